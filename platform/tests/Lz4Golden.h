@@ -12,13 +12,17 @@
 
 namespace fox::platform::testing {
 
-// The shared golden folder sits beside the repository root; FOX_GOLDEN_DIR points elsewhere
-// (a worktree outside that layout, for one). Empty when none exists.
+// The shared golden folder sits beside the repository root; FOX_GOLDEN_DIR, when set, names it
+// instead (a worktree outside that layout, for one) and is then the only place looked at.
+// Empty when none exists.
 inline std::filesystem::path GoldenDir() {
     std::vector<std::filesystem::path> candidates;
-    if (const char* env = std::getenv("FOX_GOLDEN_DIR"); env != nullptr && *env != '\0') candidates.emplace_back(env);
-    candidates.emplace_back(std::filesystem::path(FOX_SOURCE_DIR) / ".." / "shared" / "golden");
-    candidates.emplace_back("/work/shared/golden");
+    if (const char* env = std::getenv("FOX_GOLDEN_DIR"); env != nullptr && *env != '\0') {
+        candidates.emplace_back(env);
+    } else {
+        candidates.emplace_back(std::filesystem::path(FOX_SOURCE_DIR) / ".." / "shared" / "golden");
+        candidates.emplace_back("/work/shared/golden");
+    }
     for (const auto& dir : candidates) {
         std::error_code ec;
         if (std::filesystem::is_directory(dir, ec)) return dir;
@@ -44,7 +48,7 @@ struct Lz4GoldenCase {
 inline std::vector<Lz4GoldenCase> LoadLz4GoldenCases() {
     const auto root = GoldenDir();
     if (root.empty()) {
-        throw std::runtime_error("golden folder not found: set FOX_GOLDEN_DIR, or place shared/golden beside "
+        throw std::runtime_error("golden folder not found: set FOX_GOLDEN_DIR to an existing folder, or place shared/golden beside "
                                  "the repository (" FOX_SOURCE_DIR "/../shared/golden) or at /work/shared/golden");
     }
     const auto dir = root / "lz4";
