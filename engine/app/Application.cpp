@@ -60,7 +60,8 @@ std::string DefaultFolder(const char* override_var, const char* xdg_var, const c
 bool IsValidDeviceId(std::string_view id) {
     if (id.empty() || id.size() > 128) return false;
     for (char c : id) {
-        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+                  c == '_';
         if (!ok) return false;
     }
     return true;
@@ -75,8 +76,9 @@ std::string NewDeviceId() {
         // No entropy source: time, process and address still tell devices apart.
         auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         auto here = reinterpret_cast<std::uintptr_t>(&words);
-        std::seed_seq seq{static_cast<unsigned>(::getpid()), static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
-                          static_cast<unsigned>(here), static_cast<unsigned>(static_cast<std::uint64_t>(here) >> 32)};
+        std::seed_seq seq{static_cast<unsigned>(::getpid()), static_cast<unsigned>(now),
+                          static_cast<unsigned>(now >> 32), static_cast<unsigned>(here),
+                          static_cast<unsigned>(static_cast<std::uint64_t>(here) >> 32)};
         seq.generate(std::begin(words), std::end(words));
     }
     static constexpr char kHex[] = "0123456789abcdef";
@@ -89,7 +91,8 @@ std::string NewDeviceId() {
 }  // namespace
 
 Application::Application()
-    : default_data_path_(DefaultFolder("FOXGLOVE_DATA_DIR", "XDG_DATA_HOME", ".local/share", "foxglove-data")),
+    : default_data_path_(
+          DefaultFolder("FOXGLOVE_DATA_DIR", "XDG_DATA_HOME", ".local/share", "foxglove-data")),
       data_path_(default_data_path_),
       default_cache_path_(DefaultFolder("FOXGLOVE_CACHE_DIR", "XDG_CACHE_HOME", ".cache", "foxglove-cache")),
       cache_path_(default_cache_path_),
@@ -106,7 +109,9 @@ Application& Application::Current() {
     return fallback;
 }
 
-void Application::SetCurrent(Application* app) { g_current.store(app); }
+void Application::SetCurrent(Application* app) {
+    g_current.store(app);
+}
 
 const std::string& Application::EnsureFolder(std::string& path, bool& ensured) {
     if (!ensured) {
@@ -118,7 +123,9 @@ const std::string& Application::EnsureFolder(std::string& path, bool& ensured) {
     return path;
 }
 
-const std::string& Application::persistentDataPath() { return EnsureFolder(data_path_, data_path_ensured_); }
+const std::string& Application::persistentDataPath() {
+    return EnsureFolder(data_path_, data_path_ensured_);
+}
 
 void Application::SetPersistentDataPath(std::string path) {
     data_path_ = path.empty() ? default_data_path_ : StripTrailingSlashes(std::move(path));
@@ -126,7 +133,9 @@ void Application::SetPersistentDataPath(std::string path) {
     device_id_.reset();
 }
 
-const std::string& Application::temporaryCachePath() { return EnsureFolder(cache_path_, cache_path_ensured_); }
+const std::string& Application::temporaryCachePath() {
+    return EnsureFolder(cache_path_, cache_path_ensured_);
+}
 
 void Application::SetTemporaryCachePath(std::string path) {
     cache_path_ = path.empty() ? default_cache_path_ : StripTrailingSlashes(std::move(path));
@@ -149,8 +158,11 @@ const std::string& Application::deviceUniqueIdentifier() {
             ReportError("Application: " + file + " holds no valid device identifier; making a new one");
             break;
         }
-        case AtomicFile::ReadStatus::Missing: break;
-        default: ReportError("Application: " + error + "; making a new device identifier"); break;
+        case AtomicFile::ReadStatus::Missing:
+            break;
+        default:
+            ReportError("Application: " + error + "; making a new device identifier");
+            break;
     }
     device_id_ = NewDeviceId();
     if (!AtomicFile::Write(file, *device_id_ + "\n", &error))
@@ -158,7 +170,9 @@ const std::string& Application::deviceUniqueIdentifier() {
     return *device_id_;
 }
 
-void Application::SetDeviceUniqueIdentifier(std::string id) { device_id_override_ = std::move(id); }
+void Application::SetDeviceUniqueIdentifier(std::string id) {
+    device_id_override_ = std::move(id);
+}
 
 void Application::Quit(int exitCode) {
     bool expected = false;
@@ -173,7 +187,9 @@ void Application::NotifyQuitting() {
     quitting.Invoke();
 }
 
-void Application::SetErrorHook(ErrorHook hook) { error_hook_ = std::move(hook); }
+void Application::SetErrorHook(ErrorHook hook) {
+    error_hook_ = std::move(hook);
+}
 
 void Application::ReportError(const std::string& message) {
     if (error_hook_) {
@@ -205,22 +221,30 @@ SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
         SystemLanguage language;
     };
     static constexpr Entry kCodes[] = {
-        {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},      {"eu", SystemLanguage::Basque},
-        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},   {"ca", SystemLanguage::Catalan},
-        {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},      {"nl", SystemLanguage::Dutch},
-        {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},    {"fo", SystemLanguage::Faroese},
-        {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},      {"de", SystemLanguage::German},
-        {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},      {"iw", SystemLanguage::Hebrew},
-        {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},   {"id", SystemLanguage::Indonesian},
-        {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},     {"ja", SystemLanguage::Japanese},
-        {"ko", SystemLanguage::Korean},     {"lv", SystemLanguage::Latvian},     {"lt", SystemLanguage::Lithuanian},
-        {"no", SystemLanguage::Norwegian},  {"nb", SystemLanguage::Norwegian},   {"nn", SystemLanguage::Norwegian},
-        {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},  {"ro", SystemLanguage::Romanian},
-        {"ru", SystemLanguage::Russian},    {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
-        {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-        {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},     {"sv", SystemLanguage::Swedish},
-        {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},     {"uk", SystemLanguage::Ukrainian},
-        {"vi", SystemLanguage::Vietnamese}, {"hi", SystemLanguage::Hindi},
+        {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+        {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+        {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+        {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+        {"nl", SystemLanguage::Dutch},         {"en", SystemLanguage::English},
+        {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+        {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},        {"el", SystemLanguage::Greek},
+        {"he", SystemLanguage::Hebrew},        {"iw", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+        {"id", SystemLanguage::Indonesian},    {"in", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},
+        {"lt", SystemLanguage::Lithuanian},    {"no", SystemLanguage::Norwegian},
+        {"nb", SystemLanguage::Norwegian},     {"nn", SystemLanguage::Norwegian},
+        {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+        {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+        {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
+        {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian},
+        {"sk", SystemLanguage::Slovak},        {"sl", SystemLanguage::Slovenian},
+        {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
+        {"th", SystemLanguage::Thai},          {"tr", SystemLanguage::Turkish},
+        {"uk", SystemLanguage::Ukrainian},     {"vi", SystemLanguage::Vietnamese},
+        {"hi", SystemLanguage::Hindi},
     };
     for (const Entry& e : kCodes)
         if (e.code == lang) return e.language;
@@ -229,44 +253,99 @@ SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
 
 std::string_view ToString(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::OSXEditor: return "OSXEditor";
-        case RuntimePlatform::OSXPlayer: return "OSXPlayer";
-        case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-        case RuntimePlatform::WindowsEditor: return "WindowsEditor";
-        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-        case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-        case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
-        case RuntimePlatform::WSAPlayerX86: return "WSAPlayerX86";
-        case RuntimePlatform::WSAPlayerX64: return "WSAPlayerX64";
-        case RuntimePlatform::WSAPlayerARM: return "WSAPlayerARM";
-        case RuntimePlatform::PS4: return "PS4";
-        case RuntimePlatform::XboxOne: return "XboxOne";
-        case RuntimePlatform::tvOS: return "tvOS";
-        case RuntimePlatform::Switch: return "Switch";
+        case RuntimePlatform::OSXEditor:
+            return "OSXEditor";
+        case RuntimePlatform::OSXPlayer:
+            return "OSXPlayer";
+        case RuntimePlatform::WindowsPlayer:
+            return "WindowsPlayer";
+        case RuntimePlatform::WindowsEditor:
+            return "WindowsEditor";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case RuntimePlatform::LinuxEditor:
+            return "LinuxEditor";
+        case RuntimePlatform::WebGLPlayer:
+            return "WebGLPlayer";
+        case RuntimePlatform::WSAPlayerX86:
+            return "WSAPlayerX86";
+        case RuntimePlatform::WSAPlayerX64:
+            return "WSAPlayerX64";
+        case RuntimePlatform::WSAPlayerARM:
+            return "WSAPlayerARM";
+        case RuntimePlatform::PS4:
+            return "PS4";
+        case RuntimePlatform::XboxOne:
+            return "XboxOne";
+        case RuntimePlatform::tvOS:
+            return "tvOS";
+        case RuntimePlatform::Switch:
+            return "Switch";
     }
     return "Unknown";
 }
 
 std::string_view ToString(SystemLanguage language) {
-    static constexpr std::string_view kNames[] = {
-        "Afrikaans", "Arabic",   "Basque",        "Belarusian", "Bulgarian",  "Catalan",   "Chinese",
-        "Czech",     "Danish",   "Dutch",         "English",    "Estonian",   "Faroese",   "Finnish",
-        "French",    "German",   "Greek",         "Hebrew",     "Hungarian",  "Icelandic", "Indonesian",
-        "Italian",   "Japanese", "Korean",        "Latvian",    "Lithuanian", "Norwegian", "Polish",
-        "Portuguese", "Romanian", "Russian",      "SerboCroatian", "Slovak",  "Slovenian", "Spanish",
-        "Swedish",   "Thai",     "Turkish",       "Ukrainian",  "Vietnamese", "ChineseSimplified",
-        "ChineseTraditional", "Unknown", "Hindi"};
+    static constexpr std::string_view kNames[] = {"Afrikaans",
+                                                  "Arabic",
+                                                  "Basque",
+                                                  "Belarusian",
+                                                  "Bulgarian",
+                                                  "Catalan",
+                                                  "Chinese",
+                                                  "Czech",
+                                                  "Danish",
+                                                  "Dutch",
+                                                  "English",
+                                                  "Estonian",
+                                                  "Faroese",
+                                                  "Finnish",
+                                                  "French",
+                                                  "German",
+                                                  "Greek",
+                                                  "Hebrew",
+                                                  "Hungarian",
+                                                  "Icelandic",
+                                                  "Indonesian",
+                                                  "Italian",
+                                                  "Japanese",
+                                                  "Korean",
+                                                  "Latvian",
+                                                  "Lithuanian",
+                                                  "Norwegian",
+                                                  "Polish",
+                                                  "Portuguese",
+                                                  "Romanian",
+                                                  "Russian",
+                                                  "SerboCroatian",
+                                                  "Slovak",
+                                                  "Slovenian",
+                                                  "Spanish",
+                                                  "Swedish",
+                                                  "Thai",
+                                                  "Turkish",
+                                                  "Ukrainian",
+                                                  "Vietnamese",
+                                                  "ChineseSimplified",
+                                                  "ChineseTraditional",
+                                                  "Unknown",
+                                                  "Hindi"};
     auto i = static_cast<std::size_t>(language);
     return i < std::size(kNames) ? kNames[i] : "Unknown";
 }
 
 std::string_view ToString(NetworkReachability reachability) {
     switch (reachability) {
-        case NetworkReachability::NotReachable: return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+        case NetworkReachability::NotReachable:
+            return "NotReachable";
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "ReachableViaCarrierDataNetwork";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "ReachableViaLocalAreaNetwork";
     }
     return "Unknown";
 }

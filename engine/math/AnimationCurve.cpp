@@ -10,15 +10,20 @@
 namespace fox::engine {
 namespace {
 
-bool EarlierTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierTime(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 float WrapTime(float time, float start, float end, WrapMode mode) {
     float length = end - start;
     if (!(length > 0.0f)) return Mathf::Clamp(time, start, end);
     switch (mode) {
-        case WrapMode::Loop: return start + Mathf::Repeat(time - start, length);
-        case WrapMode::PingPong: return start + Mathf::PingPong(time - start, length);
-        default: return Mathf::Clamp(time, start, end);
+        case WrapMode::Loop:
+            return start + Mathf::Repeat(time - start, length);
+        case WrapMode::PingPong:
+            return start + Mathf::PingPong(time - start, length);
+        default:
+            return Mathf::Clamp(time, start, end);
     }
 }
 
@@ -27,12 +32,14 @@ float WrapTime(float time, float start, float end, WrapMode mode) {
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
     float tangent = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, tangent), Keyframe(timeEnd, valueEnd, tangent, 0.0f)};
+    return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, tangent),
+                          Keyframe(timeEnd, valueEnd, tangent, 0.0f)};
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve{Keyframe(timeStart, valueStart)};
-    return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, 0.0f), Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)};
+    return AnimationCurve{Keyframe(timeStart, valueStart, 0.0f, 0.0f),
+                          Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)};
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
@@ -45,7 +52,8 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
 }
 
 const Keyframe& AnimationCurve::operator[](int index) const {
-    if (index < 0 || index >= length()) throw std::out_of_range("Index out of bounds: " + std::to_string(index));
+    if (index < 0 || index >= length())
+        throw std::out_of_range("Index out of bounds: " + std::to_string(index));
     return keys_[static_cast<std::size_t>(index)];
 }
 
@@ -63,7 +71,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
-    if (index < 0 || index >= length()) throw std::out_of_range("Index out of bounds: " + std::to_string(index));
+    if (index < 0 || index >= length())
+        throw std::out_of_range("Index out of bounds: " + std::to_string(index));
     Keyframe moved = key;
     int clash = IndexOfTime(key.time);
     if (clash >= 0 && clash != index) moved.time = keys_[static_cast<std::size_t>(index)].time;
@@ -74,7 +83,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
 }
 
 void AnimationCurve::RemoveKey(int index) {
-    if (index < 0 || index >= length()) throw std::out_of_range("Index out of bounds: " + std::to_string(index));
+    if (index < 0 || index >= length())
+        throw std::out_of_range("Index out of bounds: " + std::to_string(index));
     keys_.erase(keys_.begin() + index);
 }
 

@@ -42,11 +42,16 @@ bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
 
 Vector3 Bounds::ClosestPoint(Vector3 point) const {
     Vector3 lo = min(), hi = max();
-    return {Mathf::Clamp(point.x, lo.x, hi.x), Mathf::Clamp(point.y, lo.y, hi.y), Mathf::Clamp(point.z, lo.z, hi.z)};
+    return {Mathf::Clamp(point.x, lo.x, hi.x), Mathf::Clamp(point.y, lo.y, hi.y),
+            Mathf::Clamp(point.z, lo.z, hi.z)};
 }
 
-std::string Bounds::ToString() const { return "Center: " + center.ToString() + ", Extents: " + extents.ToString(); }
+std::string Bounds::ToString() const {
+    return "Center: " + center.ToString() + ", Extents: " + extents.ToString();
+}
 
-std::ostream& operator<<(std::ostream& os, const Bounds& b) { return os << b.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Bounds& b) {
+    return os << b.ToString();
+}
 
 }  // namespace fox::engine

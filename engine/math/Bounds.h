@@ -51,7 +51,9 @@ struct Bounds {
 
     std::string ToString() const;
 
-    friend bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+    friend bool operator==(const Bounds& a, const Bounds& b) {
+        return a.center == b.center && a.extents == b.extents;
+    }
     friend std::ostream& operator<<(std::ostream& os, const Bounds& b);
 };
 

@@ -9,7 +9,9 @@
 namespace fox::engine {
 namespace {
 
-std::uint8_t ToByte(float f) { return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(f) * 255.0f)); }
+std::uint8_t ToByte(float f) {
+    return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(f) * 255.0f));
+}
 
 }  // namespace
 
@@ -17,15 +19,22 @@ Color::Color(Color32 c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c
 
 float& Color::operator[](int index) {
     switch (index) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Invalid Color index(" + std::to_string(index) + ")!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw std::out_of_range("Invalid Color index(" + std::to_string(index) + ")!");
     }
 }
 
-float Color::operator[](int index) const { return const_cast<Color&>(*this)[index]; }
+float Color::operator[](int index) const {
+    return const_cast<Color&>(*this)[index];
+}
 
 Color32 Color::ToColor32() const {
     // NaN fails every comparison in Clamp01 and would reach the byte conversion: treat it as 0.
@@ -69,12 +78,24 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         float f = h6 - static_cast<float>(sector);
         float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
         switch (((sector % 6) + 6) % 6) {
-            case 0: c = {v, t, p}; break;
-            case 1: c = {q, v, p}; break;
-            case 2: c = {p, v, t}; break;
-            case 3: c = {p, q, v}; break;
-            case 4: c = {t, p, v}; break;
-            default: c = {v, p, q}; break;
+            case 0:
+                c = {v, t, p};
+                break;
+            case 1:
+                c = {q, v, p};
+                break;
+            case 2:
+                c = {p, v, t};
+                break;
+            case 3:
+                c = {p, q, v};
+                break;
+            case 4:
+                c = {t, p, v};
+                break;
+            default:
+                c = {v, p, q};
+                break;
         }
         if (!hdr) {
             c.r = Mathf::Clamp01(c.r);
@@ -87,11 +108,13 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
 
 std::string Color::ToString() const {
     char buf[128];
-    std::snprintf(buf, sizeof buf, "RGBA(%.3f, %.3f, %.3f, %.3f)", static_cast<double>(r), static_cast<double>(g),
-                  static_cast<double>(b), static_cast<double>(a));
+    std::snprintf(buf, sizeof buf, "RGBA(%.3f, %.3f, %.3f, %.3f)", static_cast<double>(r),
+                  static_cast<double>(g), static_cast<double>(b), static_cast<double>(a));
     return buf;
 }
 
-std::ostream& operator<<(std::ostream& os, const Color& c) { return os << c.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Color& c) {
+    return os << c.ToString();
+}
 
 }  // namespace fox::engine

@@ -8,15 +8,22 @@ namespace fox::engine {
 
 std::uint8_t& Color32::operator[](int index) {
     switch (index) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Invalid Color32 index(" + std::to_string(index) + ")!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw std::out_of_range("Invalid Color32 index(" + std::to_string(index) + ")!");
     }
 }
 
-std::uint8_t Color32::operator[](int index) const { return const_cast<Color32&>(*this)[index]; }
+std::uint8_t Color32::operator[](int index) const {
+    return const_cast<Color32&>(*this)[index];
+}
 
 Color32 Color32::LerpUnclamped(Color32 x, Color32 y, float t) {
     auto lerp = [t](std::uint8_t p, std::uint8_t q) {
@@ -33,6 +40,8 @@ std::string Color32::ToString() const {
     return buf;
 }
 
-std::ostream& operator<<(std::ostream& os, const Color32& c) { return os << c.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Color32& c) {
+    return os << c.ToString();
+}
 
 }  // namespace fox::engine

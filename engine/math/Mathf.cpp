@@ -23,7 +23,9 @@ constexpr std::array<std::uint8_t, 256> kPermutation = {
     181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,
     222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 // Gradient of the 3D improved noise with z = 0.
 float Grad(int hash, float x, float y) {
@@ -33,7 +35,9 @@ float Grad(int hash, float x, float y) {
     return ((h & 1) == 0 ? u : -u) + ((h & 2) == 0 ? v : -v);
 }
 
-int Perm(int i) { return kPermutation[static_cast<std::size_t>(i & 255)]; }
+int Perm(int i) {
+    return kPermutation[static_cast<std::size_t>(i & 255)];
+}
 
 }  // namespace
 
@@ -86,8 +90,8 @@ float Mathf::SmoothStep(float from, float to, float t) {
     return to * t + from * (1.0f - t);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
     smoothTime = Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -124,9 +128,9 @@ float Mathf::PerlinNoise(float x, float y) {
     float u = Fade(x), v = Fade(y);
     int a = Perm(xi) + yi, b = Perm(xi + 1) + yi;
     int aa = Perm(a), ab = Perm(a + 1), ba = Perm(b), bb = Perm(b + 1);
-    float n = LerpUnclamped(LerpUnclamped(Grad(Perm(aa), x, y), Grad(Perm(ba), x - 1.0f, y), u),
-                            LerpUnclamped(Grad(Perm(ab), x, y - 1.0f), Grad(Perm(bb), x - 1.0f, y - 1.0f), u),
-                            v);
+    float n =
+        LerpUnclamped(LerpUnclamped(Grad(Perm(aa), x, y), Grad(Perm(ba), x - 1.0f, y), u),
+                      LerpUnclamped(Grad(Perm(ab), x, y - 1.0f), Grad(Perm(bb), x - 1.0f, y - 1.0f), u), v);
     if (!std::isfinite(n)) return 0.5f;
     return n * 0.5f + 0.5f;
 }
@@ -163,7 +167,11 @@ int Mathf::ClosestPowerOfTwo(int value) {
     return static_cast<int>(static_cast<std::uint32_t>(result));
 }
 
-void Mathf::SetDeltaTimeSource(DeltaTimeSource source) { g_delta_time_source = source; }
-float Mathf::DeltaTime() { return g_delta_time_source ? g_delta_time_source() : 0.0f; }
+void Mathf::SetDeltaTimeSource(DeltaTimeSource source) {
+    g_delta_time_source = source;
+}
+float Mathf::DeltaTime() {
+    return g_delta_time_source ? g_delta_time_source() : 0.0f;
+}
 
 }  // namespace fox::engine

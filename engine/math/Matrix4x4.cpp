@@ -10,9 +10,8 @@ namespace {
 
 // Column-major order of the named elements.
 constexpr float Matrix4x4::*kElements[16] = {
-    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30,
-    &Matrix4x4::m01, &Matrix4x4::m11, &Matrix4x4::m21, &Matrix4x4::m31,
-    &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
+    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30, &Matrix4x4::m01, &Matrix4x4::m11,
+    &Matrix4x4::m21, &Matrix4x4::m31, &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
     &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33};
 
 }  // namespace
@@ -22,14 +21,18 @@ float& Matrix4x4::operator[](int index) {
     return this->*kElements[index];
 }
 
-float Matrix4x4::operator[](int index) const { return const_cast<Matrix4x4&>(*this)[index]; }
+float Matrix4x4::operator[](int index) const {
+    return const_cast<Matrix4x4&>(*this)[index];
+}
 
 float& Matrix4x4::operator()(int row, int column) {
     if (row < 0 || row >= 4 || column < 0 || column >= 4) throw std::out_of_range("Invalid matrix index!");
     return this->*kElements[column * 4 + row];
 }
 
-float Matrix4x4::operator()(int row, int column) const { return const_cast<Matrix4x4&>(*this)(row, column); }
+float Matrix4x4::operator()(int row, int column) const {
+    return const_cast<Matrix4x4&>(*this)(row, column);
+}
 
 Vector4 Matrix4x4::GetColumn(int index) const {
     if (index < 0 || index >= 4) throw std::out_of_range("Invalid column index!");
@@ -234,8 +237,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
-            r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) +
-                          a(row, 3) * b(3, col);
+            r(row, col) =
+                a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) + a(row, 3) * b(3, col);
     return r;
 }
 
@@ -264,6 +267,8 @@ std::string Matrix4x4::ToString() const {
     return out;
 }
 
-std::ostream& operator<<(std::ostream& os, const Matrix4x4& m) { return os << m.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Matrix4x4& m) {
+    return os << m.ToString();
+}
 
 }  // namespace fox::engine

@@ -18,11 +18,14 @@ bool Plane::Raycast(const Ray& ray, float& enter) const {
 
 std::string Plane::ToString() const {
     char buf[128];
-    std::snprintf(buf, sizeof buf, "(normal:(%.1f, %.1f, %.1f), distance:%.1f)", static_cast<double>(normal.x),
-                  static_cast<double>(normal.y), static_cast<double>(normal.z), static_cast<double>(distance));
+    std::snprintf(buf, sizeof buf, "(normal:(%.1f, %.1f, %.1f), distance:%.1f)",
+                  static_cast<double>(normal.x), static_cast<double>(normal.y), static_cast<double>(normal.z),
+                  static_cast<double>(distance));
     return buf;
 }
 
-std::ostream& operator<<(std::ostream& os, const Plane& p) { return os << p.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Plane& p) {
+    return os << p.ToString();
+}
 
 }  // namespace fox::engine

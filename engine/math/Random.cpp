@@ -26,7 +26,9 @@ std::uint32_t Random::Generator::NextUInt() {
     return state_.s3;
 }
 
-float Random::Generator::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f); }
+float Random::Generator::value() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) * (1.0f / 8388607.0f);
+}
 
 float Random::Generator::Range(float minInclusive, float maxInclusive) {
     float t = value();
@@ -37,7 +39,9 @@ int Random::Generator::Range(int minInclusive, int maxExclusive) {
     if (minInclusive == maxExclusive) return minInclusive;
     // The span can exceed INT_MAX; work on 64 bits.
     auto lo = static_cast<std::int64_t>(minInclusive), hi = static_cast<std::int64_t>(maxExclusive);
-    if (lo < hi) return static_cast<int>(lo + static_cast<std::int64_t>(NextUInt() % static_cast<std::uint64_t>(hi - lo)));
+    if (lo < hi)
+        return static_cast<int>(lo +
+                                static_cast<std::int64_t>(NextUInt() % static_cast<std::uint64_t>(hi - lo)));
     return static_cast<int>(lo - static_cast<std::int64_t>(NextUInt() % static_cast<std::uint64_t>(lo - hi)));
 }
 
@@ -54,7 +58,9 @@ Vector3 Random::Generator::onUnitSphere() {
     return {std::cos(angle) * r, std::sin(angle) * r, z};
 }
 
-Vector3 Random::Generator::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 Random::Generator::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 Quaternion Random::Generator::rotationUniform() {
     // Shoemake's uniform rotation.

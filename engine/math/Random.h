@@ -51,18 +51,26 @@ public:
     static void SetState(const State& s) { Shared().SetState(s); }
 
     static float value() { return Shared().value(); }
-    static float Range(float minInclusive, float maxInclusive) { return Shared().Range(minInclusive, maxInclusive); }
-    static int Range(int minInclusive, int maxExclusive) { return Shared().Range(minInclusive, maxExclusive); }
+    static float Range(float minInclusive, float maxInclusive) {
+        return Shared().Range(minInclusive, maxInclusive);
+    }
+    static int Range(int minInclusive, int maxExclusive) {
+        return Shared().Range(minInclusive, maxExclusive);
+    }
     static Vector2 insideUnitCircle() { return Shared().insideUnitCircle(); }
     static Vector3 insideUnitSphere() { return Shared().insideUnitSphere(); }
     static Vector3 onUnitSphere() { return Shared().onUnitSphere(); }
     static Quaternion rotation() { return Shared().rotationUniform(); }
     static Quaternion rotationUniform() { return Shared().rotationUniform(); }
     static Color ColorHSV() { return ColorHSV(0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f); }
-    static Color ColorHSV(float hueMin, float hueMax) { return ColorHSV(hueMin, hueMax, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f); }
-    static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin = 0.0f,
-                          float valueMax = 1.0f, float alphaMin = 1.0f, float alphaMax = 1.0f) {
-        return Shared().ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax, alphaMin, alphaMax);
+    static Color ColorHSV(float hueMin, float hueMax) {
+        return ColorHSV(hueMin, hueMax, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f);
+    }
+    static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                          float valueMin = 0.0f, float valueMax = 1.0f, float alphaMin = 1.0f,
+                          float alphaMax = 1.0f) {
+        return Shared().ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax, alphaMin,
+                                 alphaMax);
     }
 
 private:

@@ -4,8 +4,12 @@
 
 namespace fox::engine {
 
-std::string Ray::ToString() const { return "Origin: " + origin_.ToString() + ", Dir: " + direction_.ToString(); }
+std::string Ray::ToString() const {
+    return "Origin: " + origin_.ToString() + ", Dir: " + direction_.ToString();
+}
 
-std::ostream& operator<<(std::ostream& os, const Ray& r) { return os << r.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Ray& r) {
+    return os << r.ToString();
+}
 
 }  // namespace fox::engine

@@ -43,6 +43,8 @@ std::string Rect::ToString() const {
     return buf;
 }
 
-std::ostream& operator<<(std::ostream& os, const Rect& r) { return os << r.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Rect& r) {
+    return os << r.ToString();
+}
 
 }  // namespace fox::engine

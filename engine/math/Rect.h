@@ -18,8 +18,10 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static const Rect zero;
     static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
@@ -67,15 +69,18 @@ struct Rect {
     bool Contains(Vector3 point, bool allowInverse) const;
     // Open overlap: rects that only touch do not overlap.
     bool Overlaps(const Rect& other) const {
-        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
+        return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() &&
+               other.yMin() < yMax();
     }
     bool Overlaps(const Rect& other, bool allowInverse) const;
 
     static Vector2 NormalizedToPoint(const Rect& rect, Vector2 normalized) {
-        return {Mathf::Lerp(rect.x, rect.xMax(), normalized.x), Mathf::Lerp(rect.y, rect.yMax(), normalized.y)};
+        return {Mathf::Lerp(rect.x, rect.xMax(), normalized.x),
+                Mathf::Lerp(rect.y, rect.yMax(), normalized.y)};
     }
     static Vector2 PointToNormalized(const Rect& rect, Vector2 point) {
-        return {Mathf::InverseLerp(rect.x, rect.xMax(), point.x), Mathf::InverseLerp(rect.y, rect.yMax(), point.y)};
+        return {Mathf::InverseLerp(rect.x, rect.xMax(), point.x),
+                Mathf::InverseLerp(rect.y, rect.yMax(), point.y)};
     }
 
     std::string ToString() const;

@@ -8,13 +8,18 @@ namespace fox::engine {
 
 float& Vector2::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        default: throw std::out_of_range("Invalid Vector2 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            throw std::out_of_range("Invalid Vector2 index!");
     }
 }
 
-float Vector2::operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
+float Vector2::operator[](int index) const {
+    return const_cast<Vector2&>(*this)[index];
+}
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     Vector2 to = target - current;
@@ -69,6 +74,8 @@ std::string Vector2::ToString() const {
     return buf;
 }
 
-std::ostream& operator<<(std::ostream& os, const Vector2& v) { return os << v.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Vector2& v) {
+    return os << v.ToString();
+}
 
 }  // namespace fox::engine

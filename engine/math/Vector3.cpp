@@ -33,14 +33,20 @@ float ClampedMove(float from, float to, float maxDelta) {
 
 float& Vector3::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: throw std::out_of_range("Invalid Vector3 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        default:
+            throw std::out_of_range("Invalid Vector3 index!");
     }
 }
 
-float Vector3::operator[](int index) const { return const_cast<Vector3&>(*this)[index]; }
+float Vector3::operator[](int index) const {
+    return const_cast<Vector3&>(*this)[index];
+}
 
 Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     float a_mag = a.magnitude(), b_mag = b.magnitude();
@@ -49,7 +55,8 @@ Vector3 Vector3::SlerpUnclamped(Vector3 a, Vector3 b, float t) {
     float dot = Dot(a, b) / (a_mag * b_mag);
     if (dot > 1.0f - kEpsilon) return LerpUnclamped(a, b, t);
     Vector3 a_norm = a / a_mag;
-    if (dot < -1.0f + kEpsilon) return RotateAbout(a_norm, OrthoNormalVectorFast(a_norm), Mathf::PI * t) * mag;
+    if (dot < -1.0f + kEpsilon)
+        return RotateAbout(a_norm, OrthoNormalVectorFast(a_norm), Mathf::PI * t) * mag;
     Vector3 axis = Normalize(Cross(a, b));
     return RotateAbout(a_norm, axis, Mathf::Acos(dot) * t) * mag;
 }
@@ -62,14 +69,16 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
     return current + to / dist * maxDistanceDelta;
 }
 
-Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
     float c_mag = current.magnitude(), t_mag = target.magnitude();
     if (c_mag <= kEpsilon || t_mag <= kEpsilon) return MoveTowards(current, target, maxMagnitudeDelta);
     Vector3 c_norm = current / c_mag, t_norm = target / t_mag;
     float dot = Dot(c_norm, t_norm);
     if (dot > 1.0f - kEpsilon) return MoveTowards(current, target, maxMagnitudeDelta);
     float mag = ClampedMove(c_mag, t_mag, maxMagnitudeDelta);
-    if (dot < -1.0f + kEpsilon) return RotateAbout(c_norm, OrthoNormalVectorFast(c_norm), maxRadiansDelta) * mag;
+    if (dot < -1.0f + kEpsilon)
+        return RotateAbout(c_norm, OrthoNormalVectorFast(c_norm), maxRadiansDelta) * mag;
     float angle = Mathf::Acos(dot);
     Vector3 axis = Normalize(Cross(c_norm, t_norm));
     return RotateAbout(c_norm, axis, Mathf::Min(maxRadiansDelta, angle)) * mag;
@@ -138,6 +147,8 @@ std::string Vector3::ToString() const {
     return buf;
 }
 
-std::ostream& operator<<(std::ostream& os, const Vector3& v) { return os << v.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Vector3& v) {
+    return os << v.ToString();
+}
 
 }  // namespace fox::engine

@@ -8,15 +8,22 @@ namespace fox::engine {
 
 float& Vector4::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw std::out_of_range("Invalid Vector4 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw std::out_of_range("Invalid Vector4 index!");
     }
 }
 
-float Vector4::operator[](int index) const { return const_cast<Vector4&>(*this)[index]; }
+float Vector4::operator[](int index) const {
+    return const_cast<Vector4&>(*this)[index];
+}
 
 Vector4 Vector4::MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
     Vector4 to = target - current;
@@ -32,6 +39,8 @@ std::string Vector4::ToString() const {
     return buf;
 }
 
-std::ostream& operator<<(std::ostream& os, const Vector4& v) { return os << v.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Vector4& v) {
+    return os << v.ToString();
+}
 
 }  // namespace fox::engine

@@ -136,7 +136,8 @@ bool DecodeEntry(const nlohmann::json& entry, std::variant<std::int32_t, float, 
     if (type == "int") {
         if (value.is_number_integer()) {
             auto v = value.get<std::int64_t>();
-            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+            if (v < std::numeric_limits<std::int32_t>::min() ||
+                v > std::numeric_limits<std::int32_t>::max()) {
                 return false;
             }
             out = static_cast<std::int32_t>(v);
@@ -155,10 +156,14 @@ bool DecodeEntry(const nlohmann::json& entry, std::variant<std::int32_t, float, 
         }
         if (value.is_string()) {
             const auto& s = value.get_ref<const std::string&>();
-            if (s == "NaN") out = std::numeric_limits<float>::quiet_NaN();
-            else if (s == "Infinity") out = std::numeric_limits<float>::infinity();
-            else if (s == "-Infinity") out = -std::numeric_limits<float>::infinity();
-            else return false;
+            if (s == "NaN")
+                out = std::numeric_limits<float>::quiet_NaN();
+            else if (s == "Infinity")
+                out = std::numeric_limits<float>::infinity();
+            else if (s == "-Infinity")
+                out = -std::numeric_limits<float>::infinity();
+            else
+                return false;
             return true;
         }
         return false;
@@ -197,7 +202,9 @@ PlayerPrefs& PlayerPrefs::Current() {
     return fallback;
 }
 
-void PlayerPrefs::SetCurrent(PlayerPrefs* prefs) { g_current.store(prefs); }
+void PlayerPrefs::SetCurrent(PlayerPrefs* prefs) {
+    g_current.store(prefs);
+}
 
 void PlayerPrefs::SetErrorHook(ErrorHook hook) {
     std::lock_guard lock(mutex_);
@@ -220,9 +227,13 @@ void PlayerPrefs::Report(const std::string& message) const {
 void PlayerPrefs::Load() {
     std::string text, error;
     switch (AtomicFile::Read(path_, kMaxFileBytes, text, &error)) {
-        case AtomicFile::ReadStatus::Missing: return;
-        case AtomicFile::ReadStatus::Ok: break;
-        default: Report("PlayerPrefs: cannot read " + error + "; stored settings start empty"); return;
+        case AtomicFile::ReadStatus::Missing:
+            return;
+        case AtomicFile::ReadStatus::Ok:
+            break;
+        default:
+            Report("PlayerPrefs: cannot read " + error + "; stored settings start empty");
+            return;
     }
     auto damaged = [&](const std::string& why) {
         Report("PlayerPrefs: " + path_ + " is damaged (" + why + "); stored settings start empty");
@@ -232,7 +243,8 @@ void PlayerPrefs::Load() {
     if (doc.is_discarded()) return damaged(text.empty() ? "empty file" : "not valid JSON");
     if (!doc.is_object()) return damaged("not a JSON object");
     auto version = doc.find("version");
-    if (version == doc.end() || !version->is_number_integer() || version->get<std::int64_t>() != kFormatVersion)
+    if (version == doc.end() || !version->is_number_integer() ||
+        version->get<std::int64_t>() != kFormatVersion)
         return damaged("unknown format version");
     auto entries = doc.find("entries");
     if (entries == doc.end() || !entries->is_object()) return damaged("no entries");
@@ -252,8 +264,8 @@ void PlayerPrefs::Load() {
         values_ = std::move(loaded);
     }
     if (bad > 0) {
-        Report("PlayerPrefs: ignored " + std::to_string(bad) + " damaged " + (bad == 1 ? "entry" : "entries") +
-               " in " + path_);
+        Report("PlayerPrefs: ignored " + std::to_string(bad) + " damaged " +
+               (bad == 1 ? "entry" : "entries") + " in " + path_);
     }
 }
 
@@ -277,7 +289,9 @@ const T* PlayerPrefs::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
 
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) const {
     std::lock_guard lock(mutex_);
@@ -285,7 +299,9 @@ std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue
     return v ? *v : defaultValue;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(mutex_);
@@ -337,9 +353,12 @@ std::string PlayerPrefs::Serialize() const {
             out += "\"int\": " + std::to_string(*i);
         } else if (const auto* f = std::get_if<float>(&value)) {
             out += "\"float\": ";
-            if (std::isnan(*f)) out += "\"NaN\"";
-            else if (std::isinf(*f)) out += *f > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-            else out += FloatText(*f);
+            if (std::isnan(*f))
+                out += "\"NaN\"";
+            else if (std::isinf(*f))
+                out += *f > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+            else
+                out += FloatText(*f);
         } else {
             out += "\"string\": " + nlohmann::json(std::get<std::string>(value)).dump();
         }

@@ -59,7 +59,8 @@ TEST(AppApplicationTest, FoldersComeFromTheEnvironment) {
          home + "/.cache/foxglove"},
         {"overrides win", over + "/data//", xdg + "/data", over + "/cache", xdg + "/cache", over + "/data",
          over + "/cache"},
-        {"empty override is unset", "", "-", "", "-", home + "/.local/share/foxglove", home + "/.cache/foxglove"},
+        {"empty override is unset", "", "-", "", "-", home + "/.local/share/foxglove",
+         home + "/.cache/foxglove"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,16 +111,26 @@ TEST(AppApplicationTest, LanguageFromLocale) {
         SystemLanguage language;
     };
     const Case cases[] = {
-        {"fr_FR.UTF-8", SystemLanguage::French},        {"ru_RU", SystemLanguage::Russian},
-        {"id_ID.utf8", SystemLanguage::Indonesian},     {"en_US.UTF-8", SystemLanguage::English},
-        {"de", SystemLanguage::German},                 {"pt-BR", SystemLanguage::Portuguese},
-        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh_TW", SystemLanguage::ChineseTraditional},
-        {"zh_HK.Big5", SystemLanguage::ChineseTraditional}, {"zh", SystemLanguage::Chinese},
-        {"ja_JP.eucJP", SystemLanguage::Japanese},      {"ko_KR", SystemLanguage::Korean},
-        {"nb_NO", SystemLanguage::Norwegian},           {"sr_RS@latin", SystemLanguage::SerboCroatian},
-        {"C", SystemLanguage::English},                 {"POSIX", SystemLanguage::English},
-        {"C.UTF-8", SystemLanguage::English},           {"", SystemLanguage::Unknown},
-        {"xx_YY", SystemLanguage::Unknown},             {"EN_gb", SystemLanguage::English},
+        {"fr_FR.UTF-8", SystemLanguage::French},
+        {"ru_RU", SystemLanguage::Russian},
+        {"id_ID.utf8", SystemLanguage::Indonesian},
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"de", SystemLanguage::German},
+        {"pt-BR", SystemLanguage::Portuguese},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh_TW", SystemLanguage::ChineseTraditional},
+        {"zh_HK.Big5", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::Chinese},
+        {"ja_JP.eucJP", SystemLanguage::Japanese},
+        {"ko_KR", SystemLanguage::Korean},
+        {"nb_NO", SystemLanguage::Norwegian},
+        {"sr_RS@latin", SystemLanguage::SerboCroatian},
+        {"C", SystemLanguage::English},
+        {"POSIX", SystemLanguage::English},
+        {"C.UTF-8", SystemLanguage::English},
+        {"", SystemLanguage::Unknown},
+        {"xx_YY", SystemLanguage::Unknown},
+        {"EN_gb", SystemLanguage::English},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language)
@@ -219,7 +230,8 @@ TEST(AppApplicationTest, DefaultsAndSettings) {
     EXPECT_EQ(static_cast<int>(SystemLanguage::Unknown), 42);
     EXPECT_EQ(ToString(RuntimePlatform::WindowsEditor), "WindowsEditor");
     EXPECT_EQ(ToString(SystemLanguage::ChineseTraditional), "ChineseTraditional");
-    EXPECT_EQ(ToString(NetworkReachability::ReachableViaCarrierDataNetwork), "ReachableViaCarrierDataNetwork");
+    EXPECT_EQ(ToString(NetworkReachability::ReachableViaCarrierDataNetwork),
+              "ReachableViaCarrierDataNetwork");
 }
 
 TEST(AppApplicationTest, CurrentInstanceFacade) {

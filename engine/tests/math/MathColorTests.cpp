@@ -15,7 +15,8 @@ TEST(MathColorTest, ToColor32ClampsAndRoundsHalfToEven) {
         std::uint8_t out;
     };
     // 0.5 * 255 = 127.5 rounds to the even 128; 2.5 / 255 * 255 = 2.5 rounds to 2.
-    const Case cases[] = {{0.0f, 0}, {1.0f, 255}, {0.5f, 128}, {2.5f / 255.0f, 2}, {-3.0f, 0}, {7.0f, 255}, {NAN, 0}};
+    const Case cases[] = {{0.0f, 0},  {1.0f, 255}, {0.5f, 128}, {2.5f / 255.0f, 2},
+                          {-3.0f, 0}, {7.0f, 255}, {NAN, 0}};
     for (const Case& c : cases) EXPECT_EQ(Color(c.in, 0, 0, 1).ToColor32().r, c.out) << c.in;
     Color32 c32 = Color(0.2f, 0.4f, 0.6f, 0.8f);
     EXPECT_EQ(c32, Color32(51, 102, 153, 204));
@@ -47,9 +48,12 @@ TEST(MathColorTest, HsvRoundTrip) {
         Color rgb;
         float h, s, v;
     };
-    const Case cases[] = {{Color::red, 0, 1, 1},          {Color::green, 1 / 3.0f, 1, 1},
-                          {Color::blue, 2 / 3.0f, 1, 1},  {Color(0.5f, 0.5f, 0.5f), 0, 0, 0.5f},
-                          {Color::magenta, 5 / 6.0f, 1, 1}, {Color(0.4f, 0.2f, 0.1f), 1 / 18.0f, 0.75f, 0.4f}};
+    const Case cases[] = {{Color::red, 0, 1, 1},
+                          {Color::green, 1 / 3.0f, 1, 1},
+                          {Color::blue, 2 / 3.0f, 1, 1},
+                          {Color(0.5f, 0.5f, 0.5f), 0, 0, 0.5f},
+                          {Color::magenta, 5 / 6.0f, 1, 1},
+                          {Color(0.4f, 0.2f, 0.1f), 1 / 18.0f, 0.75f, 0.4f}};
     for (const Case& c : cases) {
         float h, s, v;
         Color::RGBToHSV(c.rgb, h, s, v);

@@ -15,8 +15,9 @@ TEST(MathCurveTest, FactoriesEvaluate) {
     struct Case {
         float t, linear, ease, constant;
     };
-    const Case cases[] = {{0, 0, 0, 3},     {0.25f, 1.25f, 0.15625f, 3}, {0.5f, 2.5f, 0.5f, 3},
-                          {1, 5, 1, 3},     {2, 10, 1, 3},               {-1, 0, 0, 3},
+    const Case cases[] = {{0, 0, 0, 3},          {0.25f, 1.25f, 0.15625f, 3},
+                          {0.5f, 2.5f, 0.5f, 3}, {1, 5, 1, 3},
+                          {2, 10, 1, 3},         {-1, 0, 0, 3},
                           {9, 10, 1, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
@@ -47,8 +48,9 @@ TEST(MathCurveTest, WrapModes) {
         WrapMode mode;
         float t, value;
     };
-    const Case cases[] = {{WrapMode::ClampForever, 5, 2}, {WrapMode::Clamp, -4, 0}, {WrapMode::Loop, 4, 1},
-                          {WrapMode::Loop, 0, 1},         {WrapMode::Loop, 6.5f, 1.5f}, {WrapMode::PingPong, 4, 1},
+    const Case cases[] = {{WrapMode::ClampForever, 5, 2},   {WrapMode::Clamp, -4, 0},
+                          {WrapMode::Loop, 4, 1},           {WrapMode::Loop, 0, 1},
+                          {WrapMode::Loop, 6.5f, 1.5f},     {WrapMode::PingPong, 4, 1},
                           {WrapMode::PingPong, 3.5f, 1.5f}, {WrapMode::PingPong, 0, 1}};
     for (const Case& k : cases) {
         c.preWrapMode = c.postWrapMode = k.mode;

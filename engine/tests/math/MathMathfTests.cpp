@@ -14,8 +14,10 @@ TEST(MathfTest, RoundingIsHalfToEvenAndConversionsNeverOverflow) {
         int round, floor, ceil;
     };
     const Case cases[] = {
-        {0.5f, 0, 0, 1},   {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3},    {-0.5f, 0, -1, 0},
-        {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2}, {2.49f, 2, 2, 3}, {1e9f, 1000000000, 1000000000, 1000000000},
+        {0.5f, 0, 0, 1},     {1.5f, 2, 1, 2},
+        {2.5f, 2, 2, 3},     {-0.5f, 0, -1, 0},
+        {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2},
+        {2.49f, 2, 2, 3},    {1e9f, 1000000000, 1000000000, 1000000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -24,7 +26,8 @@ TEST(MathfTest, RoundingIsHalfToEvenAndConversionsNeverOverflow) {
         EXPECT_EQ(Mathf::CeilToInt(c.in), c.ceil);
     }
     EXPECT_EQ(Mathf::Round(2.5f), 2.0f);
-    for (float bad : {NAN, 3e9f, -3e9f, INFINITY, -INFINITY}) EXPECT_EQ(Mathf::RoundToInt(bad), INT_MIN) << bad;
+    for (float bad : {NAN, 3e9f, -3e9f, INFINITY, -INFINITY})
+        EXPECT_EQ(Mathf::RoundToInt(bad), INT_MIN) << bad;
 }
 
 TEST(MathfTest, SignTreatsZeroAsPositive) {
@@ -38,10 +41,11 @@ TEST(MathfTest, AnglesWrap) {
     struct Case {
         float current, target, delta;
     };
-    const Case cases[] = {{0, 350, -10}, {350, 10, 20}, {10, 190, 180}, {0, 720, 0},
+    const Case cases[] = {{0, 350, -10},  {350, 10, 20},  {10, 190, 180}, {0, 720, 0},
                           {-180, 180, 0}, {0, -190, 170}, {1080, 45, 45}, {90, 91, 1}};
     for (const Case& c : cases) {
-        EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f) << c.current << " -> " << c.target;
+        EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f)
+            << c.current << " -> " << c.target;
     }
     EXPECT_NEAR(Mathf::LerpAngle(350, 10, 0.5f), 360.0f, 1e-4f);
     EXPECT_NEAR(Mathf::LerpAngle(10, 350, 2.0f), -10.0f, 1e-4f);  // t is clamped
@@ -115,7 +119,8 @@ TEST(MathfTest, SmoothDampConvergesWithoutOvershootAndRespectsMaxSpeed) {
 
     // The angle form goes the short way round: 350 -> 10 climbs through 360.
     float angle = 350, avel = 0;
-    for (int frame = 0; frame < 300; ++frame) angle = Mathf::SmoothDampAngle(angle, 10, avel, 0.2f, Mathf::Infinity, 1 / 60.0f);
+    for (int frame = 0; frame < 300; ++frame)
+        angle = Mathf::SmoothDampAngle(angle, 10, avel, 0.2f, Mathf::Infinity, 1 / 60.0f);
     EXPECT_NEAR(angle, 370.0f, 1e-2f);
 }
 
@@ -132,8 +137,8 @@ TEST(MathfTest, PowersOfTwo) {
         int in, next, closest;
         bool is_pow;
     };
-    const Case cases[] = {{0, 0, 0, true},        {1, 1, 1, true},     {2, 2, 2, true},
-                          {3, 4, 4, false},       {5, 8, 4, false},    {6, 8, 8, false},
+    const Case cases[] = {{0, 0, 0, true},          {1, 1, 1, true},           {2, 2, 2, true},
+                          {3, 4, 4, false},         {5, 8, 4, false},          {6, 8, 8, false},
                           {1024, 1024, 1024, true}, {1025, 2048, 1024, false}, {-5, 0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

@@ -78,7 +78,8 @@ TEST(MathMatrixTest, ProjectionsMapTheViewVolumeToClipSpace) {
     EXPECT_NEAR(p.MultiplyPoint(Vector3(0, 0, -1)).z, -1.0f, 1e-5f);
     EXPECT_NEAR(p.MultiplyPoint(Vector3(0, 0, -100)).z, 1.0f, 1e-4f);
     // 90 degrees vertical: at depth 10 the top edge is y = 10, the right edge x = 20.
-    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(20, 10, -10)), Vector3(1, 1, p.MultiplyPoint(Vector3(0, 0, -10)).z)));
+    EXPECT_TRUE(
+        Near(p.MultiplyPoint(Vector3(20, 10, -10)), Vector3(1, 1, p.MultiplyPoint(Vector3(0, 0, -10)).z)));
     EXPECT_EQ(p.m32, -1.0f);
     EXPECT_EQ(p.m33, 0.0f);
 

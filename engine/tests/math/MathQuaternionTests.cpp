@@ -15,10 +15,14 @@ TEST(MathQuaternionTest, KnownRotationsOfKnownVectors) {
         Vector3 euler, in, out;
     };
     const Case cases[] = {
-        {{0, 90, 0}, Vector3::forward, Vector3::right},  {{90, 0, 0}, Vector3::forward, Vector3::down},
-        {{0, 0, 90}, Vector3::right, Vector3::up},       {{0, -90, 0}, Vector3::forward, Vector3::left},
-        {{0, 180, 0}, Vector3::right, Vector3::left},    {{-90, 0, 0}, Vector3::forward, Vector3::up},
-        {{0, 0, 90}, Vector3::up, Vector3::left},        {{0, 0, 0}, Vector3(1, 2, 3), Vector3(1, 2, 3)},
+        {{0, 90, 0}, Vector3::forward, Vector3::right},
+        {{90, 0, 0}, Vector3::forward, Vector3::down},
+        {{0, 0, 90}, Vector3::right, Vector3::up},
+        {{0, -90, 0}, Vector3::forward, Vector3::left},
+        {{0, 180, 0}, Vector3::right, Vector3::left},
+        {{-90, 0, 0}, Vector3::forward, Vector3::up},
+        {{0, 0, 90}, Vector3::up, Vector3::left},
+        {{0, 0, 0}, Vector3(1, 2, 3), Vector3(1, 2, 3)},
         // Z first, then X, then Y: right -> up (Z), up -> forward (X), forward -> right (Y).
         {{90, 90, 90}, Vector3::right, Vector3::right},
         {{90, 90, 0}, Vector3::forward, Vector3::down},
@@ -27,10 +31,12 @@ TEST(MathQuaternionTest, KnownRotationsOfKnownVectors) {
 }
 
 TEST(MathQuaternionTest, EulerAppliesZThenXThenY) {
-    EXPECT_TRUE(SameRotation(Quaternion::Euler(90, 90, 0), Quaternion::Euler(0, 90, 0) * Quaternion::Euler(90, 0, 0)));
+    EXPECT_TRUE(SameRotation(Quaternion::Euler(90, 90, 0),
+                             Quaternion::Euler(0, 90, 0) * Quaternion::Euler(90, 0, 0)));
     const Vector3 triples[] = {{10, 20, 30}, {-45, 170, 80}, {89, -33, 250}, {120, 45, -60}};
     for (Vector3 e : triples) {
-        Quaternion composed = Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
+        Quaternion composed =
+            Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
         EXPECT_TRUE(SameRotation(Quaternion::Euler(e), composed)) << e;
         EXPECT_TRUE(SameRotation(Quaternion::Euler(e), Quaternion::AngleAxis(e.y, Vector3::up) *
                                                            Quaternion::AngleAxis(e.x, Vector3::right) *
@@ -42,10 +48,11 @@ TEST(MathQuaternionTest, EulerAnglesRoundTripIntoZeroTo360) {
     struct Case {
         Vector3 in, out;
     };
-    const Case cases[] = {{{10, 20, 30}, {10, 20, 30}},      {{-10, -20, -30}, {350, 340, 330}},
-                          {{45, 400, 0}, {45, 40, 0}},       {{80, 270, 180}, {80, 270, 180}},
-                          {{-89, 1, 359}, {271, 1, 359}},    {{0, 0, 0}, {0, 0, 0}}};
-    for (const Case& c : cases) EXPECT_TRUE(Near(Quaternion::Euler(c.in).eulerAngles(), c.out, 2e-3f)) << c.in;
+    const Case cases[] = {{{10, 20, 30}, {10, 20, 30}},   {{-10, -20, -30}, {350, 340, 330}},
+                          {{45, 400, 0}, {45, 40, 0}},    {{80, 270, 180}, {80, 270, 180}},
+                          {{-89, 1, 359}, {271, 1, 359}}, {{0, 0, 0}, {0, 0, 0}}};
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(Quaternion::Euler(c.in).eulerAngles(), c.out, 2e-3f)) << c.in;
     // x beyond +-90 comes back as the equivalent triple with x in [-90, 90].
     Vector3 e = Quaternion::Euler(120, 10, 20).eulerAngles();
     EXPECT_TRUE(Near(e, Vector3(60, 190, 200), 2e-3f));
@@ -89,7 +96,8 @@ TEST(MathQuaternionTest, LookRotation) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero), Quaternion::identity);
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::right), Quaternion::Euler(0, 90, 0)));
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::down), Quaternion::Euler(90, 0, 0)));
-    EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::forward, Vector3::right), Quaternion::Euler(0, 0, -90)));
+    EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::forward, Vector3::right),
+                             Quaternion::Euler(0, 0, -90)));
     // Looking straight up with the default up: falls back to the shortest turn from +Z.
     EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::up) * Vector3::forward, Vector3::up));
     const Vector3 dirs[] = {{1, 2, 3}, {-4, 0.5f, -1}, {0, -1, 0.01f}};
@@ -107,8 +115,10 @@ TEST(MathQuaternionTest, FromToRotationMapsFromOntoTo) {
     struct Case {
         Vector3 from, to;
     };
-    const Case cases[] = {{Vector3::forward, Vector3::right}, {Vector3::up, Vector3::down},
-                          {Vector3(1, 2, 3), Vector3(-3, 0, 1)}, {Vector3::right, Vector3::right * 5},
+    const Case cases[] = {{Vector3::forward, Vector3::right},
+                          {Vector3::up, Vector3::down},
+                          {Vector3(1, 2, 3), Vector3(-3, 0, 1)},
+                          {Vector3::right, Vector3::right * 5},
                           {Vector3::forward, Vector3::back}};
     for (const Case& c : cases) {
         Quaternion q = Quaternion::FromToRotation(c.from, c.to);
@@ -128,7 +138,8 @@ TEST(MathQuaternionTest, InterpolationTakesTheShortWay) {
     Quaternion neg_b{-b.x, -b.y, -b.z, -b.w};
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, neg_b, 0.5f), Quaternion::Euler(0, 45, 0)));
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(a, neg_b, 0.5f), Quaternion::Euler(0, 45, 0)));
-    EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, Quaternion::Euler(0, 10, 0), 0.5f), Quaternion::Euler(0, 5, 0)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::Slerp(a, Quaternion::Euler(0, 10, 0), 0.5f), Quaternion::Euler(0, 5, 0)));
 }
 
 TEST(MathQuaternionTest, RotateTowardsStepsByAtMostTheDelta) {
@@ -151,7 +162,8 @@ TEST(MathQuaternionTest, InverseAngleDotAndNormalize) {
     EXPECT_NE(q, neg);  // the engine's == compares the sign too
     EXPECT_EQ(Quaternion::Normalize({0, 0, 0, 0}), Quaternion::identity);
     EXPECT_EQ(Quaternion::Normalize({0, 0, 0, 3}), Quaternion::identity);
-    EXPECT_NEAR(Quaternion::Dot(Quaternion::Normalize({1, 2, 3, 4}), Quaternion::Normalize({1, 2, 3, 4})), 1.0f, 1e-6f);
+    EXPECT_NEAR(Quaternion::Dot(Quaternion::Normalize({1, 2, 3, 4}), Quaternion::Normalize({1, 2, 3, 4})),
+                1.0f, 1e-6f);
     EXPECT_EQ(Quaternion::identity.ToString(), "(0.00000, 0.00000, 0.00000, 1.00000)");
 }
 

@@ -17,8 +17,8 @@ TEST(MathRectTest, ContainsIsHalfOpenAndOverlapsIsOpen) {
         Vector2 p;
         bool inside;
     };
-    const Case cases[] = {{{0, 0}, true}, {{9.99f, 4.99f}, true}, {{10, 2}, false},
-                          {{5, 5}, false}, {{-0.01f, 1}, false}, {{5, 2.5f}, true}};
+    const Case cases[] = {{{0, 0}, true},  {{9.99f, 4.99f}, true}, {{10, 2}, false},
+                          {{5, 5}, false}, {{-0.01f, 1}, false},   {{5, 2.5f}, true}};
     for (const Case& c : cases) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p;
     EXPECT_TRUE(r.Overlaps(Rect(9, 4, 5, 5)));
     EXPECT_FALSE(r.Overlaps(Rect(10, 0, 5, 5)));  // touching edges
@@ -82,12 +82,12 @@ TEST(MathBoundsTest, IntersectRay) {
         float distance;
     };
     const Case cases[] = {
-        {{-5, 0, 0}, {1, 0, 0}, true, 4},       // straight in
-        {{-5, 0, 0}, {-1, 0, 0}, false, 0},     // pointing away
-        {{-5, 3, 0}, {1, 0, 0}, false, 0},      // parallel, outside the slab
-        {{0, 0, 0}, {0, 1, 0}, true, -1},       // inside: negative, as the engine reports
+        {{-5, 0, 0}, {1, 0, 0}, true, 4},           // straight in
+        {{-5, 0, 0}, {-1, 0, 0}, false, 0},         // pointing away
+        {{-5, 3, 0}, {1, 0, 0}, false, 0},          // parallel, outside the slab
+        {{0, 0, 0}, {0, 1, 0}, true, -1},           // inside: negative, as the engine reports
         {{-5, -5, 0}, {1, 1, 0}, true, 5.656854f},  // through the corner edge
-        {{-5, 1, 0}, {1, 0, 0}, true, 4},       // grazing a face
+        {{-5, 1, 0}, {1, 0, 0}, true, 4},           // grazing a face
     };
     for (const Case& c : cases) {
         float d = 123;

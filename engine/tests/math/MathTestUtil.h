@@ -9,7 +9,8 @@ namespace fox::engine::testing {
 
 inline ::testing::AssertionResult Near(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
     if (Vector3::Distance(a, b) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << a << " vs " << b << " (distance " << Vector3::Distance(a, b) << ")";
+    return ::testing::AssertionFailure()
+           << a << " vs " << b << " (distance " << Vector3::Distance(a, b) << ")";
 }
 
 // Same rotation (q and -q included), within tolerance degrees.

@@ -52,8 +52,10 @@ TEST(MathVectorTest, AnglesBetweenVectors) {
         Vector3 from, to;
         float angle;
     };
-    const Case cases[] = {{Vector3::up, Vector3::right, 90},       {Vector3::up, Vector3::down, 180},
-                          {Vector3(1, 1, 0), Vector3::right, 45},  {Vector3::zero, Vector3::right, 0},
+    const Case cases[] = {{Vector3::up, Vector3::right, 90},
+                          {Vector3::up, Vector3::down, 180},
+                          {Vector3(1, 1, 0), Vector3::right, 45},
+                          {Vector3::zero, Vector3::right, 0},
                           {Vector3(2, 0, 0), Vector3(5, 0, 0), 0}};
     for (const Case& c : cases) EXPECT_NEAR(Vector3::Angle(c.from, c.to), c.angle, 1e-3f) << c.from << c.to;
     EXPECT_NEAR(Vector2::Angle(Vector2(1, 1), Vector2::up), 45.0f, 1e-3f);
@@ -107,8 +109,10 @@ TEST(MathVectorTest, SlerpAndRotateTowardsTurnDirections) {
     Vector3 mid = Vector3::Slerp(Vector3::right, Vector3::left, 0.5f);
     EXPECT_NEAR(mid.magnitude(), 1.0f, 1e-5f);
     EXPECT_NEAR(Vector3::Dot(mid, Vector3::right), 0.0f, 1e-5f);
-    EXPECT_TRUE(Near(Vector3::RotateTowards(Vector3::forward, Vector3::right, Mathf::PI / 4, 0), Vector3(s, 0, s)));
-    EXPECT_TRUE(Near(Vector3::RotateTowards(Vector3::forward, Vector3::right * 2, 10, 0.5f), Vector3::right * 1.5f));
+    EXPECT_TRUE(
+        Near(Vector3::RotateTowards(Vector3::forward, Vector3::right, Mathf::PI / 4, 0), Vector3(s, 0, s)));
+    EXPECT_TRUE(
+        Near(Vector3::RotateTowards(Vector3::forward, Vector3::right * 2, 10, 0.5f), Vector3::right * 1.5f));
 }
 
 TEST(MathVectorTest, SmoothDampConverges) {
@@ -120,10 +124,12 @@ TEST(MathVectorTest, SmoothDampConverges) {
     EXPECT_TRUE(Near(pos, target, 1e-3f));
     // maxSpeed 1: after one second it has covered about one unit, and it still arrives.
     Vector2 p2, v2;
-    for (int frame = 0; frame < 60; ++frame) p2 = Vector2::SmoothDamp(p2, Vector2(3, 4), v2, 0.25f, 1.0f, 1 / 60.0f);
+    for (int frame = 0; frame < 60; ++frame)
+        p2 = Vector2::SmoothDamp(p2, Vector2(3, 4), v2, 0.25f, 1.0f, 1 / 60.0f);
     EXPECT_LE(p2.magnitude(), 1.0f + 1e-3f);
     EXPECT_GT(p2.magnitude(), 0.7f);
-    for (int frame = 0; frame < 600; ++frame) p2 = Vector2::SmoothDamp(p2, Vector2(3, 4), v2, 0.25f, 1.0f, 1 / 60.0f);
+    for (int frame = 0; frame < 600; ++frame)
+        p2 = Vector2::SmoothDamp(p2, Vector2(3, 4), v2, 0.25f, 1.0f, 1 / 60.0f);
     EXPECT_NEAR(Vector2::Distance(p2, Vector2(3, 4)), 0.0f, 1e-3f);
 }
 

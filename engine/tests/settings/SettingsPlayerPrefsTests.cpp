@@ -20,7 +20,8 @@ using testing::TestFolder;
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     std::unique_ptr<PlayerPrefs> Open() {
-        return std::make_unique<PlayerPrefs>(folder.path(), [this](std::string m) { errors.push_back(std::move(m)); });
+        return std::make_unique<PlayerPrefs>(folder.path(),
+                                             [this](std::string m) { errors.push_back(std::move(m)); });
     }
     std::string FilePath() const { return folder / std::string(PlayerPrefs::kFileName); }
 
@@ -39,11 +40,12 @@ TEST_F(PlayerPrefsTest, ValuesSurviveANewInstanceExactly) {
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
-    const std::string keys[] = {"", "plain", "with \"quotes\" and \\ and \n newline", "ключ", "日本語🦊",
-                                std::string("nul\0inside", 10)};
+    const std::string keys[] = {"",     "plain",         "with \"quotes\" and \\ and \n newline",
+                                "ключ", "日本語🦊", std::string("nul\0inside", 10)};
     {
         auto prefs = Open();
-        for (std::size_t i = 0; i < std::size(floats); ++i) prefs->SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < std::size(floats); ++i)
+            prefs->SetFloat("f" + std::to_string(i), floats[i]);
         for (const std::string& k : keys) prefs->SetString(k, "value of " + k);
         prefs->SetInt("min", std::numeric_limits<std::int32_t>::min());
         prefs->SetInt("max", std::numeric_limits<std::int32_t>::max());
@@ -98,7 +100,8 @@ TEST_F(PlayerPrefsTest, ChangesReachTheFileOnSaveOrDestruction) {
     EXPECT_EQ(Open()->GetInt("level"), 4);
     // The write leaves only the settings file behind.
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path())) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(e.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{std::string(PlayerPrefs::kFileName)});
 }
 
