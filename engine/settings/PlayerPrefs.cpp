@@ -132,7 +132,9 @@ std::string FloatText(float f) {
 
 bool DecodeEntry(const nlohmann::json& entry, std::variant<std::int32_t, float, std::string>& out) {
     if (!entry.is_object() || entry.size() != 1) return false;
-    const auto& [type, value] = *entry.items().begin();
+    auto member = entry.begin();
+    const std::string& type = member.key();
+    const nlohmann::json& value = member.value();
     if (type == "int") {
         if (value.is_number_integer()) {
             auto v = value.get<std::int64_t>();
