@@ -1,6 +1,7 @@
 #include "engine/math/Bounds.h"
 
 #include <ostream>
+#include <utility>
 
 namespace fox::engine {
 
