@@ -1,6 +1,7 @@
 #include "runtime/Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 
@@ -78,7 +79,9 @@ struct Wide {
     // Returns the remainder.
     uint64_t Div(uint64_t d) {
         u128 rem = 0;
-        for (int i = 3; i >= 0; --i) {
+        int top = 3;
+        while (top > 0 && w[top] == 0) --top;
+        for (int i = top; i >= 0; --i) {
             const u128 cur = (rem << 64) | w[i];
             w[i] = static_cast<uint64_t>(cur / d);
             rem = cur % d;
@@ -134,16 +137,21 @@ struct Dropped {
             n -= step;
         }
     }
-    bool Any() const { return remainder != 0 || sticky; }
-    // Half-to-even rounding decision for a truncated quotient whose last bit is `odd`.
     bool RoundUp(MidpointRounding mode, bool odd, bool negative) const {
-        if (divisor == 1 || !Any()) return false;
+        if (divisor == 1) return false;
         const uint64_t half = divisor / 2;  // the divisor is a power of ten, so even
+        const int vsHalf = remainder > half ? 1 : remainder < half ? -1 : sticky ? 1 : 0;
+        return RoundsUp(mode, vsHalf, remainder != 0 || sticky, odd, negative);
+    }
+
+    // Whether a truncated quotient goes up one, given how the dropped part compares with one half.
+    static bool RoundsUp(MidpointRounding mode, int vsHalf, bool any, bool odd, bool negative) {
+        if (!any) return false;
         switch (mode) {
             case MidpointRounding::ToEven:
-                return remainder > half || (remainder == half && (sticky || odd));
+                return vsHalf > 0 || (vsHalf == 0 && odd);
             case MidpointRounding::AwayFromZero:
-                return remainder >= half;
+                return vsHalf >= 0;
             case MidpointRounding::ToZero:
                 return false;
             case MidpointRounding::ToNegativeInfinity:
@@ -154,6 +162,13 @@ struct Dropped {
         return false;
     }
 };
+
+constexpr std::array<u128, 39> kPow10Wide = [] {
+    std::array<u128, 39> t{};
+    t[0] = 1;
+    for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+}();
 
 // Brings an exact result with `scale` decimals into the decimal's range: the fewest decimals dropped
 // (at least down to scale 28) so that the rounded coefficient fits in 96 bits; overflow when even the
@@ -184,12 +199,50 @@ int ScaleResult(Wide x, int scale, u128& coef) {
     return scale - drop;
 }
 
+// Division by one 32-bit divisor through a 64-bit reciprocal: a multiplication and at most two
+// corrections instead of a hardware division per step (quotients of the rules' draws divide by 233280).
+struct Div32 {
+    uint64_t d, inv;
+    explicit Div32(uint64_t divisor) : d(divisor), inv(~uint64_t{0} / divisor) {}
+    uint64_t DivMod(uint64_t n, uint64_t& rem) const {
+        uint64_t q = static_cast<uint64_t>((u128{n} * inv) >> 64);  // never above n / d
+        uint64_t r = n - q * d;
+        while (r >= d) {
+            ++q;
+            r -= d;
+        }
+        rem = r;
+        return q;
+    }
+    // 96-bit dividend, limb by limb.
+    u128 DivMod(u128 n, uint64_t& rem) const {
+        uint64_t r = 0;
+        u128 q = 0;
+        for (int shift = 64; shift >= 0; shift -= 32) {
+            const uint64_t cur = (r << 32) | static_cast<uint32_t>(n >> shift);
+            q = (q << 32) | DivMod(cur, r);
+        }
+        rem = r;
+        return q;
+    }
+};
+
+// Largest quotient that can be scaled by 10^p without leaving 96 bits, for p = 0..9.
+constexpr std::array<u128, 10> kScaleLimit = [] {
+    std::array<u128, 10> t{};
+    for (int p = 0; p < 10; ++p) t[p] = kMax96 / kPow10[p];
+    return t;
+}();
+
 // Largest power of ten (at most 9, and not beyond scale 28) that the quotient can be scaled up by and
 // still fit in 96 bits. Short of nine, a scale still negative then can never be reached.
 int SearchScale(u128 q, int scale) {
     const int limit = std::min(9, kMaxScale - scale);
     int p = 0;
-    while (p < limit && q <= kMax96 / kPow10[p + 1]) ++p;
+    if (q <= kScaleLimit[static_cast<size_t>(limit)])
+        p = limit;
+    else
+        while (q <= kScaleLimit[static_cast<size_t>(p) + 1]) ++p;
     if (p < 9 && p + scale < 0) ThrowOverflow();
     return p;
 }
@@ -206,26 +259,27 @@ int OverflowUnscale(u128& q, int scale, bool sticky) {
 
 // Drops trailing zeros while decimals remain (all of them for a zero).
 void Unscale(u128& coef, int& scale) {
-    while (scale > 0 && coef % 10 == 0) {
-        coef /= 10;
+    while (scale > 0 && (coef & 1) == 0) {  // an odd number cannot end in zero: skip the division
+        const u128 q = coef / 10;
+        if (q * 10 != coef) break;
+        coef = q;
         --scale;
     }
 }
 
-u128 Pow10Wide(int n) {  // n <= 38
-    u128 r = 1;
-    for (; n > 0; n -= 19) r *= kPow10[std::min(n, 19)];
-    return r;
-}
+u128 Pow10Wide(int n) { return kPow10Wide[static_cast<size_t>(n)]; }  // n <= 38
 
 Decimal Truncated(const Decimal& d, MidpointRounding mode, int decimals) {
     const int drop = d.Scale() - decimals;
     if (drop <= 0) return d;
-    Wide x = Wide::Of(A::Coef(d));
-    Dropped r;
-    r.DivPow10(x, drop);
-    u128 coef = x.Low();
-    if (r.RoundUp(mode, coef & 1, d.IsNegative())) ++coef;  // cannot reach 2^96: at least one digit dropped
+    const u128 div = kPow10Wide[static_cast<size_t>(drop)];
+    const u128 c = A::Coef(d);
+    u128 coef = c / div;
+    const u128 rem = c - coef * div;
+    const u128 half = div / 2;
+    const int vsHalf = rem > half ? 1 : rem < half ? -1 : 0;
+    if (Dropped::RoundsUp(mode, vsHalf, rem != 0, coef & 1, d.IsNegative()))
+        ++coef;  // cannot reach 2^96: at least one digit was dropped
     return A::Make(coef, decimals, d.IsNegative());
 }
 
@@ -472,8 +526,17 @@ Decimal Decimal::Divide(const Decimal& a, const Decimal& b) {
     const u128 den = A::Coef(b);
     if (den == 0) ThrowDivideByZero();
     int scale = a.Scale() - b.Scale();
-    u128 q = A::Coef(a) / den;
-    u128 r = A::Coef(a) % den;
+    const bool small = den <= UINT32_MAX;
+    const Div32 div32(small ? static_cast<uint64_t>(den) : 1);
+    u128 q, r;
+    if (small) {
+        uint64_t rem;
+        q = div32.DivMod(A::Coef(a), rem);
+        r = rem;
+    } else {
+        q = A::Coef(a) / den;
+        r = A::Coef(a) - q * den;
+    }
     bool unscale = false;
     for (;;) {
         int p;
@@ -493,9 +556,16 @@ Decimal Decimal::Divide(const Decimal& a, const Decimal& b) {
         scale += p;
         q *= kPow10[p];
         if (q > kMax96) ThrowOverflow();
-        const u128 num = r * kPow10[p];
-        q += num / den;
-        r = num % den;
+        if (small) {  // the remainder times 10^9 stays below 2^62
+            uint64_t rem;
+            q += div32.DivMod(static_cast<uint64_t>(r) * kPow10[p], rem);
+            r = rem;
+        } else {
+            const u128 num = r * kPow10[p];
+            const u128 digits = num / den;
+            q += digits;
+            r = num - digits * den;
+        }
         if (q > kMax96) {
             scale = OverflowUnscale(q, scale, r != 0);
             break;

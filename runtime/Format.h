@@ -116,4 +116,32 @@ int64_t ParseInt64Invariant(std::string_view text);
 float ParseSingleInvariant(std::string_view text);
 double ParseDoubleInvariant(std::string_view text);
 
+// The same, by type: TryParseInvariant<int>("12"), ParseInvariant<float>("1.5").
+template <class T>
+std::optional<T> TryParseInvariant(std::string_view text) {
+    if constexpr (std::is_same_v<T, int32_t>)
+        return TryParseInt32Invariant(text);
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return TryParseInt64Invariant(text);
+    else if constexpr (std::is_same_v<T, float>)
+        return TryParseSingleInvariant(text);
+    else {
+        static_assert(std::is_same_v<T, double>, "int32_t, int64_t, float or double");
+        return TryParseDoubleInvariant(text);
+    }
+}
+template <class T>
+T ParseInvariant(std::string_view text) {
+    if constexpr (std::is_same_v<T, int32_t>)
+        return ParseInt32Invariant(text);
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return ParseInt64Invariant(text);
+    else if constexpr (std::is_same_v<T, float>)
+        return ParseSingleInvariant(text);
+    else {
+        static_assert(std::is_same_v<T, double>, "int32_t, int64_t, float or double");
+        return ParseDoubleInvariant(text);
+    }
+}
+
 }  // namespace fox::rt

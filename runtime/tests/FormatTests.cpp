@@ -181,6 +181,9 @@ TEST(FormatTest, InvariantParsing) {
     EXPECT_THROW(ParseSingleInvariant("1e39"), std::overflow_error);
     EXPECT_THROW(ParseDoubleInvariant("abc"), FormatException);
     EXPECT_EQ(ParseDoubleInvariant(ToInvariantString(1.0 / 3.0)), 0.333333333333333);
+    EXPECT_EQ(ParseInvariant<int>("12"), 12);
+    EXPECT_EQ(TryParseInvariant<float>("1.5"), 1.5f);
+    EXPECT_FALSE(TryParseInvariant<int64_t>("1.5").has_value());
 }
 
 }  // namespace
