@@ -1,0 +1,137 @@
+#include "runtime/Guid.h"
+
+#include <openssl/rand.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace fox::rt {
+
+namespace {
+
+// Text order of the bytes: the first three groups are stored reversed.
+constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Reads 32 hex digits, with dashes at the "D" positions when `dashed`.
+std::optional<Guid> ReadDigits(std::string_view s, bool dashed) {
+    Guid g;
+    size_t pos = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (dashed && (i == 4 || i == 6 || i == 8 || i == 10)) {
+            if (s[pos] != '-') return std::nullopt;
+            ++pos;
+        }
+        const int hi = HexValue(s[pos]), lo = HexValue(s[pos + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        g.bytes[kTextOrder[i]] = static_cast<uint8_t>(hi * 16 + lo);
+        pos += 2;
+    }
+    return g;
+}
+
+}  // namespace
+
+Guid Guid::NewGuid() {
+    Guid g;
+    if (RAND_bytes(g.bytes.data(), static_cast<int>(g.bytes.size())) != 1) {
+        std::random_device rd;
+        for (uint8_t& b : g.bytes) b = static_cast<uint8_t>(rd());
+    }
+    g.bytes[7] = static_cast<uint8_t>((g.bytes[7] & 0x0F) | 0x40);  // version 4, high nibble of group 3
+    g.bytes[8] = static_cast<uint8_t>((g.bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    return g;
+}
+
+Guid Guid::FromByteArray(std::span<const uint8_t, 16> b) {
+    Guid g;
+    for (size_t i = 0; i < 16; ++i) g.bytes[i] = b[i];
+    return g;
+}
+
+std::optional<Guid> Guid::TryParse(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    switch (text.size()) {
+        case 32:
+            return ReadDigits(text, false);
+        case 36:
+            return ReadDigits(text, true);
+        case 38:
+            if ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))
+                return ReadDigits(text.substr(1, 36), true);
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+Guid Guid::Parse(std::string_view text) {
+    if (auto g = TryParse(text)) return *g;
+    throw std::invalid_argument("Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
+}
+
+std::string Guid::ToString(char format) const {
+    static constexpr char kHex[] = "0123456789abcdef";
+    bool dashes = true;
+    char open = 0, close = 0;
+    switch (format) {
+        case 'D':
+        case 'd':
+            break;
+        case 'N':
+        case 'n':
+            dashes = false;
+            break;
+        case 'B':
+        case 'b':
+            open = '{';
+            close = '}';
+            break;
+        case 'P':
+        case 'p':
+            open = '(';
+            close = ')';
+            break;
+        default:
+            throw std::invalid_argument("Format String can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or \"x\".");
+    }
+    std::string s;
+    s.reserve(38);
+    if (open) s.push_back(open);
+    for (int i = 0; i < 16; ++i) {
+        if (dashes && (i == 4 || i == 6 || i == 8 || i == 10)) s.push_back('-');
+        const uint8_t b = bytes[kTextOrder[i]];
+        s.push_back(kHex[b >> 4]);
+        s.push_back(kHex[b & 0xF]);
+    }
+    if (close) s.push_back(close);
+    return s;
+}
+
+std::strong_ordering operator<=>(const Guid& a, const Guid& b) {
+    // Comparing in text order gives the group-by-group numeric order.
+    for (int i : kTextOrder) {
+        if (a.bytes[i] != b.bytes[i]) return a.bytes[i] <=> b.bytes[i];
+    }
+    return std::strong_ordering::equal;
+}
+
+}  // namespace fox::rt
+
+size_t std::hash<fox::rt::Guid>::operator()(const fox::rt::Guid& g) const noexcept {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : g.bytes) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
+    return static_cast<size_t>(h);
+}
