@@ -269,8 +269,9 @@ void SceneSystem::ProcessPending() {
         }
         if (head.op->progress() < 0.9f) {
             ++head.frames;
-            float p = 0.9f * static_cast<float>(head.frames) / static_cast<float>(load_frames_);
-            head.op->SetProgress(p < 0.9f ? p : 0.9f);
+            head.op->SetProgress(head.frames >= load_frames_
+                                     ? 0.9f
+                                     : 0.9f * static_cast<float>(head.frames) / static_cast<float>(load_frames_));
             if (head.op->progress() < 0.9f) break;
         }
         if (!head.op->allowSceneActivation()) break;
