@@ -35,9 +35,13 @@ Engine::~Engine() {
     g_current = keep == this ? nullptr : keep;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
-void Engine::MakeCurrent() { g_current = this; }
+void Engine::MakeCurrent() {
+    g_current = this;
+}
 
 rt::Subscription Engine::AddLoopHook(PlayerLoopPoint point, std::function<void()> hook) {
     if (!hook) return {};

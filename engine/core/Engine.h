@@ -35,9 +35,9 @@ enum class PlayerLoopPoint {
 class Engine {
 public:
     struct Options {
-        std::shared_ptr<IClock> clock;                     // the system clock when none
-        std::filesystem::path contentRoot = "content";     // Resources root folder
-        bool consoleToSpdlog = true;                       // an SpdlogSink on the console
+        std::shared_ptr<IClock> clock;                  // the system clock when none
+        std::filesystem::path contentRoot = "content";  // Resources root folder
+        bool consoleToSpdlog = true;                    // an SpdlogSink on the console
         float fixedDeltaTime = TimeState::kDefaultFixedDeltaTime;
         float maximumDeltaTime = TimeState::kDefaultMaximumDeltaTime;
     };

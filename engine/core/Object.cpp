@@ -9,7 +9,9 @@ Object::~Object() {
     if (anchor_) anchor_->object = nullptr;
 }
 
-std::string Object::ToString() const { return name() + " (" + GetType().FullName() + ")"; }
+std::string Object::ToString() const {
+    return name() + " (" + GetType().FullName() + ")";
+}
 
 std::shared_ptr<const ObjectAnchor> Object::anchor() const {
     if (!anchor_) {

@@ -31,8 +31,8 @@ public:
         }
     }
     template <class U>
-        requires(std::convertible_to<U*, T*> && !std::same_as<U, T>)
-    Ref(const Ref<U>& other) : ptr_(other.raw()), anchor_(other.shared_anchor()) {}
+    requires(std::convertible_to<U*, T*> && !std::same_as<U, T>) Ref(const Ref<U>& other)
+        : ptr_(other.raw()), anchor_(other.shared_anchor()) {}
 
     T* get() const { return anchor_ && anchor_->object ? ptr_ : nullptr; }
     operator T*() const { return get(); }

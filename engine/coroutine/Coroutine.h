@@ -86,8 +86,8 @@ struct IsAsyncOperationPtr<std::shared_ptr<Op>> : std::is_base_of<AsyncOperation
 
 struct Coroutine::promise_type {
     detail::RoutineTask* task = nullptr;
-    std::exception_ptr error;          // thrown by this routine
-    std::exception_ptr child_error;    // thrown by a routine this one awaited inline
+    std::exception_ptr error;        // thrown by this routine
+    std::exception_ptr child_error;  // thrown by a routine this one awaited inline
 
     Coroutine get_return_object() { return Coroutine(handle_type::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -99,15 +99,12 @@ struct Coroutine::promise_type {
     NextFrameAwaiter await_transform(std::nullptr_t) noexcept { return {}; }
     NestedRoutineAwaiter await_transform(Coroutine&& routine) noexcept { return {routine.release(), {}}; }
     template <class Op>
-        requires std::is_base_of_v<AsyncOperation, Op>
-    AsyncOperationAwaiter await_transform(std::shared_ptr<Op> op) noexcept {
-        return {std::move(op)};
-    }
+    requires std::is_base_of_v<AsyncOperation, Op> AsyncOperationAwaiter
+    await_transform(std::shared_ptr<Op> op)
+    noexcept { return {std::move(op)}; }
     template <class A>
-        requires(!IsAsyncOperationPtr<std::remove_cvref_t<A>>::value)
-    A&& await_transform(A&& awaitable) noexcept {
-        return std::forward<A>(awaitable);
-    }
+    requires(!IsAsyncOperationPtr<std::remove_cvref_t<A>>::value) A && await_transform(A&& awaitable)
+    noexcept { return std::forward<A>(awaitable); }
 };
 
 }  // namespace fox::engine

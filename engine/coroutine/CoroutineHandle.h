@@ -29,7 +29,9 @@ public:
     // Still running (not ended, stopped or ended with its host).
     bool running() const { return state_ && !state_->finished(); }
     const std::shared_ptr<detail::RoutineState>& state() const { return state_; }
-    friend bool operator==(const CoroutineHandle& a, const CoroutineHandle& b) { return a.state_ == b.state_; }
+    friend bool operator==(const CoroutineHandle& a, const CoroutineHandle& b) {
+        return a.state_ == b.state_;
+    }
 
     struct Awaiter {
         std::shared_ptr<detail::RoutineState> state;

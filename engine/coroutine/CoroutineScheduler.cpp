@@ -51,7 +51,9 @@ void NextFrameAwaiter::await_suspend(Coroutine::handle_type h) {
     Begin(h, std::move(w));
 }
 
-void NextFrame::await_suspend(Coroutine::handle_type h) const { NextFrameAwaiter{}.await_suspend(h); }
+void NextFrame::await_suspend(Coroutine::handle_type h) const {
+    NextFrameAwaiter{}.await_suspend(h);
+}
 
 void WaitForSeconds::await_suspend(Coroutine::handle_type h) const {
     RoutineTask* t = h.promise().task;
@@ -107,7 +109,9 @@ void CoroutineHandle::Awaiter::await_suspend(Coroutine::handle_type h) {
 
 // ---- scheduler ----
 
-CoroutineScheduler::~CoroutineScheduler() { StopEverything(); }
+CoroutineScheduler::~CoroutineScheduler() {
+    StopEverything();
+}
 
 void CoroutineScheduler::BeginWait(Coroutine::handle_type h, Wait wait) {
     RoutineTask* t = h.promise().task;
@@ -209,7 +213,8 @@ void CoroutineScheduler::StopEverything() {
 }
 
 std::size_t CoroutineScheduler::runningCount() const {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t != nullptr; }));
 }
 
 void CoroutineScheduler::Compact() {
@@ -218,24 +223,37 @@ void CoroutineScheduler::Compact() {
     holes_ = false;
 }
 
-void CoroutineScheduler::RunFixedPoint() { RunPoint(Point::Fixed); }
-void CoroutineScheduler::RunFramePoint() { RunPoint(Point::Frame); }
-void CoroutineScheduler::RunEndOfFramePoint() { RunPoint(Point::EndOfFrame); }
+void CoroutineScheduler::RunFixedPoint() {
+    RunPoint(Point::Fixed);
+}
+void CoroutineScheduler::RunFramePoint() {
+    RunPoint(Point::Frame);
+}
+void CoroutineScheduler::RunEndOfFramePoint() {
+    RunPoint(Point::EndOfFrame);
+}
 
 bool CoroutineScheduler::Ready(RoutineTask& t, Point point, std::uint64_t pointSeq) {
     Wait& w = t.wait;
     if (w.kind == WaitKind::Routine) return !w.routine || w.routine->finished();
     const int frame = engine_.time().frameCount();
     switch (point) {
-        case Point::Fixed: return w.kind == WaitKind::FixedUpdate && w.point < pointSeq;
-        case Point::EndOfFrame: return w.kind == WaitKind::EndOfFrame && w.point < pointSeq;
-        case Point::Frame: break;
+        case Point::Fixed:
+            return w.kind == WaitKind::FixedUpdate && w.point < pointSeq;
+        case Point::EndOfFrame:
+            return w.kind == WaitKind::EndOfFrame && w.point < pointSeq;
+        case Point::Frame:
+            break;
     }
     switch (w.kind) {
-        case WaitKind::NextFrame: return frame > w.frame;
-        case WaitKind::Seconds: return frame > w.frame && engine_.time().frameTime() >= w.until;
-        case WaitKind::Realtime: return frame > w.frame && engine_.realtimeSinceStartup() >= w.until;
-        case WaitKind::Operation: return !w.op || w.op->isDone();
+        case WaitKind::NextFrame:
+            return frame > w.frame;
+        case WaitKind::Seconds:
+            return frame > w.frame && engine_.time().frameTime() >= w.until;
+        case WaitKind::Realtime:
+            return frame > w.frame && engine_.realtimeSinceStartup() >= w.until;
+        case WaitKind::Operation:
+            return !w.op || w.op->isDone();
         case WaitKind::Until:
         case WaitKind::While: {
             if (frame <= w.frame) return false;
@@ -248,7 +266,8 @@ bool CoroutineScheduler::Ready(RoutineTask& t, Point point, std::uint64_t pointS
                 return false;
             }
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -269,7 +288,8 @@ void CoroutineScheduler::RunPoint(Point point) {
     --iterating_;
 }
 
-void CoroutineScheduler::ResumeWaitersOf(const detail::RoutineState* state, Point point, std::uint64_t pointSeq) {
+void CoroutineScheduler::ResumeWaitersOf(const detail::RoutineState* state, Point point,
+                                         std::uint64_t pointSeq) {
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask* t = tasks_[i].get();
         if (!t || t->running || t->wait.kind != WaitKind::Routine || t->wait.routine.get() != state) continue;

@@ -16,11 +16,23 @@ class CoroutineScheduler;
 
 namespace detail {
 
-enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, While, Routine, Operation, Nested };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    Realtime,
+    EndOfFrame,
+    FixedUpdate,
+    Until,
+    While,
+    Routine,
+    Operation,
+    Nested
+};
 
 struct Wait {
     WaitKind kind = WaitKind::None;
-    int frame = 0;           // frame in which the wait began
+    int frame = 0;            // frame in which the wait began
     std::uint64_t point = 0;  // resume points passed when the wait began
     double until = 0;
     std::function<bool()> predicate;

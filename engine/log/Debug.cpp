@@ -23,16 +23,30 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
         return;
     }
     switch (type) {
-        case LogType::Log: spdlog::info("{}", message); break;
-        case LogType::Warning: spdlog::warn("{}", message); break;
-        default: spdlog::error("{}", message); break;
+        case LogType::Log:
+            spdlog::info("{}", message);
+            break;
+        case LogType::Warning:
+            spdlog::warn("{}", message);
+            break;
+        default:
+            spdlog::error("{}", message);
+            break;
     }
 }
 
-void Debug::Log(std::string_view message, const Object* context) { Write(LogType::Log, message, context); }
-void Debug::LogWarning(std::string_view message, const Object* context) { Write(LogType::Warning, message, context); }
-void Debug::LogError(std::string_view message, const Object* context) { Write(LogType::Error, message, context); }
-void Debug::LogAssertion(std::string_view message, const Object* context) { Write(LogType::Assert, message, context); }
+void Debug::Log(std::string_view message, const Object* context) {
+    Write(LogType::Log, message, context);
+}
+void Debug::LogWarning(std::string_view message, const Object* context) {
+    Write(LogType::Warning, message, context);
+}
+void Debug::LogError(std::string_view message, const Object* context) {
+    Write(LogType::Error, message, context);
+}
+void Debug::LogAssertion(std::string_view message, const Object* context) {
+    Write(LogType::Assert, message, context);
+}
 
 void Debug::LogException(const std::exception& error, const Object* context) {
     if (LogConsole* c = console()) {

@@ -21,7 +21,8 @@ public:
     static void LogException(const std::exception& error, const Object* context = nullptr);
     static void LogException(const std::exception_ptr& error, const Object* context = nullptr);
     // Logs an assertion entry when the condition is false.
-    static void Assert(bool condition, std::string_view message = "Assertion failed", const Object* context = nullptr);
+    static void Assert(bool condition, std::string_view message = "Assertion failed",
+                       const Object* context = nullptr);
     static void Write(LogType type, std::string_view message, const Object* context = nullptr);
 
     // The current engine's console, or null when there is none.

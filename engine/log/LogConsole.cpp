@@ -21,10 +21,11 @@ bool LogConsole::IsLogTypeAllowed(LogType type) const {
     return type == LogType::Exception || static_cast<int>(type) <= static_cast<int>(filter_);
 }
 
-void LogConsole::Log(LogType type, std::string_view message, const Object* context, std::string_view stackTrace) {
+void LogConsole::Log(LogType type, std::string_view message, const Object* context,
+                     std::string_view stackTrace) {
     if (!IsLogTypeAllowed(type)) return;
-    LogEntry entry{type, std::string(message), std::string(stackTrace), context ? context->GetInstanceID() : 0,
-                   frame_ ? *frame_ : 0};
+    LogEntry entry{type, std::string(message), std::string(stackTrace),
+                   context ? context->GetInstanceID() : 0, frame_ ? *frame_ : 0};
     for (const auto& sink : std::vector<std::shared_ptr<ILogSink>>(sinks_)) sink->Write(entry);
     // A listener that logs again would otherwise recurse without end.
     if (depth_ >= 4 || logMessageReceived.Empty()) return;
@@ -32,8 +33,11 @@ void LogConsole::Log(LogType type, std::string_view message, const Object* conte
     try {
         logMessageReceived.Invoke(entry.message, entry.stackTrace, entry.type);
     } catch (...) {
-        LogEntry failed{LogType::Error, "Exception in a log message listener: " + DescribeException(std::current_exception()),
-                        {}, 0, entry.frame};
+        LogEntry failed{LogType::Error,
+                        "Exception in a log message listener: " + DescribeException(std::current_exception()),
+                        {},
+                        0,
+                        entry.frame};
         for (const auto& sink : sinks_) sink->Write(failed);
     }
     --depth_;
@@ -57,7 +61,8 @@ std::string LogConsole::DescribeException(const std::exception_ptr& error) {
     }
 }
 
-void LogConsole::LogException(const std::exception_ptr& error, const Object* context, std::string_view where) {
+void LogConsole::LogException(const std::exception_ptr& error, const Object* context,
+                              std::string_view where) {
     std::string stack;
     if (!where.empty()) {
         stack = "  at ";
@@ -74,7 +79,8 @@ void LogConsole::LogException(const std::exception& error, const Object* context
         stack.append(where);
         if (context) stack.append(" (").append(context->ToString()).append(")");
     }
-    Log(LogType::Exception, rt::detail::DemangledName(typeid(error).name()) + ": " + error.what(), context, stack);
+    Log(LogType::Exception, rt::detail::DemangledName(typeid(error).name()) + ": " + error.what(), context,
+        stack);
 }
 
 }  // namespace fox::engine

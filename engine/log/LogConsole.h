@@ -37,8 +37,10 @@ public:
     // Tagged entry, rendered "tag: message".
     void Log(LogType type, std::string_view tag, std::string_view message, const Object* context);
     // Exception entry "Type: what"; `where` names the callback that threw, for the stack text.
-    void LogException(const std::exception_ptr& error, const Object* context = nullptr, std::string_view where = {});
-    void LogException(const std::exception& error, const Object* context = nullptr, std::string_view where = {});
+    void LogException(const std::exception_ptr& error, const Object* context = nullptr,
+                      std::string_view where = {});
+    void LogException(const std::exception& error, const Object* context = nullptr,
+                      std::string_view where = {});
 
     // The frame number stamped on entries.
     void set_frame_source(const int* frame) { frame_ = frame; }

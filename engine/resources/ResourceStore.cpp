@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
-constexpr const char* kTextExtensions[] = {"json", "txt", "bytes", "csv", "tsv", "xml", "yaml", "yml", "html", "htm", "fnt", "md"};
+constexpr const char* kTextExtensions[] = {"json", "txt", "bytes", "csv", "tsv", "xml",
+                                           "yaml", "yml", "html",  "htm", "fnt", "md"};
 
 std::string LastSegment(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -75,7 +76,9 @@ void ResourceStore::RegisterPrefab(std::string path, PrefabBuilder builder) {
     prefabs_[p] = std::move(builder);
 }
 
-bool ResourceStore::HasPrefab(std::string_view path) const { return prefabs_.count(Normalize(path)) > 0; }
+bool ResourceStore::HasPrefab(std::string_view path) const {
+    return prefabs_.count(Normalize(path)) > 0;
+}
 
 Object* ResourceStore::Load(std::string_view path, const rt::Type& type) {
     std::string p = Normalize(path);
@@ -140,7 +143,8 @@ Object* ResourceStore::LoadFile(const std::string& path, const rt::Type& type) {
 Object* ResourceStore::LoadData(const std::string& path, const fs::path& file, const rt::Type& type) {
     const std::string key = "D" + path;
     if (auto it = cache_.find(key); it != cache_.end()) {
-        if (Object* cached = it->second.get()) return type.IsAssignableFrom(cached->GetType()) ? cached : nullptr;
+        if (Object* cached = it->second.get())
+            return type.IsAssignableFrom(cached->GetType()) ? cached : nullptr;
     }
     std::string text;
     if (!ReadWhole(file, text)) {
@@ -158,7 +162,8 @@ Object* ResourceStore::LoadData(const std::string& path, const fs::path& file, c
         const auto& name = data["$type"];
         assetType = name.is_string() ? rt::Type::Find(name.get<std::string>()) : nullptr;
         if (!assetType || !so.IsAssignableFrom(*assetType) || !assetType->HasFactory()) {
-            engine_.console().Log(LogType::Error, "Resources: " + path + " names no data asset type: " + name.dump());
+            engine_.console().Log(LogType::Error,
+                                  "Resources: " + path + " names no data asset type: " + name.dump());
             return nullptr;
         }
         data.erase("$type");
@@ -243,7 +248,8 @@ void ResourceStore::ProcessRequests() {
             r.request->set_asset(Load(r.path, *r.type));
             r.request->Complete();
         } catch (...) {
-            engine_.console().LogException(std::current_exception(), nullptr, "Resources.LoadAsync " + r.path);
+            engine_.console().LogException(std::current_exception(), nullptr,
+                                           "Resources.LoadAsync " + r.path);
         }
     }
 }
@@ -251,9 +257,10 @@ void ResourceStore::ProcessRequests() {
 void ResourceStore::UnloadAsset(Object* asset) {
     if (!asset || asset->IsDestroyed()) return;
     if (dynamic_cast<GameObject*>(asset) || dynamic_cast<Component*>(asset)) {
-        engine_.console().Log(LogType::Error,
-                              "UnloadAsset may only be used on individual assets and can not be used on GameObject's / "
-                              "Components / AssetBundles or GameManagers");
+        engine_.console().Log(
+            LogType::Error,
+            "UnloadAsset may only be used on individual assets and can not be used on GameObject's / "
+            "Components / AssetBundles or GameManagers");
         return;
     }
     for (auto it = cache_.begin(); it != cache_.end();) {

@@ -14,14 +14,20 @@ ResourceStore& Store() {
 }
 }  // namespace
 
-Object* Resources::Load(std::string_view path, const rt::Type& type) { return Store().Load(path, type); }
-Object* Resources::Load(std::string_view path) { return Store().Load(path, rt::TypeOf<Object>()); }
+Object* Resources::Load(std::string_view path, const rt::Type& type) {
+    return Store().Load(path, type);
+}
+Object* Resources::Load(std::string_view path) {
+    return Store().Load(path, rt::TypeOf<Object>());
+}
 std::vector<Object*> Resources::LoadAll(std::string_view folder, const rt::Type& type) {
     return Store().LoadAll(folder, type);
 }
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, const rt::Type& type) {
     return Store().LoadAsync(path, type);
 }
-void Resources::UnloadAsset(Object* asset) { Store().UnloadAsset(asset); }
+void Resources::UnloadAsset(Object* asset) {
+    Store().UnloadAsset(asset);
+}
 
 }  // namespace fox::engine

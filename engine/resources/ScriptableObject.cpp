@@ -58,7 +58,8 @@ void ScriptableObject::OnEngineDestroy() {
 namespace detail {
 
 Object* InstantiateAsset(const Object* original) {
-    if (!original || original->IsDestroyed()) throw std::invalid_argument("The Object you want to instantiate is null.");
+    if (!original || original->IsDestroyed())
+        throw std::invalid_argument("The Object you want to instantiate is null.");
     Engine& e = RequireEngine(original->engine());
     std::shared_ptr<Object> copy;
     try {
@@ -68,11 +69,13 @@ Object* InstantiateAsset(const Object* original) {
         return nullptr;
     }
     if (!copy) {
-        e.console().Log(LogType::Error, "Instantiate: " + original->GetType().FullName() + " cannot be copied", original);
+        e.console().Log(LogType::Error,
+                        "Instantiate: " + original->GetType().FullName() + " cannot be copied", original);
         return nullptr;
     }
     copy->set_name(original->name() + "(Clone)");
-    if (auto so = std::dynamic_pointer_cast<ScriptableObject>(copy)) return ScriptableObject::Adopt(std::move(so), &e);
+    if (auto so = std::dynamic_pointer_cast<ScriptableObject>(copy))
+        return ScriptableObject::Adopt(std::move(so), &e);
     return e.world().AdoptLoose(std::move(copy));
 }
 

@@ -8,6 +8,8 @@ std::string_view TextAsset::text() const {
     return v;
 }
 
-std::shared_ptr<Object> TextAsset::CloneLoose() const { return std::make_shared<TextAsset>(data_); }
+std::shared_ptr<Object> TextAsset::CloneLoose() const {
+    return std::make_shared<TextAsset>(data_);
+}
 
 }  // namespace fox::engine

@@ -8,6 +8,8 @@ void Behaviour::set_enabled(bool value) {
     EnabledChanged();
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && EnabledState(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && EnabledState();
+}
 
 }  // namespace fox::engine

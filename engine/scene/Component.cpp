@@ -13,9 +13,13 @@ const std::string& EmptyName() {
 }
 }  // namespace
 
-Transform* Component::transform() const { return game_object_ ? game_object_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return game_object_ ? game_object_->transform() : nullptr;
+}
 
-const std::string& Component::name() const { return game_object_ ? game_object_->name() : EmptyName(); }
+const std::string& Component::name() const {
+    return game_object_ ? game_object_->name() : EmptyName();
+}
 
 void Component::set_name(std::string name) {
     if (game_object_) game_object_->set_name(std::move(name));
@@ -30,7 +34,13 @@ void Component::set_tag(std::string tag) {
     if (game_object_) game_object_->set_tag(std::move(tag));
 }
 
-bool Component::CompareTag(std::string_view tag) const { return game_object_ && game_object_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return game_object_ && game_object_->CompareTag(tag);
+}
+
+std::unique_ptr<Component> Component::CloneComponent() const {
+    return traits_ && traits_->clone ? traits_->clone(*this) : nullptr;
+}
 
 void Component::EnabledChanged() {
     if (engine() && game_object_) engine()->world().EnabledChanged(this);

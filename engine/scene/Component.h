@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Instantiate's copy of this component, not yet on any object: by default the class's copy
+    // constructor (or a fresh instance when it has none); override for members that do not copy.
+    virtual std::unique_ptr<Component> CloneComponent() const;
     // After Instantiate has copied a whole tree: point handles at the copies (see ObjectRemap).
     virtual void RemapReferences(const ObjectRemap& /*remap*/) {}
 
@@ -94,7 +98,7 @@ private:
     bool destroy_pending_ = false;
     std::int32_t start_slot_ = -1;
     std::int32_t list_slot_[3] = {-1, -1, -1};  // fixed, update, late
-    std::int32_t routine_count_ = 0;             // running routines hosted here
+    std::int32_t routine_count_ = 0;            // running routines hosted here
 };
 
 }  // namespace fox::engine

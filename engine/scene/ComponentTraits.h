@@ -31,17 +31,20 @@ namespace detail {
 
 // An override is a member of another class than the base (a private override is not reachable
 // from here, which also means it is not the base's public one).
-#define FOX_OVERRIDES_(T, fn, Sig) (!requires { { &T::fn } -> std::same_as<Sig>; })
+#define FOX_OVERRIDES_(T, fn, Sig)       \
+    (!requires {                         \
+        { &T::fn } -> std::same_as<Sig>; \
+    })
 
 template <class T>
 constexpr unsigned CallbacksOf() {
     unsigned m = 0;
-    if (FOX_OVERRIDES_(T, Update, void (Component::*)())) m |= kCallbackUpdate;
-    if (FOX_OVERRIDES_(T, LateUpdate, void (Component::*)())) m |= kCallbackLateUpdate;
-    if (FOX_OVERRIDES_(T, FixedUpdate, void (Component::*)())) m |= kCallbackFixedUpdate;
-    if (FOX_OVERRIDES_(T, OnApplicationPause, void (Component::*)(bool))) m |= kCallbackApplicationPause;
-    if (FOX_OVERRIDES_(T, OnApplicationFocus, void (Component::*)(bool))) m |= kCallbackApplicationFocus;
-    if (FOX_OVERRIDES_(T, OnApplicationQuit, void (Component::*)())) m |= kCallbackApplicationQuit;
+    if (FOX_OVERRIDES_(T, Update, void(Component::*)())) m |= kCallbackUpdate;
+    if (FOX_OVERRIDES_(T, LateUpdate, void(Component::*)())) m |= kCallbackLateUpdate;
+    if (FOX_OVERRIDES_(T, FixedUpdate, void(Component::*)())) m |= kCallbackFixedUpdate;
+    if (FOX_OVERRIDES_(T, OnApplicationPause, void(Component::*)(bool))) m |= kCallbackApplicationPause;
+    if (FOX_OVERRIDES_(T, OnApplicationFocus, void(Component::*)(bool))) m |= kCallbackApplicationFocus;
+    if (FOX_OVERRIDES_(T, OnApplicationQuit, void(Component::*)())) m |= kCallbackApplicationQuit;
     return m;
 }
 #undef FOX_OVERRIDES_

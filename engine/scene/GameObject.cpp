@@ -46,7 +46,9 @@ GameObject* EndOfPath(const GameObject* start, std::string_view rest) {
 
 }  // namespace
 
-GameObject* GameObject::Create(std::string name) { return RequireEngine().world().CreateGameObject(std::move(name), nullptr); }
+GameObject* GameObject::Create(std::string name) {
+    return RequireEngine().world().CreateGameObject(std::move(name), nullptr);
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine& e = parent && parent->engine() ? *parent->engine() : RequireEngine();
@@ -71,13 +73,16 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::set_layer(int layer) {
     if (layer < 0 || layer > 31) {
-        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]", this);
+        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]",
+                        this);
         return;
     }
     layer_ = layer;
 }
 
-Scene GameObject::scene() const { return scene_ ? Scene(engine(), scene_->handle) : Scene(); }
+Scene GameObject::scene() const {
+    return scene_ ? Scene(engine(), scene_->handle) : Scene();
+}
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const ComponentTraits& traits) {
     if (IsDestroyed() || !engine()) {
@@ -90,6 +95,13 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const Compo
 Component* GameObject::GetComponent(const rt::Type& type) const {
     for (const auto& c : components_) {
         if (IsA(&c->GetType(), type)) return c.get();
+    }
+    return nullptr;
+}
+
+Component* GameObject::GetComponentExact(const rt::Type& type) const {
+    for (const auto& c : components_) {
+        if (&c->GetType() == &type) return c.get();
     }
     return nullptr;
 }

@@ -61,6 +61,8 @@ public:
     }
     // The same by run-time type (full or short registered name through rt::Type::Find).
     Component* GetComponent(const rt::Type& type) const;
+    // First component of exactly this class (not a subclass).
+    Component* GetComponentExact(const rt::Type& type) const;
     template <class T>
     std::vector<T*> GetComponents() const;
     template <class T>
@@ -239,9 +241,9 @@ std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
 
 namespace detail {
 // Non-template halves of Object's templates.
-GameObject* InstantiateObject(const GameObject* original, Transform* parent, bool worldSpace, const Vector3* position,
-                              const Quaternion* rotation, const Component* want = nullptr,
-                              Component** wantCopy = nullptr);
+GameObject* InstantiateObject(const GameObject* original, Transform* parent, bool worldSpace,
+                              const Vector3* position, const Quaternion* rotation,
+                              const Component* want = nullptr, Component** wantCopy = nullptr);
 Object* InstantiateAsset(const Object* original);
 std::vector<Object*> LooseObjects(Engine* engine);
 Engine* EngineOf(const Object* original);
@@ -253,7 +255,8 @@ T* InstantiateAny(const T* original, Transform* parent, bool worldSpace, const V
         return InstantiateObject(original, parent, worldSpace, position, rotation);
     } else if constexpr (std::is_base_of_v<Component, T>) {
         if (!original) {
-            InstantiateObject(nullptr, parent, worldSpace, position, rotation);  // throws for the null original
+            InstantiateObject(nullptr, parent, worldSpace, position,
+                              rotation);  // throws for the null original
             return nullptr;
         }
         Component* copy = nullptr;
@@ -281,7 +284,8 @@ T* Object::Instantiate(const T* original, Transform* parent, bool instantiateInW
 }
 
 template <class T>
-T* Object::Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+T* Object::Instantiate(const T* original, const Vector3& position, const Quaternion& rotation,
+                       Transform* parent) {
     return detail::InstantiateAny(original, parent, true, &position, &rotation);
 }
 

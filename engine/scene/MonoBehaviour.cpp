@@ -9,10 +9,10 @@ CoroutineHandle MonoBehaviour::StartCoroutine(Coroutine routine) {
     GameObject* go = gameObject();
     if (!go || !engine() || IsDestroyed()) return {};
     if (!go->activeInHierarchy() || go->isPrefabAsset()) {
-        engine()->console().Log(LogType::Error,
-                                "Coroutine couldn't be started because the the game object '" + go->name() +
-                                    "' is inactive!",
-                                this);
+        engine()->console().Log(
+            LogType::Error,
+            "Coroutine couldn't be started because the the game object '" + go->name() + "' is inactive!",
+            this);
         return {};
     }
     return engine()->coroutines().Start(std::move(routine), this);

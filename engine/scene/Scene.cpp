@@ -12,9 +12,13 @@ const std::string& Empty() {
 }
 }  // namespace
 
-SceneData* Scene::data() const { return engine_ && handle_ ? engine_->world().FindScene(handle_) : nullptr; }
+SceneData* Scene::data() const {
+    return engine_ && handle_ ? engine_->world().FindScene(handle_) : nullptr;
+}
 
-bool Scene::IsValid() const { return isLoaded(); }
+bool Scene::IsValid() const {
+    return isLoaded();
+}
 
 bool Scene::isLoaded() const {
     SceneData* d = data();

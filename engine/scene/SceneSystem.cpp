@@ -22,7 +22,9 @@ std::string SceneSystem::GetScenePathByBuildIndex(int buildIndex) const {
     return catalog_[static_cast<size_t>(buildIndex)].path;
 }
 
-int SceneSystem::GetBuildIndexByScenePath(std::string_view nameOrPath) const { return Resolve(nameOrPath); }
+int SceneSystem::GetBuildIndexByScenePath(std::string_view nameOrPath) const {
+    return Resolve(nameOrPath);
+}
 
 int SceneSystem::Resolve(std::string_view nameOrPath) const {
     for (size_t i = 0; i < catalog_.size(); ++i) {
@@ -32,14 +34,16 @@ int SceneSystem::Resolve(std::string_view nameOrPath) const {
 }
 
 void SceneSystem::LogMissing(std::string_view name) const {
-    engine_.console().Log(LogType::Error, "Scene '" + std::string(name) +
-                                              "' couldn't be loaded because it has not been added to the build "
-                                              "settings or the AssetBundle has not been loaded.");
+    engine_.console().Log(LogType::Error,
+                          "Scene '" + std::string(name) +
+                              "' couldn't be loaded because it has not been added to the build "
+                              "settings or the AssetBundle has not been loaded.");
 }
 
 void SceneSystem::LogMissing(int buildIndex) const {
-    engine_.console().Log(LogType::Error, "Cannot load scene: Invalid scene name (empty string) and invalid build index " +
-                                              std::to_string(buildIndex));
+    engine_.console().Log(LogType::Error,
+                          "Cannot load scene: Invalid scene name (empty string) and invalid build index " +
+                              std::to_string(buildIndex));
 }
 
 void SceneSystem::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -98,10 +102,11 @@ std::shared_ptr<AsyncOperation> SceneSystem::UnloadSceneAsync(Scene scene) {
         return nullptr;
     }
     if (loadedNonSurvivorCount() <= 1) {
-        engine_.console().Log(LogType::Error, "Unloading the last loaded scene " + d->path +
-                                                  "(build index: " + std::to_string(d->buildIndex) +
-                                                  "), is not supported. Please use SceneManager.LoadScene() to "
-                                                  "switch to another scene.");
+        engine_.console().Log(LogType::Error,
+                              "Unloading the last loaded scene " + d->path +
+                                  "(build index: " + std::to_string(d->buildIndex) +
+                                  "), is not supported. Please use SceneManager.LoadScene() to "
+                                  "switch to another scene.");
         return nullptr;
     }
     d->unloading = true;
@@ -148,7 +153,8 @@ Scene SceneSystem::GetSceneByName(std::string_view nameOrPath) const {
 Scene SceneSystem::GetSceneByBuildIndex(int buildIndex) const {
     if (buildIndex < 0) return Scene();
     for (const auto& s : engine_.world().scenes()) {
-        if (s->isLoaded && !s->dontDestroyOnLoad && s->buildIndex == buildIndex) return Scene(&engine_, s->handle);
+        if (s->isLoaded && !s->dontDestroyOnLoad && s->buildIndex == buildIndex)
+            return Scene(&engine_, s->handle);
     }
     return Scene();
 }
@@ -162,7 +168,9 @@ Scene SceneSystem::GetSceneAt(int index) const {
     return Scene();
 }
 
-int SceneSystem::sceneCount() const { return loadedNonSurvivorCount(); }
+int SceneSystem::sceneCount() const {
+    return loadedNonSurvivorCount();
+}
 
 Scene SceneSystem::CreateScene(std::string name) {
     if (GetSceneByName(name).IsValid()) {
@@ -186,15 +194,14 @@ void SceneSystem::Activate(int buildIndex, LoadSceneMode mode) {
     Scene previousActive = GetActiveScene();
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene> gone;
-        std::vector<SceneData*> old;
+        std::vector<SceneData*> old;  // every scene but the survivors'
+
         for (const auto& s : world.scenes()) {
             if (!s->dontDestroyOnLoad) old.push_back(s.get());
         }
         for (SceneData* s : old) {
-            Scene value(&engine_, s->handle);
-            // Keep the name readable for sceneUnloaded listeners: report through a copy.
-            world.UnloadScene(s);
-            gone.push_back(value);
+            gone.emplace_back(&engine_, s->handle);
+            world.UnloadScene(s);  // kept retired: listeners still read its name
         }
         for (const Scene& s : gone) sceneUnloaded.Invoke(s);
     }
@@ -269,9 +276,9 @@ void SceneSystem::ProcessPending() {
         }
         if (head.op->progress() < 0.9f) {
             ++head.frames;
-            head.op->SetProgress(head.frames >= load_frames_
-                                     ? 0.9f
-                                     : 0.9f * static_cast<float>(head.frames) / static_cast<float>(load_frames_));
+            head.op->SetProgress(head.frames >= load_frames_ ? 0.9f
+                                                             : 0.9f * static_cast<float>(head.frames) /
+                                                                   static_cast<float>(load_frames_));
             if (head.op->progress() < 0.9f) break;
         }
         if (!head.op->allowSceneActivation()) break;

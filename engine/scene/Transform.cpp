@@ -41,7 +41,9 @@ void Transform::SetSiblingIndex(int index) {
     if (engine()) engine()->world().SetSiblingIndex(this, index);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* t = this;

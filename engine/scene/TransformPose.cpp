@@ -4,7 +4,9 @@
 namespace fox::engine {
 namespace {
 
-Vector3 Scale(const Vector3& a, const Vector3& b) { return Vector3{a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vector3 Scale(const Vector3& a, const Vector3& b) {
+    return Vector3{a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 Vector3 Unscale(const Vector3& a, const Vector3& b) {
     // A zero scale component has no inverse; that axis collapses to 0 rather than to infinity.
@@ -27,7 +29,9 @@ Vector3 WorldToLocalPoint(const Transform* t, const Vector3& p) {
 
 }  // namespace
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(local_position_) : local_position_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
+}
 
 void Transform::set_position(const Vector3& p) {
     local_position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -54,9 +58,15 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3{0, 0, 1}; }
-Vector3 Transform::right() const { return rotation() * Vector3{1, 0, 0}; }
-Vector3 Transform::up() const { return rotation() * Vector3{0, 1, 0}; }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3{0, 0, 1};
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3{1, 0, 0};
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3{0, 1, 0};
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 q = p;
@@ -64,14 +74,24 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
     return q;
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldToLocalPoint(this, p); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return WorldToLocalPoint(this, p);
+}
 
-Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(rotation()) * d;
+}
 
-Matrix4x4 Transform::localToWorldMatrix() const { return Matrix4x4::TRS(position(), rotation(), lossyScale()); }
+Matrix4x4 Transform::localToWorldMatrix() const {
+    return Matrix4x4::TRS(position(), rotation(), lossyScale());
+}
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 }  // namespace fox::engine

@@ -2,7 +2,9 @@
 
 namespace fox::engine {
 
-std::int32_t& UpdateList::SlotOf(Component* c, int which) { return c->list_slot_[which]; }
+std::int32_t& UpdateList::SlotOf(Component* c, int which) {
+    return c->list_slot_[which];
+}
 
 void UpdateList::Settle() {
     if (holes_ > 0) {

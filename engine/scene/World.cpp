@@ -145,8 +145,9 @@ void World::DontDestroyOnLoad(Object* obj) {
     if (!go) return;  // assets survive loads anyway
     if (go->asset_) return;
     if (go->transform_->parent_) {
-        engine_.console().Log(LogType::Warning,
-                              "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.", go);
+        engine_.console().Log(
+            LogType::Warning,
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.", go);
         return;
     }
     MoveToScene(go, dontDestroyOnLoadScene());
@@ -207,7 +208,8 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> owned, const
     if (go->life_active_) {
         c->awakened_ = true;
         Call(c, "Awake", [&] { c->Awake(); });
-        if (!c->IsDestroyed() && go->life_active_ && c->IsEnabledForLifeCycle() && !c->enabled_state_) Enable(c);
+        if (!c->IsDestroyed() && go->life_active_ && c->IsEnabledForLifeCycle() && !c->enabled_state_)
+            Enable(c);
     }
     return c;
 }
@@ -281,8 +283,10 @@ void World::EnabledChanged(Component* c) {
 
 void World::AddToLists(Component* c) {
     const unsigned cb = c->traits_ ? c->traits_->callbacks : kCallbackAll;
-    if ((cb & kCallbackFixedUpdate) && c->list_slot_[kFixed] == -1) lists_[kFixed].Add(c, c->list_slot_[kFixed]);
-    if ((cb & kCallbackUpdate) && c->list_slot_[kUpdate] == -1) lists_[kUpdate].Add(c, c->list_slot_[kUpdate]);
+    if ((cb & kCallbackFixedUpdate) && c->list_slot_[kFixed] == -1)
+        lists_[kFixed].Add(c, c->list_slot_[kFixed]);
+    if ((cb & kCallbackUpdate) && c->list_slot_[kUpdate] == -1)
+        lists_[kUpdate].Add(c, c->list_slot_[kUpdate]);
     if ((cb & kCallbackLateUpdate) && c->list_slot_[kLate] == -1) lists_[kLate].Add(c, c->list_slot_[kLate]);
 }
 
@@ -321,14 +325,16 @@ void World::SetParent(Transform* t, Transform* parent, bool worldPositionStays) 
     if (parent) {
         if (parent->IsDestroyed()) return;
         if (parent->IsChildOf(t)) {
-            engine_.console().Log(LogType::Error, "Cannot make a transform a child of itself or of its own descendants", go);
+            engine_.console().Log(LogType::Error,
+                                  "Cannot make a transform a child of itself or of its own descendants", go);
             return;
         }
         if (parent->gameObject()->asset_ != go->asset_) {
-            engine_.console().Log(LogType::Error,
-                                  "Setting the parent of a transform which resides in a Prefab Asset is disabled to "
-                                  "prevent data corruption",
-                                  go);
+            engine_.console().Log(
+                LogType::Error,
+                "Setting the parent of a transform which resides in a Prefab Asset is disabled to "
+                "prevent data corruption",
+                go);
             return;
         }
     }
@@ -434,12 +440,13 @@ GameObject* World::CloneTree(const GameObject* src, ObjectRemap& remap, std::vec
     copy->transform_->local_scale_ = src->transform_->local_scale_;
     for (size_t i = 1; i < src->components_.size(); ++i) {
         const Component* c = src->components_[i].get();
-        std::unique_ptr<Component> dup = c->traits_ && c->traits_->clone ? c->traits_->clone(*c) : nullptr;
+        std::unique_ptr<Component> dup = c->CloneComponent();
         if (!dup) {
-            engine_.console().Log(LogType::Error, "Instantiate: " + c->GetType().FullName() + " cannot be copied", src);
+            engine_.console().Log(LogType::Error,
+                                  "Instantiate: " + c->GetType().FullName() + " cannot be copied", src);
             continue;
         }
-        Component* added = Attach(copy, std::move(dup), *c->traits_);
+        Component* added = Attach(copy, std::move(dup), c->traits_ ? *c->traits_ : TraitsOf<Component>());
         remap.Add(c, added);
         copies.push_back(added);
     }
@@ -453,9 +460,11 @@ GameObject* World::CloneTree(const GameObject* src, ObjectRemap& remap, std::vec
     return copy;
 }
 
-GameObject* World::Instantiate(const GameObject* original, Transform* parent, bool worldSpace, const Vector3* position,
-                               const Quaternion* rotation, const Component* want, Component** wantCopy) {
-    if (!original || original->IsDestroyed()) throw std::invalid_argument("The Object you want to instantiate is null.");
+GameObject* World::Instantiate(const GameObject* original, Transform* parent, bool worldSpace,
+                               const Vector3* position, const Quaternion* rotation, const Component* want,
+                               Component** wantCopy) {
+    if (!original || original->IsDestroyed())
+        throw std::invalid_argument("The Object you want to instantiate is null.");
     const Vector3 worldPos = original->transform_->position();
     const Quaternion worldRot = original->transform_->rotation();
     BeginBuild();
@@ -498,11 +507,12 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
 void World::Destroy(Object* obj, float delay) {
     if (!obj || obj->IsDestroyed()) return;
     if (dynamic_cast<Transform*>(obj)) {
-        engine_.console().Log(LogType::Error,
-                              "Can't destroy Transform component of '" + obj->name() +
-                                  "'. If you want to destroy the game object, please call 'Destroy' on the game object "
-                                  "instead. Destroying the transform component is not allowed.",
-                              obj);
+        engine_.console().Log(
+            LogType::Error,
+            "Can't destroy Transform component of '" + obj->name() +
+                "'. If you want to destroy the game object, please call 'Destroy' on the game object "
+                "instead. Destroying the transform component is not allowed.",
+            obj);
         return;
     }
     if (delay > 0) {
@@ -615,7 +625,8 @@ void World::DestroyLooseNow(Object* obj) {
         try {
             obj->OnEngineDestroy();
         } catch (...) {
-            engine_.console().LogException(std::current_exception(), obj, obj->GetType().FullName() + ".OnDestroy");
+            engine_.console().LogException(std::current_exception(), obj,
+                                           obj->GetType().FullName() + ".OnDestroy");
         }
         MarkDestroyed(obj);
         dead_loose_.push_back(std::move(*it));
@@ -687,7 +698,8 @@ void World::RunFixedUpdate() {
         try {
             c->FixedUpdate();
         } catch (...) {
-            engine_.console().LogException(std::current_exception(), c, c->GetType().FullName() + ".FixedUpdate");
+            engine_.console().LogException(std::current_exception(), c,
+                                           c->GetType().FullName() + ".FixedUpdate");
         }
     });
 }
@@ -707,7 +719,8 @@ void World::RunLateUpdate() {
         try {
             c->LateUpdate();
         } catch (...) {
-            engine_.console().LogException(std::current_exception(), c, c->GetType().FullName() + ".LateUpdate");
+            engine_.console().LogException(std::current_exception(), c,
+                                           c->GetType().FullName() + ".LateUpdate");
         }
     });
 }
@@ -718,7 +731,8 @@ void World::Broadcast(unsigned callback, const char* what, F&& f) {
     for (GameObject* go : SceneObjects(false)) {
         if (!go->life_active_) continue;
         for (const auto& c : go->components_) {
-            if (c->awakened_ && c->traits_ && (c->traits_->callbacks & callback)) targets.emplace_back(c.get());
+            if (c->awakened_ && c->traits_ && (c->traits_->callbacks & callback))
+                targets.emplace_back(c.get());
         }
     }
     for (auto& r : targets) {
@@ -729,11 +743,13 @@ void World::Broadcast(unsigned callback, const char* what, F&& f) {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    Broadcast(kCallbackApplicationPause, "OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
+    Broadcast(kCallbackApplicationPause, "OnApplicationPause",
+              [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-    Broadcast(kCallbackApplicationFocus, "OnApplicationFocus", [focused](Component* c) { c->OnApplicationFocus(focused); });
+    Broadcast(kCallbackApplicationFocus, "OnApplicationFocus",
+              [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void World::BroadcastApplicationQuit() {
@@ -744,8 +760,9 @@ void World::BroadcastApplicationQuit() {
 
 namespace detail {
 
-GameObject* InstantiateObject(const GameObject* original, Transform* parent, bool worldSpace, const Vector3* position,
-                              const Quaternion* rotation, const Component* want, Component** wantCopy) {
+GameObject* InstantiateObject(const GameObject* original, Transform* parent, bool worldSpace,
+                              const Vector3* position, const Quaternion* rotation, const Component* want,
+                              Component** wantCopy) {
     Engine* e = EngineOf(original);
     if (!e) throw std::logic_error("no engine: create a fox::engine::Engine first");
     return e->world().Instantiate(original, parent, worldSpace, position, rotation, want, wantCopy);

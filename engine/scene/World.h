@@ -67,8 +67,9 @@ public:
     void BeginPrefabBuild() { ++prefab_depth_; }
     void EndPrefabBuild() { --prefab_depth_; }
 
-    GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldSpace, const Vector3* position,
-                            const Quaternion* rotation, const Component* want, Component** wantCopy);
+    GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldSpace,
+                            const Vector3* position, const Quaternion* rotation, const Component* want,
+                            Component** wantCopy);
 
     // ---- destruction ----
     void Destroy(Object* obj, float delay);

@@ -136,7 +136,8 @@ TEST_F(CoroutineTest, PredicatesAreCheckedEachFrame) {
     n = 5;
     step().Step();
     Lines t = Take();
-    t.erase(std::remove_if(t.begin(), t.end(), [](const std::string& s) { return s == "Update" || s == "LateUpdate"; }),
+    t.erase(std::remove_if(t.begin(), t.end(),
+                           [](const std::string& s) { return s == "Update" || s == "LateUpdate"; }),
             t.end());
     EXPECT_EQ(t, (Lines{"until@3", "while@4", "no wait@4"}));
 }
@@ -170,7 +171,8 @@ TEST_F(CoroutineTest, NestedRoutinesRunInlineAndPassTheirErrorsUp) {
 
     host_->StartCoroutine(Outer(true));
     step().Step();
-    EXPECT_EQ(Take(), (Lines{"outer start", "inner start@1", "Update", "caught inner failed", "outer end@2", "LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"outer start", "inner start@1", "Update", "caught inner failed", "outer end@2",
+                             "LateUpdate"}));
     EXPECT_EQ(log().Count(LogType::Exception), 0u);
 }
 
@@ -225,8 +227,8 @@ TEST_F(CoroutineTest, AnInactiveHostStartsNothing) {
     CoroutineHandle handle = h->StartCoroutine(Frames(1));
     EXPECT_FALSE(handle);
     EXPECT_EQ(Alive::count(), 0);
-    EXPECT_TRUE(log().Contains(LogType::Error,
-                               "Coroutine couldn't be started because the the game object 'Off' is inactive!"));
+    EXPECT_TRUE(log().Contains(
+        LogType::Error, "Coroutine couldn't be started because the the game object 'Off' is inactive!"));
 }
 
 Coroutine StopsItself(Host* host, CoroutineHandle* self) {
@@ -276,7 +278,8 @@ TEST_F(CoroutineTest, AwaitingAnotherRoutineAndAnOperation) {
     op->Complete();
     step().Step();
     Lines t = Take();
-    t.erase(std::remove_if(t.begin(), t.end(), [](const std::string& s) { return s == "Update" || s == "LateUpdate"; }),
+    t.erase(std::remove_if(t.begin(), t.end(),
+                           [](const std::string& s) { return s == "Update" || s == "LateUpdate"; }),
             t.end());
     EXPECT_EQ(t, (Lines{"frame@0", "frame@1", "done@2", "other ended@2", "op done@4"}));
 }

@@ -38,7 +38,9 @@ public:
     void OnDisable() override { Note("OnDisable", nullptr); }
     void OnDestroy() override { Note("OnDestroy", onDestroy); }
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)", nullptr); }
-    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)", nullptr); }
+    void OnApplicationFocus(bool focused) override {
+        Note(focused ? "Focus(true)" : "Focus(false)", nullptr);
+    }
     void OnApplicationQuit() override { Note("Quit", nullptr); }
 
 private:

@@ -43,6 +43,18 @@ public:
     }
 };
 
+// Holds a member that does not copy; its clone hook makes a fresh one.
+class Owner : public MonoBehaviour {
+    FOX_CLASS(Owner, "Tests.Owner", MonoBehaviour)
+public:
+    std::unique_ptr<int> value = std::make_unique<int>(1);
+    std::unique_ptr<Component> CloneComponent() const override {
+        auto copy = std::make_unique<Owner>();
+        *copy->value = *value + 100;
+        return copy;
+    }
+};
+
 bool Near(const Vector3& a, const Vector3& b) {
     return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f && std::fabs(a.z - b.z) < 1e-4f;
 }
@@ -61,6 +73,7 @@ TEST_F(HierarchyTest, LookupByTypeBaseInterfaceAndRuntimeType) {
     EXPECT_EQ(go->GetComponent(rt::TypeOf<IDamageable>()), b);
     EXPECT_EQ(go->GetComponent(*rt::Type::Find("Tests.Marker")), m);
     EXPECT_EQ(go->GetComponent(rt::TypeOf<Behaviour>()), m);
+    EXPECT_EQ(go->GetComponentExact(rt::TypeOf<Unit>()), u);  // not the Boss before it
     Unit* found = nullptr;
     EXPECT_TRUE(m->TryGetComponent(found));
     EXPECT_EQ(found, b);
@@ -192,7 +205,7 @@ TEST_F(HierarchyTest, InstantiateCopiesTheTreeWithCloneNamesAndRemappedHandles) 
     EXPECT_FALSE(copyGun->gameObject()->activeSelf());
     auto* copyLink = copy->GetComponent<Linker>();
     EXPECT_EQ(copyLink->copiedValue, 42);
-    EXPECT_EQ(copyLink->inside.get(), copyGun);  // into the copy
+    EXPECT_EQ(copyLink->inside.get(), copyGun);   // into the copy
     EXPECT_EQ(copyLink->outside.get(), outside);  // outside stays
     EXPECT_EQ(copyGun->GetComponent<Unit>()->health, 7);
 
@@ -203,6 +216,9 @@ TEST_F(HierarchyTest, InstantiateCopiesTheTreeWithCloneNamesAndRemappedHandles) 
     EXPECT_EQ(unitCopy->health, 7);
     EXPECT_EQ(unitCopy->transform()->parent(), nullptr);
     EXPECT_TRUE(Near(unitCopy->transform()->position(), gun->transform()->position()));
+
+    *proto->AddComponent<Owner>()->value = 5;
+    EXPECT_EQ(*Object::Instantiate(proto)->GetComponent<Owner>()->value, 105);
 
     GameObject* placed = Object::Instantiate(proto, Vector3{5, 5, 5}, Quaternion::identity());
     EXPECT_TRUE(Near(placed->transform()->position(), {5, 5, 5}));
@@ -223,7 +239,8 @@ TEST_F(HierarchyTest, InstantiateAwakesTheCopyOnlyOnceItIsWhole) {
     GameObject* off = Object::Instantiate(proto);
     EXPECT_TRUE(Take().empty());  // copies of an inactive template stay inactive
     off->SetActive(true);
-    EXPECT_EQ(Take(), (Lines{"Proto(Clone).Awake", "child there", "Proto(Clone).OnEnable", "Child.Awake", "Child.OnEnable"}));
+    EXPECT_EQ(Take(), (Lines{"Proto(Clone).Awake", "child there", "Proto(Clone).OnEnable", "Child.Awake",
+                             "Child.OnEnable"}));
 }
 
 TEST_F(HierarchyTest, HandlesReadNullOnceTheObjectIsGone) {

@@ -47,10 +47,11 @@ TEST_F(LifeCycleTest, ObjectsMadeDuringAFrameStartOnTheNextBeforeTheirUpdate) {
         GameObject::Create("B")->AddComponent<Recorder>();
     };
     step().Step(0.01);  // no fixed step yet
-    EXPECT_EQ(Take(), (Lines{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "B.Awake", "B.OnEnable", "A.LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "B.Awake", "B.OnEnable",
+                             "A.LateUpdate"}));
     step().Step(0.01);
-    EXPECT_EQ(Take(), (Lines{"B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate",
-                             "B.LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
+                             "A.LateUpdate", "B.LateUpdate"}));
 }
 
 TEST_F(LifeCycleTest, DestroyDuringIterationIsSafe) {
@@ -61,13 +62,14 @@ TEST_F(LifeCycleTest, DestroyDuringIterationIsSafe) {
     Take();
     Ref<GameObject> b = r[1]->gameObject(), c = r[2]->gameObject(), a = r[0]->gameObject();
     r[0]->onUpdate = [&](Recorder& self) {
-        Object::DestroyImmediate(b.get());  // later in the list: no Update for B this frame
-        Object::Destroy(c.get());           // deferred: C still updates
+        Object::DestroyImmediate(b.get());            // later in the list: no Update for B this frame
+        Object::Destroy(c.get());                     // deferred: C still updates
         Object::DestroyImmediate(self.gameObject());  // itself, from inside its own Update
     };
     step().Step(0.01);
-    EXPECT_EQ(Take(), (Lines{"A.Update", "B.OnDisable", "B.OnDestroy", "A.OnDisable", "A.OnDestroy", "C.Update",
-                             "D.Update", "C.LateUpdate", "D.LateUpdate", "C.OnDisable", "C.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Lines{"A.Update", "B.OnDisable", "B.OnDestroy", "A.OnDisable", "A.OnDestroy", "C.Update",
+                     "D.Update", "C.LateUpdate", "D.LateUpdate", "C.OnDisable", "C.OnDestroy"}));
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
     EXPECT_FALSE(c);

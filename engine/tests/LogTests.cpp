@@ -14,9 +14,10 @@ TEST_F(LogTest, EntriesReachSinksAndTheMessageEvent) {
         LogType type;
     };
     std::vector<Seen> seen;
-    engine().console().logMessageReceived += [&](const std::string& text, const std::string& stack, LogType type) {
-        seen.push_back({text, stack, type});
-    };
+    engine().console().logMessageReceived +=
+        [&](const std::string& text, const std::string& stack, LogType type) {
+            seen.push_back({text, stack, type});
+        };
     GameObject* go = GameObject::Create("Ctx");
     step().StepFrames(3);
     Debug::Log("plain");
@@ -60,7 +61,8 @@ TEST_F(LogTest, FilterAndListenersThatFail) {
         ++calls;
         Debug::LogError("from listener");
     };
-    console.logMessageReceived += [](const std::string&, const std::string&, LogType) { throw std::runtime_error("x"); };
+    console.logMessageReceived +=
+        [](const std::string&, const std::string&, LogType) { throw std::runtime_error("x"); };
     Debug::LogError("first");
     EXPECT_GE(calls, 1);
     EXPECT_TRUE(log().Contains(LogType::Error, "Exception in a log message listener"));

@@ -75,7 +75,7 @@ TEST_F(ResourceTest, DataAssetsByTypeNameOrByTheRequestedType) {
     EXPECT_EQ(Resources::Load<FooSettings>("Settings/Foo"), foo);
     EXPECT_EQ(Resources::Load<ScriptableObject>("Settings/Foo"), foo);
     EXPECT_EQ(Resources::Load<BarSettings>("Settings/Foo"), nullptr);  // of another type
-    auto* bar = Resources::Load<BarSettings>("Settings/Bar");           // short type name
+    auto* bar = Resources::Load<BarSettings>("Settings/Bar");          // short type name
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->count, 2);
     auto* plain = Resources::Load<FooSettings>("Config/Plain");  // no "$type": read as asked
@@ -122,7 +122,8 @@ TEST_F(ResourceTest, PrefabsAreTemplatesThatNeverGetMessages) {
     EXPECT_EQ(prefab->name(), "Turret");
     auto* tpl = prefab->GetComponent<Turret>();
     EXPECT_EQ(tpl->awakes, 0);
-    EXPECT_EQ(Resources::Load<Turret>("Prefabs/Turret"), tpl);  // a component type answers the root's component
+    EXPECT_EQ(Resources::Load<Turret>("Prefabs/Turret"),
+              tpl);  // a component type answers the root's component
     EXPECT_EQ(Resources::Load<TextAsset>("Prefabs/Turret"), nullptr);
     EXPECT_EQ(GameObject::Find("Turret"), nullptr);  // not in any scene
     EXPECT_TRUE(Object::FindObjectsOfType<Turret>(true).empty());

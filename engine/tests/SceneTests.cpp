@@ -26,13 +26,15 @@ protected:
             GameObject::Create("MenuObj")->AddComponent<Probe>();
             GameObject::Create("Late");
         });
-        battle_ = scenes.Register("Scenes/Battle", [](Scene) { GameObject::Create("BattleObj")->AddComponent<Probe>(); });
+        battle_ = scenes.Register("Scenes/Battle",
+                                  [](Scene) { GameObject::Create("BattleObj")->AddComponent<Probe>(); });
         scenes.sceneLoaded += [](Scene s, LoadSceneMode m) {
             Trace().push_back("loaded " + s.name() + (m == LoadSceneMode::Single ? " single" : " additive"));
         };
         scenes.sceneUnloaded += [](Scene s) { Trace().push_back("unloaded " + s.name()); };
         scenes.activeSceneChanged += [](Scene from, Scene to) {
-            Trace().push_back("active " + (from.name().empty() ? std::string("-") : from.name()) + " -> " + to.name());
+            Trace().push_back("active " + (from.name().empty() ? std::string("-") : from.name()) + " -> " +
+                              to.name());
         };
     }
     int menu_ = -1, battle_ = -1;
@@ -45,7 +47,8 @@ TEST_F(SceneTest, SingleLoadsReplaceScenesInTheEngineOrder) {
     SceneManager::LoadScene("Menu");
     EXPECT_TRUE(Take().empty());  // at the start of the next frame
     step().Step();
-    EXPECT_EQ(Take(), (Lines{"MenuObj.Awake in Menu", "active - -> Menu", "loaded Menu single", "MenuObj.Start"}));
+    EXPECT_EQ(Take(),
+              (Lines{"MenuObj.Awake in Menu", "active - -> Menu", "loaded Menu single", "MenuObj.Start"}));
     EXPECT_EQ(GameObject::Find("MenuObj")->GetComponent<Probe>()->seen, "late found");
     Scene menu = SceneManager::GetActiveScene();
     EXPECT_EQ(menu.buildIndex(), 0);
@@ -58,8 +61,9 @@ TEST_F(SceneTest, SingleLoadsReplaceScenesInTheEngineOrder) {
     Take();
     SceneManager::LoadScene(1);
     step().Step();
-    EXPECT_EQ(Take(), (Lines{"MenuObj.OnDestroy", "unloaded Menu", "BattleObj.Awake in Battle", "active Menu -> Battle",
-                             "loaded Battle single", "Keeper.Start", "BattleObj.Start"}));
+    EXPECT_EQ(Take(),
+              (Lines{"MenuObj.OnDestroy", "unloaded Menu", "BattleObj.Awake in Battle",
+                     "active Menu -> Battle", "loaded Battle single", "Keeper.Start", "BattleObj.Start"}));
     EXPECT_FALSE(menu.IsValid());
     EXPECT_EQ(menu.name(), "Menu");  // an unloaded scene still tells its name
     EXPECT_NE(GameObject::Find("Keeper"), nullptr);
@@ -91,7 +95,8 @@ TEST_F(SceneTest, AdditiveLoadsAndAsyncUnloads) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(Take(), (Lines{"BattleObj.OnDestroy", "active Battle -> Menu", "unloaded Battle"}));
     EXPECT_EQ(SceneManager::UnloadSceneAsync("Menu"), nullptr);  // the last loaded scene stays
-    EXPECT_TRUE(log().Contains(LogType::Error, "Unloading the last loaded scene Scenes/Menu(build index: 0)"));
+    EXPECT_TRUE(
+        log().Contains(LogType::Error, "Unloading the last loaded scene Scenes/Menu(build index: 0)"));
 }
 
 TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

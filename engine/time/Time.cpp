@@ -12,20 +12,48 @@ const TimeState& State() {
 }
 }  // namespace
 
-float Time::time() { return static_cast<float>(State().time()); }
-double Time::timeAsDouble() { return State().time(); }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime()); }
-double Time::unscaledTimeAsDouble() { return State().unscaledTime(); }
-float Time::deltaTime() { return static_cast<float>(State().deltaTime()); }
-float Time::unscaledDeltaTime() { return static_cast<float>(State().unscaledDeltaTime()); }
-float Time::fixedTime() { return static_cast<float>(State().fixedTime()); }
-double Time::fixedTimeAsDouble() { return State().fixedTime(); }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime(); }
-float Time::maximumDeltaTime() { return State().maximumDeltaTime(); }
-float Time::timeScale() { return State().timeScale(); }
-int Time::frameCount() { return State().frameCount(); }
-bool Time::inFixedTimeStep() { return State().inFixedTimeStep(); }
-float Time::timeSinceLevelLoad() { return static_cast<float>(State().timeSinceLevelLoad()); }
+float Time::time() {
+    return static_cast<float>(State().time());
+}
+double Time::timeAsDouble() {
+    return State().time();
+}
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime());
+}
+double Time::unscaledTimeAsDouble() {
+    return State().unscaledTime();
+}
+float Time::deltaTime() {
+    return static_cast<float>(State().deltaTime());
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(State().unscaledDeltaTime());
+}
+float Time::fixedTime() {
+    return static_cast<float>(State().fixedTime());
+}
+double Time::fixedTimeAsDouble() {
+    return State().fixedTime();
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime();
+}
+float Time::maximumDeltaTime() {
+    return State().maximumDeltaTime();
+}
+float Time::timeScale() {
+    return State().timeScale();
+}
+int Time::frameCount() {
+    return State().frameCount();
+}
+bool Time::inFixedTimeStep() {
+    return State().inFixedTimeStep();
+}
+float Time::timeSinceLevelLoad() {
+    return static_cast<float>(State().timeSinceLevelLoad());
+}
 
 void Time::set_fixedDeltaTime(float step) {
     Engine* e = Engine::Current();
@@ -45,7 +73,9 @@ void Time::set_timeScale(float scale) {
     }
 }
 
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
 
 double Time::realtimeSinceStartupAsDouble() {
     Engine* e = Engine::Current();
@@ -57,6 +87,8 @@ std::int64_t Time::UtcNowTicks() {
     return e ? e->clock().UtcNowTicks() : kUnixEpochTicks;
 }
 
-std::int64_t Time::UtcNowUnixMilliseconds() { return (UtcNowTicks() - kUnixEpochTicks) / 10000; }
+std::int64_t Time::UtcNowUnixMilliseconds() {
+    return (UtcNowTicks() - kUnixEpochTicks) / 10000;
+}
 
 }  // namespace fox::engine
