@@ -1,0 +1,142 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/log/SpdlogSink.h"
+#include "engine/time/SystemClock.h"
+
+namespace fox::engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options)
+    : clock_(options.clock ? std::move(options.clock) : std::make_shared<SystemClock>()),
+      world_(*this),
+      coroutines_(*this),
+      scenes_(*this),
+      resources_(*this) {
+    time_.set_fixedDeltaTime(options.fixedDeltaTime);
+    time_.set_maximumDeltaTime(options.maximumDeltaTime);
+    time_.Start(clock_->MonotonicSeconds());
+    console_.set_frame_source(time_.frameCountPtr());
+    if (options.consoleToSpdlog) console_.AddSink(std::make_shared<SpdlogSink>());
+    resources_.set_root(std::move(options.contentRoot));
+    g_current = this;
+}
+
+Engine::~Engine() {
+    Engine* keep = g_current;
+    g_current = this;  // messages sent on the way out reach this engine
+    Shutdown();
+    g_current = keep == this ? nullptr : keep;
+}
+
+Engine* Engine::Current() {
+    return g_current;
+}
+
+void Engine::MakeCurrent() {
+    g_current = this;
+}
+
+rt::Subscription Engine::AddLoopHook(PlayerLoopPoint point, std::function<void()> hook) {
+    if (!hook) return {};
+    rt::Subscription id{next_hook_++};
+    hooks_.push_back(Hook{point, id, std::move(hook)});
+    return id;
+}
+
+bool Engine::RemoveLoopHook(rt::Subscription subscription) {
+    auto it = std::find_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == subscription; });
+    if (it == hooks_.end()) return false;
+    hooks_.erase(it);
+    return true;
+}
+
+void Engine::RunHooks(PlayerLoopPoint point) {
+    if (hooks_.empty()) return;
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].point != point) continue;
+        std::function<void()> fn = hooks_[i].fn;  // a hook may remove itself
+        try {
+            fn();
+        } catch (...) {
+            console_.LogException(std::current_exception(), nullptr, "engine loop hook");
+        }
+    }
+}
+
+void Engine::RunFrame() {
+    if (shut_down_) return;
+    Engine* keep = g_current;
+    g_current = this;
+    in_frame_ = true;
+    time_.BeginFrame(clock_->MonotonicSeconds());
+
+    if (scenes_.hasPending()) scenes_.ProcessPending();
+    if (resources_.hasPending()) resources_.ProcessRequests();
+    RunHooks(PlayerLoopPoint::EarlyUpdate);
+    world_.RunStarts();
+
+    while (time_.NextFixedStep()) {
+        time_.set_inFixedTimeStep(true);
+        world_.RunFixedUpdate();
+        RunHooks(PlayerLoopPoint::FixedUpdate);
+        coroutines_.RunFixedPoint();
+        time_.set_inFixedTimeStep(false);
+    }
+
+    world_.RunStarts();  // components enabled during the fixed steps
+    RunHooks(PlayerLoopPoint::PreUpdate);
+    world_.RunUpdate();
+    coroutines_.RunFramePoint();
+    RunHooks(PlayerLoopPoint::Update);
+    world_.RunLateUpdate();
+    RunHooks(PlayerLoopPoint::PostLateUpdate);
+    coroutines_.RunEndOfFramePoint();
+    world_.FlushDestroys();
+    world_.CollectGarbage();
+    in_frame_ = false;
+    g_current = keep;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused_ == paused || shut_down_) return;
+    paused_ = paused;
+    world_.BroadcastApplicationPause(paused);
+    try {
+        applicationPaused.Invoke(paused);
+    } catch (...) {
+        console_.LogException(std::current_exception(), nullptr, "applicationPaused");
+    }
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    if (focused_ == focused || shut_down_) return;
+    focused_ = focused;
+    world_.BroadcastApplicationFocus(focused);
+    try {
+        applicationFocused.Invoke(focused);
+    } catch (...) {
+        console_.LogException(std::current_exception(), nullptr, "applicationFocused");
+    }
+}
+
+void Engine::Shutdown() {
+    if (shut_down_) return;
+    world_.BroadcastApplicationQuit();
+    try {
+        quitting.Invoke();
+    } catch (...) {
+        console_.LogException(std::current_exception(), nullptr, "quitting");
+    }
+    shut_down_ = true;
+    world_.DestroyAll();
+    coroutines_.StopEverything();
+}
+
+}  // namespace fox::engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/coroutine/Coroutine.h"
+
+namespace fox::engine {
+
+// The waits a routine can co_await, named as the engine names them.
+
+// Waits for the next frame (the same as `co_await nullptr`).
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::handle_type h) const;
+    void await_resume() const noexcept {}
+};
+
+// Game time (scaled); at least one frame even for zero.
+struct WaitForSeconds {
+    float seconds = 0;
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::handle_type h) const;
+    void await_resume() const noexcept {}
+};
+
+// Real time, independent of the time scale; done at once when no time is left.
+struct WaitForSecondsRealtime {
+    float seconds = 0;
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    bool await_ready() const noexcept { return seconds <= 0; }
+    void await_suspend(Coroutine::handle_type h) const;
+    void await_resume() const noexcept {}
+};
+
+// The end of the current frame, after LateUpdate (the next frame's when already past it).
+struct WaitForEndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::handle_type h) const;
+    void await_resume() const noexcept {}
+};
+
+// After the next fixed step's FixedUpdate calls.
+struct WaitForFixedUpdate {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Coroutine::handle_type h) const;
+    void await_resume() const noexcept {}
+};
+
+// Until the predicate holds, checked now and then once per frame after Update.
+struct WaitUntil {
+    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    bool await_ready() const { return !predicate || predicate(); }
+    void await_suspend(Coroutine::handle_type h) const;
+    void await_resume() const noexcept {}
+};
+
+// While the predicate holds, checked now and then once per frame after Update.
+struct WaitWhile {
+    std::function<bool()> predicate;
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    bool await_ready() const { return !predicate || !predicate(); }
+    void await_suspend(Coroutine::handle_type h) const;
+    void await_resume() const noexcept {}
+};
+
+}  // namespace fox::engine

@@ -1,0 +1,33 @@
+#include "engine/log/SpdlogSink.h"
+
+#include <spdlog/spdlog.h>
+
+namespace fox::engine {
+
+SpdlogSink::SpdlogSink(std::shared_ptr<spdlog::logger> logger) : logger_(std::move(logger)) {}
+
+void SpdlogSink::Write(const LogEntry& entry) {
+    spdlog::logger* logger = logger_ ? logger_.get() : spdlog::default_logger_raw();
+    if (!logger) return;
+    spdlog::level::level_enum level = spdlog::level::info;
+    switch (entry.type) {
+        case LogType::Error:
+        case LogType::Assert:
+        case LogType::Exception:
+            level = spdlog::level::err;
+            break;
+        case LogType::Warning:
+            level = spdlog::level::warn;
+            break;
+        case LogType::Log:
+            level = spdlog::level::info;
+            break;
+    }
+    if (entry.stackTrace.empty()) {
+        logger->log(level, "{}", entry.message);
+    } else {
+        logger->log(level, "{}\n{}", entry.message, entry.stackTrace);
+    }
+}
+
+}  // namespace fox::engine

@@ -1,0 +1,84 @@
+#include "engine/resources/ScriptableObject.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace fox::engine {
+
+namespace {
+Engine& RequireEngine(Engine* engine) {
+    Engine* e = engine ? engine : Engine::Current();
+    if (!e) throw std::logic_error("no engine: create a fox::engine::Engine first");
+    return *e;
+}
+}  // namespace
+
+void ScriptableObject::ReadJson(const nlohmann::json& /*data*/) {}
+
+ScriptableObject* ScriptableObject::CreateInstance(const rt::Type& type) {
+    if (!rt::TypeOf<ScriptableObject>().IsAssignableFrom(type)) return nullptr;
+    auto so = std::dynamic_pointer_cast<ScriptableObject>(type.CreateInstance());
+    if (!so) return nullptr;
+    return Adopt(std::move(so));
+}
+
+ScriptableObject* ScriptableObject::Adopt(std::shared_ptr<ScriptableObject> obj, Engine* engine) {
+    if (!obj) return nullptr;
+    Engine& e = RequireEngine(engine);
+    auto* so = static_cast<ScriptableObject*>(e.world().AdoptLoose(std::move(obj)));
+    try {
+        so->Awake();
+        if (!so->IsDestroyed()) so->OnEnable();
+    } catch (...) {
+        e.console().LogException(std::current_exception(), so, so->GetType().FullName() + ".Awake");
+    }
+    return so;
+}
+
+std::shared_ptr<Object> ScriptableObject::CloneLoose() const {
+    if (clone_) return clone_(*this);
+    auto copy = std::dynamic_pointer_cast<ScriptableObject>(GetType().CreateInstance());
+    if (!copy) return nullptr;
+    if (source_) {
+        copy->source_ = source_;
+        copy->ReadJson(*source_);
+    }
+    return copy;
+}
+
+void ScriptableObject::OnEngineDestroy() {
+    OnDisable();
+    OnDestroy();
+}
+
+namespace detail {
+
+Object* InstantiateAsset(const Object* original) {
+    if (!original || original->IsDestroyed())
+        throw std::invalid_argument("The Object you want to instantiate is null.");
+    Engine& e = RequireEngine(original->engine());
+    std::shared_ptr<Object> copy;
+    try {
+        copy = original->CloneLoose();
+    } catch (...) {
+        e.console().LogException(std::current_exception(), original, "Instantiate");
+        return nullptr;
+    }
+    if (!copy) {
+        e.console().Log(LogType::Error,
+                        "Instantiate: " + original->GetType().FullName() + " cannot be copied", original);
+        return nullptr;
+    }
+    copy->set_name(original->name() + "(Clone)");
+    if (auto so = std::dynamic_pointer_cast<ScriptableObject>(copy))
+        return ScriptableObject::Adopt(std::move(so), &e);
+    return e.world().AdoptLoose(std::move(copy));
+}
+
+}  // namespace detail
+
+}  // namespace fox::engine

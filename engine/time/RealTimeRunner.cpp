@@ -1,0 +1,23 @@
+#include "engine/time/RealTimeRunner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Engine.h"
+
+namespace fox::engine {
+
+void RealTimeRunner::Run(const std::function<bool()>& keepRunning) {
+    while (!engine_.quitRequested() && !engine_.isShutDown() && (!keepRunning || keepRunning())) {
+        const double start = engine_.clock().MonotonicSeconds();
+        engine_.RunFrame();
+        if (target_fps_ > 0) {
+            const double budget = 1.0 / target_fps_;
+            const double left = budget - (engine_.clock().MonotonicSeconds() - start);
+            if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        }
+    }
+    engine_.Shutdown();
+}
+
+}  // namespace fox::engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace fox::engine {
+
+class Engine;
+
+// Runs an engine's frames in real time for the app until it is asked to quit (or `keepRunning`
+// says no), then shuts it down.
+class RealTimeRunner {
+public:
+    explicit RealTimeRunner(Engine& engine) : engine_(engine) {}
+
+    // Frames per second to aim at; 0 or less runs frames back to back.
+    void set_targetFrameRate(int fps) { target_fps_ = fps; }
+    int targetFrameRate() const { return target_fps_; }
+
+    void Run(const std::function<bool()>& keepRunning = {});
+
+private:
+    Engine& engine_;
+    int target_fps_ = 60;
+};
+
+}  // namespace fox::engine
