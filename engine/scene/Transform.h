@@ -80,7 +80,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 local_position_{0, 0, 0};
-    Quaternion local_rotation_ = Quaternion::identity();
+    Quaternion local_rotation_ = Quaternion::identity;
     Vector3 local_scale_{1, 1, 1};
 };
 

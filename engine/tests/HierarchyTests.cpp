@@ -220,7 +220,7 @@ TEST_F(HierarchyTest, InstantiateCopiesTheTreeWithCloneNamesAndRemappedHandles) 
     *proto->AddComponent<Owner>()->value = 5;
     EXPECT_EQ(*Object::Instantiate(proto)->GetComponent<Owner>()->value, 105);
 
-    GameObject* placed = Object::Instantiate(proto, Vector3{5, 5, 5}, Quaternion::identity());
+    GameObject* placed = Object::Instantiate(proto, Vector3{5, 5, 5}, Quaternion::identity);
     EXPECT_TRUE(Near(placed->transform()->position(), {5, 5, 5}));
     EXPECT_THROW(Object::Instantiate(static_cast<GameObject*>(nullptr)), std::invalid_argument);
 }
