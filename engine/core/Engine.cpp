@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/SpdlogSink.h"
+#include "engine/math/Mathf.h"
 #include "engine/time/SystemClock.h"
 
 namespace fox::engine {
@@ -25,7 +26,20 @@ Engine::Engine(Options options)
     console_.set_frame_source(time_.frameCountPtr());
     if (options.consoleToSpdlog) console_.AddSink(std::make_shared<SpdlogSink>());
     resources_.set_root(std::move(options.contentRoot));
-    g_current = this;
+    application_ = std::make_unique<Application>();
+    if (!options.persistentDataPath.empty()) application_->SetPersistentDataPath(options.persistentDataPath);
+    application_->SetErrorHook([this](std::string message) { console_.Log(LogType::Error, message); });
+    application_->quitRequested += [this](int) { RequestQuit(); };
+    MakeCurrent();
+}
+
+PlayerPrefs& Engine::playerPrefs() {
+    if (!prefs_) {
+        prefs_ = std::make_unique<PlayerPrefs>(application_->persistentDataPath(),
+                                               [this](std::string message) { console_.Log(LogType::Error, message); });
+        if (g_current == this) PlayerPrefs::SetCurrent(prefs_.get());
+    }
+    return *prefs_;
 }
 
 Engine::~Engine() {
@@ -33,6 +47,9 @@ Engine::~Engine() {
     g_current = this;  // messages sent on the way out reach this engine
     Shutdown();
     g_current = keep == this ? nullptr : keep;
+    if (&Application::Current() == application_.get()) Application::SetCurrent(nullptr);
+    if (prefs_ && &PlayerPrefs::Current() == prefs_.get()) PlayerPrefs::SetCurrent(nullptr);
+    if (g_current) g_current->MakeCurrent();
 }
 
 Engine* Engine::Current() {
@@ -41,6 +58,9 @@ Engine* Engine::Current() {
 
 void Engine::MakeCurrent() {
     g_current = this;
+    Application::SetCurrent(application_.get());
+    if (prefs_) PlayerPrefs::SetCurrent(prefs_.get());
+    Mathf::SetDeltaTimeSource([] { return g_current ? static_cast<float>(g_current->time().deltaTime()) : 0.0f; });
 }
 
 rt::Subscription Engine::AddLoopHook(PlayerLoopPoint point, std::function<void()> hook) {
@@ -134,7 +154,9 @@ void Engine::Shutdown() {
     } catch (...) {
         console_.LogException(std::current_exception(), nullptr, "quitting");
     }
+    application_->NotifyQuitting();
     shut_down_ = true;
+    if (prefs_) prefs_->Save();
     world_.DestroyAll();
     coroutines_.StopEverything();
 }

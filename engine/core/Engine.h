@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/log/LogConsole.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/LayerTable.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/World.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "engine/time/IClock.h"
 #include "engine/time/TimeState.h"
 #include "runtime/Event.h"
@@ -40,6 +42,7 @@ public:
         bool consoleToSpdlog = true;                    // an SpdlogSink on the console
         float fixedDeltaTime = TimeState::kDefaultFixedDeltaTime;
         float maximumDeltaTime = TimeState::kDefaultMaximumDeltaTime;
+        std::string persistentDataPath;                 // the environment's folder when empty
     };
 
     Engine();
@@ -85,6 +88,9 @@ public:
     SceneSystem& scenes() { return scenes_; }
     ResourceStore& resources() { return resources_; }
     LayerTable& layers() { return layers_; }
+    Application& application() { return *application_; }
+    // Stored settings, loaded from the persistent data folder on first use.
+    PlayerPrefs& playerPrefs();
 
     bool inFrame() const { return in_frame_; }
 
@@ -94,6 +100,8 @@ private:
     std::shared_ptr<IClock> clock_;
     TimeState time_;
     LogConsole console_;
+    std::unique_ptr<Application> application_;
+    std::unique_ptr<PlayerPrefs> prefs_;
     LayerTable layers_;
     // Order matters for teardown: routines reference components, components the world.
     World world_;
