@@ -10,10 +10,11 @@ namespace fox::core {
 SignalBus::~SignalBus() = default;
 
 SignalBus::SignalList& SignalBus::ListFor(std::size_t index, const rt::Type& type, bool is_class) {
-    if (index >= lists_.size()) lists_.resize(index + 1);
-    std::unique_ptr<SignalList>& list = lists_[index];
-    if (!list) {
-        list = std::make_unique<SignalList>();
+    static SignalList empty;  // never subscribed to: only ever read
+    if (index >= lists_.size()) lists_.resize(index + 1, &empty);
+    SignalList*& list = lists_[index];
+    if (list == &empty) {
+        list = owned_lists_.emplace_back(std::make_unique<SignalList>()).get();
         list->type = &type;
         list->is_class = is_class;
     } else if (list->is_class != is_class) {
@@ -32,8 +33,8 @@ void SignalBus::RemoveFrom(SignalList& list, SignalIdentifier identifier) {
     auto& entries = list.entries;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i]->Identifier() == identifier) {
-            retired_.push_back(std::move(entries[i]));
+        if (entries[i].subscription->Identifier() == identifier) {
+            retired_.push_back(std::move(entries[i].subscription));
         } else {
             if (kept != i) entries[kept] = std::move(entries[i]);
             ++kept;
@@ -43,9 +44,7 @@ void SignalBus::RemoveFrom(SignalList& list, SignalIdentifier identifier) {
 }
 
 void SignalBus::UnSubscribeFromAll(SignalIdentifier identifier) {
-    for (auto& list : lists_) {
-        if (list) RemoveFrom(*list, identifier);
-    }
+    for (auto& list : owned_lists_) RemoveFrom(*list, identifier);
     ReleaseRetiredIfIdle();
 }
 
@@ -59,13 +58,11 @@ void SignalBus::ReleaseRetired() {
 }
 
 void SignalBus::FireCopy(std::size_t index, const void* signal) {
-    if (index >= lists_.size()) return;
-    SignalList* list = lists_[index].get();
-    if (list == nullptr || list->entries.empty()) return;
+    if (index >= lists_.size() || lists_[index]->entries.empty()) return;
     if (copy_depth_ == copy_buffers_.size()) copy_buffers_.emplace_back();
     std::vector<SignalSubscriptionWrapper*>& copy = copy_buffers_[copy_depth_];
     copy.clear();
-    for (const auto& entry : list->entries) copy.push_back(entry.get());
+    for (const Entry& entry : lists_[index]->entries) copy.push_back(entry.subscription.get());
 
     struct CopyScope {
         SignalBus& bus;

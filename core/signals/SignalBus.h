@@ -46,9 +46,8 @@ public:
         } else {
             static_assert(std::is_invocable_v<Callback&, const TSignal&>, "the callback takes the signal");
         }
-        ListFor(SignalTypeIndex::Of<TSignal>(), rt::TypeOf<TSignal>(), detail::IsClassSignal<TSignal>)
-            .entries.push_back(
-                std::make_unique<SignalSubscription<TSignal, Callback>>(std::move(callback), identifier));
+        Append(ListFor(SignalTypeIndex::Of<TSignal>(), rt::TypeOf<TSignal>(), detail::IsClassSignal<TSignal>),
+               std::make_unique<SignalSubscription<TSignal, Callback>>(std::move(callback), identifier));
     }
 
     // A subscription for a class-record type known at run time; the callback receives the signal as
@@ -58,15 +57,15 @@ public:
         using Callback = std::decay_t<TCallback>;
         static_assert(std::is_invocable_v<Callback&, const ObjectPtr&>);
         CheckDynamicType(type);
-        ListFor(SignalTypeIndex::For(type), type, true)
-            .entries.push_back(std::make_unique<DynamicSignalSubscription<Callback>>(std::move(callback), identifier));
+        Append(ListFor(SignalTypeIndex::For(type), type, true),
+               std::make_unique<DynamicSignalSubscription<Callback>>(std::move(callback), identifier));
     }
 
     // Removes every subscription of TSignal held by `identifier` (identity, not equality).
     template <class TSignal>
     void UnSubscribe(SignalIdentifier identifier) {
         std::size_t index = SignalTypeIndex::Of<TSignal>();
-        if (index < lists_.size() && lists_[index]) RemoveFrom(*lists_[index], identifier);
+        if (index < lists_.size()) RemoveFrom(*lists_[index], identifier);
         ReleaseRetiredIfIdle();
     }
     // Removes every subscription held by `identifier`, in every list; the others keep their order.
@@ -111,48 +110,61 @@ public:
     template <class TSignal>
     std::size_t SubscriptionCount() const {
         std::size_t index = SignalTypeIndex::Of<TSignal>();
-        return index < lists_.size() && lists_[index] ? lists_[index]->entries.size() : 0;
+        return index < lists_.size() ? lists_[index]->entries.size() : 0;
     }
 
 protected:
     void FireSignalAt(std::size_t type_index, const void* signal) override { FireLive(type_index, signal); }
 
 private:
+    struct Entry {
+        SignalSubscriptionWrapper::Invoker invoke;
+        std::unique_ptr<SignalSubscriptionWrapper> subscription;
+    };
     struct SignalList {
         const rt::Type* type = nullptr;
         bool is_class = false;
-        std::vector<std::unique_ptr<SignalSubscriptionWrapper>> entries;
+        std::vector<Entry> entries;
     };
 
     // Keeps removed subscriptions alive until no fire is running.
     class FireScope {
     public:
-        explicit FireScope(SignalBus& bus) : bus_(bus) { ++bus_.fire_depth_; }
+        // Restores the saved depth rather than decrementing it, so that back-to-back fires do not
+        // wait on a read of the counter they have just written.
+        explicit FireScope(SignalBus& bus) : bus_(bus), outer_depth_(bus.fire_depth_) { bus_.fire_depth_ = outer_depth_ + 1; }
         ~FireScope() {
-            if (--bus_.fire_depth_ == 0 && !bus_.retired_.empty()) bus_.ReleaseRetired();
+            bus_.fire_depth_ = outer_depth_;
+            if (outer_depth_ == 0 && !bus_.retired_.empty()) bus_.ReleaseRetired();
         }
         FireScope(const FireScope&) = delete;
         FireScope& operator=(const FireScope&) = delete;
 
     private:
         SignalBus& bus_;
+        int outer_depth_;
     };
 
     void FireLive(std::size_t index, const void* signal) {
         if (index >= lists_.size()) return;
-        SignalList* list = lists_[index].get();
-        if (list == nullptr) return;
-        const std::size_t count = list->entries.size();
+        const std::vector<Entry>& entries = lists_[index]->entries;  // the list object itself never moves
+        const std::size_t count = entries.size();
         if (count == 0) return;
         FireScope scope(*this);
         for (std::size_t i = 0; i < count; ++i) {
-            if (i >= list->entries.size()) ThrowIndexOutOfRange(i, list->entries.size());
-            list->entries[i]->Invoke(signal);
+            // Bounds read anew after every call: callbacks may subscribe (moving the entries) or unsubscribe.
+            const Entry* entry = entries.data() + i;
+            if (entry >= entries.data() + entries.size()) ThrowIndexOutOfRange(i, entries.size());
+            entry->invoke(*entry->subscription, signal);
         }
     }
 
     void FireCopy(std::size_t index, const void* signal);
     SignalList& ListFor(std::size_t index, const rt::Type& type, bool is_class);
+    static void Append(SignalList& list, std::unique_ptr<SignalSubscriptionWrapper> subscription) {
+        SignalSubscriptionWrapper::Invoker invoke = subscription->GetInvoker();
+        list.entries.push_back(Entry{invoke, std::move(subscription)});
+    }
     void RemoveFrom(SignalList& list, SignalIdentifier identifier);
     void ReleaseRetiredIfIdle() {
         if (fire_depth_ == 0 && !retired_.empty()) ReleaseRetired();
@@ -162,7 +174,10 @@ private:
     [[noreturn]] static void ThrowIndexOutOfRange(std::size_t index, std::size_t count);
 
     std::shared_ptr<ILogger> _Logger;
-    std::vector<std::unique_ptr<SignalList>> lists_;  // by SignalTypeIndex; a list is never removed
+    // By SignalTypeIndex; a type without subscriptions yet points to one shared empty list. A list,
+    // once made, is never removed or moved.
+    std::vector<SignalList*> lists_;
+    std::vector<std::unique_ptr<SignalList>> owned_lists_;
     std::vector<std::unique_ptr<SignalSubscriptionWrapper>> retired_;
     int fire_depth_ = 0;
     std::deque<std::vector<SignalSubscriptionWrapper*>> copy_buffers_;  // one per nesting level of FireCopy

@@ -20,9 +20,15 @@ template <class TSignal, class TCallback>
 class SignalSubscription final : public SignalSubscriptionWrapper {
 public:
     SignalSubscription(TCallback callback, SignalIdentifier identifier)
-        : SignalSubscriptionWrapper(identifier), Callback(std::move(callback)) {}
+        : SignalSubscriptionWrapper(identifier, &InvokeAs), Callback(std::move(callback)) {}
 
-    void Invoke(const void* signal) override {
+    TCallback Callback;
+
+private:
+    static void InvokeAs(SignalSubscriptionWrapper& self, const void* signal) {
+        static_cast<SignalSubscription&>(self).Call(signal);
+    }
+    void Call(const void* signal) {
         if constexpr (detail::IsClassSignal<TSignal>) {
             const ObjectPtr& object = *static_cast<const ObjectPtr*>(signal);
             // The list is chosen by the signal's exact type, so the object is a TSignal.
@@ -35,8 +41,6 @@ public:
             Callback(*static_cast<const TSignal*>(signal));
         }
     }
-
-    TCallback Callback;
 };
 
 // A callback that receives class records as plain objects (subscriptions by a run-time type).
@@ -44,11 +48,14 @@ template <class TCallback>
 class DynamicSignalSubscription final : public SignalSubscriptionWrapper {
 public:
     DynamicSignalSubscription(TCallback callback, SignalIdentifier identifier)
-        : SignalSubscriptionWrapper(identifier), Callback(std::move(callback)) {}
-
-    void Invoke(const void* signal) override { Callback(*static_cast<const ObjectPtr*>(signal)); }
+        : SignalSubscriptionWrapper(identifier, &InvokeAs), Callback(std::move(callback)) {}
 
     TCallback Callback;
+
+private:
+    static void InvokeAs(SignalSubscriptionWrapper& self, const void* signal) {
+        static_cast<DynamicSignalSubscription&>(self).Callback(*static_cast<const ObjectPtr*>(signal));
+    }
 };
 
 }  // namespace fox::core

@@ -9,7 +9,7 @@ std::size_t SignalTypeIndex::For(const rt::Type& type) {
     static std::mutex mutex;
     static std::unordered_map<const rt::Type*, std::size_t> indices;
     std::lock_guard lock(mutex);
-    return indices.emplace(&type, indices.size()).first->second;
+    return indices.emplace(&type, indices.size() + 1).first->second;
 }
 
 }  // namespace fox::core
