@@ -11,7 +11,10 @@ SignalBus::~SignalBus() = default;
 
 SignalBus::SignalList& SignalBus::ListFor(std::size_t index, const rt::Type& type, bool is_class) {
     static SignalList empty;  // never subscribed to: only ever read
-    if (index >= lists_.size()) lists_.resize(index + 1, &empty);
+    if (index >= lists_.size()) {
+        lists_.resize(index + 1, &empty);
+        list_count_ = lists_.size();
+    }
     SignalList*& list = lists_[index];
     if (list == &empty) {
         list = owned_lists_.emplace_back(std::make_unique<SignalList>()).get();

@@ -146,7 +146,7 @@ private:
     };
 
     void FireLive(std::size_t index, const void* signal) {
-        if (index >= lists_.size()) return;
+        if (index >= list_count_) return;
         const std::vector<Entry>& entries = lists_[index]->entries;  // the list object itself never moves
         const std::size_t count = entries.size();
         if (count == 0) return;
@@ -177,6 +177,7 @@ private:
     // By SignalTypeIndex; a type without subscriptions yet points to one shared empty list. A list,
     // once made, is never removed or moved.
     std::vector<SignalList*> lists_;
+    std::size_t list_count_ = 0;  // lists_.size(), kept for the fire path
     std::vector<std::unique_ptr<SignalList>> owned_lists_;
     std::vector<std::unique_ptr<SignalSubscriptionWrapper>> retired_;
     int fire_depth_ = 0;
