@@ -9,6 +9,9 @@
 #include "core/contexts/ContextService.h"
 #include "core/contexts/CoreContext.h"
 #include "core/contexts/CoreContextService.h"
+#include "core/contexts/GameContext.h"
+#include "core/contexts/MainMenuContext.h"
+#include "core/contexts/MatchMakingContext.h"
 #include "core/contexts/IInitializible.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/Container.h"
@@ -52,17 +55,13 @@ class PongService : public PingService {
     FOX_CLASS(PongService, "Test.Contexts.PongService", PingService)
 };
 
-class SceneContext : public Context {
-    FOX_CLASS(SceneContext, "Test.Contexts.SceneContext", Context)
-};
-
-class SceneService : public ContextService<SceneContext> {
-    FOX_CLASS(SceneService, "Test.Contexts.SceneService", ContextService<SceneContext>)
+class SceneService : public ContextService<MainMenuContext> {
+    FOX_CLASS(SceneService, "Test.Contexts.SceneService", ContextService<MainMenuContext>)
 public:
     void Load() override { g_events.emplace_back("scene load"); }
     void Unload() override { g_events.emplace_back("scene unload"); }
     bool HasGlobalBus() const { return _SignalBus != nullptr; }
-    const std::shared_ptr<SceneContext>& OwnContext() const { return _Context; }
+    const std::shared_ptr<MainMenuContext>& OwnContext() const { return _Context; }
 };
 
 class ContextTest : public ::testing::Test {
@@ -130,7 +129,7 @@ TEST_F(ContextTest, AServiceAddedTwiceIsUnloadedTwiceAndAMissingOneHasAnEmptyNam
 TEST_F(ContextTest, ASceneServiceGetsItsSceneContextAndTheGlobalServicesThroughTheParent) {
     auto scene_container = std::make_shared<MenuContainer>();
     scene_container->ParentContainer = global;
-    auto scene = ServiceInitializationExtensions::RegisterAndLoadNewService<SceneContext>(*scene_container);
+    auto scene = ServiceInitializationExtensions::RegisterAndLoadNewService<MainMenuContext>(*scene_container);
     auto service = ServiceInitializationExtensions::RegisterAndLoadNewService<SceneService>(*scene_container);
     EXPECT_EQ(service->OwnContext(), scene);
     EXPECT_TRUE(service->HasGlobalBus());
