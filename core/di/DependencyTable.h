@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/di/DependencyAttribute.h"
@@ -82,6 +83,8 @@ public:                                                                         
     using FoxDependencyOwner = Cls;                                                                    \
     static const ::fox::core::DependencyTable& FoxDependencies() {                                     \
         using FoxSelf_ = Cls;                                                                          \
+        static_assert(std::is_same_v<decltype(&FoxSelf_::GetType), const ::fox::rt::Type& (FoxSelf_::*)() const>, \
+                      "FOX_DEPENDENCIES needs the class's own FOX_CLASS before it");                   \
         static const ::fox::core::DependencyTable fox_table_{{__VA_ARGS__}};                           \
         return fox_table_;                                                                             \
     }                                                                                                  \
