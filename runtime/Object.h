@@ -46,6 +46,13 @@ const Type& MakeType(const char* full_name, TypeKind kind) {
     (SortBase<Bases>(init.base, init.interfaces), ...);
     init.factory = FactoryFor<T>();
     init.abstract = std::is_abstract_v<T>;
+    // A class that declares its own injected fields (FOX_DEPENDENCIES) names itself as their owner;
+    // a derived class without a declaration of its own inherits the name but not the table.
+    if constexpr (requires { typename T::FoxDependencyOwner; }) {
+        if constexpr (std::is_same_v<typename T::FoxDependencyOwner, T>) {
+            init.dependencies = []() -> const void* { return &T::FoxDependencies(); };
+        }
+    }
     return Type::Register(std::move(init));
 }
 

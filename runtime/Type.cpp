@@ -51,7 +51,8 @@ Type::Type(Init init)
       base_(init.base),
       interfaces_(std::move(init.interfaces)),
       factory_(init.factory),
-      abstract_(init.abstract) {}
+      abstract_(init.abstract),
+      dependencies_(init.dependencies) {}
 
 const Type& Type::Register(Init init) {
     Registry& r = GetRegistry();

@@ -28,6 +28,9 @@ public:
     bool IsInterface() const { return kind_ == TypeKind::Interface; }
     bool IsAbstract() const { return abstract_; }
     bool HasFactory() const { return factory_ != nullptr; }
+    // The injected-field table the class declares for the container (core/di); opaque here, null when
+    // the class declares none of its own.
+    const void* DependencyTable() const { return dependencies_ ? dependencies_() : nullptr; }
 
     // True when a value of `other` can be stored in a variable of this type.
     bool IsAssignableFrom(const Type& other) const;
@@ -49,6 +52,7 @@ public:
         std::vector<const Type*> interfaces;
         Factory factory = nullptr;
         bool abstract = false;
+        const void* (*dependencies)() = nullptr;
     };
     // Registers a type once; used by the declaration macros, not by hand.
     static const Type& Register(Init init);
@@ -65,6 +69,7 @@ private:
     std::vector<const Type*> interfaces_;
     Factory factory_;
     bool abstract_;
+    const void* (*dependencies_)();
 };
 
 inline bool operator==(const Type& a, const Type& b) { return &a == &b; }

@@ -1,0 +1,98 @@
+// links: fox_core
+// Firing a value signal on the bus against a plain loop over the same number of std::functions, with
+// the heap allocations made inside the timed loop counted per fire.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "core/signals/SignalBus.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+// Out of line, so that the compiler does not pair the replaced operator new with free().
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+struct TickSignal {
+    FOX_STRUCT(TickSignal, "Bench.TickSignal")
+    int value = 1;
+};
+
+void ReportAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs_per_fire"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_FireSignal(benchmark::State& state) {
+    fox::core::SignalBus bus;
+    long long sink = 0;
+    std::vector<int> ids(static_cast<std::size_t>(state.range(0)));
+    for (int& id : ids) bus.Subscribe<TickSignal>([&sink](const TickSignal& s) { sink += s.value; }, &id);
+    TickSignal signal;
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        bus.FireSignal(signal);
+        benchmark::DoNotOptimize(sink);
+    }
+    ReportAllocations(state, before);
+}
+
+void BM_FireSignalSafe(benchmark::State& state) {
+    fox::core::SignalBus bus;
+    long long sink = 0;
+    std::vector<int> ids(static_cast<std::size_t>(state.range(0)));
+    for (int& id : ids) bus.Subscribe<TickSignal>([&sink](const TickSignal& s) { sink += s.value; }, &id);
+    TickSignal signal;
+    bus.FireSignalSafe(signal);  // sizes the reusable copy
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        bus.FireSignalSafe(signal);
+        benchmark::DoNotOptimize(sink);
+    }
+    ReportAllocations(state, before);
+}
+
+// Baseline: the same callbacks in a vector of std::function, called in a loop.
+void BM_PlainFunctionLoop(benchmark::State& state) {
+    long long sink = 0;
+    std::vector<std::function<void(const TickSignal&)>> callbacks;
+    for (int i = 0; i < state.range(0); ++i) callbacks.emplace_back([&sink](const TickSignal& s) { sink += s.value; });
+    TickSignal signal;
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        for (const auto& callback : callbacks) callback(signal);
+        benchmark::DoNotOptimize(sink);
+    }
+    ReportAllocations(state, before);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlainFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_FireSignal)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_FireSignalSafe)->Arg(1)->Arg(10)->Arg(100);

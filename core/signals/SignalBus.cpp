@@ -1,0 +1,97 @@
+#include "core/signals/SignalBus.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/logging/ILoggerExtensions.h"
+
+namespace fox::core {
+
+SignalBus::~SignalBus() = default;
+
+SignalBus::SignalList& SignalBus::ListFor(std::size_t index, const rt::Type& type, bool is_class) {
+    static SignalList empty;  // never subscribed to: only ever read
+    if (index >= lists_.size()) {
+        lists_.resize(index + 1, &empty);
+        list_count_ = lists_.size();
+    }
+    SignalList*& list = lists_[index];
+    if (list == &empty) {
+        list = owned_lists_.emplace_back(std::make_unique<SignalList>()).get();
+        list->type = &type;
+        list->is_class = is_class;
+    } else if (list->is_class != is_class) {
+        throw std::invalid_argument("signal type " + type.FullName() + " is subscribed both as a class and a value");
+    }
+    return *list;
+}
+
+void SignalBus::CheckDynamicType(const rt::Type& type) {
+    if (type.Kind() != rt::TypeKind::Class) {
+        throw std::invalid_argument("SubscribeDynamic needs a class record type, not " + type.FullName());
+    }
+}
+
+void SignalBus::RemoveFrom(SignalList& list, SignalIdentifier identifier) {
+    auto& entries = list.entries;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].subscription->Identifier() == identifier) {
+            retired_.push_back(std::move(entries[i].subscription));
+        } else {
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+}
+
+void SignalBus::UnSubscribeFromAll(SignalIdentifier identifier) {
+    for (auto& list : owned_lists_) RemoveFrom(*list, identifier);
+    ReleaseRetiredIfIdle();
+}
+
+void SignalBus::ReleaseRetired() {
+    // A callback's destructor may unsubscribe others: release in rounds until nothing is left.
+    while (!retired_.empty()) {
+        std::vector<std::unique_ptr<SignalSubscriptionWrapper>> dying;
+        dying.swap(retired_);
+        dying.clear();
+    }
+}
+
+void SignalBus::FireCopy(std::size_t index, const void* signal) {
+    if (index >= lists_.size() || lists_[index]->entries.empty()) return;
+    if (copy_depth_ == copy_buffers_.size()) copy_buffers_.emplace_back();
+    std::vector<SignalSubscriptionWrapper*>& copy = copy_buffers_[copy_depth_];
+    copy.clear();
+    for (const Entry& entry : lists_[index]->entries) copy.push_back(entry.subscription.get());
+
+    struct CopyScope {
+        SignalBus& bus;
+        std::vector<SignalSubscriptionWrapper*>& copy;
+        CopyScope(SignalBus& b, std::vector<SignalSubscriptionWrapper*>& c) : bus(b), copy(c) { ++bus.copy_depth_; }
+        ~CopyScope() {
+            copy.clear();
+            --bus.copy_depth_;
+        }
+    };
+    FireScope scope(*this);  // declared first, so the copy is cleared before retired entries go
+    CopyScope copy_scope(*this, copy);
+    for (SignalSubscriptionWrapper* subscription : copy) subscription->Invoke(signal);
+}
+
+void SignalBus::FireDynamicSignal(const ObjectPtr& signal) {
+    if (!signal) {
+        ILoggerExtensions::ConditionalLogError(_Logger, "Signal is null!");
+        return;
+    }
+    FireLive(SignalTypeIndex::For(signal->GetType()), &signal);
+}
+
+void SignalBus::ThrowIndexOutOfRange(std::size_t index, std::size_t count) {
+    throw std::out_of_range("Index was out of range. Must be non-negative and less than the size of the collection. (index " +
+                            std::to_string(index) + ", count " + std::to_string(count) + ")");
+}
+
+}  // namespace fox::core

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/di/Container.h"
+#include "core/signals/SignalBus.h"
+
+namespace fox::core {
+namespace {
+
+struct JumpSignal {
+    FOX_STRUCT(JumpSignal, "Test.Signals.JumpSignal")
+    int height = 0;
+};
+
+struct OtherSignal {
+    FOX_STRUCT(OtherSignal, "Test.Signals.OtherSignal")
+};
+
+class BaseClassSignal : public rt::Object {
+    FOX_CLASS(BaseClassSignal, "Test.Signals.BaseClassSignal", rt::Object)
+public:
+    int value = 0;
+};
+
+class DerivedClassSignal : public BaseClassSignal {
+    FOX_CLASS(DerivedClassSignal, "Test.Signals.DerivedClassSignal", BaseClassSignal)
+};
+
+// Subscribers that record, by name, who was called.
+struct Recorder {
+    std::vector<std::string> calls;
+    SignalBus bus;
+    // Distinct identifiers.
+    int a = 0, b = 0, c = 0, d = 0;
+
+    void Add(const std::string& name, const int* id) {
+        bus.Subscribe<JumpSignal>([this, name](const JumpSignal&) { calls.push_back(name); }, id);
+    }
+};
+
+TEST(SignalBusTest, FiringWithoutSubscribersDoesNothing) {
+    SignalBus bus;
+    bus.FireSignal(JumpSignal{});
+    bus.FireSignalSafe(JumpSignal{});
+    int id = 0;
+    bus.Subscribe<JumpSignal>([](const JumpSignal&) { FAIL(); }, &id);
+    bus.UnSubscribe<JumpSignal>(&id);
+    bus.FireSignal(JumpSignal{});  // the list stays, empty
+    EXPECT_EQ(bus.SubscriptionCount<JumpSignal>(), 0u);
+}
+
+TEST(SignalBusTest, SubscribersAreCalledInSubscriptionOrderWithDuplicates) {
+    Recorder r;
+    r.Add("A", &r.a);
+    r.Add("B", &r.b);
+    r.Add("C", &r.c);
+    r.Add("A", &r.a);
+    r.bus.FireSignal(JumpSignal{});
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"A", "B", "C", "A"}));
+}
+
+TEST(SignalBusTest, ValueSignalsAreCopiesAndClassSignalsShared) {
+    SignalBus bus;
+    int id = 0;
+    std::vector<int> seen;
+    bus.Subscribe<JumpSignal>([&seen](JumpSignal s) {  // takes its own copy
+        s.height += 100;
+        seen.push_back(s.height);
+    }, &id);
+    bus.Subscribe<JumpSignal>([&seen](const JumpSignal& s) { seen.push_back(s.height); }, &id);
+    JumpSignal jump{.height = 3};
+    bus.FireSignal(jump);
+    EXPECT_EQ(seen, (std::vector<int>{103, 3}));
+
+    auto signal = std::make_shared<BaseClassSignal>();
+    bus.Subscribe<BaseClassSignal>([](const std::shared_ptr<BaseClassSignal>& s) { s->value++; }, &id);
+    bus.Subscribe<BaseClassSignal>([&seen](const std::shared_ptr<BaseClassSignal>& s) { seen.push_back(s->value); }, &id);
+    bus.FireSignal(signal);
+    EXPECT_EQ(signal->value, 1);
+    EXPECT_EQ(seen.back(), 1);
+}
+
+TEST(SignalBusTest, ASubscriptionAddedDuringAFireIsCalledFromTheNextFire) {
+    for (bool safe : {false, true}) {
+        Recorder r;
+        bool added = false;
+        r.bus.Subscribe<JumpSignal>([&](const JumpSignal&) {
+            r.calls.push_back("A");
+            if (!added) {
+                added = true;
+                r.Add("New", &r.d);
+            }
+        }, &r.a);
+        safe ? r.bus.FireSignalSafe(JumpSignal{}) : r.bus.FireSignal(JumpSignal{});
+        EXPECT_EQ(r.calls, std::vector<std::string>{"A"}) << "safe=" << safe;
+        safe ? r.bus.FireSignalSafe(JumpSignal{}) : r.bus.FireSignal(JumpSignal{});
+        EXPECT_EQ(r.calls, (std::vector<std::string>{"A", "A", "New"})) << "safe=" << safe;
+    }
+}
+
+// A's callback unsubscribes A (and, when `then_add`, subscribes D) during the fire.
+struct UnsubscribeDuringFire : ::testing::TestWithParam<std::tuple<bool, bool>> {};
+
+TEST_P(UnsubscribeDuringFire, LiveWalkSkipsAndMayRunOutWhileTheCopyCallsEveryone) {
+    auto [safe, then_add] = GetParam();
+    Recorder r;
+    r.bus.Subscribe<JumpSignal>([&r, then_add = then_add](const JumpSignal&) {
+        r.calls.push_back("A");
+        r.bus.UnSubscribe<JumpSignal>(&r.a);
+        if (then_add) r.Add("D", &r.d);
+    }, &r.a);
+    r.Add("B", &r.b);
+    r.Add("C", &r.c);
+
+    std::vector<std::string> expected;
+    bool throws = false;
+    if (safe) {
+        expected = {"A", "B", "C"};
+    } else if (then_add) {
+        expected = {"A", "C", "D"};
+    } else {
+        expected = {"A", "C"};
+        throws = true;
+    }
+    auto fire = [&] { safe ? r.bus.FireSignalSafe(JumpSignal{}) : r.bus.FireSignal(JumpSignal{}); };
+    if (throws) {
+        EXPECT_THROW(fire(), std::out_of_range);
+    } else {
+        EXPECT_NO_THROW(fire());
+    }
+    EXPECT_EQ(r.calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, UnsubscribeDuringFire,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Safe" : "Live") +
+                                    (std::get<1>(info.param) ? "ThenSubscribeD" : "Only");
+                         });
+
+TEST(SignalBusTest, ACallbackThatRemovesItselfStaysAliveUntilItReturns) {
+    SignalBus bus;
+    int id = 0;
+    auto state = std::make_shared<std::vector<int>>();
+    bus.Subscribe<JumpSignal>([&bus, &id, state](const JumpSignal& s) {
+        bus.UnSubscribeFromAll(&id);
+        state->push_back(s.height);  // the closure (and `state`) must still be alive here
+    }, &id);
+    std::weak_ptr<std::vector<int>> watch = state;
+    state.reset();
+    bus.FireSignal(JumpSignal{.height = 7});
+    EXPECT_TRUE(watch.expired());  // released once the fire ended
+}
+
+TEST(SignalBusTest, OnlySubscribersOfTheExactTypeAreCalled) {
+    SignalBus bus;
+    int id = 0;
+    std::vector<std::string> calls;
+    bus.Subscribe<BaseClassSignal>([&calls](const std::shared_ptr<BaseClassSignal>&) { calls.push_back("base"); }, &id);
+    bus.Subscribe<DerivedClassSignal>([&calls](const std::shared_ptr<DerivedClassSignal>& s) {
+        calls.push_back(s ? "derived" : "null");
+    }, &id);
+    bus.SubscribeDynamic([&calls](const ObjectPtr& o) { calls.push_back("dynamic " + o->GetType().Name()); },
+                         rt::TypeOf<DerivedClassSignal>(), &id);
+
+    bus.FireSignal(std::make_shared<DerivedClassSignal>());
+    EXPECT_EQ(calls, (std::vector<std::string>{"derived", "dynamic DerivedClassSignal"}));
+
+    calls.clear();
+    ObjectPtr as_object = std::make_shared<DerivedClassSignal>();
+    bus.FireDynamicSignal(as_object);
+    EXPECT_EQ(calls, (std::vector<std::string>{"derived", "dynamic DerivedClassSignal"}));
+
+    calls.clear();
+    bus.FireSignal<BaseClassSignal>(std::make_shared<DerivedClassSignal>());  // named as the base
+    EXPECT_EQ(calls, std::vector<std::string>{"base"});
+}
+
+TEST(SignalBusTest, SubscribeDynamicRejectsValueRecords) {
+    SignalBus bus;
+    EXPECT_THROW(bus.SubscribeDynamic([](const ObjectPtr&) {}, rt::TypeOf<JumpSignal>(), nullptr),
+                 std::invalid_argument);
+}
+
+struct RecordingLogger : rt::Object, ILogger {
+    FOX_CLASS(RecordingLogger, "Test.Signals.RecordingLogger", rt::Object, ILogger)
+public:
+    void Log(std::string_view m) override { lines.push_back("log " + std::string(m)); }
+    void LogError(std::string_view m) override { lines.push_back("error " + std::string(m)); }
+    void LogWarning(std::string_view m) override { lines.push_back("warning " + std::string(m)); }
+    std::vector<std::string> lines;
+};
+
+TEST(SignalBusTest, ANullDynamicSignalIsLoggedAndFiresNothing) {
+    Container c;
+    auto logger = std::make_shared<RecordingLogger>();
+    c.RegisterInstance<ILogger>(logger).RegisterSingleton<SignalBus>();
+    auto bus = c.Resolve<SignalBus>();
+    bus->FireDynamicSignal(nullptr);
+    EXPECT_EQ(logger->lines, std::vector<std::string>{"error Signal is null!"});
+
+    SignalBus plain;  // no logger: nothing to write to, and no crash
+    plain.FireDynamicSignal(nullptr);
+}
+
+TEST(SignalBusTest, IdentifiersCompareByIdentityOfTheWholeSubscriber) {
+    struct IFirst {
+        virtual ~IFirst() = default;
+    };
+    struct ISecond {
+        virtual ~ISecond() = default;
+    };
+    struct Subscriber : IFirst, ISecond {};
+
+    Recorder r;
+    Subscriber s;
+    int equal_a = r.a;  // equal value, other object
+    r.bus.Subscribe<JumpSignal>([&r](const JumpSignal&) { r.calls.push_back("S"); }, static_cast<ISecond*>(&s));
+    r.Add("A", &r.a);
+    r.Add("B", &r.b);
+    r.bus.Subscribe<OtherSignal>([&r](const OtherSignal&) { r.calls.push_back("A-other"); }, &r.a);
+
+    r.bus.UnSubscribe<JumpSignal>(&equal_a);
+    r.bus.FireSignal(JumpSignal{});
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"S", "A", "B"}));
+
+    r.calls.clear();
+    r.bus.UnSubscribeFromAll(static_cast<IFirst*>(&s));  // the same object through another base
+    r.bus.UnSubscribeFromAll(&r.a);
+    r.bus.FireSignal(JumpSignal{});
+    r.bus.FireSignal(OtherSignal{});
+    EXPECT_EQ(r.calls, std::vector<std::string>{"B"});
+}
+
+TEST(SignalBusTest, AnErrorInACallbackLeavesTheFireAndReachesTheSender) {
+    for (bool safe : {false, true}) {
+        Recorder r;
+        r.Add("A", &r.a);
+        r.bus.Subscribe<JumpSignal>([](const JumpSignal&) { throw std::runtime_error("second fails"); }, &r.b);
+        r.Add("C", &r.c);
+        auto fire = [&] { safe ? r.bus.FireSignalSafe(JumpSignal{}) : r.bus.FireSignal(JumpSignal{}); };
+        EXPECT_THROW(fire(), std::runtime_error);
+        EXPECT_EQ(r.calls, std::vector<std::string>{"A"});
+
+        // The bus is whole afterwards: removals are immediate again and later fires run.
+        r.bus.UnSubscribe<JumpSignal>(&r.b);
+        r.calls.clear();
+        fire();
+        EXPECT_EQ(r.calls, (std::vector<std::string>{"A", "C"}));
+    }
+}
+
+TEST(SignalBusTest, NestedFiresOfBothKindsKeepTheirOwnCopies) {
+    SignalBus bus;
+    int outer = 0, inner = 0;
+    std::vector<std::string> calls;
+    bus.Subscribe<OtherSignal>([&](const OtherSignal&) {
+        calls.push_back("inner");
+        bus.UnSubscribe<OtherSignal>(&inner);
+    }, &inner);
+    bus.Subscribe<JumpSignal>([&](const JumpSignal& s) {
+        calls.push_back("outer " + std::to_string(s.height));
+        if (s.height == 0) bus.FireSignalSafe(OtherSignal{});
+        if (s.height == 0) bus.FireSignalSafe(JumpSignal{.height = 1});
+    }, &outer);
+    bus.FireSignalSafe(JumpSignal{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer 0", "inner", "outer 1"}));
+}
+
+TEST(SignalBusTest, SendersMayHoldTheNarrowInterface) {
+    SignalBus bus;
+    int id = 0, got = 0;
+    bus.Subscribe<JumpSignal>([&got](const JumpSignal& s) { got = s.height; }, &id);
+    IFireSignal& sender = bus;
+    sender.FireSignal(JumpSignal{.height = 5});
+    EXPECT_EQ(got, 5);
+}
+
+}  // namespace
+}  // namespace fox::core
