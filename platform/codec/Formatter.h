@@ -225,7 +225,14 @@ struct MapFormatter {
             V value{};
             Formatter<K>::Read(r, key);
             Formatter<V>::Read(r, value);
-            if (!map.emplace(std::move(key), std::move(value)).second) ThrowDuplicateKey();
+            if constexpr (requires { typename M::key_compare; }) {
+                // Sorted maps arrive sorted: a hint at the end makes each insertion constant time.
+                size_t before = map.size();
+                map.emplace_hint(map.end(), std::move(key), std::move(value));
+                if (map.size() == before) ThrowDuplicateKey();
+            } else if (!map.emplace(std::move(key), std::move(value)).second) {
+                ThrowDuplicateKey();
+            }
         }
         r.LeaveNested();
     }

@@ -64,6 +64,25 @@ public:
             ++pos_;
             return static_cast<I>(c);
         }
+        // The unsigned forms of counters, prices and times, when they fit.
+        if (c >= MessagePackCode::UInt8 && c <= MessagePackCode::UInt32 && Remaining() >= 5) {
+            std::uint32_t v;
+            size_t size;
+            if (c == MessagePackCode::UInt8) {
+                v = pos_[1];
+                size = 2;
+            } else if (c == MessagePackCode::UInt16) {
+                v = Load16(pos_ + 1);
+                size = 3;
+            } else {
+                v = Load32(pos_ + 1);
+                size = 5;
+            }
+            if (v <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+                pos_ += size;
+                return static_cast<I>(v);
+            }
+        }
         if constexpr (std::is_signed_v<I>) {
             if (c >= MessagePackCode::MinNegativeFixInt) {
                 ++pos_;

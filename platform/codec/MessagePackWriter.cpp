@@ -1,6 +1,7 @@
 #include "platform/codec/MessagePackWriter.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <utility>
@@ -33,8 +34,10 @@ MessagePackWriter& MessagePackWriter::operator=(MessagePackWriter&& other) noexc
 void MessagePackWriter::Reserve(size_t capacity) {
     size_t size = Size();
     if (capacity <= static_cast<size_t>(end_ - begin_)) return;
-    auto* grown = static_cast<std::uint8_t*>(std::realloc(begin_, capacity));
+    auto* grown = static_cast<std::uint8_t*>(std::malloc(capacity));
     if (grown == nullptr) throw std::bad_alloc();
+    if (size != 0) std::memcpy(grown, begin_, size);
+    std::free(begin_);
     begin_ = grown;
     pos_ = grown + size;
     end_ = grown + capacity;
@@ -90,9 +93,65 @@ void MessagePackWriter::WriteExtensionHeader(std::int8_t type, std::uint32_t len
     }
 }
 
-std::uint32_t MessagePackWriter::CheckedLength(size_t size) {
-    if (size > 0xffffffffu) throw MessagePackSerializationException("Value too large for MessagePack: " + std::to_string(size) + " bytes");
-    return static_cast<std::uint32_t>(size);
+void MessagePackWriter::ThrowTooLong(size_t size) {
+    throw MessagePackSerializationException("Value too large for MessagePack: " + std::to_string(size) + " bytes");
+}
+
+void MessagePackWriter::WriteUInt32Slow(std::uint32_t value) {
+    Ensure(5);
+    if (value <= MessagePackCode::MaxFixInt) {
+        *pos_++ = static_cast<std::uint8_t>(value);
+    } else if (value <= 0xffu) {
+        pos_[0] = MessagePackCode::UInt8;
+        pos_[1] = static_cast<std::uint8_t>(value);
+        pos_ += 2;
+    } else if (value <= 0xffffu) {
+        pos_[0] = MessagePackCode::UInt16;
+        Store16(pos_ + 1, static_cast<std::uint16_t>(value));
+        pos_ += 3;
+    } else {
+        pos_[0] = MessagePackCode::UInt32;
+        Store32(pos_ + 1, value);
+        pos_ += 5;
+    }
+}
+
+void MessagePackWriter::WriteInt32Slow(std::int32_t value) {
+    if (value >= 0) return WriteUInt32Slow(static_cast<std::uint32_t>(value));
+    Ensure(5);
+    if (value >= -32) {
+        *pos_++ = static_cast<std::uint8_t>(value);
+    } else if (value >= -128) {
+        pos_[0] = MessagePackCode::Int8;
+        pos_[1] = static_cast<std::uint8_t>(value);
+        pos_ += 2;
+    } else if (value >= -32768) {
+        pos_[0] = MessagePackCode::Int16;
+        Store16(pos_ + 1, static_cast<std::uint16_t>(value));
+        pos_ += 3;
+    } else {
+        pos_[0] = MessagePackCode::Int32;
+        Store32(pos_ + 1, static_cast<std::uint32_t>(value));
+        pos_ += 5;
+    }
+}
+
+// Zero and above take the unsigned forms, as the peers' serializer writes them.
+void MessagePackWriter::WriteInt64Slow(std::int64_t value, bool is_unsigned) {
+    std::uint64_t u = static_cast<std::uint64_t>(value);
+    if (is_unsigned || value >= 0) {
+        if (u <= 0xffffffffu) return WriteUInt32Slow(static_cast<std::uint32_t>(u));
+        Ensure(9);
+        pos_[0] = MessagePackCode::UInt64;
+        Store64(pos_ + 1, u);
+        pos_ += 9;
+        return;
+    }
+    if (value >= INT32_MIN) return WriteInt32Slow(static_cast<std::int32_t>(value));
+    Ensure(9);
+    pos_[0] = MessagePackCode::Int64;
+    Store64(pos_ + 1, u);
+    pos_ += 9;
 }
 
 void MessagePackWriter::ThrowTooDeep() const {

@@ -60,56 +60,36 @@ public:
         }
     }
     void WriteUInt32(std::uint32_t value) {
-        Ensure(5);
         if (value <= MessagePackCode::MaxFixInt) {
+            Ensure(1);
             *pos_++ = static_cast<std::uint8_t>(value);
-        } else if (value <= 0xffu) {
-            pos_[0] = MessagePackCode::UInt8;
-            pos_[1] = static_cast<std::uint8_t>(value);
-            pos_ += 2;
-        } else if (value <= 0xffffu) {
-            pos_[0] = MessagePackCode::UInt16;
-            Store16(pos_ + 1, static_cast<std::uint16_t>(value));
-            pos_ += 3;
         } else {
-            pos_[0] = MessagePackCode::UInt32;
-            Store32(pos_ + 1, value);
-            pos_ += 5;
+            WriteUInt32Slow(value);
         }
     }
     void WriteUInt64(std::uint64_t value) {
-        if (value <= 0xffffffffu) return WriteUInt32(static_cast<std::uint32_t>(value));
-        Ensure(9);
-        pos_[0] = MessagePackCode::UInt64;
-        Store64(pos_ + 1, value);
-        pos_ += 9;
+        if (value <= MessagePackCode::MaxFixInt) {
+            Ensure(1);
+            *pos_++ = static_cast<std::uint8_t>(value);
+        } else {
+            WriteInt64Slow(static_cast<std::int64_t>(value), /*is_unsigned=*/true);
+        }
     }
     void WriteInt32(std::int32_t value) {
-        if (value >= 0) return WriteUInt32(static_cast<std::uint32_t>(value));
-        Ensure(5);
-        if (value >= -32) {
+        if (value >= -32 && value <= MessagePackCode::MaxFixInt) {
+            Ensure(1);
             *pos_++ = static_cast<std::uint8_t>(value);
-        } else if (value >= -128) {
-            pos_[0] = MessagePackCode::Int8;
-            pos_[1] = static_cast<std::uint8_t>(value);
-            pos_ += 2;
-        } else if (value >= -32768) {
-            pos_[0] = MessagePackCode::Int16;
-            Store16(pos_ + 1, static_cast<std::uint16_t>(value));
-            pos_ += 3;
         } else {
-            pos_[0] = MessagePackCode::Int32;
-            Store32(pos_ + 1, static_cast<std::uint32_t>(value));
-            pos_ += 5;
+            WriteInt32Slow(value);
         }
     }
     void WriteInt64(std::int64_t value) {
-        if (value >= 0) return WriteUInt64(static_cast<std::uint64_t>(value));
-        if (value >= INT32_MIN) return WriteInt32(static_cast<std::int32_t>(value));
-        Ensure(9);
-        pos_[0] = MessagePackCode::Int64;
-        Store64(pos_ + 1, static_cast<std::uint64_t>(value));
-        pos_ += 9;
+        if (value >= -32 && value <= MessagePackCode::MaxFixInt) {
+            Ensure(1);
+            *pos_++ = static_cast<std::uint8_t>(value);
+        } else {
+            WriteInt64Slow(value);
+        }
     }
     // The 5-byte int32 form whatever the value (the compressed form's length field).
     void WriteInt32Fixed(std::int32_t value) {
@@ -156,8 +136,16 @@ public:
     }
     // UTF-8 text (the caller's bytes are written as they are).
     void WriteString(std::string_view utf8) {
-        WriteStringHeader(CheckedLength(utf8.size()));
-        WriteRaw(utf8.data(), utf8.size());
+        size_t size = utf8.size();
+        if (size <= 31) {
+            Ensure(1 + size);
+            *pos_++ = static_cast<std::uint8_t>(MessagePackCode::MinFixStr | size);
+        } else {
+            WriteStringHeader(CheckedLength(size));
+            Ensure(size);
+        }
+        std::memcpy(pos_, utf8.data(), size);
+        pos_ += size;
     }
     void WriteBinHeader(std::uint32_t byte_count) {
         Ensure(5);
@@ -239,7 +227,14 @@ private:
     }
     void Grow(size_t size);
     void WriteLongHeader(std::uint32_t count, std::uint8_t code16, std::uint8_t code32);
-    static std::uint32_t CheckedLength(size_t size);
+    void WriteUInt32Slow(std::uint32_t value);
+    void WriteInt32Slow(std::int32_t value);
+    void WriteInt64Slow(std::int64_t value, bool is_unsigned = false);
+    static std::uint32_t CheckedLength(size_t size) {
+        if (size > 0xffffffffu) ThrowTooLong(size);
+        return static_cast<std::uint32_t>(size);
+    }
+    [[noreturn]] static void ThrowTooLong(size_t size);
     [[noreturn]] void ThrowTooDeep() const;
 
     std::uint8_t* begin_ = nullptr;

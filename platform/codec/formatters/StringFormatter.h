@@ -13,7 +13,11 @@ struct Formatter<std::string> {
     static void Write(MessagePackWriter& w, const std::string& value) { w.WriteString(value); }
     static void Read(MessagePackReader& r, std::string& value) {
         std::string_view text = r.ReadStringView();
-        value.assign(text.data(), text.size());
+        if (value.empty()) {
+            value = std::string(text);  // construct rather than assign: the common fresh-field case
+        } else {
+            value.assign(text.data(), text.size());
+        }
     }
     static void Json(JsonWriter& j, const std::string& value) { j.String(value); }
 };
