@@ -14,6 +14,7 @@
 //   static void Read(MessagePackReader&, T&);    // fills the value (storage may be reused)
 //   static void Json(JsonWriter&, const T&);
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -70,6 +71,15 @@ concept SequenceContainer = requires(T& c, const T& cc) {
     cc.end();
     cc.size();
 } && !MapContainer<T> && !SetContainer<T>;
+
+// How many elements a reader may reserve for an announced count: the count is already bounded by the
+// bytes left (each element takes at least one), and the memory reserved up front stays within a small
+// multiple of those bytes; larger collections grow as their elements actually decode.
+template <class E>
+size_t ReserveBound(std::uint32_t count, size_t remaining_bytes) {
+    size_t by_memory = std::max<size_t>(64, remaining_bytes * 16 / sizeof(E));
+    return std::min<size_t>(count, by_memory);
+}
 
 [[noreturn]] void ThrowNotRegistered(const rt::Type& type);
 [[noreturn]] void ThrowStructIsNil();
@@ -152,7 +162,7 @@ struct SequenceFormatter {
         std::uint32_t n = r.ReadArrayHeader();  // n is bounded by the bytes left
         r.EnterNested();
         items.clear();
-        if constexpr (requires { items.reserve(n); }) items.reserve(n);
+        if constexpr (requires { items.reserve(n); }) items.reserve(ReserveBound<E>(n, r.Remaining()));
         for (std::uint32_t i = 0; i < n; ++i) {
             if constexpr (std::is_same_v<E, bool>) {
                 bool b = false;
@@ -185,7 +195,7 @@ struct SetFormatter {
         std::uint32_t n = r.ReadArrayHeader();
         r.EnterNested();
         items.clear();
-        if constexpr (requires { items.reserve(n); }) items.reserve(n);
+        if constexpr (requires { items.reserve(n); }) items.reserve(ReserveBound<E>(n, r.Remaining()));
         for (std::uint32_t i = 0; i < n; ++i) {
             E item{};
             Formatter<E>::Read(r, item);
@@ -219,7 +229,9 @@ struct MapFormatter {
         std::uint32_t n = r.ReadMapHeader();
         r.EnterNested();
         map.clear();
-        if constexpr (requires { map.reserve(n); }) map.reserve(n);
+        if constexpr (requires { map.reserve(n); }) {
+            map.reserve(ReserveBound<typename M::value_type>(n, r.Remaining()));
+        }
         for (std::uint32_t i = 0; i < n; ++i) {
             K key{};
             V value{};

@@ -74,15 +74,15 @@ constexpr Field<Key, Record, Member, ReadOnly> MakeField(Member Record::*member,
 public:                                                                                              \
     using FoxRecordSelf = Self;                                                                      \
     static constexpr auto FoxFields() { return std::make_tuple(__VA_ARGS__); }                       \
-    static void FoxWrite(::fox::platform::MessagePackWriter& writer, const Self& value);             \
-    static void FoxRead(::fox::platform::MessagePackReader& reader, Self& value);                    \
-    static void FoxJson(::fox::platform::JsonWriter& json, const Self& value);
+    [[maybe_unused]] static void FoxWrite(::fox::platform::MessagePackWriter& writer, const Self& value); \
+    [[maybe_unused]] static void FoxRead(::fox::platform::MessagePackReader& reader, Self& value);    \
+    [[maybe_unused]] static void FoxJson(::fox::platform::JsonWriter& json, const Self& value);
 
 // Put in the union's body (interface or base class). FOX_UNION_CODEC defines its case table.
 #define FOX_UNION(Self)                                                                              \
 public:                                                                                              \
     using FoxUnionSelf = Self;                                                                       \
-    static const ::fox::platform::codec::UnionTable<Self>& FoxUnionTable();
+    [[maybe_unused]] static const ::fox::platform::codec::UnionTable<Self>& FoxUnionTable();
 
 namespace fox::platform::codec {
 

@@ -50,43 +50,46 @@ constexpr int PreviousKey() {
     }
 }
 
+// The member pointer of field I, as a constant.
 template <class T, size_t I>
-inline void WriteField(MessagePackWriter& w, const T& value) {
-    using F = FieldAt<T, I>;
-    constexpr int previous = PreviousKey<T, I>();
-    if constexpr (F::key - previous > 1) w.WriteNils(F::key - previous - 1);
-    Formatter<typename F::member_type>::Write(w, value.*(std::get<I>(kFieldsOf<T>).member));
+inline constexpr auto kMemberOf = std::get<I>(kFieldsOf<T>).member;
+
+// The per-field steps depend on the member's type only, so records with fields of the same types share
+// them; a record's own code is one straight sequence of calls (cheap to compile, inlined when optimised).
+template <class M>
+inline void WriteMember(MessagePackWriter& w, const M& member, int nils_before) {
+    if (nils_before > 0) w.WriteNils(static_cast<size_t>(nils_before));
+    Formatter<M>::Write(w, member);
 }
 
-template <class T, size_t I>
-inline void ReadField(MessagePackReader& r, T& value, std::uint32_t count, std::uint32_t& position) {
-    using F = FieldAt<T, I>;
-    using M = typename F::member_type;
-    if (F::key < count) {
-        for (; position < static_cast<std::uint32_t>(F::key); ++position) r.Skip();
-        if constexpr (F::read_only) {
+template <class M, bool ReadOnly>
+inline void ReadMember(MessagePackReader& r, M& member, std::uint32_t key, std::uint32_t count,
+                       std::uint32_t& position) {
+    if (key < count) {
+        for (; position < key; ++position) r.Skip();
+        if constexpr (ReadOnly) {
             M dropped{};
             Formatter<M>::Read(r, dropped);
         } else {
-            Formatter<M>::Read(r, value.*(std::get<I>(kFieldsOf<T>).member));
+            Formatter<M>::Read(r, member);
         }
         ++position;
-    } else if constexpr (!F::read_only) {
-        value.*(std::get<I>(kFieldsOf<T>).member) = M{};  // an absent key gives zero, false or null
+    } else if constexpr (!ReadOnly) {
+        member = M{};  // an absent key gives zero, false or null
     }
 }
 
-template <class T, size_t I>
-inline void DumpField(JsonWriter& j, const T& value) {
-    j.Key(std::get<I>(kFieldsOf<T>).name);
-    Formatter<typename FieldAt<T, I>::member_type>::Json(j, value.*(std::get<I>(kFieldsOf<T>).member));
+template <class M>
+inline void DumpMember(JsonWriter& j, const M& member, const char* name) {
+    j.Key(name);
+    Formatter<M>::Json(j, member);
 }
 
 template <class T, size_t... I>
 void WriteRecord(MessagePackWriter& w, const T& value, std::index_sequence<I...>) {
     w.EnterNested();
     w.WriteArrayHeader(RecordLength<T>());
-    (WriteField<T, I>(w, value), ...);
+    (WriteMember(w, value.*kMemberOf<T, I>, FieldAt<T, I>::key - PreviousKey<T, I>() - 1), ...);
     w.LeaveNested();
 }
 
@@ -95,14 +98,16 @@ void ReadRecord(MessagePackReader& r, T& value, std::index_sequence<I...>) {
     std::uint32_t count = r.ReadArrayHeader();
     r.EnterNested();
     std::uint32_t position = 0;
-    (ReadField<T, I>(r, value, count, position), ...);
+    (ReadMember<typename FieldAt<T, I>::member_type, FieldAt<T, I>::read_only>(
+         r, value.*kMemberOf<T, I>, FieldAt<T, I>::key, count, position),
+     ...);
     for (; position < count; ++position) r.Skip();  // keys this reader does not know
     r.LeaveNested();
 }
 
 template <class T, size_t... I>
 void DumpRecord(JsonWriter& j, const T& value, std::index_sequence<I...>) {
-    (DumpField<T, I>(j, value), ...);
+    (DumpMember(j, value.*kMemberOf<T, I>, std::get<I>(kFieldsOf<T>).name), ...);
 }
 
 template <class T>

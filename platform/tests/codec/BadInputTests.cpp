@@ -5,6 +5,7 @@
 
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "platform/codec/RecordCodec.h"
 #include "platform/tests/codec/Hex.h"
 #include "platform/tests/codec/TestRecords.h"
 
@@ -87,6 +88,39 @@ TEST(BadInput, LengthsBeyondTheBufferFailWithoutAllocating) {
     EXPECT_TRUE(FailsCleanly<Everything>(Hex("c1")));
     EXPECT_TRUE(FailsCleanly<Empty>(Hex("91 c1")));
     EXPECT_TRUE(FailsCleanly<Everything>({}));
+}
+
+// Records the largest single allocation made through it.
+template <class T>
+struct TrackingAllocator {
+    using value_type = T;
+    static inline size_t largest = 0;
+    TrackingAllocator() = default;
+    template <class U>
+    TrackingAllocator(const TrackingAllocator<U>&) {}
+    T* allocate(size_t n) {
+        largest = std::max(largest, n * sizeof(T));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n) { std::allocator<T>().deallocate(p, n); }
+    friend bool operator==(const TrackingAllocator&, const TrackingAllocator&) { return true; }
+};
+
+struct Wide {
+    FOX_STRUCT(Wide, "Test.Wide")
+    double Values[40] = {};
+    std::int32_t Id = 0;
+    FOX_RECORD(Wide, FOX_KEY(0, Id))
+};
+FOX_RECORD_CODEC(Wide)
+
+TEST(BadInput, ReservationsStayWithinWhatTheBytesJustify) {
+    // 4096 announced elements of a 330-byte struct, followed by 4096 bytes that are no struct.
+    auto bytes = Hex("dd 00 00 10 00");
+    bytes.resize(bytes.size() + 4096, 0xc1);
+    using List = std::vector<Wide, TrackingAllocator<Wide>>;
+    EXPECT_TRUE(FailsCleanly<List>(bytes));
+    EXPECT_LE(TrackingAllocator<Wide>::largest, 16u * 4096);
 }
 
 std::vector<std::uint8_t> Nested(size_t depth, std::uint8_t open, std::vector<std::uint8_t> inner) {
