@@ -9,6 +9,9 @@
 // type, at its first write or read. Nested values always go through Formatter<Member>, never through
 // a record's functions directly. Formatters hold no state, so any thread may use them at once.
 //
+// Code that uses formatters includes platform/codec/Formatters.h (or MessagePackSerializer.h), never
+// this header alone, so that every translation unit sees the same specialisations.
+//
 // A formatter offers:
 //   static void Write(MessagePackWriter&, const T&);
 //   static void Read(MessagePackReader&, T&);    // fills the value (storage may be reused)

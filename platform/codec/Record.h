@@ -7,6 +7,8 @@
 // initialisers (or the record's default constructor); reading assigns every keyed field, so a key
 // missing from the wire gives zero, false or null, replacing the constructor's value, while a field
 // declared with FOX_READONLY_KEY is decoded, checked and dropped, keeping the constructor's value.
+// Records are read by default-constructing them and assigning the fields, so a record whose original
+// constructor took its members as arguments (and only stored them) also declares a default one.
 //
 //   class ConflictResultPoints : public rt::Object {
 //       FOX_CLASS(ConflictResultPoints, "S.ConflictResultPoints", rt::Object)
