@@ -343,6 +343,29 @@ void DecodeTheirs(benchmark::State& state, const F& f) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
 }
 
+// Not a codec: building the same object graph by copying it, the floor of any decoder into these records
+// (their allocations are most of a decode's cost).
+std::shared_ptr<Profile> DeepCopy(const Profile& p) {
+    auto c = std::make_shared<Profile>(p);
+    auto& items = c->Items.Emplace();
+    items.reserve(p.Items->size());
+    for (const auto& i : *p.Items) items.push_back(std::make_shared<Item>(*i));
+    auto& contracts = c->Contracts.Emplace();
+    contracts.reserve(p.Contracts->size());
+    for (const auto& i : *p.Contracts) contracts.push_back(std::make_shared<Contract>(*i));
+    auto& shop = c->Shop.Emplace();
+    shop.reserve(p.Shop->size());
+    for (const auto& i : *p.Shop) shop.push_back(std::make_shared<ShopItem>(*i));
+    return c;
+}
+void BM_Profile_Reference_DeepCopy(benchmark::State& state) {
+    const auto& f = ProfileData();
+    for (auto _ : state) {
+        auto copy = DeepCopy(*f.ours);
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+
 void BM_Profile_Encode_Ours(benchmark::State& s) { EncodeOurs(s, ProfileData()); }
 void BM_Profile_Encode_OursIntoWriter(benchmark::State& s) { EncodeOursWriter(s, ProfileData()); }
 void BM_Profile_Encode_MsgpackCxx(benchmark::State& s) { EncodeTheirs(s, ProfileData()); }
@@ -362,6 +385,7 @@ BENCHMARK(BM_Profile_Encode_MsgpackCxx);
 BENCHMARK(BM_Profile_Decode_Ours);
 BENCHMARK(BM_Profile_Decode_MsgpackCxx);
 BENCHMARK(BM_Profile_Decode_MsgpackCxxPlainValues);
+BENCHMARK(BM_Profile_Reference_DeepCopy);
 BENCHMARK(BM_Small_Encode_Ours);
 BENCHMARK(BM_Small_Encode_OursIntoWriter);
 BENCHMARK(BM_Small_Encode_MsgpackCxx);
