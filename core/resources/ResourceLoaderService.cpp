@@ -29,7 +29,8 @@ engine::Object* ResourceLoaderService::LoadResource(const rt::Type& type, std::s
     return engine::Resources::Load(fullPath, type);
 }
 
-void ResourceLoaderService::LoadResourceAsync(const rt::Type& type, std::string_view fullPath, Callback callback) {
+void ResourceLoaderService::LoadResourceAsync(const rt::Type& type, std::string_view fullPath,
+                                              Callback callback) {
     std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync(fullPath, type);
     // The handler takes the request from its argument: capturing it would tie the request to itself.
     request->OnCompleted([callback = std::move(callback)](engine::AsyncOperation& op) {
@@ -45,12 +46,14 @@ void ResourceLoaderService::LoadResourceOnSceneAsync(const rt::Type& type, std::
                       [callback = std::move(callback), parent = engine::Ref<engine::Transform>(parent),
                        worldPositionStays](engine::Object* asset) {
                           // A parent destroyed meanwhile reads as null: the copy goes to the scene root.
-                          engine::Object* copy = asset ? CopyIntoScene(asset, parent.get(), worldPositionStays) : nullptr;
+                          engine::Object* copy =
+                              asset ? CopyIntoScene(asset, parent.get(), worldPositionStays) : nullptr;
                           if (callback) callback(copy);
                       });
 }
 
-std::vector<engine::Object*> ResourceLoaderService::LoadAllResources(const rt::Type& type, std::string_view folder) {
+std::vector<engine::Object*> ResourceLoaderService::LoadAllResources(const rt::Type& type,
+                                                                     std::string_view folder) {
     return engine::Resources::LoadAll(folder, type);
 }
 

@@ -7,7 +7,8 @@ namespace fox::core {
 // The resource loader over the current engine's resources. Keeps no state: a pending load that
 // the engine drops (it shuts down first) never calls back.
 class ResourceLoaderService final : public rt::Object, public IResourceLoaderService {
-    FOX_CLASS(ResourceLoaderService, "FG.Core.Resources.ResourceLoaderService", rt::Object, IResourceLoaderService)
+    FOX_CLASS(ResourceLoaderService, "FG.Core.Resources.ResourceLoaderService", rt::Object,
+              IResourceLoaderService)
 
 public:
     using IResourceLoaderService::LoadAllResources;

@@ -14,7 +14,8 @@ namespace fox::core {
 // Keeps the loaded panel sets by resource path, so that a scene's canvas is loaded once per
 // process and afterwards only reactivated.
 class UIHolderService final : public rt::Object, public ILoadableService {
-    FOX_CLASS(UIHolderService, "Common.GameInitialization.Tasks.Base.UIHolderService", rt::Object, ILoadableService)
+    FOX_CLASS(UIHolderService, "Common.GameInitialization.Tasks.Base.UIHolderService", rt::Object,
+              ILoadableService)
 
 public:
     void LoadService() override {}

@@ -22,13 +22,14 @@ class BaseUnityServiceInitializationTask : public AutoCompletedTask {
               AutoCompletedTask)
 
 public:
-    BaseUnityServiceInitializationTask(bool persistent, bool lazyInit, std::optional<std::string> loadPath = {})
+    BaseUnityServiceInitializationTask(bool persistent, bool lazyInit,
+                                       std::optional<std::string> loadPath = {})
         : _Persistent(persistent), _LazyInit(lazyInit), _LoadPath(std::move(loadPath)) {}
 
 protected:
     void AutoCompletedRun() override {
-        ContainerExtensions::RegisterUnitySingletonLazyOrNot<I, S>(*ContainerHolder::Container(), {}, _Persistent,
-                                                                   _LazyInit, _LoadPath);
+        ContainerExtensions::RegisterUnitySingletonLazyOrNot<I, S>(*ContainerHolder::Container(), {},
+                                                                   _Persistent, _LazyInit, _LoadPath);
     }
 
 private:

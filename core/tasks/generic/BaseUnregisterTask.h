@@ -9,9 +9,10 @@ namespace fox::core {
 // Drops the unnamed registration of T from the global container.
 template <class T>
 class BaseUnregisterTask : public AutoCompletedTask {
-    FOX_CLASS(BaseUnregisterTask,
-              (detail::GenericTaskName<BaseUnregisterTask, T>("FG.Core.Initialization.Tasks.BaseUnregisterTask")),
-              AutoCompletedTask)
+    FOX_CLASS(
+        BaseUnregisterTask,
+        (detail::GenericTaskName<BaseUnregisterTask, T>("FG.Core.Initialization.Tasks.BaseUnregisterTask")),
+        AutoCompletedTask)
 
 protected:
     void AutoCompletedRun() override { ContainerHolder::Container()->Unregister<T>(); }

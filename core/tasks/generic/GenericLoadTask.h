@@ -12,9 +12,10 @@ namespace fox::core {
 // IDataProvider of T (the loaded object provides itself).
 template <class T, class C = Container>
 class GenericLoadTask : public BaseLoadTask<C> {
-    FOX_CLASS(GenericLoadTask,
-              (detail::GenericTaskName<GenericLoadTask, T, C>("FG.Core.Initialization.Tasks.GenericLoadTask")),
-              BaseLoadTask<C>)
+    FOX_CLASS(
+        GenericLoadTask,
+        (detail::GenericTaskName<GenericLoadTask, T, C>("FG.Core.Initialization.Tasks.GenericLoadTask")),
+        BaseLoadTask<C>)
 
 public:
     explicit GenericLoadTask(std::string path) : BaseLoadTask<C>(std::move(path)) {}

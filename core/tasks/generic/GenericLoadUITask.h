@@ -16,9 +16,10 @@ namespace fox::core {
 // registered in C as the IDataProvider of PanelsContainer.
 template <class C = Container>
 class GenericLoadUITask : public BaseLoadTask<C> {
-    FOX_CLASS(GenericLoadUITask,
-              (detail::GenericTaskName<GenericLoadUITask, C>("FG.Core.Initialization.Tasks.GenericLoadUITask")),
-              BaseLoadTask<C>)
+    FOX_CLASS(
+        GenericLoadUITask,
+        (detail::GenericTaskName<GenericLoadUITask, C>("FG.Core.Initialization.Tasks.GenericLoadUITask")),
+        BaseLoadTask<C>)
     FOX_DEPENDENCIES(GenericLoadUITask, FOX_DEPENDENCY(_HolderService))
 
 public:
@@ -26,7 +27,8 @@ public:
 
     void Run() override {
         if (!this->DependenciesReady()) return;
-        if (!_HolderService) return this->Fail(detail::MissingDependency<UIHolderService>(*this, "_HolderService"));
+        if (!_HolderService)
+            return this->Fail(detail::MissingDependency<UIHolderService>(*this, "_HolderService"));
         PanelsContainer* held = nullptr;
         if (_HolderService->TryGetUI(this->_Path, held)) {
             held->gameObject()->SetActive(true);

@@ -29,7 +29,9 @@ public:
         }
         std::shared_ptr<A> as = std::dynamic_pointer_cast<A>(service);
         // Mapping to a type the service does not have would register nothing under A.
-        if (!as) return Fail(InvalidCastException(ToObject(service)->GetType().FullName(), rt::TypeOf<A>().FullName()));
+        if (!as)
+            return Fail(
+                InvalidCastException(ToObject(service)->GetType().FullName(), rt::TypeOf<A>().FullName()));
         _Container->template RegisterInstance<A>(std::move(as));
         Complete();
     }

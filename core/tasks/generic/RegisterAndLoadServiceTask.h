@@ -27,7 +27,9 @@ public:
     }
 
 protected:
-    void AutoCompletedRun() override { ServiceInitializationExtensions::RegisterAndLoadNewService<S>(*_Container); }
+    void AutoCompletedRun() override {
+        ServiceInitializationExtensions::RegisterAndLoadNewService<S>(*_Container);
+    }
 
 private:
     std::shared_ptr<C> _Container;

@@ -25,7 +25,8 @@ protected:
         // The global container cannot see into a scene container: take the service from C itself.
         if (std::shared_ptr<C> container = _Container) container->BuildUp(GetType(), *this);
         ConsoleLog::Write(LogType::Log, "Unloading <b>" + rt::TypeOf<S>().Name() + "</b>");
-        if (_Container) ServiceInitializationExtensions::UnregisterAndUnloadService<S>(*_Container, _TService);
+        if (_Container)
+            ServiceInitializationExtensions::UnregisterAndUnloadService<S>(*_Container, _TService);
     }
 
 private:

@@ -20,9 +20,8 @@ public:
 class ResourceLoaderServiceTest : public CoreEngineTest {
 protected:
     ResourceLoaderServiceTest() {
-        engine().resources().RegisterPrefab("Prefabs/Test/Beacon", [](engine::GameObject& root) {
-            root.AddComponent<Beacon>()->range = 12;
-        });
+        engine().resources().RegisterPrefab(
+            "Prefabs/Test/Beacon", [](engine::GameObject& root) { root.AddComponent<Beacon>()->range = 12; });
     }
     ResourceLoaderService loader;
 };
@@ -54,8 +53,8 @@ TEST_F(ResourceLoaderServiceTest, OnSceneLoadsPlaceACopyUnderTheParentOrNothingW
     auto* parent = engine::GameObject::Create("Parent");
     parent->transform()->set_position({10, 0, 0});
     std::vector<Beacon*> got;
-    loader.LoadResourceOnSceneAsync<Beacon>("Prefabs/Test/Beacon", [&](Beacon* b) { got.push_back(b); },
-                                            parent->transform());
+    loader.LoadResourceOnSceneAsync<Beacon>(
+        "Prefabs/Test/Beacon", [&](Beacon* b) { got.push_back(b); }, parent->transform());
     loader.LoadResourceOnSceneAsync<Beacon>("Prefabs/Test/Beacon", [&](Beacon* b) { got.push_back(b); });
     loader.LoadResourceOnSceneAsync<Beacon>("Prefabs/Test/None", [&](Beacon* b) { got.push_back(b); });
     step().Step();

@@ -35,7 +35,8 @@ class Marker : public rt::Object {
 };
 
 class TestConfig : public engine::ScriptableObject, public IInitializible, public ILoadableService {
-    FOX_CLASS(TestConfig, "Test.GenericTasks.TestConfig", engine::ScriptableObject, IInitializible, ILoadableService)
+    FOX_CLASS(TestConfig, "Test.GenericTasks.TestConfig", engine::ScriptableObject, IInitializible,
+              ILoadableService)
     FOX_DEPENDENCIES(TestConfig, FOX_DEPENDENCY(_Marker))
 public:
     void ReadJson(const nlohmann::json& j) override { title = j.value("title", std::string()); }
@@ -48,7 +49,9 @@ public:
 class CameraRig : public engine::MonoBehaviour, public IDataProvider<CameraRig> {
     FOX_CLASS(CameraRig, "Test.GenericTasks.CameraRig", engine::MonoBehaviour, IDataProvider<CameraRig>)
 public:
-    std::shared_ptr<CameraRig> Data() const override { return ShareEngineObject(const_cast<CameraRig*>(this)); }
+    std::shared_ptr<CameraRig> Data() const override {
+        return ShareEngineObject(const_cast<CameraRig*>(this));
+    }
     int fov = 0;
 };
 
@@ -76,12 +79,10 @@ protected:
                 panels->Views.emplace_back(go->AddComponent<Panel>());
             }
         });
-        engine().resources().RegisterPrefab("Prefabs/Test/Rig", [](engine::GameObject& root) {
-            root.AddComponent<CameraRig>()->fov = 70;
-        });
-        engine().resources().RegisterPrefab("Singleton/Ticker", [](engine::GameObject& root) {
-            root.AddComponent<Ticker>()->ticks = 5;
-        });
+        engine().resources().RegisterPrefab(
+            "Prefabs/Test/Rig", [](engine::GameObject& root) { root.AddComponent<CameraRig>()->fov = 70; });
+        engine().resources().RegisterPrefab(
+            "Singleton/Ticker", [](engine::GameObject& root) { root.AddComponent<Ticker>()->ticks = 5; });
         engine().scenes().Register("Scenes/Next", [](engine::Scene) {});
         container().IgnoreResolveErrors = true;
         // What the base list registers before the load tasks run.
@@ -96,9 +97,10 @@ protected:
 };
 
 TEST_F(GenericLoadTaskTest, GenericLoadTaskRegistersTheSceneCopyAsItsOwnDataProviderOnceLoaded) {
-    auto outcome = RunList({std::make_shared<ContainerGenericInitializationTask<GameContainer>>(),
-                            std::make_shared<GenericLoadTask<PanelsContainer, GameContainer>>("Prefabs/Test/Canvas"),
-                            std::make_shared<GenericLoadTask<CameraRig, GameContainer>>("Prefabs/Test/Rig")});
+    auto outcome =
+        RunList({std::make_shared<ContainerGenericInitializationTask<GameContainer>>(),
+                 std::make_shared<GenericLoadTask<PanelsContainer, GameContainer>>("Prefabs/Test/Canvas"),
+                 std::make_shared<GenericLoadTask<CameraRig, GameContainer>>("Prefabs/Test/Rig")});
     auto game = container().Resolve<GameContainer>();
     EXPECT_FALSE(outcome->completed);  // the load arrives on the next frame
     EXPECT_FALSE(game->IsRegistred<IDataProvider<PanelsContainer>>());
@@ -110,7 +112,8 @@ TEST_F(GenericLoadTaskTest, GenericLoadTaskRegistersTheSceneCopyAsItsOwnDataProv
     auto provider = game->Resolve<IDataProvider<PanelsContainer>>();
     ASSERT_NE(provider, nullptr);
     PanelsContainer* panels = provider->Data().get();
-    EXPECT_NE(panels, engine::Resources::Load<PanelsContainer>("Prefabs/Test/Canvas"));  // a copy, not the template
+    EXPECT_NE(panels,
+              engine::Resources::Load<PanelsContainer>("Prefabs/Test/Canvas"));  // a copy, not the template
     EXPECT_EQ(panels->gameObject()->name(), "Canvas(Clone)");
     // The copy's panels start hidden.
     ASSERT_EQ(panels->Views.size(), 2u);
@@ -158,7 +161,8 @@ TEST_F(GenericLoadTaskTest, LoadTasksFailTheListForAMissingResourceOrAMissingLoa
              std::make_shared<BaseConfigInitializationTask<TestConfig>>("Config/GenericTasks/TestConfig")}) {
         auto o = RunList({task});
         EXPECT_EQ(o->failed, task.get());  // at once, without a load
-        EXPECT_NE(o->error.find("_ResourceLoaderService (FG.Core.Resources.IResourceLoaderService) is not registered"),
+        EXPECT_NE(o->error.find(
+                      "_ResourceLoaderService (FG.Core.Resources.IResourceLoaderService) is not registered"),
                   std::string::npos)
             << o->error;
     }
@@ -237,7 +241,8 @@ TEST_F(GenericLoadTaskTest, CustomRegistrationLeavesTheRegistrationToItsAction) 
 
 TEST_F(GenericLoadTaskTest, ConfigIsTheLoadedAssetItselfRegisteredInjectedInitializedAndLoaded) {
     container().RegisterInstance(std::make_shared<Marker>());
-    auto outcome = RunList({std::make_shared<BaseConfigInitializationTask<TestConfig>>("Config/GenericTasks/TestConfig")});
+    auto outcome = RunList(
+        {std::make_shared<BaseConfigInitializationTask<TestConfig>>("Config/GenericTasks/TestConfig")});
     EXPECT_FALSE(outcome->completed);
     step().Step();
     ASSERT_TRUE(outcome->completed);
@@ -257,7 +262,8 @@ TEST_F(GenericLoadTaskTest, EngineSingletonHonoursPersistentAndLazy) {
     };
     for (Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
         SCOPED_TRACE(::testing::Message() << "persistent " << c.persistent << " lazy " << c.lazy);
-        ASSERT_TRUE(RunList({std::make_shared<BaseUnityServiceInitializationTask<ITicker, Ticker>>(c.persistent, c.lazy)})
+        ASSERT_TRUE(RunList({std::make_shared<BaseUnityServiceInitializationTask<ITicker, Ticker>>(
+                                c.persistent, c.lazy)})
                         ->completed);
         EXPECT_EQ(engine::Object::FindObjectsOfType<Ticker>().size(), c.lazy ? 0u : 1u);
         auto ticker = container().Resolve<ITicker>();
@@ -273,15 +279,18 @@ TEST_F(GenericLoadTaskTest, EngineSingletonHonoursPersistentAndLazy) {
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after.get() == static_cast<ITicker*>(before.get()), c.persistent);
 
-        for (Ticker* t : engine::Object::FindObjectsOfType<Ticker>()) engine::Object::DestroyImmediate(t->gameObject());
+        for (Ticker* t : engine::Object::FindObjectsOfType<Ticker>())
+            engine::Object::DestroyImmediate(t->gameObject());
     }
 }
 
 TEST_F(GenericLoadTaskTest, EngineSingletonWithALoadPathIsACopyOfThatPrefab) {
-    ASSERT_TRUE(RunList({std::make_shared<BaseUnityServiceInitializationTask<ITicker, Ticker>>(false, true, "Singleton/Ticker")})
+    ASSERT_TRUE(RunList({std::make_shared<BaseUnityServiceInitializationTask<ITicker, Ticker>>(
+                            false, true, "Singleton/Ticker")})
                     ->completed);
     EXPECT_EQ(container().Resolve<ITicker>()->Ticks(), 5);
-    EXPECT_NE(dynamic_cast<Ticker*>(container().Resolve<ITicker>().get()), engine::Resources::Load<Ticker>("Singleton/Ticker"));
+    EXPECT_NE(dynamic_cast<Ticker*>(container().Resolve<ITicker>().get()),
+              engine::Resources::Load<Ticker>("Singleton/Ticker"));
 }
 
 }  // namespace

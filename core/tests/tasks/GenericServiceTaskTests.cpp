@@ -108,7 +108,8 @@ protected:
 
 TEST_F(GenericServiceTaskTest, BaseAndSceneListsBuildTheGlobalContainerAndAChildPerScene) {
     container().RegisterInstance(std::make_shared<GlobalThing>());
-    auto outcome = RunList({Make<ContainerInitializationTask>(), Make<ContainerGenericInitializationTask<MenuContainer>>()});
+    auto outcome = RunList(
+        {Make<ContainerInitializationTask>(), Make<ContainerGenericInitializationTask<MenuContainer>>()});
     ASSERT_TRUE(outcome->completed);
     EXPECT_TRUE(log().Contains("Register container"));
     EXPECT_EQ(container().Resolve<Container>(), container_);
@@ -165,7 +166,8 @@ TEST_F(GenericServiceTaskTest, ATaskForASceneContainerNotYetCreatedFailsTheList)
     container().Unregister<Container>();
     auto outcome = RunList({Make<ContainerGenericInitializationTask<MenuContainer>>()});
     EXPECT_NE(outcome->failed, nullptr);
-    EXPECT_NE(outcome->error.find("UnityDI.Container) is not registered"), std::string::npos) << outcome->error;
+    EXPECT_NE(outcome->error.find("UnityDI.Container) is not registered"), std::string::npos)
+        << outcome->error;
 }
 
 TEST_F(GenericServiceTaskTest, LazySingletonIsRegisteredUnderItsInterfaceAndMadeOnFirstResolve) {
@@ -197,7 +199,8 @@ TEST_F(GenericServiceTaskTest, LazySingletonIsRegisteredUnderItsInterfaceAndMade
 TEST_F(GenericServiceTaskTest, RegisterServiceAsGivesTheSameObjectUnderTheSecondType) {
     RegisterGlobal();
     container().IgnoreResolveErrors = true;
-    auto outcome = RunList({Make<RegisterAndLoadServiceTask<Greeter>>(), Make<RegisterServiceAsTask<Greeter, IGreeter>>(),
+    auto outcome = RunList({Make<RegisterAndLoadServiceTask<Greeter>>(),
+                            Make<RegisterServiceAsTask<Greeter, IGreeter>>(),
                             // not an IUnrelated: registered with no object
                             Make<RegisterServiceAsTask<Greeter, IUnrelated>>(),
                             // nothing registered as PlainService: the same, and the list goes on
@@ -224,9 +227,11 @@ TEST_F(GenericServiceTaskTest, MapRegisteredServiceToFailsTheListWhenTheServiceI
     EXPECT_FALSE(after->ran);
     EXPECT_FALSE(container().IsRegistred<IGreeter>());
 
-    ASSERT_TRUE(RunList({Make<RegisterAndLoadServiceTask<Greeter>>(), Make<MapRegisteredServiceTo<Greeter, IGreeter>>()})
+    ASSERT_TRUE(RunList({Make<RegisterAndLoadServiceTask<Greeter>>(),
+                         Make<MapRegisteredServiceTo<Greeter, IGreeter>>()})
                     ->completed);
-    EXPECT_EQ(container().Resolve<IGreeter>().get(), static_cast<IGreeter*>(container().Resolve<Greeter>().get()));
+    EXPECT_EQ(container().Resolve<IGreeter>().get(),
+              static_cast<IGreeter*>(container().Resolve<Greeter>().get()));
 
     // A service that is not of the second type fails too, rather than mapping it to nothing.
     outcome = RunList({Make<MapRegisteredServiceTo<Greeter, IUnrelated>>()});
@@ -260,7 +265,8 @@ TEST_F(GenericServiceTaskTest, UnloadListUnloadsTheSceneContextThenDropsTheConta
 TEST_F(GenericServiceTaskTest, UnregisterAndUnloadOnlyUnloadsWhatIsUnloadableAndOnlyLogsWithoutItsContainer) {
     RegisterGlobal();
     container().IgnoreResolveErrors = true;
-    ASSERT_TRUE(RunList({Make<RegisterAndLoadServiceTask<PlainService>>(), Make<RegisterAndLoadServiceTask<UnloadableService>>(),
+    ASSERT_TRUE(RunList({Make<RegisterAndLoadServiceTask<PlainService>>(),
+                         Make<RegisterAndLoadServiceTask<UnloadableService>>(),
                          Make<UnregisterAndUnloadServiceTask<PlainService>>(),
                          Make<UnregisterAndUnloadServiceTask<UnloadableService>>()})
                     ->completed);
