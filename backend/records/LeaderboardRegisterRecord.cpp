@@ -1,0 +1,5 @@
+#include "backend/records/LeaderboardRegisterRecord.h"
+
+#include "platform/codec/RecordCodec.h"
+
+FOX_RECORD_CODEC(fox::S::LeaderboardRegisterRecord)

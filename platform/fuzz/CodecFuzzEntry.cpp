@@ -1,0 +1,135 @@
+#include "platform/fuzz/CodecFuzzEntry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/codec/MessagePackSerializationException.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "platform/codec/Record.h"
+#include "platform/codec/RecordCodec.h"
+#include "runtime/DateTime.h"
+#include "runtime/Decimal.h"
+#include "runtime/Dictionary.h"
+#include "runtime/Guid.h"
+#include "runtime/Nullable.h"
+#include "runtime/Object.h"
+#include "runtime/TimeSpan.h"
+
+namespace fox::platform::fuzz {
+namespace records {
+
+class INode {
+    FOX_INTERFACE(INode, "Fuzz.INode")
+    FOX_UNION(INode)
+};
+
+struct Point {
+    FOX_STRUCT(Point, "Fuzz.Point")
+    float X = 0;
+    float Y = 0;
+    FOX_RECORD(Point, FOX_KEY(0, X), FOX_KEY(1, Y))
+};
+
+class Leaf : public rt::Object, public INode {
+    FOX_CLASS(Leaf, "Fuzz.Leaf", rt::Object, INode)
+public:
+    rt::Nullable<std::string> Name;
+    std::int64_t Value = 0;
+    rt::Guid Id;
+    rt::DateTime When;
+    rt::TimeSpan Span;
+    rt::Decimal Amount;
+    FOX_RECORD(Leaf, FOX_KEY(0, Name), FOX_KEY(1, Value), FOX_KEY(3, Id), FOX_KEY(4, When), FOX_KEY(5, Span),
+               FOX_KEY(6, Amount))
+};
+
+class Branch : public rt::Object, public INode {
+    FOX_CLASS(Branch, "Fuzz.Branch", rt::Object, INode)
+public:
+    rt::Nullable<std::vector<std::shared_ptr<INode>>> Children;
+    std::shared_ptr<Branch> Parent;
+    std::optional<Point> Origin;
+    FOX_RECORD(Branch, FOX_KEY(0, Children), FOX_KEY(1, Parent), FOX_KEY(2, Origin))
+};
+
+class Root : public rt::Object {
+    FOX_CLASS(Root, "Fuzz.Root", rt::Object)
+public:
+    bool Flag = false;
+    std::uint8_t Small = 0;
+    std::int32_t Count = 0;
+    double Ratio = 0;
+    rt::Nullable<rt::Bytes> Data;
+    rt::Nullable<rt::Dictionary<std::string, std::int32_t>> Scores;
+    std::map<std::int32_t, std::shared_ptr<Leaf>> Leaves;
+    std::set<std::string> Tags;
+    std::vector<Point> Path;
+    std::shared_ptr<INode> Tree;
+    FOX_RECORD(Root, FOX_KEY(0, Flag), FOX_KEY(1, Small), FOX_KEY(2, Count), FOX_KEY(3, Ratio), FOX_KEY(4, Data),
+               FOX_KEY(5, Scores), FOX_KEY(6, Leaves), FOX_KEY(7, Tags), FOX_KEY(8, Path), FOX_KEY(10, Tree))
+};
+
+FOX_RECORD_CODEC(Point)
+FOX_RECORD_CODEC(Leaf)
+FOX_RECORD_CODEC(Branch)
+FOX_RECORD_CODEC(Root)
+FOX_UNION_CODEC(INode, FOX_CASE(0, Leaf), FOX_CASE(1, Branch))
+
+}  // namespace records
+
+namespace {
+using namespace records;
+
+[[noreturn]] void Finding(const char* what) {
+    std::fprintf(stderr, "codec fuzz finding: %s\n", what);
+    std::abort();
+}
+
+// Decodes as T; what decodes must re-encode to bytes that decode and re-encode to themselves.
+template <class T>
+void Try(std::span<const std::uint8_t> input, const MessagePackSerializerOptions& options) {
+    Held<T> value;
+    try {
+        value = MessagePackSerializer::Deserialize<T>(input, options);
+    } catch (const MessagePackSerializationException&) {
+        return;
+    }
+    std::vector<std::uint8_t> once = MessagePackSerializer::Serialize(value);
+    std::vector<std::uint8_t> twice;
+    try {
+        twice = MessagePackSerializer::Serialize(MessagePackSerializer::Deserialize<T>(once));
+    } catch (const MessagePackSerializationException& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        Finding("re-encoded value does not decode");
+    }
+    if (once != twice) Finding("re-encoding is not stable");
+}
+
+}  // namespace
+
+void DecodeAll(const std::uint8_t* data, size_t size) {
+    std::span<const std::uint8_t> input(data, size);
+    MessagePackSerializerOptions plain;
+    plain.MaxDepth = 64;
+    MessagePackSerializerOptions lz4 = plain.WithCompression(MessagePackCompression::Lz4Block);
+    lz4.MaxDecompressedLength = 1 << 20;
+    Try<Root>(input, plain);
+    Try<Root>(input, lz4);
+    Try<INode>(input, plain);
+    Try<std::vector<std::shared_ptr<Branch>>>(input, plain);
+    Try<std::map<std::string, rt::Nullable<std::vector<std::int64_t>>>>(input, plain);
+    try {
+        MessagePackReader reader(input, 64);
+        while (!reader.End()) reader.Skip();
+    } catch (const MessagePackSerializationException&) {
+    }
+}
+
+}  // namespace fox::platform::fuzz
