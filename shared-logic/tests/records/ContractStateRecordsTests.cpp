@@ -82,7 +82,8 @@ TEST(ContractStateRecords, ChallengeStatesAreWrittenInIdOrder) {
         Hex("91 82 a1 62 93 a1 62 02 c2 a1 61 93 a1 61 00 c3"));
     EXPECT_EQ(MessagePackSerializer::Serialize(back), bytes);
     EXPECT_EQ(MessagePackSerializer::Serialize(ChallengeModuleState()), Hex("91 80"));
-    EXPECT_ANY_THROW(MessagePackSerializer::Deserialize<ChallengeModuleState>(Hex("91 82 a1 61 c0 a1 61 c0")));
+    EXPECT_ANY_THROW(
+        MessagePackSerializer::Deserialize<ChallengeModuleState>(Hex("91 82 a1 61 c0 a1 61 c0")));
 }
 
 TEST(ContractStateRecords, ChallengeEventOnTheWire) {
