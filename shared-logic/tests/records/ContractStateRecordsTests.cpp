@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec/JsonDump.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/records/ChallengeEvent.h"
 #include "shared-logic/records/ChallengeModuleState.h"
@@ -98,6 +99,8 @@ TEST(ContractStateRecords, ChallengeEventOnTheWire) {
     auto back = MessagePackSerializer::Deserialize<ChallengeEvent>(bytes);
     EXPECT_EQ(MessagePackSerializer::Serialize(back), bytes);
     EXPECT_TRUE((*back->Parameters)[ChallengeParameterType::Map].IsNull());
+    EXPECT_EQ(platform::ToJsonString(event),
+              R"({"ChallengeType":7,"Amount":1,"Parameters":{"3":"Sniper","1":null}})");
 }
 
 }  // namespace
