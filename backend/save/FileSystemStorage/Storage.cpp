@@ -126,7 +126,7 @@ void Storage::AddCommand(const Command& command) {
         for (int i = 0; i < 4; ++i) record[i] = static_cast<std::uint8_t>(n >> (8 * i));
         WriteU32(record, Crc(std::span<const std::uint8_t>(record).subspan(4, length)));
 
-        Fd file{::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
+        Fd file{::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
         if (file.fd < 0) throw Errno("cannot open " + path);
         if (!_tailChecked) {
             CutUnfinishedRecord(file.fd);
