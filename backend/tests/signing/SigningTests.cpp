@@ -67,6 +67,8 @@ TEST(Crc32, TextsHashTheirUtf16Form) {
     EXPECT_EQ(Crc32::Compute(std::string_view("")), 0u);  // not the CRC of no bytes
     EXPECT_EQ(CommandCode::CodeByName("abc"), static_cast<std::int32_t>(0xAD957AB0u));
     EXPECT_LT(CommandCode::CodeByName("abc"), 0);
+    EXPECT_EQ(CommandCode::CodeByName("ContractModule_UnlockSlot"), 128192221);
+    EXPECT_EQ(CommandCode::CodeByName(""), 0);
     EXPECT_NE(static_cast<std::uint32_t>(CommandCode::CodeByName("abc")), 0x352441C2u);  // ASCII "abc"
 }
 
