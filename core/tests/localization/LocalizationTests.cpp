@@ -344,6 +344,30 @@ TEST_F(LocalizationComponentsTest, LocalizableTextBaseShowsWhatTheSubclassBuilds
     EXPECT_EQ(text_->text(), "7 KILLS");
 }
 
+// The definitions' record as the start-up task hands it over: same field names, any holder.
+struct DefLike {
+    rt::Nullable<std::string> Id, en_US, ru_RU, fr_FR, it_IT, de_DE, es_ES, es_MX, ja_JP, ko_KR, pt_PT, pt_BR, zh_CN,
+        zh_TW, id_ID;
+};
+
+TEST(LocalizationDefs, TakesRowsFromDefinitionRecordsOrPointersToThem) {
+    DefLike a;
+    a.Id = "A";
+    a.en_US = "a";
+    a.id_ID = "ia";
+    auto b = std::make_shared<DefLike>();
+    b->Id = "B";
+    b->zh_TW = "乙";
+    const auto rows = LocalizationDefs::FromDefinitions(std::vector<DefLike>{a});
+    ASSERT_EQ(rows->Rows.size(), 1u);
+    EXPECT_EQ(rows->Rows[0].Id, "A");
+    EXPECT_EQ(rows->Rows[0].id_ID, "ia");
+    EXPECT_TRUE(rows->Rows[0].ru_RU.IsNull());
+    const auto shared = LocalizationDefs::FromDefinitions(std::vector<std::shared_ptr<DefLike>>{b, nullptr});
+    ASSERT_EQ(shared->Rows.size(), 1u);
+    EXPECT_EQ(shared->Rows[0].zh_TW, "乙");
+}
+
 TEST(CapsMode, MapsUnicodeCase) {
     EXPECT_EQ(ApplyCaps("straße", CapsMode::Upper, 0), "STRASSE");
     EXPECT_EQ(ApplyCaps("Ёлка", CapsMode::Lower, 1), " ёлка");
