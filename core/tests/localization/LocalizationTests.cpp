@@ -196,7 +196,10 @@ TEST_F(LocalizationTest, StartUpWiringGivesOneSharedLocalizationWithTheServicesL
     MakeEngine(SystemLanguage::Russian);
     container_->RegisterInstance<ILocalization>(std::make_shared<LocalizationService>());
     container_->RegisterSingleton<LocalizationData>();
-    container_->RegisterCustom<ILocalization>([c = container_] { return c->Resolve<LocalizationData>(); });
+    // Weak: the container holds the factory.
+    container_->RegisterCustom<ILocalization>([c = std::weak_ptr<Container>(container_)] {
+        return c.lock()->Resolve<LocalizationData>();
+    });
 
     auto first = container_->Resolve<ILocalization>();
     auto second = container_->Resolve<ILocalization>();
