@@ -5,6 +5,7 @@
 #include "engine/log/SpdlogSink.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/SystemClock.h"
+#include "engine/web/WebRequests.h"
 
 namespace fox::engine {
 
@@ -40,6 +41,11 @@ PlayerPrefs& Engine::playerPrefs() {
         if (g_current == this) PlayerPrefs::SetCurrent(prefs_.get());
     }
     return *prefs_;
+}
+
+WebRequests& Engine::webRequests() {
+    if (!web_) web_ = std::make_unique<WebRequests>(*this);
+    return *web_;
 }
 
 Engine::~Engine() {

@@ -20,6 +20,8 @@
 
 namespace fox::engine {
 
+class WebRequests;
+
 // Points of the frame where engine services (physics, animation, tweens, web requests, cameras)
 // hook their own per-frame work.
 enum class PlayerLoopPoint {
@@ -91,6 +93,8 @@ public:
     Application& application() { return *application_; }
     // Stored settings, loaded from the persistent data folder on first use.
     PlayerPrefs& playerPrefs();
+    // Web requests, polled at the start of every frame; made on first use.
+    WebRequests& webRequests();
 
     bool inFrame() const { return in_frame_; }
 
@@ -121,6 +125,8 @@ private:
     bool quit_requested_ = false;
     bool shut_down_ = false;
     bool in_frame_ = false;
+    // Last, so it goes first: it removes its loop hook from the engine on the way out.
+    std::unique_ptr<WebRequests> web_;
 };
 
 }  // namespace fox::engine
