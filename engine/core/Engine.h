@@ -20,6 +20,7 @@
 
 namespace fox::engine {
 
+class TweenRunner;
 class WebRequests;
 
 // Points of the frame where engine services (physics, animation, tweens, web requests, cameras)
@@ -93,6 +94,8 @@ public:
     Application& application() { return *application_; }
     // Stored settings, loaded from the persistent data folder on first use.
     PlayerPrefs& playerPrefs();
+    // The tween scheduler, made on first use.
+    TweenRunner& tweens();
     // Web requests, polled at the start of every frame; made on first use.
     WebRequests& webRequests();
 
@@ -125,8 +128,8 @@ private:
     bool quit_requested_ = false;
     bool shut_down_ = false;
     bool in_frame_ = false;
-    // Last, so it goes first: it removes its loop hook from the engine on the way out.
-    std::unique_ptr<WebRequests> web_;
+    std::unique_ptr<TweenRunner> tweens_;  // last: it removes its loop hook when destroyed
+    std::unique_ptr<WebRequests> web_;  // likewise
 };
 
 }  // namespace fox::engine
