@@ -311,7 +311,11 @@ void ReadMap(const nlohmann::json& j, M& map) {
     M out;
     auto put = [&out](K key, V value) {
         if (out.find(key) != out.end()) throw SerializationException("JSON: repeated map key");
-        out.emplace(std::move(key), std::move(value));
+        if constexpr (requires { out.emplace(std::move(key), std::move(value)); }) {
+            out.emplace(std::move(key), std::move(value));
+        } else {
+            out.Add(key, std::move(value));  // rt::Dictionary
+        }
     };
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
