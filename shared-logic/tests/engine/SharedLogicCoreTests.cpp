@@ -8,6 +8,8 @@
 #include "shared-logic/base/SharedLogicException.h"
 #include "shared-logic/engine/CommandCode.h"
 #include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/engine/SharedLogicExtensions.h"
+#include "shared-logic/engine/modules/ChallengesModule.h"
 #include "shared-logic/engine/modules/FoxglovePromoModule.h"
 #include "shared-logic/engine/modules/TutorialModule.h"
 #include "shared-logic/records/ContractModule_StartContract.h"
@@ -156,6 +158,24 @@ TEST(SharedLogicCoreTest, CommandsInJsonNamesEachRecord) {
     EXPECT_EQ(text, "{\r\n\"S.TutorialModule_StartNextTutorial\" : {},\r\n"
                     "\"S.ContractModule_StartContract\" : {\"slotId\":2,\"contractId\":\"daily_1\"}\r\n}");
     EXPECT_THROW(engine.CommandsInJson({CodeOnly(1, 987654)}), std::out_of_range);
+}
+
+TEST(SharedLogicCoreTest, ChallengeIdsAreKeptInOrdinalOrder) {
+    // A stored map in another order: "b", "B", "a".
+    const rt::Bytes stored{0x91, 0x83, 0xa1, 'b', 0x93, 0xa1, 'b', 0x00, 0xc2, 0xa1, 'B', 0x93, 0xa1, 'B', 0x00, 0xc2,
+                           0xa1, 'a', 0x93, 0xa1, 'a', 0x00, 0xc2};
+    auto profile = NewProfile();
+    profile->ModulesDict->Add("ChallengesModule", stored);
+    SharedLogicCore engine(profile, std::make_shared<Definitions>());
+    auto state = SharedLogicExtensions::GetModuleStateSafe<ChallengesModule, ChallengeModuleState>(engine);
+    ASSERT_TRUE(state);
+    std::vector<std::string> ids;
+    for (const auto& [id, challenge] : *state->ChallengesStates) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"B", "a", "b"}));
+    engine.SerializedState();
+    EXPECT_EQ(profile->ModulesDict->at("ChallengesModule"),
+              (rt::Bytes{0x91, 0x83, 0xa1, 'B', 0x93, 0xa1, 'B', 0x00, 0xc2, 0xa1, 'a', 0x93, 0xa1, 'a', 0x00, 0xc2,
+                         0xa1, 'b', 0x93, 0xa1, 'b', 0x00, 0xc2}));
 }
 
 }  // namespace
