@@ -90,6 +90,21 @@ TEST(SharedLogicCoreTest, ModuleListAndDefaultStateOrder) {
     EXPECT_EQ(keys, kModuleList);
 }
 
+class Probe : public rt::Object {
+    FOX_CLASS(Probe, "Tests.Core.Probe", rt::Object)
+};
+
+TEST(SharedLogicCoreTest, TheFeatureAndTheBusAreInTheEngineContainer) {
+    struct Feature : core::IFeature {
+        std::shared_ptr<Probe> probe = std::make_shared<Probe>();
+        void Visit(core::Container& container) override { container.RegisterInstance(probe); }
+    } feature;
+    SharedLogicCore engine(NewProfile(), std::make_shared<Definitions>(), &feature);
+    EXPECT_EQ(engine.Container()->Resolve<Probe>(), feature.probe);
+    EXPECT_EQ(engine.Container()->Resolve<core::SignalBus>(), engine.SignalBus());
+    EXPECT_EQ(engine.Container()->Resolve<IScheduledActionCaller>().get(), static_cast<IScheduledActionCaller*>(&engine));
+}
+
 TEST(SharedLogicCoreTest, AProfileWrittenAndReadBackHashesTheSame) {
     SharedLogicCore first(NewProfile(), std::make_shared<Definitions>());
     const rt::Bytes bytes = first.SerializedState();
