@@ -327,6 +327,7 @@ TEST(SharedLogicDefaultTest, StateDumpNamesEveryModule) {
     ASSERT_TRUE(dump.contains("header"));
     EXPECT_EQ(dump["modules"]["BetaModule"]["Count"], 2);
     EXPECT_EQ(dump["modules"].size(), 5u);
+    EXPECT_TRUE(dump["modules"]["RandomModule"].contains("RandomSeed"));
     EXPECT_EQ(engine.CommandsInJson({}), "");
 }
 
