@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <tsl/ordered_set.h>
 
 #include "platform/codec/ByteList.h"
 #include "platform/codec/Formatter.h"
@@ -300,6 +301,10 @@ template <class E, class H, class Q, class A>
 struct Reader<std::unordered_set<E, H, Q, A>> {
     static void Read(const nlohmann::json& j, std::unordered_set<E, H, Q, A>& v) { ReadSequence(j, v); }
 };
+template <class E, class H, class Q, class A, class S, class I>
+struct Reader<tsl::ordered_set<E, H, Q, A, S, I>> {
+    static void Read(const nlohmann::json& j, tsl::ordered_set<E, H, Q, A, S, I>& v) { ReadSequence(j, v); }
+};
 
 // A map key from an object member's name: texts as they stand, numbers (and enumerations) parsed.
 template <class K>
@@ -328,7 +333,11 @@ void ReadMap(const nlohmann::json& j, M& map) {
     M out;
     auto put = [&out](K key, V value) {
         if (out.find(key) != out.end()) throw SerializationException("JSON: repeated map key");
-        out.emplace(std::move(key), std::move(value));
+        if constexpr (requires { out.emplace(std::move(key), std::move(value)); }) {
+            out.emplace(std::move(key), std::move(value));
+        } else {
+            out.Add(key, std::move(value));  // rt::Dictionary
+        }
     };
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
