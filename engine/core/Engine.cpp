@@ -5,6 +5,7 @@
 #include "engine/log/SpdlogSink.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/SystemClock.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace fox::engine {
 
@@ -40,6 +41,11 @@ PlayerPrefs& Engine::playerPrefs() {
         if (g_current == this) PlayerPrefs::SetCurrent(prefs_.get());
     }
     return *prefs_;
+}
+
+TweenRunner& Engine::tweens() {
+    if (!tweens_) tweens_ = std::make_unique<TweenRunner>(*this);
+    return *tweens_;
 }
 
 Engine::~Engine() {

@@ -20,6 +20,8 @@
 
 namespace fox::engine {
 
+class TweenRunner;
+
 // Points of the frame where engine services (physics, animation, tweens, web requests, cameras)
 // hook their own per-frame work.
 enum class PlayerLoopPoint {
@@ -91,6 +93,8 @@ public:
     Application& application() { return *application_; }
     // Stored settings, loaded from the persistent data folder on first use.
     PlayerPrefs& playerPrefs();
+    // The tween scheduler, made on first use.
+    TweenRunner& tweens();
 
     bool inFrame() const { return in_frame_; }
 
@@ -121,6 +125,7 @@ private:
     bool quit_requested_ = false;
     bool shut_down_ = false;
     bool in_frame_ = false;
+    std::unique_ptr<TweenRunner> tweens_;  // last: it removes its loop hook when destroyed
 };
 
 }  // namespace fox::engine
