@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/save/Command.h"
+#include "runtime/IDisposable.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
@@ -13,8 +14,8 @@ namespace fox::backend::SaveSystem {
 
 // The device's save: the log of commands not yet confirmed by the back-end, the last profile and a
 // few strings. Main thread only.
-class IStorage {
-    FOX_INTERFACE(IStorage, "CorvidLib.SaveSystem.IStorage")
+class IStorage : public rt::IDisposable {
+    FOX_INTERFACE(IStorage, "CorvidLib.SaveSystem.IStorage", rt::IDisposable)
 public:
     // Groups the following writes until Commit.
     virtual void BeginTransaction() = 0;
@@ -36,7 +37,6 @@ public:
     virtual rt::Nullable<std::string> GetString(std::string_view key, const rt::Nullable<std::string>& defaultValue) = 0;
     virtual bool IsUserProfileCorrupted() = 0;
     virtual bool IsStringCorrupted(std::string_view key) = 0;
-    virtual void Dispose() = 0;
 };
 
 }  // namespace fox::backend::SaveSystem

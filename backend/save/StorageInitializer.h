@@ -12,7 +12,8 @@ class StorageInitializer {
 public:
     static void TryInitStorage();
     // Leaves an existing registration of IStorage alone; otherwise registers a provider that opens the
-    // database on the first resolve and hands out that one instance from then on.
+    // database on the first resolve and hands out that one instance from then on. With an engine
+    // running, a persistent object "IStorage" disposes the storage when it is destroyed.
     static void TryRegisterDefaultSqLiteStorage();
     // Disposes the process-wide instance and forgets it, as the end of the application does.
     static void ReleaseStorage();

@@ -52,7 +52,7 @@ int DeleteRange(SQLite::Database& db, std::int32_t from, std::int32_t to) {
 
 Storage::Storage(const std::string& path, std::shared_ptr<const IStorageSigner> signer)
     : _db(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)),
-      _signer(std::move(signer)) {
+      _signer(signer ? std::move(signer) : std::make_shared<MessageCoderSigner>()) {
     CreateTables();
 }
 

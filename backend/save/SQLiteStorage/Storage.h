@@ -23,7 +23,8 @@ class Storage final : public rt::Object, public IStorage {
     FOX_CLASS(Storage, "CorvidLib.SaveSystem.SQLiteStorage.Storage", rt::Object, IStorage)
 public:
     // Opens (creating when missing) the database at `path` and creates its tables and indexes when
-    // missing. Throws SQLite::Exception when the file cannot be opened as a database.
+    // missing. Throws SQLite::Exception when the file cannot be opened as a database. Without a signer,
+    // the request-signing key signs.
     Storage(const std::string& path, std::shared_ptr<const IStorageSigner> signer);
     ~Storage() override;
 

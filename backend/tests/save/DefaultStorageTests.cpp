@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,9 @@
 #include "backend/tests/save/SaveTestSupport.h"
 #include "core/di/ContainerHolder.h"
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "core/frame/DisposableHandler.h"
 #include "engine/settings/PlayerPrefs.h"
 
 namespace fox::backend::SaveSystem {
@@ -60,6 +64,28 @@ TEST_F(DefaultStorageTest, TheInitializerRegistersOneDatabaseStorage) {
     EXPECT_EQ(other->Resolve<IStorage>(), first);
     core::ContainerHolder::SetContainer(container_);
     EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(DefaultStorageTest, APersistentObjectClosesTheDatabaseWithTheEngine) {
+    std::shared_ptr<IStorage> storage;
+    {
+        engine::Engine::Options options;
+        options.consoleToSpdlog = false;
+        options.persistentDataPath = folder_.path();
+        engine::Engine engine(options);
+        StorageInitializer::TryInitStorage();
+        storage = container_->Resolve<IStorage>();
+        ASSERT_NE(storage, nullptr);
+        auto* holder = engine::GameObject::Find("IStorage");
+        ASSERT_NE(holder, nullptr);
+        auto* handler = holder->GetComponent<core::DisposableHandler>();
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->Content, std::dynamic_pointer_cast<rt::IDisposable>(storage));
+        storage->AddCommand(MakeCommand(1));
+        EXPECT_EQ(storage->LastCommandSerial(), 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "database.sqlite"));
+    EXPECT_THROW(storage->LastCommandSerial(), SQLite::Exception);
 }
 
 TEST_F(DefaultStorageTest, AnExistingRegistrationIsKept) {
