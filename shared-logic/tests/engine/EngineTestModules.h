@@ -42,6 +42,7 @@ public:
     std::shared_ptr<CounterState>& Raw() { return State; }
     // What the module sees of the engine while a command runs.
     rt::DateTime Now() { return CommandTimestamp(); }
+    IScheduledActionCaller& Caller() { return ScheduledActionCaller(); }
 };
 
 class AlphaModule : public CountingModule<AlphaModule> {
@@ -51,6 +52,12 @@ class BetaModule : public CountingModule<BetaModule> {
     FOX_CLASS(BetaModule, "Tests.Engine.BetaModule", SharedLogicModule<CounterState>)
 public:
     int32_t MakeDefaultStatePriority() override { return 5; }
+};
+// Stands in for the game's inventory, whose state record is not built yet: the same priority.
+class InventoryModule : public CountingModule<InventoryModule> {
+    FOX_CLASS(InventoryModule, "Tests.Engine.InventoryModule", SharedLogicModule<CounterState>)
+public:
+    int32_t MakeDefaultStatePriority() override { return 900; }
 };
 class GammaModule : public CountingModule<GammaModule> {
     FOX_CLASS(GammaModule, "Tests.Engine.GammaModule", SharedLogicModule<CounterState>)
@@ -72,7 +79,8 @@ public:
 
     static const ModuleCatalog& Catalog() {
         static const rt::Type* const classes[] = {&rt::TypeOf<GammaModule>(), &rt::TypeOf<RandomModule>(),
-                                                  &rt::TypeOf<AlphaModule>(), &rt::TypeOf<BetaModule>()};
+                                                  &rt::TypeOf<InventoryModule>(), &rt::TypeOf<AlphaModule>(),
+                                                  &rt::TypeOf<BetaModule>()};
         static const ModuleCatalog catalog(classes);
         return catalog;
     }

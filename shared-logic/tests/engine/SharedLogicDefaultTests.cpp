@@ -43,6 +43,10 @@ std::shared_ptr<Command> MakeCommand(int32_t serial, int32_t code, int64_t ticks
     return command;
 }
 
+class SignalBusProbe : public rt::Object {
+    FOX_CLASS(SignalBusProbe, "Tests.Engine.SignalBusProbe", rt::Object)
+};
+
 std::vector<std::string> Names(const std::vector<std::shared_ptr<ISharedLogicModule>>& modules) {
     std::vector<std::string> names;
     for (const auto& m : modules) names.push_back(dynamic_cast<rt::Object&>(*m).GetType().Name());
@@ -58,12 +62,13 @@ std::vector<std::string> Keys(const S::UserProfile& profile) {
 TEST(SharedLogicDefaultTest, DefaultStatesByPriorityThenListOrder) {
     DefaultsMade().clear();
     TestEngine engine(NewProfile());
-    EXPECT_EQ(Names(engine.InitializationOrder()),
-              (std::vector<std::string>{"RandomModule", "BetaModule", "AlphaModule", "GammaModule"}));
-    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"BetaModule", "AlphaModule", "GammaModule"}));
+    EXPECT_EQ(Names(engine.InitializationOrder()), (std::vector<std::string>{"RandomModule", "InventoryModule",
+                                                                            "BetaModule", "AlphaModule", "GammaModule"}));
+    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"InventoryModule", "BetaModule", "AlphaModule", "GammaModule"}));
     std::vector<std::string> list;
     for (const rt::Type* t : engine.SerializableModules()) list.push_back(t->Name());
-    EXPECT_EQ(list, (std::vector<std::string>{"AlphaModule", "BetaModule", "GammaModule", "RandomModule"}));
+    EXPECT_EQ(list, (std::vector<std::string>{"AlphaModule", "BetaModule", "GammaModule", "InventoryModule",
+                                              "RandomModule"}));
 }
 
 TEST(SharedLogicDefaultTest, StoredStatesAreUsedMissingOnesAppendedUnknownOnesKept) {
@@ -73,13 +78,13 @@ TEST(SharedLogicDefaultTest, StoredStatesAreUsedMissingOnesAppendedUnknownOnesKe
     profile->ModulesDict->Add("GammaModule", CounterBytes(7));
     DefaultsMade().clear();
     TestEngine engine(profile);
-    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"BetaModule", "AlphaModule"}));
+    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"InventoryModule", "BetaModule", "AlphaModule"}));
     EXPECT_EQ(engine.GetModule<GammaModule>()->Count(), 7);
     EXPECT_EQ(Keys(*profile), (std::vector<std::string>{"LegacyModule", "GammaModule"}));  // nothing added yet
 
     engine.SerializedState();
     EXPECT_EQ(Keys(*profile), (std::vector<std::string>{"LegacyModule", "GammaModule", "AlphaModule", "BetaModule",
-                                                        "RandomModule"}));
+                                                        "InventoryModule", "RandomModule"}));
     EXPECT_EQ(profile->ModulesDict->at("LegacyModule"), legacy);
     EXPECT_EQ(profile->ModulesDict->at("GammaModule"), CounterBytes(7));
 }
@@ -90,11 +95,40 @@ TEST(SharedLogicDefaultTest, ModulesAreSingleInstancesWithTheirDependencies) {
     ASSERT_TRUE(alpha);
     EXPECT_EQ(engine.GetModule<GammaModule>()->Alpha(), alpha);
     EXPECT_EQ(engine.GetModule<AlphaModule>(), alpha);
+    EXPECT_EQ(&alpha->Caller(), static_cast<IScheduledActionCaller*>(&engine));
+    EXPECT_EQ(engine.GetModule<SignalBusProbe>(), nullptr);
 
     core::Container services;
     engine.RegisterModulesInContainer(services);
     EXPECT_EQ(services.Resolve<AlphaModule>(), alpha);
     EXPECT_EQ(services.Resolve<RandomModule>(), engine.GetModule<RandomModule>());
+}
+
+class BrokenModule : public CountingModule<BrokenModule> {
+    FOX_CLASS(BrokenModule, "Tests.Engine.BrokenModule", SharedLogicModule<CounterState>)
+public:
+    BrokenModule() { throw std::runtime_error("cannot start"); }
+};
+
+class BrokenEngine : public SharedLogicDefault {
+    FOX_CLASS(BrokenEngine, "Tests.Engine.BrokenEngine", SharedLogicDefault)
+public:
+    explicit BrokenEngine(std::shared_ptr<S::UserProfile> profile)
+        : SharedLogicDefault(std::move(profile), std::make_shared<Definitions>(), Catalog()) {}
+    static const ModuleCatalog& Catalog() {
+        static const rt::Type* const classes[] = {&rt::TypeOf<AlphaModule>(), &rt::TypeOf<BrokenModule>()};
+        static const ModuleCatalog catalog(classes);
+        return catalog;
+    }
+};
+
+TEST(SharedLogicDefaultTest, AModuleThatCannotBeCreatedFailsConstruction) {
+    try {
+        BrokenEngine engine(NewProfile());
+        FAIL() << "constructed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Can't resolve module: Tests.Engine.BrokenModule");
+    }
 }
 
 TEST(SharedLogicDefaultTest, DefinitionTablesByTypeAndByPageName) {
@@ -292,7 +326,7 @@ TEST(SharedLogicDefaultTest, StateDumpNamesEveryModule) {
     const auto dump = nlohmann::json::parse(engine.StateInJson());
     ASSERT_TRUE(dump.contains("header"));
     EXPECT_EQ(dump["modules"]["BetaModule"]["Count"], 2);
-    EXPECT_EQ(dump["modules"].size(), 4u);
+    EXPECT_EQ(dump["modules"].size(), 5u);
     EXPECT_EQ(engine.CommandsInJson({}), "");
 }
 
