@@ -34,13 +34,13 @@ bool SharedLogicCommand::DevModeEnabled() { return _devModeEnabled; }
 
 void SharedLogicCommand::SetDevModeEnabled(bool enabled) { _devModeEnabled = enabled; }
 
-bool SharedLogicCommand::IsDeveloperSignal(const rt::Type& signalType) {
+bool SharedLogicCommand::IsDeveloperSignal(std::string_view signalTypeName) {
     // The signals no game service sends: only the developer console makes them.
     static constexpr std::array<std::string_view, 5> kDeveloperSignals = {
         "GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
         "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"};
     for (std::string_view name : kDeveloperSignals)
-        if (signalType.Name() == name) return true;
+        if (signalTypeName == name) return true;
     return false;
 }
 
