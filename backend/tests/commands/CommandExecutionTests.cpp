@@ -173,7 +173,8 @@ TEST_F(CommandProcessorTest, FrozenQueueDropsTheCommandWithCriticalError) {
 
     EXPECT_TRUE(logic->applied.empty());
     EXPECT_TRUE(BufferSerials().empty());
-    EXPECT_EQ(criticalErrors, (std::vector<std::string>{"CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen"}));
+    EXPECT_EQ(criticalErrors,
+              (std::vector<std::string>{"CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen"}));
 }
 
 TEST_F(CommandProcessorTest, StartWaitsForTheRulesThenSubscribesToFailedRequests) {
@@ -206,7 +207,8 @@ TEST_F(CommandProcessorTest, FirstCommandInitialisesTheProcessor) {
 TEST_F(CommandProcessorTest, WithoutRequestQueueProgressStaysLocal) {
     UseConfig(false, 1, 0.0f);
     Start();
-    EXPECT_TRUE(log().Contains("CommandProcessor: _requestQueue is null, user progress won't be sent to server"));
+    EXPECT_TRUE(
+        log().Contains("CommandProcessor: _requestQueue is null, user progress won't be sent to server"));
 
     Execute();
     step().Step();

@@ -77,7 +77,8 @@ public:
         auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command.SerializedCommandData);
         if (command.SerialNumber <= Serial) return nullptr;
         if (command.SerialNumber != Serial + 1)
-            throw shared::SharedLogicException(shared::SharedLogicExceptionType::LOST_COMMANDS, "Some commands were lost.");
+            throw shared::SharedLogicException(shared::SharedLogicExceptionType::LOST_COMMANDS,
+                                               "Some commands were lost.");
         Serial = command.SerialNumber;
         Applied a{command.SerialNumber, command.Timestamp, envelope->CommandId,
                   envelope->CommandData.IsNull() ? rt::Bytes{} : *envelope->CommandData};
@@ -159,7 +160,9 @@ public:
     }
     bool IsStorageEmpty() override { return commands.empty() && profile.IsNull(); }
     void SetString(std::string_view, const rt::Nullable<std::string>&) override {}
-    rt::Nullable<std::string> GetString(std::string_view, const rt::Nullable<std::string>& d) override { return d; }
+    rt::Nullable<std::string> GetString(std::string_view, const rt::Nullable<std::string>& d) override {
+        return d;
+    }
     bool IsUserProfileCorrupted() override { return false; }
     bool IsStringCorrupted(std::string_view) override { return false; }
     void Dispose() override {}
@@ -206,16 +209,17 @@ public:
     bool frozen = false;
     FailedEvent failed;
 
-    std::shared_ptr<ServerClientUtils::RequestQueueItem> SendRequest(const std::string& methodName,
-                                                                     std::shared_ptr<S::Request> header,
-                                                                     CompleteHandler onComplete,
-                                                                     rt::Nullable<rt::Bytes> data,
-                                                                     rt::Nullable<rt::Bytes> state, bool async) override {
+    std::shared_ptr<ServerClientUtils::RequestQueueItem> SendRequest(
+        const std::string& methodName, std::shared_ptr<S::Request> header, CompleteHandler onComplete,
+        rt::Nullable<rt::Bytes> data, rt::Nullable<rt::Bytes> state, bool async) override {
         auto item = std::make_shared<ServerClientUtils::RequestQueueItem>();
-        sent.push_back(Sent{methodName, std::move(header), std::move(onComplete), std::move(data), std::move(state), async, item});
+        sent.push_back(Sent{methodName, std::move(header), std::move(onComplete), std::move(data),
+                            std::move(state), async, item});
         return item;
     }
-    void CancelRequest(const std::shared_ptr<ServerClientUtils::RequestQueueItem>& item) override { cancelled.push_back(item); }
+    void CancelRequest(const std::shared_ptr<ServerClientUtils::RequestQueueItem>& item) override {
+        cancelled.push_back(item);
+    }
     FailedEvent& OnFailed() override { return failed; }
     bool IsFrozen() const override { return frozen; }
 

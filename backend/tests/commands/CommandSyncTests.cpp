@@ -116,7 +116,8 @@ TEST_F(CommandProcessorTest, ScheduledActionsWaitForTheSyncStepWhenPacking) {
 }
 
 // Debug mode: a missing configuration (a default one is used) or local state only.
-class CommandProcessorDebugModeTest : public CommandProcessorTest, public ::testing::WithParamInterface<bool> {};
+class CommandProcessorDebugModeTest : public CommandProcessorTest,
+                                      public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CommandProcessorDebugModeTest, EverySyncStepOnlySavesTheStateLocally) {
     const bool configMissing = GetParam();
@@ -195,7 +196,9 @@ TEST_F(CommandProcessorTest, OfflineWriteFailureKeepsTheCommandsForTheNextSyncSt
     Execute(1);
     Execute(2);
     ASSERT_EQ(criticalErrors.size(), 2u);
-    EXPECT_EQ(criticalErrors[0].rfind("Something went really wrong during operating with storage: disk full", 0), 0u);
+    EXPECT_EQ(
+        criticalErrors[0].rfind("Something went really wrong during operating with storage: disk full", 0),
+        0u);
     EXPECT_EQ(BufferSerials(), (Serials{1, 2}));
 
     storage->failAddCommand = false;
@@ -276,7 +279,8 @@ struct BrokenLogCase {
     const char* error;
 };
 
-class CommandProcessorBrokenLogTest : public CommandProcessorTest, public ::testing::WithParamInterface<BrokenLogCase> {};
+class CommandProcessorBrokenLogTest : public CommandProcessorTest,
+                                      public ::testing::WithParamInterface<BrokenLogCase> {};
 
 TEST_P(CommandProcessorBrokenLogTest, NothingIsSent) {
     const BrokenLogCase& c = GetParam();
@@ -301,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenLogCase{"NoHashBeforeTheVersionChange", std::nullopt, 888, 0xB,
                       "Command version changed, but I can't find command hash in prev command: #3"},
-        BrokenLogCase{"NoHashOnTheLastCommand", 777, std::nullopt, 0xA, "Can't find command hash in last command: #4"}),
+        BrokenLogCase{"NoHashOnTheLastCommand", 777, std::nullopt, 0xA,
+                      "Can't find command hash in last command: #4"}),
     [](const ::testing::TestParamInfo<BrokenLogCase>& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
@@ -309,7 +314,8 @@ struct RefusalCase {
     bool offline;
 };
 
-class CommandProcessorRefusalTest : public CommandProcessorTest, public ::testing::WithParamInterface<RefusalCase> {};
+class CommandProcessorRefusalTest : public CommandProcessorTest,
+                                    public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(CommandProcessorRefusalTest, RefusedStreamWipesTheLogAndBlocks) {
     const RefusalCase& c = GetParam();
@@ -352,7 +358,8 @@ TEST_F(CommandProcessorTest, OtherFailureCodesAreLeftToTheQueue) {
     UseConfig(false, 1, 0.0f);
     UseQueue();
     Start();
-    for (S::ResponseCode code : {S::ResponseCode::SERVER_EXCEPTION, S::ResponseCode::WRONG_REQUEST_SERIAL_NUMBER}) {
+    for (S::ResponseCode code :
+         {S::ResponseCode::SERVER_EXCEPTION, S::ResponseCode::WRONG_REQUEST_SERIAL_NUMBER}) {
         Execute();
         step().Step();
         queue->Answer(queue->sent.size() - 1, code);

@@ -39,7 +39,10 @@ std::vector<FacadeCase> Cases() {
     event->Amount = 3;
     return {
         {"AccountInfoModule_SetUsername", Facade::AccountInfoModule::SetUsernameCode,
-         [] { Facade::AccountInfoModule::SetUsername(std::string("fox"), shared::NicknameChangedReason::Generated); },
+         [] {
+             Facade::AccountInfoModule::SetUsername(std::string("fox"),
+                                                    shared::NicknameChangedReason::Generated);
+         },
          [] {
              return Bytes<S::AccountInfoModule_SetUsername>([](auto& r) {
                  r.username = std::string("fox");
@@ -48,19 +51,26 @@ std::vector<FacadeCase> Cases() {
          }},
         {"ChallengesModule_AddProgress", Facade::ChallengesModule::AddProgressCode,
          [event] { Facade::ChallengesModule::AddProgress(event); },
-         [event] { return Bytes<S::ChallengesModule_AddProgress>([event](auto& r) { r.challengeEvent = event; }); }},
+         [event] {
+             return Bytes<S::ChallengesModule_AddProgress>([event](auto& r) { r.challengeEvent = event; });
+         }},
         {"ContractModule_HardRefreshContracts", Facade::ContractModule::HardRefreshContractsCode,
          [] { Facade::ContractModule::HardRefreshContracts(); },
          [] { return Bytes<S::ContractModule_HardRefreshContracts>(); }},
         {"ContractModule_StartContract", Facade::ContractModule::StartContractCode,
          [] { Facade::ContractModule::StartContract(2, std::string("x")); },
-         [] { return rt::Bytes{0x93, 0xC0, 0x02, 0xA1, 0x78}; }},
+         [] {
+             return rt::Bytes{0x93, 0xC0, 0x02, 0xA1, 0x78};
+         }},
         {"ContractModule_TakeContractReward", Facade::ContractModule::TakeContractRewardCode,
          [] { Facade::ContractModule::TakeContractReward(4); },
          [] { return Bytes<S::ContractModule_TakeContractReward>([](auto& r) { r.slotId = 4; }); }},
         {"ContractModule_CancelContract", Facade::ContractModule::CancelContractCode,
          [] { Facade::ContractModule::CancelContract(std::string("daily")); },
-         [] { return Bytes<S::ContractModule_CancelContract>([](auto& r) { r.contractId = std::string("daily"); }); }},
+         [] {
+             return Bytes<S::ContractModule_CancelContract>(
+                 [](auto& r) { r.contractId = std::string("daily"); });
+         }},
         {"ContractModule_UnlockSlot", Facade::ContractModule::UnlockSlotCode,
          [] { Facade::ContractModule::UnlockSlot(5, true); },
          [] {
@@ -122,8 +132,9 @@ TEST_F(CommandProcessorTest, FacadeTakesTheProcessorAgainAfterTheKeptOneIsDestro
 }
 
 TEST(SharedLogicCommandDevMode, OnlyConsoleSignalsAreDeveloperSignals) {
-    for (const char* name : {"GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
-                             "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"})
+    for (const char* name :
+         {"GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
+          "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"})
         EXPECT_TRUE(Facade::IsDeveloperSignal(std::string_view(name))) << name;
     // Also typed in the console, but sent by the game's own services.
     for (const char* name : {"AddExperienceSharedLogicSignal", "ChangeItemCountSharedLogicSignal",
