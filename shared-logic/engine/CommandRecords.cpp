@@ -4,6 +4,17 @@
 #include <vector>
 
 #include "shared-logic/serialization/Serializer.h"
+#include "shared-logic/records/AccountInfoModule_SetUsername.h"
+#include "shared-logic/records/ChallengesModule_AddProgress.h"
+#include "shared-logic/records/ContractModule_CancelContract.h"
+#include "shared-logic/records/ContractModule_HardRefreshContracts.h"
+#include "shared-logic/records/ContractModule_StartContract.h"
+#include "shared-logic/records/ContractModule_TakeContractReward.h"
+#include "shared-logic/records/ContractModule_UnlockSlot.h"
+#include "shared-logic/records/PromoModule_UsePromo.h"
+#include "shared-logic/records/RandomModule_Random.h"
+#include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
+#include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 
 namespace fox::shared {
 namespace {
@@ -19,6 +30,17 @@ CommandRecordInfo Entry() {
 
 std::vector<CommandRecordInfo> Build() {
     return std::vector<CommandRecordInfo>{
+        Entry<S::AccountInfoModule_SetUsername>(),
+        Entry<S::ChallengesModule_AddProgress>(),
+        Entry<S::ContractModule_CancelContract>(),
+        Entry<S::ContractModule_HardRefreshContracts>(),
+        Entry<S::ContractModule_StartContract>(),
+        Entry<S::ContractModule_TakeContractReward>(),
+        Entry<S::ContractModule_UnlockSlot>(),
+        Entry<S::PromoModule_UsePromo>(),
+        Entry<S::RandomModule_Random>(),
+        Entry<S::TutorialModule_CompleteCurrentTutorial>(),
+        Entry<S::TutorialModule_StartNextTutorial>(),
     };
 }
 

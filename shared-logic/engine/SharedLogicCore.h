@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/engine/SharedLogicDefault.h"
@@ -29,6 +30,7 @@ public:
     const std::shared_ptr<Definitions>& Defs() const { return _definitions; }
 
     // The module classes of this game (bases included) and the list derived from them.
+    static const std::vector<const rt::Type*>& ModuleClasses();
     static const ModuleCatalog& Catalog();
     static std::span<const CommandHandler> CommandHandlers();
 

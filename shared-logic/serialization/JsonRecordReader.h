@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <tsl/ordered_set.h>
 
 #include "platform/codec/ByteList.h"
 #include "platform/codec/Formatter.h"
@@ -282,6 +283,10 @@ struct Reader<std::set<E, C, A>> {
 template <class E, class H, class Q, class A>
 struct Reader<std::unordered_set<E, H, Q, A>> {
     static void Read(const nlohmann::json& j, std::unordered_set<E, H, Q, A>& v) { ReadSequence(j, v); }
+};
+template <class E, class H, class Q, class A, class S, class I>
+struct Reader<tsl::ordered_set<E, H, Q, A, S, I>> {
+    static void Read(const nlohmann::json& j, tsl::ordered_set<E, H, Q, A, S, I>& v) { ReadSequence(j, v); }
 };
 
 // A map key from an object member's name: texts as they stand, numbers (and enumerations) parsed.

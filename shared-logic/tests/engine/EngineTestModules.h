@@ -52,6 +52,12 @@ class BetaModule : public CountingModule<BetaModule> {
 public:
     int32_t MakeDefaultStatePriority() override { return 5; }
 };
+// Stands in for the game's inventory, whose state record is not built yet: the same priority.
+class InventoryModule : public CountingModule<InventoryModule> {
+    FOX_CLASS(InventoryModule, "Tests.Engine.InventoryModule", SharedLogicModule<CounterState>)
+public:
+    int32_t MakeDefaultStatePriority() override { return 900; }
+};
 class GammaModule : public CountingModule<GammaModule> {
     FOX_CLASS(GammaModule, "Tests.Engine.GammaModule", SharedLogicModule<CounterState>)
     FOX_DEPENDENCIES(GammaModule, FOX_DEPENDENCY(_alpha))
@@ -72,7 +78,8 @@ public:
 
     static const ModuleCatalog& Catalog() {
         static const rt::Type* const classes[] = {&rt::TypeOf<GammaModule>(), &rt::TypeOf<RandomModule>(),
-                                                  &rt::TypeOf<AlphaModule>(), &rt::TypeOf<BetaModule>()};
+                                                  &rt::TypeOf<InventoryModule>(), &rt::TypeOf<AlphaModule>(),
+                                                  &rt::TypeOf<BetaModule>()};
         static const ModuleCatalog catalog(classes);
         return catalog;
     }

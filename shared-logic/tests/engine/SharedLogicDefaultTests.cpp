@@ -58,12 +58,13 @@ std::vector<std::string> Keys(const S::UserProfile& profile) {
 TEST(SharedLogicDefaultTest, DefaultStatesByPriorityThenListOrder) {
     DefaultsMade().clear();
     TestEngine engine(NewProfile());
-    EXPECT_EQ(Names(engine.InitializationOrder()),
-              (std::vector<std::string>{"RandomModule", "BetaModule", "AlphaModule", "GammaModule"}));
-    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"BetaModule", "AlphaModule", "GammaModule"}));
+    EXPECT_EQ(Names(engine.InitializationOrder()), (std::vector<std::string>{"RandomModule", "InventoryModule",
+                                                                            "BetaModule", "AlphaModule", "GammaModule"}));
+    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"InventoryModule", "BetaModule", "AlphaModule", "GammaModule"}));
     std::vector<std::string> list;
     for (const rt::Type* t : engine.SerializableModules()) list.push_back(t->Name());
-    EXPECT_EQ(list, (std::vector<std::string>{"AlphaModule", "BetaModule", "GammaModule", "RandomModule"}));
+    EXPECT_EQ(list, (std::vector<std::string>{"AlphaModule", "BetaModule", "GammaModule", "InventoryModule",
+                                              "RandomModule"}));
 }
 
 TEST(SharedLogicDefaultTest, StoredStatesAreUsedMissingOnesAppendedUnknownOnesKept) {
@@ -73,13 +74,13 @@ TEST(SharedLogicDefaultTest, StoredStatesAreUsedMissingOnesAppendedUnknownOnesKe
     profile->ModulesDict->Add("GammaModule", CounterBytes(7));
     DefaultsMade().clear();
     TestEngine engine(profile);
-    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"BetaModule", "AlphaModule"}));
+    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"InventoryModule", "BetaModule", "AlphaModule"}));
     EXPECT_EQ(engine.GetModule<GammaModule>()->Count(), 7);
     EXPECT_EQ(Keys(*profile), (std::vector<std::string>{"LegacyModule", "GammaModule"}));  // nothing added yet
 
     engine.SerializedState();
     EXPECT_EQ(Keys(*profile), (std::vector<std::string>{"LegacyModule", "GammaModule", "AlphaModule", "BetaModule",
-                                                        "RandomModule"}));
+                                                        "InventoryModule", "RandomModule"}));
     EXPECT_EQ(profile->ModulesDict->at("LegacyModule"), legacy);
     EXPECT_EQ(profile->ModulesDict->at("GammaModule"), CounterBytes(7));
 }
@@ -292,7 +293,7 @@ TEST(SharedLogicDefaultTest, StateDumpNamesEveryModule) {
     const auto dump = nlohmann::json::parse(engine.StateInJson());
     ASSERT_TRUE(dump.contains("header"));
     EXPECT_EQ(dump["modules"]["BetaModule"]["Count"], 2);
-    EXPECT_EQ(dump["modules"].size(), 4u);
+    EXPECT_EQ(dump["modules"].size(), 5u);
     EXPECT_EQ(engine.CommandsInJson({}), "");
 }
 
