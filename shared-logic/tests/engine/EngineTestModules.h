@@ -42,6 +42,7 @@ public:
     std::shared_ptr<CounterState>& Raw() { return State; }
     // What the module sees of the engine while a command runs.
     rt::DateTime Now() { return CommandTimestamp(); }
+    IScheduledActionCaller& Caller() { return ScheduledActionCaller(); }
 };
 
 class AlphaModule : public CountingModule<AlphaModule> {

@@ -8,6 +8,8 @@
 #include "shared-logic/base/SharedLogicException.h"
 #include "shared-logic/engine/CommandCode.h"
 #include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/engine/SharedLogicExtensions.h"
+#include "shared-logic/engine/modules/ChallengesModule.h"
 #include "shared-logic/engine/modules/FoxglovePromoModule.h"
 #include "shared-logic/engine/modules/TutorialModule.h"
 #include "shared-logic/records/ContractModule_StartContract.h"
@@ -88,6 +90,21 @@ TEST(SharedLogicCoreTest, ModuleListAndDefaultStateOrder) {
     EXPECT_EQ(keys, kModuleList);
 }
 
+class Probe : public rt::Object {
+    FOX_CLASS(Probe, "Tests.Core.Probe", rt::Object)
+};
+
+TEST(SharedLogicCoreTest, TheFeatureAndTheBusAreInTheEngineContainer) {
+    struct Feature : core::IFeature {
+        std::shared_ptr<Probe> probe = std::make_shared<Probe>();
+        void Visit(core::Container& container) override { container.RegisterInstance(probe); }
+    } feature;
+    SharedLogicCore engine(NewProfile(), std::make_shared<Definitions>(), &feature);
+    EXPECT_EQ(engine.Container()->Resolve<Probe>(), feature.probe);
+    EXPECT_EQ(engine.Container()->Resolve<core::SignalBus>(), engine.SignalBus());
+    EXPECT_EQ(engine.Container()->Resolve<IScheduledActionCaller>().get(), static_cast<IScheduledActionCaller*>(&engine));
+}
+
 TEST(SharedLogicCoreTest, AProfileWrittenAndReadBackHashesTheSame) {
     SharedLogicCore first(NewProfile(), std::make_shared<Definitions>());
     const rt::Bytes bytes = first.SerializedState();
@@ -156,6 +173,24 @@ TEST(SharedLogicCoreTest, CommandsInJsonNamesEachRecord) {
     EXPECT_EQ(text, "{\r\n\"S.TutorialModule_StartNextTutorial\" : {},\r\n"
                     "\"S.ContractModule_StartContract\" : {\"slotId\":2,\"contractId\":\"daily_1\"}\r\n}");
     EXPECT_THROW(engine.CommandsInJson({CodeOnly(1, 987654)}), std::out_of_range);
+}
+
+TEST(SharedLogicCoreTest, ChallengeIdsAreKeptInOrdinalOrder) {
+    // A stored map in another order: "b", "B", "a".
+    const rt::Bytes stored{0x91, 0x83, 0xa1, 'b', 0x93, 0xa1, 'b', 0x00, 0xc2, 0xa1, 'B', 0x93, 0xa1, 'B', 0x00, 0xc2,
+                           0xa1, 'a', 0x93, 0xa1, 'a', 0x00, 0xc2};
+    auto profile = NewProfile();
+    profile->ModulesDict->Add("ChallengesModule", stored);
+    SharedLogicCore engine(profile, std::make_shared<Definitions>());
+    auto state = SharedLogicExtensions::GetModuleStateSafe<ChallengesModule, ChallengeModuleState>(engine);
+    ASSERT_TRUE(state);
+    std::vector<std::string> ids;
+    for (const auto& [id, challenge] : *state->ChallengesStates) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"B", "a", "b"}));
+    engine.SerializedState();
+    EXPECT_EQ(profile->ModulesDict->at("ChallengesModule"),
+              (rt::Bytes{0x91, 0x83, 0xa1, 'B', 0x93, 0xa1, 'B', 0x00, 0xc2, 0xa1, 'a', 0x93, 0xa1, 'a', 0x00, 0xc2,
+                         0xa1, 'b', 0x93, 0xa1, 'b', 0x00, 0xc2}));
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ std::shared_ptr<Command> MakeCommand(int32_t serial, int32_t code, int64_t ticks
     return command;
 }
 
+class SignalBusProbe : public rt::Object {
+    FOX_CLASS(SignalBusProbe, "Tests.Engine.SignalBusProbe", rt::Object)
+};
+
 std::vector<std::string> Names(const std::vector<std::shared_ptr<ISharedLogicModule>>& modules) {
     std::vector<std::string> names;
     for (const auto& m : modules) names.push_back(dynamic_cast<rt::Object&>(*m).GetType().Name());
@@ -91,11 +95,40 @@ TEST(SharedLogicDefaultTest, ModulesAreSingleInstancesWithTheirDependencies) {
     ASSERT_TRUE(alpha);
     EXPECT_EQ(engine.GetModule<GammaModule>()->Alpha(), alpha);
     EXPECT_EQ(engine.GetModule<AlphaModule>(), alpha);
+    EXPECT_EQ(&alpha->Caller(), static_cast<IScheduledActionCaller*>(&engine));
+    EXPECT_EQ(engine.GetModule<SignalBusProbe>(), nullptr);
 
     core::Container services;
     engine.RegisterModulesInContainer(services);
     EXPECT_EQ(services.Resolve<AlphaModule>(), alpha);
     EXPECT_EQ(services.Resolve<RandomModule>(), engine.GetModule<RandomModule>());
+}
+
+class BrokenModule : public CountingModule<BrokenModule> {
+    FOX_CLASS(BrokenModule, "Tests.Engine.BrokenModule", SharedLogicModule<CounterState>)
+public:
+    BrokenModule() { throw std::runtime_error("cannot start"); }
+};
+
+class BrokenEngine : public SharedLogicDefault {
+    FOX_CLASS(BrokenEngine, "Tests.Engine.BrokenEngine", SharedLogicDefault)
+public:
+    explicit BrokenEngine(std::shared_ptr<S::UserProfile> profile)
+        : SharedLogicDefault(std::move(profile), std::make_shared<Definitions>(), Catalog()) {}
+    static const ModuleCatalog& Catalog() {
+        static const rt::Type* const classes[] = {&rt::TypeOf<AlphaModule>(), &rt::TypeOf<BrokenModule>()};
+        static const ModuleCatalog catalog(classes);
+        return catalog;
+    }
+};
+
+TEST(SharedLogicDefaultTest, AModuleThatCannotBeCreatedFailsConstruction) {
+    try {
+        BrokenEngine engine(NewProfile());
+        FAIL() << "constructed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Can't resolve module: Tests.Engine.BrokenModule");
+    }
 }
 
 TEST(SharedLogicDefaultTest, DefinitionTablesByTypeAndByPageName) {
