@@ -13,6 +13,7 @@
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/RandomModule_Random.h"
+#include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 
@@ -39,6 +40,7 @@ std::vector<CommandRecordInfo> Build() {
         Entry<S::ContractModule_UnlockSlot>(),
         Entry<S::PromoModule_UsePromo>(),
         Entry<S::RandomModule_Random>(),
+        Entry<S::SignalsRouterModule_ProcessSignal>(),
         Entry<S::TutorialModule_CompleteCurrentTutorial>(),
         Entry<S::TutorialModule_StartNextTutorial>(),
     };
