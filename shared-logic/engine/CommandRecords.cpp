@@ -5,6 +5,10 @@
 
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
+#include "shared-logic/records/CommandContainer.h"
+#include "shared-logic/records/ModuleData.h"
+#include "shared-logic/records/PromoModuleState.h"
+#include "shared-logic/records/UserProfile.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
 #include "shared-logic/records/ContractModule_HardRefreshContracts.h"
@@ -43,6 +47,12 @@ std::vector<CommandRecordInfo> Build() {
         Entry<S::SignalsRouterModule_ProcessSignal>(),
         Entry<S::TutorialModule_CompleteCurrentTutorial>(),
         Entry<S::TutorialModule_StartNextTutorial>(),
+        // The other records of the rules' S namespace: their codes can be looked up too, though no
+        // command carries them.
+        Entry<S::CommandContainer>(),
+        Entry<S::ModuleData>(),
+        Entry<S::PromoModuleState>(),
+        Entry<S::UserProfile>(),
     };
 }
 
