@@ -1,0 +1,440 @@
+#include "backend/commands/CommandProcessor.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "backend/log/ServerLogSink.h"
+#include "backend/records/ProcessCommandsBatchRequest.h"
+#include "backend/requests/RequestQueueEventProcessor.h"
+#include "backend/save/StorageInitializer.h"
+#include "core/di/ContainerHolder.h"
+#include "engine/app/Application.h"
+#include "engine/coroutine/YieldInstructions.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+
+namespace fox::backend::SharedLogicClient {
+namespace {
+
+constexpr const char* kSaveSystemTag = "SaveSystem";
+
+std::string InnerMessage(const std::exception& e) {
+    const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
+    if (nested == nullptr || !nested->nested_ptr()) return {};
+    try {
+        nested->rethrow_nested();
+    } catch (const std::exception& inner) {
+        return inner.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+    return {};
+}
+
+template <class Serials>
+std::string JoinSerials(const Serials& serials) {
+    std::string out;
+    for (const auto& serial : serials) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(serial);
+    }
+    return out;
+}
+
+std::vector<std::int32_t> SerialsOf(const shared::CommandBatch::CommandList& commands) {
+    std::vector<std::int32_t> out;
+    out.reserve(commands.size());
+    for (const auto& c : commands) out.push_back(c->SerialNumber);
+    return out;
+}
+
+bool IsRefusedStream(S::ResponseCode code) {
+    return code == S::ResponseCode::HASH_CHECK_FAILED || code == S::ResponseCode::LOST_COMMANDS ||
+           code == S::ResponseCode::WRONG_SESSION || code == S::ResponseCode::UNSUPPORTED_COMMANDS;
+}
+
+}  // namespace
+
+engine::Ref<CommandProcessor> CommandProcessor::_instance;
+
+CommandProcessor::CommandProcessor() : _ramBuffer(std::make_shared<shared::CommandBatch>()) {}
+
+CommandProcessor::~CommandProcessor() { Unsubscribe(); }
+
+void CommandProcessor::Start() { StartCoroutine(StartRoutine()); }
+
+engine::Coroutine CommandProcessor::StartRoutine() {
+    if (!_storageInitTried) {
+        _storageInitTried = true;
+        SaveSystem::StorageInitializer::TryInitStorage();
+    }
+    for (;;) {
+        if (core::ContainerHolder::Container()->IsRegistred<shared::ISharedLogic>()) {
+            Init();
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void CommandProcessor::Init() {
+    core::ContainerHolder::Container()->BuildUp(*this);
+    _sharedTimeLiveness = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
+
+    if (!_sharedTime) engine::Debug::LogWarning("CommandProcessor: shared time is null - user can cheat with time");
+    if (!_config) {
+        engine::Debug::LogWarning("CommandProcessor: _config is null, using default");
+        if (!_defaultConfig) {
+            _defaultConfig = std::make_shared<Config>();
+            _defaultConfig->SharedConfig = std::make_shared<backend::SharedConfig>();
+        }
+    }
+    if (!_requestQueue) {
+        engine::Debug::LogWarning("CommandProcessor: _requestQueue is null, user progress won't be sent to server");
+        return;
+    }
+    if (_subscribedQueue == _requestQueue) return;
+    Unsubscribe();
+    _subscribedQueue = _requestQueue;
+    _failedSubscription = _requestQueue->OnFailed().Add(
+        [this](const std::shared_ptr<S::Response>& response, const std::exception& error) {
+            OnFailedRequest(response, error);
+        });
+}
+
+void CommandProcessor::OnDestroy() { Unsubscribe(); }
+
+void CommandProcessor::Unsubscribe() {
+    if (_subscribedQueue) _subscribedQueue->OnFailed().Remove(_failedSubscription);
+    _subscribedQueue.reset();
+    _failedSubscription = {};
+}
+
+Utils::ITimeProvider* CommandProcessor::SharedTime() const {
+    if (!_sharedTime) return nullptr;
+    // An engine component as provider counts only while it lives.
+    if (dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr) return _sharedTimeLiveness.get();
+    return _sharedTime.get();
+}
+
+const Config& CommandProcessor::ActiveConfig() {
+    if (_config) return *_config;
+    if (!_defaultConfig) {
+        _defaultConfig = std::make_shared<Config>();
+        _defaultConfig->SharedConfig = std::make_shared<backend::SharedConfig>();
+    }
+    return *_defaultConfig;
+}
+
+std::uint32_t CommandProcessor::ConfigSharedLogicCrc() {
+    const Config& config = ActiveConfig();
+    return config.SharedConfig ? config.SharedConfig->SharedLogicCrc : 0;
+}
+
+std::uint32_t CommandProcessor::ConfigDefinitionsVersion() {
+    const Config& config = ActiveConfig();
+    return config.SharedConfig ? config.SharedConfig->DefinitionsVersion : 0;
+}
+
+bool CommandProcessor::DebugMode() { return !HasRealConfig() || ActiveConfig().UseLocalState; }
+
+bool CommandProcessor::OfflineMode() { return ActiveConfig().EnableOfflineSharedLogic; }
+
+std::int64_t CommandProcessor::CommandTimestamp() {
+    if (Utils::ITimeProvider* time = SharedTime()) return time->Now().Ticks();
+    return engine::Time::UtcNowTicks();
+}
+
+core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData, std::function<void()> onProcessingFinished) {
+    if (BlockedUntilGameRestart) return nullptr;
+    if (_requestQueue && _requestQueue->IsFrozen()) {
+        OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen");
+        return nullptr;
+    }
+    if (!_sharedLogic) Init();
+    if (_commandInProgress)
+        throw std::logic_error("You can't call Shared Logic command during execution of another command");
+    if (!_sharedLogic) throw std::logic_error("CommandProcessor: no shared logic is registered");
+
+    _commandInProgress = true;
+    auto command = std::make_shared<shared::Command>();
+    command->Timestamp = CommandTimestamp();
+    const std::int32_t serialBefore = _sharedLogic->CommandSerialNumber();
+    command->SerialNumber = serialBefore + 1;
+    command->SerializedCommandData = commandData;
+
+    core::ObjectPtr result;
+    bool applied = false;
+    // A command the rules could not apply is no part of the stream: it leaves the buffer and the
+    // serial it took. One the rules applied stays, whoever failed after it. Either way the processor
+    // takes later commands again.
+    auto recover = [&]() {
+        if (!applied) {
+            auto& list = *_ramBuffer->commandsList;
+            list.erase(std::remove(list.begin(), list.end(), command), list.end());
+            _sharedLogic->CommandSerialNumber(serialBefore);
+        }
+        _commandInProgress = false;
+    };
+    try {
+        result = ProcessCommand(command, applied);
+    } catch (const std::exception& e) {
+        recover();
+        // No stack trace travels with a C++ exception; its place in the text stays empty.
+        OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: " + InnerMessage(e) + "\n" + e.what() + "\n");
+        std::throw_with_nested(std::runtime_error(_sharedLogic->PlayerId().ToString()));
+    } catch (...) {
+        recover();
+        OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: \nUnknown exception\n");
+        std::throw_with_nested(std::runtime_error(_sharedLogic->PlayerId().ToString()));
+    }
+    _commandInProgress = false;
+
+    // Offline, the log holds every applied command at once, so quitting before the next sync step
+    // loses nothing.
+    if (!DebugMode() && OfflineMode()) WriteBufferToLog();
+
+    if (onProcessingFinished) onProcessingFinished();
+
+    if (HasRealConfig() && ActiveConfig().DontPackMultipleCommands) {
+        SyncStep();
+        InvokeExecuteScheduled();
+    }
+    return result;
+}
+
+core::ObjectPtr CommandProcessor::ProcessCommand(const std::shared_ptr<shared::Command>& command, bool& applied) {
+    _ramBuffer->commandsList->push_back(command);
+    _ramBuffer->SharedLogicCrc = ConfigSharedLogicCrc();
+    _ramBuffer->DefinitionsVersion = ConfigDefinitionsVersion();
+    core::ObjectPtr result = _sharedLogic->Process(*command);
+    applied = true;
+    OnCommandProcessed.Invoke();
+    return result;
+}
+
+void CommandProcessor::SyncAllowed(bool value) {
+    _syncAllowed = value;
+    if (value) SyncStep();
+}
+
+void CommandProcessor::LateUpdate() { SyncStep(); }
+
+void CommandProcessor::SyncStep() {
+    if (BlockedUntilGameRestart || !_sharedLogic || !_syncAllowed) return;
+    const Config& config = ActiveConfig();
+    const float now = engine::Time::realtimeSinceStartup();
+    if (!(now - _lastSyncTime > config.CommandsSyncTimeout)) return;
+    const auto buffered = static_cast<std::int64_t>(_ramBuffer->commandsList->size());
+    const bool due = buffered >= config.CommandsBatchSize || (_storage && _storage->IsHaveAnyCommands());
+    if (!due) return;
+
+    _lastSyncTime = now;
+
+    if (DebugMode()) {
+        if (_storage) _storage->SetUserProfile(_sharedLogic->SerializedState());
+        InvokeExecuteScheduled();
+        _ramBuffer->commandsList->clear();
+        OnSyncFinished.Invoke();
+        return;
+    }
+
+    if (OfflineMode() && !_ramBuffer->commandsList->empty()) {
+        if (!WriteBufferToLog()) return;
+    }
+
+    if (!_syncRequest || _syncRequest->Finished) {
+        if (OfflineMode()) {
+            SendFromLog();
+        } else {
+            SendCommandsToServer(*_ramBuffer, _sharedLogic->GetStateControlHash());
+            if (!_ramBuffer->commandsList->empty()) OnSyncFinished.Invoke();
+            _ramBuffer->commandsList->clear();
+        }
+    }
+
+    InvokeExecuteScheduled();
+}
+
+bool CommandProcessor::WriteBufferToLog() {
+    auto& list = *_ramBuffer->commandsList;
+    if (list.empty()) return true;
+    if (!_storage) {
+        OnCriticalError("Something went really wrong during operating with storage: no storage is registered ");
+        return false;
+    }
+    std::vector<std::int32_t> written;
+    try {
+        _storage->BeginTransaction();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const shared::Command& command = *list[i];
+            SaveSystem::Command stored;
+            stored.SerialNumber = command.SerialNumber;
+            stored.SerializedCommandData = command.SerializedCommandData;
+            stored.SharedLogicCrc = ConfigSharedLogicCrc();
+            stored.DefinitionsVersion = ConfigDefinitionsVersion();
+            if (i + 1 == list.size()) stored.Hash = _sharedLogic->GetStateControlHash();
+            stored.Timestamp = command.Timestamp;
+            _storage->AddCommand(stored);
+            written.push_back(command.SerialNumber);
+        }
+        list.clear();
+        _storage->SetUserProfile(_sharedLogic->SerializedState());
+        _storage->Commit();
+    } catch (const std::exception& e) {
+        OnCriticalError(std::string("Something went really wrong during operating with storage: ") + e.what() + " ");
+        return false;
+    }
+    OnSyncFinished.Invoke();
+    ServerLogSink::LogInfo(kSaveSystemTag, "Commands written to disk: " + JoinSerials(written));
+    return true;
+}
+
+void CommandProcessor::SendFromLog() {
+    if (!_storage) return;
+    const std::vector<SaveSystem::Command> stored =
+        _storage->GetCommands(_storage->FirstCommandSerial(), _storage->LastCommandSerial());
+    shared::CommandBatch batch;
+    const bool isEditor = engine::Application::Current().isEditor();
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const SaveSystem::Command& command = stored[i];
+        if (i > 0) {
+            const SaveSystem::Command& previous = stored[i - 1];
+            if (command.SharedLogicCrc != previous.SharedLogicCrc || command.DefinitionsVersion != previous.DefinitionsVersion) {
+                // The commands of the new rules version wait for a batch of their own.
+                if (previous.Hash) {
+                    batch.controlHash = *previous.Hash;
+                    break;
+                }
+                OnCriticalError("Command version changed, but I can't find command hash in prev command: #" + std::to_string(i));
+                return;
+            }
+        }
+        batch.SharedLogicCrc = command.SharedLogicCrc;
+        batch.DefinitionsVersion = command.DefinitionsVersion;
+        batch.IsEditor = isEditor;
+        if (i + 1 == stored.size()) {
+            if (!command.Hash) {
+                OnCriticalError("Can't find command hash in last command: #" + std::to_string(i));
+                return;
+            }
+            batch.controlHash = *command.Hash;
+        }
+        auto c = std::make_shared<shared::Command>();
+        c->SerializedCommandData = command.SerializedCommandData;
+        c->SerialNumber = command.SerialNumber;
+        c->Timestamp = command.Timestamp;
+        batch.commandsList->push_back(std::move(c));
+    }
+    ServerLogSink::LogInfo(kSaveSystemTag, "Commands read from disk: " + JoinSerials(SerialsOf(*batch.commandsList)));
+    SendCommandsToServer(batch, batch.controlHash);
+}
+
+void CommandProcessor::SendCommandsToServer(const shared::CommandBatch& batch, std::int32_t hash) {
+    if (batch.commandsList->empty()) {
+        ServerLogSink::LogInfo(kSaveSystemTag,
+                               "CommandProcessor: I don't have anything to send. Have you got some exceptions in "
+                               "read/write commands log?");
+        return;
+    }
+    // The completion handler needs the serials sent, not the buffer, which is refilled meanwhile.
+    auto sent = std::make_shared<shared::CommandBatch>(batch);
+    sent->commandsList = shared::CommandBatch::CommandList(*batch.commandsList);
+    rt::Bytes data = shared::Serializer::Serialize(sent);
+
+    auto header = std::make_shared<S::Request>();
+    header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
+    header->ProcessCommandsBatchRequest->hashCode = hash;
+    header->ProcessCommandsBatchRequest->CommandCount = static_cast<std::int32_t>(sent->commandsList->size());
+    const engine::Application& app = engine::Application::Current();
+    header->ProcessCommandsBatchRequest->IsEditor = app.isEditor() || app.isDebugBuild();
+
+    if (!_requestQueue) return;
+    _syncRequest = _requestQueue->SendRequest(
+        "ProcessCommandsBatchRequest", header,
+        [self = engine::Ref<CommandProcessor>(this), sent](const std::shared_ptr<S::Response>& response,
+                                                            const std::shared_ptr<S::DataCollection>&) {
+            if (self) self->OnSyncRequestComplete(*sent, response);
+        },
+        std::move(data), _sharedLogic->SerializedState(), false);
+}
+
+void CommandProcessor::OnSyncRequestComplete(const shared::CommandBatch& sent, const std::shared_ptr<S::Response>& response) {
+    if (!OfflineMode() || !response || response->ResponseCode != S::ResponseCode::OK) return;
+    const auto& commands = *sent.commandsList;
+    ServerLogSink::LogInfo(kSaveSystemTag,
+                           "Server response: OK. Commands sent to server: " + JoinSerials(SerialsOf(commands)));
+    if (commands.empty() || !_storage) return;
+    try {
+        _storage->RemoveCommandsRange(commands.front()->SerialNumber, commands.back()->SerialNumber);
+    } catch (const std::exception& e) {
+        ServerLogSink::LogError(kSaveSystemTag, std::string("Can't remove log bytes exception ") + e.what() + " ");
+    }
+}
+
+void CommandProcessor::OnFailedRequest(const std::shared_ptr<S::Response>& response, const std::exception&) {
+    if (!response || !IsRefusedStream(response->ResponseCode)) return;
+    const Config& config = ActiveConfig();
+    if ((config.UseLocalState || config.EnableOfflineSharedLogic) && _storage)
+        _storage->SetUserProfile(response->ActualUserProfile);
+    WipeCommandsLogAndRequestsInQueue();
+    BlockedUntilGameRestart = true;
+}
+
+void CommandProcessor::WipeCommandsLogAndRequestsInQueue() {
+    ServerLogSink::LogInfo(kSaveSystemTag, "CommandProcessor: WipeCommandsLogAndRequestsInQueue()");
+    if (_storage) _storage->RemoveCommandsRange(_storage->FirstCommandSerial(), _storage->LastCommandSerial());
+    if (_syncRequest) {
+        if (_requestQueue) _requestQueue->CancelRequest(_syncRequest);
+        _syncRequest.reset();
+    }
+}
+
+void CommandProcessor::InvokeExecuteScheduled() {
+    if (!_sharedLogic) return;
+    rt::Event<>& scheduled = _sharedLogic->OnExecuteScheduled();
+    if (!scheduled.Empty()) scheduled.Invoke();
+}
+
+void CommandProcessor::OnCriticalError(const std::string& message) {
+    ServerClientUtils::RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Invoke(message);
+    ServerLogSink::LogException(kSaveSystemTag, "CommandProcessor: " + message);
+}
+
+CommandProcessor& CommandProcessor::Instance() {
+    if (!_instance) {
+        std::shared_ptr<CommandProcessor> resolved = core::ContainerHolder::Container()->Resolve<CommandProcessor>();
+        _instance = engine::Ref<CommandProcessor>(resolved.get());
+    }
+    if (!_instance) throw std::logic_error("CommandProcessor: no command processor is registered");
+    return *_instance;
+}
+
+std::string CommandProcessor::LogPath() { return engine::Application::Current().persistentDataPath() + "/commands.txt"; }
+
+void CommandProcessor::ApplyCommandsFromLogToState(shared::ISharedLogic& sharedLogic) {
+    std::shared_ptr<SaveSystem::IStorage> storage = core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    if (!storage) throw std::logic_error("CommandProcessor: no storage is registered");
+    std::vector<std::shared_ptr<shared::Command>> commands;
+    for (const SaveSystem::Command& stored : storage->GetCommands(storage->FirstCommandSerial(), storage->LastCommandSerial())) {
+        auto command = std::make_shared<shared::Command>();
+        command->SerializedCommandData = stored.SerializedCommandData;
+        command->SerialNumber = stored.SerialNumber;
+        command->Timestamp = stored.Timestamp;
+        commands.push_back(std::move(command));
+    }
+    sharedLogic.ApplyCommands(commands);
+}
+
+std::int32_t CommandProcessor::FirstCommandSerialNumber() {
+    std::shared_ptr<SaveSystem::IStorage> storage = core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    return storage ? storage->FirstCommandSerial() : 0;
+}
+
+std::int32_t CommandProcessor::LastCommandSerialNumber() {
+    std::shared_ptr<SaveSystem::IStorage> storage = core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    return storage ? storage->LastCommandSerial() : 0;
+}
+
+}  // namespace fox::backend::SharedLogicClient

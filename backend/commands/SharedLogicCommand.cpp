@@ -1,0 +1,108 @@
+#include "backend/commands/SharedLogicCommand.h"
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "core/di/ContainerHolder.h"
+#include "shared-logic/records/AccountInfoModule_SetUsername.h"
+#include "shared-logic/records/ChallengesModule_AddProgress.h"
+#include "shared-logic/records/ContractModule_CancelContract.h"
+#include "shared-logic/records/ContractModule_HardRefreshContracts.h"
+#include "shared-logic/records/ContractModule_StartContract.h"
+#include "shared-logic/records/ContractModule_TakeContractReward.h"
+#include "shared-logic/records/ContractModule_UnlockSlot.h"
+#include "shared-logic/records/PromoModule_UsePromo.h"
+#include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
+#include "shared-logic/records/TutorialModule_StartNextTutorial.h"
+
+namespace fox::backend::SharedLogicClient {
+
+engine::Ref<CommandProcessor> SharedLogicCommand::_processor;
+bool SharedLogicCommand::_devModeEnabled = false;
+
+CommandProcessor& SharedLogicCommand::Processor() {
+    if (!_processor) {
+        std::shared_ptr<CommandProcessor> resolved = core::ContainerHolder::Container()->Resolve<CommandProcessor>();
+        _processor = engine::Ref<CommandProcessor>(resolved.get());
+    }
+    if (!_processor) throw std::logic_error("SharedLogicCommand: no command processor is registered");
+    return *_processor;
+}
+
+bool SharedLogicCommand::DevModeEnabled() { return _devModeEnabled; }
+
+void SharedLogicCommand::SetDevModeEnabled(bool enabled) { _devModeEnabled = enabled; }
+
+bool SharedLogicCommand::IsDeveloperSignal(const rt::Type& signalType) {
+    // The signals no game service sends: only the developer console makes them.
+    static constexpr std::array<std::string_view, 5> kDeveloperSignals = {
+        "GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
+        "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"};
+    for (std::string_view name : kDeveloperSignals)
+        if (signalType.Name() == name) return true;
+    return false;
+}
+
+void SharedLogicCommand::AccountInfoModule::SetUsername(rt::Nullable<std::string> username,
+                                                        shared::NicknameChangedReason reason) {
+    auto record = std::make_shared<S::AccountInfoModule_SetUsername>();
+    record->username = std::move(username);
+    record->reason = reason;
+    Execute(SetUsernameCode, record);
+}
+
+void SharedLogicCommand::ChallengesModule::AddProgress(std::shared_ptr<shared::ChallengeEvent> challengeEvent) {
+    auto record = std::make_shared<S::ChallengesModule_AddProgress>();
+    record->challengeEvent = std::move(challengeEvent);
+    Execute(AddProgressCode, record);
+}
+
+void SharedLogicCommand::ContractModule::HardRefreshContracts() {
+    Execute(HardRefreshContractsCode, std::make_shared<S::ContractModule_HardRefreshContracts>());
+}
+
+void SharedLogicCommand::ContractModule::StartContract(std::int32_t slotId, rt::Nullable<std::string> contractId) {
+    auto record = std::make_shared<S::ContractModule_StartContract>();
+    record->slotId = slotId;
+    record->contractId = std::move(contractId);
+    Execute(StartContractCode, record);
+}
+
+void SharedLogicCommand::ContractModule::TakeContractReward(std::int32_t slotId) {
+    auto record = std::make_shared<S::ContractModule_TakeContractReward>();
+    record->slotId = slotId;
+    Execute(TakeContractRewardCode, record);
+}
+
+void SharedLogicCommand::ContractModule::CancelContract(rt::Nullable<std::string> contractId) {
+    auto record = std::make_shared<S::ContractModule_CancelContract>();
+    record->contractId = std::move(contractId);
+    Execute(CancelContractCode, record);
+}
+
+void SharedLogicCommand::ContractModule::UnlockSlot(std::int32_t slotId, bool isAdsSlot) {
+    auto record = std::make_shared<S::ContractModule_UnlockSlot>();
+    record->slotId = slotId;
+    record->isAdsSlot = isAdsSlot;
+    Execute(UnlockSlotCode, record);
+}
+
+void SharedLogicCommand::PromoModule::UsePromo(rt::Nullable<std::string> promocode, rt::Nullable<std::string> function,
+                                               rt::Nullable<std::string> parameter) {
+    auto record = std::make_shared<S::PromoModule_UsePromo>();
+    record->promocode = std::move(promocode);
+    record->function = std::move(function);
+    record->parameter = std::move(parameter);
+    Execute(UsePromoCode, record);
+}
+
+void SharedLogicCommand::TutorialModule::StartNextTutorial() {
+    Execute(StartNextTutorialCode, std::make_shared<S::TutorialModule_StartNextTutorial>());
+}
+
+void SharedLogicCommand::TutorialModule::CompleteCurrentTutorial() {
+    Execute(CompleteCurrentTutorialCode, std::make_shared<S::TutorialModule_CompleteCurrentTutorial>());
+}
+
+}  // namespace fox::backend::SharedLogicClient

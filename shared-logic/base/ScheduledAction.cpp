@@ -1,0 +1,26 @@
+#include "shared-logic/base/ScheduledAction.h"
+
+namespace fox::shared {
+
+ScheduledAction<>::ScheduledAction(IScheduledActionCaller& manager) : state_(std::make_shared<State>()) {
+    state_->callbacks.Add([] {});
+    std::weak_ptr<State> weak = state_;
+    manager.OnExecuteScheduled().Add([weak] {
+        if (auto s = weak.lock()) Execute(*s);
+    });
+}
+
+void ScheduledAction<>::Execute(State& s) {
+    if (s.in_exec || s.calls == 0) return;
+    s.in_exec = true;
+    struct Finish {
+        State& s;
+        ~Finish() {
+            s.calls = 0;
+            s.in_exec = false;
+        }
+    } finish{s};
+    for (int32_t i = 0; i < s.calls; ++i) s.callbacks.Invoke();
+}
+
+}  // namespace fox::shared

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fox::shared {
+
+struct SharedLogicSettings {
+    static inline bool IsDebug = false;
+};
+
+}  // namespace fox::shared

@@ -1,0 +1,22 @@
+#include "shared-logic/definitions/LocalizationDefContainer.h"
+
+#include <array>
+
+#include "shared-logic/definitions/DefinitionsFieldOf.h"
+
+namespace fox::shared {
+
+namespace {
+using C = LocalizationDefContainer;
+const std::array<DefinitionsField, 1> kFields{{ListField<C, LocalizationDef, &C::LocalizationDef>("LocalizationDef", "Localization")}};
+}  // namespace
+
+std::span<const DefinitionsField> LocalizationDefContainer::Fields() const { return kFields; }
+
+bool LocalizationDefContainer::Validate(const std::string&, const std::string&, const LocalizationDefContainer&,
+                                        std::string& error) {
+    error.clear();
+    return true;
+}
+
+}  // namespace fox::shared

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Record.h"
+#include "runtime/Nullable.h"
+#include "shared-logic/definitions/Def.h"
+#include "shared-logic/definitions/StringArrayWrapper.h"
+
+namespace fox::shared {
+
+class ItemAbilityDef : public protocol::Def {
+    FOX_CLASS(ItemAbilityDef, "CorvidLib.SharedLogic.ItemAbilityDef", protocol::Def)
+public:
+    rt::Nullable<std::string> AbilitiesString;
+
+    ItemAbilityDef() = default;
+    // Parses "Name(a, b), Other(c)" into the names [Name, Other] and the arguments [[a, b], [c]].
+    explicit ItemAbilityDef(rt::Nullable<std::string> abilitiesString);
+
+    std::vector<std::string> Abilities;
+    std::vector<std::shared_ptr<StringArrayWrapper>> Arguments;
+
+    void FoxOnRead() { *this = ItemAbilityDef(AbilitiesString); }
+    FOX_RECORD(ItemAbilityDef, FOX_KEY(0, Id), FOX_KEY(1, AbilitiesString))
+};
+
+}  // namespace fox::shared

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Record.h"
+#include "runtime/Nullable.h"
+#include "shared-logic/definitions/Def.h"
+
+namespace fox::shared {
+
+class ItemCooldownDef : public protocol::Def {
+    FOX_CLASS(ItemCooldownDef, "CorvidLib.SharedLogic.ItemCooldownDef", protocol::Def)
+public:
+    float Cooldown = 0.0f;
+    FOX_RECORD(ItemCooldownDef, FOX_KEY(0, Id), FOX_KEY(1, Cooldown))
+};
+
+}  // namespace fox::shared

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Record.h"
+#include "runtime/Nullable.h"
+#include "shared-logic/definitions/Def.h"
+
+namespace fox::shared {
+
+class ItemLevelMaxDef : public protocol::Def {
+    FOX_CLASS(ItemLevelMaxDef, "CorvidLib.SharedLogic.ItemLevelMaxDef", protocol::Def)
+public:
+    int32_t MaxLevel = 0;
+    FOX_RECORD(ItemLevelMaxDef, FOX_KEY(0, Id), FOX_KEY(1, MaxLevel))
+};
+
+}  // namespace fox::shared

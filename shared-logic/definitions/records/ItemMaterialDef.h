@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Record.h"
+#include "runtime/Nullable.h"
+#include "shared-logic/definitions/Def.h"
+
+namespace fox::shared {
+
+class ItemMaterialDef : public protocol::Def {
+    FOX_CLASS(ItemMaterialDef, "CorvidLib.SharedLogic.ItemMaterialDef", protocol::Def)
+public:
+    rt::Nullable<std::string> MaterialPath;
+    FOX_RECORD(ItemMaterialDef, FOX_KEY(0, Id), FOX_KEY(1, MaterialPath))
+};
+
+}  // namespace fox::shared

@@ -1,0 +1,85 @@
+#include "shared-logic/engine/SharedLogicCore.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "shared-logic/engine/modules/AccountInfoModule.h"
+#include "shared-logic/engine/modules/AdRewardModule.h"
+#include "shared-logic/engine/modules/CaseModule.h"
+#include "shared-logic/engine/modules/ChallengesModule.h"
+#include "shared-logic/engine/modules/ContractModule.h"
+#include "shared-logic/engine/modules/ExperienceModule.h"
+#include "shared-logic/engine/modules/FoxglovePromoModule.h"
+#include "shared-logic/engine/modules/IAPShopModule.h"
+#include "shared-logic/engine/modules/ItemsModule.h"
+#include "shared-logic/engine/modules/KeysModule.h"
+#include "shared-logic/engine/modules/LeagueModule.h"
+#include "shared-logic/engine/modules/ProgressionModule.h"
+#include "shared-logic/engine/modules/PromoModule.h"
+#include "shared-logic/engine/modules/RewardLevelModule.h"
+#include "shared-logic/engine/modules/ShopModule.h"
+#include "shared-logic/engine/modules/SignalsRouterModule.h"
+#include "shared-logic/engine/modules/StatisticsModule.h"
+#include "shared-logic/engine/modules/TutorialModule.h"
+#include "shared-logic/modules/random/RandomModule.h"
+
+namespace fox::shared {
+
+// Every module class of the game, bases included; the engine's list follows from it (sorted by
+// name, a derived module replacing its base). A new module adds one line.
+const std::vector<const rt::Type*>& SharedLogicCore::ModuleClasses() {
+    static const std::vector<const rt::Type*> classes{
+        &rt::TypeOf<AccountInfoModule>(),
+        &rt::TypeOf<AdRewardModule>(),
+        &rt::TypeOf<CaseModule>(),
+        &rt::TypeOf<ChallengesModule>(),
+        &rt::TypeOf<ContractModule>(),
+        &rt::TypeOf<ExperienceModule>(),
+        &rt::TypeOf<FoxglovePromoModule>(),
+        &rt::TypeOf<IAPShopModule>(),
+        &rt::TypeOf<ItemsModule>(),
+        &rt::TypeOf<KeysModule>(),
+        &rt::TypeOf<LeagueModule>(),
+        &rt::TypeOf<ProgressionModule>(),
+        &rt::TypeOf<PromoModule>(),
+        &rt::TypeOf<RandomModule>(),
+        &rt::TypeOf<RewardLevelModule>(),
+        &rt::TypeOf<ShopModule>(),
+        &rt::TypeOf<SignalsRouterModule>(),
+        &rt::TypeOf<StatisticsModule>(),
+        &rt::TypeOf<TutorialModule>(),
+    };
+    return classes;
+}
+
+namespace {
+
+// One line per command: its code, then the record read and the module operation called.
+const std::vector<CommandHandler>& Handlers() {
+    static const std::vector<CommandHandler> handlers{
+    };
+    return handlers;
+}
+
+}  // namespace
+
+SharedLogicCore::SharedLogicCore(std::shared_ptr<S::UserProfile> profile, std::shared_ptr<Definitions> definitions,
+                                 core::IFeature* feature)
+    : SharedLogicDefault(std::move(profile), definitions, Catalog(), feature), _definitions(std::move(definitions)) {}
+
+const ModuleCatalog& SharedLogicCore::Catalog() {
+    static const ModuleCatalog catalog(ModuleClasses());
+    return catalog;
+}
+
+std::span<const CommandHandler> SharedLogicCore::CommandHandlers() { return Handlers(); }
+
+core::ObjectPtr SharedLogicCore::ProcessAutoCommand(const S::CommandContainer& command) {
+    const std::vector<CommandHandler>& handlers = Handlers();
+    auto it = std::find_if(handlers.begin(), handlers.end(),
+                           [&command](const CommandHandler& h) { return h.CommandId == command.CommandId; });
+    if (it != handlers.end()) it->Handle(*this, command);
+    return nullptr;
+}
+
+}  // namespace fox::shared
