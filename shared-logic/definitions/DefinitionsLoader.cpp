@@ -71,7 +71,8 @@ DefinitionsLoadResult DefinitionsLoader::UpdateDefinitions(DefinitionsPages& tar
                 continue;
             }
             staged[i] = std::move(s);
-        } catch (const PageJsonException& e) {
+        } catch (const std::exception& e) {
+            // Whatever a record's own reading raises is a bad page too, never the caller's failure.
             Refuse(result, page.Name, e.what());
         }
     }

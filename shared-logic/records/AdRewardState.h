@@ -13,7 +13,8 @@ namespace fox::shared {
 
 // Advert cooldowns and the day's counts (unix seconds), and the running claims of lobby rewards.
 class AdRewardState : public rt::Object {
-    FOX_CLASS(AdRewardState, "Plugins.LibsSymlinks.ConcreteSharedLogic.Modules.AdRewardModule.AdRewardState", rt::Object)
+    FOX_CLASS(AdRewardState, "Plugins.LibsSymlinks.ConcreteSharedLogic.Modules.AdRewardModule.AdRewardState",
+              rt::Object)
 public:
     using TimeMap = rt::Dictionary<std::string, std::int64_t>;
     using CountMap = rt::Dictionary<std::string, std::int32_t>;

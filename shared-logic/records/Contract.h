@@ -9,7 +9,8 @@
 
 namespace fox::shared {
 
-// One contract: its definition, the challenge it counts, its progress and the day (unix seconds) whose list made it.
+// One contract: its definition, the challenge it counts, its progress and the day (unix seconds) whose list
+// made it.
 class Contract : public rt::Object {
     FOX_CLASS(Contract, "CorvidLib.SharedLogic.Modules.Contract", rt::Object)
 public:

@@ -25,10 +25,11 @@ public:
     std::int64_t NextReportDayLocalTime = 0;
     std::int32_t BattleStartAmount = 0;
     std::int32_t BattleStartTodayAmount = 0;
-    FOX_RECORD(ProgressionModuleState, FOX_KEY(0, LastGameLoadedLocalUserTime), FOX_KEY(1, CreateStateUtcTime),
-               FOX_KEY(2, FirstStartLocalUserTime), FOX_KEY(3, SecondsInGame), FOX_KEY(4, SessionsTotal),
-               FOX_KEY(5, BattleEndData), FOX_KEY(6, TotalBattlesFinished), FOX_KEY(7, NextReportDayLocalTime),
-               FOX_KEY(8, BattleStartAmount), FOX_KEY(9, BattleStartTodayAmount))
+    FOX_RECORD(ProgressionModuleState, FOX_KEY(0, LastGameLoadedLocalUserTime),
+               FOX_KEY(1, CreateStateUtcTime), FOX_KEY(2, FirstStartLocalUserTime), FOX_KEY(3, SecondsInGame),
+               FOX_KEY(4, SessionsTotal), FOX_KEY(5, BattleEndData), FOX_KEY(6, TotalBattlesFinished),
+               FOX_KEY(7, NextReportDayLocalTime), FOX_KEY(8, BattleStartAmount),
+               FOX_KEY(9, BattleStartTodayAmount))
 };
 
 }  // namespace fox::shared

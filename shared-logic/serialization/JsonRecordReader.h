@@ -223,23 +223,40 @@ struct Reader<R> {
     static void Read(const nlohmann::json& j, R& v) { ReadRecord(j, v); }
 };
 
-// Class records: null, or an object. Unions need their case table by name, which the text form does
-// not carry over here.
+// A union's cases by the "$type" name its dump writes: each union case that text mode must read is
+// registered once (RegisterUnionCase<U, C>). `out` points at a std::shared_ptr<U>.
+using UnionCaseReader = void (*)(const nlohmann::json& j, void* out);
+void RegisterUnionCase(const rt::Type& unionType, const std::string& caseName, UnionCaseReader reader);
+UnionCaseReader FindUnionCase(const rt::Type& unionType, std::string_view caseName);
+
+template <class U, class C>
+void RegisterUnionCase() {
+    static_assert(std::is_base_of_v<U, C> && platform::codec::DeclaredRecord<C>, "a union case is a record deriving from the union");
+    RegisterUnionCase(rt::TypeOf<U>(), rt::TypeOf<C>().FullName(), [](const nlohmann::json& j, void* out) {
+        auto record = std::make_shared<C>();
+        ReadRecord(j, *record);
+        *static_cast<std::shared_ptr<U>*>(out) = std::move(record);
+    });
+}
+
+// Class records: null, or an object; unions: null, or an object naming its case.
 template <class R>
 struct Reader<std::shared_ptr<R>> {
     static void Read(const nlohmann::json& j, std::shared_ptr<R>& v) {
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
         if constexpr (platform::codec::DeclaredUnion<R>) {
-            if (j.is_null()) {
-                v = nullptr;
-                return;
-            }
-            throw SerializationException("JSON: the text form does not read union " + rt::TypeOf<R>().FullName());
+            const auto type = j.is_object() ? j.find("$type") : j.end();
+            if (type == j.end() || !type->is_string()) Fail("an object with a $type", j);
+            const std::string& name = type->template get_ref<const std::string&>();
+            UnionCaseReader read = FindUnionCase(rt::TypeOf<R>(), name);
+            if (read == nullptr)
+                throw SerializationException("JSON: " + name + " is not a known case of " + rt::TypeOf<R>().FullName());
+            read(j, &v);
         } else {
             static_assert(platform::codec::DeclaredRecord<R>, "a held value is a record or a union");
-            if (j.is_null()) {
-                v = nullptr;
-                return;
-            }
             auto record = std::make_shared<R>();
             ReadRecord(j, *record);
             v = std::move(record);

@@ -1,5 +1,6 @@
 #include "shared-logic/serialization/Serializer.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -16,8 +17,20 @@ struct Registration {
     Serializer::ReadByType read;
 };
 
+struct UnionCaseKey {
+    const rt::Type* type;
+    std::string name;
+    bool operator==(const UnionCaseKey&) const = default;
+};
+struct UnionCaseKeyHash {
+    size_t operator()(const UnionCaseKey& k) const {
+        return std::hash<const void*>()(k.type) ^ (std::hash<std::string>()(k.name) << 1);
+    }
+};
+
 struct State {
     std::mutex mutex;
+    std::unordered_map<UnionCaseKey, jsonread::UnionCaseReader, UnionCaseKeyHash> union_cases;
     std::shared_ptr<ISerializer> implementation = std::make_shared<BinaryMessagePackSerializer>();
     std::unordered_map<const rt::Type*, Registration> types;
 };
@@ -46,6 +59,23 @@ nlohmann::json ParseJson(std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace serialization
+
+namespace jsonread {
+
+void RegisterUnionCase(const rt::Type& unionType, const std::string& caseName, UnionCaseReader reader) {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    s.union_cases[UnionCaseKey{&unionType, caseName}] = reader;
+}
+
+UnionCaseReader FindUnionCase(const rt::Type& unionType, std::string_view caseName) {
+    State& s = Shared();
+    std::lock_guard lock(s.mutex);
+    auto it = s.union_cases.find(UnionCaseKey{&unionType, std::string(caseName)});
+    return it == s.union_cases.end() ? nullptr : it->second;
+}
+
+}  // namespace jsonread
 
 std::shared_ptr<ISerializer> Serializer::Implementation() {
     State& s = Shared();

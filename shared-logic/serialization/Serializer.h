@@ -50,6 +50,12 @@ public:
         });
     }
 
+    // Makes a union case readable in text mode, where a union value is found by its case's type name.
+    template <class U, class C>
+    static void RegisterUnionCase() {
+        jsonread::RegisterUnionCase<U, C>();
+    }
+
     using ReadByType = std::shared_ptr<rt::Object> (*)(const SerializerOps& ops, bool text,
                                                        std::span<const std::uint8_t> bytes);
     static void RegisterType(const rt::Type& type, const SerializerOps& ops, ReadByType read);

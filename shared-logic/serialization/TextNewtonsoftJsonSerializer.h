@@ -6,7 +6,8 @@
 namespace fox::shared {
 
 // Indented UTF-8 JSON of the records' field names. A union value carries its case's type name
-// ("$type"), the only place where the run-time type differs from the declared one.
+// ("$type"), the only place where the run-time type differs from the declared one; reading it back
+// needs the case registered (Serializer::RegisterUnionCase).
 class TextNewtonsoftJsonSerializer final : public rt::Object, public ISerializer {
     FOX_CLASS(TextNewtonsoftJsonSerializer, "CorvidLib.SharedLogicBase.Serialization.TextNewtonsoftJsonSerializer",
               rt::Object, ISerializer)

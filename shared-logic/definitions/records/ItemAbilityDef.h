@@ -24,7 +24,12 @@ public:
     std::vector<std::string> Abilities;
     std::vector<std::shared_ptr<StringArrayWrapper>> Arguments;
 
-    void FoxOnRead() { *this = ItemAbilityDef(AbilitiesString); }
+    // The text is parsed as the constructor does; the Id read with it stays.
+    void FoxOnRead() {
+        rt::Nullable<std::string> id = std::move(Id);
+        *this = ItemAbilityDef(AbilitiesString);
+        Id = std::move(id);
+    }
     FOX_RECORD(ItemAbilityDef, FOX_KEY(0, Id), FOX_KEY(1, AbilitiesString))
 };
 

@@ -24,8 +24,12 @@ public:
     int32_t SlotCount() const { return static_cast<int32_t>(SlotGroupsArray.size()); }
 
     // Pages fill SlotGroups through the constructor of the text; a record read field by field gets
-    // its array here.
-    void FoxOnRead() { *this = ItemSlotDef(SlotGroups); }
+    // its array here; the Id read with it stays.
+    void FoxOnRead() {
+        rt::Nullable<std::string> id = std::move(Id);
+        *this = ItemSlotDef(SlotGroups);
+        Id = std::move(id);
+    }
     FOX_RECORD(ItemSlotDef, FOX_KEY(0, Id), FOX_KEY(1, SlotGroups))
 };
 

@@ -67,7 +67,8 @@ TEST(CommandRecords, DocumentedBytes) {
     name.username = "";
     name.reason = shared::NicknameChangedReason::User;
     EXPECT_EQ(MessagePackSerializer::Serialize(name), Hex("93 c0 a0 02"));
-    EXPECT_TRUE(MessagePackSerializer::Deserialize<AccountInfoModule_SetUsername>(Hex("93 c0 c0 01"))->username.IsNull());
+    EXPECT_TRUE(MessagePackSerializer::Deserialize<AccountInfoModule_SetUsername>(Hex("93 c0 c0 01"))
+                    ->username.IsNull());
 
     EXPECT_EQ(MessagePackSerializer::Serialize(ContractModule_CancelContract()), Hex("92 c0 c0"));
     EXPECT_EQ(MessagePackSerializer::Serialize(ContractModule_TakeContractReward()), Hex("92 c0 00"));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec/JsonDump.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/records/ChallengeEvent.h"
 #include "shared-logic/records/ChallengeModuleState.h"
@@ -82,7 +83,8 @@ TEST(ContractStateRecords, ChallengeStatesAreWrittenInIdOrder) {
         Hex("91 82 a1 62 93 a1 62 02 c2 a1 61 93 a1 61 00 c3"));
     EXPECT_EQ(MessagePackSerializer::Serialize(back), bytes);
     EXPECT_EQ(MessagePackSerializer::Serialize(ChallengeModuleState()), Hex("91 80"));
-    EXPECT_ANY_THROW(MessagePackSerializer::Deserialize<ChallengeModuleState>(Hex("91 82 a1 61 c0 a1 61 c0")));
+    EXPECT_ANY_THROW(
+        MessagePackSerializer::Deserialize<ChallengeModuleState>(Hex("91 82 a1 61 c0 a1 61 c0")));
 }
 
 TEST(ContractStateRecords, ChallengeEventOnTheWire) {
@@ -97,6 +99,8 @@ TEST(ContractStateRecords, ChallengeEventOnTheWire) {
     auto back = MessagePackSerializer::Deserialize<ChallengeEvent>(bytes);
     EXPECT_EQ(MessagePackSerializer::Serialize(back), bytes);
     EXPECT_TRUE((*back->Parameters)[ChallengeParameterType::Map].IsNull());
+    EXPECT_EQ(platform::ToJsonString(event),
+              R"({"ChallengeType":7,"Amount":1,"Parameters":{"3":"Sniper","1":null}})");
 }
 
 }  // namespace

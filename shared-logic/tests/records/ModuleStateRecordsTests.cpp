@@ -32,8 +32,10 @@ TEST(ModuleStateRecords, FreshStatesOnTheWire) {
     EXPECT_EQ(MessagePackSerializer::Serialize(LeagueModuleState()), Hex("91 00"));
     EXPECT_EQ(MessagePackSerializer::Serialize(RewardLevelModuleState()), Hex("92 00 00"));
     EXPECT_EQ(MessagePackSerializer::Serialize(IAPShopModuleState()), Hex("91 00"));
-    EXPECT_EQ(MessagePackSerializer::Serialize(ProgressionModuleState()), Hex("9a 00 00 00 00 00 c0 00 00 00 00"));
-    EXPECT_EQ(MessagePackSerializer::Serialize(StatisticsModuleState()), Hex("99 c0 c0 00 c0 00 00 00 c0 c0"));
+    EXPECT_EQ(MessagePackSerializer::Serialize(ProgressionModuleState()),
+              Hex("9a 00 00 00 00 00 c0 00 00 00 00"));
+    EXPECT_EQ(MessagePackSerializer::Serialize(StatisticsModuleState()),
+              Hex("99 c0 c0 00 c0 00 00 00 c0 c0"));
     EXPECT_EQ(MessagePackSerializer::Serialize(TutorialModuleState()), Hex("92 c0 c0"));
     EXPECT_EQ(IAPShopModuleState::StaticType().FullName(),
               "Plugins.LibsSymlinks.ConcreteSharedLogic.Modules.IAPModule.IAPShopModuleState");

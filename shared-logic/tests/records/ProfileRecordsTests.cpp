@@ -6,7 +6,10 @@
 
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Hashes.h"
+#include "shared-logic/base/Command.h"
+#include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/records/CommandContainer.h"
+#include "shared-logic/records/ContractModule_StartContract.h"
 #include "shared-logic/records/ModuleData.h"
 #include "shared-logic/records/UserProfile.h"
 #include "shared-logic/tests/records/RecordTestBytes.h"
@@ -70,8 +73,8 @@ TEST(ProfileRecords, ProfileReadFromShortOrLongArrays) {
     EXPECT_EQ(three->CommandSerialNumber, 9);
     EXPECT_TRUE(three->ModulesDict.IsNull());
 
-    auto longOne =
-        MessagePackSerializer::Deserialize<UserProfile>(Hex("99 c0 c0 01 81 a1 41 c4 01 07 02 03 04 92 01 02 a1 7a"));
+    auto longOne = MessagePackSerializer::Deserialize<UserProfile>(
+        Hex("99 c0 c0 01 81 a1 41 c4 01 07 02 03 04 92 01 02 a1 7a"));
     EXPECT_EQ(longOne->CommandSerialNumber, 1);
     ASSERT_EQ(longOne->ModulesDict->Count(), 1u);
     EXPECT_EQ((*longOne->ModulesDict)["A"], rt::Bytes{7});
@@ -113,6 +116,39 @@ TEST(ProfileRecords, CommandContainerWritesNilForUnusedKeyAndNullDebugInfo) {
     EXPECT_EQ(back->DebugInfo, "");
     // Whatever stands at key 0 is skipped.
     EXPECT_EQ(MessagePackSerializer::Deserialize<CommandContainer>(Hex("92 92 01 02 03"))->CommandId, 3);
+}
+
+TEST(ProfileRecords, CommandCarriesTheEnvelopeWhichCarriesTheRecord) {
+    ContractModule_StartContract start;
+    start.slotId = 2;
+    start.contractId = "x";
+    CommandContainer container;
+    container.CommandId = static_cast<std::int32_t>(rt::Crc32Utf16Le("ContractModule_StartContract"));
+    container.CommandData = MessagePackSerializer::Serialize(start);
+    auto command = std::make_shared<shared::Command>();
+    command->Timestamp = 638'000'000'000'000'000;
+    command->SerialNumber = 1;
+    command->SerializedCommandData = MessagePackSerializer::Serialize(container);
+    EXPECT_EQ(*command->SerializedCommandData, Hex("94 c0 d2 f6 3a 14 a1 c0 c4 05 93 c0 02 a1 78"));
+
+    shared::CommandBatch batch;
+    batch.commandsList->push_back(command);
+    auto read =
+        MessagePackSerializer::Deserialize<shared::CommandBatch>(MessagePackSerializer::Serialize(batch));
+    auto& back = (*read->commandsList)[0];
+    EXPECT_EQ(back->Timestamp, 638'000'000'000'000'000);
+    auto envelope = MessagePackSerializer::Deserialize<CommandContainer>(*back->SerializedCommandData);
+    EXPECT_EQ(envelope->CommandId, -163965791);
+    auto record = MessagePackSerializer::Deserialize<ContractModule_StartContract>(*envelope->CommandData);
+    EXPECT_EQ(record->contractId, "x");
+
+    // Timestamp 0 and empty data stay 0 and an empty binary, not nil.
+    shared::Command zero;
+    zero.SerialNumber = 1;
+    zero.SerializedCommandData = rt::Bytes{};
+    EXPECT_EQ(MessagePackSerializer::Serialize(zero), Hex("93 00 01 c4 00"));
+    EXPECT_TRUE(MessagePackSerializer::Deserialize<shared::Command>(Hex("93 00 01 c4 00"))
+                    ->SerializedCommandData.HasValue());
 }
 
 }  // namespace

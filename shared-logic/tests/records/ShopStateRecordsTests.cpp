@@ -85,7 +85,8 @@ TEST(ShopStateRecords, CaseStateMultiplierIsFloat32) {
     auto back = MessagePackSerializer::Deserialize<CaseModuleState>(bytes);
     EXPECT_EQ((*back->CasePriceMultiplier)["c"], 1.5f);
     EXPECT_EQ(back->DoublePriceCooldown, 366);
-    EXPECT_TRUE(MessagePackSerializer::Deserialize<CaseModuleState>(Hex("91 80"))->CasePriceMultiplier.IsNull());
+    EXPECT_TRUE(
+        MessagePackSerializer::Deserialize<CaseModuleState>(Hex("91 80"))->CasePriceMultiplier.IsNull());
 }
 
 TEST(ShopStateRecords, CompleteCellData) {

@@ -26,6 +26,30 @@ struct SerializerProbePoint {
 };
 inline bool operator==(const SerializerProbePoint& a, const SerializerProbePoint& b) { return a.X == b.X && a.Y == b.Y; }
 
+class IProbeSignal {
+    FOX_INTERFACE(IProbeSignal, "Tests.IProbeSignal")
+    FOX_UNION(IProbeSignal)
+};
+class ProbeSignalA : public rt::Object, public IProbeSignal {
+    FOX_CLASS(ProbeSignalA, "Tests.ProbeSignalA", rt::Object, IProbeSignal)
+public:
+    int32_t Amount = 0;
+    FOX_RECORD(ProbeSignalA, FOX_KEY(0, Amount))
+};
+class ProbeSignalB : public rt::Object, public IProbeSignal {
+    FOX_CLASS(ProbeSignalB, "Tests.ProbeSignalB", rt::Object, IProbeSignal)
+public:
+    rt::Nullable<std::string> ItemId;
+    FOX_RECORD(ProbeSignalB, FOX_KEY(0, ItemId))
+};
+
+class ProbeSignals : public rt::Object {
+    FOX_CLASS(ProbeSignals, "Tests.ProbeSignals", rt::Object)
+public:
+    rt::Nullable<std::vector<std::shared_ptr<IProbeSignal>>> Signals;
+    FOX_RECORD(ProbeSignals, FOX_KEY(0, Signals))
+};
+
 class SerializerProbe : public rt::Object {
     FOX_CLASS(SerializerProbe, "Tests.SerializerProbe", rt::Object)
 public:
@@ -50,6 +74,12 @@ public:
 
 FOX_RECORD_CODEC(fox::shared::testing::SerializerProbePoint)
 FOX_RECORD_CODEC(fox::shared::testing::SerializerProbe)
+FOX_RECORD_CODEC(fox::shared::testing::ProbeSignalA)
+FOX_RECORD_CODEC(fox::shared::testing::ProbeSignalB)
+FOX_RECORD_CODEC(fox::shared::testing::ProbeSignals)
+namespace fox::shared::testing {
+FOX_UNION_CODEC(IProbeSignal, FOX_CASE(0, ProbeSignalA), FOX_CASE(3, ProbeSignalB))
+}
 
 namespace fox::shared::testing {
 namespace {
@@ -148,6 +178,36 @@ TEST_F(SerializerTest, RunTimeTypedReadNeedsRegistration) {
         ASSERT_NE(typed, nullptr);
         ExpectSame(*probe, *typed);
     }
+}
+
+TEST_F(SerializerTest, TextModeUnionsByCaseName) {
+    Serializer::SetTextMode();
+    ProbeSignals value;
+    auto a = std::make_shared<ProbeSignalA>();
+    a->Amount = 5;
+    auto b = std::make_shared<ProbeSignalB>();
+    b->ItemId = "RIFLE_AR";
+    value.Signals = std::vector<std::shared_ptr<IProbeSignal>>{a, nullptr, b};
+    const auto bytes = Serializer::Serialize(value);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("\"$type\": \"Tests.ProbeSignalB\""), std::string::npos) << text;
+
+    EXPECT_THROW(Serializer::Deserialize<ProbeSignals>(bytes), SerializationException);  // cases not registered yet
+    Serializer::RegisterUnionCase<IProbeSignal, ProbeSignalA>();
+    Serializer::RegisterUnionCase<IProbeSignal, ProbeSignalB>();
+    auto back = Serializer::Deserialize<ProbeSignals>(bytes);
+    ASSERT_EQ(back->Signals->size(), 3u);
+    auto backA = std::dynamic_pointer_cast<ProbeSignalA>((*back->Signals)[0]);
+    ASSERT_NE(backA, nullptr);
+    EXPECT_EQ(backA->Amount, 5);
+    EXPECT_EQ((*back->Signals)[1], nullptr);
+    auto backB = std::dynamic_pointer_cast<ProbeSignalB>((*back->Signals)[2]);
+    ASSERT_NE(backB, nullptr);
+    EXPECT_EQ(backB->ItemId, "RIFLE_AR");
+
+    const std::string untyped = R"({"Signals": [{"Amount": 1}]})";
+    EXPECT_THROW(Serializer::Deserialize<ProbeSignals>(std::vector<uint8_t>(untyped.begin(), untyped.end())),
+                 SerializationException);
 }
 
 TEST_F(SerializerTest, BadTextFailsClearly) {
