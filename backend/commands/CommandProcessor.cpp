@@ -60,9 +60,13 @@ engine::Ref<CommandProcessor> CommandProcessor::_instance;
 
 CommandProcessor::CommandProcessor() : _ramBuffer(std::make_shared<shared::CommandBatch>()) {}
 
-CommandProcessor::~CommandProcessor() { Unsubscribe(); }
+CommandProcessor::~CommandProcessor() {
+    Unsubscribe();
+}
 
-void CommandProcessor::Start() { StartCoroutine(StartRoutine()); }
+void CommandProcessor::Start() {
+    StartCoroutine(StartRoutine());
+}
 
 engine::Coroutine CommandProcessor::StartRoutine() {
     if (!_storageInitTried) {
@@ -82,7 +86,8 @@ void CommandProcessor::Init() {
     core::ContainerHolder::Container()->BuildUp(*this);
     _sharedTimeLiveness = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
 
-    if (!_sharedTime) engine::Debug::LogWarning("CommandProcessor: shared time is null - user can cheat with time");
+    if (!_sharedTime)
+        engine::Debug::LogWarning("CommandProcessor: shared time is null - user can cheat with time");
     if (!_config) {
         engine::Debug::LogWarning("CommandProcessor: _config is null, using default");
         if (!_defaultConfig) {
@@ -91,7 +96,8 @@ void CommandProcessor::Init() {
         }
     }
     if (!_requestQueue) {
-        engine::Debug::LogWarning("CommandProcessor: _requestQueue is null, user progress won't be sent to server");
+        engine::Debug::LogWarning(
+            "CommandProcessor: _requestQueue is null, user progress won't be sent to server");
         return;
     }
     if (_subscribedQueue == _requestQueue) return;
@@ -103,7 +109,9 @@ void CommandProcessor::Init() {
         });
 }
 
-void CommandProcessor::OnDestroy() { Unsubscribe(); }
+void CommandProcessor::OnDestroy() {
+    Unsubscribe();
+}
 
 void CommandProcessor::Unsubscribe() {
     if (_subscribedQueue) _subscribedQueue->OnFailed().Remove(_failedSubscription);
@@ -137,16 +145,21 @@ std::uint32_t CommandProcessor::ConfigDefinitionsVersion() {
     return config.SharedConfig ? config.SharedConfig->DefinitionsVersion : 0;
 }
 
-bool CommandProcessor::DebugMode() { return !HasRealConfig() || ActiveConfig().UseLocalState; }
+bool CommandProcessor::DebugMode() {
+    return !HasRealConfig() || ActiveConfig().UseLocalState;
+}
 
-bool CommandProcessor::OfflineMode() { return ActiveConfig().EnableOfflineSharedLogic; }
+bool CommandProcessor::OfflineMode() {
+    return ActiveConfig().EnableOfflineSharedLogic;
+}
 
 std::int64_t CommandProcessor::CommandTimestamp() {
     if (Utils::ITimeProvider* time = SharedTime()) return time->Now().Ticks();
     return engine::Time::UtcNowTicks();
 }
 
-core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData, std::function<void()> onProcessingFinished) {
+core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
+                                                 std::function<void()> onProcessingFinished) {
     if (BlockedUntilGameRestart) return nullptr;
     if (_requestQueue && _requestQueue->IsFrozen()) {
         OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen");
@@ -204,7 +217,8 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData, s
     return result;
 }
 
-core::ObjectPtr CommandProcessor::ProcessCommand(const std::shared_ptr<shared::Command>& command, bool& applied) {
+core::ObjectPtr CommandProcessor::ProcessCommand(const std::shared_ptr<shared::Command>& command,
+                                                 bool& applied) {
     _ramBuffer->commandsList->push_back(command);
     _ramBuffer->SharedLogicCrc = ConfigSharedLogicCrc();
     _ramBuffer->DefinitionsVersion = ConfigDefinitionsVersion();
@@ -219,7 +233,9 @@ void CommandProcessor::SyncAllowed(bool value) {
     if (value) SyncStep();
 }
 
-void CommandProcessor::LateUpdate() { SyncStep(); }
+void CommandProcessor::LateUpdate() {
+    SyncStep();
+}
 
 void CommandProcessor::SyncStep() {
     if (BlockedUntilGameRestart || !_sharedLogic || !_syncAllowed) return;
@@ -261,7 +277,8 @@ bool CommandProcessor::WriteBufferToLog() {
     auto& list = *_ramBuffer->commandsList;
     if (list.empty()) return true;
     if (!_storage) {
-        OnCriticalError("Something went really wrong during operating with storage: no storage is registered ");
+        OnCriticalError(
+            "Something went really wrong during operating with storage: no storage is registered ");
         return false;
     }
     std::vector<std::int32_t> written;
@@ -283,7 +300,8 @@ bool CommandProcessor::WriteBufferToLog() {
         _storage->SetUserProfile(_sharedLogic->SerializedState());
         _storage->Commit();
     } catch (const std::exception& e) {
-        OnCriticalError(std::string("Something went really wrong during operating with storage: ") + e.what() + " ");
+        OnCriticalError(std::string("Something went really wrong during operating with storage: ") +
+                        e.what() + " ");
         return false;
     }
     OnSyncFinished.Invoke();
@@ -301,13 +319,15 @@ void CommandProcessor::SendFromLog() {
         const SaveSystem::Command& command = stored[i];
         if (i > 0) {
             const SaveSystem::Command& previous = stored[i - 1];
-            if (command.SharedLogicCrc != previous.SharedLogicCrc || command.DefinitionsVersion != previous.DefinitionsVersion) {
+            if (command.SharedLogicCrc != previous.SharedLogicCrc ||
+                command.DefinitionsVersion != previous.DefinitionsVersion) {
                 // The commands of the new rules version wait for a batch of their own.
                 if (previous.Hash) {
                     batch.controlHash = *previous.Hash;
                     break;
                 }
-                OnCriticalError("Command version changed, but I can't find command hash in prev command: #" + std::to_string(i));
+                OnCriticalError("Command version changed, but I can't find command hash in prev command: #" +
+                                std::to_string(i));
                 return;
             }
         }
@@ -327,15 +347,17 @@ void CommandProcessor::SendFromLog() {
         c->Timestamp = command.Timestamp;
         batch.commandsList->push_back(std::move(c));
     }
-    ServerLogSink::LogInfo(kSaveSystemTag, "Commands read from disk: " + JoinSerials(SerialsOf(*batch.commandsList)));
+    ServerLogSink::LogInfo(kSaveSystemTag,
+                           "Commands read from disk: " + JoinSerials(SerialsOf(*batch.commandsList)));
     SendCommandsToServer(batch, batch.controlHash);
 }
 
 void CommandProcessor::SendCommandsToServer(const shared::CommandBatch& batch, std::int32_t hash) {
     if (batch.commandsList->empty()) {
-        ServerLogSink::LogInfo(kSaveSystemTag,
-                               "CommandProcessor: I don't have anything to send. Have you got some exceptions in "
-                               "read/write commands log?");
+        ServerLogSink::LogInfo(
+            kSaveSystemTag,
+            "CommandProcessor: I don't have anything to send. Have you got some exceptions in "
+            "read/write commands log?");
         return;
     }
     // The completion handler needs the serials sent, not the buffer, which is refilled meanwhile.
@@ -354,22 +376,24 @@ void CommandProcessor::SendCommandsToServer(const shared::CommandBatch& batch, s
     _syncRequest = _requestQueue->SendRequest(
         "ProcessCommandsBatchRequest", header,
         [self = engine::Ref<CommandProcessor>(this), sent](const std::shared_ptr<S::Response>& response,
-                                                            const std::shared_ptr<S::DataCollection>&) {
+                                                           const std::shared_ptr<S::DataCollection>&) {
             if (self) self->OnSyncRequestComplete(*sent, response);
         },
         std::move(data), _sharedLogic->SerializedState(), false);
 }
 
-void CommandProcessor::OnSyncRequestComplete(const shared::CommandBatch& sent, const std::shared_ptr<S::Response>& response) {
+void CommandProcessor::OnSyncRequestComplete(const shared::CommandBatch& sent,
+                                             const std::shared_ptr<S::Response>& response) {
     if (!OfflineMode() || !response || response->ResponseCode != S::ResponseCode::OK) return;
     const auto& commands = *sent.commandsList;
-    ServerLogSink::LogInfo(kSaveSystemTag,
-                           "Server response: OK. Commands sent to server: " + JoinSerials(SerialsOf(commands)));
+    ServerLogSink::LogInfo(
+        kSaveSystemTag, "Server response: OK. Commands sent to server: " + JoinSerials(SerialsOf(commands)));
     if (commands.empty() || !_storage) return;
     try {
         _storage->RemoveCommandsRange(commands.front()->SerialNumber, commands.back()->SerialNumber);
     } catch (const std::exception& e) {
-        ServerLogSink::LogError(kSaveSystemTag, std::string("Can't remove log bytes exception ") + e.what() + " ");
+        ServerLogSink::LogError(kSaveSystemTag,
+                                std::string("Can't remove log bytes exception ") + e.what() + " ");
     }
 }
 
@@ -384,7 +408,8 @@ void CommandProcessor::OnFailedRequest(const std::shared_ptr<S::Response>& respo
 
 void CommandProcessor::WipeCommandsLogAndRequestsInQueue() {
     ServerLogSink::LogInfo(kSaveSystemTag, "CommandProcessor: WipeCommandsLogAndRequestsInQueue()");
-    if (_storage) _storage->RemoveCommandsRange(_storage->FirstCommandSerial(), _storage->LastCommandSerial());
+    if (_storage)
+        _storage->RemoveCommandsRange(_storage->FirstCommandSerial(), _storage->LastCommandSerial());
     if (_syncRequest) {
         if (_requestQueue) _requestQueue->CancelRequest(_syncRequest);
         _syncRequest.reset();
@@ -404,20 +429,25 @@ void CommandProcessor::OnCriticalError(const std::string& message) {
 
 CommandProcessor& CommandProcessor::Instance() {
     if (!_instance) {
-        std::shared_ptr<CommandProcessor> resolved = core::ContainerHolder::Container()->Resolve<CommandProcessor>();
+        std::shared_ptr<CommandProcessor> resolved =
+            core::ContainerHolder::Container()->Resolve<CommandProcessor>();
         _instance = engine::Ref<CommandProcessor>(resolved.get());
     }
     if (!_instance) throw std::logic_error("CommandProcessor: no command processor is registered");
     return *_instance;
 }
 
-std::string CommandProcessor::LogPath() { return engine::Application::Current().persistentDataPath() + "/commands.txt"; }
+std::string CommandProcessor::LogPath() {
+    return engine::Application::Current().persistentDataPath() + "/commands.txt";
+}
 
 void CommandProcessor::ApplyCommandsFromLogToState(shared::ISharedLogic& sharedLogic) {
-    std::shared_ptr<SaveSystem::IStorage> storage = core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    std::shared_ptr<SaveSystem::IStorage> storage =
+        core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
     if (!storage) throw std::logic_error("CommandProcessor: no storage is registered");
     std::vector<std::shared_ptr<shared::Command>> commands;
-    for (const SaveSystem::Command& stored : storage->GetCommands(storage->FirstCommandSerial(), storage->LastCommandSerial())) {
+    for (const SaveSystem::Command& stored :
+         storage->GetCommands(storage->FirstCommandSerial(), storage->LastCommandSerial())) {
         auto command = std::make_shared<shared::Command>();
         command->SerializedCommandData = stored.SerializedCommandData;
         command->SerialNumber = stored.SerialNumber;
@@ -428,12 +458,14 @@ void CommandProcessor::ApplyCommandsFromLogToState(shared::ISharedLogic& sharedL
 }
 
 std::int32_t CommandProcessor::FirstCommandSerialNumber() {
-    std::shared_ptr<SaveSystem::IStorage> storage = core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    std::shared_ptr<SaveSystem::IStorage> storage =
+        core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
     return storage ? storage->FirstCommandSerial() : 0;
 }
 
 std::int32_t CommandProcessor::LastCommandSerialNumber() {
-    std::shared_ptr<SaveSystem::IStorage> storage = core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    std::shared_ptr<SaveSystem::IStorage> storage =
+        core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
     return storage ? storage->LastCommandSerial() : 0;
 }
 

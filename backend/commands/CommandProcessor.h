@@ -38,12 +38,8 @@ namespace fox::backend::SharedLogicClient {
 // A scene component for the whole run; main thread only.
 class CommandProcessor : public engine::MonoBehaviour {
     FOX_CLASS(CommandProcessor, "CorvidLib.SharedLogicClient.CommandProcessor", engine::MonoBehaviour)
-    FOX_DEPENDENCIES(CommandProcessor,
-                     FOX_DEPENDENCY(_sharedTime),
-                     FOX_DEPENDENCY(_config),
-                     FOX_DEPENDENCY(_sharedLogic),
-                     FOX_DEPENDENCY(_requestQueue),
-                     FOX_DEPENDENCY(_storage))
+    FOX_DEPENDENCIES(CommandProcessor, FOX_DEPENDENCY(_sharedTime), FOX_DEPENDENCY(_config),
+                     FOX_DEPENDENCY(_sharedLogic), FOX_DEPENDENCY(_requestQueue), FOX_DEPENDENCY(_storage))
 
 public:
     CommandProcessor();
@@ -60,9 +56,11 @@ public:
     // processor is blocked or the request queue is frozen. A command issued while another is being
     // applied is refused with an error; a failure of the rules is reported as a critical error and
     // thrown again nested in an error whose text is the player's id.
-    core::ObjectPtr ExecuteCommand(const rt::Bytes& commandData, std::function<void()> onProcessingFinished = {});
+    core::ObjectPtr ExecuteCommand(const rt::Bytes& commandData,
+                                   std::function<void()> onProcessingFinished = {});
     template <class T>
-    std::shared_ptr<T> ExecuteCommand(const rt::Bytes& commandData, std::function<void()> onProcessingFinished = {}) {
+    std::shared_ptr<T> ExecuteCommand(const rt::Bytes& commandData,
+                                      std::function<void()> onProcessingFinished = {}) {
         return core::ObjectCast<T>(ExecuteCommand(commandData, std::move(onProcessingFinished)));
     }
 
@@ -121,7 +119,8 @@ private:
     bool WriteBufferToLog();
     void SendFromLog();
     void SendCommandsToServer(const shared::CommandBatch& batch, std::int32_t hash);
-    void OnSyncRequestComplete(const shared::CommandBatch& sent, const std::shared_ptr<S::Response>& response);
+    void OnSyncRequestComplete(const shared::CommandBatch& sent,
+                               const std::shared_ptr<S::Response>& response);
     void OnFailedRequest(const std::shared_ptr<S::Response>& response, const std::exception& error);
     void InvokeExecuteScheduled();
     void OnCriticalError(const std::string& message);

@@ -9,8 +9,8 @@ namespace fox::backend::SharedLogicClient {
 
 // Holds the path of the real-time save's JSON copy; disposing it releases nothing.
 class CommandProcessorEventHandler : public rt::Object, public rt::IDisposable {
-    FOX_CLASS(CommandProcessorEventHandler, "CorvidLib.SharedLogicClient.CommandProcessorEventHandler", rt::Object,
-              rt::IDisposable)
+    FOX_CLASS(CommandProcessorEventHandler, "CorvidLib.SharedLogicClient.CommandProcessorEventHandler",
+              rt::Object, rt::IDisposable)
 public:
     // The persistent data folder followed by "/saveRealtime.json".
     static std::string JsonSavePath();

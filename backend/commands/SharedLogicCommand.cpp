@@ -23,24 +23,29 @@ bool SharedLogicCommand::_devModeEnabled = false;
 
 CommandProcessor& SharedLogicCommand::Processor() {
     if (!_processor) {
-        std::shared_ptr<CommandProcessor> resolved = core::ContainerHolder::Container()->Resolve<CommandProcessor>();
+        std::shared_ptr<CommandProcessor> resolved =
+            core::ContainerHolder::Container()->Resolve<CommandProcessor>();
         _processor = engine::Ref<CommandProcessor>(resolved.get());
     }
     if (!_processor) throw std::logic_error("SharedLogicCommand: no command processor is registered");
     return *_processor;
 }
 
-bool SharedLogicCommand::DevModeEnabled() { return _devModeEnabled; }
+bool SharedLogicCommand::DevModeEnabled() {
+    return _devModeEnabled;
+}
 
-void SharedLogicCommand::SetDevModeEnabled(bool enabled) { _devModeEnabled = enabled; }
+void SharedLogicCommand::SetDevModeEnabled(bool enabled) {
+    _devModeEnabled = enabled;
+}
 
-bool SharedLogicCommand::IsDeveloperSignal(const rt::Type& signalType) {
+bool SharedLogicCommand::IsDeveloperSignal(std::string_view signalTypeName) {
     // The signals no game service sends: only the developer console makes them.
     static constexpr std::array<std::string_view, 5> kDeveloperSignals = {
         "GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
         "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"};
     for (std::string_view name : kDeveloperSignals)
-        if (signalType.Name() == name) return true;
+        if (signalTypeName == name) return true;
     return false;
 }
 
@@ -52,7 +57,8 @@ void SharedLogicCommand::AccountInfoModule::SetUsername(rt::Nullable<std::string
     Execute(SetUsernameCode, record);
 }
 
-void SharedLogicCommand::ChallengesModule::AddProgress(std::shared_ptr<shared::ChallengeEvent> challengeEvent) {
+void SharedLogicCommand::ChallengesModule::AddProgress(
+    std::shared_ptr<shared::ChallengeEvent> challengeEvent) {
     auto record = std::make_shared<S::ChallengesModule_AddProgress>();
     record->challengeEvent = std::move(challengeEvent);
     Execute(AddProgressCode, record);
@@ -62,7 +68,8 @@ void SharedLogicCommand::ContractModule::HardRefreshContracts() {
     Execute(HardRefreshContractsCode, std::make_shared<S::ContractModule_HardRefreshContracts>());
 }
 
-void SharedLogicCommand::ContractModule::StartContract(std::int32_t slotId, rt::Nullable<std::string> contractId) {
+void SharedLogicCommand::ContractModule::StartContract(std::int32_t slotId,
+                                                       rt::Nullable<std::string> contractId) {
     auto record = std::make_shared<S::ContractModule_StartContract>();
     record->slotId = slotId;
     record->contractId = std::move(contractId);
@@ -88,7 +95,8 @@ void SharedLogicCommand::ContractModule::UnlockSlot(std::int32_t slotId, bool is
     Execute(UnlockSlotCode, record);
 }
 
-void SharedLogicCommand::PromoModule::UsePromo(rt::Nullable<std::string> promocode, rt::Nullable<std::string> function,
+void SharedLogicCommand::PromoModule::UsePromo(rt::Nullable<std::string> promocode,
+                                               rt::Nullable<std::string> function,
                                                rt::Nullable<std::string> parameter) {
     auto record = std::make_shared<S::PromoModule_UsePromo>();
     record->promocode = std::move(promocode);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "backend/commands/CommandProcessor.h"
 #include "engine/core/Ref.h"
@@ -58,8 +59,10 @@ public:
     // rules. The developer tools switch it on.
     static bool DevModeEnabled();
     static void SetDevModeEnabled(bool enabled);
-    // Whether a rules signal of this run-time type is one of those developer signals.
-    static bool IsDeveloperSignal(const rt::Type& signalType);
+    // Whether a rules signal of this run-time type (or short type name) is one of those developer
+    // signals.
+    static bool IsDeveloperSignal(std::string_view signalTypeName);
+    static bool IsDeveloperSignal(const rt::Type& signalType) { return IsDeveloperSignal(signalType.Name()); }
 
     // The envelope bytes of one command record, as every operation hands them on.
     template <class TCmd>

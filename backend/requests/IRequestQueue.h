@@ -20,8 +20,8 @@ namespace fox::backend::ServerClientUtils {
 class IRequestQueue {
     FOX_INTERFACE(IRequestQueue, "CorvidLib.ServerClientUtils.IRequestQueue")
 public:
-    using CompleteHandler =
-        std::function<void(const std::shared_ptr<S::Response>& response, const std::shared_ptr<S::DataCollection>& data)>;
+    using CompleteHandler = std::function<void(const std::shared_ptr<S::Response>& response,
+                                               const std::shared_ptr<S::DataCollection>& data)>;
     // A reply was read and its code is not OK; the error carries the queue's text.
     using FailedEvent = rt::Event<const std::shared_ptr<S::Response>&, const std::exception&>;
 
@@ -31,8 +31,7 @@ public:
                                                           std::shared_ptr<S::Request> header,
                                                           CompleteHandler onComplete,
                                                           rt::Nullable<rt::Bytes> data,
-                                                          rt::Nullable<rt::Bytes> state,
-                                                          bool async) = 0;
+                                                          rt::Nullable<rt::Bytes> state, bool async) = 0;
     // Aborts the item's transfer and removes it from the sequential list.
     virtual void CancelRequest(const std::shared_ptr<RequestQueueItem>& item) = 0;
     virtual FailedEvent& OnFailed() = 0;
