@@ -84,6 +84,7 @@ engine::Coroutine CommandProcessor::StartRoutine() {
 
 void CommandProcessor::Init() {
     core::ContainerHolder::Container()->BuildUp(*this);
+    _sharedTimeIsEngineObject = dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr;
     _sharedTimeLiveness = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
 
     if (!_sharedTime)
@@ -122,7 +123,7 @@ void CommandProcessor::Unsubscribe() {
 Utils::ITimeProvider* CommandProcessor::SharedTime() const {
     if (!_sharedTime) return nullptr;
     // An engine component as provider counts only while it lives.
-    if (dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr) return _sharedTimeLiveness.get();
+    if (_sharedTimeIsEngineObject) return _sharedTimeLiveness.get();
     return _sharedTime.get();
 }
 

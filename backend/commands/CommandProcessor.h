@@ -133,6 +133,7 @@ private:
     std::shared_ptr<Utils::ITimeProvider> _sharedTime;
     // Set with _sharedTime when the provider is an engine object, so that a destroyed one reads null.
     engine::Ref<Utils::ITimeProvider> _sharedTimeLiveness;
+    bool _sharedTimeIsEngineObject = false;
     engine::Ref<Config> _config;
     std::shared_ptr<shared::ISharedLogic> _sharedLogic;
     std::shared_ptr<ServerClientUtils::IRequestQueue> _requestQueue;

@@ -50,6 +50,27 @@ TEST_F(CommandProcessorTest, WithoutSharedTimeTheCommandTakesTheEngineClock) {
     EXPECT_TRUE(log().Contains("CommandProcessor: shared time is null - user can cheat with time"));
 }
 
+class SharedTimeComponent : public engine::MonoBehaviour, public Utils::ITimeProvider {
+    FOX_CLASS(SharedTimeComponent, "Tests.SharedTimeComponent", engine::MonoBehaviour, Utils::ITimeProvider)
+public:
+    rt::DateTime Now() override { return rt::DateTime(637000000000000000); }
+};
+
+TEST_F(CommandProcessorTest, DestroyedSharedTimeComponentCountsAsMissing) {
+    UseConfig(false, 100, 1000.0f);
+    UseQueue();
+    auto* shared = engine::GameObject::Create("SharedTime")->AddComponent<SharedTimeComponent>();
+    container().RegisterInstance<Utils::ITimeProvider>(core::ShareEngineObject<Utils::ITimeProvider>(shared));
+    Start();
+    Execute(1);
+    engine::Object::DestroyImmediate(shared->gameObject());
+    Execute(2);
+
+    ASSERT_EQ(logic->applied.size(), 2u);
+    EXPECT_EQ(logic->applied[0].Timestamp, 637000000000000000);
+    EXPECT_EQ(logic->applied[1].Timestamp, clock().UtcNowTicks());
+}
+
 TEST_F(CommandProcessorTest, ResultAndCompletionCallback) {
     UseConfig(false, 100, 1000.0f);
     UseQueue();
