@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     CLI::App app{"foxglove-backend: the development back-end peer"};
     int port = 0;
     std::string data;
-    app.add_option("--port", port, "Loopback port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
+    app.add_option("--port", port, "Loopback port to listen on (0: any free port)")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--data", data, "Folder for the peer's files");
     CLI11_PARSE(app, argc, argv);
 

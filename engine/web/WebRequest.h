@@ -66,8 +66,8 @@ private:
 
     // Kept by the service while in flight.
     WebRequests* owner_ = nullptr;
-    void* easy_ = nullptr;        // CURL*
-    void* header_list_ = nullptr; // curl_slist*
+    void* easy_ = nullptr;         // CURL*
+    void* header_list_ = nullptr;  // curl_slist*
     char curl_error_[256] = {};
 };
 

@@ -17,7 +17,8 @@ namespace {
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl did not initialise");
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw std::runtime_error("libcurl did not initialise");
     });
 }
 
@@ -104,7 +105,8 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestCallbacks::Header);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxReplyBytes));
-    if (settings_.connectTimeoutMs > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connectTimeoutMs);
+    if (settings_.connectTimeoutMs > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connectTimeoutMs);
     if (r.method_ == "POST") {
         curl_slist* headers = nullptr;
         headers = curl_slist_append(headers, "Content-Type: application/octet-stream");
@@ -114,7 +116,9 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.request_body_.size()));
         // libcurl reads the body in place; the request owns it until the transfer is detached.
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.request_body_.empty() ? "" : reinterpret_cast<const char*>(r.request_body_.data()));
+        curl_easy_setopt(
+            easy, CURLOPT_POSTFIELDS,
+            r.request_body_.empty() ? "" : reinterpret_cast<const char*>(r.request_body_.data()));
     } else {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
@@ -130,7 +134,8 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
 
 void WebRequests::Abort(WebRequest& request) {
     if (request.owner_ != this) return;
-    auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& p) { return p.get() == &request; });
+    auto it =
+        std::find_if(active_.begin(), active_.end(), [&](const auto& p) { return p.get() == &request; });
     std::shared_ptr<WebRequest> keep;
     if (it != active_.end()) {
         keep = std::move(*it);
@@ -169,7 +174,8 @@ void WebRequests::Poll() {
 }
 
 void WebRequests::Finish(WebRequest& request, int curl_code) {
-    auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& p) { return p.get() == &request; });
+    auto it =
+        std::find_if(active_.begin(), active_.end(), [&](const auto& p) { return p.get() == &request; });
     std::shared_ptr<WebRequest> keep;
     if (it != active_.end()) {
         keep = std::move(*it);

@@ -22,11 +22,11 @@ struct BackendFault {
     std::string method;  // request name; empty for any request
     int times = 1;       // how many requests it hits; negative for all of them
 
-    int status = 500;                           // Status
-    std::chrono::milliseconds delay{60'000};    // Delay
-    std::int64_t maintenanceTimestamp = 0;      // Maintenance: ticks of the maintenance start
+    int status = 500;                                          // Status
+    std::chrono::milliseconds delay{60'000};                   // Delay
+    std::int64_t maintenanceTimestamp = 0;                     // Maintenance: ticks of the maintenance start
     S::ResponseCode code = S::ResponseCode::SERVER_EXCEPTION;  // Code
-    std::string debugInfo;                      // Code
+    std::string debugInfo;                                     // Code
 
     static BackendFault WithStatus(int status, std::string method = {}) {
         BackendFault f;

@@ -22,8 +22,8 @@ using platform::MessagePackSerializer;
 
 bool IsPlainPath(const std::string& path) {
     return std::all_of(path.begin(), path.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '_' ||
-               c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+               c == '_' || c == '-';
     });
 }
 
@@ -36,28 +36,34 @@ std::int64_t RandomSessionId() {
 
 BackendPeer::BackendPeer() : BackendPeer(Options{}) {}
 
-BackendPeer::BackendPeer(Options options) : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+BackendPeer::BackendPeer(Options options)
+    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
     if (!options_.nowTicks) options_.nowTicks = [] { return rt::DateTime::UtcNow().Ticks(); };
-    if (!IsPlainPath(options_.basePath)) throw std::invalid_argument("base path may hold letters, digits, '/', '_' and '-' only");
+    if (!IsPlainPath(options_.basePath))
+        throw std::invalid_argument("base path may hold letters, digits, '/', '_' and '-' only");
     InstallDefaultRoutes();
 }
 
-BackendPeer::~BackendPeer() { Stop(); }
+BackendPeer::~BackendPeer() {
+    Stop();
+}
 
 int BackendPeer::Start() {
     if (port_ != 0) return port_;
     if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
     server_->set_payload_max_length(options_.maxBodyBytes);
-    server_->Post(options_.basePath + R"(/([A-Za-z0-9_]+))", [this](const httplib::Request& req, httplib::Response& res) {
-        Serve(req, res, req.matches[1].str());
-    });
+    server_->Post(options_.basePath + R"(/([A-Za-z0-9_]+))",
+                  [this](const httplib::Request& req, httplib::Response& res) {
+                      Serve(req, res, req.matches[1].str());
+                  });
     if (options_.port == 0) {
         port_ = server_->bind_to_any_port("127.0.0.1");
         if (port_ <= 0) port_ = 0;
     } else if (server_->bind_to_port("127.0.0.1", options_.port)) {
         port_ = options_.port;
     }
-    if (port_ == 0) throw std::runtime_error("back-end peer cannot bind 127.0.0.1:" + std::to_string(options_.port));
+    if (port_ == 0)
+        throw std::runtime_error("back-end peer cannot bind 127.0.0.1:" + std::to_string(options_.port));
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() is lost on a server whose accept loop has not begun yet.
     while (!server_->is_running()) std::this_thread::yield();
@@ -165,29 +171,30 @@ void BackendPeer::Serve(const httplib::Request& req, httplib::Response& res, con
     BackendFault fault;
     if (TakeFault(method, fault)) {
         switch (fault.kind) {
-        case BackendFault::Kind::Status:
-            res.status = fault.status;
-            res.set_content("Fault " + std::to_string(fault.status), "text/plain");
-            return;
-        case BackendFault::Kind::GarbageBody: {
-            static const std::uint8_t garbage[] = {0xc1, 0xde, 0xad, 0xbe, 0xef};  // 0xc1 is never used
-            res.status = 200;
-            res.set_content(reinterpret_cast<const char*>(garbage), sizeof garbage, "application/octet-stream");
-            return;
-        }
-        case BackendFault::Kind::Delay:
-            HoldReply(fault.delay);
-            break;
-        case BackendFault::Kind::Maintenance:
-            reply.response->ResponseCode = S::ResponseCode::SERVER_MAINTENANCE;
-            reply.response->MaintenanceTimestamp = fault.maintenanceTimestamp;
-            WriteReply(res, reply);
-            return;
-        case BackendFault::Kind::Code:
-            reply.response->ResponseCode = fault.code;
-            if (!fault.debugInfo.empty()) reply.response->DebugInfo = fault.debugInfo;
-            WriteReply(res, reply);
-            return;
+            case BackendFault::Kind::Status:
+                res.status = fault.status;
+                res.set_content("Fault " + std::to_string(fault.status), "text/plain");
+                return;
+            case BackendFault::Kind::GarbageBody: {
+                static const std::uint8_t garbage[] = {0xc1, 0xde, 0xad, 0xbe, 0xef};  // 0xc1 is never used
+                res.status = 200;
+                res.set_content(reinterpret_cast<const char*>(garbage), sizeof garbage,
+                                "application/octet-stream");
+                return;
+            }
+            case BackendFault::Kind::Delay:
+                HoldReply(fault.delay);
+                break;
+            case BackendFault::Kind::Maintenance:
+                reply.response->ResponseCode = S::ResponseCode::SERVER_MAINTENANCE;
+                reply.response->MaintenanceTimestamp = fault.maintenanceTimestamp;
+                WriteReply(res, reply);
+                return;
+            case BackendFault::Kind::Code:
+                reply.response->ResponseCode = fault.code;
+                if (!fault.debugInfo.empty()) reply.response->DebugInfo = fault.debugInfo;
+                WriteReply(res, reply);
+                return;
         }
     }
 
@@ -254,7 +261,8 @@ void BackendPeer::InstallDefaultRoutes() {
     routes_["InitRequest"] = [this](const PeerRequest& request, PeerReply& reply) {
         rt::Guid player;
         const auto& id = request.header->UserId;
-        if (id && id->size() == 16) player = rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id->data(), 16));
+        if (id && id->size() == 16)
+            player = rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id->data(), 16));
         bool fresh = player.IsEmpty();
         if (fresh) player = rt::Guid::NewGuid();
         const auto bytes = player.ToByteArray();

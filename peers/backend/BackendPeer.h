@@ -31,8 +31,8 @@ namespace fox::peers {
 class BackendPeer {
 public:
     struct Options {
-        int port = 0;                         // 0: an ephemeral port
-        std::filesystem::path dataDir;        // where the peer keeps its files; none when empty
+        int port = 0;                   // 0: an ephemeral port
+        std::filesystem::path dataDir;  // where the peer keeps its files; none when empty
         std::string basePath = "/api";
         std::size_t maxBodyBytes = 8u * 1024u * 1024u;
         // The peer's clock as UTC ticks (100 ns since 0001-01-01); the system clock when unset.

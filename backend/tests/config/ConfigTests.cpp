@@ -27,7 +27,9 @@ struct ConfigEngine {
     std::unique_ptr<engine::Engine> engine;
 };
 
-std::string Fixture(const std::string& name) { return std::string(FOX_TEST_FIXTURES) + "/config/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(FOX_TEST_FIXTURES) + "/config/" + name;
+}
 
 TEST(Config, DefaultsKeepAClientWithoutAssetOffline) {
     ConfigEngine e(Fixture("missing"));
@@ -83,14 +85,16 @@ TEST(Config, MissingOrBrokenSharedConfigLeavesItEmpty) {
         EXPECT_EQ(config->SharedConfig, nullptr);
         auto errors = e.log->Lines(engine::LogType::Error);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind("Can't parse sharedConfig.json [json.exception.parse_error", 0), 0u) << errors[0];
+        EXPECT_EQ(errors[0].rfind("Can't parse sharedConfig.json [json.exception.parse_error", 0), 0u)
+            << errors[0];
     }
 }
 
 TEST(Config, MergeWithFillsNamedFieldsOnly) {
     ConfigEngine e(Fixture("missing"));
     auto* config = engine::ScriptableObject::CreateInstance<Config>();
-    config->MergeWith(R"({"UseLocalState": false, "DynamicURL": "http://127.0.0.1:9/api", "CommandsSyncTimeout": 2,
+    config->MergeWith(
+        R"({"UseLocalState": false, "DynamicURL": "http://127.0.0.1:9/api", "CommandsSyncTimeout": 2,
                          "PhotonServers": [{"Name": "Home", "Uri": "localhost", "Port": 1}], "Unknown": {"a": 1}})");
     EXPECT_FALSE(config->UseLocalState);
     EXPECT_EQ(config->DynamicURL, "http://127.0.0.1:9/api");

@@ -23,7 +23,9 @@ public:
         server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.body, "application/octet-stream");
         });
-        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello", "text/plain");
+        });
         server_.Get("/unavailable", [](const httplib::Request&, httplib::Response& res) {
             res.status = 503;
             res.set_content("down", "text/plain");
@@ -32,15 +34,16 @@ public:
             res.set_content(std::string(5000, 'x'), "application/octet-stream");
         });
         server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                if (offset >= 5000) {
-                    sink.done();
-                    return true;
-                }
-                std::string part(500, 'y');
-                sink.write(part.data(), part.size());
-                return true;
-            });
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= 5000) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 std::string part(500, 'y');
+                                                 sink.write(part.data(), part.size());
+                                                 return true;
+                                             });
         });
         // Answers only once released, so a test can abort it while in flight.
         server_.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
@@ -60,7 +63,9 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     void Release() {
         std::lock_guard lock(mutex_);
         released_ = true;

@@ -19,7 +19,9 @@ using platform::MessagePackSerializer;
 
 constexpr std::int64_t kNow = 638'000'000'000'000'000;
 
-std::string Body(const rt::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Body(const rt::Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 // A signed body as the client writes it: the plain header inside a plain collection, signed.
 std::string SignedBody(const std::shared_ptr<S::Request>& header, rt::Nullable<rt::Bytes> data = nullptr) {
@@ -125,7 +127,8 @@ TEST_F(BackendPeerTest, BadBodiesAreAnsweredWithCodes) {
     std::string tampered = SignedBody(InitHeader());
     tampered.back() ^= 0x01;
     auto empty = std::make_shared<S::DataCollection>();
-    const std::string emptyCollection = Body(backend::MessageCoder::AddSignature(MessagePackSerializer::Serialize(empty)));
+    const std::string emptyCollection =
+        Body(backend::MessageCoder::AddSignature(MessagePackSerializer::Serialize(empty)));
     const std::string garbage = Body(backend::MessageCoder::AddSignature(rt::Bytes{0xdc, 0xff, 0xff, 0x01}));
     struct Case {
         const char* what;
@@ -152,13 +155,15 @@ TEST_F(BackendPeerTest, ScriptedFaults) {
     peer_->AddFault(BackendFault::WithStatus(503, "SyncTime"));
     peer_->AddFault(BackendFault::Garbage("SyncTime"));
     peer_->AddFault(BackendFault::InMaintenance(kNow + 10, "SyncTime"));
-    peer_->AddFault(BackendFault::WithCode(S::ResponseCode::HASH_CHECK_FAILED, R"({"Commands":"c"})", "SyncTime"));
+    peer_->AddFault(
+        BackendFault::WithCode(S::ResponseCode::HASH_CHECK_FAILED, R"({"Commands":"c"})", "SyncTime"));
     auto header = std::make_shared<S::Request>();
     header->SyncTime = std::make_shared<S::SyncTime>();
     const std::string body = SignedBody(header);
 
     // A fault for one name leaves the others alone.
-    EXPECT_EQ(Read(Post("InitRequest", SignedBody(InitHeader()))->body).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(Read(Post("InitRequest", SignedBody(InitHeader()))->body).response->ResponseCode,
+              S::ResponseCode::OK);
 
     auto unavailable = Post("SyncTime", body);
     EXPECT_EQ(unavailable->status, 503);
