@@ -68,6 +68,15 @@ rt::Bytes GuidBytes(const rt::Guid& id) {
 
 }  // namespace
 
+void RequestQueue::Register(core::Container& container) {
+    container.RegisterSingleton<RequestQueue>();
+    // The interfaces ask the container again, so all three keys hand out the one instance. The
+    // factories live inside the container, so it outlives them.
+    core::Container* self = &container;
+    container.RegisterCustom<IRequestQueue>([self] { return self->Resolve<RequestQueue>(); });
+    container.RegisterCustom<IPlayerIdProvider>([self] { return self->Resolve<RequestQueue>(); });
+}
+
 RequestQueue::RequestQueue() {
     _definitionsUpdater = std::make_shared<DefinitionsUpdater>();
     SaveSystem::StorageInitializer::TryInitStorage();

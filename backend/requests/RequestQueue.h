@@ -16,6 +16,7 @@
 #include "backend/requests/IRequestQueue.h"
 #include "backend/requests/RequestQueueItem.h"
 #include "backend/save/IStorage.h"
+#include "core/di/Container.h"
 #include "core/di/DependencyTable.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/di/IDependent.h"
@@ -63,6 +64,10 @@ public:
     static constexpr std::size_t MaxReplyPlainBytes = std::size_t{32} << 20;
     // A requests log larger than this is started afresh.
     static constexpr std::size_t MaxRequestsLogBytes = std::size_t{256} << 20;
+
+    // Registers one queue, made on first resolve, under its own class, IRequestQueue and
+    // IPlayerIdProvider.
+    static void Register(core::Container& container);
 
     // Creates the definitions updater (which applies stored definitions at once), makes sure a save
     // storage is registered, takes its services from the global container and starts looking at

@@ -352,5 +352,39 @@ TEST_F(RequestQueueTest, CancelOnASideBySideItemOnlyAbortsItsAttempt) {
     EXPECT_EQ(completed, (Lines{"x"}));
 }
 
+TEST_F(RequestQueueTest, OneQueueServesItsInterfaces) {
+    RequestQueue::Register(container());
+    auto byClass = container().Resolve<RequestQueue>();
+    ASSERT_NE(byClass, nullptr);
+    EXPECT_EQ(container().Resolve<IRequestQueue>().get(), static_cast<IRequestQueue*>(byClass.get()));
+    EXPECT_EQ(container().Resolve<IPlayerIdProvider>().get(), static_cast<IPlayerIdProvider*>(byClass.get()));
+    EXPECT_EQ(byClass->SharedLogicCrc, kCrc);
+    EXPECT_EQ(byClass->Definitions().DefinitionsVersion, static_cast<std::int32_t>(kDefs));
+    EXPECT_EQ(byClass->PlayerId(), rt::Guid::Empty());
+}
+
+TEST_F(RequestQueueTest, AReplyBeyondTheSizeBoundIsAFailedAttempt) {
+    MakeQueue();
+    peer.Route("SyncTime", [](const peers::PeerRequest&, peers::PeerReply& reply) {
+        rt::Bytes noise(4096);  // does not compress below the bound
+        std::uint32_t x = 12345;
+        for (auto& b : noise) b = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+        reply.data = std::move(noise);
+    });
+    auto settings = engine().webRequests().settings();
+    const auto bound = settings.maxReplyBytes;
+    settings.maxReplyBytes = 1024;
+    engine().webRequests().set_settings(settings);
+    auto item = Send("big");
+    ASSERT_TRUE(StepUntil([&] { return item->FailureCount == 1; }));
+    EXPECT_FALSE(item->Finished);
+    EXPECT_TRUE(log().Contains(engine::LogType::Log, "Can't process request: "))
+        << ::testing::PrintToString(log().Lines());
+    settings.maxReplyBytes = bound;
+    engine().webRequests().set_settings(settings);
+    ASSERT_TRUE(StepUntil([&] { return item->Finished; }));
+    EXPECT_EQ(completed, (Lines{"big"}));
+}
+
 }  // namespace
 }  // namespace fox::backend::ServerClientUtils::testing
