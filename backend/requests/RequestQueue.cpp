@@ -23,7 +23,9 @@ namespace {
 
 using platform::MessagePackSerializer;
 
-std::string CodeName(S::ResponseCode code) {
+}  // namespace
+
+std::string RequestQueue::ResponseCodeName(S::ResponseCode code) {
     switch (code) {
 #define FOX_CODE(name)          \
     case S::ResponseCode::name: \
@@ -54,6 +56,8 @@ std::string CodeName(S::ResponseCode code) {
     // An unnamed value prints as its number.
     return std::to_string(static_cast<std::int32_t>(code));
 }
+
+namespace {
 
 platform::MessagePackSerializerOptions ReplyOptions() {
     auto options = platform::LZ4MessagePackSerializer::Options();
@@ -390,8 +394,9 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
         }
         default: {
             const std::string text =
-                "Can't process request - bad server response code: " + CodeName(response->ResponseCode) +
-                " " + (response->ServerStackTrace.IsNull() ? std::string() : *response->ServerStackTrace);
+                "Can't process request - bad server response code: " +
+                ResponseCodeName(response->ResponseCode) + " " +
+                (response->ServerStackTrace.IsNull() ? std::string() : *response->ServerStackTrace);
             std::string logged = text;
             if (!response->DebugInfo.IsNull() && !response->DebugInfo->empty())
                 logged += " " + *response->DebugInfo;

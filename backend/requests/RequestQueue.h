@@ -129,6 +129,8 @@ public:
     // The persistent data folder + "/requests.bin".
     static std::string RequestsLogPath();
 
+    // The code's name, or its number when it has none.
+    static std::string ResponseCodeName(S::ResponseCode code);
     // The attempt delay after `attempt` failures, in seconds.
     static double CalculateDelay(int attempt);
 

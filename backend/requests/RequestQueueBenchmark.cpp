@@ -63,6 +63,10 @@ void RequestQueueBenchmark::Start() {
         engine::Debug::LogError("RequestQueueBenchmark: no request queue");
         return;
     }
+    // A reply with an error code goes to the queue's failure handlers, not to the item's callback;
+    // the item being answered is then the head of the sequential list.
+    _failed = _requestQueue->OnFailed().Add([this](const std::shared_ptr<S::Response>& response,
+                                                   const std::exception&) { OnFailedReply(response); });
     RunPass();
 }
 
@@ -113,18 +117,33 @@ void RequestQueueBenchmark::OnInit(const std::shared_ptr<S::Response>& response)
     }
     for (size_t i = 0; i < replay.size(); ++i) {
         const bool last = i + 1 == replay.size();
-        _requestQueue->SendRequestSerialized(
+        auto item = _requestQueue->SendRequestSerialized(
             std::move(replay[i].second), replay[i].first,
             [this, last, alive = engine::Ref<RequestQueueBenchmark>(this)](
                 const std::shared_ptr<S::Response>& reply, const std::shared_ptr<S::DataCollection>&) {
                 if (alive) OnReplayed(reply, last);
             });
+        _replaying[item.get()] = last;
     }
 }
 
+void RequestQueueBenchmark::OnDestroy() {
+    if (_requestQueue) _requestQueue->OnFailed().Remove(_failed);
+}
+
+void RequestQueueBenchmark::OnFailedReply(const std::shared_ptr<S::Response>& response) {
+    const auto& queued = _requestQueue->SequentialRequests();
+    if (queued.empty()) return;
+    const auto it = _replaying.find(queued.front().get());
+    if (it == _replaying.end()) return;
+    OnReplayed(response, it->second);
+}
+
 void RequestQueueBenchmark::OnReplayed(const std::shared_ptr<S::Response>& response, bool last) {
+    const auto& queued = _requestQueue->SequentialRequests();
+    if (!queued.empty()) _replaying.erase(queued.front().get());
     if (response->ResponseCode != S::ResponseCode::OK) {
-        engine::Debug::LogWarning(std::to_string(static_cast<std::int32_t>(response->ResponseCode)));
+        engine::Debug::LogWarning(RequestQueue::ResponseCodeName(response->ResponseCode));
     }
     if (!last) return;
     ++_currentPass;

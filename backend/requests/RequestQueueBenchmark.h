@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "backend/records/BenchmarkRequest.h"
 #include "backend/requests/RequestQueue.h"
@@ -39,6 +40,8 @@ private:
     void RunPass();
     void OnInit(const std::shared_ptr<S::Response>& response);
     void OnReplayed(const std::shared_ptr<S::Response>& response, bool last);
+    void OnFailedReply(const std::shared_ptr<S::Response>& response);
+    void OnDestroy() override;
     static std::shared_ptr<S::BenchmarkRequest> ReadRequestsLog();
 
     std::shared_ptr<RequestQueue> _requestQueue;
@@ -48,6 +51,9 @@ private:
     std::int32_t _currentPass = 0;
     double _startTimestamp = 0.0;
     bool _finished = false;
+    // The replayed items still queued, each with whether it ends its pass.
+    std::unordered_map<const RequestQueueItem*, bool> _replaying;
+    rt::Subscription _failed;
 };
 
 }  // namespace fox::backend::ServerClientUtils

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/definitions/DefinitionsComparer.h"
 #include "backend/definitions/DefinitionsUpdater.h"
+#include "backend/definitions/DefinitionsUtils.h"
 #include "backend/records/BenchmarkRequest.h"
 #include "backend/requests/RequestQueueBenchmark.h"
 #include "backend/signing/MessageCoder.h"
@@ -63,12 +65,16 @@ TEST_F(RequestQueueTest, TheRequestsLogRecordsEveryAttemptWhenAsked) {
 }
 
 TEST_F(RequestQueueTest, TheRecordedRequestsAreReplayedUnderNewPlayers) {
+    // The last recorded request always fails: a pass ends with its reply whatever the code.
+    peer.Route("Promo",
+               [](const peers::PeerRequest&, peers::PeerReply&) { throw std::runtime_error("no promo"); });
     config->DebugWriteRequestsOnDisk = true;
     MakeQueue();
     Send("init", "InitRequest");
     Send("a");
-    Send("b");
-    ASSERT_TRUE(StepUntil([&] { return completed.size() == 3; }));
+    auto last = Send("b", "Promo");
+    ASSERT_TRUE(StepUntil([&] { return last->Finished; }));
+    ASSERT_EQ(completed.size(), 2u);
     const rt::Guid original = queue->PlayerId();
     ASSERT_EQ(ReadLog()->SerializedRequest->size(), 3u);
     config->DebugWriteRequestsOnDisk = false;
@@ -83,6 +89,8 @@ TEST_F(RequestQueueTest, TheRecordedRequestsAreReplayedUnderNewPlayers) {
     EXPECT_TRUE(log().Contains(engine::LogType::Log, "Total requests: 6"));
     EXPECT_TRUE(log().Contains(engine::LogType::Log, "Spent time: "));
     EXPECT_EQ(engine::PlayerPrefs::Current().GetInt("PlayerId"), -1);
+    EXPECT_EQ(log().Count(engine::LogType::Warning), 2u);
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "SERVER_EXCEPTION"));
 
     // Each pass: a login as nobody, then the three recorded bodies under the player it made.
     const auto received = peer.received();
@@ -98,6 +106,7 @@ TEST_F(RequestQueueTest, TheRecordedRequestsAreReplayedUnderNewPlayers) {
             rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(player.data(), 16)).ToString());
         EXPECT_EQ(received[first + 1].method, "InitRequest");  // the recorded login
         EXPECT_EQ(received[first + 2].method, "SyncTime");
+        EXPECT_EQ(received[first + 3].method, "Promo");
         for (size_t i = first + 1; i < first + 4; ++i) EXPECT_EQ(*received[i].header->UserId, player);
     }
     EXPECT_EQ(players.size(), 3u);  // a new player every pass
@@ -176,6 +185,39 @@ TEST_F(RepliedDefinitionsTest, StoredDefinitionsAreInForceFromTheNextStart) {
     Reply(50);  // the same set again is not newer
     EXPECT_EQ(LoadedId(), "STORED");
     EXPECT_EQ(peer.received().back().header->DefsVersion, 50);
+}
+
+TEST_F(RepliedDefinitionsTest, TheDeveloperCheckNamesThePagesThatDiffer) {
+    auto pages = [](const std::string& item) {
+        auto set = std::make_shared<S::DefsData>();
+        set->Version = 1;
+        for (auto [name, json] :
+             {std::pair<std::string, std::string>{"ItemDef", "[{\"Id\": \"" + item + "\"}]"},
+              {"ItemRarityDef", R"([{"Id": "A", "Rarity": 2}])"}}) {
+            set->PageName->push_back(name);
+            set->Json->push_back(json);
+        }
+        return set;
+    };
+    ASSERT_TRUE(DefinitionsUtils::UpdateDefinitions(*pages("CLIENT"), *defs).Loaded);
+    peer.Route("DefsRequest", [pages](const peers::PeerRequest&, peers::PeerReply& reply) {
+        reply.data = MessagePackSerializer::Serialize(pages("SERVER"));
+    });
+    MakeQueue();
+    auto item = DefinitionsComparer::RequestServerDefs(*queue, defs);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return item->Finished; }));
+    EXPECT_EQ(peer.received().back().method, "DefsRequest");
+    EXPECT_NE(peer.received().back().header->DefsRequest, nullptr);
+    std::vector<std::string> different;
+    for (const auto& line : log().Lines(engine::LogType::Error))
+        if (line.find("are different on client and server") != std::string::npos) different.push_back(line);
+    EXPECT_EQ(different, (Lines{"Definitions 'ItemDefs' are different on client and server"}));
+    EXPECT_EQ(LoadedId(), "CLIENT");  // the client's own stay as they are
+
+    EXPECT_EQ(DefinitionsComparer::RequestServerDefs(*queue, nullptr), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "Please register IGameDefinitions in ContainerHolder.Container."));
 }
 
 }  // namespace

@@ -89,12 +89,14 @@ protected:
         }
     }
 
-    // A SyncTime request whose OK reply is recorded under `name`.
+    // A request (a SyncTime header unless it is a login or a promo) whose OK reply is recorded under `name`.
     std::shared_ptr<RequestQueueItem> Send(const std::string& name, const std::string& method = "SyncTime",
                                            bool async = false) {
         auto header = std::make_shared<S::Request>();
         if (method == "InitRequest") {
             header->InitRequest = std::make_shared<S::InitRequest>();
+        } else if (method == "Promo") {
+            header->UsePromo = std::make_shared<S::UsePromo>();
         } else {
             header->SyncTime = std::make_shared<S::SyncTime>();
         }
