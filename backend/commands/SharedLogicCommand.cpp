@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/di/ContainerHolder.h"
+#include "engine/log/Debug.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
@@ -13,6 +14,7 @@
 #include "shared-logic/records/ContractModule_TakeContractReward.h"
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
+#include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 
@@ -103,6 +105,21 @@ void SharedLogicCommand::PromoModule::UsePromo(rt::Nullable<std::string> promoco
     record->function = std::move(function);
     record->parameter = std::move(parameter);
     Execute(UsePromoCode, record);
+}
+
+void SharedLogicCommand::SignalsRouterModule::ProcessSignal(
+    std::shared_ptr<shared::ISharedLogicSignal> signal) {
+    if (signal && !_devModeEnabled) {
+        const rt::Type& type = dynamic_cast<const rt::Object&>(*signal).GetType();
+        if (IsDeveloperSignal(type)) {
+            engine::Debug::LogWarning("SharedLogicCommand: developer signal " + type.Name() +
+                                      " ignored, developer mode is off");
+            return;
+        }
+    }
+    auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
+    record->signal = std::move(signal);
+    Execute(ProcessSignalCode, record);
 }
 
 void SharedLogicCommand::TutorialModule::StartNextTutorial() {

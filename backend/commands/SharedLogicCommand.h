@@ -11,6 +11,7 @@
 #include "runtime/Type.h"
 #include "shared-logic/records/ChallengeEvent.h"
 #include "shared-logic/records/NicknameChangedReason.h"
+#include "shared-logic/signals/ISharedLogicSignal.h"
 
 namespace fox::backend::SharedLogicClient {
 
@@ -52,6 +53,8 @@ public:
     };
     struct SignalsRouterModule {
         static constexpr std::int32_t ProcessSignalCode = 36421198;
+        // A developer signal is dropped, with a warning, while developer mode is off.
+        static void ProcessSignal(std::shared_ptr<shared::ISharedLogicSignal> signal);
     };
 
     // Developer mode: while off (the default), the rules signals that only the developer console

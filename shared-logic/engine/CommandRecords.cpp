@@ -5,6 +5,10 @@
 
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
+#include "shared-logic/records/CommandContainer.h"
+#include "shared-logic/records/ModuleData.h"
+#include "shared-logic/records/PromoModuleState.h"
+#include "shared-logic/records/UserProfile.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
 #include "shared-logic/records/ContractModule_HardRefreshContracts.h"
@@ -13,6 +17,7 @@
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/RandomModule_Random.h"
+#include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 
@@ -39,8 +44,15 @@ std::vector<CommandRecordInfo> Build() {
         Entry<S::ContractModule_UnlockSlot>(),
         Entry<S::PromoModule_UsePromo>(),
         Entry<S::RandomModule_Random>(),
+        Entry<S::SignalsRouterModule_ProcessSignal>(),
         Entry<S::TutorialModule_CompleteCurrentTutorial>(),
         Entry<S::TutorialModule_StartNextTutorial>(),
+        // The other records of the rules' S namespace: their codes can be looked up too, though no
+        // command carries them.
+        Entry<S::CommandContainer>(),
+        Entry<S::ModuleData>(),
+        Entry<S::PromoModuleState>(),
+        Entry<S::UserProfile>(),
     };
 }
 

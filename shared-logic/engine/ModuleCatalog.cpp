@@ -28,12 +28,4 @@ const rt::Type* ModuleCatalog::FindByName(const std::string& simpleName) const {
     return found ? *found : nullptr;
 }
 
-const rt::Type* ModuleCatalog::ServingModule(const std::string& simpleName) const {
-    const rt::Type* type = FindByName(simpleName);
-    if (type == nullptr) return nullptr;
-    for (const rt::Type* module : serializable_)
-        if (module == type || module->IsSubclassOf(*type)) return module;
-    return nullptr;
-}
-
 }  // namespace fox::shared

@@ -22,12 +22,9 @@ public:
     // module replaces its base.
     const std::vector<const rt::Type*>& SerializableModules() const { return serializable_; }
 
-    // Simple class name to class, for every listed class (bases included); null when unknown.
+    // Simple class name to class, for every listed class (bases included); null when unknown. The
+    // engine's container gives a base class's name the module that replaced it.
     const rt::Type* FindByName(const std::string& simpleName) const;
-
-    // The module that serves a class name: the class itself when it is serializable, else the
-    // serializable module derived from it (a base's name reaches its replacement); null when none.
-    const rt::Type* ServingModule(const std::string& simpleName) const;
 
 private:
     rt::Dictionary<std::string, const rt::Type*> all_;

@@ -229,8 +229,13 @@ std::string SharedLogicDefault::StateInJson() {
     nlohmann::ordered_json modules = nlohmann::ordered_json::object();
     const std::vector<const rt::Type*>& types = _modules.SerializableModules();
     for (size_t i = 0; i < types.size(); ++i) {
-        auto* module = dynamic_cast<SharedLogicModuleBase*>(_listed[i].get());
-        modules[types[i]->Name()] = module ? module->RawStateJson() : nlohmann::ordered_json();
+        if (auto* module = dynamic_cast<SharedLogicModuleBase*>(_listed[i].get())) {
+            modules[types[i]->Name()] = module->RawStateJson();
+        } else if (auto* random = dynamic_cast<RandomModule*>(_listed[i].get())) {
+            modules[types[i]->Name()] = platform::ToJson(random->State());
+        } else {
+            modules[types[i]->Name()] = nullptr;
+        }
     }
     dump["modules"] = std::move(modules);
     return dump.dump(2);

@@ -184,6 +184,22 @@ TEST_F(CommandProcessorTest, FailedCommandLeavesTheBufferAndTheProcessorTakesThe
     EXPECT_EQ(queue->sent[0].Serials(), (std::vector<std::int32_t>{1, 2}));
 }
 
+TEST_F(CommandProcessorTest, FailedCommandNeverReachesTheOfflineLog) {
+    UseConfig(true, 100, 1000.0f);
+    UseQueue();
+    Start();
+    logic->OnApply = [&](const FakeSharedLogic::Applied& a) {
+        if (a.Serial == 2 && logic->applied.size() == 2) throw std::runtime_error("boom");
+    };
+    Execute(1);
+    EXPECT_THROW(Execute(2), std::runtime_error);
+    Execute(3);
+
+    EXPECT_EQ(StoredSerials(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(*storage->commands.at(2).SerializedCommandData, Cmd(3));
+    EXPECT_TRUE(BufferSerials().empty());
+}
+
 TEST_F(CommandProcessorTest, FrozenQueueDropsTheCommandWithCriticalError) {
     UseConfig(false, 100, 1000.0f);
     UseQueue();

@@ -43,13 +43,10 @@ TEST(ModuleCatalogTest, SortedByNameAndDerivedModulesReplaceTheirBase) {
                                                 &rt::TypeOf<ZetaModule>()};
     EXPECT_EQ(catalog.SerializableModules(), expected);
 
-    // Every class is known by name, bases and abstract classes included; a base's name reaches the
-    // module that replaced it.
+    // Every class is known by name, bases and abstract classes included.
     EXPECT_EQ(catalog.FindByName("AlphaModule"), &rt::TypeOf<AlphaModule>());
-    EXPECT_EQ(catalog.ServingModule("AlphaModule"), &rt::TypeOf<SpecialAlphaModule>());
-    EXPECT_EQ(catalog.ServingModule("AbstractModule"), &rt::TypeOf<ConcreteModule>());
-    EXPECT_EQ(catalog.ServingModule("ZetaModule"), &rt::TypeOf<ZetaModule>());
-    EXPECT_EQ(catalog.ServingModule("Missing"), nullptr);
+    EXPECT_EQ(catalog.FindByName("AbstractModule"), &rt::TypeOf<AbstractModule>());
+    EXPECT_EQ(catalog.FindByName("Missing"), nullptr);
 }
 
 TEST(ModuleCatalogTest, TwoClassesWithOneSimpleNameAreAnError) {

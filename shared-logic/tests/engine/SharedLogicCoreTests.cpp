@@ -114,6 +114,28 @@ TEST(SharedLogicCoreTest, AProfileWrittenAndReadBackHashesTheSame) {
     EXPECT_EQ(second.GetStateControlHash(), first.GetStateControlHash());
 }
 
+TEST(SharedLogicCoreTest, DamagedModuleStatesFailConstructionNamingTheModule) {
+    SharedLogicCore reference(NewProfile(), std::make_shared<Definitions>());
+    reference.SerializedState();
+    const auto& good = *reference.Profile()->ModulesDict;
+    for (const std::string& name : kModuleList) {
+        const rt::Bytes& bytes = *good.at(name);
+        // Every cut of the stored state, and bytes of the wrong kind.
+        std::vector<rt::Bytes> damaged{{0xc1}, {0xa3, 'a', 'b', 'c'}};
+        for (size_t cut = 0; cut < bytes.size(); ++cut) damaged.emplace_back(bytes.begin(), bytes.begin() + cut);
+        for (const rt::Bytes& state : damaged) {
+            auto profile = NewProfile();
+            profile->ModulesDict->Add(name, state);
+            try {
+                SharedLogicCore engine(profile, std::make_shared<Definitions>());
+                ADD_FAILURE() << name << " read from " << state.size() << " damaged bytes";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
 TEST(SharedLogicCoreTest, LostCommandsNamesTheRecordType) {
     auto profile = NewProfile();
     SharedLogicCore engine(profile, std::make_shared<Definitions>());
