@@ -386,5 +386,20 @@ TEST_F(RequestQueueTest, AReplyBeyondTheSizeBoundIsAFailedAttempt) {
     EXPECT_EQ(completed, (Lines{"big"}));
 }
 
+TEST_F(RequestQueueTest, ARetryCarriesTheIdentityAndSessionOfItsOwnAttempt) {
+    MakeQueue();
+    peer.AddFault(BackendFault::WithStatus(500, "SyncTime"));
+    auto item = Send("a");
+    ASSERT_TRUE(StepUntil([&] { return item->FailureCount == 1; }));
+    const rt::Guid later = rt::Guid::Parse("16fd2706-8baf-433b-82eb-8c7fada847da");
+    queue->PlayerId(later);
+    queue->SessionId = 77;
+    ASSERT_TRUE(StepUntil([&] { return item->Finished; }));
+    const auto received = peer.received();
+    ASSERT_EQ(received.size(), 1u);  // the failed attempt never reached a handler
+    EXPECT_EQ(*received[0].header->UserId, BytesOf(later));
+    EXPECT_EQ(received[0].header->SessionId, 77);
+}
+
 }  // namespace
 }  // namespace fox::backend::ServerClientUtils::testing
