@@ -20,8 +20,7 @@ namespace fox::backend::ServerClientUtils {
 class IRequestQueue {
     FOX_INTERFACE(IRequestQueue, "CorvidLib.ServerClientUtils.IRequestQueue")
 public:
-    using CompleteHandler = std::function<void(const std::shared_ptr<S::Response>& response,
-                                               const std::shared_ptr<S::DataCollection>& data)>;
+    using CompleteHandler = RequestQueueItem::CompleteHandler;
     // A reply was read and its code is not OK; the error carries the queue's text.
     using FailedEvent = rt::Event<const std::shared_ptr<S::Response>&, const std::exception&>;
 
