@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/SystemClock.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/web/WebRequests.h"
 
 namespace fox::engine {
 
@@ -46,6 +47,11 @@ PlayerPrefs& Engine::playerPrefs() {
 TweenRunner& Engine::tweens() {
     if (!tweens_) tweens_ = std::make_unique<TweenRunner>(*this);
     return *tweens_;
+}
+
+WebRequests& Engine::webRequests() {
+    if (!web_) web_ = std::make_unique<WebRequests>(*this);
+    return *web_;
 }
 
 Engine::~Engine() {

@@ -21,6 +21,7 @@
 namespace fox::engine {
 
 class TweenRunner;
+class WebRequests;
 
 // Points of the frame where engine services (physics, animation, tweens, web requests, cameras)
 // hook their own per-frame work.
@@ -95,6 +96,8 @@ public:
     PlayerPrefs& playerPrefs();
     // The tween scheduler, made on first use.
     TweenRunner& tweens();
+    // Web requests, polled at the start of every frame; made on first use.
+    WebRequests& webRequests();
 
     bool inFrame() const { return in_frame_; }
 
@@ -126,6 +129,7 @@ private:
     bool shut_down_ = false;
     bool in_frame_ = false;
     std::unique_ptr<TweenRunner> tweens_;  // last: it removes its loop hook when destroyed
+    std::unique_ptr<WebRequests> web_;  // likewise
 };
 
 }  // namespace fox::engine
