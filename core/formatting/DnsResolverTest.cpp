@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/logging/ExceptionMessage.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,16 +20,6 @@ DnsResolverTest::Resolver g_resolver;
 DnsResolverTest::Resolver CurrentResolver() {
     std::lock_guard lock(g_resolver_mutex);
     return g_resolver ? g_resolver : DnsResolverTest::Resolver(&DnsResolverTest::ResolveWithSystem);
-}
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 }  // namespace
@@ -83,7 +74,7 @@ void DnsResolverTest::Update() {
     _reported = true;
     JoinWorker();
     const bool resolved = !_exception;
-    if (!resolved) engine::Debug::LogError(Describe(_exception), this);
+    if (!resolved) engine::Debug::LogError(ExceptionMessage(_exception), this);
     if (_onResult) _onResult(resolved);
     engine::Object::Destroy(gameObject());
 }

@@ -60,7 +60,6 @@ Engine::~Engine() {
     Shutdown();
     g_current = keep == this ? nullptr : keep;
     if (&Application::Current() == application_.get()) Application::SetCurrent(nullptr);
-    if (prefs_ && &PlayerPrefs::Current() == prefs_.get()) PlayerPrefs::SetCurrent(nullptr);
     if (g_current) g_current->MakeCurrent();
 }
 
@@ -71,7 +70,8 @@ Engine* Engine::Current() {
 void Engine::MakeCurrent() {
     g_current = this;
     Application::SetCurrent(application_.get());
-    if (prefs_) PlayerPrefs::SetCurrent(prefs_.get());
+    // None yet: PlayerPrefs::Current() then makes this engine's rather than keep another's.
+    PlayerPrefs::SetCurrent(prefs_.get());
     Mathf::SetDeltaTimeSource([] { return g_current ? static_cast<float>(g_current->time().deltaTime()) : 0.0f; });
 }
 

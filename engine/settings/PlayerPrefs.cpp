@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/settings/AtomicFile.h"
 
 namespace fox::engine {
@@ -200,6 +201,8 @@ PlayerPrefs::~PlayerPrefs() {
 
 PlayerPrefs& PlayerPrefs::Current() {
     if (PlayerPrefs* prefs = g_current.load()) return *prefs;
+    // The engine installs its settings as it makes them.
+    if (Engine* engine = Engine::Current()) return engine->playerPrefs();
     static PlayerPrefs fallback(Application::Current().persistentDataPath());
     return fallback;
 }

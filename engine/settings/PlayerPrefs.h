@@ -36,8 +36,9 @@ public:
     // Saves pending changes.
     ~PlayerPrefs();
 
-    // The instance SetCurrent installed, else a process-wide default on the current
-    // Application's persistent data folder, built on first use.
+    // The instance SetCurrent installed, else the current engine's (made on first use), else a
+    // process-wide default on the current Application's persistent data folder, built on first
+    // use. Settings read before any engine asked for its own thus still come from the engine's.
     static PlayerPrefs& Current();
     // nullptr goes back to the default. The caller keeps ownership and must reset it before the
     // instance dies.

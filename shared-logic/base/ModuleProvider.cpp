@@ -4,6 +4,7 @@
 
 #include "core/di/InvalidCastException.h"
 #include "core/logging/ConsoleLog.h"
+#include "core/logging/ExceptionMessage.h"
 #include "runtime/Format.h"
 #include "shared-logic/base/ISharedLogicModule.h"
 
@@ -25,16 +26,6 @@ private:
     core::Container* previous_;
 };
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 }  // namespace
 
 ModuleProvider::ModuleProvider(const rt::Type& moduleType, DataMap datas)
@@ -55,7 +46,7 @@ core::ObjectPtr ModuleProvider::GetObject(core::Container& container) {
     } catch (...) {
         core::ConsoleLog::Write(core::LogType::Error, rt::Format("Can't create module instance of type {0}, exception: {1}",
                                                                  module_type_->FullName(),
-                                                                 Describe(std::current_exception())));
+                                                                 core::ExceptionMessage(std::current_exception())));
     }
     created_ = true;
     instance_ = created;

@@ -15,12 +15,12 @@
 #include "backend/save/FileSystemStorage/CommandLogException.h"
 #include "backend/save/FileSystemStorage/ConsoleLog.h"
 #include "backend/save/FileSystemStorage/DefaultSettingsStore.h"
-#include "backend/save/FileSystemStorage/LogBatch.h"
 #include "core/di/ContainerHolder.h"
 #include "engine/app/Application.h"
 #include "engine/settings/AtomicFile.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "backend/utils/Crc32.h"
+#include "shared-logic/base/CommandBatch.h"
 
 namespace fox::backend::SaveSystem::FileSystemStorage {
 namespace {
@@ -109,8 +109,8 @@ void Storage::CutUnfinishedRecord(int fd) {
 void Storage::AddCommand(const Command& command) {
     const std::string path = DiskLogPath();
     try {
-        LogBatch batch;
-        auto logged = std::make_shared<LogCommand>();
+        shared::CommandBatch batch;
+        auto logged = std::make_shared<shared::Command>();
         logged->SerializedCommandData = command.SerializedCommandData;
         logged->SerialNumber = command.SerialNumber;
         logged->Timestamp = command.Timestamp;
@@ -153,7 +153,7 @@ void Storage::AddCommand(const Command& command) {
     }
 }
 
-void Storage::ReadLog(const std::function<bool(const LogBatch* batch, std::int64_t recordBytes)>& onRecord) {
+void Storage::ReadLog(const std::function<bool(const shared::CommandBatch* batch, std::int64_t recordBytes)>& onRecord) {
     const std::string path = DiskLogPath();
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
@@ -183,7 +183,7 @@ void Storage::ReadLog(const std::function<bool(const LogBatch* batch, std::int64
                                            std::to_string(computed));
             throw CommandLogException(CommandLogException::ExceptionType::WrongCRC, "wrong CRC");
         }
-        auto batch = platform::LZ4MessagePackSerializer::Deserialize<LogBatch>(payload);
+        auto batch = platform::LZ4MessagePackSerializer::Deserialize<shared::CommandBatch>(payload);
         const std::int64_t recordBytes = kFrameBytes + length;
         pos += recordBytes;
         if (!onRecord(batch.get(), recordBytes)) return;
@@ -194,7 +194,7 @@ std::vector<Command> Storage::ReadAllCommandsFromDisk() {
     std::vector<Command> commands;
     if (!FileExists(DiskLogPath())) return commands;
     try {
-        ReadLog([&](const LogBatch* batch, std::int64_t) {
+        ReadLog([&](const shared::CommandBatch* batch, std::int64_t) {
             if (batch == nullptr || batch->commandsList.IsNull()) return true;
             const auto& list = *batch->commandsList;
             for (std::size_t i = 0; i < list.size(); ++i) {
@@ -255,7 +255,7 @@ std::int32_t Storage::RemoveCommandsRange(std::int32_t serialFrom, std::int32_t 
     try {
         std::int64_t bytes = 0;
         bool found = false;
-        ReadLog([&](const LogBatch* batch, std::int64_t recordBytes) {
+        ReadLog([&](const shared::CommandBatch* batch, std::int64_t recordBytes) {
             bytes += recordBytes;
             if (batch != nullptr && batch->commandsList.HasValue() && !batch->commandsList->empty() &&
                 batch->commandsList->front() && batch->commandsList->front()->SerialNumber == serialTo) {

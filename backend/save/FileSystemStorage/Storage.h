@@ -13,9 +13,11 @@
 #include "core/di/DependencyTable.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::shared {
+class CommandBatch;
+}
 
-class LogBatch;
+namespace fox::backend::SaveSystem::FileSystemStorage {
 
 // The save storage on plain files in one folder: the command log as length-prefixed, CRC-checked
 // records, the profile as raw bytes with the previous one kept as ".bak", strings and the profile's
@@ -61,7 +63,7 @@ private:
     // Calls onRecord for each record in the read window, in file order, with its batch and its size in
     // the file, until it returns false. Throws CommandLogException for a record that fails its check and
     // std::runtime_error for one that cannot be read.
-    void ReadLog(const std::function<bool(const LogBatch* batch, std::int64_t recordBytes)>& onRecord);
+    void ReadLog(const std::function<bool(const shared::CommandBatch* batch, std::int64_t recordBytes)>& onRecord);
     std::vector<Command> ReadAllCommandsFromDisk();
     // What to do when a log record fails its check: the log goes, the profile and its backup stay.
     void OnBrokenLog();

@@ -55,6 +55,7 @@
 #include "backend/records/ValidateSessionRequest.h"
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/tests/records/RecordTestBytes.h"
 
 namespace fox::S {
 namespace {
@@ -62,18 +63,7 @@ namespace {
 using platform::MessagePackSerializer;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Hex(std::string_view text) {
-    Bytes out;
-    for (size_t i = 0; i + 1 < text.size();) {
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
-        i += 2;
-    }
-    return out;
-}
+using shared::test::Hex;
 
 template <class T>
 std::shared_ptr<T> Make() {

@@ -12,6 +12,7 @@
 #include "backend/records/ServerResponse.h"
 #include "platform/codec/JsonDump.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/tests/records/RecordTestBytes.h"
 
 namespace fox::S {
 namespace {
@@ -20,18 +21,7 @@ using platform::LZ4MessagePackSerializer;
 using platform::MessagePackSerializer;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Hex(std::string_view text) {
-    Bytes out;
-    for (size_t i = 0; i + 1 < text.size();) {
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
-        i += 2;
-    }
-    return out;
-}
+using shared::test::Hex;
 
 TEST(Envelopes, RequestWithOnlySyncTime) {
     auto request = std::make_shared<Request>();

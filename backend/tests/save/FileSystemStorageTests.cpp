@@ -8,11 +8,11 @@
 
 #include "backend/save/FileSystemStorage/ILog.h"
 #include "backend/save/FileSystemStorage/ISettingsStore.h"
-#include "backend/save/FileSystemStorage/LogBatch.h"
 #include "backend/save/FileSystemStorage/Storage.h"
 #include "backend/tests/save/SaveTestSupport.h"
 #include "backend/utils/Crc32.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/base/CommandBatch.h"
 
 namespace fox::backend::SaveSystem::FileSystemStorage {
 namespace {
@@ -125,7 +125,7 @@ TEST_F(FileSystemStorageTest, EachCommandIsOneFramedRecordOfAOneCommandBatch) {
     for (const auto& r : records) EXPECT_EQ(r.crc, Crc(r.payload));
     // The payload is the batch [[[ticks, serial, data]], hash, crc, defs, false], plain while it is small.
     EXPECT_EQ(Bytes(records[1].payload.begin(), records[1].payload.begin() + 3), (Bytes{0x95, 0x91, 0x93}));
-    auto batch = platform::LZ4MessagePackSerializer::Deserialize<LogBatch>(records[1].payload);
+    auto batch = platform::LZ4MessagePackSerializer::Deserialize<shared::CommandBatch>(records[1].payload);
     ASSERT_NE(batch, nullptr);
     EXPECT_EQ(batch->controlHash, -5);
     EXPECT_EQ(batch->SharedLogicCrc, 0x89ABCDEFu);
@@ -169,8 +169,8 @@ TEST_F(FileSystemStorageTest, ReadingStopsAtTheFirstRecordStartingPastTheWindow)
             x ^= x << 5;
             b = static_cast<std::uint8_t>(x);
         }
-        LogBatch batch;
-        auto command = std::make_shared<LogCommand>();
+        shared::CommandBatch batch;
+        auto command = std::make_shared<shared::Command>();
         command->SerializedCommandData = data;
         command->SerialNumber = 1;
         command->Timestamp = 638400000000000001;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -377,7 +378,7 @@ TEST(CapsMode, MapsUnicodeCase) {
     EXPECT_EQ(ApplyCaps("Mixed", CapsMode::None, -3), "Mixed");
 }
 
-// The sample tables: the definitions page and the extra translated rows.
+// The sample table: the definitions page of the localization container.
 std::vector<nlohmann::ordered_json> ReadPage(const std::string& relative) {
     std::ifstream in(std::string(FOX_SOURCE_DIR) + "/" + relative);
     EXPECT_TRUE(in.good()) << relative;
@@ -386,52 +387,53 @@ std::vector<nlohmann::ordered_json> ReadPage(const std::string& relative) {
     return nlohmann::ordered_json::parse(text.str()).get<std::vector<nlohmann::ordered_json>>();
 }
 
+// As the definitions loader reads a row: a cell left out stays absent.
 LocalizationRow RowOf(const nlohmann::ordered_json& j) {
     LocalizationRow row;
     row.Id = j.at("Id").get<std::string>();
     for (const auto& column : LocalizationRow::Columns) {
-        const auto& cell = j.at(std::string(column.Name));
-        if (!cell.is_null()) row.*column.Field = cell.get<std::string>();
+        const std::string name(column.Name);
+        if (j.contains(name)) row.*column.Field = j.at(name).get<std::string>();
     }
     return row;
 }
 
-TEST_F(LocalizationTest, SampleRowsCoverEveryLocaleAndJoinTheDefinitionsPage) {
+TEST_F(LocalizationTest, SamplePageShowsTranslationsAndTheKeyWhereACellIsLeftOut) {
     const auto page = ReadPage("content/definitions/Localization.json");
-    const auto extra = ReadPage("content/localization/Localization.json");
     std::vector<std::string> columns{"Id"};
     for (const auto& column : LocalizationRow::Columns) columns.emplace_back(column.Name);
 
-    std::map<std::string, nlohmann::ordered_json> by_id;
-    for (const auto& j : page) by_id[j.at("Id")] = j;
-    std::set<std::string> seen;
-    auto joined = std::make_shared<LocalizationDefs>();
-    for (const auto& j : page) joined->Rows.push_back(RowOf(j));
-    for (const auto& j : extra) {
+    auto rows = std::make_shared<LocalizationDefs>();
+    size_t complete = 0;
+    std::string untranslatedKey;
+    for (const auto& j : page) {
+        // Cells come in column order; an untranslated one is left out, never "" (that would show empty).
         std::vector<std::string> keys;
-        for (const auto& [k, v] : j.items()) keys.push_back(k);
-        EXPECT_EQ(keys, columns) << j.dump();
-        const std::string id = j.at("Id");
-        EXPECT_TRUE(seen.insert(id).second) << id;
-        ASSERT_TRUE(by_id.count(id)) << id << " is not a key of the definitions page";
-        for (const auto& column : LocalizationRow::Columns) {
-            const std::string name(column.Name);
-            EXPECT_FALSE(j.at(name).get<std::string>().empty()) << id << " " << name;
-            const std::string old = by_id[id].at(name);
-            if (!old.empty()) {
-                EXPECT_EQ(j.at(name), old) << id << " " << name;
-            }
+        for (const auto& [k, v] : j.items()) {
+            keys.push_back(k);
+            EXPECT_TRUE(v.is_string() && !v.get<std::string>().empty()) << j.at("Id") << " " << k;
         }
-        joined->Rows.push_back(RowOf(j));
+        std::vector<std::string> expected;
+        for (const auto& c : columns)
+            if (j.contains(c)) expected.push_back(c);
+        EXPECT_EQ(keys, expected) << j.dump();
+        if (keys.size() == columns.size()) ++complete;
+        if (untranslatedKey.empty() && !j.contains("ja_JP")) untranslatedKey = j.at("Id");
+        rows->Rows.push_back(RowOf(j));
     }
-    container_->RegisterInstance(joined);
+    EXPECT_EQ(complete, 22u);
+    ASSERT_FALSE(untranslatedKey.empty());
+    container_->RegisterInstance(rows);
     LocalizationData data;
     EXPECT_EQ(data.Keys().size(), page.size());
-    for (const auto& j : page) EXPECT_NE(data.Get(j.at("Id").get<std::string>()), "") << j.at("Id");
+    for (const auto& j : page) EXPECT_EQ(data.Get(j.at("Id").get<std::string>()), j.at("en_US")) << j.at("Id");
+    const auto& promo = *std::find_if(page.begin(), page.end(), [](const auto& j) { return j.at("Id") == "BadPromoCode"; });
     for (const std::string locale : {"ja_JP", "id_ID", "zh_TW"}) {
         data.SetCurrentLocale(locale);
-        EXPECT_EQ(data.Get("BadPromoCode"), extra.back().at(locale).get<std::string>());
+        EXPECT_EQ(data.Get("BadPromoCode"), promo.at(locale).get<std::string>());
     }
+    data.SetCurrentLocale("ja_JP");
+    EXPECT_EQ(data.Get(untranslatedKey), untranslatedKey);
 }
 
 }  // namespace

@@ -97,6 +97,17 @@ TEST(SampleGameTest, EveryListAndMapIsFilled) {
     EXPECT_EQ(game.defs->TutorialDefDict->size(), game.defs->TutorialDefs->size());
     EXPECT_EQ(game.defs->PlayerLevelsGeneratedRewardDefDict->size(), game.defs->PlayerLevelsGeneratedRewardDefs->size());
     EXPECT_GT(game.localization->LocalizationDef->size(), 0u);
+    // A cell left out of a row stays absent (the key shows); "" would read as empty text.
+    for (const auto& row : *game.localization->LocalizationDef) {
+        if (row->Id == "Items/CURRENCY_REAL/Name") {
+            EXPECT_TRUE(row->ja_JP.IsNull());
+        }
+        if (row->Id == "BadPromoCode") {
+            EXPECT_FALSE(row->ja_JP.IsNull());
+        }
+        for (auto* cell : {&row->en_US, &row->ru_RU, &row->fr_FR, &row->ja_JP, &row->id_ID})
+            EXPECT_TRUE(cell->IsNull() || !cell->Value().empty()) << Text(row->Id);
+    }
 }
 
 // Records that derive values from a text keep the Id read with it.
