@@ -148,7 +148,8 @@ void ServerLog::LogMessage(LogLevel level, std::string_view tag, std::string_vie
 
 rt::Bytes ServerLog::SaveLogs() {
     const std::string json = _messages.ToJson();
-    engine::AtomicFile::Write(ServerLogPath(), json);  // a failure only costs the copy on disk
+    // Until the previous run's queue is back in memory, the file is the only copy of it.
+    if (_restored) engine::AtomicFile::Write(ServerLogPath(), json);  // a failure only costs the copy
     return rt::Bytes(json.begin(), json.end());
 }
 
@@ -165,6 +166,7 @@ void ServerLog::OnApplicationQuit() {
 }
 
 void ServerLog::RestoreMessages() {
+    _restored = true;
     try {
         const std::string path = ServerLogPath();
         std::string text;

@@ -68,7 +68,8 @@ public:
     ServerLog& operator=(const ServerLog&) = delete;
 
     void LogMessage(LogLevel level, std::string_view tag, std::string_view message);
-    // Writes the whole queue to ServerLogPath (a failure is ignored) and returns its bytes.
+    // Writes the whole queue to ServerLogPath (a failure is ignored) and returns its bytes. Before
+    // the stored queue has been read back, the file is left alone.
     rt::Bytes SaveLogs();
 
     const ServerLogProtocol::LogMessagesGroup& messages() const { return _messages; }
@@ -108,6 +109,7 @@ private:
     std::shared_ptr<engine::WebRequest> _request;
     rt::Bytes _serializedMessagesBytes;
     std::size_t messagesToSendCount = 0;
+    bool _restored = false;
 };
 
 }  // namespace fox::backend

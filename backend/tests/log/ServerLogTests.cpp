@@ -265,6 +265,29 @@ TEST(ServerLog, TheQueueIsStoredOnFocusLossPauseAndQuit) {
     EXPECT_EQ(storedTexts(), (std::vector<std::string>{"1 one", "2 two", "3 three"}));
 }
 
+TEST(ServerLog, AStoredQueueOutlivesARunThatCouldNotReadIt) {
+    DataFolder folder;
+    LogMessagesGroup stored;
+    stored.Messages = {Stored("1 old")};
+    folder.Write(stored.ToJson());
+    {
+        ServerLogRun::Setup setup;
+        setup.player = false;  // the player id comes too late for this run
+        ServerLogRun run(folder, setup);
+        ServerLog::LogInfo("Tag", "dropped");
+        run.engine->SetApplicationFocus(false);
+        run.step->Step(0.25);
+        run.engine->SetApplicationPaused(true);
+    }
+    {
+        ServerLogRun run(folder, {});
+        ServerLog::LogInfo("Tag", "new");
+        run.engine->SetApplicationFocus(false);  // before the sending loop has read the file
+        run.step->Step(0.25);
+        EXPECT_EQ(Texts(*run.log()), (std::vector<std::string>{"1 old", "1 new"}));
+    }
+}
+
 TEST(ServerLog, TheBackendLogSinkFeedsTheClientOnceInstalled) {
     DataFolder folder;
     ServerLogRun run(folder, {});
