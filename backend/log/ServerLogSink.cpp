@@ -22,6 +22,10 @@ void ServerLogSink::Write(ServerLogLevel level, std::string_view tag, std::strin
         sink(level, tag, message);
         return;
     }
+    Echo(level, tag, message);
+}
+
+void ServerLogSink::Echo(ServerLogLevel level, std::string_view tag, std::string_view message) {
     std::string line = "ServerLog: ";
     line.append(tag).append(" ").append(message);
     switch (level) {

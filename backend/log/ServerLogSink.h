@@ -18,6 +18,8 @@ public:
     // An empty sink goes back to the console echo.
     static void Set(Sink sink);
     static void Write(ServerLogLevel level, std::string_view tag, std::string_view message);
+    // The console echo alone, for a sink that cannot take a line.
+    static void Echo(ServerLogLevel level, std::string_view tag, std::string_view message);
 
     static void LogInfo(std::string_view tag, std::string_view message) { Write(ServerLogLevel::Log, tag, message); }
     static void LogError(std::string_view tag, std::string_view message) { Write(ServerLogLevel::Error, tag, message); }
