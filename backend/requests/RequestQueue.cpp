@@ -78,7 +78,7 @@ void RequestQueue::Register(core::Container& container) {
     // factories live inside the container, so it outlives them.
     core::Container* self = &container;
     container.RegisterCustom<IRequestQueue>([self] { return self->Resolve<RequestQueue>(); });
-    container.RegisterCustom<IPlayerIdProvider>([self] { return self->Resolve<RequestQueue>(); });
+    container.RegisterCustom<Utils::IPlayerIdProvider>([self] { return self->Resolve<RequestQueue>(); });
 }
 
 RequestQueue::RequestQueue() {

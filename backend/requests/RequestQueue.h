@@ -12,7 +12,7 @@
 #include "backend/definitions/DefinitionsUpdater.h"
 #include "backend/records/DefsData.h"
 #include "backend/records/NetworkType.h"
-#include "backend/requests/IPlayerIdProvider.h"
+#include "backend/utils/IPlayerIdProvider.h"
 #include "backend/requests/IRequestQueue.h"
 #include "backend/requests/RequestQueueItem.h"
 #include "backend/save/IStorage.h"
@@ -42,11 +42,11 @@ namespace fox::backend::ServerClientUtils {
 // frame; everything else runs on the main thread.
 class RequestQueue : public rt::Object,
                      public IRequestQueue,
-                     public IPlayerIdProvider,
+                     public Utils::IPlayerIdProvider,
                      public core::IDependent,
                      public rt::IDisposable {
     FOX_CLASS(RequestQueue, "CorvidLib.ServerClientUtils.RequestQueue", rt::Object, IRequestQueue,
-              IPlayerIdProvider, core::IDependent, rt::IDisposable)
+              Utils::IPlayerIdProvider, core::IDependent, rt::IDisposable)
     FOX_DEPENDENCIES(RequestQueue, FOX_DEPENDENCY(_config), FOX_DEPENDENCY(_updateProvider),
                      FOX_DEPENDENCY(_gameDefinitions), FOX_DEPENDENCY(_storage))
 public:
