@@ -213,6 +213,8 @@ void InventoryModule::ChangeCount(const ChangeItemCountSharedLogicSignal& signal
         }
         definitions = *defs;
         if (definitions && definitions->Get<ItemPackDef>()) {
+            // Packs one never had cannot be given back: refused before the pack item is made.
+            inventory::CheckedCount(0, signal.Amount, id);
             item = inv.AddWithIdAllocation(DataList{std::make_shared<protocol::DefIdData>(id),
                                                     std::make_shared<protocol::AmountData>(0),
                                                     std::make_shared<protocol::WrappedDefinitionsData>()});

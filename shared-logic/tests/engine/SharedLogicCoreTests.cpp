@@ -75,7 +75,8 @@ TEST(SharedLogicCoreTest, ModuleListAndDefaultStateOrder) {
     for (const rt::Type* t : engine.SerializableModules()) list.push_back(t->Name());
     EXPECT_EQ(list, kModuleList);
 
-    // The random module first (others draw from it while making theirs), then list order.
+    // The random module first (others draw from it while making theirs), the inventory next, then
+    // list order.
     std::vector<std::string> order = kModuleList;
     order.erase(order.begin() + 13);
     order.erase(order.begin() + 8);
