@@ -3,7 +3,12 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "backend/config/SharedConfig.h"
 
 #include "backend/signing/MessageCoder.h"
 #include "peers/backend/BackendPeer.h"
@@ -31,6 +36,12 @@ int main(int argc, char** argv) {
         fox::peers::BackendPeer::Options options;
         options.port = port;
         options.dataDir = data;
+        options.definitionsDir = std::filesystem::path(content) / "definitions";
+        // The definitions version the client is built with, so that it takes none of ours as newer.
+        std::ifstream config(std::filesystem::path(content) / "sharedConfig.json", std::ios::binary);
+        if (!config) throw std::runtime_error("cannot read " + content + "/sharedConfig.json");
+        const std::string text((std::istreambuf_iterator<char>(config)), std::istreambuf_iterator<char>());
+        options.definitionsVersion = static_cast<std::int32_t>(fox::backend::SharedConfig::FromJsonText(text)->DefinitionsVersion);
         fox::peers::BackendPeer peer(options);
         peer.Start();
         std::printf("foxglove-backend listening on %s\n", peer.baseUrl().c_str());
