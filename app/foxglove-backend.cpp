@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "backend/config/SharedConfig.h"
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
     std::string data;
     app.add_option("--port", port, "Loopback port to listen on (0: any free port)")
         ->check(CLI::Range(0, 65535));
-    app.add_option("--data", data, "Folder for the peer's files");
+    std::string content = FOX_CONTENT_DIR;
+    app.add_option("--data", data, "Folder for the peer's database (kept in memory when not given)");
+    app.add_option("--content", content, "Content folder: definitions/ pages and sharedConfig.json")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // Wait for the stop signals on this thread; the server's threads inherit the mask.
