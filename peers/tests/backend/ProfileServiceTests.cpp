@@ -284,6 +284,21 @@ TEST_F(ProfileServiceTest, MalformedBatchesAreAnsweredWithCodes) {
     EXPECT_EQ(Send(*client_, good).response->ResponseCode, S::ResponseCode::OK);
 }
 
+TEST_F(ProfileServiceTest, AFaultTakesTheBatchsPlaceAndChangesNothing) {
+    LocalRules rules(*client_->Login().data);
+    LocalRules::Batch batch = rules.Run({1});
+    peer_->AddFault(BackendFault::InMaintenance(5, "ProcessCommandsBatchRequest"));
+    peer_->AddFault(BackendFault::WithCode(S::ResponseCode::HASH_CHECK_FAILED, R"({"Commands":"c"})",
+                                           "ProcessCommandsBatchRequest"));
+    EXPECT_EQ(Send(*client_, batch).response->ResponseCode, S::ResponseCode::SERVER_MAINTENANCE);
+    PlainClient::Reply scripted = Send(*client_, batch);
+    EXPECT_EQ(scripted.response->ResponseCode, S::ResponseCode::HASH_CHECK_FAILED);
+    EXPECT_EQ(*scripted.response->DebugInfo, R"({"Commands":"c"})");
+    EXPECT_EQ(StoredSerial(), 0);
+    EXPECT_EQ(Send(*client_, batch).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(StoredSerial(), 1);
+}
+
 TEST(ProfileServiceDefinitions, PagesAreServedAndANewerSetIsPublished) {
     BackendPeer::Options options;
     options.definitionsDir = kDefinitions;
