@@ -3,7 +3,13 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+
+#include "backend/config/SharedConfig.h"
 
 #include "backend/signing/MessageCoder.h"
 #include "peers/backend/BackendPeer.h"
@@ -15,7 +21,10 @@ int main(int argc, char** argv) {
     std::string data;
     app.add_option("--port", port, "Loopback port to listen on (0: any free port)")
         ->check(CLI::Range(0, 65535));
-    app.add_option("--data", data, "Folder for the peer's files");
+    std::string content = FOX_CONTENT_DIR;
+    app.add_option("--data", data, "Folder for the peer's database (kept in memory when not given)");
+    app.add_option("--content", content, "Content folder: definitions/ pages and sharedConfig.json")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     // Wait for the stop signals on this thread; the server's threads inherit the mask.
@@ -31,6 +40,12 @@ int main(int argc, char** argv) {
         fox::peers::BackendPeer::Options options;
         options.port = port;
         options.dataDir = data;
+        options.definitionsDir = std::filesystem::path(content) / "definitions";
+        // The definitions version the client is built with, so that it takes none of ours as newer.
+        std::ifstream config(std::filesystem::path(content) / "sharedConfig.json", std::ios::binary);
+        if (!config) throw std::runtime_error("cannot read " + content + "/sharedConfig.json");
+        const std::string text((std::istreambuf_iterator<char>(config)), std::istreambuf_iterator<char>());
+        options.definitionsVersion = static_cast<std::int32_t>(fox::backend::SharedConfig::FromJsonText(text)->DefinitionsVersion);
         fox::peers::BackendPeer peer(options);
         peer.Start();
         std::printf("foxglove-backend listening on %s\n", peer.baseUrl().c_str());

@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <random>
 #include <stdexcept>
 
 #include "backend/records/DataCollection.h"
@@ -27,11 +26,6 @@ bool IsPlainPath(const std::string& path) {
     });
 }
 
-std::int64_t RandomSessionId() {
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
-    return static_cast<std::int64_t>(rng() >> 1) + 1;  // positive, never 0
-}
-
 }  // namespace
 
 BackendPeer::BackendPeer() : BackendPeer(Options{}) {}
@@ -41,6 +35,8 @@ BackendPeer::BackendPeer(Options options)
     if (!options_.nowTicks) options_.nowTicks = [] { return rt::DateTime::UtcNow().Ticks(); };
     if (!IsPlainPath(options_.basePath))
         throw std::invalid_argument("base path may hold letters, digits, '/', '_' and '-' only");
+    if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
+    profiles_ = std::make_unique<ProfileService>(options_.dataDir, options_.definitionsDir, options_.definitionsVersion);
     InstallDefaultRoutes();
 }
 
@@ -50,7 +46,6 @@ BackendPeer::~BackendPeer() {
 
 int BackendPeer::Start() {
     if (port_ != 0) return port_;
-    if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
     server_->set_payload_max_length(options_.maxBodyBytes);
     server_->Post(options_.basePath + R"(/([A-Za-z0-9_]+))",
                   [this](const httplib::Request& req, httplib::Response& res) {
@@ -89,6 +84,11 @@ std::string BackendPeer::baseUrl() const {
 void BackendPeer::Route(const std::string& method, Handler handler) {
     std::lock_guard lock(mutex_);
     routes_[method] = std::move(handler);
+}
+
+void BackendPeer::PublishDefinitions(const S::DefsData& newer) {
+    std::lock_guard lock(handler_mutex_);
+    profiles_->Definitions().Publish(newer);
 }
 
 void BackendPeer::AddFault(BackendFault fault) {
@@ -241,8 +241,10 @@ void BackendPeer::Serve(const httplib::Request& req, httplib::Response& res, con
 
     reply.response->SessionId = request.header->SessionId;
     reply.response->PlayerId = request.header->UserId;
+    std::lock_guard handlerLock(handler_mutex_);
+    const PeerDefinitions& defs = profiles_->Definitions();
+    if (defs.Published() && request.header->DefsVersion < defs.Version()) reply.response->DefsData = defs.Data();
     try {
-        std::lock_guard lock(handler_mutex_);
         handler(request, reply);
     } catch (const S::ResponseException& e) {
         reply.response->ResponseCode = e.ResponseCode;
@@ -257,21 +259,10 @@ void BackendPeer::Serve(const httplib::Request& req, httplib::Response& res, con
 void BackendPeer::InstallDefaultRoutes() {
     // The shared clock needs only the reply's Timestamp, which every reply carries.
     routes_["SyncTime"] = [](const PeerRequest&, PeerReply&) {};
-    // A player keeps the id it sends; a fresh or unknown one gets a new id. Every login opens a session.
-    routes_["InitRequest"] = [this](const PeerRequest& request, PeerReply& reply) {
-        rt::Guid player;
-        const auto& id = request.header->UserId;
-        if (id && id->size() == 16)
-            player = rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id->data(), 16));
-        bool fresh = player.IsEmpty();
-        if (fresh) player = rt::Guid::NewGuid();
-        const auto bytes = player.ToByteArray();
-        reply.response->PlayerId = rt::Bytes(bytes.begin(), bytes.end());
-        reply.response->SessionId = RandomSessionId();
-        if (fresh) {
-            std::lock_guard lock(mutex_);
-            reply.response->ShortId = next_short_id_++;
-        }
+    routes_["InitRequest"] = [this](const PeerRequest& request, PeerReply& reply) { profiles_->Init(request, reply); };
+    routes_["DefsRequest"] = [this](const PeerRequest& request, PeerReply& reply) { profiles_->Defs(request, reply); };
+    routes_["ProcessCommandsBatchRequest"] = [this](const PeerRequest& request, PeerReply& reply) {
+        profiles_->ProcessBatch(request, reply);
     };
 }
 

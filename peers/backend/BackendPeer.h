@@ -14,6 +14,7 @@
 
 #include "peers/backend/BackendFault.h"
 #include "peers/backend/PeerRequest.h"
+#include "peers/backend/ProfileService.h"
 
 namespace httplib {
 class Server;
@@ -27,12 +28,16 @@ namespace fox::peers {
 // with a signed S.DataCollection, answered with status 200 and an S.DataCollection in the compressed
 // form. Requests are routed by name to handlers; a body whose signature does not match is answered
 // with BAD_SIGNATURE. Faults can be scripted for tests. Handlers run on the server's threads, one
-// at a time.
+// at a time. The default routes keep the players' profiles in SQLite and replay command batches
+// with the shared rules (ProfileService).
 class BackendPeer {
 public:
     struct Options {
         int port = 0;                   // 0: an ephemeral port
-        std::filesystem::path dataDir;  // where the peer keeps its files; none when empty
+        std::filesystem::path dataDir;  // where the peer keeps its database; in memory when empty
+        // The definitions pages the peer serves and runs the rules with; none when empty.
+        std::filesystem::path definitionsDir;
+        std::int32_t definitionsVersion = 1;
         std::string basePath = "/api";
         std::size_t maxBodyBytes = 8u * 1024u * 1024u;
         // The peer's clock as UTC ticks (100 ns since 0001-01-01); the system clock when unset.
@@ -57,6 +62,12 @@ public:
 
     // A handler for a request name; replaces an earlier one.
     void Route(const std::string& method, Handler handler);
+
+    // From now on the peer serves `newer` and runs the rules with it, and every reply to a client
+    // that holds an older version carries it (std::invalid_argument when it is not newer).
+    void PublishDefinitions(const S::DefsData& newer);
+    // The players, for tests to look at; not while requests are being served.
+    ProfileService& profiles() { return *profiles_; }
 
     void AddFault(BackendFault fault);
     void ClearFaults();
@@ -92,7 +103,7 @@ private:
     std::vector<BackendFault> faults_;
     std::vector<PeerRequest> received_;
     int bad_signatures_ = 0;
-    std::int32_t next_short_id_ = 1;
+    std::unique_ptr<ProfileService> profiles_;  // under handler_mutex_
 };
 
 }  // namespace fox::peers

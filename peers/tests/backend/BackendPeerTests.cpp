@@ -82,10 +82,10 @@ TEST_F(BackendPeerTest, InitRequestGivesAnIdentityAndASession) {
     EXPECT_GT(r.response->SessionId, 0);
     EXPECT_EQ(r.response->ShortId, 1);
 
-    // A known player keeps its id and gets no new short id.
+    // A known player keeps its id and its short id.
     Reply again = Read(Post("InitRequest", SignedBody(InitHeader(*r.response->PlayerId)))->body);
     EXPECT_EQ(*again.response->PlayerId, *r.response->PlayerId);
-    EXPECT_EQ(again.response->ShortId, 0);
+    EXPECT_EQ(again.response->ShortId, 1);
     EXPECT_GT(again.response->SessionId, 0);
 
     auto seen = peer_->received();

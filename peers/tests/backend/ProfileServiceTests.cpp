@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/records/HashMismatchInfo.h"
+#include "peers/backend/BackendPeer.h"
+#include "peers/tests/backend/PlainClient.h"
+#include "shared-logic/base/CommandBatch.h"
+#include "shared-logic/definitions/DefinitionsLoader.h"
+#include "shared-logic/engine/CommandCode.h"
+#include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/records/RandomModule_Random.h"
+#include "shared-logic/serialization/Serializer.h"
+
+namespace fox::peers {
+namespace {
+
+using platform::LZ4MessagePackSerializer;
+using platform::MessagePackSerializer;
+using testing::PlainClient;
+
+const std::filesystem::path kDefinitions = std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions";
+
+struct TempDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("fox-backend-peer-" + rt::Guid::NewGuid().ToString());
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+std::shared_ptr<S::UserProfile> ProfileOf(const rt::Bytes& bytes) {
+    return shared::Serializer::Deserialize<S::UserProfile>(bytes);
+}
+
+std::shared_ptr<shared::Command> RandomCommand(std::int32_t serial) {
+    auto envelope = std::make_shared<S::CommandContainer>();
+    envelope->CommandId = shared::CommandCode::CodeByName("RandomModule_Random");
+    envelope->CommandData = shared::Serializer::Serialize(std::make_shared<S::RandomModule_Random>());
+    auto command = std::make_shared<shared::Command>();
+    command->SerialNumber = serial;
+    command->Timestamp = 638'000'000'000'000'000 + serial;
+    command->SerializedCommandData = shared::Serializer::Serialize(envelope);
+    return command;
+}
+
+// The client's side of a batch: its own engine over the profile from the login, run on the commands.
+struct LocalRules {
+    std::shared_ptr<shared::Definitions> defs = std::make_shared<shared::Definitions>();
+    std::unique_ptr<shared::SharedLogicCore> engine;
+
+    explicit LocalRules(const rt::Bytes& profile)
+        : engine(std::make_unique<shared::SharedLogicCore>(ProfileOf(profile), defs)) {}
+
+    struct Batch {
+        std::shared_ptr<S::Request> header;
+        rt::Bytes data;
+        rt::Bytes state;
+    };
+    // Applies the serials to the local engine and writes the batch as the client sends it.
+    Batch Run(const std::vector<std::int32_t>& serials) {
+        auto batch = std::make_shared<shared::CommandBatch>();
+        for (std::int32_t s : serials) batch->commandsList->push_back(RandomCommand(s));
+        try {
+            engine->ApplyCommands(*batch->commandsList);
+        } catch (const std::exception&) {
+            // A batch the rules refuse is still sent, to see the peer refuse it too.
+        }
+        batch->controlHash = engine->GetStateControlHash();
+        Batch out;
+        out.header = std::make_shared<S::Request>();
+        out.header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
+        out.header->ProcessCommandsBatchRequest->hashCode = batch->controlHash;
+        out.header->ProcessCommandsBatchRequest->CommandCount = static_cast<std::int32_t>(serials.size());
+        out.data = shared::Serializer::Serialize(batch);
+        out.state = engine->SerializedState();
+        return out;
+    }
+};
+
+PlainClient::Reply Send(PlainClient& client, const LocalRules::Batch& batch) {
+    return client.Post("ProcessCommandsBatchRequest", batch.header, batch.data, batch.state);
+}
+
+class ProfileServiceTest : public ::testing::Test {
+protected:
+    ProfileServiceTest() { Restart(); }
+    // A new peer over the same folder; the client keeps its player id, as the real one stores it.
+    void Restart() {
+        rt::Nullable<rt::Bytes> player = client_ ? client_->playerId : nullptr;
+        client_.reset();
+        peer_.reset();
+        BackendPeer::Options options;
+        options.dataDir = dir_.path;
+        peer_ = std::make_unique<BackendPeer>(options);
+        peer_->Start();
+        client_ = std::make_unique<PlainClient>(peer_->port());
+        client_->playerId = player;
+    }
+    std::int32_t StoredSerial() {
+        return ProfileOf(peer_->profiles().Store().Find(PlayerId())->Profile)->CommandSerialNumber;
+    }
+    rt::Guid PlayerId() const {
+        return rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(client_->playerId->data(), 16));
+    }
+
+    TempDir dir_;
+    std::unique_ptr<BackendPeer> peer_;
+    std::unique_ptr<PlainClient> client_;
+};
+
+TEST_F(ProfileServiceTest, LoginCreatesAProfileAndReloadsItAfterARestart) {
+    PlainClient::Reply first = client_->Login();
+    ASSERT_EQ(first.response->ResponseCode, S::ResponseCode::OK);
+    ASSERT_TRUE(first.response->PlayerId);
+    ASSERT_EQ(first.response->PlayerId->size(), 16u);
+    EXPECT_NE(*first.response->PlayerId, rt::Bytes(16, 0));
+    EXPECT_GT(first.response->SessionId, 0);
+    EXPECT_EQ(first.response->ShortId, 1);
+    ASSERT_TRUE(first.data);
+    auto profile = ProfileOf(*first.data);
+    EXPECT_EQ(*profile->UserId, *first.response->PlayerId);
+    EXPECT_EQ(profile->CommandSerialNumber, 0);
+    EXPECT_TRUE(profile->ModulesDict->ContainsKey("RandomModule"));
+    EXPECT_TRUE(std::filesystem::exists(dir_.path / ProfileStore::kFileName));
+
+    PlainClient other(peer_->port());
+    EXPECT_EQ(other.Login().response->ShortId, 2);
+
+    Restart();
+    PlainClient::Reply again = client_->Login();
+    ASSERT_EQ(again.response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(*again.response->PlayerId, *first.response->PlayerId);
+    EXPECT_EQ(again.response->ShortId, 1);
+    EXPECT_NE(again.response->SessionId, first.response->SessionId);
+    EXPECT_EQ(*again.data, *first.data);
+    // Short ids go on after the restart.
+    EXPECT_EQ(PlainClient(peer_->port()).Login().response->ShortId, 3);
+
+    // A player the peer never saw keeps the id it sends.
+    PlainClient stranger(peer_->port());
+    const auto id = rt::Guid::NewGuid().ToByteArray();
+    stranger.playerId = rt::Bytes(id.begin(), id.end());
+    PlainClient::Reply known = stranger.Login();
+    EXPECT_EQ(*known.response->PlayerId, *stranger.playerId);
+    EXPECT_EQ(*ProfileOf(*known.data)->UserId, *stranger.playerId);
+}
+
+TEST_F(ProfileServiceTest, ABatchWithTheClientsHashIsStored) {
+    LocalRules rules(*client_->Login().data);
+    PlainClient::Reply ok = Send(*client_, rules.Run({1, 2, 3}));
+    EXPECT_EQ(ok.response->ResponseCode, S::ResponseCode::OK) << ok.response->DebugInfo.ValueOr("");
+    EXPECT_EQ(StoredSerial(), 3);
+    EXPECT_EQ(Send(*client_, rules.Run({4, 5})).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(StoredSerial(), 5);
+
+    // A batch sent again after its reply was lost: the commands are applied already.
+    LocalRules::Batch resent = rules.Run({4, 5});
+    EXPECT_EQ(Send(*client_, resent).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(StoredSerial(), 5);
+
+    // The stored profile is the replayed one, byte for byte, and it outlives the peer.
+    const rt::Bytes clientState = rules.engine->SerializedState();
+    Restart();
+    PlainClient::Reply login = client_->Login();
+    auto stored = ProfileOf(*login.data);
+    EXPECT_EQ(stored->CommandSerialNumber, 5);
+    EXPECT_EQ(*login.data, clientState);
+}
+
+TEST_F(ProfileServiceTest, RefusedBatchesCarryTheStoredProfile) {
+    const rt::Bytes initial = *client_->Login().data;
+    {
+        LocalRules rules(initial);
+        ASSERT_EQ(Send(*client_, rules.Run({1})).response->ResponseCode, S::ResponseCode::OK);
+    }
+    const rt::Bytes stored = peer_->profiles().Store().Find(PlayerId())->Profile;
+
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> serials;
+        int hashDelta;
+        S::ResponseCode code;
+        const char* debugHas;
+    } cases[] = {
+        {"tampered hash", {2, 3}, 1, S::ResponseCode::HASH_CHECK_FAILED, "S.RandomModule_Random"},
+        {"gap after the stored serial", {3, 4}, 0, S::ResponseCode::LOST_COMMANDS, "Some commands were lost"},
+        {"gap inside the batch", {2, 4}, 0, S::ResponseCode::WRONG_COMMAND_ORDER, "Wrong commands order"},
+    };
+    for (const Case& c : cases) {
+        LocalRules rules(stored);
+        LocalRules::Batch batch = rules.Run(c.serials);
+        batch.header->ProcessCommandsBatchRequest->hashCode += c.hashDelta;
+        PlainClient::Reply r = Send(*client_, batch);
+        EXPECT_EQ(r.response->ResponseCode, c.code) << c.what;
+        ASSERT_TRUE(r.response->ActualUserProfile) << c.what;
+        EXPECT_EQ(*r.response->ActualUserProfile, stored) << c.what;
+        ASSERT_TRUE(r.response->DebugInfo) << c.what;
+        EXPECT_NE(r.response->DebugInfo->find(c.debugHas), std::string::npos) << c.what << ": " << *r.response->DebugInfo;
+        EXPECT_EQ(StoredSerial(), 1) << c.what;
+    }
+
+    // The mismatch report is the JSON record, with the commands and both states.
+    LocalRules rules(stored);
+    LocalRules::Batch tampered = rules.Run({2});
+    tampered.header->ProcessCommandsBatchRequest->hashCode ^= 0x5a5a;
+    PlainClient::Reply r = Send(*client_, tampered);
+    ASSERT_EQ(r.response->ResponseCode, S::ResponseCode::HASH_CHECK_FAILED);
+    const S::HashMismatchInfo info = S::HashMismatchInfo::FromJson(*r.response->DebugInfo);
+    EXPECT_NE(info.Commands->find("\"S.RandomModule_Random\" : "), std::string::npos) << *info.Commands;
+    EXPECT_NE(info.Client->find("\"modules\""), std::string::npos) << *info.Client;
+    EXPECT_NE(info.Server->find("\"modules\""), std::string::npos) << *info.Server;
+
+    // Nothing was stored: the right batch from the stored serial is still taken.
+    LocalRules again(stored);
+    EXPECT_EQ(Send(*client_, again.Run({2})).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(StoredSerial(), 2);
+}
+
+TEST_F(ProfileServiceTest, ABatchOfAnotherSessionIsRefused) {
+    const rt::Bytes initial = *client_->Login().data;
+    const std::int64_t oldSession = client_->sessionId;
+    client_->Login();  // a new login ends the old session
+    ASSERT_NE(client_->sessionId, oldSession);
+    LocalRules rules(initial);
+    LocalRules::Batch batch = rules.Run({1});
+    batch.header->SessionId = oldSession;
+    PlainClient::Reply r = Send(*client_, batch);
+    EXPECT_EQ(r.response->ResponseCode, S::ResponseCode::WRONG_SESSION);
+    ASSERT_TRUE(r.response->ActualUserProfile);
+    EXPECT_EQ(*r.response->ActualUserProfile, initial);
+    EXPECT_EQ(StoredSerial(), 0);
+
+    // No player of that id at all.
+    PlainClient stranger(peer_->port());
+    const auto id = rt::Guid::NewGuid().ToByteArray();
+    stranger.playerId = rt::Bytes(id.begin(), id.end());
+    stranger.sessionId = client_->sessionId;
+    PlainClient::Reply unknown = Send(stranger, rules.Run({2}));
+    EXPECT_EQ(unknown.response->ResponseCode, S::ResponseCode::WRONG_SESSION);
+    EXPECT_FALSE(unknown.response->ActualUserProfile);
+
+    // The current session is taken.
+    LocalRules current(initial);
+    EXPECT_EQ(Send(*client_, current.Run({1})).response->ResponseCode, S::ResponseCode::OK);
+}
+
+TEST_F(ProfileServiceTest, MalformedBatchesAreAnsweredWithCodes) {
+    LocalRules rules(*client_->Login().data);
+    LocalRules::Batch good = rules.Run({1});
+
+    LocalRules::Batch noData = good;
+    noData.data.clear();
+    auto noHeaderMember = good;
+    noHeaderMember.header = std::make_shared<S::Request>(*good.header);
+    noHeaderMember.header->ProcessCommandsBatchRequest = nullptr;
+    LocalRules::Batch garbage = good;
+    garbage.data = rt::Bytes{0x95, 0xdc, 0xff};
+    auto miscounted = good;
+    miscounted.header = std::make_shared<S::Request>(*good.header);
+    miscounted.header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>(*good.header->ProcessCommandsBatchRequest);
+    miscounted.header->ProcessCommandsBatchRequest->CommandCount = 2;
+    struct Case {
+        const char* what;
+        const LocalRules::Batch& batch;
+        bool sendData;
+        S::ResponseCode code;
+    } cases[] = {
+        {"no commands", noData, false, S::ResponseCode::INCOMPLETE_REQUEST},
+        {"no header member", noHeaderMember, true, S::ResponseCode::INCOMPLETE_REQUEST},
+        {"garbage", garbage, true, S::ResponseCode::WRONG_REQUEST_DATA},
+        {"wrong count", miscounted, true, S::ResponseCode::INVALID_COMMAND_COUNTER},
+    };
+    for (const Case& c : cases) {
+        PlainClient::Reply r = client_->Post("ProcessCommandsBatchRequest", c.batch.header,
+                                             c.sendData ? rt::Nullable<rt::Bytes>(c.batch.data) : nullptr, c.batch.state);
+        EXPECT_EQ(r.response->ResponseCode, c.code) << c.what;
+    }
+    EXPECT_EQ(StoredSerial(), 0);
+    EXPECT_EQ(Send(*client_, good).response->ResponseCode, S::ResponseCode::OK);
+}
+
+TEST_F(ProfileServiceTest, AFaultTakesTheBatchsPlaceAndChangesNothing) {
+    LocalRules rules(*client_->Login().data);
+    LocalRules::Batch batch = rules.Run({1});
+    peer_->AddFault(BackendFault::InMaintenance(5, "ProcessCommandsBatchRequest"));
+    peer_->AddFault(BackendFault::WithCode(S::ResponseCode::HASH_CHECK_FAILED, R"({"Commands":"c"})",
+                                           "ProcessCommandsBatchRequest"));
+    EXPECT_EQ(Send(*client_, batch).response->ResponseCode, S::ResponseCode::SERVER_MAINTENANCE);
+    PlainClient::Reply scripted = Send(*client_, batch);
+    EXPECT_EQ(scripted.response->ResponseCode, S::ResponseCode::HASH_CHECK_FAILED);
+    EXPECT_EQ(*scripted.response->DebugInfo, R"({"Commands":"c"})");
+    EXPECT_EQ(StoredSerial(), 0);
+    EXPECT_EQ(Send(*client_, batch).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(StoredSerial(), 1);
+}
+
+TEST(ProfileServiceDefinitions, PagesAreServedAndANewerSetIsPublished) {
+    BackendPeer::Options options;
+    options.definitionsDir = kDefinitions;
+    options.definitionsVersion = 1;
+    BackendPeer peer(options);
+    peer.Start();
+    PlainClient client(peer.port());
+
+    auto defsHeader = [] {
+        auto header = std::make_shared<S::Request>();
+        header->DefsRequest = std::make_shared<S::DefsRequest>();
+        return header;
+    };
+    PlainClient::Reply r = client.Post("DefsRequest", defsHeader());
+    ASSERT_EQ(r.response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(r.response->DefsData, nullptr);
+    auto served = MessagePackSerializer::Deserialize<S::DefsData>(*r.data);
+    EXPECT_EQ(served->Version, 1);
+    ASSERT_EQ(served->PageName->size(), served->Json->size());
+    EXPECT_GT(served->PageName->size(), 60u);
+
+    // The pages rebuild the folder's definitions, table for table.
+    shared::Definitions reference;
+    ASSERT_TRUE(shared::DefinitionsLoader::LoadFolder(reference, kDefinitions).Loaded);
+    std::vector<shared::DefinitionsPage> pages;
+    for (size_t i = 0; i < served->PageName->size(); ++i)
+        pages.push_back({*(*served->PageName)[i], *(*served->Json)[i], std::nullopt});
+    shared::Definitions rebuilt;
+    const auto result = shared::DefinitionsLoader::UpdateDefinitions(rebuilt, pages);
+    ASSERT_TRUE(result.Loaded);
+    for (size_t i = 0; i < reference.Fields().size(); ++i) {
+        if (reference.Fields()[i].IsMap) continue;
+        EXPECT_EQ(rebuilt.ComputeHash(i), reference.ComputeHash(i)) << reference.Fields()[i].PageName;
+    }
+
+    // A newer set: served on request, and along with any reply to a client that holds an older one.
+    S::DefsData newer;
+    newer.Version = 2;
+    newer.PageName->push_back(std::string("BotNames"));
+    newer.Json->push_back(std::string(R"([{"Nickname": "Newcomer"}])"));
+    EXPECT_THROW(peer.PublishDefinitions(S::DefsData{}), std::invalid_argument);  // not newer
+    S::DefsData broken = newer;
+    (*broken.Json)[0] = std::string("[{");
+    EXPECT_THROW(peer.PublishDefinitions(broken), std::invalid_argument);
+    EXPECT_EQ(MessagePackSerializer::Deserialize<S::DefsData>(*client.Post("DefsRequest", defsHeader()).data)->Version, 1);
+
+    peer.PublishDefinitions(newer);
+    auto sync = [] {
+        auto header = std::make_shared<S::Request>();
+        header->SyncTime = std::make_shared<S::SyncTime>();
+        return header;
+    };
+    PlainClient::Reply old = client.Post("SyncTime", sync());
+    ASSERT_NE(old.response->DefsData, nullptr);
+    EXPECT_EQ(old.response->DefsData->Version, 2);
+    EXPECT_EQ(*old.response->DefsData->PageName, *newer.PageName);
+    auto published = MessagePackSerializer::Deserialize<S::DefsData>(*client.Post("DefsRequest", defsHeader()).data);
+    EXPECT_EQ(published->Version, 2);
+    EXPECT_EQ(*published->Json, *newer.Json);
+    client.defsVersion = 2;
+    EXPECT_EQ(client.Post("SyncTime", sync()).response->DefsData, nullptr);
+}
+
+}  // namespace
+}  // namespace fox::peers
