@@ -5,6 +5,8 @@
 #include "engine/log/SpdlogSink.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/SystemClock.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/web/WebRequests.h"
 
 namespace fox::engine {
 
@@ -40,6 +42,16 @@ PlayerPrefs& Engine::playerPrefs() {
         if (g_current == this) PlayerPrefs::SetCurrent(prefs_.get());
     }
     return *prefs_;
+}
+
+TweenRunner& Engine::tweens() {
+    if (!tweens_) tweens_ = std::make_unique<TweenRunner>(*this);
+    return *tweens_;
+}
+
+WebRequests& Engine::webRequests() {
+    if (!web_) web_ = std::make_unique<WebRequests>(*this);
+    return *web_;
 }
 
 Engine::~Engine() {

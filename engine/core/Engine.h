@@ -20,6 +20,9 @@
 
 namespace fox::engine {
 
+class TweenRunner;
+class WebRequests;
+
 // Points of the frame where engine services (physics, animation, tweens, web requests, cameras)
 // hook their own per-frame work.
 enum class PlayerLoopPoint {
@@ -91,6 +94,10 @@ public:
     Application& application() { return *application_; }
     // Stored settings, loaded from the persistent data folder on first use.
     PlayerPrefs& playerPrefs();
+    // The tween scheduler, made on first use.
+    TweenRunner& tweens();
+    // Web requests, polled at the start of every frame; made on first use.
+    WebRequests& webRequests();
 
     bool inFrame() const { return in_frame_; }
 
@@ -121,6 +128,8 @@ private:
     bool quit_requested_ = false;
     bool shut_down_ = false;
     bool in_frame_ = false;
+    std::unique_ptr<TweenRunner> tweens_;  // last: it removes its loop hook when destroyed
+    std::unique_ptr<WebRequests> web_;  // likewise
 };
 
 }  // namespace fox::engine

@@ -36,6 +36,12 @@ float Time::fixedTime() {
 double Time::fixedTimeAsDouble() {
     return State().fixedTime();
 }
+float Time::fixedUnscaledTime() {
+    return static_cast<float>(State().fixedUnscaledTime());
+}
+float Time::fixedUnscaledDeltaTime() {
+    return static_cast<float>(State().fixedUnscaledDeltaTime());
+}
 float Time::fixedDeltaTime() {
     return State().fixedDeltaTime();
 }

@@ -17,6 +17,8 @@ public:
     static float fixedTime();
     static double fixedTimeAsDouble();
     static float fixedDeltaTime();
+    static float fixedUnscaledTime();
+    static float fixedUnscaledDeltaTime();
     static void set_fixedDeltaTime(float step);
     static float maximumDeltaTime();
     static void set_maximumDeltaTime(float max);

@@ -27,6 +27,10 @@ bool TimeState::NextFixedStep() {
     const double step = static_cast<double>(fixed_delta_);
     if (fixed_time_ + step > time_ + 1e-7) return false;
     fixed_time_ += step;
+    // The step stands for a moment inside this frame: as far back in real time as its game time
+    // lies behind the frame's.
+    const double behind = time_scale_ > 0.0f ? (time_ - fixed_time_) / static_cast<double>(time_scale_) : 0.0;
+    fixed_unscaled_time_ = std::max(0.0, unscaled_time_ - behind);
     return true;
 }
 

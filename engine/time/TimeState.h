@@ -26,6 +26,11 @@ public:
     double deltaTime() const { return in_fixed_ ? fixed_delta_ : delta_; }
     double unscaledDeltaTime() const { return in_fixed_ ? fixed_delta_ : unscaled_delta_; }
     double fixedTime() const { return fixed_time_; }
+    // Real time at the last fixed step, and the real length of one step at the current scale.
+    double fixedUnscaledTime() const { return fixed_unscaled_time_; }
+    double fixedUnscaledDeltaTime() const {
+        return time_scale_ > 0.0f ? fixed_delta_ / static_cast<double>(time_scale_) : fixed_delta_;
+    }
     double timeSinceLevelLoad() const { return time() - level_load_time_; }
     float fixedDeltaTime() const { return fixed_delta_; }
     float maximumDeltaTime() const { return max_delta_; }
@@ -48,6 +53,7 @@ private:
     double delta_ = 0;
     double unscaled_delta_ = 0;
     double fixed_time_ = 0;
+    double fixed_unscaled_time_ = 0;
     double level_load_time_ = 0;
     float time_scale_ = 1.0f;
     float fixed_delta_ = kDefaultFixedDeltaTime;

@@ -1,0 +1,5 @@
+#include "backend/records/OfferLocalInfoContainer.h"
+
+#include "platform/codec/RecordCodec.h"
+
+FOX_RECORD_CODEC(fox::backend::OfferLocalInfoContainer)

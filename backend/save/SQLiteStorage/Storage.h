@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/save/IStorage.h"
+#include "backend/save/IStorageSigner.h"
+#include "runtime/Object.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace fox::backend::SaveSystem::SQLiteStorage {
+
+// The save storage the client registers: one SQLite database holding the tables "Command",
+// "UserProfile" (one row, Id 1, the signed profile) and "StringPair" (signed strings by key).
+// Every value goes to the database as a bound parameter. Main thread only.
+class Storage final : public rt::Object, public IStorage {
+    FOX_CLASS(Storage, "CorvidLib.SaveSystem.SQLiteStorage.Storage", rt::Object, IStorage)
+public:
+    // Opens (creating when missing) the database at `path` and creates its tables and indexes when
+    // missing. Throws SQLite::Exception when the file cannot be opened as a database. Without a signer,
+    // the request-signing key signs.
+    Storage(const std::string& path, std::shared_ptr<const IStorageSigner> signer);
+    ~Storage() override;
+
+    // "/database.sqlite", or "/database{pathSuffix}.sqlite", in the persistent data folder, signed
+    // with the request-signing key.
+    static std::shared_ptr<Storage> MakeDefaultStorage();
+    static std::shared_ptr<Storage> MakeDefaultStorage(std::string_view pathSuffix);
+
+    void BeginTransaction() override;
+    void Commit() override;
+    void AddCommand(const SaveSystem::Command& command) override;
+    std::vector<SaveSystem::Command> GetCommands(std::int32_t serialFrom, std::int32_t serialTo) override;
+    bool IsHaveAnyCommands() override;
+    std::int32_t FirstCommandSerial() override;
+    std::int32_t LastCommandSerial() override;
+    std::int32_t RemoveCommandsRange(std::int32_t serialFrom, std::int32_t serialTo) override;
+    rt::Nullable<rt::Bytes> UserProfile() override;
+    void SetUserProfile(const rt::Nullable<rt::Bytes>& value) override;
+    bool IsStorageEmpty() override;
+    void SetString(std::string_view key, const rt::Nullable<std::string>& val) override;
+    rt::Nullable<std::string> GetString(std::string_view key, const rt::Nullable<std::string>& defaultValue) override;
+    bool IsUserProfileCorrupted() override;
+    bool IsStringCorrupted(std::string_view key) override;
+    void Dispose() override;
+
+private:
+    SQLite::Database& Db();
+    void CreateTables();
+    // The row's Data, when the row exists and Data is not null.
+    rt::Nullable<rt::Bytes> ReadProfileBlob();
+    // The row's Value, when the row exists and Value is not null.
+    rt::Nullable<std::string> ReadStringValue(std::string_view key);
+
+    std::unique_ptr<SQLite::Database> _db;
+    std::shared_ptr<const IStorageSigner> _signer;
+};
+
+}  // namespace fox::backend::SaveSystem::SQLiteStorage

@@ -1,0 +1,145 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backend/save/FileSystemStorage/ConsoleLog.h"
+#include "backend/save/FileSystemStorage/DefaultSettingsStore.h"
+#include "backend/save/FileSystemStorage/ILog.h"
+#include "backend/save/FileSystemStorage/ISettingsStore.h"
+#include "backend/save/FileSystemStorage/Storage.h"
+#include "backend/save/SQLiteStorage/Storage.h"
+#include "backend/save/StorageInitializer.h"
+#include "backend/tests/save/SaveTestSupport.h"
+#include "core/di/ContainerHolder.h"
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "core/frame/DisposableHandler.h"
+#include "engine/settings/PlayerPrefs.h"
+
+namespace fox::backend::SaveSystem {
+namespace {
+
+using namespace SaveSystem::testing;
+
+// A fresh global container and the persistent data folder in a temporary folder, both put back after.
+class DefaultStorageTest : public ::testing::Test {
+protected:
+    DefaultStorageTest() : previous_(core::ContainerHolder::Container()) {
+        core::ContainerHolder::SetContainer(container_);
+        container_->OnErrorLog += [this](const std::string& message) { errors_.push_back(message); };
+        engine::Application::Current().SetPersistentDataPath(folder_.path());
+    }
+    ~DefaultStorageTest() override {
+        StorageInitializer::ReleaseStorage();
+        engine::Application::Current().SetPersistentDataPath("");
+        core::ContainerHolder::SetContainer(previous_);
+    }
+
+    TempFolder folder_;
+    std::shared_ptr<core::Container> container_ = std::make_shared<core::Container>();
+    std::shared_ptr<core::Container> previous_;
+    std::vector<std::string> errors_;
+    ServerLogCapture log_;
+};
+
+TEST_F(DefaultStorageTest, TheInitializerRegistersOneDatabaseStorage) {
+    StorageInitializer::TryInitStorage();
+    StorageInitializer::TryInitStorage();
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "database.sqlite"));
+    auto first = container_->Resolve<IStorage>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<SQLiteStorage::Storage>(first), nullptr);
+    EXPECT_EQ(container_->Resolve<IStorage>(), first);
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "database.sqlite"));
+    first->SetString("PlayerId", "p1");
+
+    // The instance outlives a new container: the slot is process-wide.
+    auto other = std::make_shared<core::Container>();
+    core::ContainerHolder::SetContainer(other);
+    StorageInitializer::TryInitStorage();
+    EXPECT_EQ(other->Resolve<IStorage>(), first);
+    core::ContainerHolder::SetContainer(container_);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(DefaultStorageTest, APersistentObjectClosesTheDatabaseWithTheEngine) {
+    std::shared_ptr<IStorage> storage;
+    {
+        engine::Engine::Options options;
+        options.consoleToSpdlog = false;
+        options.persistentDataPath = folder_.path();
+        engine::Engine engine(options);
+        StorageInitializer::TryInitStorage();
+        storage = container_->Resolve<IStorage>();
+        ASSERT_NE(storage, nullptr);
+        auto* holder = engine::GameObject::Find("IStorage");
+        ASSERT_NE(holder, nullptr);
+        auto* handler = holder->GetComponent<core::DisposableHandler>();
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->Content, std::dynamic_pointer_cast<rt::IDisposable>(storage));
+        storage->AddCommand(MakeCommand(1));
+        EXPECT_EQ(storage->LastCommandSerial(), 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "database.sqlite"));
+    EXPECT_THROW(storage->LastCommandSerial(), SQLite::Exception);
+}
+
+TEST_F(DefaultStorageTest, AnExistingRegistrationIsKept) {
+    auto files = std::make_shared<FileSystemStorage::Storage>(folder_.path());
+    container_->RegisterInstance<IStorage>(files);
+    StorageInitializer::TryInitStorage();
+    EXPECT_EQ(container_->Resolve<IStorage>(), files);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "database.sqlite"));
+}
+
+TEST_F(DefaultStorageTest, ADatabaseThatCannotBeOpenedResolvesToNothing) {
+    WriteFileBytes(folder_ / "database.sqlite", Bytes(2048, 0xee));
+    StorageInitializer::TryInitStorage();
+    EXPECT_EQ(container_->Resolve<IStorage>(), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0].rfind("Cannot resolve dependency for type IStorage file is not a database", 0), 0u) << errors_[0];
+}
+
+TEST_F(DefaultStorageTest, ASuffixNamesAnotherDatabase) {
+    auto storage = SQLiteStorage::Storage::MakeDefaultStorage("123");
+    storage->SetUserProfile(Bytes{1});
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "database123.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "database.sqlite"));
+}
+
+TEST_F(DefaultStorageTest, TheFileStorageKeepsItsChecksumInTheStoredSettingsAtOnce) {
+    engine::PlayerPrefs prefs(folder_.path());
+    engine::PlayerPrefs::SetCurrent(&prefs);
+    auto storage = FileSystemStorage::Storage::MakeDefaultStorage();
+    EXPECT_NE(container_->Resolve<FileSystemStorage::ILog>(), nullptr);
+    EXPECT_NE(container_->Resolve<FileSystemStorage::ISettingsStore>(), nullptr);
+    storage->SetUserProfile(Bytes{1, 2, 3});
+    storage->SetString("PlayerId", "p");
+    storage->AddCommand(MakeCommand(1));
+    engine::PlayerPrefs::SetCurrent(nullptr);
+
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "saveRealtime.bin"));
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "commands.bin"));
+    engine::PlayerPrefs reread(folder_.path());
+    EXPECT_NE(reread.GetInt("SaveCRC", 0), 0);
+    EXPECT_EQ(reread.GetString("PlayerId"), "p");
+    EXPECT_TRUE(log_.Contains("SaveSystem|CommandProcessor: Added "));
+    EXPECT_EQ(log_.levels.back(), ServerLogLevel::Log);
+}
+
+TEST_F(DefaultStorageTest, ConsoleLogSendsTaggedLinesToTheBackEndLog) {
+    FileSystemStorage::ConsoleLog log;
+    log.ServerLogError("SaveSystem", "bad");
+    log.ServerLogInfo("SaveSystem", "good");
+    ASSERT_EQ(log_.lines.size(), 2u);
+    EXPECT_EQ(log_.lines[0], "SaveSystem|bad");
+    EXPECT_EQ(log_.levels[0], ServerLogLevel::Error);
+    EXPECT_EQ(log_.levels[1], ServerLogLevel::Log);
+}
+
+}  // namespace
+}  // namespace fox::backend::SaveSystem

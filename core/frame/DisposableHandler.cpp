@@ -1,0 +1,9 @@
+#include "core/frame/DisposableHandler.h"
+
+namespace fox::core {
+
+void DisposableHandler::OnDestroy() {
+    if (Content) Content->Dispose();
+}
+
+}  // namespace fox::core

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/ui/View.h"
+
+namespace fox::core {
+
+// One screen area of a scene's canvas, shown and hidden by its scene's panel service.
+class Panel : public View {
+    FOX_CLASS(Panel, "UI.Panel", View)
+
+public:
+    bool IsPanelActive() const { return _IsPanelActive; }
+
+    // Shows or hides the panel. A panel without a canvas group of its own switches its scene
+    // object, whatever `changeSceneObjectActivity` says.
+    virtual void CanvasEnabled(bool val, bool changeSceneObjectActivity);
+
+private:
+    bool _IsPanelActive = false;
+};
+
+}  // namespace fox::core

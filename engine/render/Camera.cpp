@@ -1,0 +1,40 @@
+#include "engine/render/Camera.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace fox::engine {
+
+float Camera::aspect() const {
+    if (aspect_set_) return aspect_;
+    const int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    Matrix4x4 worldToLocal = t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one).inverse()
+                               : Matrix4x4::identity;
+    return Matrix4x4::Scale(Vector3(1, 1, -1)) * worldToLocal;
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (orthographic_) {
+        const float h = orthographic_size_, w = h * aspect();
+        return Matrix4x4::Ortho(-w, w, -h, h, near_, far_);
+    }
+    return Matrix4x4::Perspective(field_of_view_, aspect(), near_, far_);
+}
+
+void Camera::Render() {
+    if (RenderTexture* target = target_.get()) target->Clear(background_);
+    ++render_count_;
+}
+
+Camera* Camera::main() {
+    for (Camera* c : Object::FindObjectsOfType<Camera>()) {
+        if (c->enabled() && c->CompareTag(kMainCameraTag)) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace fox::engine

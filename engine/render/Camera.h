@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Behaviour.h"
+
+namespace fox::engine {
+
+// A camera as the engine's projection state: field of view, clip planes, aspect and target.
+// Headless, rendering fills the target with the background colour and counts the renders; what
+// code reads (matrices, frustum, pixel size) is exact.
+class Camera final : public Behaviour {
+    FOX_CLASS(Camera, "Engine.Camera", Behaviour)
+public:
+    // The pixel size without a target texture (the screen the device would have).
+    static constexpr int kScreenWidth = 1920;
+    static constexpr int kScreenHeight = 1080;
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // Vertical field of view in degrees.
+    float fieldOfView() const { return field_of_view_; }
+    void set_fieldOfView(float degrees) { field_of_view_ = degrees; }
+    float nearClipPlane() const { return near_; }
+    void set_nearClipPlane(float v) { near_ = v; }
+    float farClipPlane() const { return far_; }
+    void set_farClipPlane(float v) { far_ = v; }
+    bool orthographic() const { return orthographic_; }
+    void set_orthographic(bool v) { orthographic_ = v; }
+    // Half the vertical size of the view in world units, for orthographic cameras.
+    float orthographicSize() const { return orthographic_size_; }
+    void set_orthographicSize(float v) { orthographic_size_ = v; }
+    // Width over height: the pixel size's unless set; ResetAspect goes back to that.
+    float aspect() const;
+    void set_aspect(float v) { aspect_ = v, aspect_set_ = true; }
+    void ResetAspect() { aspect_set_ = false; }
+    Color backgroundColor() const { return background_; }
+    void set_backgroundColor(const Color& c) { background_ = c; }
+
+    RenderTexture* targetTexture() const { return target_.get(); }
+    void set_targetTexture(RenderTexture* target) { target_ = Ref<RenderTexture>(target); }
+    int pixelWidth() const { return target_ ? target_->width() : kScreenWidth; }
+    int pixelHeight() const { return target_ ? target_->height() : kScreenHeight; }
+
+    // Camera space looks down -Z (the world's forward is flipped), as the engine's does.
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+
+    // Renders once into the target (the screen when none).
+    void Render();
+    int renderCount() const { return render_count_; }
+
+    // The first enabled camera tagged "MainCamera" on an active object, or null.
+    static Camera* main();
+
+private:
+    float field_of_view_ = 60.0f;
+    float near_ = 0.3f;
+    float far_ = 1000.0f;
+    bool orthographic_ = false;
+    float orthographic_size_ = 5.0f;
+    float aspect_ = 1.0f;
+    bool aspect_set_ = false;
+    Color background_{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
+    Ref<RenderTexture> target_;
+    int render_count_ = 0;
+};
+
+}  // namespace fox::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+
+namespace fox::engine {
+
+// A material as state: its shader's name and the colour properties set on it, by property id
+// (Shader::PropertyToID). Headless there is no shader to ask, so a property exists once set.
+// Owned by whoever holds it (std::shared_ptr); renderers share theirs until asked for their own.
+class Material final : public Object {
+    FOX_CLASS(Material, "Engine.Material", Object)
+public:
+    static constexpr std::string_view kMainColor = "_Color";
+
+    explicit Material(std::string shaderName = "Standard") : shader_name_(std::move(shaderName)) {}
+    Material(const Material& other)
+        : Object(other), shader_name_(other.shader_name_), colors_(other.colors_) {}
+
+    const std::string& shaderName() const { return shader_name_; }
+
+    void SetColor(std::string_view name, const Color& value);
+    void SetColor(int nameID, const Color& value) { colors_[nameID] = value; }
+    // A property never set reads as (0, 0, 0, 0).
+    Color GetColor(std::string_view name) const;
+    Color GetColor(int nameID) const;
+    bool HasProperty(std::string_view name) const;
+    bool HasProperty(int nameID) const { return colors_.count(nameID) > 0; }
+
+    Color color() const { return GetColor(kMainColor); }
+    void set_color(const Color& value) { SetColor(kMainColor, value); }
+
+private:
+    std::string shader_name_;
+    std::map<int, Color> colors_;
+};
+
+}  // namespace fox::engine

@@ -1,0 +1,38 @@
+#include "engine/render/Shader.h"
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace fox::engine {
+
+namespace {
+struct Table {
+    std::mutex mutex;
+    std::map<std::string, int, std::less<>> ids;
+    std::vector<std::string> names{""};  // ids start at 1
+};
+Table& GetTable() {
+    static Table* table = new Table();  // ids may be asked for during static destruction
+    return *table;
+}
+}  // namespace
+
+int Shader::PropertyToID(std::string_view name) {
+    Table& t = GetTable();
+    std::lock_guard lock(t.mutex);
+    if (auto it = t.ids.find(name); it != t.ids.end()) return it->second;
+    int id = static_cast<int>(t.names.size());
+    t.names.emplace_back(name);
+    t.ids.emplace(std::string(name), id);
+    return id;
+}
+
+std::string Shader::PropertyName(int id) {
+    Table& t = GetTable();
+    std::lock_guard lock(t.mutex);
+    if (id <= 0 || id >= static_cast<int>(t.names.size())) return {};
+    return t.names[static_cast<size_t>(id)];
+}
+
+}  // namespace fox::engine

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tests/EngineTestSupport.h"
+
+namespace fox::engine::testing {
+namespace {
+
+class RenderTest : public EngineTest {};
+
+TEST_F(RenderTest, FrustumPlanesPointInwardInTheEngineOrder) {
+    Camera* cam = GameObject::Create("Cam")->AddComponent<Camera>();
+    cam->set_aspect(1.0f);
+    cam->set_fieldOfView(90.0f);
+    std::array<Plane, 6> planes;
+    GeometryUtility::CalculateFrustumPlanes(*cam, planes);
+    // Looking down +Z from the origin: a point straight ahead is inside every plane.
+    for (const Plane& p : planes) EXPECT_GT(p.GetDistanceToPoint(Vector3(0, 0, 10)), 0.0f);
+    EXPECT_GT(planes[0].normal.x, 0.5f);   // left plane faces right
+    EXPECT_LT(planes[1].normal.x, -0.5f);  // right plane faces left
+    EXPECT_GT(planes[2].normal.y, 0.5f);   // bottom faces up
+    EXPECT_LT(planes[3].normal.y, -0.5f);  // top faces down
+    EXPECT_NEAR(planes[4].normal.z, 1.0f, 1e-5f);
+    EXPECT_NEAR(planes[4].distance, -0.3f, 1e-4f);
+    EXPECT_NEAR(planes[5].normal.z, -1.0f, 1e-5f);
+    EXPECT_NEAR(planes[5].distance, 1000.0f, 0.5f);  // float rounding of the far row
+}
+
+TEST_F(RenderTest, BoxesAgainstTheFrustum) {
+    Camera* cam = GameObject::Create("Cam")->AddComponent<Camera>();
+    cam->set_aspect(1.0f);
+    cam->set_fieldOfView(90.0f);
+    std::array<Plane, 6> planes;
+    GeometryUtility::CalculateFrustumPlanes(*cam, planes);
+    struct Case {
+        Vector3 center;
+        float size;
+        bool visible;
+    } cases[] = {
+        {{0, 0, 10}, 1, true},      // ahead
+        {{0, 0, -10}, 1, false},    // behind
+        {{20, 0, 10}, 1, false},    // far to the right of a 90 degree view
+        {{10.4f, 0, 10}, 1, true},  // crosses the right plane
+        {{0, 0, 0}, 0.2f, false},   // before the near plane
+        {{0, 0, 1001}, 1, false},   // past the far plane
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GeometryUtility::TestPlanesAABB(planes, Bounds(c.center, Vector3::one * c.size)), c.visible)
+            << c.center.ToString();
+    }
+    // Turning the camera round brings the box behind into view.
+    cam->transform()->set_rotation(Quaternion::Euler(0, 180, 0));
+    GeometryUtility::CalculateFrustumPlanes(*cam, planes);
+    EXPECT_TRUE(GeometryUtility::TestPlanesAABB(planes, Bounds(Vector3(0, 0, -10), Vector3::one)));
+}
+
+TEST_F(RenderTest, RendererBoundsFollowTheTransform) {
+    GameObject* go = GameObject::Create("Box");
+    Renderer* r = go->AddComponent<Renderer>();
+    go->transform()->set_position(Vector3(1, 2, 3));
+    go->transform()->set_localScale(Vector3(2, 4, 6));
+    Bounds b = r->bounds();
+    EXPECT_EQ(b.center, Vector3(1, 2, 3));
+    EXPECT_EQ(b.size(), Vector3(2, 4, 6));
+    go->transform()->set_rotation(Quaternion::Euler(0, 90, 0));  // x and z swap
+    EXPECT_EQ(r->bounds().size(), Vector3(6, 4, 2));
+}
+
+TEST_F(RenderTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {
+    auto shared = std::make_shared<Material>();
+    shared->set_color(Color::red);
+    Renderer* a = GameObject::Create("A")->AddComponent<Renderer>();
+    Renderer* b = GameObject::Create("B")->AddComponent<Renderer>();
+    a->set_sharedMaterials({shared});
+    b->set_sharedMaterials({shared});
+    std::shared_ptr<Material> own = a->material();
+    ASSERT_NE(own, shared);
+    EXPECT_EQ(own->color(), Color::red);
+    own->SetColor("_Tint", Color::blue);
+    EXPECT_EQ(a->material(), own);  // copied once
+    EXPECT_FALSE(shared->HasProperty("_Tint"));
+    EXPECT_EQ(b->sharedMaterial(), shared);
+    EXPECT_EQ(Shader::PropertyToID("_Tint"), Shader::PropertyToID("_Tint"));
+    EXPECT_NE(Shader::PropertyToID("_Tint"), Shader::PropertyToID("_Color"));
+    EXPECT_EQ(own->GetColor(Shader::PropertyToID("_Tint")), Color::blue);
+    EXPECT_EQ(own->GetColor("_Missing"), Color(0, 0, 0, 0));
+}
+
+TEST_F(RenderTest, CameraRendersIntoItsTargetAndTexturesReadItBack) {
+    GameObject* go = GameObject::Create("Main");
+    go->set_tag(Camera::kMainCameraTag);
+    Camera* cam = go->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), cam);
+    cam->set_enabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    cam->set_enabled(true);
+
+    RenderTexture target(4, 2, 24);
+    cam->set_targetTexture(&target);
+    EXPECT_EQ(cam->pixelWidth(), 4);
+    EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+    cam->set_backgroundColor(Color(1, 0, 0, 0.5f));
+    cam->Render();
+    EXPECT_EQ(cam->renderCount(), 1);
+
+    RenderTexture::set_active(&target);
+    Texture2D tex(4, 2, TextureFormat::ARGB32, false);
+    tex.ReadPixels(Rect(0, 0, 4, 2), 0, 0, false);
+    RenderTexture::set_active(nullptr);
+    EXPECT_EQ(tex.GetPixel32(3, 1), Color32(255, 0, 0, 128));
+    // ARGB32 keeps alpha first in memory.
+    EXPECT_EQ(tex.GetRawTextureData()[0], 128);
+    EXPECT_EQ(tex.GetRawTextureData()[1], 255);
+
+    tex.ReadPixels(Rect(0, 0, 4, 2), 0, 0);  // nothing active: logged, nothing copied
+    EXPECT_TRUE(log().Contains(LogType::Error, "ReadPixels"));
+}
+
+TEST_F(RenderTest, PngRoundTripKeepsPixelsAndRowOrder) {
+    Texture2D tex(3, 2, TextureFormat::RGBA32, false);
+    tex.SetPixel32(0, 0, Color32(10, 20, 30, 255));   // bottom left
+    tex.SetPixel32(2, 1, Color32(200, 100, 50, 7));   // top right
+    std::vector<std::uint8_t> png = tex.EncodeToPNG();
+    ASSERT_GT(png.size(), 8u);
+    auto image = ImageConversion::DecodePNG(png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    // The file's first row is the texture's top row.
+    const std::uint8_t* topRight = &image->pixels[2 * 4];
+    EXPECT_EQ(topRight[0], 200);
+    EXPECT_EQ(topRight[3], 7);
+    const std::uint8_t* bottomLeft = &image->pixels[(1 * 3 + 0) * 4];
+    EXPECT_EQ(bottomLeft[0], 10);
+    EXPECT_EQ(bottomLeft[2], 30);
+}
+
+TEST_F(RenderTest, DecodeRefusesDataThatIsNoPng) {
+    std::string error;
+    std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_FALSE(ImageConversion::DecodePNG(junk, &error));
+    EXPECT_EQ(error, "not a PNG");
+    std::vector<std::uint8_t> png = Texture2D(2, 2).EncodeToPNG();
+    png.resize(png.size() / 2);  // cut off
+    EXPECT_FALSE(ImageConversion::DecodePNG(png, &error));
+    EXPECT_TRUE(ImageConversion::EncodePNG(2, 2, 4, std::vector<std::uint8_t>(3)).empty());
+}
+
+}  // namespace
+}  // namespace fox::engine::testing

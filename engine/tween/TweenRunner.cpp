@@ -1,0 +1,58 @@
+#include "engine/tween/TweenRunner.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+
+namespace fox::engine {
+
+TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
+    hook_ = engine_.AddLoopHook(PlayerLoopPoint::Update, [this] { Update(); }).id;
+}
+
+TweenRunner::~TweenRunner() { engine_.RemoveLoopHook(rt::Subscription{hook_}); }
+
+std::shared_ptr<Tween> TweenRunner::Float(float from, float to, float duration, Tween::Setter setter) {
+    std::shared_ptr<Tween> t(new Tween(from, to, duration, std::move(setter), engine_.time().frameCount()));
+    tweens_.push_back(t);
+    return t;
+}
+
+void TweenRunner::KillAll(bool complete) {
+    std::vector<std::shared_ptr<Tween>> all;
+    all.swap(tweens_);
+    for (auto& t : all) t->Kill(complete);
+}
+
+std::size_t TweenRunner::activeCount() const {
+    std::size_t n = 0;
+    for (const auto& t : tweens_) n += t->IsActive() ? 1 : 0;
+    return n;
+}
+
+void TweenRunner::Update() {
+    if (tweens_.empty()) return;
+    const int frame = engine_.time().frameCount();
+    const float scaled = static_cast<float>(engine_.time().deltaTime());
+    const float unscaled = static_cast<float>(engine_.time().unscaledDeltaTime());
+    // Tweens started by a callback join the list and wait for the next frame.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<Tween> t = tweens_[i];
+        if (!t->IsActive() || t->start_frame_ >= frame) continue;
+        try {
+            t->Step(t->unscaled_ ? unscaled : scaled);
+        } catch (...) {
+            t->active_ = false;
+            engine_.console().LogException(std::current_exception(), nullptr, "tween");
+        }
+    }
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+}
+
+std::shared_ptr<Tween> Tweens::Float(float from, float to, float duration, Tween::Setter setter) {
+    Engine* e = Engine::Current();
+    if (!e) throw std::logic_error("no engine: create a fox::engine::Engine first");
+    return e->tweens().Float(from, to, duration, std::move(setter));
+}
+
+}  // namespace fox::engine

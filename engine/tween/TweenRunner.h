@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace fox::engine {
+
+class Engine;
+
+// The tweens of one engine, stepped after Update and the routines. A tween made during a frame
+// takes its first step in the next one.
+class TweenRunner {
+public:
+    explicit TweenRunner(Engine& engine);
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+
+    std::shared_ptr<Tween> Float(float from, float to, float duration, Tween::Setter setter);
+    // Kills every tween; with `complete` each jumps to its end first.
+    void KillAll(bool complete = false);
+    std::size_t activeCount() const;
+
+    void Update();
+
+private:
+    Engine& engine_;
+    std::vector<std::shared_ptr<Tween>> tweens_;
+    std::uint64_t hook_ = 0;
+};
+
+// The current engine's tweens, as game code starts them.
+class Tweens {
+public:
+    static std::shared_ptr<Tween> Float(float from, float to, float duration, Tween::Setter setter);
+};
+
+}  // namespace fox::engine

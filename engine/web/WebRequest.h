@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/web/WebRequestState.h"
+
+namespace fox::engine {
+
+class WebRequests;
+
+// One HTTP exchange, read by polling: the engine's web requests service moves the transfer along
+// once per frame on the main thread, and callers look at `state()` when they like. Nothing here
+// blocks. Main thread only.
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+public:
+    // A POST whose body is sent as is (content type application/octet-stream).
+    static std::shared_ptr<WebRequest> Post(std::string url, std::vector<std::uint8_t> body);
+    static std::shared_ptr<WebRequest> Get(std::string url);
+
+    WebRequest(std::string method, std::string url, std::vector<std::uint8_t> body);
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    // Starts the transfer on the current engine's web requests; a request is sent once.
+    void Send();
+    // Stops the transfer; the request reads as aborted. Harmless when not in flight.
+    void Abort();
+
+    const std::string& method() const { return method_; }
+    const std::string& url() const { return url_; }
+    WebRequestState state() const { return state_; }
+    // Done, failed or aborted.
+    bool isDone() const { return state_ != WebRequestState::Idle && state_ != WebRequestState::InFlight; }
+    // True when failed or aborted; the HTTP status of a full reply is no error here.
+    bool hasError() const { return state_ == WebRequestState::Failed || state_ == WebRequestState::Aborted; }
+    // Why the transfer failed; empty otherwise.
+    const std::string& error() const { return error_; }
+    // The HTTP status of the reply, 0 before one arrived.
+    long responseCode() const { return response_code_; }
+    // The reason phrase of the status line ("OK", "Internal Server Error"), possibly empty.
+    const std::string& statusText() const { return status_text_; }
+    // The reply body received so far (the whole body once done).
+    std::span<const std::uint8_t> body() const { return reply_; }
+    std::string bodyText() const { return std::string(reply_.begin(), reply_.end()); }
+    const std::vector<std::uint8_t>& requestBody() const { return request_body_; }
+
+private:
+    friend class WebRequests;
+    friend struct WebRequestCallbacks;
+
+    std::string method_;
+    std::string url_;
+    std::vector<std::uint8_t> request_body_;
+    WebRequestState state_ = WebRequestState::Idle;
+    std::string error_;
+    long response_code_ = 0;
+    std::string status_text_;
+    std::vector<std::uint8_t> reply_;
+    bool reply_too_large_ = false;
+
+    // Kept by the service while in flight.
+    WebRequests* owner_ = nullptr;
+    void* easy_ = nullptr;         // CURL*
+    void* header_list_ = nullptr;  // curl_slist*
+    char curl_error_[256] = {};
+};
+
+}  // namespace fox::engine

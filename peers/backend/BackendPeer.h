@@ -1,0 +1,98 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "peers/backend/BackendFault.h"
+#include "peers/backend/PeerRequest.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace fox::peers {
+
+// The back-end the client talks to, as a small HTTP server on a loopback port: POST <base>/<name>
+// with a signed S.DataCollection, answered with status 200 and an S.DataCollection in the compressed
+// form. Requests are routed by name to handlers; a body whose signature does not match is answered
+// with BAD_SIGNATURE. Faults can be scripted for tests. Handlers run on the server's threads, one
+// at a time.
+class BackendPeer {
+public:
+    struct Options {
+        int port = 0;                   // 0: an ephemeral port
+        std::filesystem::path dataDir;  // where the peer keeps its files; none when empty
+        std::string basePath = "/api";
+        std::size_t maxBodyBytes = 8u * 1024u * 1024u;
+        // The peer's clock as UTC ticks (100 ns since 0001-01-01); the system clock when unset.
+        std::function<std::int64_t()> nowTicks;
+    };
+    using Handler = std::function<void(const PeerRequest&, PeerReply&)>;
+
+    BackendPeer();
+    explicit BackendPeer(Options options);
+    ~BackendPeer();
+    BackendPeer(const BackendPeer&) = delete;
+    BackendPeer& operator=(const BackendPeer&) = delete;
+
+    // Binds 127.0.0.1 and serves on a thread of its own; returns the port. Throws when it cannot bind.
+    int Start();
+    // Releases held replies and stops serving; the destructor does it too.
+    void Stop();
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port><basePath>", the client's DynamicURL.
+    std::string baseUrl() const;
+    const Options& options() const { return options_; }
+
+    // A handler for a request name; replaces an earlier one.
+    void Route(const std::string& method, Handler handler);
+
+    void AddFault(BackendFault fault);
+    void ClearFaults();
+    // Lets replies held by a Delay fault go now.
+    void ReleaseHeld();
+    // How many replies are being held by a Delay fault right now.
+    int heldCount() const;
+
+    // The requests whose signature matched and whose header could be read, in arrival order.
+    std::vector<PeerRequest> received() const;
+    // Requests answered with BAD_SIGNATURE.
+    int badSignatureCount() const;
+
+private:
+    void Serve(const httplib::Request& req, httplib::Response& res, const std::string& method);
+    bool TakeFault(const std::string& method, BackendFault& out);
+    void HoldReply(std::chrono::milliseconds delay);
+    static void WriteReply(httplib::Response& res, const PeerReply& reply);
+    void InstallDefaultRoutes();
+
+    Options options_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+
+    mutable std::mutex mutex_;  // routes, faults, records, held replies
+    std::condition_variable held_cv_;
+    std::uint64_t release_epoch_ = 0;
+    bool stopping_ = false;
+    int held_ = 0;
+    std::mutex handler_mutex_;  // one handler at a time
+    std::map<std::string, Handler, std::less<>> routes_;
+    std::vector<BackendFault> faults_;
+    std::vector<PeerRequest> received_;
+    int bad_signatures_ = 0;
+    std::int32_t next_short_id_ = 1;
+};
+
+}  // namespace fox::peers
