@@ -17,6 +17,7 @@
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/RandomModule_Random.h"
+#include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 
@@ -43,6 +44,7 @@ std::vector<CommandRecordInfo> Build() {
         Entry<S::ContractModule_UnlockSlot>(),
         Entry<S::PromoModule_UsePromo>(),
         Entry<S::RandomModule_Random>(),
+        Entry<S::SignalsRouterModule_ProcessSignal>(),
         Entry<S::TutorialModule_CompleteCurrentTutorial>(),
         Entry<S::TutorialModule_StartNextTutorial>(),
         // The other records of the rules' S namespace: their codes can be looked up too, though no

@@ -22,6 +22,8 @@
 #include "shared-logic/engine/modules/StatisticsModule.h"
 #include "shared-logic/engine/modules/TutorialModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
+#include "shared-logic/records/PromoModule_UsePromo.h"
+#include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 
 namespace fox::shared {
 
@@ -54,9 +56,27 @@ const std::vector<const rt::Type*>& SharedLogicCore::ModuleClasses() {
 
 namespace {
 
+// The fields of a command record; a nil record has none to give.
+template <class R>
+const R& Fields(const std::shared_ptr<R>& record) {
+    if (!record) throw rt::NullReferenceException();
+    return *record;
+}
+
 // One line per command: its code, then the record read and the module operation called.
 const std::vector<CommandHandler>& Handlers() {
     static const std::vector<CommandHandler> handlers{
+        {36421198,
+         [](SharedLogicCore& e, const S::CommandContainer& c) {
+             e.Module<SignalsRouterModule>().ProcessSignal(
+                 Fields(e.ReadCommand<S::SignalsRouterModule_ProcessSignal>(c)).signal);
+         }},
+        {-1040763236,
+         [](SharedLogicCore& e, const S::CommandContainer& c) {
+             const auto record = e.ReadCommand<S::PromoModule_UsePromo>(c);
+             const S::PromoModule_UsePromo& r = Fields(record);
+             e.Module<PromoModule>().UsePromo(r.promocode, r.function, r.parameter);
+         }},
     };
     return handlers;
 }

@@ -9,6 +9,9 @@ namespace fox::shared {
 // its state record, so profiles that carry it load and hash unchanged.
 class IAPShopModule : public SharedLogicModule<IAPShopModuleState> {
     FOX_CLASS(IAPShopModule, "Plugins.LibsSymlinks.ConcreteSharedLogic.Modules.IAPModule.IAPShopModule", SharedLogicModule<IAPShopModuleState>)
+public:
+    // How many in-app packs the player has bought: each purchase command raises it as its last step.
+    std::int32_t PurchaseIndex() const { return State->PurchaseIndex; }
 };
 
 }  // namespace fox::shared

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+namespace fox::protocol {
+
+// The kinds of points a player earns in a match; written as one byte.
+enum class PointType : std::uint8_t {
+    None = 0,
+    Berserk = 1,
+    Inexorable = 2,
+    Ruthless = 3,
+    Butcher = 4,
+    Merciless = 5,
+    Daemon = 6,
+    Daddy = 7,
+    Revenge = 8,
+    Bully = 9,
+    KingsKiller = 10,
+    FirstBlood = 11,
+    Punisher = 12,
+    Kill2InRow = 13,
+    Kill3InRow = 14,
+    Kill4InRow = 15,
+    Kill5InRow = 16,
+    Incredible = 17,
+    HeadShot = 18,
+    BoomDestroyer = 19,
+    BoomMaster = 20,
+    StealthMaster = 21,
+    WildWest = 22,
+    TurretMaster = 23,
+    DroneBomber = 24,
+    DroneMaster = 25,
+    Assist = 26,
+    CriticalAssist = 27,
+    Abuser = 28,
+    Suicide = 29,
+    CapturePointToNeutral = 30,
+    CapturePointToCapturedInitiator = 31,
+    CapturePointToCapturedAssist = 32,
+    CapturePointBackToCaptured = 33,
+    Sniper = 34,
+    Defender = 35,
+    Attacker = 36,
+};
+
+}  // namespace fox::protocol

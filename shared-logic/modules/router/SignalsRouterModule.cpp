@@ -1,0 +1,24 @@
+#include "shared-logic/modules/router/SignalsRouterModule.h"
+
+#include "core/di/ObjectPtr.h"
+#include "shared-logic/signals/SharedLogicTestSignal.h"
+
+namespace fox::shared {
+
+SignalsRouterModule::~SignalsRouterModule() {
+    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+}
+
+void SignalsRouterModule::OnInjected() {
+    if (!_SignalBus) return;
+    _SignalBus->UnSubscribeFromAll(this);
+    _SignalBus->Subscribe<SharedLogicTestSignal>(
+        [this](const std::shared_ptr<SharedLogicTestSignal>&) { Log("All works!"); }, this);
+}
+
+void SignalsRouterModule::ProcessSignal(const std::shared_ptr<ISharedLogicSignal>& signal) {
+    if (!_SignalBus) return;
+    _SignalBus->FireDynamicSignal(signal ? core::ToObject(signal) : core::ObjectPtr());
+}
+
+}  // namespace fox::shared

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/di/ObjectPtr.h"
+#include "runtime/Object.h"
+#include "shared-logic/definitions/records/ItemPackDef.h"
+#include "shared-logic/definitions/records/ItemShopOfferDef.h"
+
+namespace fox::shared {
+
+// One offer waiting for one kind of event: the offer, its pack, and the check of an arriving signal
+// against the arguments that the offer's trigger named (an item id, a currency id, or none).
+class OfferModelController : public rt::Object {
+    FOX_CLASS(OfferModelController, "CorvidLib.SharedLogic.Modules.OfferModelController", rt::Object)
+public:
+    using Arguments = std::optional<std::vector<std::string>>;
+    using CheckSignal = std::function<bool(const core::ObjectPtr& signal, const Arguments& args)>;
+
+    OfferModelController(std::shared_ptr<ItemShopOfferDef> offerDef, std::shared_ptr<ItemPackDef> packDef,
+                         CheckSignal checkSignalFunc, Arguments args)
+        : _OfferDef(std::move(offerDef)),
+          _PackDef(std::move(packDef)),
+          _CheckSignalFunc(std::move(checkSignalFunc)),
+          _Args(std::move(args)) {}
+
+    // The stored check called with the signal and the stored arguments.
+    bool IsTriggered(const core::ObjectPtr& signal) const { return _CheckSignalFunc(signal, _Args); }
+
+    std::string OfferId() const { return _OfferDef->Id.ValueOr(std::string()); }
+    std::int32_t Priority() const { return _OfferDef->Priority; }
+    std::string Group() const { return _OfferDef->Group.ValueOr(std::string()); }
+    const std::shared_ptr<ItemShopOfferDef>& OfferDef() const { return _OfferDef; }
+    const std::shared_ptr<ItemPackDef>& PackDef() const { return _PackDef; }
+
+private:
+    std::shared_ptr<ItemShopOfferDef> _OfferDef;
+    std::shared_ptr<ItemPackDef> _PackDef;
+    CheckSignal _CheckSignalFunc;
+    Arguments _Args;
+};
+
+}  // namespace fox::shared

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/signals/ISharedLogicSignal.h"
+#include "shared-logic/signals/SignalConstructors.h"
+
+namespace fox::shared {
+
+// A battle started, at the device's local time.
+class BattleStartedSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
+    FOX_CLASS(BattleStartedSharedLogicSignal, "BattleStartedSharedLogicSignal", rt::Object,
+              ISharedLogicSignal)
+public:
+    // The constructors the console and the promo codes can call, in declaration order.
+    using Constructors = SignalConstructors<Ctor<>>;
+
+    BattleStartedSharedLogicSignal() = default;
+
+    std::int64_t CurrentUserLocalTime = 0;
+    FOX_RECORD(BattleStartedSharedLogicSignal, FOX_KEY(0, CurrentUserLocalTime))
+};
+
+}  // namespace fox::shared

@@ -1,0 +1,82 @@
+#include "shared-logic/signals/ISharedLogicSignal.h"
+
+#include "platform/codec/RecordCodec.h"
+#include "shared-logic/signals/AdLobbyRewardSharedLogicSignal.h"
+#include "shared-logic/signals/AdRewardSharedLogicSignal.h"
+#include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
+#include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
+#include "shared-logic/signals/AutoAddStorageKeysSharedLogicSignal.h"
+#include "shared-logic/signals/BattleStartedSharedLogicSignal.h"
+#include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
+#include "shared-logic/signals/CaseIsReadySharedLogicSignal.h"
+#include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
+#include "shared-logic/signals/ChooseAdRewardSharedLogicSignal.h"
+#include "shared-logic/signals/ConsoleCaseRewardSetTimerSignal.h"
+#include "shared-logic/signals/ConstructCaseSharedLogicSignal.h"
+#include "shared-logic/signals/EndBattleSharedLogicSignal.h"
+#include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
+#include "shared-logic/signals/EquipItemSharedLogicSignal.h"
+#include "shared-logic/signals/EquipUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/ForceHideAllOfferSignals.h"
+#include "shared-logic/signals/ForceShowOfferSignals.h"
+#include "shared-logic/signals/GameLoadedSharedLogicSignal.h"
+#include "shared-logic/signals/GiveAllSharedLogicSignal.h"
+#include "shared-logic/signals/InitAdRewardSharedLogicSignal.h"
+#include "shared-logic/signals/InitContractsSharedLogicSignal.h"
+#include "shared-logic/signals/InitShopSharedLogicSignal.h"
+#include "shared-logic/signals/NextRewardLevelSharedLogicSignal.h"
+#include "shared-logic/signals/NotEnoughCurrencySharedLogicSignal.h"
+#include "shared-logic/signals/RefillStorageKeysSharedLogicSignal.h"
+#include "shared-logic/signals/RequestMissedAutoKeysSharedLogicSignal.h"
+#include "shared-logic/signals/SelectDefaultEquipmentSharedLogicSignal.h"
+#include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
+#include "shared-logic/signals/SharedLogicTestSignal.h"
+#include "shared-logic/signals/UnEquipUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/UnlockAllSharedLogicSignal.h"
+#include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
+#include "shared-logic/signals/UnlockUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/UpdateDoublePriceCooldownSharedLogicSignal.h"
+#include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
+#include "shared-logic/signals/UpdateShopTabSharedLogicSignal.h"
+#include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
+
+// The union keys are fixed numbers: stored commands and the back-end know the signals by them.
+FOX_UNION_CODEC(fox::shared::ISharedLogicSignal,
+                FOX_CASE(0, fox::shared::AddAchievementKeysSharedLogicSignal),
+                FOX_CASE(1, fox::shared::AddExperienceSharedLogicSignal),
+                FOX_CASE(2, fox::shared::AutoAddStorageKeysSharedLogicSignal),
+                FOX_CASE(3, fox::shared::ChangeItemCountSharedLogicSignal),
+                FOX_CASE(4, fox::shared::EquipItemSharedLogicSignal),
+                FOX_CASE(5, fox::shared::EquipUpgradeSharedLogicSignal),
+                FOX_CASE(6, fox::shared::RefillStorageKeysSharedLogicSignal),
+                FOX_CASE(7, fox::shared::RequestMissedAutoKeysSharedLogicSignal),
+                FOX_CASE(8, fox::shared::SelectDefaultEquipmentSharedLogicSignal),
+                FOX_CASE(9, fox::shared::SetAvatarIdSharedLogicSignal),
+                FOX_CASE(10, fox::shared::SharedLogicTestSignal),
+                FOX_CASE(11, fox::shared::UnEquipUpgradeSharedLogicSignal),
+                FOX_CASE(12, fox::shared::UnlockUpgradeSharedLogicSignal),
+                FOX_CASE(13, fox::shared::UpdateLeagueScoresSharedLogicSignal),
+                FOX_CASE(14, fox::shared::UpgradeItemLevelSharedLogicSignal),
+                FOX_CASE(15, fox::shared::BuyShopItemSharedLogicSignal),
+                FOX_CASE(16, fox::shared::InitShopSharedLogicSignal),
+                FOX_CASE(17, fox::shared::UpdateShopTabSharedLogicSignal),
+                FOX_CASE(18, fox::shared::ConstructCaseSharedLogicSignal),
+                FOX_CASE(19, fox::shared::CaseIsReadySharedLogicSignal),
+                FOX_CASE(20, fox::shared::GiveAllSharedLogicSignal),
+                FOX_CASE(21, fox::shared::NotEnoughCurrencySharedLogicSignal),
+                FOX_CASE(22, fox::shared::UnlockItemSharedLogicSignal),
+                FOX_CASE(23, fox::shared::NextRewardLevelSharedLogicSignal),
+                FOX_CASE(24, fox::shared::UnlockAllSharedLogicSignal),
+                FOX_CASE(25, fox::shared::AdRewardSharedLogicSignal),
+                FOX_CASE(26, fox::shared::ForceShowOfferSignals),
+                FOX_CASE(27, fox::shared::ForceHideAllOfferSignals),
+                FOX_CASE(28, fox::shared::InitContractsSharedLogicSignal),
+                FOX_CASE(29, fox::shared::EndGamePlayerStatisticSharedLogicSignal),
+                FOX_CASE(30, fox::shared::GameLoadedSharedLogicSignal),
+                FOX_CASE(31, fox::shared::EndBattleSharedLogicSignal),
+                FOX_CASE(32, fox::shared::BattleStartedSharedLogicSignal),
+                FOX_CASE(33, fox::shared::UpdateDoublePriceCooldownSharedLogicSignal),
+                FOX_CASE(34, fox::shared::ChooseAdRewardSharedLogicSignal),
+                FOX_CASE(35, fox::shared::InitAdRewardSharedLogicSignal),
+                FOX_CASE(36, fox::shared::ConsoleCaseRewardSetTimerSignal),
+                FOX_CASE(37, fox::shared::AdLobbyRewardSharedLogicSignal))

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/signals/ISharedLogicSignal.h"
+#include "shared-logic/signals/SignalConstructors.h"
+
+namespace fox::shared {
+
+// Asks the shop module to set its tabs up.
+class InitShopSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
+    FOX_CLASS(InitShopSharedLogicSignal, "InitShopSharedLogicSignal", rt::Object, ISharedLogicSignal)
+public:
+    // The constructors the console and the promo codes can call, in declaration order.
+    using Constructors = SignalConstructors<Ctor<>>;
+
+    InitShopSharedLogicSignal() = default;
+    FOX_RECORD(InitShopSharedLogicSignal)
+};
+
+}  // namespace fox::shared

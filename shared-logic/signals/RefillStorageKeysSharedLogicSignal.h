@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/signals/ISharedLogicSignal.h"
+#include "shared-logic/signals/SignalConstructors.h"
+
+namespace fox::shared {
+
+// Asks the keys module to refill the key storage.
+class RefillStorageKeysSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
+    FOX_CLASS(RefillStorageKeysSharedLogicSignal, "RefillStorageKeysSharedLogicSignal", rt::Object,
+              ISharedLogicSignal)
+public:
+    // The constructors the console and the promo codes can call, in declaration order.
+    using Constructors = SignalConstructors<Ctor<>>;
+
+    RefillStorageKeysSharedLogicSignal() = default;
+    FOX_RECORD(RefillStorageKeysSharedLogicSignal)
+};
+
+}  // namespace fox::shared

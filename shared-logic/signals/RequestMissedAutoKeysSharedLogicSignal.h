@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/signals/ISharedLogicSignal.h"
+#include "shared-logic/signals/SignalConstructors.h"
+
+namespace fox::shared {
+
+// Asks the keys module for the automatic keys missed while the game was closed.
+class RequestMissedAutoKeysSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
+    FOX_CLASS(RequestMissedAutoKeysSharedLogicSignal, "RequestMissedAutoKeysSharedLogicSignal", rt::Object,
+              ISharedLogicSignal)
+public:
+    // The constructors the console and the promo codes can call, in declaration order.
+    using Constructors = SignalConstructors<Ctor<>>;
+
+    RequestMissedAutoKeysSharedLogicSignal() = default;
+    FOX_RECORD(RequestMissedAutoKeysSharedLogicSignal)
+};
+
+}  // namespace fox::shared

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/signals/ISharedLogicSignal.h"
+#include "shared-logic/signals/SignalConstructors.h"
+
+namespace fox::shared {
+
+// Asks the case module for the daily reset of case price multipliers.
+class UpdateDoublePriceCooldownSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
+    FOX_CLASS(UpdateDoublePriceCooldownSharedLogicSignal, "UpdateDoublePriceCooldownSharedLogicSignal",
+              rt::Object, ISharedLogicSignal)
+public:
+    // The constructors the console and the promo codes can call, in declaration order.
+    using Constructors = SignalConstructors<Ctor<>>;
+
+    UpdateDoublePriceCooldownSharedLogicSignal() = default;
+    FOX_RECORD(UpdateDoublePriceCooldownSharedLogicSignal)
+};
+
+}  // namespace fox::shared
