@@ -11,6 +11,7 @@
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/HashUtils.h"
 #include "shared-logic/base/SharedLogicException.h"
+#include "shared-logic/engine/CommandCode.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/tests/engine/EngineTestModules.h"
 
@@ -318,6 +319,16 @@ TEST(SharedLogicDefaultTest, GenericDispatchRefusesUnknownCodes) {
         EXPECT_EQ(std::string(e.what()).rfind("Wrong command id. dump={", 0), 0u) << e.what();
         EXPECT_NE(std::string(e.what()).find("12345"), std::string::npos);
     }
+    // A record of a module this engine does not have.
+    try {
+        engine.Process(*MakeCommand(2, CommandCode::CodeByName("ContractModule_StartContract")));
+        FAIL() << "no exception";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Module ContractModule not found. dump={", 0), 0u) << e.what();
+    }
+    // A module it has, but no operation to call by name.
+    EXPECT_THROW(engine.Process(*MakeCommand(3, CommandCode::CodeByName("RandomModule_Random"))), std::logic_error);
+    EXPECT_EQ(engine.CommandSerialNumber(), 3);
 }
 
 TEST(SharedLogicDefaultTest, StateDumpNamesEveryModule) {
