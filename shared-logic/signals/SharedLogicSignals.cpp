@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "shared-logic/serialization/Serializer.h"
+#include "shared-logic/signals/ISharedLogicSignal.h"
+
 #include "shared-logic/signals/AdLobbyRewardSharedLogicSignal.h"
 #include "shared-logic/signals/AdRewardSharedLogicSignal.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
@@ -46,6 +49,8 @@ namespace {
 
 template <class T>
 SharedLogicSignalClass Entry() {
+    // Text mode finds a union value by its case's class name.
+    Serializer::RegisterUnionCase<ISharedLogicSignal, T>();
     NamedClass named{&rt::TypeOf<T>(), std::nullopt};
     if constexpr (requires { T::Console; }) named.ConsoleCommands = T::Console.ConsoleCommand;
     return SharedLogicSignalClass{named, ConstructorsOf<T>()};

@@ -20,7 +20,8 @@ struct SharedLogicSignalClass {
 };
 
 // Every rules signal class of the program, in declaration order: the list stands in for the
-// original's scan of its classes, so a new signal adds one line to it.
+// original's scan of its classes, so a new signal adds one line to it. Building the list also makes
+// every signal readable in the serializer's text mode.
 class SharedLogicSignals {
 public:
     static std::span<const SharedLogicSignalClass> All();

@@ -1,6 +1,7 @@
 #include "shared-logic/modules/router/SignalsRouterModule.h"
 
 #include "core/di/ObjectPtr.h"
+#include "shared-logic/signals/SharedLogicSignals.h"
 #include "shared-logic/signals/SharedLogicTestSignal.h"
 
 namespace fox::shared {
@@ -10,6 +11,8 @@ SignalsRouterModule::~SignalsRouterModule() {
 }
 
 void SignalsRouterModule::OnInjected() {
+    // The signals' table also registers them for reading commands in text mode.
+    SharedLogicSignals::All();
     if (!_SignalBus) return;
     _SignalBus->UnSubscribeFromAll(this);
     _SignalBus->Subscribe<SharedLogicTestSignal>(

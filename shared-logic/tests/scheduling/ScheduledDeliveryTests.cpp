@@ -97,5 +97,20 @@ TEST(ScheduledDeliveryTest, ActionsDeliverInConstructionOrderAndAFailureLeavesLa
     EXPECT_EQ(seen, (std::vector<std::string>{"first 0", "gems 1"}));
 }
 
+TEST(ScheduledDeliveryTest, ScheduledOnAnActionThatAlreadyDeliveredWaitsForTheNextDelivery) {
+    test::RulesTestEngine rules;
+    ScheduledAction<int> first(rules.engine);
+    ScheduledAction<> second(rules.engine);
+    std::vector<int> seen;
+    first.Subscribe([&](const int& v) { seen.push_back(v); });
+    second.Subscribe([&] { first.Schedule(7); });
+    second.Schedule();
+    rules.Deliver();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(first.PendingCalls(), 1u);
+    rules.Deliver();
+    EXPECT_EQ(seen, std::vector<int>{7});
+}
+
 }  // namespace
 }  // namespace fox::shared

@@ -8,6 +8,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/engine/TypeFinder.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/AutoAddStorageKeysSharedLogicSignal.h"
 #include "shared-logic/signals/BattleStartedSharedLogicSignal.h"
@@ -109,6 +110,21 @@ TEST(SharedLogicSignalsTest, DocumentedBytes) {
     auto back = MessagePackSerializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(InCommand(started));
     EXPECT_EQ(std::dynamic_pointer_cast<BattleStartedSharedLogicSignal>(back->signal)->CurrentUserLocalTime,
               638000000000000000);
+}
+
+TEST(SharedLogicSignalsTest, TextModeReadsSignalsByClassName) {
+    SharedLogicSignals::All();
+    Serializer::SetTextMode();
+    struct BinaryAgain {
+        ~BinaryAgain() { Serializer::SetBinaryMode(); }
+    } binaryAgain;
+    auto command = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
+    command->signal = std::make_shared<ChangeItemCountSharedLogicSignal>("gold", 5);
+    auto back = Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(Serializer::Serialize(command));
+    auto change = std::dynamic_pointer_cast<ChangeItemCountSharedLogicSignal>(back->signal);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(*change->Id, "gold");
+    EXPECT_EQ(change->Amount, 5);
 }
 
 TEST(SharedLogicSignalsTest, ShortAndLongRecordsRead) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shared-logic/records/CommandContainer.h"
+#include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/SharedLogicTestSignal.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
@@ -54,6 +55,21 @@ TEST(SignalsRouterModuleTest, ANilCommandRecordIsANullReference) {
     command.SerialNumber = 1;
     command.SerializedCommandData = Serializer::Serialize(envelope);
     EXPECT_THROW(rules.engine.Process(command), rt::NullReferenceException);
+}
+
+TEST(SignalsRouterModuleTest, TheCommandDumpsAsJson) {
+    test::RulesTestEngine rules;
+    auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
+    record->signal = std::make_shared<AddExperienceSharedLogicSignal>(50);
+    auto envelope = std::make_shared<S::CommandContainer>();
+    envelope->CommandId = 36421198;
+    envelope->CommandData = Serializer::Serialize(record);
+    auto command = std::make_shared<Command>();
+    command->SerialNumber = 1;
+    command->SerializedCommandData = Serializer::Serialize(envelope);
+    const std::string json = rules.engine.CommandsInJson({command});
+    EXPECT_NE(json.find("\"S.SignalsRouterModule_ProcessSignal\" : "), std::string::npos) << json;
+    EXPECT_NE(json.find("50"), std::string::npos) << json;
 }
 
 }  // namespace
