@@ -11,6 +11,7 @@
 #include "shared-logic/engine/modules/ExperienceModule.h"
 #include "shared-logic/engine/modules/FoxglovePromoModule.h"
 #include "shared-logic/engine/modules/IAPShopModule.h"
+#include "shared-logic/engine/modules/InventoryModule.h"
 #include "shared-logic/engine/modules/ItemsModule.h"
 #include "shared-logic/engine/modules/KeysModule.h"
 #include "shared-logic/engine/modules/LeagueModule.h"
@@ -42,6 +43,7 @@ const std::vector<const rt::Type*>& SharedLogicCore::ModuleClasses() {
         &rt::TypeOf<ExperienceModule>(),
         &rt::TypeOf<FoxglovePromoModule>(),
         &rt::TypeOf<IAPShopModule>(),
+        &rt::TypeOf<InventoryModule>(),
         &rt::TypeOf<ItemsModule>(),
         &rt::TypeOf<KeysModule>(),
         &rt::TypeOf<LeagueModule>(),

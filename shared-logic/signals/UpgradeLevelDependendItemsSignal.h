@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "core/signals/ISignal.h"
 #include "runtime/Object.h"
 
 namespace fox::shared {
 
-// The items whose level follows the player's level should move to `Level`; fired inside the rules by
-// the experience module after experience was added.
+// Brings the items whose level follows the player's level to `Level`.
 struct UpgradeLevelDependendItemsSignal {
     FOX_STRUCT(UpgradeLevelDependendItemsSignal, "UpgradeLevelDependendItemsSignal")
     std::int32_t Level = 0;

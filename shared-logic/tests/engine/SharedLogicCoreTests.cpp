@@ -65,7 +65,7 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<ISharedLogicMod
 
 const std::vector<std::string> kModuleList{
     "AccountInfoModule", "AdRewardModule",    "CaseModule",          "ChallengesModule",  "ContractModule",
-    "ExperienceModule",  "FoxglovePromoModule", "IAPShopModule",     "ItemsModule",       "KeysModule",
+    "ExperienceModule",  "FoxglovePromoModule", "IAPShopModule",     "InventoryModule",   "ItemsModule",       "KeysModule",
     "LeagueModule",      "ProgressionModule", "RandomModule",        "RewardLevelModule", "ShopModule",
     "SignalsRouterModule", "StatisticsModule", "TutorialModule"};
 
@@ -76,10 +76,12 @@ TEST(SharedLogicCoreTest, ModuleListAndDefaultStateOrder) {
     for (const rt::Type* t : engine.SerializableModules()) list.push_back(t->Name());
     EXPECT_EQ(list, kModuleList);
 
-    // The random module first (others draw from it while making theirs), then list order.
+    // The random module first (others draw from it while making theirs), the inventory next, then
+    // list order.
     std::vector<std::string> order = kModuleList;
-    order.erase(order.begin() + 12);
-    order.insert(order.begin(), "RandomModule");
+    order.erase(order.begin() + 13);
+    order.erase(order.begin() + 8);
+    order.insert(order.begin(), {"RandomModule", "InventoryModule"});
     EXPECT_EQ(Names(engine.InitializationOrder()), order);
 
     // The promo module's name reaches the game's promo module.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/codec/Record.h"
+#include "runtime/Nullable.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/Item.h"
+
+namespace fox::protocol {
+
+// The player's items in order, with lookups by definition id, by the item a card belongs to and by
+// inventory id. Only the list travels; the lookups are empty after decoding until Init.
+class Inventory : public rt::Object {
+    FOX_CLASS(Inventory, "CommonProtocol.Data.Inventory", rt::Object)
+public:
+    using ItemList = std::vector<std::shared_ptr<Item>>;
+
+    Inventory() = default;
+    explicit Inventory(ItemList items) : _Items(std::move(items)) {}
+
+    // Null only when decoded from a nil list.
+    rt::Nullable<ItemList> _Items = ItemList{};
+    std::unordered_map<std::string, std::shared_ptr<Item>> ItemsMap;
+    std::unordered_map<std::string, std::shared_ptr<Item>> CardItemsMap;
+    std::unordered_map<std::int32_t, std::shared_ptr<Item>> IdItemsMap;
+
+    // The list (empty for a nil list).
+    const ItemList& Items() const;
+
+    // Fills the lookups from the list: a card under its CardData.ItemId, any other item under its
+    // DefIdData.Id and its id (a later item with the same key wins). A non-card item without those
+    // is std::invalid_argument.
+    void Init();
+    // A new item with the next id (0 for the first, else the last item's id + 1) followed by `datas`,
+    // appended to the list; the lookups are not updated.
+    std::shared_ptr<Item> AddWithIdAllocation(const CompositeData::DataList& datas);
+    // The item with that inventory id in the list, or null.
+    std::shared_ptr<Item> FindById(std::int32_t id) const;
+    // The first component of type T over the items in order, or null.
+    template <class T>
+    std::shared_ptr<T> GetUniqueData() const {
+        for (const auto& item : Items())
+            if (item)
+                if (auto t = item->GetData<T>()) return t;
+        return nullptr;
+    }
+    FOX_RECORD(Inventory, FOX_KEY(0, _Items))
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,4 @@
+#pragma once
+
+// The module lives with its rules.
+#include "shared-logic/modules/inventory/InventoryModule.h"

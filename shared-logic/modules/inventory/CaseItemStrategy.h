@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shared-logic/modules/inventory/ChangeCountStrategy.h"
+#include "shared-logic/modules/inventory/DefinitionsWrapper.h"
+
+namespace fox::shared {
+
+// Cases are counts; a case the player has never had is created on its first arrival.
+class CaseItemStrategy : public ChangeCountStrategy {
+    FOX_CLASS(CaseItemStrategy, "CorvidLib.SharedLogic.Modules.CaseItemStrategy", ChangeCountStrategy)
+public:
+    CaseItemStrategy(protocol::Inventory& inventory, const DefinitionsWrapper& definitionsWrapper)
+        : _Inventory(inventory), _DefinitionsWrapper(definitionsWrapper) {}
+
+    void Drop() override;
+    bool IsCanDrop() const override { return true; }
+
+private:
+    protocol::Inventory& _Inventory;
+    const DefinitionsWrapper& _DefinitionsWrapper;
+};
+
+}  // namespace fox::shared

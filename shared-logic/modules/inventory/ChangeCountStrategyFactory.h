@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/signals/SignalBus.h"
+#include "shared-logic/base/ScheduledAction.h"
+#include "shared-logic/definitions/DefsList.h"
+#include "shared-logic/definitions/records/DefaultEquipmentDef.h"
+#include "shared-logic/modules/inventory/ChangeCountStrategy.h"
+#include "shared-logic/modules/inventory/DefinitionsWrapper.h"
+
+namespace fox::shared {
+
+// Chooses the strategy of one count change by the item's group (first match wins).
+class ChangeCountStrategyFactory {
+public:
+    // What the strategies are made with; the inventory module owns all of it.
+    struct Ctx {
+        ScheduledAction<std::int32_t>* CardGained = nullptr;
+        ScheduledAction<std::string>* FirstCardItemDrop = nullptr;
+        protocol::Inventory* Inventory = nullptr;
+        ScheduledAction<std::string, std::int32_t>* CurrencyGained = nullptr;
+        core::SignalBus* SignalBus = nullptr;
+        const DefsList<DefaultEquipmentDef>* DefaultEquipmentDefs = nullptr;
+        const shared::DefinitionsWrapper* DefinitionsWrapper = nullptr;
+    };
+
+    explicit ChangeCountStrategyFactory(Ctx ctx) : ctx_(ctx) {}
+
+    // A new strategy, or the shared null strategy when none fits.
+    std::shared_ptr<ChangeCountStrategy> GetFactory(const ItemGroupDef* groupDef, const protocol::Item* item) const;
+
+    static const std::shared_ptr<ChangeCountStrategy>& NullStrategy();
+
+private:
+    Ctx ctx_;
+};
+
+}  // namespace fox::shared

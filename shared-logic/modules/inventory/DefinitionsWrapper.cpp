@@ -1,0 +1,51 @@
+#include "shared-logic/modules/inventory/DefinitionsWrapper.h"
+
+#include <charconv>
+#include <iterator>
+
+#include "shared-logic/data/DefIdData.h"
+#include "shared-logic/data/LevelData.h"
+
+namespace fox::shared {
+
+DefinitionsWrapper::DefinitionsWrapper(
+    const rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>& definitions) {
+    for (const auto& [id, data] : definitions) {
+        WrappedDatas.Add(id, std::make_shared<protocol::WrappedDefinitionsData>(data));
+        const size_t cut = id.rfind('_');
+        if (cut == std::string::npos) continue;
+        const std::string suffix = id.substr(cut + 1);
+        std::int64_t level = 0;
+        auto [end, error] = std::from_chars(suffix.data(), suffix.data() + suffix.size(), level);
+        // Only the text std::to_string would give: "X_01" is not looked up as level 1.
+        if (error == std::errc() && end == suffix.data() + suffix.size() && std::to_string(level) == suffix && level >= 0)
+            levels_[id.substr(0, cut)].insert(level);
+    }
+}
+
+std::shared_ptr<protocol::ItemDefinitionData> DefinitionsWrapper::Find(const std::string& definitionId) const {
+    auto it = WrappedDatas.find(definitionId);
+    return it == WrappedDatas.end() || !it->second ? nullptr : it->second->Definitions;
+}
+
+void DefinitionsWrapper::WrapDefinitions(protocol::Item& item) const {
+    auto defId = item.GetData<protocol::DefIdData>();
+    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+    if (!defId || !wrapped) return;
+    const std::string id = defId->Id.ValueOr(std::string());
+    std::shared_ptr<protocol::ItemDefinitionData> found;
+    if (auto level = item.GetData<protocol::LevelData>()) {
+        found = Find(id + "_" + std::to_string(level->Level == 0 ? 1 : level->Level));
+        // Then level - 1, - 2, ... down to 0: the highest level below the stored one that exists.
+        auto known = levels_.find(id);
+        if (!found && known != levels_.end()) {
+            auto it = known->second.lower_bound(static_cast<std::int64_t>(level->Level));
+            if (it != known->second.begin()) found = Find(id + "_" + std::to_string(*std::prev(it)));
+        }
+    } else {
+        found = Find(id);
+    }
+    if (found) wrapped->Definitions = found;
+}
+
+}  // namespace fox::shared

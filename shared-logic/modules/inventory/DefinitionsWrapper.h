@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <string>
+
+#include "runtime/Dictionary.h"
+#include "shared-logic/data/Item.h"
+#include "shared-logic/data/ItemDefinitionData.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+
+namespace fox::shared {
+
+// Links inventory items to the definitions of their current level: definition ids ("RIFLE_AR_2", or
+// "CURRENCY_SOFT" for items without a level) to the items module's records.
+class DefinitionsWrapper {
+public:
+    DefinitionsWrapper() = default;
+    explicit DefinitionsWrapper(
+        const rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>& definitions);
+
+    rt::Dictionary<std::string, std::shared_ptr<protocol::WrappedDefinitionsData>> WrappedDatas;
+
+    // Null when the id has no definitions.
+    std::shared_ptr<protocol::ItemDefinitionData> Find(const std::string& definitionId) const;
+
+    // Gives the item (one with a definition id and wrapped definitions) the definitions of its level,
+    // or of the nearest lower level that has any (level 0 counts as 1); unchanged when none is found.
+    void WrapDefinitions(protocol::Item& item) const;
+
+private:
+    // Per item id, the levels that have definitions: the nearest lower level is found without
+    // walking every number down from a (possibly huge) stored level.
+    std::unordered_map<std::string, std::set<std::int64_t>> levels_;
+};
+
+}  // namespace fox::shared

@@ -1,0 +1,78 @@
+#include "shared-logic/modules/inventory/InventoryItems.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "shared-logic/data/CardData.h"
+#include "shared-logic/data/EquipmentData.h"
+#include "shared-logic/data/IdIntData.h"
+#include "shared-logic/definitions/records/ItemNameDef.h"
+
+namespace fox::shared::inventory {
+
+bool HasSegment(const ItemGroupDef* group, std::string_view segment) {
+    if (!group) return false;
+    for (const std::string& part : group->GroupArray())
+        if (part == segment) return true;
+    return false;
+}
+
+std::string DefIdOf(const protocol::Item& item) {
+    auto def = item.GetData<protocol::DefIdData>();
+    return def ? def->Id.ValueOr(std::string()) : std::string();
+}
+
+std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::string& itemId) {
+    const std::int64_t result = current + change;
+    if (result < 0)
+        throw std::invalid_argument("Not enough " + itemId + ": has " + std::to_string(current) + ", change " +
+                                    std::to_string(change));
+    if (result > std::numeric_limits<std::int32_t>::max())
+        throw std::invalid_argument("Count of " + itemId + " out of range: has " + std::to_string(current) +
+                                    ", change " + std::to_string(change));
+    return static_cast<std::int32_t>(result);
+}
+
+void Register(protocol::Inventory& inventory, const std::shared_ptr<protocol::Item>& item) {
+    if (auto card = item->GetData<protocol::CardData>()) {
+        inventory.CardItemsMap[card->ItemId.ValueOr(std::string())] = item;
+        return;
+    }
+    auto id = item->GetData<protocol::IdIntData>();
+    if (!item->GetData<protocol::DefIdData>() || !id) return;
+    inventory.ItemsMap[DefIdOf(*item)] = item;
+    inventory.IdItemsMap[id->Id] = item;
+}
+
+std::shared_ptr<protocol::Item> FindByName(const protocol::Inventory& inventory, const std::string& name) {
+    for (const auto& item : inventory.Items()) {
+        if (!item) continue;
+        auto nameDef = DefinitionOf<ItemNameDef>(*item);
+        if (nameDef && nameDef->Name == name) return item;
+    }
+    return nullptr;
+}
+
+bool IsEquipable(const protocol::Item& item) {
+    return item.HasData<protocol::IdIntData>() && !item.HasData<protocol::EquipmentData>() &&
+           DefinitionOf<ItemNameDef>(item) != nullptr;
+}
+
+std::shared_ptr<protocol::Item> FindEquipable(const protocol::Inventory& inventory, const std::string& name) {
+    for (const auto& item : inventory.Items()) {
+        if (!item || !IsEquipable(*item)) continue;
+        if (DefinitionOf<ItemNameDef>(*item)->Name == name) return item;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<protocol::Item> CardsOf(const protocol::Inventory& inventory, const std::string& itemId) {
+    for (const auto& item : inventory.Items()) {
+        if (!item) continue;
+        auto card = item->GetData<protocol::CardData>();
+        if (card && card->ItemId == itemId) return item;
+    }
+    return nullptr;
+}
+
+}  // namespace fox::shared::inventory

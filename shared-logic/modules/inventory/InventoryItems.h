@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shared-logic/data/DefIdData.h"
+#include "shared-logic/data/Inventory.h"
+#include "shared-logic/data/Item.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+#include "shared-logic/definitions/records/ItemGroupDef.h"
+
+namespace fox::shared::inventory {
+
+// The item's definition record of type T at its current level, or null.
+template <class T>
+std::shared_ptr<T> DefinitionOf(const protocol::Item& item) {
+    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+    return wrapped ? wrapped->Get<T>() : nullptr;
+}
+
+inline std::shared_ptr<ItemGroupDef> GroupDefOf(const protocol::Item& item) { return DefinitionOf<ItemGroupDef>(item); }
+
+// The group text, empty without a group definition.
+inline std::string GroupOf(const ItemGroupDef* group) { return group ? group->Group.ValueOr(std::string()) : std::string(); }
+
+inline bool StartsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
+inline bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+// One of the "/"-separated parts of the group is exactly `segment`.
+bool HasSegment(const ItemGroupDef* group, std::string_view segment);
+
+// The item's definition id (without level), empty when it has none.
+std::string DefIdOf(const protocol::Item& item);
+
+// current + change as a count: a result below zero (or beyond the 32-bit range) refuses the change
+// with std::invalid_argument naming the item, so that no count or balance ever goes negative.
+std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::string& itemId);
+
+// Puts an item added after Init into the inventory's lookups as Init would (a later item wins), so
+// that what the rules find does not depend on whether the profile was reloaded in between.
+void Register(protocol::Inventory& inventory, const std::shared_ptr<protocol::Item>& item);
+
+// The first item whose ItemNameDef.Name is `name` (items in list order), or null.
+std::shared_ptr<protocol::Item> FindByName(const protocol::Inventory& inventory, const std::string& name);
+
+// The first item that can be worn in a loadout (an item with an id and an ItemNameDef, not a
+// loadout itself) whose ItemNameDef.Name is `name`, or null.
+std::shared_ptr<protocol::Item> FindEquipable(const protocol::Inventory& inventory, const std::string& name);
+bool IsEquipable(const protocol::Item& item);
+
+// The item holding the cards of the item with definition id `itemId`, or null.
+std::shared_ptr<protocol::Item> CardsOf(const protocol::Inventory& inventory, const std::string& itemId);
+
+}  // namespace fox::shared::inventory
