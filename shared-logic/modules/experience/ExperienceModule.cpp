@@ -1,6 +1,8 @@
 #include "shared-logic/modules/experience/ExperienceModule.h"
 
 #include "runtime/Nullable.h"
+#include "shared-logic/data/AmountData.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/LevelUpSharedSignal.h"
@@ -29,9 +31,12 @@ void ExperienceModule::SerializedState(const rt::Bytes& value) {
 }
 
 std::int32_t ExperienceModule::Experience() {
-    // The experience item lives in the inventory; until the inventory module is in the rules there is
-    // none, and so no experience.
-    return 0;
+    if (!_InventoryModule) throw rt::NullReferenceException();
+    // A game without an experience item has no experience (the level then stays at the first row
+    // that needs none).
+    const std::shared_ptr<protocol::Item> item = _InventoryModule->GetExpItem();
+    const std::shared_ptr<protocol::AmountData> amount = item ? item->GetData<protocol::AmountData>() : nullptr;
+    return amount ? amount->Amount : 0;
 }
 
 std::int32_t ExperienceModule::PreviousLevelExperience() const {
@@ -62,8 +67,11 @@ void ExperienceModule::UpdateLevel() {
 }
 
 void ExperienceModule::OnAddExperience(const AddExperienceSharedLogicSignal& signal) {
-    if (_SignalBus)
-        _SignalBus->FireSignal(std::make_shared<ChangeItemCountSharedLogicSignal>("EXPERIENCE", signal.Experience));
+    if (!_InventoryModule) throw rt::NullReferenceException();
+    // A game without an experience item has nowhere to keep experience: nothing is counted.
+    if (const std::shared_ptr<protocol::Item> item = _InventoryModule->GetExpItem(); item && _SignalBus)
+        _SignalBus->FireSignal(
+            std::make_shared<ChangeItemCountSharedLogicSignal>(inventory::DefIdOf(*item), signal.Experience));
     if (ExperienceUpdated) ExperienceUpdated->Schedule(signal.Experience);
     UpdateLevel();
     if (_SignalBus) _SignalBus->FireSignal(UpgradeLevelDependendItemsSignal{_Level});

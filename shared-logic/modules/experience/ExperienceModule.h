@@ -11,6 +11,7 @@
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/PlayerLevelsDef.h"
 #include "shared-logic/engine/SharedLogicModule.h"
+#include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/records/ExperienceModuleState.h"
 
 namespace fox::shared {
@@ -23,7 +24,8 @@ class AddExperienceSharedLogicSignal;
 class ExperienceModule : public SharedLogicModule<ExperienceModuleState>, public core::IDependent {
     FOX_CLASS(ExperienceModule, "CorvidLib.SharedLogic.Modules.ExperienceModule",
               SharedLogicModule<ExperienceModuleState>, core::IDependent)
-    FOX_DEPENDENCIES(ExperienceModule, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_PlayerLevelsDefs))
+    FOX_DEPENDENCIES(ExperienceModule, FOX_DEPENDENCY(_InventoryModule), FOX_DEPENDENCY(_SignalBus),
+                     FOX_DEPENDENCY(_PlayerLevelsDefs))
 public:
     ~ExperienceModule() override;
 
@@ -32,7 +34,7 @@ public:
     // After each level-up.
     std::optional<ScheduledAction<>> LevelUpdated;
 
-    // The amount of the inventory's experience item.
+    // The amount of the inventory's experience item (0 when the inventory has none).
     std::int32_t Experience();
     // 0 until first computed; it never goes down.
     std::int32_t Level() const { return _Level; }
@@ -51,6 +53,7 @@ private:
     void UpdateLevel();
     void OnAddExperience(const AddExperienceSharedLogicSignal& signal);
 
+    std::shared_ptr<InventoryModule> _InventoryModule;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<DefsList<PlayerLevelsDef>> _PlayerLevelsDefs;
     std::int32_t _Level = 0;
