@@ -23,7 +23,8 @@ public:
     std::int32_t SpentValue = 0;
 
     std::int32_t CurrentValue() const {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(GainedValue) - static_cast<std::uint32_t>(SpentValue));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(GainedValue) -
+                                         static_cast<std::uint32_t>(SpentValue));
     }
     FOX_RECORD(CurrencyData, FOX_KEY(0, GainedValue), FOX_KEY(1, SpentValue))
 };

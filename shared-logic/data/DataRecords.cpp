@@ -36,19 +36,10 @@ namespace fox::protocol {
 
 // The match protocol's component keys. Only the components the rules' inventory carries are built
 // so far; the others join this table under their keys as they arrive.
-FOX_UNION_CODEC(IData,
-                FOX_CASE(4, AmountData),
-                FOX_CASE(9, CardData),
-                FOX_CASE(10, CurrencyData),
-                FOX_CASE(15, DefaultSelectedData),
-                FOX_CASE(19, EquipmentData),
-                FOX_CASE(30, IdIntData),
-                FOX_CASE(35, LevelData),
-                FOX_CASE(49, ReceivedCardsData),
-                FOX_CASE(50, DefIdData),
-                FOX_CASE(63, UnlockData),
-                FOX_CASE(65, WrappedDefinitionsData),
-                FOX_CASE(66, ItemConfigData))
+FOX_UNION_CODEC(IData, FOX_CASE(4, AmountData), FOX_CASE(9, CardData), FOX_CASE(10, CurrencyData),
+                FOX_CASE(15, DefaultSelectedData), FOX_CASE(19, EquipmentData), FOX_CASE(30, IdIntData),
+                FOX_CASE(35, LevelData), FOX_CASE(49, ReceivedCardsData), FOX_CASE(50, DefIdData),
+                FOX_CASE(63, UnlockData), FOX_CASE(65, WrappedDefinitionsData), FOX_CASE(66, ItemConfigData))
 
 std::shared_ptr<IdIntData> CompositeData::Id() const {
     if (!Datas || Datas->empty()) throw std::out_of_range("The composite has no components");

@@ -13,7 +13,8 @@
 
 namespace fox::protocol {
 
-// The definitions of an item at its current level. Travels as an empty record: the reader links it to the definitions again.
+// The definitions of an item at its current level. Travels as an empty record: the reader links it to the
+// definitions again.
 class WrappedDefinitionsData : public rt::Object, public IData {
     FOX_CLASS(WrappedDefinitionsData, "CommonProtocol.Data.WrappedDefinitionsData", rt::Object, IData)
 public:

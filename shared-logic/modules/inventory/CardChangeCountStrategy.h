@@ -11,9 +11,11 @@ namespace fox::shared {
 // Items that collect cards: the count is the number of cards, kept on a separate "ITEM_CARD" item
 // made with the first card.
 class CardChangeCountStrategy : public ChangeCountStrategy {
-    FOX_CLASS(CardChangeCountStrategy, "CorvidLib.SharedLogic.Modules.CardChangeCountStrategy", ChangeCountStrategy)
+    FOX_CLASS(CardChangeCountStrategy, "CorvidLib.SharedLogic.Modules.CardChangeCountStrategy",
+              ChangeCountStrategy)
 public:
-    CardChangeCountStrategy(ScheduledAction<std::int32_t>& cardGained, ScheduledAction<std::string>& firstCardItemDrop)
+    CardChangeCountStrategy(ScheduledAction<std::int32_t>& cardGained,
+                            ScheduledAction<std::string>& firstCardItemDrop)
         : cardGained_(cardGained), firstCardItemDrop_(firstCardItemDrop) {}
 
     void Drop() override;

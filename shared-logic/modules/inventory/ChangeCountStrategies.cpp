@@ -46,7 +46,9 @@ T& Required(const protocol::Item& item, const std::string& id, const char* what)
 
 // Consumables
 
-bool ConsumableChangeCountStrategy::IsCanDrop() const { return Item && inventory::HasSegment(GroupDef.get(), "Consumable"); }
+bool ConsumableChangeCountStrategy::IsCanDrop() const {
+    return Item && inventory::HasSegment(GroupDef.get(), "Consumable");
+}
 
 void ConsumableChangeCountStrategy::Drop() {
     auto& amount = Required<protocol::AmountData>(*Item, Id(), "amount");
@@ -55,18 +57,22 @@ void ConsumableChangeCountStrategy::Drop() {
 
 // Cards
 
-bool CardChangeCountStrategy::IsCanDrop() const { return Item && Item->HasData<protocol::ReceivedCardsData>(); }
+bool CardChangeCountStrategy::IsCanDrop() const {
+    return Item && Item->HasData<protocol::ReceivedCardsData>();
+}
 
 void CardChangeCountStrategy::Drop() {
     const std::string id = Id();
     if (auto cards = inventory::CardsOf(*Inventory, id)) {
         auto& currency = Required<protocol::CurrencyData>(*cards, id, "card balance");
-        currency.GainedValue = CheckedCount(currency.CurrentValue(), Signal->Amount, id) + currency.SpentValue;
+        currency.GainedValue =
+            CheckedCount(currency.CurrentValue(), Signal->Amount, id) + currency.SpentValue;
     } else {
         CheckedCount(0, Signal->Amount, id);
-        auto card = Inventory->AddWithIdAllocation(DataList{std::make_shared<protocol::DefIdData>(std::string("ITEM_CARD")),
-                                                            std::make_shared<protocol::CurrencyData>(Signal->Amount),
-                                                            std::make_shared<protocol::CardData>(id)});
+        auto card = Inventory->AddWithIdAllocation(
+            DataList{std::make_shared<protocol::DefIdData>(std::string("ITEM_CARD")),
+                     std::make_shared<protocol::CurrencyData>(Signal->Amount),
+                     std::make_shared<protocol::CardData>(id)});
         Inventory->CardItemsMap[id] = card;
         Required<protocol::ReceivedCardsData>(*Item, id, "received cards")
             .AddFirstCard(std::make_shared<protocol::IdIntData>(card->Id()->Id));
@@ -78,7 +84,9 @@ void CardChangeCountStrategy::Drop() {
 
 // Experience and currencies
 
-bool ExperienceDropStrategy::IsCanDrop() const { return Item && Group().starts_with("Experience"); }
+bool ExperienceDropStrategy::IsCanDrop() const {
+    return Item && Group().starts_with("Experience");
+}
 
 void ExperienceDropStrategy::Drop() {
     auto& amount = Required<protocol::AmountData>(*Item, Id(), "amount");
@@ -86,7 +94,9 @@ void ExperienceDropStrategy::Drop() {
     _CurrencyGained.Schedule(Id(), Signal->Amount);
 }
 
-bool CurrencyDropStrategy::IsCanDrop() const { return Item && Group().starts_with("Currency"); }
+bool CurrencyDropStrategy::IsCanDrop() const {
+    return Item && Group().starts_with("Currency");
+}
 
 void CurrencyDropStrategy::Drop() {
     auto& currency = Required<protocol::CurrencyData>(*Item, Id(), "currency data");
@@ -97,7 +107,9 @@ void CurrencyDropStrategy::Drop() {
 
 // Packs
 
-bool ItemsPackDropStrategy::IsCanDrop() const { return Item && Group().starts_with("Packs"); }
+bool ItemsPackDropStrategy::IsCanDrop() const {
+    return Item && Group().starts_with("Packs");
+}
 
 void ItemsPackDropStrategy::Drop() {
     const std::string id = Id();
@@ -111,13 +123,19 @@ void ItemsPackDropStrategy::Drop() {
             if (!entry) continue;
             const std::string key = entry->Key.ValueOr(std::string());
             auto content = inventory::FindByName(*Inventory, key);
-            if (!content) throw std::runtime_error("Cant find item with id " + key + " of pack " + id + " in inventory");
+            if (!content)
+                throw std::runtime_error("Cant find item with id " + key + " of pack " + id +
+                                         " in inventory");
             const std::string contentGroup = inventory::GroupOf(inventory::GroupDefOf(*content).get());
             const std::int64_t total = static_cast<std::int64_t>(entry->Value) * Signal->Amount;
             if (total < INT32_MIN || total > INT32_MAX)
-                throw std::invalid_argument("Count of " + key + " out of range: pack " + id + " gives " + std::to_string(total));
-            _SignalBus.FireSignal(std::make_shared<ChangeItemCountSharedLogicSignal>(key, static_cast<std::int32_t>(total)));
-            if (shopPack && (inventory::Contains(contentGroup, "Weapon") || inventory::Contains(contentGroup, "Equipment")) &&
+                throw std::invalid_argument("Count of " + key + " out of range: pack " + id + " gives " +
+                                            std::to_string(total));
+            _SignalBus.FireSignal(
+                std::make_shared<ChangeItemCountSharedLogicSignal>(key, static_cast<std::int32_t>(total)));
+            if (shopPack &&
+                (inventory::Contains(contentGroup, "Weapon") ||
+                 inventory::Contains(contentGroup, "Equipment")) &&
                 !inventory::Contains(contentGroup, "Sets"))
                 _SignalBus.FireSignal(std::make_shared<UnlockItemSharedLogicSignal>(key));
         }
@@ -127,7 +145,9 @@ void ItemsPackDropStrategy::Drop() {
 
 // Equipment boxes
 
-bool ItemsEquipmentBoxStrategy::IsCanDrop() const { return Item && Group().starts_with("EquipBox"); }
+bool ItemsEquipmentBoxStrategy::IsCanDrop() const {
+    return Item && Group().starts_with("EquipBox");
+}
 
 void ItemsEquipmentBoxStrategy::Drop() {
     std::int32_t existing = 0;
@@ -137,23 +157,26 @@ void ItemsEquipmentBoxStrategy::Drop() {
         const std::int32_t equipmentId = CheckedCount(existing, i, Id());
         auto loadout = _Inventory.AddWithIdAllocation(
             DataList{std::make_shared<protocol::DefIdData>(Id()),
-                     std::make_shared<protocol::EquipmentData>(equipmentId, std::vector<std::shared_ptr<protocol::ItemEquip>>{}),
-                     std::make_shared<protocol::DefaultSelectedData>(false), std::make_shared<protocol::WrappedDefinitionsData>()});
+                     std::make_shared<protocol::EquipmentData>(
+                         equipmentId, std::vector<std::shared_ptr<protocol::ItemEquip>>{}),
+                     std::make_shared<protocol::DefaultSelectedData>(false),
+                     std::make_shared<protocol::WrappedDefinitionsData>()});
         _DefinitionsWrapper.WrapDefinitions(*loadout);
         inventory::Register(_Inventory, loadout);
         ApplyDefaultItemsEquip(_Inventory, *loadout);
     }
 }
 
-void ItemsEquipmentBoxStrategy::ApplyDefaultItemsEquip(protocol::Inventory& inventory, const protocol::Item& equipmentItem) {
+void ItemsEquipmentBoxStrategy::ApplyDefaultItemsEquip(protocol::Inventory& inventory,
+                                                       const protocol::Item& equipmentItem) {
     auto equipment = equipmentItem.GetData<protocol::EquipmentData>();
     if (!equipment) throw std::runtime_error("The equipment item has no equipment data");
     for (const auto& def : _DefaultEquipmentDefs) {
         const std::string name = def ? def->ItemId.ValueOr(std::string()) : std::string();
         auto item = inventory::FindEquipable(inventory, name);
         if (!item) throw std::runtime_error("Cant find item with id " + name);
-        _SignalBus.FireSignal(std::make_shared<EquipItemSharedLogicSignal>(std::make_shared<protocol::IdIntData>(item->Id()->Id),
-                                                                           equipment->EquipmentId, true));
+        _SignalBus.FireSignal(std::make_shared<EquipItemSharedLogicSignal>(
+            std::make_shared<protocol::IdIntData>(item->Id()->Id), equipment->EquipmentId, true));
     }
 }
 
@@ -162,15 +185,17 @@ void ItemsEquipmentBoxStrategy::ApplyDefaultItemsEquip(protocol::Inventory& inve
 void CaseItemStrategy::Drop() {
     const std::string id = Id();
     for (const auto& item : _Inventory.Items()) {
-        if (!item || inventory::DefIdOf(*item) != id || !item->HasData<protocol::WrappedDefinitionsData>()) continue;
+        if (!item || inventory::DefIdOf(*item) != id || !item->HasData<protocol::WrappedDefinitionsData>())
+            continue;
         auto amount = item->GetData<protocol::AmountData>();
         if (!amount) continue;
         amount->Amount = CheckedCount(amount->Amount, Signal->Amount, id);
         return;
     }
-    auto created = _Inventory.AddWithIdAllocation(DataList{std::make_shared<protocol::DefIdData>(id),
-                                                           std::make_shared<protocol::AmountData>(CheckedCount(0, Signal->Amount, id)),
-                                                           std::make_shared<protocol::WrappedDefinitionsData>()});
+    auto created = _Inventory.AddWithIdAllocation(
+        DataList{std::make_shared<protocol::DefIdData>(id),
+                 std::make_shared<protocol::AmountData>(CheckedCount(0, Signal->Amount, id)),
+                 std::make_shared<protocol::WrappedDefinitionsData>()});
     _DefinitionsWrapper.WrapDefinitions(*created);
     inventory::Register(_Inventory, created);
 }
@@ -182,19 +207,22 @@ const std::shared_ptr<ChangeCountStrategy>& ChangeCountStrategyFactory::NullStra
     return strategy;
 }
 
-std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(const ItemGroupDef* groupDef,
-                                                                            const protocol::Item* item) const {
+std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
+    const ItemGroupDef* groupDef, const protocol::Item* item) const {
     const std::string group = inventory::GroupOf(groupDef);
-    if (inventory::HasSegment(groupDef, "Consumable")) return std::make_shared<ConsumableChangeCountStrategy>();
+    if (inventory::HasSegment(groupDef, "Consumable"))
+        return std::make_shared<ConsumableChangeCountStrategy>();
     if (item && item->HasData<protocol::ReceivedCardsData>())
         return std::make_shared<CardChangeCountStrategy>(*ctx_.CardGained, *ctx_.FirstCardItemDrop);
-    if (group.starts_with("Experience")) return std::make_shared<ExperienceDropStrategy>(*ctx_.CurrencyGained);
+    if (group.starts_with("Experience"))
+        return std::make_shared<ExperienceDropStrategy>(*ctx_.CurrencyGained);
     if (group.starts_with("Packs")) return std::make_shared<ItemsPackDropStrategy>(*ctx_.SignalBus);
     if (group.starts_with("Currency")) return std::make_shared<CurrencyDropStrategy>(*ctx_.CurrencyGained);
     if (group.starts_with("EquipBox"))
-        return std::make_shared<ItemsEquipmentBoxStrategy>(*ctx_.SignalBus, *ctx_.Inventory, *ctx_.DefaultEquipmentDefs,
-                                                           *ctx_.DefinitionsWrapper);
-    if (group.starts_with("Case")) return std::make_shared<CaseItemStrategy>(*ctx_.Inventory, *ctx_.DefinitionsWrapper);
+        return std::make_shared<ItemsEquipmentBoxStrategy>(
+            *ctx_.SignalBus, *ctx_.Inventory, *ctx_.DefaultEquipmentDefs, *ctx_.DefinitionsWrapper);
+    if (group.starts_with("Case"))
+        return std::make_shared<CaseItemStrategy>(*ctx_.Inventory, *ctx_.DefinitionsWrapper);
     return NullStrategy();
 }
 

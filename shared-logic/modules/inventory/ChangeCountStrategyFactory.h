@@ -30,7 +30,8 @@ public:
     explicit ChangeCountStrategyFactory(Ctx ctx) : ctx_(ctx) {}
 
     // A new strategy, or the shared null strategy when none fits.
-    std::shared_ptr<ChangeCountStrategy> GetFactory(const ItemGroupDef* groupDef, const protocol::Item* item) const;
+    std::shared_ptr<ChangeCountStrategy> GetFactory(const ItemGroupDef* groupDef,
+                                                    const protocol::Item* item) const;
 
     static const std::shared_ptr<ChangeCountStrategy>& NullStrategy();
 

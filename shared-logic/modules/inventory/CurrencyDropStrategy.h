@@ -11,7 +11,8 @@ namespace fox::shared {
 // Currencies count what was gained; a spend is a negative gain. The registered name begins with the
 // Cyrillic capital Es, as the original's class name does; the C++ name keeps to ASCII.
 class CurrencyDropStrategy : public ChangeCountStrategy {
-    FOX_CLASS(CurrencyDropStrategy, "CorvidLib.SharedLogic.Modules.\xD0\xA1urrencyDropStrategy", ChangeCountStrategy)
+    FOX_CLASS(CurrencyDropStrategy, "CorvidLib.SharedLogic.Modules.\xD0\xA1urrencyDropStrategy",
+              ChangeCountStrategy)
 public:
     explicit CurrencyDropStrategy(ScheduledAction<std::string, std::int32_t>& currencyGained)
         : _CurrencyGained(currencyGained) {}

@@ -27,16 +27,26 @@ public:
     // For callers that add items by definition (bot inventories): also equipment boxes.
     static const std::vector<std::pair<Test, Adder>>& ConstructActions();
 
-    static void AddItems(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddBodyParts(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddLogicBodyParts(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddConsumables(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddSets(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddCurrencies(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddExp(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddCases(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddContractSlot(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
-    static void AddEquipment(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level, std::int32_t amount);
+    static void AddItems(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                         std::int32_t amount);
+    static void AddBodyParts(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                             std::int32_t amount);
+    static void AddLogicBodyParts(protocol::Inventory& inventory, const std::string& itemId,
+                                  std::int32_t level, std::int32_t amount);
+    static void AddConsumables(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                               std::int32_t amount);
+    static void AddSets(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                        std::int32_t amount);
+    static void AddCurrencies(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                              std::int32_t amount);
+    static void AddExp(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                       std::int32_t amount);
+    static void AddCases(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                         std::int32_t amount);
+    static void AddContractSlot(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                                std::int32_t amount);
+    static void AddEquipment(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+                             std::int32_t amount);
 
     static void AddDefaultItems(protocol::Inventory& inventory, const DefaultItemDef& item);
     static void AddDefaultBodyParts(protocol::Inventory& inventory, const DefaultItemDef& item);

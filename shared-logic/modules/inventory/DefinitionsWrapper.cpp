@@ -18,12 +18,14 @@ DefinitionsWrapper::DefinitionsWrapper(
         std::int64_t level = 0;
         auto [end, error] = std::from_chars(suffix.data(), suffix.data() + suffix.size(), level);
         // Only the text std::to_string would give: "X_01" is not looked up as level 1.
-        if (error == std::errc() && end == suffix.data() + suffix.size() && std::to_string(level) == suffix && level >= 0)
+        if (error == std::errc() && end == suffix.data() + suffix.size() && std::to_string(level) == suffix &&
+            level >= 0)
             levels_[id.substr(0, cut)].insert(level);
     }
 }
 
-std::shared_ptr<protocol::ItemDefinitionData> DefinitionsWrapper::Find(const std::string& definitionId) const {
+std::shared_ptr<protocol::ItemDefinitionData> DefinitionsWrapper::Find(
+    const std::string& definitionId) const {
     auto it = WrappedDatas.find(definitionId);
     return it == WrappedDatas.end() || !it->second ? nullptr : it->second->Definitions;
 }

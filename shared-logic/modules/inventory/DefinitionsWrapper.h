@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 #include "runtime/Dictionary.h"
 #include "shared-logic/data/Item.h"

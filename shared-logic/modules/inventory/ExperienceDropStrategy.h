@@ -10,7 +10,8 @@ namespace fox::shared {
 
 // Experience is an amount; every change is also reported as gained currency.
 class ExperienceDropStrategy : public ChangeCountStrategy {
-    FOX_CLASS(ExperienceDropStrategy, "CorvidLib.SharedLogic.Modules.ExperienceDropStrategy", ChangeCountStrategy)
+    FOX_CLASS(ExperienceDropStrategy, "CorvidLib.SharedLogic.Modules.ExperienceDropStrategy",
+              ChangeCountStrategy)
 public:
     explicit ExperienceDropStrategy(ScheduledAction<std::string, std::int32_t>& currencyGained)
         : _CurrencyGained(currencyGained) {}

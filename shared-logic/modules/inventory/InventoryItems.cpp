@@ -25,8 +25,8 @@ std::string DefIdOf(const protocol::Item& item) {
 std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::string& itemId) {
     const std::int64_t result = current + change;
     if (result < 0)
-        throw std::invalid_argument("Not enough " + itemId + ": has " + std::to_string(current) + ", change " +
-                                    std::to_string(change));
+        throw std::invalid_argument("Not enough " + itemId + ": has " + std::to_string(current) +
+                                    ", change " + std::to_string(change));
     if (result > std::numeric_limits<std::int32_t>::max())
         throw std::invalid_argument("Count of " + itemId + " out of range: has " + std::to_string(current) +
                                     ", change " + std::to_string(change));

@@ -20,13 +20,21 @@ std::shared_ptr<T> DefinitionOf(const protocol::Item& item) {
     return wrapped ? wrapped->Get<T>() : nullptr;
 }
 
-inline std::shared_ptr<ItemGroupDef> GroupDefOf(const protocol::Item& item) { return DefinitionOf<ItemGroupDef>(item); }
+inline std::shared_ptr<ItemGroupDef> GroupDefOf(const protocol::Item& item) {
+    return DefinitionOf<ItemGroupDef>(item);
+}
 
 // The group text, empty without a group definition.
-inline std::string GroupOf(const ItemGroupDef* group) { return group ? group->Group.ValueOr(std::string()) : std::string(); }
+inline std::string GroupOf(const ItemGroupDef* group) {
+    return group ? group->Group.ValueOr(std::string()) : std::string();
+}
 
-inline bool StartsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
-inline bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+inline bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
+inline bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
 // One of the "/"-separated parts of the group is exactly `segment`.
 bool HasSegment(const ItemGroupDef* group, std::string_view segment);
 

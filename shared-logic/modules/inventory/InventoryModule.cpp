@@ -43,12 +43,15 @@ using DataList = protocol::CompositeData::DataList;
 
 namespace {
 
-std::string Text(const rt::Nullable<std::string>& s) { return s.ValueOr(std::string()); }
+std::string Text(const rt::Nullable<std::string>& s) {
+    return s.ValueOr(std::string());
+}
 
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
     const std::string other(b);
     return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -58,7 +61,9 @@ InventoryModule::~InventoryModule() {
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
 }
 
-protocol::Inventory& InventoryModule::Inv() { return *Inventory(); }
+protocol::Inventory& InventoryModule::Inv() {
+    return *Inventory();
+}
 
 const std::shared_ptr<protocol::Inventory>& InventoryModule::Inventory() {
     if (!State) MakeDefaultState();
@@ -94,10 +99,12 @@ void InventoryModule::OnInjected() {
     CurrencyGained = std::make_unique<ScheduledAction<std::string, std::int32_t>>(ScheduledActionCaller());
     OnItemCountChanged = std::make_unique<ScheduledAction<std::string>>(ScheduledActionCaller());
     if (!_DefaultEquipmentDefs) _DefaultEquipmentDefs = std::make_shared<DefsList<DefaultEquipmentDef>>();
-    _DefinitionsWrapper = _ItemsModule ? DefinitionsWrapper(_ItemsModule->ItemDefinitionDatas) : DefinitionsWrapper();
+    _DefinitionsWrapper =
+        _ItemsModule ? DefinitionsWrapper(_ItemsModule->ItemDefinitionDatas) : DefinitionsWrapper();
     if (!_SignalBus) throw std::logic_error("The inventory module has no signal bus");
     core::SignalBus& bus = *_SignalBus;
-    bus.Subscribe<EquipItemSharedLogicSignal>([this](const std::shared_ptr<EquipItemSharedLogicSignal>& s) { EquipItem(*s); }, this);
+    bus.Subscribe<EquipItemSharedLogicSignal>(
+        [this](const std::shared_ptr<EquipItemSharedLogicSignal>& s) { EquipItem(*s); }, this);
     bus.Subscribe<ChangeItemCountSharedLogicSignal>(
         [this](const std::shared_ptr<ChangeItemCountSharedLogicSignal>& s) { ChangeCount(*s); }, this);
     bus.Subscribe<UnlockUpgradeSharedLogicSignal>(
@@ -107,19 +114,27 @@ void InventoryModule::OnInjected() {
     bus.Subscribe<UnEquipUpgradeSharedLogicSignal>(
         [this](const std::shared_ptr<UnEquipUpgradeSharedLogicSignal>& s) { UnEquipUpgrade(*s); }, this);
     bus.Subscribe<SelectDefaultEquipmentSharedLogicSignal>(
-        [this](const std::shared_ptr<SelectDefaultEquipmentSharedLogicSignal>& s) { SelectDefaultEquipment(*s); }, this);
+        [this](const std::shared_ptr<SelectDefaultEquipmentSharedLogicSignal>& s) {
+            SelectDefaultEquipment(*s);
+        },
+        this);
     bus.Subscribe<UpgradeItemLevelSharedLogicSignal>(
         [this](const std::shared_ptr<UpgradeItemLevelSharedLogicSignal>& s) { UpgradeItemLevel(*s); }, this);
     bus.Subscribe<UpgradeLevelDependendItemsSignal>(
         [this](const UpgradeLevelDependendItemsSignal& s) { UpgradeLevelDependendItems(s); }, this);
-    bus.Subscribe<GiveAllSharedLogicSignal>([this](const std::shared_ptr<GiveAllSharedLogicSignal>&) { GiveAll(); }, this);
-    bus.Subscribe<UnlockItemSharedLogicSignal>([this](const std::shared_ptr<UnlockItemSharedLogicSignal>& s) { UnlockItem(*s); }, this);
-    bus.Subscribe<UnlockAllSharedLogicSignal>([this](const std::shared_ptr<UnlockAllSharedLogicSignal>&) { UnlockAll(); }, this);
+    bus.Subscribe<GiveAllSharedLogicSignal>(
+        [this](const std::shared_ptr<GiveAllSharedLogicSignal>&) { GiveAll(); }, this);
+    bus.Subscribe<UnlockItemSharedLogicSignal>(
+        [this](const std::shared_ptr<UnlockItemSharedLogicSignal>& s) { UnlockItem(*s); }, this);
+    bus.Subscribe<UnlockAllSharedLogicSignal>(
+        [this](const std::shared_ptr<UnlockAllSharedLogicSignal>&) { UnlockAll(); }, this);
 }
 
 // State
 
-rt::Bytes InventoryModule::SerializedState() { return platform::LZ4MessagePackSerializer::Serialize(State); }
+rt::Bytes InventoryModule::SerializedState() {
+    return platform::LZ4MessagePackSerializer::Serialize(State);
+}
 
 void InventoryModule::SerializedState(const rt::Bytes& value) {
     auto previous = State;
@@ -161,7 +176,8 @@ void InventoryModule::MakeDefaultState() {
             if (test(*definitions)) add(inv, *record);
     }
     using Ctor = DefaultInventoryConstructor;
-    const std::pair<bool (*)(const protocol::ItemDefinitionData&), void (*)(protocol::Inventory&, const DefaultItemDef&)>
+    const std::pair<bool (*)(const protocol::ItemDefinitionData&),
+                    void (*)(protocol::Inventory&, const DefaultItemDef&)>
         unlevelled[] = {{&Ctor::IsCurrency, &Ctor::AddDefaultCurrencies},
                         {&Ctor::IsExperience, &Ctor::AddDefaultExp},
                         {&Ctor::IsEquipBox, &Ctor::AddDefaultEquipment},
@@ -187,7 +203,8 @@ void InventoryModule::MakeDefaultState() {
         if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
         for (const auto& loadout : loadouts)
             _SignalBus->FireSignal(std::make_shared<EquipItemSharedLogicSignal>(
-                std::make_shared<protocol::IdIntData>(item->Id()->Id), loadout->GetData<protocol::EquipmentData>()->EquipmentId, true));
+                std::make_shared<protocol::IdIntData>(item->Id()->Id),
+                loadout->GetData<protocol::EquipmentData>()->EquipmentId, true));
     }
     for (const auto& record : defaults)
         if (record) ChangeCount(Text(record->Name), record->Amount);
@@ -223,7 +240,8 @@ void InventoryModule::ChangeCount(const ChangeItemCountSharedLogicSignal& signal
         }
     }
     // Without an item (a case not yet owned) the group comes from the definitions.
-    std::shared_ptr<ItemGroupDef> group = item ? inventory::GroupDefOf(*item) : (definitions ? definitions->Get<ItemGroupDef>() : nullptr);
+    std::shared_ptr<ItemGroupDef> group =
+        item ? inventory::GroupDefOf(*item) : (definitions ? definitions->Get<ItemGroupDef>() : nullptr);
     auto strategy = ChangeCountFactory().GetFactory(group.get(), item.get());
     const bool applied = strategy->ChangeRequest(signal, item, group, inv);
     if (!item && !applied) {
@@ -260,8 +278,7 @@ void InventoryModule::UnlockAll() {
 
 std::shared_ptr<Item> InventoryModule::ItemById(const protocol::IdIntData* id, const char* what) {
     auto item = id ? Inv().FindById(id->Id) : nullptr;
-    if (!item)
-        throw std::runtime_error(rt::Format(what, id ? std::to_string(id->Id) : std::string("null")));
+    if (!item) throw std::runtime_error(rt::Format(what, id ? std::to_string(id->Id) : std::string("null")));
     return item;
 }
 
@@ -279,16 +296,19 @@ void InventoryModule::EquipItem(const EquipItemSharedLogicSignal& signal) {
     Log(rt::Format("Equip item with {0}", itemText));
     protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId);
     if (!equipment.GetEquippedItem(signal.ItemId.get()))
-        equipment.CreateEquipmentItem(std::make_shared<protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
+        equipment.CreateEquipmentItem(
+            std::make_shared<protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
     auto target = ItemById(signal.ItemId.get(), "Cant get item with <b>{0}</b> from inventory!");
     auto targetGroup = inventory::GroupDefOf(*target);
     auto unlock = target->GetData<protocol::UnlockData>();
-    const bool wearable = inventory::HasSegment(targetGroup.get(), "Weapon") || inventory::HasSegment(targetGroup.get(), "Equipment");
+    const bool wearable = inventory::HasSegment(targetGroup.get(), "Weapon") ||
+                          inventory::HasSegment(targetGroup.get(), "Equipment");
     // A locked weapon or armour stays off.
     if (unlock && !unlock->IsUnlocked && wearable) return;
     for (const auto& entry : *equipment.ItemEquips) {
         if (!entry) continue;
-        Log(rt::Format("Try update equipment data for item with id: {0}", entry->ItemId ? std::to_string(entry->ItemId->Id) : std::string("null")));
+        Log(rt::Format("Try update equipment data for item with id: {0}",
+                       entry->ItemId ? std::to_string(entry->ItemId->Id) : std::string("null")));
         auto equipped = ItemById(entry->ItemId.get(), "Cant get item with <b>{0}</b> from inventory!");
         auto group = inventory::GroupDefOf(*equipped);
         if (!group) Log(rt::Format("Cant get ItemGroupDef def for {0}", inventory::DefIdOf(*equipped)));
@@ -298,8 +318,9 @@ void InventoryModule::EquipItem(const EquipItemSharedLogicSignal& signal) {
         }
         if (protocol::IdIntData::AreEqual(entry->ItemId.get(), signal.ItemId.get())) {
             entry->IsEquipped = signal.IsEquipped;
-            Log(rt::Format("<color=green>Item <b>{0}</b> is equipped successfully into equipment <b>{1}</b>.</color>",
-                           inventory::DefIdOf(*target), std::to_string(signal.EquipmentId)));
+            Log(rt::Format(
+                "<color=green>Item <b>{0}</b> is equipped successfully into equipment <b>{1}</b>.</color>",
+                inventory::DefIdOf(*target), std::to_string(signal.EquipmentId)));
         }
     }
 }
@@ -313,7 +334,8 @@ void InventoryModule::SelectDefaultEquipment(const SelectDefaultEquipmentSharedL
         if (!equipment || !selected) continue;
         selected->IsDefaultSelected = equipment->EquipmentId == signal.EquipmentId;
         if (selected->IsDefaultSelected)
-            Log(rt::Format("Equipment with id <b>{0}</b> is now selected bu default!", std::to_string(equipment->EquipmentId)));
+            Log(rt::Format("Equipment with id <b>{0}</b> is now selected bu default!",
+                           std::to_string(equipment->EquipmentId)));
     }
 }
 
@@ -333,7 +355,8 @@ void InventoryModule::UnlockUpgrade(const UnlockUpgradeSharedLogicSignal& signal
     const std::string id = Text(signal.UnlockedItemId);
     Log("Try unlock upgrade " + id);
     auto it = Inv().ItemsMap.find(id);
-    if (it == Inv().ItemsMap.end()) throw std::runtime_error("Cant get item with <b>" + id + "</b> from inventory!");
+    if (it == Inv().ItemsMap.end())
+        throw std::runtime_error("Cant get item with <b>" + id + "</b> from inventory!");
     const Item& upgrade = *it->second;
     const std::int32_t price = UpgradePrice(upgrade);
     if (auto cards = UpgradeCards(upgrade)) {
@@ -348,23 +371,30 @@ void InventoryModule::EquipUpgrade(const EquipUpgradeSharedLogicSignal& signal) 
     auto upgrade = ItemById(signal.UpgradeId.get(), "Cant get item with <b>{0}</b> from inventory!");
     if (auto cards = UpgradeCards(*upgrade)) {
         auto& currency = *cards->GetData<protocol::CurrencyData>();
-        currency.SpentValue = inventory::CheckedCount(currency.SpentValue, UpgradePrice(*upgrade), inventory::DefIdOf(*upgrade));
+        currency.SpentValue = inventory::CheckedCount(currency.SpentValue, UpgradePrice(*upgrade),
+                                                      inventory::DefIdOf(*upgrade));
     }
-    auto idText = [](const std::shared_ptr<protocol::IdIntData>& id) { return id ? std::to_string(id->Id) : std::string("null"); };
-    Log(rt::Format("Try equip {0} to slot {1} to equipment {2} to {3}", idText(signal.UpgradeId), std::to_string(signal.SlotId),
-                   idText(signal.EquipmentId), idText(signal.ItemId)));
+    auto idText = [](const std::shared_ptr<protocol::IdIntData>& id) {
+        return id ? std::to_string(id->Id) : std::string("null");
+    };
+    Log(rt::Format("Try equip {0} to slot {1} to equipment {2} to {3}", idText(signal.UpgradeId),
+                   std::to_string(signal.SlotId), idText(signal.EquipmentId), idText(signal.ItemId)));
     if (!signal.EquipmentId) throw std::runtime_error("Equip upgrade without an equipment");
     protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId->Id);
     auto entry = equipment.GetEquippedItem(signal.ItemId.get());
-    if (!entry) entry = equipment.CreateEquipmentItem(std::make_shared<protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
+    if (!entry)
+        entry = equipment.CreateEquipmentItem(
+            std::make_shared<protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
     if (!entry->EquippedSlots) entry->EquippedSlots = protocol::ItemEquip::SlotMap{};
     (*entry->EquippedSlots)[signal.SlotId] = std::make_shared<protocol::IdIntData>(signal.UpgradeId->Id);
 }
 
 void InventoryModule::UnEquipUpgrade(const UnEquipUpgradeSharedLogicSignal& signal) {
-    auto idText = [](const std::shared_ptr<protocol::IdIntData>& id) { return id ? std::to_string(id->Id) : std::string("null"); };
-    Log(rt::Format("Try UnEquip upgrade {0} from equipment {1} from item {2}", idText(signal.UpgradeId), idText(signal.EquipmentId),
-                   idText(signal.ItemId)));
+    auto idText = [](const std::shared_ptr<protocol::IdIntData>& id) {
+        return id ? std::to_string(id->Id) : std::string("null");
+    };
+    Log(rt::Format("Try UnEquip upgrade {0} from equipment {1} from item {2}", idText(signal.UpgradeId),
+                   idText(signal.EquipmentId), idText(signal.ItemId)));
     if (!signal.EquipmentId) throw std::runtime_error("Unequip upgrade without an equipment");
     protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId->Id);
     auto entry = equipment.GetEquippedItem(signal.ItemId.get());
@@ -379,7 +409,8 @@ void InventoryModule::UnEquipUpgrade(const UnEquipUpgradeSharedLogicSignal& sign
         auto upgrade = ItemById(slot->second.get(), "Cant get item with <b>{0}</b> from inventory!");
         if (auto cards = UpgradeCards(*upgrade)) {
             auto& currency = *cards->GetData<protocol::CurrencyData>();
-            currency.GainedValue = inventory::CheckedCount(currency.GainedValue, UpgradePrice(*upgrade), inventory::DefIdOf(*upgrade));
+            currency.GainedValue = inventory::CheckedCount(currency.GainedValue, UpgradePrice(*upgrade),
+                                                           inventory::DefIdOf(*upgrade));
         }
     }
     entry->EquippedSlots->erase(slot);
@@ -392,16 +423,19 @@ void InventoryModule::SpendCards(const Item& item, const protocol::ItemDefinitio
     auto cards = inventory::CardsOf(Inv(), inventory::DefIdOf(item));
     if (!upgrade || !cards) return;
     auto& currency = *cards->GetData<protocol::CurrencyData>();
-    currency.SpentValue = inventory::CheckedCount(currency.SpentValue, upgrade->UpgradePrice, inventory::DefIdOf(item));
+    currency.SpentValue =
+        inventory::CheckedCount(currency.SpentValue, upgrade->UpgradePrice, inventory::DefIdOf(item));
     auto itemDef = inventory::DefinitionOf<protocol::ItemDef>(item);
-    CardSpent->Schedule(upgrade->UpgradePrice, "upgrade item level " + (itemDef ? Text(itemDef->Id) : std::string()));
+    CardSpent->Schedule(upgrade->UpgradePrice,
+                        "upgrade item level " + (itemDef ? Text(itemDef->Id) : std::string()));
 }
 
 void InventoryModule::UpgradeItemLevel(const UpgradeItemLevelSharedLogicSignal& signal) {
     auto item = ItemById(signal.ItemId.get(), "Cant get item with <b>{0}</b> from inventory!");
     auto level = item->GetData<protocol::LevelData>();
     if (!level) throw std::runtime_error("Item " + inventory::DefIdOf(*item) + " has no level");
-    auto next = _DefinitionsWrapper.Find(inventory::DefIdOf(*item) + "_" + std::to_string(static_cast<std::int64_t>(level->Level) + 1));
+    auto next = _DefinitionsWrapper.Find(inventory::DefIdOf(*item) + "_" +
+                                         std::to_string(static_cast<std::int64_t>(level->Level) + 1));
     if (!next) return;
     SpendCards(*item, *next);
     if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
@@ -412,8 +446,9 @@ void InventoryModule::UpgradeItemLevel(const UpgradeItemLevelSharedLogicSignal& 
 void InventoryModule::SetLevel(Item& item, std::int32_t level) {
     auto data = item.GetData<protocol::LevelData>();
     if (!data) {
-        Log(rt::Format("What the fuck?! Level data for item with id {0} is null! Please check inventory constructor.",
-                       inventory::DefIdOf(item)));
+        Log(rt::Format(
+            "What the fuck?! Level data for item with id {0} is null! Please check inventory constructor.",
+            inventory::DefIdOf(item)));
         return;
     }
     data->Level = level == 0 ? inventory::CheckedCount(data->Level, 1, inventory::DefIdOf(item)) : level;
@@ -434,7 +469,8 @@ void InventoryModule::UnlockItem(const UnlockItemSharedLogicSignal& signal) {
     for (const auto& item : Inv().Items()) {
         if (!item || inventory::DefIdOf(*item) != id) continue;
         if (auto level = item->GetData<protocol::LevelData>())
-            if (auto current = _DefinitionsWrapper.Find(id + "_" + std::to_string(level->Level))) SpendCards(*item, *current);
+            if (auto current = _DefinitionsWrapper.Find(id + "_" + std::to_string(level->Level)))
+                SpendCards(*item, *current);
         if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
         break;
     }

@@ -42,11 +42,12 @@ class UnlockItemSharedLogicSignal;
 // A change that would take a count or balance below zero is refused: the command fails with
 // std::invalid_argument and the item keeps its count.
 class InventoryModule : public SharedLogicModule<InventoryModuleState>, public core::IDependent {
-    FOX_CLASS(InventoryModule, "CorvidLib.SharedLogic.Modules.InventoryModule", SharedLogicModule<InventoryModuleState>,
-              core::IDependent)
+    FOX_CLASS(InventoryModule, "CorvidLib.SharedLogic.Modules.InventoryModule",
+              SharedLogicModule<InventoryModuleState>, core::IDependent)
     FOX_DEPENDENCIES(InventoryModule, FOX_DEPENDENCY(_DefaultItemDefs), FOX_DEPENDENCY(_DefaultEquipmentDefs),
-                     FOX_DEPENDENCY(_ItemGroupDefs), FOX_DEPENDENCY(_ItemUpgradeByLevelDefs), FOX_DEPENDENCY(_GiveItemDefs),
-                     FOX_DEPENDENCY(_ItemPackDefs), FOX_DEPENDENCY(_ItemsModule), FOX_DEPENDENCY(_SignalBus))
+                     FOX_DEPENDENCY(_ItemGroupDefs), FOX_DEPENDENCY(_ItemUpgradeByLevelDefs),
+                     FOX_DEPENDENCY(_GiveItemDefs), FOX_DEPENDENCY(_ItemPackDefs),
+                     FOX_DEPENDENCY(_ItemsModule), FOX_DEPENDENCY(_SignalBus))
 
 public:
     InventoryModule() = default;

@@ -13,12 +13,15 @@ namespace fox::shared {
 // Each equipment box received is a new loadout, numbered after the existing ones and dressed in the
 // default items.
 class ItemsEquipmentBoxStrategy : public ChangeCountStrategy {
-    FOX_CLASS(ItemsEquipmentBoxStrategy, "CorvidLib.SharedLogic.Modules.ItemsEquipmentBoxStrategy", ChangeCountStrategy)
+    FOX_CLASS(ItemsEquipmentBoxStrategy, "CorvidLib.SharedLogic.Modules.ItemsEquipmentBoxStrategy",
+              ChangeCountStrategy)
 public:
     ItemsEquipmentBoxStrategy(core::SignalBus& signalBus, protocol::Inventory& inventory,
                               const DefsList<DefaultEquipmentDef>& defaultEquipmentDefs,
                               const DefinitionsWrapper& definitionsWrapper)
-        : _SignalBus(signalBus), _Inventory(inventory), _DefaultEquipmentDefs(defaultEquipmentDefs),
+        : _SignalBus(signalBus),
+          _Inventory(inventory),
+          _DefaultEquipmentDefs(defaultEquipmentDefs),
           _DefinitionsWrapper(definitionsWrapper) {}
 
     void Drop() override;

@@ -6,7 +6,8 @@ namespace fox::shared {
 
 // For items no strategy serves: nothing changes.
 class NullChangeCountStrategy : public ChangeCountStrategy {
-    FOX_CLASS(NullChangeCountStrategy, "CorvidLib.SharedLogic.Modules.NullChangeCountStrategy", ChangeCountStrategy)
+    FOX_CLASS(NullChangeCountStrategy, "CorvidLib.SharedLogic.Modules.NullChangeCountStrategy",
+              ChangeCountStrategy)
 public:
     void Drop() override {}
     bool IsCanDrop() const override { return false; }

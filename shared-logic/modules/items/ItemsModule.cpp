@@ -29,7 +29,8 @@ void ItemsModule::OnInjected() {
                 throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
             ItemDefinitionDatas.Add(id, std::make_shared<protocol::ItemDefinitionData>());
         }
-        for (const auto& row : *ItemDefDefs) ItemDefinitionDatas.at(row->Id.ValueOr(std::string()))->Defs.push_back(row);
+        for (const auto& row : *ItemDefDefs)
+            ItemDefinitionDatas.at(row->Id.ValueOr(std::string()))->Defs.push_back(row);
     }
     Append(ItemDefinitionDatas, ItemDurationDefDefs);
     Append(ItemDefinitionDatas, ItemHealDefDefs);

@@ -7,35 +7,34 @@
 #include "runtime/Dictionary.h"
 #include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/definitions/DefsList.h"
-#include "shared-logic/definitions/records/ItemDef.h"
-#include "shared-logic/definitions/records/ItemDurationDef.h"
-#include "shared-logic/definitions/records/ItemHealDef.h"
-#include "shared-logic/definitions/records/ItemStimDef.h"
 #include "shared-logic/definitions/records/AdRewardDef.h"
 #include "shared-logic/definitions/records/CellsItemCostDef.h"
 #include "shared-logic/definitions/records/IsCaseItemDef.h"
-#include "shared-logic/definitions/records/ItemCaseCellGroupDef.h"
-#include "shared-logic/definitions/records/ItemCaseDef.h"
-#include "shared-logic/definitions/records/ItemLevelLimitDef.h"
 #include "shared-logic/definitions/records/ItemAbilityDef.h"
 #include "shared-logic/definitions/records/ItemAimingDef.h"
 #include "shared-logic/definitions/records/ItemAugmentDef.h"
 #include "shared-logic/definitions/records/ItemCameraRecoilDef.h"
+#include "shared-logic/definitions/records/ItemCaseCellGroupDef.h"
+#include "shared-logic/definitions/records/ItemCaseDef.h"
 #include "shared-logic/definitions/records/ItemCasePoolDef.h"
 #include "shared-logic/definitions/records/ItemCompatibleGroupsDef.h"
 #include "shared-logic/definitions/records/ItemConsumeDef.h"
 #include "shared-logic/definitions/records/ItemCooldownDef.h"
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
+#include "shared-logic/definitions/records/ItemDef.h"
 #include "shared-logic/definitions/records/ItemDefaultUpgradesDef.h"
+#include "shared-logic/definitions/records/ItemDurationDef.h"
 #include "shared-logic/definitions/records/ItemEquipmentDef.h"
 #include "shared-logic/definitions/records/ItemGamePlayDef.h"
 #include "shared-logic/definitions/records/ItemGlowDef.h"
 #include "shared-logic/definitions/records/ItemGrenadeDef.h"
 #include "shared-logic/definitions/records/ItemGroupDef.h"
+#include "shared-logic/definitions/records/ItemHealDef.h"
 #include "shared-logic/definitions/records/ItemHeatDef.h"
 #include "shared-logic/definitions/records/ItemIapDef.h"
 #include "shared-logic/definitions/records/ItemIconDef.h"
+#include "shared-logic/definitions/records/ItemLevelLimitDef.h"
 #include "shared-logic/definitions/records/ItemLevelLockDef.h"
 #include "shared-logic/definitions/records/ItemLevelMaxDef.h"
 #include "shared-logic/definitions/records/ItemMaterialDef.h"
@@ -58,6 +57,7 @@
 #include "shared-logic/definitions/records/ItemSlotDef.h"
 #include "shared-logic/definitions/records/ItemSoundDef.h"
 #include "shared-logic/definitions/records/ItemSpreadDef.h"
+#include "shared-logic/definitions/records/ItemStimDef.h"
 #include "shared-logic/definitions/records/ItemUpgradeByLevelDef.h"
 #include "shared-logic/definitions/records/ItemUpgradeDef.h"
 #include "shared-logic/definitions/records/ItemVfxDef.h"
@@ -74,63 +74,34 @@ namespace fox::shared {
 class ItemsModule : public SharedLogicModule<ItemsModuleState>, public core::IDependent {
     FOX_CLASS(ItemsModule, "CorvidLib.SharedLogic.Modules.ItemsModule", SharedLogicModule<ItemsModuleState>,
               core::IDependent)
-    FOX_DEPENDENCIES(ItemsModule,
-                     FOX_DEPENDENCY(ItemDefDefs),
-                     FOX_DEPENDENCY(ItemDurationDefDefs),
-                     FOX_DEPENDENCY(ItemHealDefDefs),
-                     FOX_DEPENDENCY(ItemStimDefDefs),
-                     FOX_DEPENDENCY(AdRewardDefDefs),
-                     FOX_DEPENDENCY(CellsItemCostDefDefs),
-                     FOX_DEPENDENCY(IsCaseItemDefDefs),
-                     FOX_DEPENDENCY(ItemCaseCellGroupDefDefs),
-                     FOX_DEPENDENCY(ItemCaseDefDefs),
-                     FOX_DEPENDENCY(ItemLevelLimitDefDefs),
-                     FOX_DEPENDENCY(ItemAbilityDefDefs),
-                     FOX_DEPENDENCY(ItemAimingDefDefs),
-                     FOX_DEPENDENCY(ItemAugmentDefDefs),
-                     FOX_DEPENDENCY(ItemCameraRecoilDefDefs),
-                     FOX_DEPENDENCY(ItemCasePoolDefDefs),
-                     FOX_DEPENDENCY(ItemCompatibleGroupsDefDefs),
-                     FOX_DEPENDENCY(ItemConsumeDefDefs),
-                     FOX_DEPENDENCY(ItemCooldownDefDefs),
-                     FOX_DEPENDENCY(ItemCurrencyDefDefs),
-                     FOX_DEPENDENCY(ItemDamageDefDefs),
-                     FOX_DEPENDENCY(ItemDefaultUpgradesDefDefs),
-                     FOX_DEPENDENCY(ItemEquipmentDefDefs),
-                     FOX_DEPENDENCY(ItemGamePlayDefDefs),
-                     FOX_DEPENDENCY(ItemGlowDefDefs),
-                     FOX_DEPENDENCY(ItemGrenadeDefDefs),
-                     FOX_DEPENDENCY(ItemGroupDefDefs),
-                     FOX_DEPENDENCY(ItemHeatDefDefs),
-                     FOX_DEPENDENCY(ItemIapDefDefs),
-                     FOX_DEPENDENCY(ItemIconDefDefs),
-                     FOX_DEPENDENCY(ItemLevelLockDefDefs),
-                     FOX_DEPENDENCY(ItemLevelMaxDefDefs),
-                     FOX_DEPENDENCY(ItemMaterialDefDefs),
-                     FOX_DEPENDENCY(ItemMaxLevelDefDefs),
-                     FOX_DEPENDENCY(ItemMeleeDefDefs),
-                     FOX_DEPENDENCY(ItemMovementDefDefs),
-                     FOX_DEPENDENCY(ItemNameDefDefs),
-                     FOX_DEPENDENCY(ItemPackDefDefs),
-                     FOX_DEPENDENCY(ItemPrefabDefDefs),
-                     FOX_DEPENDENCY(ItemRPDefDefs),
-                     FOX_DEPENDENCY(ItemRarityDefDefs),
-                     FOX_DEPENDENCY(ItemRecoilDefDefs),
-                     FOX_DEPENDENCY(ItemReferenceDefDefs),
-                     FOX_DEPENDENCY(ItemReloadDefDefs),
-                     FOX_DEPENDENCY(ItemRestPositionDefDefs),
-                     FOX_DEPENDENCY(ItemShootDefDefs),
-                     FOX_DEPENDENCY(ItemShopGroupDefDefs),
-                     FOX_DEPENDENCY(ItemShopOfferDefDefs),
-                     FOX_DEPENDENCY(ItemSightDefDefs),
-                     FOX_DEPENDENCY(ItemSlotDefDefs),
-                     FOX_DEPENDENCY(ItemSoundDefDefs),
-                     FOX_DEPENDENCY(ItemSpreadDefDefs),
-                     FOX_DEPENDENCY(ItemUpgradeByLevelDefDefs),
-                     FOX_DEPENDENCY(ItemUpgradeDefDefs),
-                     FOX_DEPENDENCY(ItemVfxDefDefs),
-                     FOX_DEPENDENCY(ItemVisualNameDefDefs),
-                     FOX_DEPENDENCY(PlayerLevelsRewardDefDefs),
+    FOX_DEPENDENCIES(ItemsModule, FOX_DEPENDENCY(ItemDefDefs), FOX_DEPENDENCY(ItemDurationDefDefs),
+                     FOX_DEPENDENCY(ItemHealDefDefs), FOX_DEPENDENCY(ItemStimDefDefs),
+                     FOX_DEPENDENCY(AdRewardDefDefs), FOX_DEPENDENCY(CellsItemCostDefDefs),
+                     FOX_DEPENDENCY(IsCaseItemDefDefs), FOX_DEPENDENCY(ItemCaseCellGroupDefDefs),
+                     FOX_DEPENDENCY(ItemCaseDefDefs), FOX_DEPENDENCY(ItemLevelLimitDefDefs),
+                     FOX_DEPENDENCY(ItemAbilityDefDefs), FOX_DEPENDENCY(ItemAimingDefDefs),
+                     FOX_DEPENDENCY(ItemAugmentDefDefs), FOX_DEPENDENCY(ItemCameraRecoilDefDefs),
+                     FOX_DEPENDENCY(ItemCasePoolDefDefs), FOX_DEPENDENCY(ItemCompatibleGroupsDefDefs),
+                     FOX_DEPENDENCY(ItemConsumeDefDefs), FOX_DEPENDENCY(ItemCooldownDefDefs),
+                     FOX_DEPENDENCY(ItemCurrencyDefDefs), FOX_DEPENDENCY(ItemDamageDefDefs),
+                     FOX_DEPENDENCY(ItemDefaultUpgradesDefDefs), FOX_DEPENDENCY(ItemEquipmentDefDefs),
+                     FOX_DEPENDENCY(ItemGamePlayDefDefs), FOX_DEPENDENCY(ItemGlowDefDefs),
+                     FOX_DEPENDENCY(ItemGrenadeDefDefs), FOX_DEPENDENCY(ItemGroupDefDefs),
+                     FOX_DEPENDENCY(ItemHeatDefDefs), FOX_DEPENDENCY(ItemIapDefDefs),
+                     FOX_DEPENDENCY(ItemIconDefDefs), FOX_DEPENDENCY(ItemLevelLockDefDefs),
+                     FOX_DEPENDENCY(ItemLevelMaxDefDefs), FOX_DEPENDENCY(ItemMaterialDefDefs),
+                     FOX_DEPENDENCY(ItemMaxLevelDefDefs), FOX_DEPENDENCY(ItemMeleeDefDefs),
+                     FOX_DEPENDENCY(ItemMovementDefDefs), FOX_DEPENDENCY(ItemNameDefDefs),
+                     FOX_DEPENDENCY(ItemPackDefDefs), FOX_DEPENDENCY(ItemPrefabDefDefs),
+                     FOX_DEPENDENCY(ItemRPDefDefs), FOX_DEPENDENCY(ItemRarityDefDefs),
+                     FOX_DEPENDENCY(ItemRecoilDefDefs), FOX_DEPENDENCY(ItemReferenceDefDefs),
+                     FOX_DEPENDENCY(ItemReloadDefDefs), FOX_DEPENDENCY(ItemRestPositionDefDefs),
+                     FOX_DEPENDENCY(ItemShootDefDefs), FOX_DEPENDENCY(ItemShopGroupDefDefs),
+                     FOX_DEPENDENCY(ItemShopOfferDefDefs), FOX_DEPENDENCY(ItemSightDefDefs),
+                     FOX_DEPENDENCY(ItemSlotDefDefs), FOX_DEPENDENCY(ItemSoundDefDefs),
+                     FOX_DEPENDENCY(ItemSpreadDefDefs), FOX_DEPENDENCY(ItemUpgradeByLevelDefDefs),
+                     FOX_DEPENDENCY(ItemUpgradeDefDefs), FOX_DEPENDENCY(ItemVfxDefDefs),
+                     FOX_DEPENDENCY(ItemVisualNameDefDefs), FOX_DEPENDENCY(PlayerLevelsRewardDefDefs),
                      FOX_DEPENDENCY(RarityChanceDefDefs))
 
 public:

@@ -33,13 +33,16 @@ std::shared_ptr<T> Read(const Bytes& bytes) {
     return platform::MessagePackSerializer::Deserialize<std::shared_ptr<T>>(bytes);
 }
 
-std::shared_ptr<Item> NewItem(CompositeData::DataList datas) { return std::make_shared<Item>(std::move(datas)); }
+std::shared_ptr<Item> NewItem(CompositeData::DataList datas) {
+    return std::make_shared<Item>(std::move(datas));
+}
 
 TEST(InventoryRecordsTest, ComponentsTravelUnderTheirUnionKeys) {
     auto item = NewItem({std::make_shared<IdIntData>(5), std::make_shared<DefIdData>(std::string("X")),
                          std::make_shared<ForeignData>(), std::make_shared<WrappedDefinitionsData>()});
     // [[ [30,[5]], [50,["X"]], nil, [65,[]] ]]
-    const Bytes expected{0x91, 0x94, 0x92, 0x1e, 0x91, 0x05, 0x92, 0x32, 0x91, 0xa1, 'X', 0xc0, 0x92, 0x41, 0x90};
+    const Bytes expected{0x91, 0x94, 0x92, 0x1e, 0x91, 0x05, 0x92, 0x32,
+                         0x91, 0xa1, 'X',  0xc0, 0x92, 0x41, 0x90};
     EXPECT_EQ(Write(item), expected);
     auto back = Read<Item>(expected);
     ASSERT_EQ(back->Datas->size(), 4u);
@@ -56,7 +59,8 @@ TEST(InventoryRecordsTest, ComponentsTravelUnderTheirUnionKeys) {
 TEST(InventoryRecordsTest, AnInventoryKeepsItsItemsInOrderAndIndexesThemOnInit) {
     Inventory inventory;
     EXPECT_EQ(inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("A"))})->Id()->Id, 0);
-    inventory._Items->push_back(NewItem({std::make_shared<IdIntData>(7), std::make_shared<DefIdData>(std::string("B"))}));
+    inventory._Items->push_back(
+        NewItem({std::make_shared<IdIntData>(7), std::make_shared<DefIdData>(std::string("B"))}));
     auto card1 = inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("ITEM_CARD")),
                                                 std::make_shared<CardData>(std::string("A"))});
     EXPECT_EQ(card1->Id()->Id, 8);

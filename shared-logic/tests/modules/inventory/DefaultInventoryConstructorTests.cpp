@@ -30,7 +30,8 @@ protocol::ItemDefinitionData Defs(const char* group, bool upgrade = false) {
 }
 
 // The item built by every row of the definitions table that accepts the definitions.
-std::vector<std::shared_ptr<protocol::Item>> Build(const protocol::ItemDefinitionData& defs, int32_t level, int32_t amount) {
+std::vector<std::shared_ptr<protocol::Item>> Build(const protocol::ItemDefinitionData& defs, int32_t level,
+                                                   int32_t amount) {
     protocol::Inventory inventory;
     for (const auto& [test, add] : DefaultInventoryConstructor::ConstructActions())
         if (test(defs)) add(inventory, "X", level, amount);
@@ -50,23 +51,39 @@ TEST(DefaultInventoryConstructorTest, EachKindHasItsComponents) {
         bool upgrade;
         std::vector<std::string> shape;
     };
-    const std::vector<std::string> item{"IdIntData", "DefIdData", "LevelData", "UnlockData", "ReceivedCardsData",
-                                        "WrappedDefinitionsData", "ItemConfigData"};
+    const std::vector<std::string> item{"IdIntData",     "DefIdData",         "LevelData",
+                                        "UnlockData",    "ReceivedCardsData", "WrappedDefinitionsData",
+                                        "ItemConfigData"};
     const Case cases[] = {
         {"Weapon/Ranged/Rifle", false, item},
         {"Equipment/Helmet", true, item},
-        {"Equipment/Helmet", false, {"IdIntData", "DefIdData", "LevelData", "WrappedDefinitionsData", "ItemConfigData"}},
-        {"Consumable/Grenade", false,
-         {"IdIntData", "DefIdData", "LevelData", "AmountData", "UnlockData", "WrappedDefinitionsData", "ItemConfigData"}},
-        {"Sets/Upgrade/Scope", false,
-         {"IdIntData", "DefIdData", "LevelData", "AmountData", "UnlockData", "ReceivedCardsData", "WrappedDefinitionsData",
+        {"Equipment/Helmet",
+         false,
+         {"IdIntData", "DefIdData", "LevelData", "WrappedDefinitionsData", "ItemConfigData"}},
+        {"Consumable/Grenade",
+         false,
+         {"IdIntData", "DefIdData", "LevelData", "AmountData", "UnlockData", "WrappedDefinitionsData",
           "ItemConfigData"}},
-        {"Currency/Soft", false, {"IdIntData", "DefIdData", "CurrencyData", "WrappedDefinitionsData", "ItemConfigData"}},
-        {"Experience", false, {"IdIntData", "DefIdData", "AmountData", "WrappedDefinitionsData", "ItemConfigData"}},
-        {"EquipBox", false,
-         {"IdIntData", "DefIdData", "EquipmentData", "DefaultSelectedData", "WrappedDefinitionsData", "ItemConfigData"}},
-        {"Case/Shop", false, {"IdIntData", "DefIdData", "AmountData", "WrappedDefinitionsData", "ItemConfigData"}},
-        {"Contract/Slot", false, {"IdIntData", "DefIdData", "UnlockData", "WrappedDefinitionsData", "ItemConfigData"}},
+        {"Sets/Upgrade/Scope",
+         false,
+         {"IdIntData", "DefIdData", "LevelData", "AmountData", "UnlockData", "ReceivedCardsData",
+          "WrappedDefinitionsData", "ItemConfigData"}},
+        {"Currency/Soft",
+         false,
+         {"IdIntData", "DefIdData", "CurrencyData", "WrappedDefinitionsData", "ItemConfigData"}},
+        {"Experience",
+         false,
+         {"IdIntData", "DefIdData", "AmountData", "WrappedDefinitionsData", "ItemConfigData"}},
+        {"EquipBox",
+         false,
+         {"IdIntData", "DefIdData", "EquipmentData", "DefaultSelectedData", "WrappedDefinitionsData",
+          "ItemConfigData"}},
+        {"Case/Shop",
+         false,
+         {"IdIntData", "DefIdData", "AmountData", "WrappedDefinitionsData", "ItemConfigData"}},
+        {"Contract/Slot",
+         false,
+         {"IdIntData", "DefIdData", "UnlockData", "WrappedDefinitionsData", "ItemConfigData"}},
         {"Packs/Shop", false, {}},
         {"weapon/lower-case", false, {}},
     };

@@ -45,7 +45,8 @@ std::vector<std::shared_ptr<protocol::EquipmentData>> Loadouts(protocol::Invento
         if (auto e = item->GetData<protocol::EquipmentData>()) out.push_back(e);
     return out;
 }
-std::shared_ptr<protocol::ItemEquip> Entry(const protocol::EquipmentData& loadout, const std::shared_ptr<protocol::Item>& item) {
+std::shared_ptr<protocol::ItemEquip> Entry(const protocol::EquipmentData& loadout,
+                                           const std::shared_ptr<protocol::Item>& item) {
     return loadout.GetEquippedItem(item->Id().get());
 }
 std::string LevelDefId(const std::shared_ptr<protocol::Item>& item) {
@@ -77,12 +78,25 @@ TEST(InventoryModuleTest, ANewProfileGetsTheDefaultInventory) {
     EXPECT_EQ(game.Amount("CASE_BRONZE"), 1);
     EXPECT_EQ(game.Amount("CASE_GOLD"), 0);
 
+    // Each card-collecting item got its one card item, and its first card drop was reported once.
+    size_t collectors = 0;
+    size_t cardItems = 0;
+    for (const auto& item : game.Items().Items()) {
+        collectors += item->HasData<protocol::ReceivedCardsData>();
+        cardItems += inventory::DefIdOf(*item) == "ITEM_CARD";
+    }
+    EXPECT_GT(collectors, 10u);
+    EXPECT_EQ(cardItems, collectors);
+    EXPECT_EQ(game.Inventory().FirstCardItemDrop->PendingCalls(), collectors);
+    EXPECT_EQ(game.Items().CardItemsMap.size(), collectors);
+
     // One loadout, selected by default, wearing every default item.
     auto loadouts = Loadouts(game.Items());
     ASSERT_EQ(loadouts.size(), 1u);
     EXPECT_EQ(loadouts[0]->EquipmentId, 1);
     EXPECT_TRUE(game.Item("EQUIPMENT_BOX")->GetData<protocol::DefaultSelectedData>()->IsDefaultSelected);
-    for (const char* id : {"RIFLE_AR", "PISTOL_HORNET", "KNIFE_FANG", "CHAR_SOLDIER", "VEST_GUARD", "GRENADE_FRAG", "AIDKIT_SMALL"}) {
+    for (const char* id : {"RIFLE_AR", "PISTOL_HORNET", "KNIFE_FANG", "CHAR_SOLDIER", "VEST_GUARD",
+                           "GRENADE_FRAG", "AIDKIT_SMALL"}) {
         auto entry = Entry(*loadouts[0], game.Item(id));
         ASSERT_TRUE(entry) << id;
         EXPECT_TRUE(entry->IsEquipped) << id;
@@ -93,9 +107,11 @@ TEST(InventoryModuleTest, ANewProfileGetsTheDefaultInventory) {
 TEST(InventoryModuleTest, CountChangesActByTheItemsGroup) {
     InventoryTestGame game;
     std::vector<std::pair<std::string, int32_t>> gained;
-    game.Inventory().CurrencyGained->Subscribe([&](const std::string& id, const int32_t& n) { gained.emplace_back(id, n); });
+    game.Inventory().CurrencyGained->Subscribe(
+        [&](const std::string& id, const int32_t& n) { gained.emplace_back(id, n); });
     int changedSignals = 0;
-    game.engine.SignalBus()->Subscribe<ItemCountChangedSignal>([&](const std::shared_ptr<ItemCountChangedSignal>&) { ++changedSignals; }, &game);
+    game.engine.SignalBus()->Subscribe<ItemCountChangedSignal>(
+        [&](const std::shared_ptr<ItemCountChangedSignal>&) { ++changedSignals; }, &game);
     game.engine.OnExecuteScheduled().Invoke();
     gained.clear();
 
@@ -106,12 +122,12 @@ TEST(InventoryModuleTest, CountChangesActByTheItemsGroup) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"GRENADE_FRAG", 4, &InventoryTestGame::Amount, 10},      // consumable
+        {"GRENADE_FRAG", 4, &InventoryTestGame::Amount, 10},         // consumable
         {"CURRENCY_SOFT", -500, &InventoryTestGame::Balance, 1000},  // a spend
         {"CURRENCY_HARD", 25, &InventoryTestGame::Balance, 75},
         {"EXPERIENCE", 120, &InventoryTestGame::Amount, 120},
         {"CASE_GOLD", 2, &InventoryTestGame::Amount, 2},
-        {"SMG_VIPER", 7, &InventoryTestGame::Cards, 7},             // cards
+        {"SMG_VIPER", 7, &InventoryTestGame::Cards, 7},  // cards
         {"SMG_VIPER", 3, &InventoryTestGame::Cards, 10},
     };
     for (const Case& c : cases) {
@@ -132,8 +148,9 @@ TEST(InventoryModuleTest, ChangesThatWouldGoBelowZeroAreRefused) {
         const char* id;
         int32_t amount;
     };
-    const Case cases[] = {{"CURRENCY_SOFT", -1501}, {"GRENADE_FRAG", -7}, {"EXPERIENCE", -1}, {"CASE_BRONZE", -2},
-                          {"SMG_VIPER", -1},        {"PACK_FRAG", -1},    {"CASE_GOLD", INT32_MIN}};
+    const Case cases[] = {{"CURRENCY_SOFT", -1501}, {"GRENADE_FRAG", -7}, {"EXPERIENCE", -1},
+                          {"CASE_BRONZE", -2},      {"SMG_VIPER", -1},    {"PACK_FRAG", -1},
+                          {"CASE_GOLD", INT32_MIN}};
     for (const Case& c : cases) {
         const int32_t before = game.engine.GetStateControlHash();
         const int32_t serial = game.engine.CommandSerialNumber();
@@ -152,7 +169,8 @@ TEST(InventoryModuleTest, ChangesThatWouldGoBelowZeroAreRefused) {
 TEST(InventoryModuleTest, UnknownIdsAreLoggedAndChangeNothing) {
     InventoryTestGame game;
     int changedSignals = 0;
-    game.engine.SignalBus()->Subscribe<ItemCountChangedSignal>([&](const std::shared_ptr<ItemCountChangedSignal>&) { ++changedSignals; }, &game);
+    game.engine.SignalBus()->Subscribe<ItemCountChangedSignal>(
+        [&](const std::shared_ptr<ItemCountChangedSignal>&) { ++changedSignals; }, &game);
     const int32_t before = game.engine.GetStateControlHash();
     game.Send(Change("NO_SUCH_ITEM", 5));
     EXPECT_TRUE(game.Logged("Cant get item from inventory!"));
@@ -176,7 +194,8 @@ TEST(InventoryModuleTest, PacksGiveTheirContentsAndShopPacksUnlock) {
     game.Send(Change("OFFER_STARTER", 1));
     // Its ten cards arrive, and the unlock pays the first level's price with them.
     EXPECT_EQ(game.Cards("SMG_VIPER"), 0);
-    EXPECT_EQ(inventory::CardsOf(game.Items(), "SMG_VIPER")->GetData<protocol::CurrencyData>()->GainedValue, 10);
+    EXPECT_EQ(inventory::CardsOf(game.Items(), "SMG_VIPER")->GetData<protocol::CurrencyData>()->GainedValue,
+              10);
     EXPECT_TRUE(game.Item("SMG_VIPER")->GetData<protocol::UnlockData>()->IsUnlocked);
     EXPECT_EQ(game.Balance("CURRENCY_HARD"), 150);
     game.Send(Change("OFFER_MARKSMAN", 1));
@@ -232,8 +251,10 @@ TEST(InventoryModuleTest, LockedWeaponsStayOffAndOneItemPerGroupPathIsWorn) {
     EXPECT_TRUE(Entry(*loadout, game.Item("PISTOL_HORNET"))->IsEquipped);
 
     // A loadout that does not exist, or an item that does not, ends the command clearly.
-    EXPECT_THROW(game.Send(std::make_shared<EquipItemSharedLogicSignal>(IdOf(smg), 9, true)), std::runtime_error);
-    EXPECT_THROW(game.Send(std::make_shared<EquipItemSharedLogicSignal>(std::make_shared<protocol::IdIntData>(9999), 1, true)),
+    EXPECT_THROW(game.Send(std::make_shared<EquipItemSharedLogicSignal>(IdOf(smg), 9, true)),
+                 std::runtime_error);
+    EXPECT_THROW(game.Send(std::make_shared<EquipItemSharedLogicSignal>(
+                     std::make_shared<protocol::IdIntData>(9999), 1, true)),
                  std::runtime_error);
 }
 
@@ -263,7 +284,8 @@ TEST(InventoryModuleTest, LevelsSpendCardsAndFollowTheDefinitions) {
 
     // Card spends are reported after the command.
     std::vector<std::pair<int32_t, std::string>> spent;
-    game.Inventory().CardSpent->Subscribe([&](const int32_t& n, const std::string& why) { spent.emplace_back(n, why); });
+    game.Inventory().CardSpent->Subscribe(
+        [&](const int32_t& n, const std::string& why) { spent.emplace_back(n, why); });
     game.engine.OnExecuteScheduled().Invoke();
     ASSERT_FALSE(spent.empty());
     EXPECT_EQ(spent.front(), (std::pair<int32_t, std::string>{10, "upgrade item level RIFLE_AR_1"}));
@@ -279,18 +301,20 @@ TEST(InventoryModuleTest, UpgradesGoIntoSlotsAndComeOutWithARefund) {
     EXPECT_EQ(game.Cards("SCOPE_RED_DOT"), 7);
 
     auto equipment = std::make_shared<protocol::IdIntData>(1);
-    game.Send(std::make_shared<EquipUpgradeSharedLogicSignal>(IdOf(scope), 2, equipment, IdOf(rifle), std::string("SCOPE_RED_DOT")));
+    game.Send(std::make_shared<EquipUpgradeSharedLogicSignal>(IdOf(scope), 2, equipment, IdOf(rifle),
+                                                              std::string("SCOPE_RED_DOT")));
     auto entry = Entry(*Loadouts(game.Items())[0], rifle);
     ASSERT_EQ(entry->EquippedSlots->count(2), 1u);
     EXPECT_EQ(entry->EquippedSlots->at(2)->Id, scope->Id()->Id);
     EXPECT_EQ(game.Cards("SCOPE_RED_DOT"), 2);
 
-    game.Send(std::make_shared<UnEquipUpgradeSharedLogicSignal>(IdOf(scope), 2, equipment, IdOf(rifle), std::string("SCOPE_RED_DOT")));
+    game.Send(std::make_shared<UnEquipUpgradeSharedLogicSignal>(IdOf(scope), 2, equipment, IdOf(rifle),
+                                                                std::string("SCOPE_RED_DOT")));
     EXPECT_EQ(entry->EquippedSlots->count(2), 0u);
     EXPECT_EQ(game.Cards("SCOPE_RED_DOT"), 7);
     // An item without an entry in the loadout has nothing to take off.
-    game.Send(std::make_shared<UnEquipUpgradeSharedLogicSignal>(IdOf(scope), 2, equipment, IdOf(game.Item("SMG_VIPER")),
-                                                                std::string("SCOPE_RED_DOT")));
+    game.Send(std::make_shared<UnEquipUpgradeSharedLogicSignal>(
+        IdOf(scope), 2, equipment, IdOf(game.Item("SMG_VIPER")), std::string("SCOPE_RED_DOT")));
     EXPECT_TRUE(game.Logged("There is no EquippedItem!"));
 }
 
@@ -320,7 +344,8 @@ TEST(InventoryModuleTest, AMissingDefaultEquipmentItemIsAClearError) {
         InventoryTestGame game(test::NewProfile(), defs);
         ADD_FAILURE() << "built without the default item";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Cant find item with id RAILGUN"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Cant find item with id RAILGUN"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -50,9 +50,12 @@ public:
     }
 
     // The signal as the client sends it: a SignalsRouterModule_ProcessSignal command.
-    void Send(std::shared_ptr<ISharedLogicSignal> signal) { engine.Process(*SignalCommand(engine.CommandSerialNumber() + 1, std::move(signal))); }
+    void Send(std::shared_ptr<ISharedLogicSignal> signal) {
+        engine.Process(*SignalCommand(engine.CommandSerialNumber() + 1, std::move(signal)));
+    }
 
-    static std::shared_ptr<Command> SignalCommand(int32_t serial, std::shared_ptr<ISharedLogicSignal> signal) {
+    static std::shared_ptr<Command> SignalCommand(int32_t serial,
+                                                  std::shared_ptr<ISharedLogicSignal> signal) {
         auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
         record->signal = std::move(signal);
         auto envelope = std::make_shared<S::CommandContainer>();
@@ -72,7 +75,9 @@ public:
         return it == Items().ItemsMap.end() ? nullptr : it->second;
     }
     int32_t Amount(const std::string& id) { return Item(id)->GetData<protocol::AmountData>()->Amount; }
-    int32_t Balance(const std::string& id) { return Item(id)->GetData<protocol::CurrencyData>()->CurrentValue(); }
+    int32_t Balance(const std::string& id) {
+        return Item(id)->GetData<protocol::CurrencyData>()->CurrentValue();
+    }
     int32_t Cards(const std::string& id) {
         auto cards = inventory::CardsOf(Items(), id);
         return cards ? cards->GetData<protocol::CurrencyData>()->CurrentValue() : -1;

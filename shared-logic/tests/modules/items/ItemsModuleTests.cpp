@@ -40,9 +40,10 @@ TEST(ItemsModuleTest, JoinsEveryTableByItemInTableOrder) {
     const ItemsModule& items = *engine.GetModule<ItemsModule>();
 
     ASSERT_EQ(items.ItemDefinitionDatas.Count(), 2u);
-    EXPECT_EQ(Records(items, "A_1"),
-              (std::vector<std::string>{"ItemDef", "ItemGroupDef", "ItemReloadDef", "ItemShootDef", "ItemShootDef"}));
-    EXPECT_EQ(items.ItemDefinitionDatas.at("A_1")->Defs[3], (*defs->ItemShootDefs)[0]);  // page order within a table
+    EXPECT_EQ(Records(items, "A_1"), (std::vector<std::string>{"ItemDef", "ItemGroupDef", "ItemReloadDef",
+                                                               "ItemShootDef", "ItemShootDef"}));
+    EXPECT_EQ(items.ItemDefinitionDatas.at("A_1")->Defs[3],
+              (*defs->ItemShootDefs)[0]);  // page order within a table
     EXPECT_EQ(Records(items, "B_1"), std::vector<std::string>{"ItemDef"});
     EXPECT_FALSE(items.ItemDefinitionDatas.ContainsKey("NOT_AN_ITEM"));
 }
