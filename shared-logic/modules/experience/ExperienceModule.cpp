@@ -23,7 +23,9 @@ void ExperienceModule::OnInjected() {
         [this](const std::shared_ptr<AddExperienceSharedLogicSignal>& s) { OnAddExperience(*s); }, this);
 }
 
-void ExperienceModule::MakeDefaultState() { UpdateLevel(); }
+void ExperienceModule::MakeDefaultState() {
+    UpdateLevel();
+}
 
 void ExperienceModule::SerializedState(const rt::Bytes& value) {
     _StoredState = value;
@@ -35,7 +37,8 @@ std::int32_t ExperienceModule::Experience() {
     // A game without an experience item has no experience (the level then stays at the first row
     // that needs none).
     const std::shared_ptr<protocol::Item> item = _InventoryModule->GetExpItem();
-    const std::shared_ptr<protocol::AmountData> amount = item ? item->GetData<protocol::AmountData>() : nullptr;
+    const std::shared_ptr<protocol::AmountData> amount =
+        item ? item->GetData<protocol::AmountData>() : nullptr;
     return amount ? amount->Amount : 0;
 }
 

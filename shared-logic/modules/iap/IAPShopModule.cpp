@@ -10,7 +10,9 @@
 
 namespace fox::shared {
 
-void IAPShopModule::OnInjected() { IAPPackBought.emplace(ScheduledActionCaller()); }
+void IAPShopModule::OnInjected() {
+    IAPPackBought.emplace(ScheduledActionCaller());
+}
 
 std::int32_t IAPShopModule::PurchaseIndex() const {
     if (!State) throw rt::NullReferenceException();
@@ -21,7 +23,8 @@ void IAPShopModule::ChangeCount(const rt::Nullable<std::string>& id, std::int32_
     if (_SignalBus) _SignalBus->FireSignal(std::make_shared<ChangeItemCountSharedLogicSignal>(id, amount));
 }
 
-void IAPShopModule::PurchaseIAP(const rt::Nullable<std::string>& id, const std::shared_ptr<StorePurchaseReceipt>&) {
+void IAPShopModule::PurchaseIAP(const rt::Nullable<std::string>& id,
+                                const std::shared_ptr<StorePurchaseReceipt>&) {
     if (!State || !_ItemsModule || !_InventoryModule) throw rt::NullReferenceException();
     const std::string text = id.ValueOr(std::string());
     Log("Try purchase: " + text);

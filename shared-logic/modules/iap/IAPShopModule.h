@@ -31,7 +31,8 @@ public:
     std::optional<ScheduledAction<std::string>> IAPPackBought;
 
     // The command. The receipt is neither read nor logged here.
-    void PurchaseIAP(const rt::Nullable<std::string>& id, const std::shared_ptr<StorePurchaseReceipt>& receipt);
+    void PurchaseIAP(const rt::Nullable<std::string>& id,
+                     const std::shared_ptr<StorePurchaseReceipt>& receipt);
 
     // How many in-app packs the player has bought: each purchase command raises it as its last step.
     std::int32_t PurchaseIndex() const;

@@ -18,8 +18,8 @@ void RewardLevelModule::OnInjected() {
     OnDeltaChanged.emplace(ScheduledActionCaller());
     if (!_SignalBus) return;
     _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<LevelUpSharedSignal>([this](const std::shared_ptr<LevelUpSharedSignal>&) { OnLevelUp(); },
-                                               this);
+    _SignalBus->Subscribe<LevelUpSharedSignal>(
+        [this](const std::shared_ptr<LevelUpSharedSignal>&) { OnLevelUp(); }, this);
     _SignalBus->Subscribe<NextRewardLevelSharedLogicSignal>(
         [this](const std::shared_ptr<NextRewardLevelSharedLogicSignal>&) { OnNextRewardLevel(); }, this);
 }
@@ -39,7 +39,9 @@ void RewardLevelModule::MakeDefaultState() {
     State->CurrentLevel = State->NeedLevel = ExperienceLevel();
 }
 
-rt::Bytes RewardLevelModule::SerializedState() { return platform::LZ4MessagePackSerializer::Serialize(State); }
+rt::Bytes RewardLevelModule::SerializedState() {
+    return platform::LZ4MessagePackSerializer::Serialize(State);
+}
 
 void RewardLevelModule::SerializedState(const rt::Bytes& value) {
     try {
@@ -54,7 +56,8 @@ void RewardLevelModule::OnLevelUp() {
     if (!State) return;
     State->NeedLevel = ExperienceLevel();
     std::vector<std::int32_t> due;
-    for (std::int32_t level = State->CurrentLevel + 1; level <= State->NeedLevel; ++level) due.push_back(level);
+    for (std::int64_t level = std::int64_t{State->CurrentLevel} + 1; level <= State->NeedLevel; ++level)
+        due.push_back(static_cast<std::int32_t>(level));
     if (OnDeltaChanged) OnDeltaChanged->Schedule(std::move(due));
 }
 

@@ -5,14 +5,18 @@
 
 namespace fox::shared {
 
-void TutorialModule::OnInjected() { OnTutorialComplete.emplace(ScheduledActionCaller()); }
+void TutorialModule::OnInjected() {
+    OnTutorialComplete.emplace(ScheduledActionCaller());
+}
 
 TutorialModuleState& TutorialModule::Checked() const {
     if (!State) throw rt::NullReferenceException();
     return *State;
 }
 
-const rt::Nullable<std::string>& TutorialModule::CurrentTutorialId() const { return Checked().CurrentTutorialId; }
+const rt::Nullable<std::string>& TutorialModule::CurrentTutorialId() const {
+    return Checked().CurrentTutorialId;
+}
 
 bool TutorialModule::TutorialCompleted(const std::string& id) const {
     const TutorialModuleState& s = Checked();
@@ -26,7 +30,8 @@ bool TutorialModule::IsAvailable(const TutorialDef& def) const {
     if (!_ExperienceModule || !_ProgressionModule) throw rt::NullReferenceException();
     const std::int32_t level = _ExperienceModule->Level();
     if (level < def.MinLevel || level > def.MaxLevel) return false;
-    if (def.CustomCondition == TutorialConditionType::InitialTutorial) return _ProgressionModule->BattleTotal() < 1;
+    if (def.CustomCondition == TutorialConditionType::InitialTutorial)
+        return _ProgressionModule->BattleTotal() < 1;
     return true;
 }
 
@@ -51,7 +56,8 @@ rt::Nullable<std::string> TutorialModule::GetNextTutorialId() const {
 
 void TutorialModule::StartNextTutorial() {
     TutorialModuleState& s = Checked();
-    if (s.CurrentTutorialId && _TutorialDefDict && _TutorialDefDict->ContainsKey(*s.CurrentTutorialId)) return;
+    if (s.CurrentTutorialId && _TutorialDefDict && _TutorialDefDict->ContainsKey(*s.CurrentTutorialId))
+        return;
     s.CurrentTutorialId = GetNextTutorialId();
 }
 

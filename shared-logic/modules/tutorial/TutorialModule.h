@@ -19,8 +19,8 @@ namespace fox::shared {
 // Chooses the next tutorial from the tutorial table by priority, level range and condition, and
 // records the completed ones.
 class TutorialModule : public SharedLogicModule<TutorialModuleState>, public core::IDependent {
-    FOX_CLASS(TutorialModule, "CorvidLib.SharedLogic.Modules.TutorialModule", SharedLogicModule<TutorialModuleState>,
-              core::IDependent)
+    FOX_CLASS(TutorialModule, "CorvidLib.SharedLogic.Modules.TutorialModule",
+              SharedLogicModule<TutorialModuleState>, core::IDependent)
     FOX_DEPENDENCIES(TutorialModule, FOX_DEPENDENCY(_TutorialDefs), FOX_DEPENDENCY(_TutorialDefDict),
                      FOX_DEPENDENCY(_ExperienceModule), FOX_DEPENDENCY(_ProgressionModule))
 public:

@@ -28,7 +28,8 @@ TEST(PurchaseCommandRecord, CodeNameAndBytes) {
     purchase.receipt = std::make_shared<shared::StorePurchaseReceipt>();
     purchase.receipt->Store = "S";
     EXPECT_EQ(MessagePackSerializer::Serialize(purchase), Hex("93 c0 a1 50 93 a1 53 c0 c0"));
-    auto back = MessagePackSerializer::Deserialize<IAPShopModule_PurchaseIAP>(Hex("93 c0 a1 50 93 a1 53 a1 54 a1 50"));
+    auto back = MessagePackSerializer::Deserialize<IAPShopModule_PurchaseIAP>(
+        Hex("93 c0 a1 50 93 a1 53 a1 54 a1 50"));
     EXPECT_EQ(back->id, "P");
     EXPECT_EQ(back->receipt->TransactionID, "T");
     EXPECT_EQ(back->receipt->Payload, "P");

@@ -6,8 +6,8 @@
 
 #include "shared-logic/engine/modules/AccountInfoModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
-#include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/modules/random/RandomModuleState.h"
+#include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
 #include "shared-logic/tests/modules/ModuleDefs.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"
@@ -75,9 +75,15 @@ TEST(AccountInfoModuleTest, SetUsernameStoresANameThatPassesBothChecksAsReceived
         bool stored;
     };
     const std::vector<Case> cases{
-        {"ab", false},        {"  ab  ", false},  {"abc", true},
-        {" abc ", true},      {"o'neil", false},  {"", false},
-        {nullptr, false},     {"     ", false},   {"ABCDEFGHIJKLMNOPQRST", true},
+        {"ab", false},
+        {"  ab  ", false},
+        {"abc", true},
+        {" abc ", true},
+        {"o'neil", false},
+        {"", false},
+        {nullptr, false},
+        {"     ", false},
+        {"ABCDEFGHIJKLMNOPQRST", true},
         {"\xc3\xa9\xc3\xa9", false},  // two characters in four bytes
         {"\xc3\xa9\xc3\xa9\xc3\xa9", true},
     };

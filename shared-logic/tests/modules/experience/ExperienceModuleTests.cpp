@@ -44,7 +44,8 @@ struct Experience : test::InventoryTestGame {
     Experience() : test::InventoryTestGame(test::NewProfile(), Game()) {
         module = engine.GetModule<ExperienceModule>();
         rewards = engine.GetModule<RewardLevelModule>();
-        module->ExperienceUpdated->Subscribe([this](int32_t amount) { events.push_back("added " + std::to_string(amount)); });
+        module->ExperienceUpdated->Subscribe(
+            [this](int32_t amount) { events.push_back("added " + std::to_string(amount)); });
         module->LevelUpdated->Subscribe([this] { events.push_back("level up"); });
         rewards->OnDeltaChanged->Subscribe([this](const std::vector<int32_t>& levels) {
             std::string line = "due";
@@ -82,8 +83,8 @@ TEST(ExperienceModuleTest, ExperienceRaisesTheLevelThroughTheLevelTable) {
     game.Add(1000);
     EXPECT_EQ(game.module->Level(), 3);
     // Delivered action by action: the level-up made with the new state waited for the first delivery.
-    EXPECT_EQ(game.events, (std::vector<std::string>{"added 150", "level up", "level up", "due 2", "added 150",
-                                                     "level up", "due 2 3", "added 1000"}));
+    EXPECT_EQ(game.events, (std::vector<std::string>{"added 150", "level up", "level up", "due 2",
+                                                     "added 150", "level up", "due 2 3", "added 1000"}));
 }
 
 TEST(ExperienceModuleTest, AddingExperienceChangesTheItemThenLevelsThenMovesLevelDependentItems) {
@@ -96,7 +97,9 @@ TEST(ExperienceModuleTest, AddingExperienceChangesTheItemThenLevelsThenMovesLeve
         },
         &order);
     bus.Subscribe<UpgradeLevelDependendItemsSignal>(
-        [&order](const UpgradeLevelDependendItemsSignal& s) { order.push_back("items " + std::to_string(s.Level)); },
+        [&order](const UpgradeLevelDependendItemsSignal& s) {
+            order.push_back("items " + std::to_string(s.Level));
+        },
         &order);
     game.Add(120);
     EXPECT_EQ(order, (std::vector<std::string>{"count EXPERIENCE 120", "items 2"}));

@@ -26,12 +26,15 @@ struct Shop : test::InventoryTestGame {
             },
             this);
         bus.Subscribe<UnlockItemSharedLogicSignal>(
-            [this](const std::shared_ptr<UnlockItemSharedLogicSignal>& s) { fired.push_back("unlock " + *s->ItemId); },
+            [this](const std::shared_ptr<UnlockItemSharedLogicSignal>& s) {
+                fired.push_back("unlock " + *s->ItemId);
+            },
             this);
     }
     ~Shop() { engine.SignalBus()->UnSubscribeFromAll(this); }
 
-    void Purchase(rt::Nullable<std::string> id, const char* payload = "{\"json\":\"order-1\",\"signature\":\"c2ln\"}") {
+    void Purchase(rt::Nullable<std::string> id,
+                  const char* payload = "{\"json\":\"order-1\",\"signature\":\"c2ln\"}") {
         auto record = std::make_shared<S::IAPShopModule_PurchaseIAP>();
         record->id = std::move(id);
         record->receipt = std::make_shared<StorePurchaseReceipt>();

@@ -15,7 +15,9 @@
 namespace fox::shared {
 namespace {
 
-int64_t At(int day, int hour, int minute = 0) { return rt::DateTime(2026, 3, day, hour, minute, 0).Ticks(); }
+int64_t At(int day, int hour, int minute = 0) {
+    return rt::DateTime(2026, 3, day, hour, minute, 0).Ticks();
+}
 
 struct Progression : test::RulesTestEngine {
     Progression() {
@@ -56,8 +58,8 @@ TEST(ProgressionModuleTest, TheFirstLoadSetsTheReportDayAt4InTheMorning) {
         int64_t loaded;
         int64_t report;
     };
-    for (const Case& c : {Case{At(10, 2, 30), At(10, 4)}, Case{At(10, 4), At(11, 4)}, Case{At(10, 23, 59), At(11, 4)},
-                          Case{At(10, 0), At(10, 4)}}) {
+    for (const Case& c : {Case{At(10, 2, 30), At(10, 4)}, Case{At(10, 4), At(11, 4)},
+                          Case{At(10, 23, 59), At(11, 4)}, Case{At(10, 0), At(10, 4)}}) {
         Progression p;
         p.Load(c.loaded, 90);
         const auto state = p.State();
@@ -111,8 +113,8 @@ TEST(ProgressionModuleTest, BattlesCountTodayUntilTheReportTimeAndANewDayClearsT
     Progression p;
     p.Load(At(10, 12));
     p.StartBattle(At(10, 13));
-    p.StartBattle(At(11, 4));   // at the report time: still today
-    p.StartBattle(At(11, 5));   // after it: only the total
+    p.StartBattle(At(11, 4));  // at the report time: still today
+    p.StartBattle(At(11, 5));  // after it: only the total
     EXPECT_EQ(p.module->MatchNumberDay(), 2);
     EXPECT_EQ(p.module->BattleNumber(), 3);
     p.Load(At(11, 6));

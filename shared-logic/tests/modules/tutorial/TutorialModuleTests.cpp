@@ -39,7 +39,9 @@ struct Tutorials : test::RulesTestEngine {
 };
 
 // The player is at level 1: the level table's first row needs no experience.
-test::ModuleDefs AtLevelOne() { return std::move(test::ModuleDefs().Levels({{1, 0}, {2, 100}})); }
+test::ModuleDefs AtLevelOne() {
+    return std::move(test::ModuleDefs().Levels({{1, 0}, {2, 100}}));
+}
 
 TEST(TutorialModuleTest, TheNextTutorialIsTheAvailableOneOfLowestPriorityInTableOrder) {
     Tutorials t(AtLevelOne()
@@ -108,10 +110,10 @@ TEST(TutorialModuleTest, AStoredCurrentIdDecidesWhetherANewTutorialIsChosen) {
         std::vector<std::string> scheduled;  // by completing afterwards
     };
     const std::vector<Case> cases{
-        {"GONE", {}, "A", {"A"}},         // no longer in the table: a new one is chosen
-        {"", {}, "A", {"A"}},             // empty is no tutorial
-        {"B", {}, "B", {"B"}},            // still in the table: kept, even if not available
-        {"A", {"A"}, "A", {}},            // already completed: stays current, nothing scheduled
+        {"GONE", {}, "A", {"A"}},  // no longer in the table: a new one is chosen
+        {"", {}, "A", {"A"}},      // empty is no tutorial
+        {"B", {}, "B", {"B"}},     // still in the table: kept, even if not available
+        {"A", {"A"}, "A", {}},     // already completed: stays current, nothing scheduled
     };
     for (const Case& c : cases) {
         auto profile = test::RulesTestEngine::NewProfile();
