@@ -15,6 +15,7 @@
 #include "shared-logic/records/ContractModule_StartContract.h"
 #include "shared-logic/records/ContractModule_TakeContractReward.h"
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
+#include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/RandomModule_Random.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
@@ -42,6 +43,7 @@ std::vector<CommandRecordInfo> Build() {
         Entry<S::ContractModule_StartContract>(),
         Entry<S::ContractModule_TakeContractReward>(),
         Entry<S::ContractModule_UnlockSlot>(),
+        Entry<S::IAPShopModule_PurchaseIAP>(),
         Entry<S::PromoModule_UsePromo>(),
         Entry<S::RandomModule_Random>(),
         Entry<S::SignalsRouterModule_ProcessSignal>(),

@@ -23,8 +23,12 @@
 #include "shared-logic/engine/modules/StatisticsModule.h"
 #include "shared-logic/engine/modules/TutorialModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
+#include "shared-logic/records/AccountInfoModule_SetUsername.h"
+#include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
+#include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 
 namespace fox::shared {
 
@@ -79,6 +83,10 @@ const std::vector<CommandHandler>& Handlers() {
              const S::PromoModule_UsePromo& r = Fields(record);
              e.Module<PromoModule>().UsePromo(r.promocode, r.function, r.parameter);
          }},
+        {331776524, [](SharedLogicCore& e, const S::CommandContainer& c) { (void)e.ReadCommand<S::TutorialModule_CompleteCurrentTutorial>(c); e.Module<TutorialModule>().CompleteCurrentTutorial(); }},
+        {952927155, [](SharedLogicCore& e, const S::CommandContainer& c) { (void)e.ReadCommand<S::TutorialModule_StartNextTutorial>(c); e.Module<TutorialModule>().StartNextTutorial(); }},
+        {-28088123, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::AccountInfoModule_SetUsername>(c); e.Module<AccountInfoModule>().SetUsername(Fields(r).username, Fields(r).reason); }},
+        {1188591200, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::IAPShopModule_PurchaseIAP>(c); e.Module<IAPShopModule>().PurchaseIAP(Fields(r).id, Fields(r).receipt); }},
     };
     return handlers;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,7 +121,11 @@ TEST(SharedLogicCoreTest, DamagedModuleStatesFailConstructionNamingTheModule) {
     SharedLogicCore reference(NewProfile(), std::make_shared<Definitions>());
     reference.SerializedState();
     const auto& good = *reference.Profile()->ModulesDict;
+    // These read their own states: experience keeps whatever bytes it was given, progression and
+    // reward level log a damaged state and keep the one they have.
+    const std::vector<std::string> lenient{"ExperienceModule", "ProgressionModule", "RewardLevelModule"};
     for (const std::string& name : kModuleList) {
+        if (std::find(lenient.begin(), lenient.end(), name) != lenient.end()) continue;
         const rt::Bytes& bytes = *good.at(name);
         // Every cut of the stored state, and bytes of the wrong kind.
         std::vector<rt::Bytes> damaged{{0xc1}, {0xa3, 'a', 'b', 'c'}};

@@ -18,8 +18,9 @@ namespace fox::shared::test {
 // The game's engine over a new profile, with its log kept and commands numbered from 1.
 class RulesTestEngine {
 public:
-    explicit RulesTestEngine(std::shared_ptr<S::UserProfile> profile = NewProfile())
-        : engine(std::move(profile), std::make_shared<Definitions>()) {
+    explicit RulesTestEngine(std::shared_ptr<S::UserProfile> profile = NewProfile(),
+                             std::shared_ptr<Definitions> definitions = std::make_shared<Definitions>())
+        : engine(std::move(profile), std::move(definitions)) {
         engine.OnLogMessage.Add([this](const std::string& line) { log.push_back(line); });
     }
 

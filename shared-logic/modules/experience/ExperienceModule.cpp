@@ -1,0 +1,83 @@
+#include "shared-logic/modules/experience/ExperienceModule.h"
+
+#include "runtime/Nullable.h"
+#include "shared-logic/data/AmountData.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
+#include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
+#include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
+#include "shared-logic/signals/LevelUpSharedSignal.h"
+#include "shared-logic/signals/UpgradeLevelDependendItemsSignal.h"
+
+namespace fox::shared {
+
+ExperienceModule::~ExperienceModule() {
+    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+}
+
+void ExperienceModule::OnInjected() {
+    ExperienceUpdated.emplace(ScheduledActionCaller());
+    LevelUpdated.emplace(ScheduledActionCaller());
+    if (!_SignalBus) return;
+    _SignalBus->UnSubscribeFromAll(this);
+    _SignalBus->Subscribe<AddExperienceSharedLogicSignal>(
+        [this](const std::shared_ptr<AddExperienceSharedLogicSignal>& s) { OnAddExperience(*s); }, this);
+}
+
+void ExperienceModule::MakeDefaultState() {
+    UpdateLevel();
+}
+
+void ExperienceModule::SerializedState(const rt::Bytes& value) {
+    _StoredState = value;
+    UpdateLevel();
+}
+
+std::int32_t ExperienceModule::Experience() {
+    if (!_InventoryModule) throw rt::NullReferenceException();
+    // A game without an experience item has no experience (the level then stays at the first row
+    // that needs none).
+    const std::shared_ptr<protocol::Item> item = _InventoryModule->GetExpItem();
+    const std::shared_ptr<protocol::AmountData> amount =
+        item ? item->GetData<protocol::AmountData>() : nullptr;
+    return amount ? amount->Amount : 0;
+}
+
+std::int32_t ExperienceModule::PreviousLevelExperience() const {
+    if (!_PlayerLevelsDefs) return 0;
+    for (const auto& row : *_PlayerLevelsDefs)
+        if (row && row->Level == _Level) return row->Experience;
+    return 0;
+}
+
+void ExperienceModule::UpdateLevel() {
+    const std::int32_t experience = Experience();
+    const PlayerLevelsDef* reached = nullptr;
+    if (_PlayerLevelsDefs) {
+        // The rows are in ascending order of experience: the last one reached is the level.
+        for (auto it = _PlayerLevelsDefs->rbegin(); it != _PlayerLevelsDefs->rend(); ++it) {
+            if (!*it) throw rt::NullReferenceException();
+            if (experience >= (*it)->Experience) {
+                reached = it->get();
+                break;
+            }
+            _NextLevelExperience = (*it)->Experience;
+        }
+    }
+    if (reached == nullptr || reached->Level <= _Level) return;
+    _Level = reached->Level;
+    if (LevelUpdated) LevelUpdated->Schedule();
+    if (_SignalBus) _SignalBus->FireSignal(std::make_shared<LevelUpSharedSignal>());
+}
+
+void ExperienceModule::OnAddExperience(const AddExperienceSharedLogicSignal& signal) {
+    if (!_InventoryModule) throw rt::NullReferenceException();
+    // A game without an experience item has nowhere to keep experience: nothing is counted.
+    if (const std::shared_ptr<protocol::Item> item = _InventoryModule->GetExpItem(); item && _SignalBus)
+        _SignalBus->FireSignal(
+            std::make_shared<ChangeItemCountSharedLogicSignal>(inventory::DefIdOf(*item), signal.Experience));
+    if (ExperienceUpdated) ExperienceUpdated->Schedule(signal.Experience);
+    UpdateLevel();
+    if (_SignalBus) _SignalBus->FireSignal(UpgradeLevelDependendItemsSignal{_Level});
+}
+
+}  // namespace fox::shared

@@ -1,0 +1,69 @@
+#include "shared-logic/modules/rewardlevel/RewardLevelModule.h"
+
+#include <exception>
+
+#include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Format.h"
+#include "runtime/Nullable.h"
+#include "shared-logic/signals/LevelUpSharedSignal.h"
+#include "shared-logic/signals/NextRewardLevelSharedLogicSignal.h"
+
+namespace fox::shared {
+
+RewardLevelModule::~RewardLevelModule() {
+    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+}
+
+void RewardLevelModule::OnInjected() {
+    OnDeltaChanged.emplace(ScheduledActionCaller());
+    if (!_SignalBus) return;
+    _SignalBus->UnSubscribeFromAll(this);
+    _SignalBus->Subscribe<LevelUpSharedSignal>(
+        [this](const std::shared_ptr<LevelUpSharedSignal>&) { OnLevelUp(); }, this);
+    _SignalBus->Subscribe<NextRewardLevelSharedLogicSignal>(
+        [this](const std::shared_ptr<NextRewardLevelSharedLogicSignal>&) { OnNextRewardLevel(); }, this);
+}
+
+std::int32_t RewardLevelModule::ExperienceLevel() const {
+    if (!_ExperienceModule) throw rt::NullReferenceException();
+    return _ExperienceModule->Level();
+}
+
+std::int32_t RewardLevelModule::RewardLevel() const {
+    if (!State) throw rt::NullReferenceException();
+    return State->CurrentLevel;
+}
+
+void RewardLevelModule::MakeDefaultState() {
+    State = std::make_shared<RewardLevelModuleState>();
+    State->CurrentLevel = State->NeedLevel = ExperienceLevel();
+}
+
+rt::Bytes RewardLevelModule::SerializedState() {
+    return platform::LZ4MessagePackSerializer::Serialize(State);
+}
+
+void RewardLevelModule::SerializedState(const rt::Bytes& value) {
+    try {
+        State = platform::LZ4MessagePackSerializer::Deserialize<RewardLevelModuleState>(value);
+    } catch (const std::exception& e) {
+        Log(rt::Format("Something wrong with RewardLevelModule because of: {0}", e.what()));
+    }
+}
+
+void RewardLevelModule::OnLevelUp() {
+    // The experience module levels up while it makes its own default, before this state exists.
+    if (!State) return;
+    State->NeedLevel = ExperienceLevel();
+    std::vector<std::int32_t> due;
+    for (std::int64_t level = std::int64_t{State->CurrentLevel} + 1; level <= State->NeedLevel; ++level)
+        due.push_back(static_cast<std::int32_t>(level));
+    if (OnDeltaChanged) OnDeltaChanged->Schedule(std::move(due));
+}
+
+void RewardLevelModule::OnNextRewardLevel() {
+    if (!State) throw rt::NullReferenceException();
+    State->CurrentLevel += 1;
+}
+
+}  // namespace fox::shared
