@@ -157,7 +157,9 @@ TEST_F(LoginTest, EverySocialLoginBranch) {
         EXPECT_EQ(Provider()->SocialName, "Player One");
         EXPECT_EQ(*sent.at(0)->Header->SetFacebookIdRequest->FacebookId, "player-1");
         EXPECT_FALSE(sent.at(0)->Header->SetFacebookIdRequest->Forced);
-        if (c.methods.size() == 3) EXPECT_TRUE(sent.at(2)->Header->SetFacebookIdRequest->Forced);
+        if (c.methods.size() == 3) {
+            EXPECT_TRUE(sent.at(2)->Header->SetFacebookIdRequest->Forced);
+        }
         EXPECT_TRUE(log().Contains(std::string("social platform end login success ") + (c.outcome ? "True" : "False")))
             << ::testing::PrintToString(log().Lines());
         EXPECT_EQ(Canceled(), 0);
