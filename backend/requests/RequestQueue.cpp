@@ -130,6 +130,12 @@ double RequestQueue::CalculateDelay(int attempt) {
     return std::min(delay, MaxDelay);
 }
 
+double RequestQueue::CalculateCriticalDelay(int attempt) {
+    double delay = InitialDelay;
+    for (int i = 1; i < attempt && delay < MaxCriticalDelay; ++i) delay *= 2.0;
+    return std::min(delay, MaxCriticalDelay);
+}
+
 const char* RequestQueue::PlayerIdKey() {
     return PlayerPrefKeys::PlayerIdKey;
 }
@@ -459,11 +465,12 @@ void RequestQueue::ProcessRequestFail(RequestQueueItem& item, const std::string&
             engine::Debug::LogException(e);
         }
     }
-    ScheduleRestartRequest(item);
+    ScheduleRestartRequest(item, critical);
 }
 
-void RequestQueue::ScheduleRestartRequest(RequestQueueItem& item) {
-    item.NextAttemptTimestamp = Now() + CalculateDelay(item.FailureCount);
+void RequestQueue::ScheduleRestartRequest(RequestQueueItem& item, bool critical) {
+    item.NextAttemptTimestamp =
+        Now() + (critical ? CalculateCriticalDelay(item.FailureCount) : CalculateDelay(item.FailureCount));
     if (item.Loader) {
         Abort(item.Loader);
         item.Loader.reset();

@@ -60,6 +60,9 @@ public:
     static constexpr double InitialDelay = 1.0;
     static constexpr double NextDelayCoeff = 1.0;
     static constexpr double MaxDelay = 1.0;
+    // A critical failure (the back-end answers, but wrongly) will not mend itself within a second:
+    // its retries back off, doubling up to this cap.
+    static constexpr double MaxCriticalDelay = 30.0;
     // Largest plain reply a compressed reply may announce.
     static constexpr std::size_t MaxReplyPlainBytes = std::size_t{32} << 20;
     // A requests log larger than this is started afresh.
@@ -133,6 +136,8 @@ public:
     static std::string ResponseCodeName(S::ResponseCode code);
     // The attempt delay after `attempt` failures, in seconds.
     static double CalculateDelay(int attempt);
+    // The attempt delay after `attempt` failures the last of which was critical, in seconds.
+    static double CalculateCriticalDelay(int attempt);
 
     DefinitionsUpdater& Definitions() { return *_definitionsUpdater; }
     const std::vector<std::shared_ptr<RequestQueueItem>>& SequentialRequests() const { return _requests; }
@@ -149,7 +154,7 @@ private:
     void TryStartProcessingRequest(RequestQueueItem& item);
     void RunRequest(RequestQueueItem& item);
     void ProcessRequestFail(RequestQueueItem& item, const std::string& message, bool critical);
-    void ScheduleRestartRequest(RequestQueueItem& item);
+    void ScheduleRestartRequest(RequestQueueItem& item, bool critical = false);
     // Reads a finished transfer's reply; false (after a failed attempt) when it is unusable.
     bool ReadReply(RequestQueueItem& item, std::shared_ptr<S::DataCollection>& collection,
                    std::shared_ptr<S::Response>& response);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "backend/events/GlobalNotificationId.h"
+#include "runtime/Object.h"
+
+namespace fox::backend::Events {
+
+// Shows the update-the-client notification with the store page to open.
+struct UpdateClientSignal {
+    FOX_STRUCT(UpdateClientSignal, "Common.Core.Features.BackendLogging.UpdateClientSignal")
+    std::string PlatformMarketUri;
+    GlobalNotificationId NotificationId() const { return GlobalNotificationId::UpdateClient; }
+};
+
+}  // namespace fox::backend::Events

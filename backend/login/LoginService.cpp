@@ -1,0 +1,65 @@
+#include "backend/login/LoginService.h"
+
+#include <span>
+
+#include "backend/events/PlayerIdText.h"
+#include "backend/records/InitRequest.h"
+#include "backend/records/Request.h"
+#include "backend/requests/RequestQueue.h"
+#include "core/di/ContainerHolder.h"
+#include "engine/log/Debug.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/records/UserProfile.h"
+
+namespace fox::backend::Login {
+
+void LoginService::Login(std::function<void()> callback) {
+    if (_SocialLoginProvider) _SocialLoginProvider->Prepare();
+    if (!_RequestQueue) {
+        engine::Debug::LogError("Can't log in: no request queue");
+        if (callback) callback();
+        return;
+    }
+    // The full player id is a credential of the back-end: the device's log shows the short form.
+    engine::Debug::Log("Player ID before login: " + Events::PlayerIdText(*_RequestQueue));
+    engine::Debug::Log("Device ID: " + _RequestQueue->DeviceId());
+    if (Config* config = _Config.get()) config->UseLocalState = false;
+    auto header = std::make_shared<S::Request>();
+    header->InitRequest = std::make_shared<S::InitRequest>();
+    _RequestQueue->SendRequest(
+        "InitRequest", header,
+        [this, callback](const std::shared_ptr<S::Response>&, const std::shared_ptr<S::DataCollection>& data) {
+            OnInitCompleted(data, callback);
+        },
+        {}, {}, false);
+}
+
+void LoginService::OnInitCompleted(const std::shared_ptr<S::DataCollection>& data,
+                                   const std::function<void()>& callback) {
+    engine::Debug::Log("Player ID after login: " + Events::PlayerIdText(*_RequestQueue));
+    try {
+        if (!data || data->Data.IsNull()) throw std::runtime_error("the reply carries no profile");
+        std::shared_ptr<S::UserProfile> profile = platform::LZ4MessagePackSerializer::Deserialize<S::UserProfile>(
+            std::span<const std::uint8_t>(data->Data->data(), data->Data->size()));
+        if (!profile) throw std::runtime_error("the reply's profile is null");
+        core::ContainerHolder::Container()->RegisterInstance<S::UserProfile>(profile);
+    } catch (const std::exception& e) {
+        // The rules start-up reports the missing profile; here the reply is only unusable.
+        engine::Debug::LogError(std::string("Can't read the profile of the init reply: ") + e.what());
+    }
+    engine::Debug::Log("init request completed");
+    if (callback) callback();
+}
+
+void LoginService::SocialLogin(std::function<void()> callback) {
+    if (!_SocialLoginProvider) {
+        if (callback) callback();
+        return;
+    }
+    core::ContainerHolder::Container()->BuildUp(_SocialLoginProvider->GetType(), *_SocialLoginProvider);
+    _SocialLoginProvider->Login([callback](bool) {
+        if (callback) callback();
+    });
+}
+
+}  // namespace fox::backend::Login

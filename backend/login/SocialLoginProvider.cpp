@@ -1,0 +1,265 @@
+#include "backend/login/SocialLoginProvider.h"
+
+#include <span>
+
+#include "backend/records/GetProfileByFacebookIdCode.h"
+#include "backend/records/GetProfileByFacebookIdRequest.h"
+#include "backend/records/GetProfileByFacebookIdResponse.h"
+#include "backend/records/Request.h"
+#include "backend/records/SetFacebookIdRequest.h"
+#include "backend/records/SetFacebookIdResponse.h"
+#include "backend/requests/RequestQueue.h"
+#include "engine/app/Application.h"
+#include "engine/coroutine/YieldInstructions.h"
+#include "engine/log/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Format.h"
+
+namespace fox::backend::Login {
+namespace {
+
+std::string CodeName(S::GetProfileByFacebookIdCode code) {
+    switch (code) {
+        case S::GetProfileByFacebookIdCode::OK:
+            return "OK";
+        case S::GetProfileByFacebookIdCode::FACEBOOK_ID_NOT_FOUND:
+            return "FACEBOOK_ID_NOT_FOUND";
+        case S::GetProfileByFacebookIdCode::USER_PROGRESS_NOT_FOUND:
+            return "USER_PROGRESS_NOT_FOUND";
+    }
+    return std::to_string(static_cast<std::int32_t>(code));
+}
+
+template <class T>
+std::shared_ptr<T> Decode(const std::shared_ptr<S::DataCollection>& data) {
+    if (!data || data->Data.IsNull()) throw std::runtime_error("the reply carries no data");
+    return platform::MessagePackSerializer::Deserialize<T>(std::span<const std::uint8_t>(data->Data->data(), data->Data->size()));
+}
+
+bool IsEditor() {
+    return engine::Application::Current().isEditor();
+}
+
+}  // namespace
+
+SocialLoginProvider::~SocialLoginProvider() {
+    *_alive = false;
+}
+
+bool SocialLoginProvider::SocialLoginAvailable() {
+    return engine::Engine::Current()->playerPrefs().GetInt(UserCanceledSocialLoginKey, 0) == 0;
+}
+
+void SocialLoginProvider::SocialLoginAvailable(bool value) {
+    engine::Engine::Current()->playerPrefs().SetInt(UserCanceledSocialLoginKey, value ? 0 : 1);
+    engine::Engine::Current()->playerPrefs().Save();
+}
+
+void SocialLoginProvider::Prepare() {
+    if (IsEditor()) return;
+    if (!SocialLoginAvailable()) {
+        engine::Debug::LogError("Social login is not available");
+        return;
+    }
+    try {
+        PreparePlatform();
+        std::weak_ptr<bool> alive = _alive;
+        AuthenticatePlatform([this, alive](bool success) {
+            if (alive.expired()) return;
+            engine::Debug::Log(rt::Format("auth response success {0}", success));
+            _LoginResult = success;
+            if (!success) {
+                engine::Debug::Log("social login available set to false");
+                SocialLoginAvailable(false);
+            }
+        });
+    } catch (const std::exception&) {
+        // The platform may be missing or broken; the game goes on without it.
+    }
+}
+
+void SocialLoginProvider::Login(std::function<void(bool)> onComplete) {
+    if (IsEditor() || !SocialLoginAvailable() || _OnCompleteCallback) {
+        if (onComplete) onComplete(false);
+        return;
+    }
+    _OnCompleteCallback = onComplete ? std::move(onComplete) : [](bool) {};
+    if (!_FrameEventProvider) {
+        engine::Debug::LogError("Cant end login because of: no frame event provider");
+        EndLogin(false);
+        return;
+    }
+    _FrameEventProvider->StartCoroutine(WaitForAuthentication());
+}
+
+engine::Coroutine SocialLoginProvider::WaitForAuthentication() {
+    std::weak_ptr<bool> alive = _alive;
+    while (!_LoginResult) {
+        co_await engine::NextFrame{};
+        if (alive.expired()) co_return;
+    }
+    if (*_LoginResult) {
+        while (LocalUserId().empty()) {
+            co_await engine::NextFrame{};
+            if (alive.expired()) co_return;
+        }
+    }
+    HandleAuthentication(*_LoginResult);
+}
+
+void SocialLoginProvider::HandleAuthentication(bool success) {
+    engine::Debug::Log("handle social platform auth response. ULTIMATE LOG!");
+    if (!success) {
+        try {
+            EndLogin(false);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(rt::Format("Cant end login because of: {0}", std::string(e.what())));
+        }
+        return;
+    }
+    std::string name;
+    try {
+        name = LocalUserName();
+    } catch (const std::exception&) {
+        engine::Debug::LogError("Cant get user name!");
+        name = FallbackUserName;
+    }
+    if (!name.empty()) SocialName = name;
+    try {
+        RequestSocialPlatformId(false, [this](const std::shared_ptr<S::DataCollection>& d) { OnSocialPlatformResponse(d); });
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(rt::Format("RequestSocialPlatformId because of: {0} ", std::string(e.what())));
+        // Nothing will answer: the waiting caller hears the failure instead of waiting forever.
+        EndLogin(false);
+    }
+}
+
+std::string SocialLoginProvider::SocialId() {
+    return IsEditor() ? std::string("DebugId") : LocalUserId();
+}
+
+void SocialLoginProvider::RequestSocialPlatformId(
+    bool forced, std::function<void(const std::shared_ptr<S::DataCollection>&)> onAnswer) {
+    engine::Debug::Log("request social platform id");
+    if (!RequestQueue) throw std::runtime_error("no request queue");
+    auto header = std::make_shared<S::Request>();
+    header->SetFacebookIdRequest = std::make_shared<S::SetFacebookIdRequest>();
+    header->SetFacebookIdRequest->FacebookId = SocialId();
+    header->SetFacebookIdRequest->Forced = forced;
+    std::weak_ptr<bool> alive = _alive;
+    auto item = RequestQueue->SendRequest(
+        SetIdRequestKey, header,
+        [alive, onAnswer](const std::shared_ptr<S::Response>&, const std::shared_ptr<S::DataCollection>& data) {
+            if (!alive.expired()) onAnswer(data);
+        },
+        {}, {}, false);
+    if (!item) throw std::runtime_error("the request queue sends nothing");
+}
+
+void SocialLoginProvider::OnSocialPlatformResponse(const std::shared_ptr<S::DataCollection>& data) {
+    std::shared_ptr<S::SetFacebookIdResponse> response;
+    try {
+        response = Decode<S::SetFacebookIdResponse>(data);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Can't read the binding reply: ") + e.what());
+        EndLogin(false);
+        return;
+    }
+    if (response->Success) {
+        engine::Debug::Log("on social platform response success");
+        EndLogin(true);
+        return;
+    }
+    const rt::Bytes id = response->NewPlayerId.IsNull() ? rt::Bytes{} : *response->NewPlayerId;
+    _NewSocialPlatformPlayerId =
+        id.size() == 16 ? rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id.data(), 16)) : rt::Guid::Empty();
+    engine::Debug::Log(rt::Format("on social platform response failed (conflict) new profile id {0}",
+                                  _NewSocialPlatformPlayerId.ToString()));
+    RequestProfile();
+}
+
+void SocialLoginProvider::RequestProfile() {
+    engine::Debug::Log("request profile");
+    if (!RequestQueue) {
+        EndLogin(false);
+        return;
+    }
+    auto header = std::make_shared<S::Request>();
+    header->GetProfileByFacebookIdRequest = std::make_shared<S::GetProfileByFacebookIdRequest>();
+    header->GetProfileByFacebookIdRequest->FacebookId = SocialId();
+    std::weak_ptr<bool> alive = _alive;
+    auto item = RequestQueue->SendRequest(
+        GetProfileRequestKey, header,
+        [this, alive](const std::shared_ptr<S::Response>&, const std::shared_ptr<S::DataCollection>& data) {
+            if (!alive.expired()) OnProfileResponse(data);
+        },
+        {}, {}, false);
+    if (!item) EndLogin(false);
+}
+
+void SocialLoginProvider::OnProfileResponse(const std::shared_ptr<S::DataCollection>& data) {
+    engine::Debug::Log("on profile response");
+    std::shared_ptr<S::GetProfileByFacebookIdResponse> response;
+    try {
+        response = Decode<S::GetProfileByFacebookIdResponse>(data);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Can't read the profile lookup reply: ") + e.what());
+        EndLogin(false);
+        return;
+    }
+    if (response->ResultCode != S::GetProfileByFacebookIdCode::OK)
+        engine::Debug::LogError("get profile by facebook result: " + CodeName(response->ResultCode));
+    switch (response->ResultCode) {
+        case S::GetProfileByFacebookIdCode::USER_PROGRESS_NOT_FOUND:
+            try {
+                RequestSocialPlatformId(true, [this](const std::shared_ptr<S::DataCollection>& d) {
+                    engine::Debug::Log("on force social platform response");
+                    bool success = false;
+                    try {
+                        success = Decode<S::SetFacebookIdResponse>(d)->Success;
+                    } catch (const std::exception& e) {
+                        engine::Debug::LogError(std::string("Can't read the binding reply: ") + e.what());
+                    }
+                    if (success) {
+                        engine::Debug::Log("Reassign SetSocialPlatformId done");
+                    } else {
+                        engine::Debug::LogError("Reassign SetSocialPlatformId fail");
+                    }
+                    EndLogin(success);
+                });
+            } catch (const std::exception& e) {
+                engine::Debug::LogError(rt::Format("RequestSocialPlatformId because of: {0} ", std::string(e.what())));
+                EndLogin(false);
+            }
+            return;
+        case S::GetProfileByFacebookIdCode::FACEBOOK_ID_NOT_FOUND:
+            EndLogin(false);
+            return;
+        default:
+            EndLogin(true);
+            return;
+    }
+}
+
+void SocialLoginProvider::EndLogin(bool success) {
+    engine::Debug::Log(rt::Format("social platform end login success {0}", success));
+    auto callback = std::move(_OnCompleteCallback);
+    _OnCompleteCallback = nullptr;
+    if (callback) callback(success);
+}
+
+void SocialLoginProvider::SignOut(std::function<void(bool)> callback) {
+    SignOutPlatform();
+    SocialLoginAvailable(false);
+    if (!_DelayedActionsService) {
+        if (callback) callback(true);
+        return;
+    }
+    _DelayedActionsService->WaitWhile([this] { return IsAuthenticated(); }, [callback] {
+        if (callback) callback(true);
+    });
+}
+
+}  // namespace fox::backend::Login

@@ -1,0 +1,89 @@
+#include "backend/network/NetworkState.h"
+
+#include "backend/requests/RequestQueue.h"
+#include "core/di/ContainerExtensions.h"
+#include "core/di/ContainerHolder.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+
+namespace fox::backend::Network {
+
+void NetworkState::Register(core::Container& container) {
+    core::ContainerExtensions::RegisterUnitySingleton<NetworkState>(container, {}, true);
+}
+
+NetworkState::~NetworkState() = default;
+
+void NetworkState::Start() {
+    core::ContainerHolder::Container()->BuildUp(*this);
+    if (_requestQueue) {
+        auto lost = [this](const std::shared_ptr<S::Response>&, const std::exception&) { ConnectionLost(); };
+        _onProblem = _requestQueue->OnConnectionProblem.Add(lost);
+        _onWarning = _requestQueue->OnConnectionWarning.Add(lost);
+        _onComplete = _requestQueue->OnComplete.Add(
+            [this](const std::shared_ptr<S::Response>&, const std::shared_ptr<S::DataCollection>&) {
+                ConnectionRestored();
+            });
+        _subscribedQueue = _requestQueue;
+    }
+    isEditor = engine::Application::Current().isEditor();
+}
+
+void NetworkState::OnDestroy() {
+    if (auto queue = _subscribedQueue.lock()) {
+        queue->OnConnectionProblem.Remove(_onProblem);
+        queue->OnConnectionWarning.Remove(_onWarning);
+        queue->OnComplete.Remove(_onComplete);
+    }
+    _subscribedQueue.reset();
+}
+
+engine::NetworkReachability NetworkState::GetNetworkReachability() {
+    return engine::Application::Current().internetReachability();
+}
+
+engine::NetworkReachability NetworkState::NetworkReachability() {
+    if (_NetworkReachabilityOutdated) {
+        _NetworkReachability = GetNetworkReachability();
+        _NetworkReachabilityOutdated = false;
+    }
+    return _NetworkReachability;
+}
+
+bool NetworkState::OfflineMode() {
+    if (_config && _config->UseLocalState) return true;
+    return NetworkReachability() == engine::NetworkReachability::NotReachable || !_requestQueueOK;
+}
+
+void NetworkState::Update() {
+    _currTime += engine::Time::deltaTime();
+    if (_currTime >= _waitTime) {
+        if (_requestQueueOK && NetworkReachability() == engine::NetworkReachability::NotReachable) ConnectionLost();
+        _currTime = 0.0f;
+    }
+}
+
+void NetworkState::LateUpdate() {
+    _NetworkReachabilityOutdated = true;
+}
+
+void NetworkState::ConnectionLost() {
+    if (!_requestQueueOK) return;
+    if (isEditor) engine::Debug::Log("OnConnectionProblem");
+    _requestQueueOK = false;
+    OnOffline.Invoke();
+}
+
+void NetworkState::ConnectionRestored() {
+    if (_requestQueueOK) return;
+    if (isEditor) engine::Debug::Log("OnConnectionRestored");
+    _requestQueueOK = true;
+    OnTimeToReplaceStateOnServer.Invoke();
+}
+
+void NetworkState::OnApplicationPause(bool paused) {
+    if (paused) return;
+    if (!OfflineMode() && _requestQueue) OnTimeToSaveStateOnServer.Invoke();
+}
+
+}  // namespace fox::backend::Network

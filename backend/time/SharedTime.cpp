@@ -1,0 +1,159 @@
+#include "backend/time/SharedTime.h"
+
+#include "backend/network/NetworkState.h"
+#include "backend/records/Request.h"
+#include "backend/requests/RequestQueue.h"
+#include "core/di/ContainerExtensions.h"
+#include "core/di/ContainerHolder.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "runtime/Format.h"
+#include "runtime/TimeSpan.h"
+
+namespace fox::backend::Utils {
+
+void SharedTime::Register(core::Container& container) {
+    core::ContainerExtensions::RegisterUnitySingleton<SharedTime>(container, {}, true);
+    core::Container* self = &container;
+    container.RegisterCustom<ITimeProvider>([self] { return self->Resolve<SharedTime>(); });
+}
+
+SharedTime::~SharedTime() = default;
+
+ServerClientUtils::RequestQueue* SharedTime::Queue() const {
+    return _requestQueue.get();
+}
+
+void SharedTime::Start() {
+    core::ContainerHolder::Container()->BuildUp(*this);
+    _perFrame = false;
+    if (_requestQueue) {
+        _onComplete = _requestQueue->OnComplete.Add(
+            [this](const std::shared_ptr<S::Response>& r, const std::shared_ptr<S::DataCollection>& d) {
+                SyncTime(r, d);
+            });
+        _subscribedQueue = _requestQueue;
+        RequestSync();
+    }
+}
+
+void SharedTime::OnDestroy() {
+    if (auto queue = _subscribedQueue.lock()) queue->OnComplete.Remove(_onComplete);
+    _subscribedQueue.reset();
+}
+
+void SharedTime::RequestSync() {
+    if (_isSuspended || _syncInProgress || !_requestQueue) return;
+    _syncInProgress = true;
+    auto header = std::make_shared<S::Request>();
+    header->SyncTime = std::make_shared<S::SyncTime>();
+    engine::Ref<SharedTime> self(this);
+    auto item = _requestQueue->SendRequest(
+        "SyncTime", header,
+        [self](const std::shared_ptr<S::Response>&, const std::shared_ptr<S::DataCollection>&) {
+            if (SharedTime* time = self.get()) time->_syncInProgress = false;
+        },
+        {}, {}, false);
+    // A queue that sends nothing (local play) answers nothing either.
+    if (!item) _syncInProgress = false;
+}
+
+void SharedTime::SyncTime(const std::shared_ptr<S::Response>& response, const std::shared_ptr<S::DataCollection>&) {
+    lastSyncTimeStamp = response->Timestamp;
+    timeSinceLastSync = 0;
+    // One pending request, a minute after the latest reply: every reply moves it rather than adding
+    // another, so the number of time requests does not grow with the traffic.
+    _nextSyncAt = engine::Time::realtimeSinceStartupAsDouble() + syncTime;
+    _perFrame = true;
+    Inited = true;
+    if (_isDesynced) {
+        _isDesynced = false;
+        RaiseSync();
+    }
+}
+
+void SharedTime::Update() {
+    if (!_perFrame) return;
+    const float now = engine::Time::realtimeSinceStartup();
+    timeSinceLastSync += static_cast<std::int64_t>((now - timeLastUpdate) * 10'000'000.0);
+    timeLastUpdate = now;
+    if (_nextSyncAt && engine::Time::realtimeSinceStartupAsDouble() >= *_nextSyncAt) {
+        _nextSyncAt.reset();
+        RequestSync();
+    }
+}
+
+rt::DateTime SharedTime::Now() {
+    if (Network::NetworkState* network = _networkState.get(); network != nullptr && network->OfflineMode()) {
+        if (lastSyncTimeStamp != 0) return rt::DateTime(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
+        return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
+    }
+    if (Config* config = _config.get(); config != nullptr && !config->UseLocalState) {
+        if (timeSinceLastSync > timeSinceLastSyncThreshold && !_isSuspended) {
+            if (!_isDesynced) {
+                _isDesynced = true;
+                RaiseDesync();
+            }
+            // The clock stands still at the last server time.
+            return rt::DateTime(lastSyncTimeStamp, rt::DateTimeKind::Utc);
+        }
+        if (lastSyncTimeStamp != 0) return rt::DateTime(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
+    }
+    return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
+}
+
+void SharedTime::OnApplicationPause(bool paused) {
+    if (!_requestQueue) return;
+    if (paused) {
+        _isDesynced = true;
+        RaiseDesync();
+    } else {
+        RequestSync();
+    }
+}
+
+void SharedTime::DebugPrint() {
+    engine::Debug::Log("Time since last sync " + std::to_string(timeSinceLastSync));
+    const rt::DateTime local(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
+    engine::Debug::Log(rt::Format("LocalTime: {0:D2}:{1:D2}:{2:D2}:", local.Hour(), local.Minute(), local.Second()));
+    const rt::DateTime server(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
+    engine::Debug::Log(
+        rt::Format("ServerTime: {0:D2}:{1:D2}:{2:D2}:", server.Hour(), server.Minute(), server.Second()));
+}
+
+rt::Subscription SharedTime::AddOnTimeDesync(std::function<void()> handler) {
+    std::lock_guard lock(_handlersLock);
+    return _onTimeDesync.Add(std::move(handler));
+}
+bool SharedTime::RemoveOnTimeDesync(rt::Subscription subscription) {
+    std::lock_guard lock(_handlersLock);
+    return _onTimeDesync.Remove(subscription);
+}
+rt::Subscription SharedTime::AddOnTimeSync(std::function<void()> handler) {
+    std::lock_guard lock(_handlersLock);
+    return _onTimeSync.Add(std::move(handler));
+}
+bool SharedTime::RemoveOnTimeSync(rt::Subscription subscription) {
+    std::lock_guard lock(_handlersLock);
+    return _onTimeSync.Remove(subscription);
+}
+
+void SharedTime::RaiseDesync() {
+    rt::Event<> copy;
+    {
+        std::lock_guard lock(_handlersLock);
+        copy = _onTimeDesync;
+    }
+    copy.Invoke();
+}
+
+void SharedTime::RaiseSync() {
+    rt::Event<> copy;
+    {
+        std::lock_guard lock(_handlersLock);
+        copy = _onTimeSync;
+    }
+    copy.Invoke();
+}
+
+}  // namespace fox::backend::Utils
