@@ -270,5 +270,24 @@ TEST(ChallengeEventTest, LogText) {
               "ChallengeType KillWeapon Amount 3 Parameters [WeaponType, Rifle]\n[Map, ]\n");
 }
 
+TEST(ChallengeProcessorTest, ForceCompletingSetsTheGoalOnceAndOnlyForARunningChallenge) {
+    test::RulesTestEngine rules(test::RulesTestEngine::NewProfile(),
+                                ChallengeDefs({{"a", ChallengeType::Kill, 10}}));
+    auto state = std::make_shared<ChallengeModuleState>();
+    ChallengesModule::Processor processor(rules.engine.Container().get(), state);
+    std::vector<std::string> events;
+    processor.ChallengeCompleted.Add(
+        [&events](const std::string& id) { events.push_back("complete " + id); });
+    processor.ChallengeUpdated.Add([&events](const std::shared_ptr<ChallengeState>& s) {
+        events.push_back("update " + *s->Id + " " + std::to_string(s->Progress));
+    });
+    processor.ForceCompleteChallenge("a");  // not started: nothing
+    EXPECT_TRUE(processor.StartChallenge("a"));
+    processor.ForceCompleteChallenge("a");
+    processor.ForceCompleteChallenge("a");  // already completed: nothing
+    EXPECT_EQ(events, (std::vector<std::string>{"complete a", "update a 10"}));
+    EXPECT_TRUE(state->ChallengesStates->at("a")->Completed);
+}
+
 }  // namespace
 }  // namespace fox::shared
