@@ -24,6 +24,12 @@
 #include "shared-logic/engine/modules/TutorialModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
+#include "shared-logic/records/ChallengesModule_AddProgress.h"
+#include "shared-logic/records/ContractModule_CancelContract.h"
+#include "shared-logic/records/ContractModule_HardRefreshContracts.h"
+#include "shared-logic/records/ContractModule_StartContract.h"
+#include "shared-logic/records/ContractModule_TakeContractReward.h"
+#include "shared-logic/records/ContractModule_UnlockSlot.h"
 #include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
@@ -87,6 +93,13 @@ const std::vector<CommandHandler>& Handlers() {
         {952927155, [](SharedLogicCore& e, const S::CommandContainer& c) { (void)e.ReadCommand<S::TutorialModule_StartNextTutorial>(c); e.Module<TutorialModule>().StartNextTutorial(); }},
         {-28088123, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::AccountInfoModule_SetUsername>(c); e.Module<AccountInfoModule>().SetUsername(Fields(r).username, Fields(r).reason); }},
         {1188591200, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::IAPShopModule_PurchaseIAP>(c); e.Module<IAPShopModule>().PurchaseIAP(Fields(r).id, Fields(r).receipt); }},
+        // Challenges and contracts.
+        {1788505945, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::ChallengesModule_AddProgress>(c); e.Module<ChallengesModule>().AddProgress(Fields(r).challengeEvent); }},
+        {-163965791, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::ContractModule_StartContract>(c); e.Module<ContractModule>().StartContract(Fields(r).slotId, Fields(r).contractId); }},
+        {1372327797, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::ContractModule_TakeContractReward>(c); e.Module<ContractModule>().TakeContractReward(Fields(r).slotId); }},
+        {478926476, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::ContractModule_CancelContract>(c); e.Module<ContractModule>().CancelContract(Fields(r).contractId); }},
+        {128192221, [](SharedLogicCore& e, const S::CommandContainer& c) { const auto r = e.ReadCommand<S::ContractModule_UnlockSlot>(c); e.Module<ContractModule>().UnlockSlot(Fields(r).slotId, Fields(r).isAdsSlot); }},
+        {-2014883370, [](SharedLogicCore& e, const S::CommandContainer& c) { (void)e.ReadCommand<S::ContractModule_HardRefreshContracts>(c); e.Module<ContractModule>().HardRefreshContracts(); }},
     };
     return handlers;
 }

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/codec/Record.h"
-#include "runtime/Dictionary.h"
-#include "runtime/Nullable.h"
-#include "runtime/Object.h"
+#include "shared-logic/modules/ChallengeEventBase.h"
 #include "shared-logic/modules/ChallengeParameterType.h"
 #include "shared-logic/modules/ChallengeType.h"
 
 namespace fox::shared {
 
-// One reported piece of challenge progress: what happened, how much, and in which circumstances.
-class ChallengeEvent : public rt::Object {
-    FOX_CLASS(ChallengeEvent, "CorvidLib.SharedLogic.Modules.ChallengeEvent", rt::Object)
-public:
-    using ParameterMap = rt::Dictionary<shared::ChallengeParameterType, rt::Nullable<std::string>>;
+using ChallengeEventBaseOfGame = ChallengeEventBase<shared::ChallengeType, shared::ChallengeParameterType>;
 
-    shared::ChallengeType ChallengeType = shared::ChallengeType::Play;
-    std::int32_t Amount = 0;
-    rt::Nullable<ParameterMap> Parameters;
+// The game's challenge event record.
+class ChallengeEvent : public ChallengeEventBaseOfGame {
+    FOX_CLASS(ChallengeEvent, "CorvidLib.SharedLogic.Modules.ChallengeEvent", ChallengeEventBaseOfGame)
+public:
+    // The log form: "ChallengeType {0} Amount {1} Parameters {2}".
+    std::string ToString() const override;
     FOX_RECORD(ChallengeEvent, FOX_KEY(0, ChallengeType), FOX_KEY(1, Amount), FOX_KEY(2, Parameters))
 };
 

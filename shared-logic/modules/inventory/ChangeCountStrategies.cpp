@@ -15,6 +15,7 @@
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 #include "shared-logic/definitions/records/ItemPackDef.h"
+#include "shared-logic/modules/contract/ContractSlotStrategy.h"
 #include "shared-logic/modules/inventory/CardChangeCountStrategy.h"
 #include "shared-logic/modules/inventory/CaseItemStrategy.h"
 #include "shared-logic/modules/inventory/ChangeCountStrategyFactory.h"
@@ -223,6 +224,7 @@ std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
             *ctx_.SignalBus, *ctx_.Inventory, *ctx_.DefaultEquipmentDefs, *ctx_.DefinitionsWrapper);
     if (group.starts_with("Case"))
         return std::make_shared<CaseItemStrategy>(*ctx_.Inventory, *ctx_.DefinitionsWrapper);
+    if (group.starts_with("Contract/Slot")) return std::make_shared<ContractSlotStrategy>(ctx_.ContractModule);
     return NullStrategy();
 }
 

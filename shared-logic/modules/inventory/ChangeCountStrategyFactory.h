@@ -13,6 +13,8 @@
 
 namespace fox::shared {
 
+class ContractModule;
+
 // Chooses the strategy of one count change by the item's group (first match wins).
 class ChangeCountStrategyFactory {
 public:
@@ -25,6 +27,8 @@ public:
         core::SignalBus* SignalBus = nullptr;
         const DefsList<DefaultEquipmentDef>* DefaultEquipmentDefs = nullptr;
         const shared::DefinitionsWrapper* DefinitionsWrapper = nullptr;
+        // Weak: the contract module reaches the inventory through its own dependencies.
+        std::weak_ptr<shared::ContractModule> ContractModule;
     };
 
     explicit ChangeCountStrategyFactory(Ctx ctx) : ctx_(ctx) {}

@@ -21,6 +21,7 @@
 #include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/definitions/records/ItemReferenceDef.h"
 #include "shared-logic/definitions/records/ItemUpgradeDef.h"
+#include "shared-logic/modules/contract/ContractModule.h"
 #include "shared-logic/modules/inventory/DefaultInventoryConstructor.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/inventory/ItemCountChangedSignal.h"
@@ -87,6 +88,9 @@ ChangeCountStrategyFactory& InventoryModule::ChangeCountFactory() {
         ctx.SignalBus = _SignalBus.get();
         ctx.DefaultEquipmentDefs = _DefaultEquipmentDefs.get();
         ctx.DefinitionsWrapper = &_DefinitionsWrapper;
+        // Found in the container rather than injected: its header leads back to this one.
+        if (Container() && Container()->IsRegistred<ContractModule>())
+            ctx.ContractModule = Container()->Resolve<ContractModule>();
         _changeCountFactory.emplace(ctx);
     }
     return *_changeCountFactory;
