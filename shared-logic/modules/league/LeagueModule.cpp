@@ -1,0 +1,79 @@
+#include "shared-logic/modules/league/LeagueModule.h"
+
+#include <vector>
+
+#include "runtime/Nullable.h"
+#include "shared-logic/modules/league/LeaguesData.h"
+#include "shared-logic/records/MatchResult.h"
+#include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
+
+namespace fox::shared {
+
+LeagueModule::~LeagueModule() {
+    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+}
+
+std::int32_t LeagueModule::Scores() {
+    if (!State) MakeDefaultState();
+    return State->Scores;
+}
+
+void LeagueModule::OnInjected() {
+    LeagueUpdated.emplace(ScheduledActionCaller());
+    const std::vector<std::shared_ptr<LeagueDef>> noLeagues;
+    const std::vector<std::shared_ptr<LeagueScoresChangeDef>> noChanges;
+    _Leagues = LeaguesData::CreateLeaguesData(_LeagueDefs ? *_LeagueDefs : noLeagues,
+                                              _LeagueScoresChangeDefs ? *_LeagueScoresChangeDefs : noChanges);
+    UpdateCurrentLeague();
+
+    if (!_SignalBus) return;
+    _SignalBus->UnSubscribeFromAll(this);
+    _SignalBus->Subscribe<UpdateLeagueScoresSharedLogicSignal>(
+        [this](const std::shared_ptr<UpdateLeagueScoresSharedLogicSignal>& s) { OnUpdateLeagueScores(*s); },
+        this);
+}
+
+void LeagueModule::SerializedState(const rt::Bytes& value) {
+    SharedLogicModule<LeagueModuleState>::SerializedState(value);
+    UpdateCurrentLeague();
+}
+
+void LeagueModule::UpdateCurrentLeague() {
+    _CurrentLeague.reset();
+    const std::int32_t scores = Scores();
+    std::shared_ptr<SubLeague> candidate;
+    for (const std::shared_ptr<League>& league : _Leagues) {
+        for (const std::shared_ptr<SubLeague>& sub : league->SubLeagues) {
+            if (scores >= sub->Scores) {
+                candidate = sub;
+                continue;
+            }
+            if (!candidate) break;  // below this league's first level: try the next league
+            _CurrentLeague = candidate;
+            LeagueUpdated->Schedule();
+            return;
+        }
+    }
+    _CurrentLeague = candidate;
+    LeagueUpdated->Schedule();
+}
+
+void LeagueModule::OnUpdateLeagueScores(const UpdateLeagueScoresSharedLogicSignal& signal) {
+    UpdateCurrentLeague();
+    std::int32_t change = 0;
+    if (_CurrentLeague) {
+        if (const std::shared_ptr<LeagueScoreChange>* found = _CurrentLeague->ScoreChangeByPlace.TryGetValue(signal.Place);
+            found && *found) {
+            switch (signal.MatchResult) {
+                case MatchResult::Win: change = (*found)->Win; break;
+                case MatchResult::Lose: change = (*found)->Lose; break;
+                case MatchResult::Draw: change = (*found)->Draw; break;
+                case MatchResult::Leave: break;
+            }
+        }
+    }
+    // The current league stays as it was before the match until the next update.
+    State->Scores += change;
+}
+
+}  // namespace fox::shared
