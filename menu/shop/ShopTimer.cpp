@@ -1,0 +1,78 @@
+#include "menu/shop/ShopTimer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/time/Time.h"
+
+namespace fox::menu {
+
+ShopTimer::ShopTimer(core::UnityEventProvider* provider, double timeToGo, std::function<void()> callback)
+    : _Provider(provider), _Callback(std::move(callback)) {
+    _StartTime = Now();
+    _EndTime = _StartTime + timeToGo;
+}
+
+ShopTimer::~ShopTimer() {
+    Dispose();
+}
+
+double ShopTimer::Now() {
+    return engine::Time::unscaledTimeAsDouble();
+}
+
+double ShopTimer::RemainingSeconds() const {
+    return std::max(_EndTime - Now(), 0.0);
+}
+
+void ShopTimer::Run() {
+    if (!_subscribedTo) {
+        if (core::UnityEventProvider* provider = _Provider.get()) {
+            provider->OnUpdate() += _step;
+            _subscribedTo = _Provider;
+        }
+    }
+    _IsRunning = true;
+}
+
+void ShopTimer::Step() {
+    if (!_IsRunning) return;
+    // The end action may release the owner's reference to this timer.
+    std::shared_ptr<ShopTimer> self = weak_from_this().lock();
+    const double remaining = RemainingSeconds();
+    OnTick.Invoke(rt::TimeSpan::FromSeconds(remaining), *this);
+    if (std::floor(_LastResult) != std::floor(remaining)) {
+        OnSecondTick.Invoke(rt::TimeSpan::FromSeconds(std::floor(remaining)), *this);
+        _LastResult = remaining;
+    }
+    if (remaining <= 0) {
+        Dispose();
+        if (_Callback) _Callback();
+    }
+}
+
+void ShopTimer::ForceStop() {
+    _EndTime = Now();
+    OnSecondTick.Invoke(rt::TimeSpan::FromSeconds(RemainingSeconds()), *this);
+}
+
+void ShopTimer::Dispose() {
+    if (core::UnityEventProvider* provider = _subscribedTo.get()) provider->OnUpdate() -= _step;
+    _subscribedTo = {};
+    _IsRunning = false;
+}
+
+void ShopTimer::AddCallback(std::function<void()> callback) {
+    if (!callback) return;
+    if (!_Callback) {
+        _Callback = std::move(callback);
+        return;
+    }
+    _Callback = [first = std::move(_Callback), second = std::move(callback)] {
+        first();
+        second();
+    };
+}
+
+}  // namespace fox::menu

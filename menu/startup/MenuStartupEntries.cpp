@@ -1,0 +1,21 @@
+#include "menu/startup/MenuStartupEntries.h"
+
+#include <memory>
+
+#include "core/di/MenuContainer.h"
+#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "menu/services/EndDayTimerService.h"
+
+namespace fox::menu::startup {
+
+std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
+    return {
+        {"EndDayTimerService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<EndDayTimerService, core::MenuContainer>>());
+         }},
+    };
+}
+
+}  // namespace fox::menu::startup
