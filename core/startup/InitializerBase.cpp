@@ -61,6 +61,13 @@ void InitializerBase::Awake() {
     RegisterInstances();
     RegisterSettings();
 
+    std::vector<std::string> missing = InitializationParameters::UnboundEntries();
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string& entry : missing) names += (names.empty() ? "" : ", ") + entry;
+        ConsoleLog::Write(LogType::Log, rt::Format("start-up entries left out ({0}, not built yet): {1}",
+                                                   missing.size(), names));
+    }
     TaskList tasks = InitializationParameters::BaseTasks();
     TaskList own = ServicesInitializationTasks();
     tasks.insert(tasks.end(), own.begin(), own.end());
