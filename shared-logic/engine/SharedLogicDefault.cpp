@@ -15,6 +15,7 @@
 #include "shared-logic/engine/CommandRecords.h"
 #include "shared-logic/engine/SerializerCalls.h"
 #include "shared-logic/engine/SharedLogicModuleBase.h"
+#include "shared-logic/expressions/ExpressionEvaluator.h"
 #include "shared-logic/modules/random/RandomModule.h"
 #include "shared-logic/serialization/Serializer.h"
 
@@ -61,6 +62,8 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas, const 
     _container->RegisterInstance<ISharedLogic>(Unowned(this));
     _container->RegisterInstance<IScheduledActionCaller>(Unowned(this));
     _container->RegisterInstance(_signalBus);
+    // One for the engine: it keeps the parsed offer expressions.
+    _container->RegisterSingleton<ExpressionEvaluator>();
     RegisterDefsInContainer(definitions, *_container);
 
     const std::vector<const rt::Type*>& types = _modules.SerializableModules();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,20 @@ public:
     rt::Nullable<CooldownList> OfferCooldowns = CooldownList{};
     rt::Nullable<QueueList> OffersQueue = QueueList{};
     rt::Nullable<IdList> UsedOfferHistory = IdList{};
+
+    // Removes every cooldown that has ended by `currentTimestamp` (unix seconds).
+    void ClearOfferCooldown(std::int64_t currentTimestamp);
+    // Starts the offer's cooldown at `currentTimestamp`; a bought offer also goes into the history.
+    void SetOfferUsed(const std::string& offerId, std::int64_t currentTimestamp, std::int64_t cooldown, bool bought);
+    // Removes the queued offers that have been put on the tab.
+    void ClearUsedOfferFromQueue();
+
+    // The lists, made empty where a stored shop holds none.
+    TabMap& Tabs() { return ShopTabs.IsNull() ? ShopTabs.Emplace() : *ShopTabs; }
+    CooldownList& Cooldowns() { return OfferCooldowns.IsNull() ? OfferCooldowns.Emplace() : *OfferCooldowns; }
+    QueueList& Queue() { return OffersQueue.IsNull() ? OffersQueue.Emplace() : *OffersQueue; }
+    IdList& History() { return UsedOfferHistory.IsNull() ? UsedOfferHistory.Emplace() : *UsedOfferHistory; }
+
     FOX_RECORD(Shop, FOX_KEY(0, ShopTabs), FOX_KEY(1, OfferCooldowns), FOX_KEY(2, OffersQueue),
                FOX_KEY(3, UsedOfferHistory))
 };

@@ -224,12 +224,30 @@ TEST_F(LoginTest, AnUnreadableNameAndAFailingPlatformAreSurvived) {
 
 TEST_F(LoginTest, LoginTaskCompletesWhenTheInitRequestIsAnswered) {
     Login::LoginTask task;
+    container().RegisterCustom<core::Container>([weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
+    container().BuildUp(task.GetType(), task);
     bool completed = false;
     task.OnComplete.Add([&](core::Task&) { completed = true; });
     task.Run();
     EXPECT_FALSE(completed);
     Answer(Queued("InitRequest").at(0));
     EXPECT_TRUE(completed);
+    EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>(), std::static_pointer_cast<Utils::IPlayerIdProvider>(queue));
+}
+
+TEST_F(LoginTest, LoginTaskWithoutItsContainerFailsWithoutLoggingIn) {
+    Login::LoginTask task;
+    std::string error;
+    task.OnFailed.Add([&](core::Task&, const std::exception_ptr& e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            error = x.what();
+        }
+    });
+    task.Run();
+    EXPECT_NE(error.find("_Container"), std::string::npos) << error;
+    EXPECT_TRUE(Queued("InitRequest").empty());
 }
 
 TEST_F(LoginTest, SignOutMakesTheSocialLoginUnavailable) {

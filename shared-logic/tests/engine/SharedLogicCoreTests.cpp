@@ -121,9 +121,10 @@ TEST(SharedLogicCoreTest, DamagedModuleStatesFailConstructionNamingTheModule) {
     SharedLogicCore reference(NewProfile(), std::make_shared<Definitions>());
     reference.SerializedState();
     const auto& good = *reference.Profile()->ModulesDict;
-    // These read their own states: experience keeps whatever bytes it was given, progression and
-    // reward level log a damaged state and keep the one they have.
-    const std::vector<std::string> lenient{"ExperienceModule", "ProgressionModule", "RewardLevelModule"};
+    // These read their own states: experience keeps whatever bytes it was given, progression,
+    // reward level and case log a damaged state and keep the one they have.
+    const std::vector<std::string> lenient{"ExperienceModule", "ProgressionModule", "RewardLevelModule",
+                                           "CaseModule"};
     for (const std::string& name : kModuleList) {
         if (std::find(lenient.begin(), lenient.end(), name) != lenient.end()) continue;
         const rt::Bytes& bytes = *good.at(name);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/contexts/CoreContextService.h"
+#include "core/di/DependencyTable.h"
+#include "runtime/Event.h"
+#include "shared-logic/engine/ISharedLogic.h"
+#include "shared-logic/modules/inventory/InventoryModule.h"
+
+namespace fox::backend::SharedLogicClient {
+
+// Relays the rules' currency changes to the client: every CurrencyGained call that a delivery of
+// scheduled actions hands over becomes one DropCurrencyLocalSignal, in delivery order.
+class InventoryListenerService : public core::CoreContextService {
+    FOX_CLASS(InventoryListenerService, "InventoryListenerService", core::CoreContextService)
+    FOX_DEPENDENCIES(InventoryListenerService, FOX_DEPENDENCY(_SharedLogic))
+public:
+    ~InventoryListenerService() override;
+
+    void Load() override;
+    void Unload() override;
+
+private:
+    void OnCurrencyGained(const std::string& id, std::int32_t amount);
+    void RemoveSubscription();
+
+    std::shared_ptr<shared::ISharedLogic> _SharedLogic;
+    std::shared_ptr<shared::InventoryModule> _InventoryModule;
+    rt::Subscription _currencyGained;
+    bool _subscribed = false;
+};
+
+}  // namespace fox::backend::SharedLogicClient

@@ -1,0 +1,46 @@
+#include "backend/services/SharedTimeContextService.h"
+
+#include "engine/time/Time.h"
+
+namespace fox::backend::SharedLogicClient {
+
+SharedTimeContextService::~SharedTimeContextService() {
+    // A service dropped without its unload must not leave handlers on the clock.
+    RemoveSubscriptions();
+}
+
+rt::DateTime SharedTimeContextService::UtcNow() {
+    if (Utils::SharedTime* time = _SharedTime.get()) return time->Now();
+    return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
+}
+
+bool SharedTimeContextService::IsInitialized() const {
+    const Utils::SharedTime* time = _SharedTime.get();
+    return time != nullptr && time->Inited;
+}
+
+void SharedTimeContextService::Load() {
+    Utils::SharedTime* time = _SharedTime.get();
+    if (time == nullptr || _subscribedTo) return;
+    _onSync = time->AddOnTimeSync([this] {
+        if (_Logger) _Logger->Log("on sync");
+    });
+    _onDesync = time->AddOnTimeDesync([this] {
+        if (_Logger) _Logger->Log("on desync");
+    });
+    _subscribedTo = _SharedTime;
+}
+
+void SharedTimeContextService::Unload() {
+    RemoveSubscriptions();
+}
+
+void SharedTimeContextService::RemoveSubscriptions() {
+    if (Utils::SharedTime* time = _subscribedTo.get()) {
+        time->RemoveOnTimeSync(_onSync);
+        time->RemoveOnTimeDesync(_onDesync);
+    }
+    _subscribedTo = {};
+}
+
+}  // namespace fox::backend::SharedLogicClient

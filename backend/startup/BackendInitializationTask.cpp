@@ -1,0 +1,50 @@
+#include "backend/startup/BackendInitializationTask.h"
+
+#include <string>
+
+#include "backend/commands/CommandProcessor.h"
+#include "backend/config/Config.h"
+#include "backend/events/BackendEventProcessor.h"
+#include "backend/network/NetworkState.h"
+#include "backend/requests/RequestQueue.h"
+#include "backend/time/SharedTime.h"
+#include "core/di/ContainerExtensions.h"
+#include "core/tasks/generic/GenericTaskSupport.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/GameObject.h"
+
+namespace fox::backend::startup {
+
+void BackendInitializationTask::Run() {
+    if (!_Container) return Fail(core::detail::MissingDependency<core::Container>(*this, "_Container"));
+    core::AutoCompletedTask::Run();
+}
+
+void BackendInitializationTask::AutoCompletedRun() {
+    core::Container& container = *_Container;
+    engine::Debug::Log("Back end initialization task run!");
+
+    core::ContainerExtensions::RegisterUnityScriptableObjectLazyOrNot<Config>(container, true,
+                                                                              std::string(Config::kResourcePath));
+    if (auto config = container.Resolve<Config>()) container.BuildUp(*config);
+
+    container.RegisterSingleton<ServerClientUtils::RequestQueue>();
+    // The command processor takes the queue by its interface; the factory lives inside the container.
+    core::Container* self = &container;
+    container.RegisterCustom<ServerClientUtils::IRequestQueue>(
+        [self] { return self->Resolve<ServerClientUtils::RequestQueue>(); });
+
+    core::ContainerExtensions::RegisterUnitySingletonLazyOrNot<SharedLogicClient::CommandProcessor>(
+        container, {}, true, true);
+
+    engine::GameObject* object = engine::GameObject::Create(BackendEventProcessorName);
+    auto* processor = object->AddComponent<Events::BackendEventProcessor>();
+    container.BuildUp(*processor);
+    engine::Object::DontDestroyOnLoad(object);
+    core::detail::RegisterEngineInstance<Events::BackendEventProcessor>(container, processor);
+
+    Utils::SharedTime::Register(container);
+    Network::NetworkState::Register(container);
+}
+
+}  // namespace fox::backend::startup

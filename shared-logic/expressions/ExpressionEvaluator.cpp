@@ -1,0 +1,75 @@
+#include "shared-logic/expressions/ExpressionEvaluator.h"
+
+#include <stdexcept>
+
+#include "core/logging/LogManager.h"
+#include "shared-logic/expressions/ExpressionSyntaxException.h"
+
+namespace fox::shared {
+
+void ExpressionEvaluator::AddValueGetters(const std::map<std::string, ValueGetter>& getters) {
+    for (const auto& [name, getter] : getters) _ValueGetters[name] = getter;
+}
+
+const Expression& ExpressionEvaluator::Parsed(const std::string& text) {
+    auto it = _cache.find(text);
+    if (it == _cache.end()) {
+        CacheEntry entry;
+        try {
+            entry.expression = std::make_unique<Expression>(text);
+        } catch (const ExpressionSyntaxException& e) {
+            entry.error = e.what();
+            LogWarning("Can't parse expression -=" + text + "=-: " + entry.error);
+        }
+        it = _cache.emplace(text, std::move(entry)).first;
+    }
+    if (!it->second.expression) throw ExpressionSyntaxException(it->second.error);
+    return *it->second.expression;
+}
+
+void ExpressionEvaluator::FillVariables(const Expression& expression) {
+    _TemporaryVariables.clear();
+    for (const std::string& name : expression.Parameters()) {
+        auto getter = _ValueGetters.find(name);
+        if (getter == _ValueGetters.end())
+            throw std::out_of_range("Don't have key -=" + name + "=- in GetValueMap. Add Func for get value");
+        _TemporaryVariables[name] = getter->second();
+    }
+}
+
+bool ExpressionEvaluator::CheckExpression(const std::string& expression, const ExpressionFunctions& functions) {
+    ExpressionValue result;
+    try {
+        const Expression& parsed = Parsed(expression);
+        FillVariables(parsed);
+        for (const auto& function : functions)
+            if (function) function->Variables = _TemporaryVariables;
+        // A copy: a function may check another expression, which refills the temporary variables.
+        const ExpressionVariables variables = _TemporaryVariables;
+        result = parsed.Evaluate(functions, variables);
+    } catch (const std::out_of_range&) {
+        return false;
+    } catch (const std::invalid_argument&) {
+        return false;
+    } catch (const ExpressionSyntaxException&) {
+        return false;
+    }
+    if (const bool* value = std::get_if<bool>(&result)) return *value;
+    throw std::runtime_error("The expression -=" + expression + "=- gives no boolean");
+}
+
+ExpressionValue ExpressionEvaluator::UseFunc(const std::string& expression, const ExpressionFunctions& functions) {
+    const Expression& parsed = Parsed(expression);
+    for (const auto& function : functions)
+        if (function) function->Variables.clear();
+    return parsed.Evaluate(functions, {});
+}
+
+void ExpressionEvaluator::LogWarning(const std::string& message) {
+    if (_Logger)
+        _Logger->LogWarning(message);
+    else
+        core::LogManager::GetLogger<ExpressionEvaluator>()->warn("{}", message);
+}
+
+}  // namespace fox::shared
