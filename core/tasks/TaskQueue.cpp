@@ -11,6 +11,15 @@ TaskQueue::~TaskQueue() {
     }
 }
 
+void TaskQueue::Stop() {
+    for (const Attachment& a : attached_) {
+        a.task->OnComplete.Remove(a.complete);
+        a.task->OnFailed.Remove(a.failed);
+    }
+    attached_.clear();
+    _tasks.clear();
+}
+
 void TaskQueue::AddTask(std::shared_ptr<Task> task) {
     if (!task) throw std::invalid_argument("TaskQueue::AddTask: null task");
     _tasks.push_back(std::move(task));

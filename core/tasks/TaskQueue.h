@@ -34,6 +34,10 @@ public:
     // The failure handler: leaves the task and reports it; the remaining tasks never start.
     void OnFailed(Task& task, const std::exception_ptr& error);
 
+    // Leaves the task it waits on and drops the tasks not yet started: the queue reports neither
+    // completion nor failure afterwards. Safe from inside one of its tasks.
+    void Stop();
+
     std::size_t PendingCount() const { return _tasks.size(); }
 
 private:

@@ -16,6 +16,12 @@ struct TasksExtensions {
     static std::shared_ptr<TaskQueue> RunTasksListAsQueue(
         const std::vector<std::shared_ptr<Task>>& tasks, std::function<void()> onComplete,
         std::function<void(Task&, const std::exception_ptr&)> onFailed);
+
+    // Fills `queue` as above without starting it, for owners that must hold the queue before its
+    // first task can report.
+    static void Prepare(TaskQueue& queue, const std::vector<std::shared_ptr<Task>>& tasks,
+                        std::function<void()> onComplete,
+                        std::function<void(Task&, const std::exception_ptr&)> onFailed);
 };
 
 }  // namespace fox::core

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/di/DependencyTable.h"
+#include "core/scenes/SceneType.h"
+#include "core/scenes/SceneTypeAccordingMap.h"
+#include "core/tasks/Task.h"
+#include "engine/scene/LoadSceneMode.h"
+#include "engine/scene/Scene.h"
+
+namespace fox::core {
+
+// Loads the engine scene of a scene type (unless it is already the active one), makes it active
+// and initializes its waiting scene components. An asynchronous load takes the engine name from the
+// scene map when one is registered; a direct one, and a type the map lacks, use the type's own name.
+// Both land on a later frame, as the engine loads scenes at frame start.
+class UnitySceneLoadTask : public Task {
+    FOX_CLASS(UnitySceneLoadTask, "FG.Core.Initialization.Tasks.UnitySceneLoadTask", Task)
+    FOX_DEPENDENCIES(UnitySceneLoadTask, FOX_DEPENDENCY(_SceneTypeAccordingMap))
+
+public:
+    UnitySceneLoadTask(SceneType sceneType, bool isAsync, engine::LoadSceneMode mode)
+        : _SceneType(sceneType), _IsAsync(isAsync), _Mode(mode) {}
+
+    void Run() override;
+
+    SceneType TargetScene() const { return _SceneType; }
+
+private:
+    std::string EngineName() const;
+    void OnLoaded(const std::string& name);
+    static void InitializeScene(engine::Scene scene);
+
+    std::shared_ptr<SceneTypeAccordingMap> _SceneTypeAccordingMap;
+    SceneType _SceneType;
+    bool _IsAsync;
+    engine::LoadSceneMode _Mode;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+};
+
+}  // namespace fox::core

@@ -1,0 +1,113 @@
+#include "core/startup/InitializerBase.h"
+
+#include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
+#include "core/logging/ExceptionMessage.h"
+#include "core/scenes/SceneManagerService.h"
+#include "core/startup/InitializationParameters.h"
+#include "core/tasks/TasksExtensions.h"
+#include "engine/app/Application.h"
+#include "engine/core/Ref.h"
+#include "runtime/Format.h"
+
+namespace fox::core {
+namespace {
+
+struct StartUpState {
+    bool requested = false;
+    std::shared_ptr<TaskQueue> queue;
+};
+
+StartUpState& State() {
+    static StartUpState state;
+    return state;
+}
+
+}  // namespace
+
+bool InitializerBase::InitializationRequested() {
+    return State().requested;
+}
+const std::shared_ptr<TaskQueue>& InitializerBase::StartUpQueue() {
+    return State().queue;
+}
+
+void InitializerBase::ResetStartUp() {
+    State().requested = false;
+    State().queue.reset();
+    // The scene manager's queues hold tasks that hold the container that holds the scene manager.
+    if (ContainerHolder::Exists()) {
+        std::shared_ptr<Container> container = ContainerHolder::Container();
+        if (container->IsRegistred<SceneManagerService>()) {
+            if (auto manager = container->Resolve<SceneManagerService>()) manager->UnloadService();
+        }
+    }
+}
+
+void InitializerBase::Awake() {
+    const std::string& name = GetType().Name();
+    if (Disabled) {
+        ConsoleLog::Write(LogType::Warning, "Initializer disabled <b>" + name + "</b>");
+        return;
+    }
+    ConsoleLog::Write(LogType::Log, "Start initialization on awake <b>" + name + "</b>");
+    StartUpState& state = State();
+    if (state.requested) {
+        ConsoleLog::Write(LogType::Warning, "initialization already requested");
+        return;
+    }
+    state.requested = true;
+    engine::Application::Current().SetRunInBackground(RunInBackground);
+    RegisterInstances();
+    RegisterSettings();
+
+    std::vector<std::string> missing = InitializationParameters::UnboundEntries();
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string& entry : missing) names += (names.empty() ? "" : ", ") + entry;
+        ConsoleLog::Write(LogType::Log, rt::Format("start-up entries left out ({0}, not built yet): {1}",
+                                                   missing.size(), names));
+    }
+    TaskList tasks = InitializationParameters::BaseTasks();
+    TaskList own = ServicesInitializationTasks();
+    tasks.insert(tasks.end(), own.begin(), own.end());
+    // The queue outlives the scene that carries this component.
+    engine::Ref<InitializerBase> self(this);
+    auto queue = std::make_shared<TaskQueue>();
+    state.queue = queue;
+    TasksExtensions::Prepare(
+        *queue, tasks,
+        [self] {
+            if (InitializerBase* initializer = self.get()) initializer->ServicesInitializationComplete();
+        },
+        [self](Task& task, const std::exception_ptr& error) {
+            if (InitializerBase* initializer = self.get()) {
+                initializer->ServicesInitializationFailed(task, error);
+            } else {
+                ConsoleLog::Write(LogType::Error,
+                                  rt::Format("Initialization task failed task: {0} exception:{1}",
+                                             task.GetType().FullName(), ExceptionMessage(error)));
+            }
+        });
+    queue->RunQueue();
+}
+
+void InitializerBase::RegisterSettings() {
+    std::shared_ptr<Container> container = ContainerHolder::Container();
+    _MatchmakerConnectionSettings->TestMode = false;
+    _MatchmakerConnectionSettings->UpdateSettings();
+    container->RegisterInstance<MatchmakerConnectionSettings>(_MatchmakerConnectionSettings);
+    container->RegisterInstance<SceneTypeAccordingMap>(_SceneTypeAccordingMap);
+}
+
+void InitializerBase::ServicesInitializationComplete() {
+    ConsoleLog::Write(LogType::Log, "Services initialization complete");
+    Complete = true;
+}
+
+void InitializerBase::ServicesInitializationFailed(Task& task, const std::exception_ptr& error) {
+    ConsoleLog::Write(LogType::Error, rt::Format("Initialization task failed task: {0} exception:{1}",
+                                                 task.GetType().FullName(), ExceptionMessage(error)));
+}
+
+}  // namespace fox::core
