@@ -25,6 +25,7 @@
 #include "shared-logic/modules/inventory/DefaultInventoryConstructor.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/inventory/ItemCountChangedSignal.h"
+#include "shared-logic/modules/shop/ShopModule.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/EquipItemSharedLogicSignal.h"
 #include "shared-logic/signals/EquipUpgradeSharedLogicSignal.h"
@@ -478,6 +479,10 @@ void InventoryModule::UnlockItem(const UnlockItemSharedLogicSignal& signal) {
         if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
         break;
     }
+    // Offers that sell the item are no longer worth buying. The shop is looked up here rather than
+    // injected: it depends on this module.
+    if (Container())
+        if (auto shop = Container()->Resolve<ShopModule>()) shop->ClearOffers(id);
 }
 
 }  // namespace fox::shared

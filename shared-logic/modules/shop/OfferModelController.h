@@ -12,6 +12,8 @@
 #include "runtime/Object.h"
 #include "shared-logic/definitions/records/ItemPackDef.h"
 #include "shared-logic/definitions/records/ItemShopOfferDef.h"
+#include "shared-logic/expressions/ExpressionEvaluator.h"
+#include "shared-logic/expressions/ExpressionFunction.h"
 
 namespace fox::shared {
 
@@ -23,15 +25,24 @@ public:
     using Arguments = std::optional<std::vector<std::string>>;
     using CheckSignal = std::function<bool(const core::ObjectPtr& signal, const Arguments& args)>;
 
+    // `evaluator` may be null: the offer is then never available.
     OfferModelController(std::shared_ptr<ItemShopOfferDef> offerDef, std::shared_ptr<ItemPackDef> packDef,
+                         std::shared_ptr<ExpressionEvaluator> evaluator, ExpressionFunctions executableFunctions,
                          CheckSignal checkSignalFunc, Arguments args)
         : _OfferDef(std::move(offerDef)),
           _PackDef(std::move(packDef)),
+          _ExpressionEvaluator(std::move(evaluator)),
+          _ExecutableFunctions(std::move(executableFunctions)),
           _CheckSignalFunc(std::move(checkSignalFunc)),
           _Args(std::move(args)) {}
 
     // The stored check called with the signal and the stored arguments.
     bool IsTriggered(const core::ObjectPtr& signal) const { return _CheckSignalFunc(signal, _Args); }
+    // The offer's condition holds now (false when it cannot be evaluated).
+    bool IsOfferAvailable() const {
+        return _ExpressionEvaluator &&
+               _ExpressionEvaluator->CheckExpression(_OfferDef->Condition.ValueOr(std::string()), _ExecutableFunctions);
+    }
 
     std::string OfferId() const { return _OfferDef->Id.ValueOr(std::string()); }
     std::int32_t Priority() const { return _OfferDef->Priority; }
@@ -42,6 +53,8 @@ public:
 private:
     std::shared_ptr<ItemShopOfferDef> _OfferDef;
     std::shared_ptr<ItemPackDef> _PackDef;
+    std::shared_ptr<ExpressionEvaluator> _ExpressionEvaluator;
+    ExpressionFunctions _ExecutableFunctions;
     CheckSignal _CheckSignalFunc;
     Arguments _Args;
 };

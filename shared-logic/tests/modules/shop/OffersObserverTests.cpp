@@ -31,7 +31,7 @@ std::shared_ptr<OfferModelController> OnCountOf(const std::string& offerId, cons
     auto def = std::make_shared<ItemShopOfferDef>();
     def->Id = offerId;
     return std::make_shared<OfferModelController>(
-        def, nullptr,
+        def, nullptr, nullptr, ExpressionFunctions{},
         [](const core::ObjectPtr& signal, const OfferModelController::Arguments& args) {
             auto change = std::dynamic_pointer_cast<ChangeItemCountSharedLogicSignal>(signal);
             return change && args && change->Id.ValueOr("") == args->at(0);
