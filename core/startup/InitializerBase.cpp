@@ -5,6 +5,7 @@
 #include "core/logging/ExceptionMessage.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializationParameters.h"
+#include "core/startup/LogLineTask.h"
 #include "core/tasks/TasksExtensions.h"
 #include "engine/app/Application.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,10 @@ StartUpState& State() {
 }
 
 }  // namespace
+
+std::string InitializerBase::ListLine(const std::string& list, std::size_t count) {
+    return rt::Format("start-up list <b>{0}</b>: {1} tasks", list, count);
+}
 
 bool InitializerBase::InitializationRequested() {
     return State().requested;
@@ -69,6 +74,7 @@ void InitializerBase::Awake() {
                                                    missing.size(), names));
     }
     TaskList tasks = InitializationParameters::BaseTasks();
+    tasks.insert(tasks.begin(), std::make_shared<LogLineTask>(ListLine("BaseTasks", tasks.size())));
     TaskList own = ServicesInitializationTasks();
     tasks.insert(tasks.end(), own.begin(), own.end());
     // The queue outlives the scene that carries this component.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "core/scenes/SceneTypeAccordingMap.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
@@ -44,6 +46,9 @@ public:
     static void ResetStartUp();
 
 protected:
+    // The console line that marks the start of a list in the start-up queue.
+    static std::string ListLine(const std::string& list, std::size_t count);
+
     virtual void RegisterInstances() {}
     virtual void RegisterSettings();
     virtual void ServicesInitializationComplete();

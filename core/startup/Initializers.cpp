@@ -12,6 +12,7 @@
 #include "core/startup/ForceTestModeTask.h"
 #include "core/startup/GameInitializer.h"
 #include "core/startup/InitializationParameters.h"
+#include "core/startup/LogLineTask.h"
 #include "core/startup/MenuInitializer.h"
 #include "core/startup/OfflineGameInitializer.h"
 #include "core/startup/SelectCurrentAsOnlyAvailableLevelSceneTask.h"
@@ -33,11 +34,19 @@ void AppendSceneScope(TaskList& to) {
     to.push_back(std::make_shared<RegisterAndLoadServiceTask<TContext, TContainer>>());
 }
 
+// The list behind its console line.
+void AppendList(TaskList& to, const std::string& line, const TaskList& list) {
+    to.push_back(std::make_shared<LogLineTask>(line));
+    Append(to, list);
+}
+
 }  // namespace
 
 ApplicationInitializer::ApplicationInitializer() {
-    _ServicesInitializationTasks = InitializationParameters::BackendWithServices();
-    Append(_ServicesInitializationTasks, InitializationParameters::ChooseSceneForLoad());
+    TaskList backend = InitializationParameters::BackendWithServices();
+    AppendList(_ServicesInitializationTasks, ListLine("BackendWithServices", backend.size()), backend);
+    TaskList choice = InitializationParameters::ChooseSceneForLoad();
+    AppendList(_ServicesInitializationTasks, ListLine("ChooseSceneForLoad", choice.size()), choice);
 }
 
 void ApplicationInitializer::RegisterSettings() {

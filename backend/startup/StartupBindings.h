@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fox::backend::startup {
+
+// Binds the back-end layer's entries of the start-up lists (the back-end, login and rules tasks,
+// their client services and the choice of the first scene). Call once before the first
+// initializer is created.
+void BindStartupEntries();
+
+}  // namespace fox::backend::startup
