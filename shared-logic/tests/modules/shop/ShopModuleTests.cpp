@@ -385,9 +385,9 @@ TEST(OfferTriggersTest, TheBestAvailableOfferOfEachGroupIsQueuedWhenItsEventArri
 
 TEST(OfferTriggersTest, ARepeatableOfferComesBackAfterItsCooldown) {
     Shop shop(ShopDefs({{"GEMS", "Currency", "OnNotEnoughCurrency(\"CURRENCY_HARD\")", "true", 1, 3600, 7200, true}}));
+    // The observer watches from the start, before the shop is initialised.
     shop.Signal(std::make_shared<NotEnoughCurrencySharedLogicSignal>("CURRENCY_HARD"));
-    EXPECT_EQ(shop.Tab(ShopTabType::Offers), Ids{"<absent>"});  // no observer before the shop is initialised
-    shop.Signal(std::make_shared<InitShopSharedLogicSignal>());
+    EXPECT_EQ(shop.Tab(ShopTabType::Offers), (Ids{"GEMS"}));
     shop.Signal(std::make_shared<BuyShopItemSharedLogicSignal>(ShopTabType::Offers, "GEMS"));
     shop.updated.clear();
     shop.now += 7199;
@@ -398,6 +398,21 @@ TEST(OfferTriggersTest, ARepeatableOfferComesBackAfterItsCooldown) {
     shop.Signal(std::make_shared<NotEnoughCurrencySharedLogicSignal>("CURRENCY_HARD"));
     EXPECT_EQ(shop.Tab(ShopTabType::Offers), (Ids{"GEMS"}));
     EXPECT_EQ(shop.History(), (Ids{"GEMS"}));
+}
+
+// The back-end builds its engine from the stored profile for every batch: its observer must hear
+// the batch's first event as the client's long-running one does.
+TEST(OfferTriggersTest, AnEngineBuiltFromTheStoredProfileTriggersAsTheLiveOne) {
+    const auto defs = ShopDefs({{"GEMS", "Currency", "OnNotEnoughCurrency(\"CURRENCY_HARD\")", "true"}});
+    Shop live(defs);
+    live.Signal(std::make_shared<InitShopSharedLogicSignal>());
+    live.Signal(std::make_shared<ForceHideAllOfferSignals>());
+    live.rules.engine.SerializedState();
+    Shop reread(defs, Serializer::Deserialize<std::shared_ptr<S::UserProfile>>(
+                          Serializer::Serialize(live.rules.engine.Profile())));
+    for (Shop* side : {&live, &reread}) side->Signal(std::make_shared<NotEnoughCurrencySharedLogicSignal>("CURRENCY_HARD"));
+    EXPECT_EQ(reread.Tab(ShopTabType::Offers), (Ids{"GEMS"}));
+    EXPECT_EQ(reread.rules.engine.GetStateControlHash(), live.rules.engine.GetStateControlHash());
 }
 
 TEST(OfferTriggersTest, TriggersSubscribeTheirEventsWithTheirArguments) {
@@ -418,9 +433,9 @@ TEST(OfferTriggersTest, TriggersSubscribeTheirEventsWithTheirArguments) {
     EXPECT_EQ(shop.Tab(ShopTabType::Offers), (Ids{"Y_ONLY", "X_OR_UP"}));
 }
 
-TEST(OfferTriggersTest, ABrokenTriggerEndsTheCommandThatBuildsTheObserver) {
-    Shop shop(ShopDefs({{"BAD", "Weapon", "OnLevelUp(", "true"}}));
-    EXPECT_THROW(shop.Signal(std::make_shared<InitShopSharedLogicSignal>()), std::exception);
+TEST(OfferTriggersTest, ABrokenTriggerIsAnError) {
+    EXPECT_THROW(Shop(ShopDefs({{"BAD", "Weapon", "OnLevelUp(", "true"}})), std::exception);
+    EXPECT_THROW(Shop(ShopDefs({{"BAD", "Weapon", "OnLevelUp() || Level", "true"}})), std::invalid_argument);
 }
 
 bool Has(const Ids& ids, const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
