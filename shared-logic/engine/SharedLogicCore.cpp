@@ -108,7 +108,10 @@ const std::vector<CommandHandler>& Handlers() {
 
 SharedLogicCore::SharedLogicCore(std::shared_ptr<S::UserProfile> profile, std::shared_ptr<Definitions> definitions,
                                  core::IFeature* feature)
-    : SharedLogicDefault(std::move(profile), definitions, Catalog(), feature), _definitions(std::move(definitions)) {}
+    : SharedLogicDefault(std::move(profile), definitions, Catalog(), feature), _definitions(std::move(definitions)) {
+    // Offers: the shop's observer watches from the start (after the states, whose inventory it reads).
+    if (auto shop = GetModule<ShopModule>()) shop->EnsureObserver();
+}
 
 const ModuleCatalog& SharedLogicCore::Catalog() {
     static const ModuleCatalog catalog(ModuleClasses());

@@ -59,8 +59,11 @@ public:
 
     // The command's time in unix seconds.
     std::int64_t CurrentTimestamp();
-    // Null until the first InitShopSharedLogicSignal or ChangeItemCountSharedLogicSignal.
     const std::shared_ptr<OffersObserver>& OfferObserver() const { return _OfferObserver; }
+    // Creates the offers observer once; the engine does so as soon as every module has its state, so
+    // that an engine built from a stored profile (the back-end's, for every batch) watches the same
+    // events as one that has run since start-up.
+    void EnsureObserver();
 
     // The offer definition of an id; a missing one ends the command.
     static const ItemShopOfferDef& FindOffer(const DefsList<ItemShopOfferDef>* offers, const std::string& id);
@@ -76,7 +79,6 @@ private:
     void OnOfferTriggered(const ConstructOfferSignal& signal);
     void ForceShowOffer(const std::string& offerName);
     void ForceHideAllOffers();
-    void EnsureObserver();
     std::shared_ptr<ShopModuleState>& EnsureState();
     const ItemPackDef& FindPack(const std::string& id) const;
 
