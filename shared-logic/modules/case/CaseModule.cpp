@@ -150,6 +150,7 @@ void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& sig
 
     // Everything that can fail is checked before the case is taken, so that a failing command
     // changes nothing.
+    Checked();
     const CaseConstructData data = GetCaseConstructData(caseId);
     _CaseConstructor->CheckPools(data);
 

@@ -356,6 +356,48 @@ TEST(CaseModuleTest, TheStateTravelsCompressedAndADamagedOneIsLoggedAndKept) {
     EXPECT_EQ(reloaded.module->GetPriceMultiplier("CASE_SILVER"), 2.0f);
 }
 
+TEST(CaseModuleTest, AProfileReloadedBetweenCommandsOpensTheSameCases) {
+    // Side a keeps its engine; side b reloads the profile from bytes every third command, as the
+    // back-end does per batch. Both must draw the same rewards and end with the same state.
+    CaseGame a;
+    auto b = std::make_unique<CaseGame>();
+    std::vector<std::string> rewardsB;
+    const std::vector<std::shared_ptr<ISharedLogicSignal>> script{
+        std::make_shared<ChangeItemCountSharedLogicSignal>("CASE_SILVER", 3),
+        std::make_shared<ChangeItemCountSharedLogicSignal>("CASE_GOLD", 2),
+        std::make_shared<ConstructCaseSharedLogicSignal>("CASE_BRONZE"),
+        std::make_shared<ConstructCaseSharedLogicSignal>("CASE_SILVER"),
+        std::make_shared<ConstructCaseSharedLogicSignal>("CASE_GOLD"),
+        std::make_shared<UpdateDoublePriceCooldownSharedLogicSignal>(),
+        std::make_shared<ConstructCaseSharedLogicSignal>("CASE_SILVER"),
+        std::make_shared<ChangeItemCountSharedLogicSignal>("CURRENCY_ADS", 1),
+        std::make_shared<ChangeItemCountSharedLogicSignal>("CASE_AD", 1),
+        std::make_shared<ConstructCaseSharedLogicSignal>("CASE_AD"),
+        std::make_shared<ConstructCaseSharedLogicSignal>("CASE_GOLD"),
+        std::make_shared<UpdateDoublePriceCooldownSharedLogicSignal>(),
+        std::make_shared<ConstructCaseSharedLogicSignal>("CASE_SILVER"),
+    };
+    for (size_t i = 0; i < script.size(); ++i) {
+        const rt::DateTime time = March1.AddHours(static_cast<double>(7 * i));  // a new day now and then
+        a.Send(script[i], time);
+        b->Send(script[i], time);
+        for (const auto& opened : b->cases)
+            for (const auto& cell : *opened->CompleteCellData) rewardsB.push_back(*cell->RewardId);
+        b->cases.clear();
+        if (i % 3 == 2) {
+            auto profile = Serializer::Deserialize<S::UserProfile>(b->engine.SerializedState());
+            b = std::make_unique<CaseGame>(test::SampleDefinitions(), profile);
+        }
+    }
+    std::vector<std::string> rewardsA;
+    for (const auto& opened : a.cases)
+        for (const auto& cell : *opened->CompleteCellData) rewardsA.push_back(*cell->RewardId);
+    EXPECT_EQ(rewardsA.size(), 3u + 4u + 5u + 4u + 2u + 5u + 4u);
+    EXPECT_EQ(rewardsB, rewardsA);
+    EXPECT_EQ(b->engine.GetStateControlHash(), a.engine.GetStateControlHash());
+    EXPECT_EQ(b->engine.SerializedState(), a.engine.SerializedState());
+}
+
 // The generator's seed that makes the next RandomInt(1, sum + 1) give r.
 int32_t SeedFor(int32_t sum, int32_t r) {
     for (int32_t seed = 0; seed < RandomModule::MaxSeed; ++seed)
