@@ -233,6 +233,8 @@ TEST_F(LoginTest, LoginTaskCompletesWhenTheInitRequestIsAnswered) {
     Answer(Queued("InitRequest").at(0));
     EXPECT_TRUE(completed);
     EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>(), std::static_pointer_cast<Utils::IPlayerIdProvider>(queue));
+    // The service now holds the container that holds it.
+    container().Unregister<LoginService>();
 }
 
 TEST_F(LoginTest, LoginTaskWithoutItsContainerFailsWithoutLoggingIn) {

@@ -17,6 +17,7 @@
 #include "backend/events/BackendEventProcessor.h"
 #include "backend/log/ServerLog.h"
 #include "backend/log/ServerLogSink.h"
+#include "backend/login/LoginService.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/services/DropCurrencyLocalSignal.h"
@@ -96,6 +97,9 @@ protected:
         queues.clear();
         // The core context lives as long as the process; here it ends with the test.
         if (auto context = container().Resolve<core::CoreContext>()) context->UnloadService();
+        // The login service holds the container that holds it (harmless for the process's one
+        // container, a leak for a test's).
+        container().Unregister<Login::LoginService>();
         ServerLogSink::Set(nullptr);
         ServerLog::GameName = std::string(ServerLog::kUndefinedGameName);
         SaveSystem::StorageInitializer::ReleaseStorage();
