@@ -78,7 +78,7 @@ void ShopModule::OnInjected() {
         [this](const std::shared_ptr<ChangeItemCountSharedLogicSignal>&) { EnsureObserver(); }, this);
 
     if (_ExpressionEvaluator) {
-        // The evaluator outlives no module in practice, but holds the getter: keep it from owning one.
+        // The getter lives in the evaluator: it must not keep the experience module alive.
         std::weak_ptr<ExperienceModule> experience = _ExperienceModule;
         _ExpressionEvaluator->AddValueGetters({{"Level", [experience] {
                                                     auto module = experience.lock();
