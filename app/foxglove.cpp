@@ -19,7 +19,6 @@
 #include "backend/save/IStorage.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/StartupBindings.h"
-#include "core/contexts/CoreContext.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/scenes/ClientScenes.h"
@@ -224,8 +223,6 @@ int main(int argc, char** argv) {
                         progress->lastLoaded.empty() ? "" : ", in the last scene loaded");
         }
         core::InitializerBase::ResetStartUp();
-        if (auto context = core::ContainerHolder::Container()->Resolve<core::CoreContext>())
-            context->UnloadService();
         engine.Shutdown();
         backend::ServerLogSink::Set(nullptr);
         backend::SaveSystem::StorageInitializer::ReleaseStorage();

@@ -12,7 +12,6 @@
 #include "backend/startup/BackendStartupEntries.h"
 #include "backend/startup/StartupBindings.h"
 #include "backend/tests/save/SaveTestSupport.h"
-#include "core/contexts/CoreContext.h"
 #include "core/di/MenuContainer.h"
 #include "core/scenes/ClientScenes.h"
 #include "core/scenes/SceneManagerService.h"
@@ -59,7 +58,6 @@ protected:
     }
     ~ClientStartupTest() override {
         core::InitializerBase::ResetStartUp();
-        if (auto context = container().Resolve<core::CoreContext>()) context->UnloadService();
         for (auto& [name, factory] : backend::startup::Entries())
             core::InitializationParameters::Unbind(name);
         core::InitializationParameters::Unbind("InitialTutorialRunTask");
