@@ -16,6 +16,7 @@
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
 #include "backend/log/ServerLogSink.h"
+#include "backend/login/LoginService.h"
 #include "backend/save/IStorage.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/StartupBindings.h"
@@ -223,6 +224,8 @@ int main(int argc, char** argv) {
                         progress->lastLoaded.empty() ? "" : ", in the last scene loaded");
         }
         core::InitializerBase::ResetStartUp();
+        // The login service holds the container that holds it.
+        core::ContainerHolder::Container()->Unregister<backend::Login::LoginService>();
         engine.Shutdown();
         backend::ServerLogSink::Set(nullptr);
         backend::SaveSystem::StorageInitializer::ReleaseStorage();

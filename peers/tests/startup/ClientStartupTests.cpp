@@ -8,6 +8,7 @@
 
 #include "backend/config/Config.h"
 #include "backend/log/ServerLogSink.h"
+#include "backend/login/LoginService.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/BackendStartupEntries.h"
 #include "backend/startup/StartupBindings.h"
@@ -58,6 +59,8 @@ protected:
     }
     ~ClientStartupTest() override {
         core::InitializerBase::ResetStartUp();
+        // The login service holds the container that holds it.
+        container().Unregister<backend::Login::LoginService>();
         for (auto& [name, factory] : backend::startup::Entries())
             core::InitializationParameters::Unbind(name);
         core::InitializationParameters::Unbind("InitialTutorialRunTask");
