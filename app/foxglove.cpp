@@ -16,10 +16,10 @@
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
 #include "backend/log/ServerLogSink.h"
+#include "backend/login/LoginService.h"
 #include "backend/save/IStorage.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/StartupBindings.h"
-#include "core/contexts/CoreContext.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/scenes/ClientScenes.h"
@@ -224,8 +224,8 @@ int main(int argc, char** argv) {
                         progress->lastLoaded.empty() ? "" : ", in the last scene loaded");
         }
         core::InitializerBase::ResetStartUp();
-        if (auto context = core::ContainerHolder::Container()->Resolve<core::CoreContext>())
-            context->UnloadService();
+        // The login service holds the container that holds it.
+        core::ContainerHolder::Container()->Unregister<backend::Login::LoginService>();
         engine.Shutdown();
         backend::ServerLogSink::Set(nullptr);
         backend::SaveSystem::StorageInitializer::ReleaseStorage();

@@ -1,5 +1,6 @@
 #include "core/startup/InitializerBase.h"
 
+#include "core/contexts/CoreContext.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/ExceptionMessage.h"
@@ -45,6 +46,10 @@ void InitializerBase::ResetStartUp() {
         std::shared_ptr<Container> container = ContainerHolder::Container();
         if (container->IsRegistred<SceneManagerService>()) {
             if (auto manager = container->Resolve<SceneManagerService>()) manager->UnloadService();
+        }
+        // The core context and its services hold each other until it is unloaded.
+        if (container->IsRegistred<CoreContext>()) {
+            if (auto context = container->Resolve<CoreContext>()) context->UnloadService();
         }
     }
 }

@@ -8,11 +8,11 @@
 
 #include "backend/config/Config.h"
 #include "backend/log/ServerLogSink.h"
+#include "backend/login/LoginService.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/BackendStartupEntries.h"
 #include "backend/startup/StartupBindings.h"
 #include "backend/tests/save/SaveTestSupport.h"
-#include "core/contexts/CoreContext.h"
 #include "core/di/MenuContainer.h"
 #include "core/scenes/ClientScenes.h"
 #include "core/scenes/SceneManagerService.h"
@@ -59,7 +59,8 @@ protected:
     }
     ~ClientStartupTest() override {
         core::InitializerBase::ResetStartUp();
-        if (auto context = container().Resolve<core::CoreContext>()) context->UnloadService();
+        // The login service holds the container that holds it.
+        container().Unregister<backend::Login::LoginService>();
         for (auto& [name, factory] : backend::startup::Entries())
             core::InitializationParameters::Unbind(name);
         core::InitializationParameters::Unbind("InitialTutorialRunTask");
