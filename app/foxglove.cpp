@@ -21,6 +21,7 @@
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/StartupBindings.h"
 #include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/scenes/ClientScenes.h"
 #include "core/startup/ApplicationInitializer.h"
@@ -94,6 +95,17 @@ private:
     }
 };
 
+// Before the engine's console takes over, the embedded peers' plain lines (a line per definitions
+// page) would bury the progress log; their warnings and errors still reach standard error.
+class PeerLogSink : public core::ILogSink {
+public:
+    void Write(core::LogType type, std::string_view tag, std::string_view message, const rt::Object*) override {
+        if (type == core::LogType::Log) return;
+        std::fprintf(stderr, "[peer] %.*s%s%.*s\n", static_cast<int>(tag.size()), tag.data(), tag.empty() ? "" : ": ",
+                     static_cast<int>(message.size()), message.data());
+    }
+};
+
 // Runs frames in real time at about `fps` while `keep` holds.
 void RunFrames(engine::Engine& engine, int fps, const std::function<bool()>& keep) {
     const auto frame = std::chrono::duration<double>(1.0 / fps);
@@ -140,6 +152,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     // The embedded peers, when no address is given; the back-end peer keeps its profiles in memory.
+    core::ConsoleLog::SetSink(std::make_shared<PeerLogSink>());
     std::unique_ptr<peers::BackendPeer> backendPeer;
     std::unique_ptr<peers::LogServerPeer> logPeer;
     try {
