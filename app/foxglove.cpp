@@ -32,6 +32,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/SystemClock.h"
+#include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
 
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
         }
 
         backend::startup::BindStartupEntries();
+        for (auto& [name, factory] : menu::startup::Entries()) core::InitializationParameters::Bind(name, factory);
         core::ClientScenes::Register(engine.scenes(), [](engine::Scene) {
             engine::GameObject* go = engine::GameObject::Create("ApplicationInitializer");
             go->SetActive(false);
