@@ -219,6 +219,10 @@ int main(int argc, char** argv) {
         if (progress->failure) {
             std::fprintf(stderr, "foxglove: start-up failed: %s\n", progress->failure->c_str());
             exitCode = 1;
+        } else if (!progress->complete) {
+            // A back-end that never answers keeps the login waiting; that is no success either.
+            std::fprintf(stderr, "foxglove: the start-up did not complete within %.1f s\n", elapsed());
+            exitCode = 1;
         } else {
             // Send what the player did before leaving, for at most a few seconds.
             auto processor =
