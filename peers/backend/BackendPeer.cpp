@@ -8,6 +8,7 @@
 #include "backend/records/DataCollection.h"
 #include "backend/records/ResponseException.h"
 #include "backend/signing/MessageCoder.h"
+#include "peers/http/LoopbackListener.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/DateTime.h"
 #include "runtime/Guid.h"
@@ -51,17 +52,7 @@ int BackendPeer::Start() {
                   [this](const httplib::Request& req, httplib::Response& res) {
                       Serve(req, res, req.matches[1].str());
                   });
-    if (options_.port == 0) {
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) port_ = 0;
-    } else if (server_->bind_to_port("127.0.0.1", options_.port)) {
-        port_ = options_.port;
-    }
-    if (port_ == 0)
-        throw std::runtime_error("back-end peer cannot bind 127.0.0.1:" + std::to_string(options_.port));
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // stop() is lost on a server whose accept loop has not begun yet.
-    while (!server_->is_running()) std::this_thread::yield();
+    port_ = ListenOnLoopback(*server_, options_.port, thread_, "back-end peer");
     return port_;
 }
 

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "peers/http/LoopbackListener.h"
+
 namespace fox::peers {
 
 namespace {
@@ -54,17 +56,7 @@ int LogServerPeer::Start() {
             options_.basePath + "/" + name,
             [this, name](const httplib::Request& req, httplib::Response& res) { Serve(req, res, name); });
     }
-    if (options_.port == 0) {
-        port_ = server_->bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) port_ = 0;
-    } else if (server_->bind_to_port("127.0.0.1", options_.port)) {
-        port_ = options_.port;
-    }
-    if (port_ == 0)
-        throw std::runtime_error("log server peer cannot bind 127.0.0.1:" + std::to_string(options_.port));
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // stop() is lost on a server whose accept loop has not begun yet.
-    while (!server_->is_running()) std::this_thread::yield();
+    port_ = ListenOnLoopback(*server_, options_.port, thread_, "log server peer");
     return port_;
 }
 
