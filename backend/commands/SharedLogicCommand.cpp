@@ -13,6 +13,7 @@
 #include "shared-logic/records/ContractModule_StartContract.h"
 #include "shared-logic/records/ContractModule_TakeContractReward.h"
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
+#include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
@@ -49,6 +50,14 @@ bool SharedLogicCommand::IsDeveloperSignal(std::string_view signalTypeName) {
     for (std::string_view name : kDeveloperSignals)
         if (signalTypeName == name) return true;
     return false;
+}
+
+void SharedLogicCommand::IAPShopModule::PurchaseIAP(rt::Nullable<std::string> id,
+                                                     std::shared_ptr<shared::StorePurchaseReceipt> receipt) {
+    auto record = std::make_shared<S::IAPShopModule_PurchaseIAP>();
+    record->id = std::move(id);
+    record->receipt = std::move(receipt);
+    Execute(PurchaseIAPCode, record);
 }
 
 void SharedLogicCommand::AccountInfoModule::SetUsername(rt::Nullable<std::string> username,

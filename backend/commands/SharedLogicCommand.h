@@ -11,6 +11,7 @@
 #include "runtime/Type.h"
 #include "shared-logic/records/ChallengeEvent.h"
 #include "shared-logic/records/NicknameChangedReason.h"
+#include "shared-logic/records/StorePurchaseReceipt.h"
 #include "shared-logic/signals/ISharedLogicSignal.h"
 
 namespace fox::backend::SharedLogicClient {
@@ -39,6 +40,11 @@ public:
         static void TakeContractReward(std::int32_t slotId);
         static void CancelContract(rt::Nullable<std::string> contractId);
         static void UnlockSlot(std::int32_t slotId, bool isAdsSlot);
+    };
+    struct IAPShopModule {
+        static constexpr std::int32_t PurchaseIAPCode = 1188591200;
+        // Delivers a store purchase; the receipt goes along for the back-end to verify.
+        static void PurchaseIAP(rt::Nullable<std::string> id, std::shared_ptr<shared::StorePurchaseReceipt> receipt);
     };
     struct PromoModule {
         static constexpr std::int32_t UsePromoCode = -1040763236;

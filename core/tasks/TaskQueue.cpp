@@ -45,12 +45,18 @@ void TaskQueue::RunNextTask(Task* finished) {
     std::shared_ptr<Task> task = std::move(_tasks.front());
     _tasks.pop_front();
     started_.push_back(task);
-    OnBeforeTaskStart(*task);
     // Appended after the listeners already attached, which therefore run before the queue moves on.
     Attachment a{task.get(), {}, {}};
     a.complete = task->OnComplete.Add([this](Task& t) { RunNextTask(&t); });
     a.failed = task->OnFailed.Add([this](Task& t, const std::exception_ptr& e) { OnFailed(t, e); });
     attached_.push_back(a);
+    // A task that cannot be prepared (injected) fails instead of running without its dependencies.
+    try {
+        OnBeforeTaskStart(*task);
+    } catch (...) {
+        task->OnFailed.Invoke(*task, std::current_exception());
+        return;
+    }
     task->Run();
 }
 

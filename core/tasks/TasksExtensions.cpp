@@ -2,6 +2,8 @@
 
 #include "core/di/ContainerHolder.h"
 
+#include <stdexcept>
+
 namespace fox::core {
 
 std::shared_ptr<TaskQueue> TasksExtensions::RunTasksListAsQueue(
@@ -21,7 +23,11 @@ void TasksExtensions::Prepare(TaskQueue& queue, const std::vector<std::shared_pt
     std::weak_ptr<Container> container = ContainerHolder::Container();
     for (const auto& task : tasks) queue.AddTask(task);
     queue.OnBeforeTaskStart = [container](Task& task) {
-        if (std::shared_ptr<Container> live = container.lock()) live->BuildUp(task.GetType(), task);
+        std::shared_ptr<Container> live = container.lock();
+        if (!live)
+            throw std::logic_error("The container of the task list is gone: " + task.GetType().FullName() +
+                                   " cannot be injected");
+        live->BuildUp(task.GetType(), task);
     };
     queue.OnQueueComplete = onComplete ? std::move(onComplete) : [] {};
     queue.OnQueueFailed = std::move(onFailed);

@@ -113,6 +113,23 @@ TEST_F(TaskQueueTest, AFailureStopsTheQueueBeforeTheNextTaskIsInjected) {
     EXPECT_EQ(q->PendingCount(), 1u);
 }
 
+TEST_F(TaskQueueTest, ATaskWhoseContainerIsGoneFailsInsteadOfRunningUninjected) {
+    auto waiting = std::make_shared<StepTask>("waiting", false);
+    auto use = std::make_shared<UseMarkerTask>();
+    std::string failure;
+    bool completed = false;
+    auto q = TasksExtensions::RunTasksListAsQueue(
+        {waiting, use}, [&] { completed = true; },
+        [&](Task& t, const std::exception_ptr& e) { failure = t.GetType().Name() + ": " + ExceptionMessage(e); });
+    ContainerHolder::SetContainer(nullptr);
+    waiting->Finish();
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(use->seen, nullptr);
+    EXPECT_NE(failure.find("UseMarkerTask: The container of the task list is gone: Test.Tasks.UseMarkerTask"),
+              std::string::npos)
+        << failure;
+}
+
 TEST_F(TaskQueueTest, ATaskThatReportsTwiceMovesTheQueueOnce) {
     auto first = std::make_shared<StepTask>("first", false);
     auto q = LoggingQueue({first, std::make_shared<StepTask>("second", false)});

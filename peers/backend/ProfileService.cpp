@@ -8,6 +8,7 @@
 #include "backend/records/ResponseException.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
+#include "shared-logic/base/DefaultStateFactory.h"
 #include "shared-logic/base/SharedLogicException.h"
 #include "shared-logic/engine/SharedLogicCore.h"
 #include "shared-logic/serialization/Serializer.h"
@@ -71,9 +72,7 @@ void ProfileService::Init(const PeerRequest& request, PeerReply& reply) {
     } else {
         // A player the peer does not know keeps the id it sends, so that a client outlives a wiped peer.
         if (player.IsEmpty()) player = rt::Guid::NewGuid();
-        auto profile = std::make_shared<S::UserProfile>();
-        profile->UserId = BytesOf(player);
-        shared::SharedLogicCore engine(profile, definitions_.Rules());
+        shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player), definitions_.Rules());
         known = store_.Create(player, engine.SerializedState(), session);
     }
     reply.response->PlayerId = BytesOf(player);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/Event.h"
 #include "runtime/Object.h"
 
@@ -11,6 +13,12 @@ class IScheduledActionCaller {
     FOX_INTERFACE(IScheduledActionCaller, "CorvidLib.SharedLogicBase.IScheduledActionCaller")
 public:
     virtual rt::Event<>& OnExecuteScheduled() = 0;
+
+    // A command that fails takes back what it scheduled. The epoch names the running command (it
+    // changes when the next one starts); invoking OnDiscardScheduled makes every action drop the
+    // calls scheduled in the current epoch.
+    virtual std::uint64_t SchedulingEpoch() const = 0;
+    virtual rt::Event<>& OnDiscardScheduled() = 0;
 };
 
 }  // namespace fox::shared

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
 namespace fox::shared {
@@ -21,6 +22,16 @@ public:
     // Modules with a higher priority make their default state first.
     virtual int32_t MakeDefaultStatePriority() = 0;
     virtual void OnDependenciesResolved() = 0;
+
+    // What the profile keeps for the module: null (nil in the profile) when the module keeps no
+    // state of its own. Setting null gives the module its default state.
+    virtual rt::Nullable<std::vector<uint8_t>> StoredState() { return SerializedState(); }
+    virtual void StoredState(const rt::Nullable<std::vector<uint8_t>>& value) {
+        if (value.IsNull())
+            MakeDefaultState();
+        else
+            SerializedState(*value);
+    }
 };
 
 }  // namespace fox::shared

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,19 @@
 
 namespace fox::shared {
 
+namespace detail {
+// How many calls an action held when the command of `epoch` first scheduled on it.
+struct ScheduleMark {
+    std::uint64_t epoch = ~std::uint64_t{0};
+    size_t before = 0;
+    void Note(std::uint64_t now, size_t held) {
+        if (epoch == now) return;
+        epoch = now;
+        before = held;
+    }
+};
+}  // namespace detail
+
 // An event whose calls are queued while commands run and handed to the subscribers only when the
 // manager delivers (invokes its OnExecuteScheduled). ScheduledAction<> counts its calls; the forms
 // with parameters queue the arguments by value, in scheduling order.
@@ -23,25 +37,32 @@ namespace fox::shared {
 // goes on to whoever delivered.
 //
 // The manager's chain holds only a weak reference to the action, so an action destroyed before its
-// manager is simply skipped.
+// manager is simply skipped. The manager must outlive the actions it was given (the engine owns its
+// modules, which own their actions).
 template <class... Args>
 class ScheduledAction {
 public:
     using Callback = std::function<void(const Args&...)>;
 
-    explicit ScheduledAction(IScheduledActionCaller& manager) : state_(std::make_shared<State>()) {
+    explicit ScheduledAction(IScheduledActionCaller& manager) : manager_(&manager), state_(std::make_shared<State>()) {
         // The original started from a do-nothing callback, so that delivering never tests for none.
         state_->callbacks.Add([](const Args&...) {});
         std::weak_ptr<State> weak = state_;
         manager.OnExecuteScheduled().Add([weak] {
             if (auto s = weak.lock()) Execute(*s);
         });
+        manager.OnDiscardScheduled().Add([weak, m = &manager] {
+            if (auto s = weak.lock(); s && s->taken.epoch == m->SchedulingEpoch()) s->calls.resize(std::min(s->taken.before, s->calls.size()));
+        });
     }
     ScheduledAction(const ScheduledAction&) = delete;
     ScheduledAction& operator=(const ScheduledAction&) = delete;
 
     // Appends one pending call; calls nothing.
-    void Schedule(Args... args) { state_->calls.emplace_back(std::move(args)...); }
+    void Schedule(Args... args) {
+        state_->taken.Note(manager_->SchedulingEpoch(), state_->calls.size());
+        state_->calls.emplace_back(std::move(args)...);
+    }
 
     rt::Subscription Subscribe(Callback callback) { return state_->callbacks.Add(std::move(callback)); }
     bool Unsubscribe(rt::Subscription subscription) { return state_->callbacks.Remove(subscription); }
@@ -53,6 +74,7 @@ private:
         rt::Event<const Args&...> callbacks;
         std::vector<std::tuple<Args...>> calls;
         bool in_exec = false;
+        detail::ScheduleMark taken;
     };
 
     static void Execute(State& s) {
@@ -72,6 +94,7 @@ private:
         }
     }
 
+    IScheduledActionCaller* manager_;
     std::shared_ptr<State> state_;
 };
 
@@ -85,7 +108,10 @@ public:
     ScheduledAction(const ScheduledAction&) = delete;
     ScheduledAction& operator=(const ScheduledAction&) = delete;
 
-    void Schedule() { ++state_->calls; }
+    void Schedule() {
+        state_->taken.Note(manager_->SchedulingEpoch(), static_cast<size_t>(state_->calls));
+        ++state_->calls;
+    }
 
     rt::Subscription Subscribe(Callback callback) { return state_->callbacks.Add(std::move(callback)); }
     bool Unsubscribe(rt::Subscription subscription) { return state_->callbacks.Remove(subscription); }
@@ -97,9 +123,11 @@ private:
         rt::Event<> callbacks;
         int32_t calls = 0;
         bool in_exec = false;
+        detail::ScheduleMark taken;
     };
     static void Execute(State& s);
 
+    IScheduledActionCaller* manager_;
     std::shared_ptr<State> state_;
 };
 

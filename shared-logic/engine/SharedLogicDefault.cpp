@@ -1,6 +1,7 @@
 #include "shared-logic/engine/SharedLogicDefault.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -89,15 +90,15 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas, const 
     for (const std::shared_ptr<ISharedLogicModule>& module : _initialized) {
         const std::string& name = dynamic_cast<rt::Object&>(*module).GetType().Name();
         const rt::Nullable<rt::Bytes>* stored = datas.TryGetValue(name);
-        if (stored == nullptr) {
+        // A nil entry is a module that kept no state: it starts from its default, as a missing one.
+        if (stored == nullptr || stored->IsNull()) {
             // The generator's first seed comes from the player: it has no engine of its own to ask.
             if (auto* random = dynamic_cast<RandomModule*>(module.get())) random->PlayerId = PlayerId();
-            module->MakeDefaultState();
+            module->StoredState(nullptr);
             continue;
         }
-        if (stored->IsNull()) throw std::runtime_error("The stored state of module " + name + " is null");
         try {
-            module->SerializedState(**stored);
+            module->StoredState(*stored);
         } catch (const std::exception& e) {
             throw std::runtime_error("The stored state of module " + name + " cannot be read: " + Describe(e));
         }
@@ -131,7 +132,53 @@ std::string SharedLogicDefault::CommandType(int32_t commandId) {
     return info->Type->FullName();
 }
 
+// Copies every module's stored form first, as the profile keeps it: putting those bytes back is the
+// path a profile takes when the engine is built, which also rebuilds what the modules derive from
+// their states (indexes, levels, leagues).
+class SharedLogicDefault::Transaction {
+public:
+    explicit Transaction(SharedLogicDefault& engine) : engine_(engine), serial_(engine._state->CommandSerialNumber) {
+        ++engine_.epoch_;
+        engine_.inTransaction_ = true;
+        auto& copy = engine_.snapshot_;
+        copy.resize(engine_._initialized.size());
+        for (size_t i = 0; i < copy.size(); ++i) copy[i] = engine_._initialized[i]->StoredState();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit() { committed_ = true; }
+    ~Transaction() {
+        engine_.inTransaction_ = false;
+        if (committed_) return;
+        try {
+            for (size_t i = 0; i < engine_.snapshot_.size(); ++i)
+                engine_._initialized[i]->StoredState(engine_.snapshot_[i]);
+            engine_._state->CommandSerialNumber = serial_;
+            engine_.onDiscardScheduled_.Invoke();
+        } catch (const std::exception& e) {
+            // The states were readable a moment ago: an engine that cannot put them back is refused
+            // from now on rather than trusted.
+            engine_.broken_ = std::string("the states could not be restored after a failed command: ") + e.what();
+            core::LogManager::GetLogger<ISharedLogic>()->error("Can't restore the states after a failed command: {}", e.what());
+        }
+    }
+
+private:
+    SharedLogicDefault& engine_;
+    int32_t serial_;
+    bool committed_ = false;
+};
+
 core::ObjectPtr SharedLogicDefault::Process(const Command& command) {
+    if (inTransaction_) return ProcessOne(command);
+    if (!broken_.empty()) throw std::logic_error("The rules engine must be rebuilt: " + broken_);
+    Transaction transaction(*this);
+    core::ObjectPtr result = ProcessOne(command);
+    transaction.Commit();
+    return result;
+}
+
+core::ObjectPtr SharedLogicDefault::ProcessOne(const Command& command) {
     std::shared_ptr<S::CommandContainer> envelope =
         DeserializeWith<S::CommandContainer>(*_serializer, NonNullBytes(command.SerializedCommandData, "SerializedCommandData"));
     const int32_t serial = _state->CommandSerialNumber;
@@ -149,6 +196,9 @@ core::ObjectPtr SharedLogicDefault::Process(const Command& command) {
 }
 
 void SharedLogicDefault::ApplyCommands(const std::vector<std::shared_ptr<Command>>& commands) {
+    if (!broken_.empty()) throw std::logic_error("The rules engine must be rebuilt: " + broken_);
+    std::optional<Transaction> transaction;
+    if (!inTransaction_) transaction.emplace(*this);
     for (size_t i = 0; i < commands.size(); ++i) {
         if (!commands[0] || !commands[i]) throw std::invalid_argument("Command " + std::to_string(i) + " of the packet is null");
         // Serial arithmetic wraps as the back-end's does.
@@ -159,8 +209,9 @@ void SharedLogicDefault::ApplyCommands(const std::vector<std::shared_ptr<Command
                                            " 'for loop' index: " + std::to_string(expected) +
                                            " actual serial number: " + std::to_string(commands[i]->SerialNumber));
         }
-        Process(*commands[i]);
+        ProcessOne(*commands[i]);
     }
+    if (transaction) transaction->Commit();
 }
 
 core::ObjectPtr SharedLogicDefault::ProcessAutoCommand(const S::CommandContainer& command) {
@@ -190,7 +241,7 @@ rt::Bytes SharedLogicDefault::SerializedState() {
     if (_state->ModulesDict.IsNull()) _state->ModulesDict.Emplace();
     ModulesMap& dict = *_state->ModulesDict;
     const std::vector<const rt::Type*>& types = _modules.SerializableModules();
-    for (size_t i = 0; i < types.size(); ++i) dict.Set(types[i]->Name(), _listed[i]->SerializedState());
+    for (size_t i = 0; i < types.size(); ++i) dict.Set(types[i]->Name(), _listed[i]->StoredState());
     return SerializeWith(*_serializer, _state);
 }
 

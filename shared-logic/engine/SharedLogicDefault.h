@@ -33,6 +33,10 @@ class Command;
 // module and gives each its stored state or its default state, highest MakeDefaultStatePriority
 // first; a state that cannot be read ends the construction with an error naming the module.
 //
+// A command is all or nothing: one that throws leaves every module's state, the serial and the
+// scheduled calls as they were before it (a whole packet, for ApplyCommands), so a client that drops
+// a failed command still agrees with a back-end that never saw it.
+//
 // Single-threaded: commands must not be applied while another one runs (the command processor
 // guards this).
 class SharedLogicDefault : public rt::Object, public ISharedLogic, public IScheduledActionCaller {
@@ -64,6 +68,8 @@ public:
     rt::DateTime CommandTimestamp() const override { return _commandTimestamp; }
     void CommandTimestamp(rt::DateTime value) override { _commandTimestamp = value; }
     rt::Event<>& OnExecuteScheduled() override { return _onExecuteScheduled; }
+    std::uint64_t SchedulingEpoch() const override { return epoch_; }
+    rt::Event<>& OnDiscardScheduled() override { return onDiscardScheduled_; }
     core::ObjectPtr GetModule(const rt::Type& type) override;
     using ISharedLogic::GetModule;
     const std::shared_ptr<core::Container>& Container() const override { return _container; }
@@ -114,6 +120,10 @@ protected:
     static std::string CommandType(int32_t commandId);
 
 private:
+    // The states before a command or packet, put back when it throws.
+    class Transaction;
+    core::ObjectPtr ProcessOne(const Command& command);
+
     std::shared_ptr<core::Container> _container;
     std::shared_ptr<S::UserProfile> _state;
     std::shared_ptr<DefinitionsPages> _defs;
@@ -121,6 +131,12 @@ private:
     std::shared_ptr<core::SignalBus> _signalBus;
     std::shared_ptr<ISerializer> _serializer;
     rt::Event<> _onExecuteScheduled;
+    rt::Event<> onDiscardScheduled_;
+    std::uint64_t epoch_ = 0;
+    bool inTransaction_ = false;
+    std::string broken_;
+    // Reused between commands so that a snapshot allocates only when a state grows.
+    std::vector<rt::Nullable<rt::Bytes>> snapshot_;
     rt::DateTime _commandTimestamp;
     // The modules of the list, in list order, as the container resolved them.
     std::vector<std::shared_ptr<ISharedLogicModule>> _listed;

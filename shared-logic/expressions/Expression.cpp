@@ -65,8 +65,9 @@ std::vector<Token> Tokenize(const std::string& text) {
             return tokens;
         }
         const char c = text[pos];
-        if (IsDigit(c)) {
-            std::size_t end = pos;
+        // The grammar has no subtraction, so a minus before a digit always starts a negative number.
+        if (IsDigit(c) || (c == '-' && pos + 1 < n && IsDigit(text[pos + 1]))) {
+            std::size_t end = c == '-' ? pos + 1 : pos;
             while (end < n && IsDigit(text[end])) ++end;
             bool real = false;
             if (end + 1 < n && text[end] == '.' && IsDigit(text[end + 1])) {

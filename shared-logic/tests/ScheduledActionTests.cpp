@@ -12,10 +12,16 @@ namespace {
 class Caller : public IScheduledActionCaller {
 public:
     rt::Event<>& OnExecuteScheduled() override { return chain_; }
+    std::uint64_t SchedulingEpoch() const override { return epoch; }
+    rt::Event<>& OnDiscardScheduled() override { return discard_; }
     void Deliver() { chain_.Invoke(); }
+    void Discard() { discard_.Invoke(); }
+
+    std::uint64_t epoch = 0;
 
 private:
     rt::Event<> chain_;
+    rt::Event<> discard_;
 };
 
 TEST(ScheduledActionTest, CallsWaitForTheDelivery) {
@@ -118,6 +124,37 @@ TEST(ScheduledActionTest, AnActionDestroyedBeforeItsCallerIsSkipped) {
     }
     caller.Deliver();
     EXPECT_EQ(runs, 0);
+}
+
+// A failed command takes back what it scheduled, and only that.
+TEST(ScheduledActionTest, ADiscardDropsTheCallsOfTheRunningCommandOnly) {
+    Caller caller;
+    ScheduledAction<int> numbers(caller);
+    ScheduledAction<> counter(caller);
+    caller.epoch = 1;
+    numbers.Schedule(1);
+    counter.Schedule();
+    caller.epoch = 2;
+    numbers.Schedule(2);
+    numbers.Schedule(3);
+    counter.Schedule();
+    caller.Discard();
+    EXPECT_EQ(numbers.PendingCalls(), 1u);
+    EXPECT_EQ(counter.PendingCalls(), 1);
+    caller.Discard();
+    EXPECT_EQ(numbers.PendingCalls(), 1u);
+    caller.epoch = 3;
+    caller.Discard();  // nothing scheduled in this command
+    EXPECT_EQ(numbers.PendingCalls(), 1u);
+    std::vector<int> got;
+    numbers.Subscribe([&](const int& n) { got.push_back(n); });
+    caller.Deliver();
+    EXPECT_EQ(got, std::vector<int>{1});
+    // After a delivery in the same command, a discard cannot grow the queue back.
+    numbers.Schedule(4);
+    caller.Deliver();
+    caller.Discard();
+    EXPECT_EQ(numbers.PendingCalls(), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shared-logic/records/ContractModule_HardRefreshContracts.h"
 #include "shared-logic/records/ContractModule_TakeContractReward.h"
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
+#include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
@@ -84,6 +85,19 @@ std::vector<FacadeCase> Cases() {
              return Bytes<S::ContractModule_UnlockSlot>([](auto& r) {
                  r.slotId = 5;
                  r.isAdsSlot = true;
+             });
+         }},
+        {"IAPShopModule_PurchaseIAP", Facade::IAPShopModule::PurchaseIAPCode,
+         [] {
+             auto receipt = std::make_shared<shared::StorePurchaseReceipt>();
+             receipt->TransactionID = std::string("T1");
+             Facade::IAPShopModule::PurchaseIAP(std::string("PACK_HARD_SMALL"), receipt);
+         },
+         [] {
+             return Bytes<S::IAPShopModule_PurchaseIAP>([](auto& r) {
+                 r.id = std::string("PACK_HARD_SMALL");
+                 r.receipt = std::make_shared<shared::StorePurchaseReceipt>();
+                 r.receipt->TransactionID = std::string("T1");
              });
          }},
         {"PromoModule_UsePromo", Facade::PromoModule::UsePromoCode,

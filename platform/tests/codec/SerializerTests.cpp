@@ -104,17 +104,36 @@ TEST(Lz4Form, DeclaredLengthsAreCheckedBeforeAllocating) {
 }
 
 TEST(Lz4Form, CorruptBlocksFailCleanly) {
-    auto packed = LZ4MessagePackSerializer::Serialize(OfPlainSize(300));
+    const auto original = OfPlainSize(300);
+    const auto packed = LZ4MessagePackSerializer::Serialize(original);
+    ASSERT_GT(packed.size(), 12u);
+    // A block cut short anywhere is refused.
+    for (size_t n = 11; n < packed.size(); ++n) {
+        auto cut = std::vector<std::uint8_t>(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(n));
+        // A consistent ext length, so only the block is short.
+        const auto ext = static_cast<std::uint32_t>(n - 6);
+        for (int b = 0; b < 4; ++b) cut[1 + b] = static_cast<std::uint8_t>(ext >> (24 - 8 * b));
+        EXPECT_THROW(LZ4MessagePackSerializer::Deserialize<ConflictResultPoints>(cut), MessagePackSerializationException)
+            << "cut at " << n;
+    }
+    // An LZ4 block carries no checksum: a changed literal, or a changed offset inside a run of one
+    // byte, can still decode to a well-formed record. Most changes break the block and are refused.
+    int refused = 0, accepted = 0;
     for (size_t i = 11; i < packed.size(); ++i) {
         for (std::uint8_t flip : {0x01, 0x80, 0xff}) {
             auto bad = packed;
             bad[i] ^= flip;
             try {
-                LZ4MessagePackSerializer::Deserialize<ConflictResultPoints>(bad);
+                auto decoded = LZ4MessagePackSerializer::Deserialize<ConflictResultPoints>(bad);
+                ++accepted;
+                ASSERT_TRUE(decoded) << "byte " << i << " flip " << int(flip);
             } catch (const MessagePackSerializationException&) {
+                ++refused;
             }
         }
     }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(refused, accepted);
 }
 
 }  // namespace

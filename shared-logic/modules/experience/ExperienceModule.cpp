@@ -3,6 +3,7 @@
 #include "runtime/Nullable.h"
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
+#include "shared-logic/modules/inventory/ItemCountChangedSignal.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/LevelUpSharedSignal.h"
@@ -21,13 +22,22 @@ void ExperienceModule::OnInjected() {
     _SignalBus->UnSubscribeFromAll(this);
     _SignalBus->Subscribe<AddExperienceSharedLogicSignal>(
         [this](const std::shared_ptr<AddExperienceSharedLogicSignal>& s) { OnAddExperience(*s); }, this);
+    // The level follows the experience item whatever changed its count (a drop, a pack, a case, a
+    // count change), as an engine built from the stored profile would compute it.
+    _SignalBus->Subscribe<ItemCountChangedSignal>(
+        [this](const std::shared_ptr<ItemCountChangedSignal>& s) {
+            if (!addingExperience_ && s->ItemId.ValueOr(std::string()) == "EXPERIENCE") UpdateLevel();
+        },
+        this);
 }
 
 void ExperienceModule::MakeDefaultState() {
     UpdateLevel();
 }
 
-void ExperienceModule::SerializedState(const rt::Bytes& value) {
+void ExperienceModule::SerializedState(const rt::Bytes& value) { StoredState(rt::Nullable<rt::Bytes>(value)); }
+
+void ExperienceModule::StoredState(const rt::Nullable<rt::Bytes>& value) {
     _StoredState = value;
     UpdateLevel();
 }
@@ -63,14 +73,25 @@ void ExperienceModule::UpdateLevel() {
             _NextLevelExperience = (*it)->Experience;
         }
     }
-    if (reached == nullptr || reached->Level <= _Level) return;
-    _Level = reached->Level;
+    const std::int32_t level = reached ? reached->Level : 0;
+    if (level <= _Level) {
+        // Less experience than before (a count taken away) lowers the level without a level-up.
+        _Level = level;
+        return;
+    }
+    _Level = level;
     if (LevelUpdated) LevelUpdated->Schedule();
     if (_SignalBus) _SignalBus->FireSignal(std::make_shared<LevelUpSharedSignal>());
 }
 
 void ExperienceModule::OnAddExperience(const AddExperienceSharedLogicSignal& signal) {
     if (!_InventoryModule) throw rt::NullReferenceException();
+    // The level-up of an addition comes after its count change, from the update below.
+    struct Adding {
+        bool& flag;
+        explicit Adding(bool& f) : flag(f) { flag = true; }
+        ~Adding() { flag = false; }
+    } adding(addingExperience_);
     // A game without an experience item has nowhere to keep experience: nothing is counted.
     if (const std::shared_ptr<protocol::Item> item = _InventoryModule->GetExpItem(); item && _SignalBus)
         _SignalBus->FireSignal(

@@ -36,7 +36,7 @@ public:
 
     // The amount of the inventory's experience item (0 when the inventory has none).
     std::int32_t Experience();
-    // 0 until first computed; it never goes down.
+    // The level of the experience item's amount (0 until first computed).
     std::int32_t Level() const { return _Level; }
     std::int32_t NextLevelExperience() const { return _NextLevelExperience; }
     // The experience of the first row of the current level, or 0.
@@ -44,8 +44,11 @@ public:
 
     void OnInjected() override;
     void MakeDefaultState() override;
-    rt::Bytes SerializedState() override { return _StoredState; }
+    rt::Bytes SerializedState() override { return _StoredState.ValueOr(rt::Bytes()); }
     void SerializedState(const rt::Bytes& value) override;
+    // A new profile keeps nil for the module, and whatever it held is written back unchanged.
+    rt::Nullable<rt::Bytes> StoredState() override { return _StoredState; }
+    void StoredState(const rt::Nullable<rt::Bytes>& value) override;
     std::shared_ptr<rt::Object> RawState() override { return nullptr; }
     nlohmann::ordered_json RawStateJson() override { return nullptr; }
 
@@ -58,7 +61,8 @@ private:
     std::shared_ptr<DefsList<PlayerLevelsDef>> _PlayerLevelsDefs;
     std::int32_t _Level = 0;
     std::int32_t _NextLevelExperience = 0;
-    rt::Bytes _StoredState;
+    bool addingExperience_ = false;
+    rt::Nullable<rt::Bytes> _StoredState;
 };
 
 }  // namespace fox::shared

@@ -24,7 +24,9 @@ std::string DefIdOf(const protocol::Item& item) {
 
 std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::string& itemId) {
     const std::int64_t result = current + change;
-    if (result < 0)
+    // Only a change that lowers a count below zero is refused: a card balance can already be below
+    // zero (upgrades spend cards without checking), and a gain must still reach it.
+    if (change < 0 && result < 0)
         throw std::invalid_argument("Not enough " + itemId + ": has " + std::to_string(current) +
                                     ", change " + std::to_string(change));
     if (result > std::numeric_limits<std::int32_t>::max())

@@ -41,8 +41,9 @@ bool HasSegment(const ItemGroupDef* group, std::string_view segment);
 // The item's definition id (without level), empty when it has none.
 std::string DefIdOf(const protocol::Item& item);
 
-// current + change as a count: a result below zero (or beyond the 32-bit range) refuses the change
-// with std::invalid_argument naming the item, so that no count or balance ever goes negative.
+// current + change as a count: a decrease that ends below zero (or a result beyond the 32-bit range)
+// refuses the change with std::invalid_argument naming the item. An increase always applies, also
+// to a balance that is already below zero.
 std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::string& itemId);
 
 // Puts an item added after Init into the inventory's lookups as Init would (a later item wins), so

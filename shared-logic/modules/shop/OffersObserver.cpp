@@ -29,7 +29,12 @@ void OffersObserver::OnInjected() {
 
     subscribables = {std::make_shared<ChangeItemCountSubs>(_SignalBus), std::make_shared<LevelUpSubs>(_SignalBus),
                      std::make_shared<NotEnoughCurrencySubs>(_SignalBus)};
-    std::shared_ptr<protocol::Inventory> inventory = _InventoryModule ? _InventoryModule->Inventory() : nullptr;
+    IExecutableFunction::InventorySource inventory;
+    if (_InventoryModule)
+        inventory = [module = std::weak_ptr<InventoryModule>(_InventoryModule)]() -> std::shared_ptr<protocol::Inventory> {
+            auto m = module.lock();
+            return m ? m->Inventory() : nullptr;
+        };
     executabales = {std::make_shared<GetItemCountFunc>(inventory), std::make_shared<GetGainedValueFunc>(inventory)};
 
     if (_ItemShopOfferDef && _ExpressionEvaluator) {

@@ -114,6 +114,27 @@ TEST_F(DefinitionsLoaderTest, PageHashes) {
     EXPECT_EQ(defs->ItemDefs, items);  // pages not delivered stay
 }
 
+// The page form of a table and its MD5 as a back-end delivers them: both literal, so that a change of
+// the form (spacing, key order, number texts) shows here and not as refused definitions.
+TEST_F(DefinitionsLoaderTest, APageHashIsTheMd5OfItsPageFormAndIsCheckedAgainstTheDeliveredOne) {
+    const std::string form = R"([{"Rarity":3,"Id":"A_1"},{"Rarity":1,"Id":"B_2"}])";
+    const std::string md5 = "f63b502bc67d5ce82bedb73af06858e4";
+    const std::vector<DefinitionsPage> delivered{{"ItemRarityDef", R"([{"Id":"A_1","Rarity":3},{"Id":"B_2","Rarity":1}])", md5}};
+    // Every page in force, as a client holds them: the sample game's, then the delivered one.
+    defs = std::make_shared<Definitions>();
+    ASSERT_TRUE(DefinitionsLoader::LoadFolder(*defs, std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions").Loaded);
+    ASSERT_TRUE(DefinitionsLoader::UpdateDefinitions(*defs, delivered).Loaded);
+    const size_t page = IndexOf(*defs, "ItemRarityDef");
+    EXPECT_EQ(defs->PageJson(page), form);
+    EXPECT_EQ(defs->ExpectedHash(page), md5);
+    EXPECT_TRUE(defs->IsDefsCorrect());
+    // Definitions changed after they were checked no longer match what was delivered.
+    defs->ItemRarityDefs->at(1)->Rarity = 2;
+    EXPECT_FALSE(defs->IsDefsCorrect());
+    defs->ItemRarityDefs->at(1)->Rarity = 1;
+    EXPECT_TRUE(defs->IsDefsCorrect());
+}
+
 TEST_F(DefinitionsLoaderTest, FolderWithHashes) {
     const auto folder = std::filesystem::temp_directory_path() / ("fox-defs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

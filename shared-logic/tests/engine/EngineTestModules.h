@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/definitions/Definitions.h"
+#include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/engine/SharedLogicDefault.h"
 #include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
@@ -37,12 +39,23 @@ public:
         DefaultsMade().push_back(GetType().Name());
         SharedLogicModule::MakeDefaultState();
     }
-    void Add(int32_t n) { State->Count += n; }
+    void Add(int32_t n) {
+        State->Count += n;
+        Added().Schedule(n);
+    }
+    // Reported after the command, like the game's modules report their changes.
+    ScheduledAction<int32_t>& Added() {
+        if (!added_) added_.emplace(ScheduledActionCaller());
+        return *added_;
+    }
     int32_t Count() const { return State->Count; }
     std::shared_ptr<CounterState>& Raw() { return State; }
     // What the module sees of the engine while a command runs.
     rt::DateTime Now() { return CommandTimestamp(); }
     IScheduledActionCaller& Caller() { return ScheduledActionCaller(); }
+
+private:
+    std::optional<ScheduledAction<int32_t>> added_;
 };
 
 class AlphaModule : public CountingModule<AlphaModule> {

@@ -181,7 +181,7 @@ TEST(SharedLogicCoreTest, CommandsWithoutAHandlerOnlyAdvanceTheSerial) {
     EXPECT_EQ(engine.SerializedState(), modules);
 }
 
-TEST(SharedLogicCoreTest, WrongOrderKeepsWhatRanBefore) {
+TEST(SharedLogicCoreTest, WrongOrderUndoesThePacket) {
     auto profile = NewProfile();
     profile->CommandSerialNumber = 4;
     SharedLogicCore engine(profile, std::make_shared<Definitions>());
@@ -192,7 +192,7 @@ TEST(SharedLogicCoreTest, WrongOrderKeepsWhatRanBefore) {
         EXPECT_EQ(e.ExceptionType(), SharedLogicExceptionType::WRONG_COMMANDS_ORDER);
         EXPECT_STREQ(e.what(), "Wrong commands order. Commands in packet: 3 'for loop' index: 7 actual serial number: 8");
     }
-    EXPECT_EQ(profile->CommandSerialNumber, 6);
+    EXPECT_EQ(profile->CommandSerialNumber, 4);
 }
 
 TEST(SharedLogicCoreTest, CommandsInJsonNamesEachRecord) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -153,7 +154,6 @@ TEST(SharedLogicDefaultTest, UnreadableProfilesFailConstructionNamingTheModule) 
         {"not msgpack", rt::Bytes{0xc1}},
         {"truncated", rt::Bytes{0x92, 0x05}},
         {"wrong type", rt::Bytes{0x91, 0xa1, 'x'}},
-        {"null", nullptr},
     };
     for (const Case& c : cases) {
         auto profile = NewProfile();
@@ -165,6 +165,14 @@ TEST(SharedLogicDefaultTest, UnreadableProfilesFailConstructionNamingTheModule) 
             EXPECT_NE(std::string(e.what()).find("BetaModule"), std::string::npos) << c.name << ": " << e.what();
         }
     }
+    // A nil state is a module that kept none: it starts from its default.
+    auto nil = NewProfile();
+    nil->ModulesDict->Add("BetaModule", nullptr);
+    DefaultsMade().clear();
+    TestEngine fromNil(nil);
+    EXPECT_EQ(fromNil.GetModule<BetaModule>()->Count(), 0);
+    EXPECT_NE(std::find(DefaultsMade().begin(), DefaultsMade().end(), "BetaModule"), DefaultsMade().end());
+
     auto noModules = NewProfile();
     noModules->ModulesDict = nullptr;
     EXPECT_THROW(TestEngine{noModules}, std::invalid_argument);
@@ -187,35 +195,55 @@ TEST(SharedLogicDefaultTest, ProcessRunsTheNextSerialOnceAndStampsTheTime) {
     EXPECT_EQ(engine.GetModule<AlphaModule>()->Count(), 1);
 }
 
-TEST(SharedLogicDefaultTest, FailuresAfterTheSerialCheckKeepTheSerialAndPartialEffects) {
+// The client drops a command that fails; the back-end never sees it. So a failure must leave
+// nothing behind: states, serial and the calls the command scheduled.
+TEST(SharedLogicDefaultTest, AFailedCommandChangesNothing) {
     auto profile = NewProfile();
     TestEngine engine(profile);
-    EXPECT_THROW(engine.Process(*MakeCommand(1, 2)), std::runtime_error);
+    engine.Process(*MakeCommand(1, 1));
+    const int32_t hash = engine.GetStateControlHash();
+    const rt::Bytes bytes = engine.SerializedState();
+    AlphaModule& alpha = *engine.GetModule<AlphaModule>();
+    ASSERT_EQ(alpha.Added().PendingCalls(), 1u);
+
+    EXPECT_THROW(engine.Process(*MakeCommand(2, 2)), std::runtime_error);
     EXPECT_EQ(profile->CommandSerialNumber, 1);
-    EXPECT_EQ(engine.GetModule<AlphaModule>()->Count(), 1);
+    EXPECT_EQ(alpha.Count(), 1);
+    EXPECT_EQ(alpha.Added().PendingCalls(), 1u);  // the earlier command's report stays
+    EXPECT_EQ(engine.GetStateControlHash(), hash);
+    EXPECT_EQ(engine.SerializedState(), bytes);
 
     // An invalid time fails after the serial has advanced, before the module runs.
     EXPECT_THROW(engine.Process(*MakeCommand(2, 1, -1)), std::out_of_range);
-    EXPECT_EQ(profile->CommandSerialNumber, 2);
-    EXPECT_EQ(engine.Calls, 1);
+    EXPECT_EQ(profile->CommandSerialNumber, 1);
+    EXPECT_EQ(engine.Calls, 2);
 
     // Envelope bytes that cannot be read change nothing.
-    auto broken = MakeCommand(3, 1);
+    auto broken = MakeCommand(2, 1);
     broken->SerializedCommandData = rt::Bytes{0xc1};
     EXPECT_ANY_THROW(engine.Process(*broken));
     broken->SerializedCommandData = nullptr;
     EXPECT_THROW(engine.Process(*broken), std::invalid_argument);
-    EXPECT_EQ(profile->CommandSerialNumber, 2);
+    EXPECT_EQ(profile->CommandSerialNumber, 1);
 
     // A gap whose code no record has fails at the code lookup, changing nothing.
     EXPECT_THROW(engine.Process(*MakeCommand(9, 1)), std::out_of_range);
-    EXPECT_EQ(profile->CommandSerialNumber, 2);
+    EXPECT_EQ(profile->CommandSerialNumber, 1);
+
+    // The engine goes on from where it was, and the reports of a good command arrive.
+    engine.Process(*MakeCommand(2, 1));
+    EXPECT_EQ(alpha.Count(), 2);
+    std::vector<int32_t> reported;
+    alpha.Added().Subscribe([&](const int32_t& n) { reported.push_back(n); });
+    engine.OnExecuteScheduled().Invoke();
+    EXPECT_EQ(reported, (std::vector<int32_t>{1, 1}));
 }
 
-TEST(SharedLogicDefaultTest, ApplyCommandsChecksOrderCommandByCommand) {
+TEST(SharedLogicDefaultTest, ApplyCommandsChecksOrderAndAppliesAPacketWholeOrNotAtAll) {
     auto profile = NewProfile();
     profile->CommandSerialNumber = 4;
     TestEngine engine(profile);
+    const rt::Bytes before = engine.SerializedState();
     try {
         engine.ApplyCommands({MakeCommand(5, 1), MakeCommand(6, 1), MakeCommand(8, 1)});
         FAIL() << "no exception";
@@ -223,8 +251,12 @@ TEST(SharedLogicDefaultTest, ApplyCommandsChecksOrderCommandByCommand) {
         EXPECT_EQ(e.ExceptionType(), SharedLogicExceptionType::WRONG_COMMANDS_ORDER);
         EXPECT_STREQ(e.what(), "Wrong commands order. Commands in packet: 3 'for loop' index: 7 actual serial number: 8");
     }
-    EXPECT_EQ(profile->CommandSerialNumber, 6);
-    EXPECT_EQ(engine.GetModule<AlphaModule>()->Count(), 2);
+    EXPECT_EQ(profile->CommandSerialNumber, 4);
+    EXPECT_EQ(engine.GetModule<AlphaModule>()->Count(), 0);
+    EXPECT_EQ(engine.GetModule<AlphaModule>()->Added().PendingCalls(), 0u);
+    EXPECT_EQ(engine.SerializedState(), before);
+    EXPECT_THROW(engine.ApplyCommands({MakeCommand(5, 1), MakeCommand(6, 2)}), std::runtime_error);
+    EXPECT_EQ(engine.SerializedState(), before);
 
     auto again = NewProfile();
     again->CommandSerialNumber = 3;
@@ -321,14 +353,14 @@ TEST(SharedLogicDefaultTest, GenericDispatchRefusesUnknownCodes) {
     }
     // A record of a module this engine does not have.
     try {
-        engine.Process(*MakeCommand(2, CommandCode::CodeByName("ContractModule_StartContract")));
+        engine.Process(*MakeCommand(1, CommandCode::CodeByName("ContractModule_StartContract")));
         FAIL() << "no exception";
     } catch (const std::logic_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Module ContractModule not found. dump={", 0), 0u) << e.what();
     }
     // A module it has, but no operation to call by name.
-    EXPECT_THROW(engine.Process(*MakeCommand(3, CommandCode::CodeByName("RandomModule_Random"))), std::logic_error);
-    EXPECT_EQ(engine.CommandSerialNumber(), 3);
+    EXPECT_THROW(engine.Process(*MakeCommand(1, CommandCode::CodeByName("RandomModule_Random"))), std::logic_error);
+    EXPECT_EQ(engine.CommandSerialNumber(), 0);
 }
 
 TEST(SharedLogicDefaultTest, StateDumpNamesEveryModule) {

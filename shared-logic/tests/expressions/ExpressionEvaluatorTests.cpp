@@ -99,6 +99,8 @@ TEST_F(EvaluatorFixture, EvaluatesTheGrammar) {
         {"Level >= 4 && !(Count(\"CURRENCY_HARD\") > 1000)", true},
         {"Level >= 3 && (Count(\"CURRENCY_HARD\") == 0 || Level > 10)", false},
         {"1 == 1.0 && 2 > 1.5 && 0.25 < 1", true},
+        {"Count(\"NOT_HELD\") > -1 && -2 < -1.5 && Level > -5", true},
+        {"-0 == 0 && Level>-1", true},
         {"Name == \"fox\" && \"a\" < \"b\" && Name != \"Fox\"", true},
         {"\"say \\\"hi\\\"\\u0021\" == \"say \\\"hi\\\"!\"", true},
         {"true == true && false != true", true},
@@ -127,6 +129,9 @@ TEST_F(EvaluatorFixture, FailuresOfTheTextOrItsValuesAreFalse) {
         "99999999999999999999 > 1",
         "",
         "Level >= 5 # comment",
+        "Level > - 1",             // a minus belongs to its number
+        "Level > -Level",
+        "-99999999999999999999 < 1",
     };
     for (const char* text : cases) EXPECT_FALSE(Check(text)) << text;
 }

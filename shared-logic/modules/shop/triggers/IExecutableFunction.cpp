@@ -5,8 +5,9 @@
 namespace fox::shared {
 
 std::shared_ptr<protocol::Item> IExecutableFunction::FindItem(const std::string& id) const {
-    if (!_Inventory) return nullptr;
-    for (const auto& item : _Inventory->Items())
+    const std::shared_ptr<protocol::Inventory> inventory = _Inventory ? _Inventory() : nullptr;
+    if (!inventory) return nullptr;
+    for (const auto& item : inventory->Items())
         if (item && inventory::DefIdOf(*item) == id) return item;
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <utility>
 
@@ -8,17 +10,19 @@
 
 namespace fox::shared {
 
-// A function of offer conditions, reading the inventory it was given: the inventory object of the
-// module's state when the offers were registered (a later replacement is not seen).
+// A function of offer conditions, reading the inventory of the module's state at each call: the
+// state object is replaced when a failed command's states are put back.
 class IExecutableFunction : public ExpressionFunction {
 public:
-    explicit IExecutableFunction(std::shared_ptr<protocol::Inventory> inventory) : _Inventory(std::move(inventory)) {}
+    using InventorySource = std::function<std::shared_ptr<protocol::Inventory>()>;
+
+    explicit IExecutableFunction(InventorySource inventory) : _Inventory(std::move(inventory)) {}
 
 protected:
     // The first item of the inventory whose definition id is `id`, or null.
     std::shared_ptr<protocol::Item> FindItem(const std::string& id) const;
 
-    std::shared_ptr<protocol::Inventory> _Inventory;
+    InventorySource _Inventory;
 };
 
 }  // namespace fox::shared

@@ -198,7 +198,7 @@ TEST(ChallengesModuleTest, CancellingRemovesEvenACompletedChallengeWhichThenStar
                                                      "progress a 1"}));
 }
 
-TEST(ChallengesModuleTest, AStartedChallengeWhoseDefinitionIsGoneFailsTheEventAfterTheOnesBeforeIt) {
+TEST(ChallengesModuleTest, AStartedChallengeWhoseDefinitionIsGoneFailsTheWholeEvent) {
     Challenges first(ChallengeDefs({{"a", ChallengeType::Kill, 10}, {"gone", ChallengeType::Kill, 10}}));
     first.module->StartChallenge("a");
     first.module->StartChallenge("gone");
@@ -206,8 +206,8 @@ TEST(ChallengesModuleTest, AStartedChallengeWhoseDefinitionIsGoneFailsTheEventAf
 
     Challenges later(ChallengeDefs({{"a", ChallengeType::Kill, 10}}), first.engine.Profile());
     EXPECT_THROW(later.Add(Event(ChallengeType::Kill, 4)), std::out_of_range);
-    EXPECT_EQ(later.StateOf("a")->Progress, 4);
-    EXPECT_EQ(later.immediate, std::vector<std::string>{"update a 4"});
+    // The command is undone whole: the challenges before the missing one keep their progress.
+    EXPECT_EQ(later.StateOf("a")->Progress, 0);
 }
 
 TEST(ChallengesModuleTest, DefinitionTableFaults) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,24 +106,35 @@ TEST(ExperienceModuleTest, AddingExperienceChangesTheItemThenLevelsThenMovesLeve
     EXPECT_EQ(order, (std::vector<std::string>{"count EXPERIENCE 120", "items 2"}));
 }
 
-TEST(ExperienceModuleTest, TheLevelNeverGoesDownAndAReloadedProfileKeepsItsExperienceBytes) {
+// The level follows the experience on every path, so a running engine and one rebuilt from the
+// stored profile agree on it (tutorials, contracts, offers and reward levels read it).
+TEST(ExperienceModuleTest, TheLevelFollowsEveryCountChangeAsAReloadedProfileComputesIt) {
     Experience game;
     game.Add(320);
     ASSERT_EQ(game.module->Level(), 3);
     game.Send(std::make_shared<ChangeItemCountSharedLogicSignal>("EXPERIENCE", -300));
-    game.Add(0);
     EXPECT_EQ(game.module->Experience(), 20);
-    EXPECT_EQ(game.module->Level(), 3);
+    EXPECT_EQ(game.module->Level(), 1);
+    game.engine.OnExecuteScheduled().Invoke();
+    const auto levelUps = [&] { return std::count(game.events.begin(), game.events.end(), "level up"); };
+    const auto before = levelUps();
+    game.Send(std::make_shared<ChangeItemCountSharedLogicSignal>("EXPERIENCE", 90));
+    EXPECT_EQ(game.module->Level(), 2);  // a count change levels up as an addition does
+    game.engine.OnExecuteScheduled().Invoke();
+    EXPECT_EQ(levelUps(), before + 1);
 
-    // The module keeps no state: a new profile stores none, and stored bytes come back unchanged.
+    // The module keeps no state: a new profile stores nil, and stored bytes come back unchanged.
     game.engine.SerializedState();
-    EXPECT_TRUE(game.engine.Profile()->ModulesDict->at("ExperienceModule")->empty());
+    EXPECT_TRUE(game.engine.Profile()->ModulesDict->at("ExperienceModule").IsNull());
     auto profile = Serializer::Deserialize<S::UserProfile>(game.engine.SerializedState());
+    EXPECT_TRUE(profile->ModulesDict->at("ExperienceModule").IsNull());
+    test::InventoryTestGame nil(profile, Game());
+    EXPECT_EQ(nil.engine.GetStateControlHash(), game.engine.GetStateControlHash());
     (*profile->ModulesDict)["ExperienceModule"] = rt::Bytes{0x91, 0x05};
     test::InventoryTestGame reloaded(profile, Game());
     auto module = reloaded.engine.GetModule<ExperienceModule>();
-    EXPECT_EQ(module->Experience(), 20);
-    EXPECT_EQ(module->Level(), 1);  // computed again from the experience
+    EXPECT_EQ(module->Experience(), 110);
+    EXPECT_EQ(module->Level(), game.module->Level());
     EXPECT_EQ(module->SerializedState(), (rt::Bytes{0x91, 0x05}));
 }
 

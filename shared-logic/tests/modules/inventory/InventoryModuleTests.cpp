@@ -156,7 +156,7 @@ TEST(InventoryModuleTest, ChangesThatWouldGoBelowZeroAreRefused) {
         const int32_t serial = game.engine.CommandSerialNumber();
         EXPECT_THROW(game.Send(Change(c.id, c.amount)), std::invalid_argument) << c.id;
         EXPECT_EQ(game.engine.GetStateControlHash(), before) << c.id;
-        EXPECT_EQ(game.engine.CommandSerialNumber(), serial + 1);
+        EXPECT_EQ(game.engine.CommandSerialNumber(), serial);  // a failed command gives its serial back
     }
     // Spending exactly what there is leaves zero.
     game.Send(Change("CURRENCY_SOFT", -1500));
@@ -164,6 +164,24 @@ TEST(InventoryModuleTest, ChangesThatWouldGoBelowZeroAreRefused) {
     // A count beyond the 32-bit range is refused too.
     game.Send(Change("GRENADE_FRAG", INT32_MAX - 6));
     EXPECT_THROW(game.Send(Change("GRENADE_FRAG", 1)), std::invalid_argument);
+}
+
+// Upgrades spend cards without looking at the balance, so a balance can be below zero; a gain must
+// still reach it, or the player could never earn those cards back.
+TEST(InventoryModuleTest, AGainAlwaysReachesABalanceBelowZero) {
+    InventoryTestGame game;
+    auto rifle = game.Item("RIFLE_AR");
+    ASSERT_EQ(game.Cards("RIFLE_AR"), 0);
+    game.Send(std::make_shared<UpgradeItemLevelSharedLogicSignal>(IdOf(rifle)));
+    game.Send(std::make_shared<UpgradeItemLevelSharedLogicSignal>(IdOf(rifle)));
+    ASSERT_EQ(game.Cards("RIFLE_AR"), -25);  // 10 for level 2, 15 for level 3
+    game.Send(Change("RIFLE_AR", 5));
+    EXPECT_EQ(game.Cards("RIFLE_AR"), -20);
+    EXPECT_THROW(game.Send(Change("RIFLE_AR", -1)), std::invalid_argument);
+    EXPECT_EQ(game.Cards("RIFLE_AR"), -20);
+    game.Send(Change("RIFLE_AR", 0));
+    game.Send(Change("RIFLE_AR", 25));
+    EXPECT_EQ(game.Cards("RIFLE_AR"), 5);
 }
 
 TEST(InventoryModuleTest, UnknownIdsAreLoggedAndChangeNothing) {

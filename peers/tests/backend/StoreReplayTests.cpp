@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "peers/backend/BackendPeer.h"
+#include "peers/tests/backend/PlainClient.h"
+#include "shared-logic/base/CommandBatch.h"
+#include "shared-logic/data/IdIntData.h"
+#include "shared-logic/definitions/DefinitionsLoader.h"
+#include "shared-logic/engine/CommandCode.h"
+#include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
+#include "shared-logic/engine/modules/InventoryModule.h"
+#include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
+#include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/records/StorePurchaseReceipt.h"
+#include "shared-logic/serialization/Serializer.h"
+#include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
+#include "shared-logic/signals/ConstructCaseSharedLogicSignal.h"
+#include "shared-logic/signals/EquipUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/UnlockUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
+
+namespace fox::peers {
+namespace {
+
+using testing::PlainClient;
+
+const std::filesystem::path kDefinitions = std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions";
+
+// A player's session as the client plays it against the peer: its own engine, failed commands
+// dropped with their serials given back, every batch sent with the client's hash.
+class StoreSession {
+public:
+    StoreSession() {
+        shared::DefinitionsLoader::LoadFolder(*defs_, kDefinitions);
+        BackendPeer::Options options;
+        options.dataDir = dir_;
+        options.definitionsDir = kDefinitions;
+        peer_ = std::make_unique<BackendPeer>(options);
+        peer_->Start();
+        client_ = std::make_unique<PlainClient>(peer_->port());
+        auto login = client_->Login();
+        engine_ = std::make_unique<shared::SharedLogicCore>(shared::Serializer::Deserialize<S::UserProfile>(*login.data), defs_);
+    }
+    ~StoreSession() {
+        client_.reset();
+        peer_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    template <class R>
+    bool Run(const std::shared_ptr<R>& record) {
+        auto envelope = std::make_shared<S::CommandContainer>();
+        envelope->CommandId = shared::CommandCode::CodeByName(rt::TypeOf<R>().Name());
+        envelope->CommandData = shared::Serializer::Serialize(record);
+        auto command = std::make_shared<shared::Command>();
+        command->SerialNumber = engine_->CommandSerialNumber() + 1;
+        ticks_ += 37 * rt::TimeSpan::TicksPerSecond + 123 * rt::TimeSpan::TicksPerMillisecond;
+        command->Timestamp = ticks_;
+        command->SerializedCommandData = shared::Serializer::Serialize(envelope);
+        const std::int32_t serial = engine_->CommandSerialNumber();
+        try {
+            engine_->Process(*command);
+        } catch (const std::exception&) {
+            engine_->CommandSerialNumber(serial);
+            return false;
+        }
+        engine_->OnExecuteScheduled().Invoke();
+        pending_.push_back(command);
+        return true;
+    }
+    bool Signal(std::shared_ptr<shared::ISharedLogicSignal> signal) {
+        auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
+        record->signal = std::move(signal);
+        return Run(record);
+    }
+
+    // Sends what is pending; the peer's answer code and its debug text.
+    std::pair<S::ResponseCode, std::string> Sync() {
+        auto batch = std::make_shared<shared::CommandBatch>();
+        *batch->commandsList = pending_;
+        batch->controlHash = engine_->GetStateControlHash();
+        auto header = std::make_shared<S::Request>();
+        header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
+        header->ProcessCommandsBatchRequest->hashCode = batch->controlHash;
+        header->ProcessCommandsBatchRequest->CommandCount = static_cast<std::int32_t>(pending_.size());
+        auto reply = client_->Post("ProcessCommandsBatchRequest", header, shared::Serializer::Serialize(batch),
+                                   engine_->SerializedState());
+        pending_.clear();
+        return {reply.response->ResponseCode, reply.response->DebugInfo.ValueOr("")};
+    }
+
+    std::shared_ptr<protocol::Item> Item(const std::string& id) {
+        auto& items = engine_->GetModule<shared::InventoryModule>()->Inventory()->ItemsMap;
+        auto it = items.find(id);
+        return it == items.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<protocol::IdIntData> IdOf(const std::string& id) {
+        auto item = Item(id);
+        return std::make_shared<protocol::IdIntData>(item ? item->Id()->Id : -1);
+    }
+    shared::SharedLogicCore& Engine() { return *engine_; }
+
+private:
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("fox-store-" + rt::Guid::NewGuid().ToString());
+    std::shared_ptr<shared::Definitions> defs_ = std::make_shared<shared::Definitions>();
+    std::unique_ptr<BackendPeer> peer_;
+    std::unique_ptr<PlainClient> client_;
+    std::unique_ptr<shared::SharedLogicCore> engine_;
+    std::vector<std::shared_ptr<shared::Command>> pending_;
+    std::int64_t ticks_ = rt::DateTime(2026, 5, 4, 10, 0, 0).Ticks();
+};
+
+// Buying the store weapon leaves its card balance below zero (upgrades spend without a check);
+// cases, upgrades and equipping afterwards must still agree with the back-end batch by batch.
+TEST(StoreReplayTest, TheStoreWeaponThenCasesAndUpgradesAreAcceptedBatchByBatch) {
+    StoreSession session;
+    auto receipt = std::make_shared<shared::StorePurchaseReceipt>();
+    receipt->Store = std::string("Test");
+    receipt->TransactionID = std::string("T-1");
+    auto purchase = std::make_shared<S::IAPShopModule_PurchaseIAP>();
+    purchase->id = std::string("SHOTGUN_BREAKER");
+    purchase->receipt = receipt;
+    ASSERT_TRUE(session.Run(purchase));
+    auto sync = session.Sync();
+    ASSERT_EQ(sync.first, S::ResponseCode::OK) << sync.second;
+
+    int applied = 0, dropped = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (const char* box : {"CASE_BRONZE", "CASE_SILVER", "CASE_GOLD"}) {
+            auto open = std::make_shared<shared::ConstructCaseSharedLogicSignal>();
+            open->CaseId = std::string(box);
+            (session.Signal(open) ? applied : dropped) += 1;
+        }
+        for (const char* weapon : {"SHOTGUN_BREAKER", "RIFLE_AR", "SMG_VIPER"})
+            (session.Signal(std::make_shared<shared::UpgradeItemLevelSharedLogicSignal>(session.IdOf(weapon))) ? applied
+                                                                                                             : dropped) += 1;
+        (session.Signal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("SHOTGUN_BREAKER"), 3))
+             ? applied
+             : dropped) += 1;
+        (session.Signal(std::make_shared<shared::UnlockUpgradeSharedLogicSignal>(std::string("SCOPE_RED_DOT"))) ? applied
+                                                                                                               : dropped) += 1;
+        // Equipment 99 does not exist: the upgrade's cards are spent before the refusal, and must come back.
+        for (int equipment : {1, 99})
+            (session.Signal(std::make_shared<shared::EquipUpgradeSharedLogicSignal>(
+                 session.IdOf("SCOPE_RED_DOT"), 2, std::make_shared<protocol::IdIntData>(equipment),
+                 session.IdOf("SHOTGUN_BREAKER"), std::string("SCOPE_RED_DOT")))
+                 ? applied
+                 : dropped) += 1;
+        sync = session.Sync();
+        ASSERT_EQ(sync.first, S::ResponseCode::OK) << "round " << round << ": " << sync.second;
+    }
+    EXPECT_GT(applied, 20);
+    EXPECT_GE(dropped, 4);  // at least the unknown equipment every round
+}
+
+}  // namespace
+}  // namespace fox::peers
