@@ -91,6 +91,7 @@ HttpRequestParser::State HttpRequestParser::Next() {
     state_ = State::NeedMore;
     remaining_ = 0;
     trailerBytes_ = 0;
+    framingBytes_ = 0;
     chunked_ = false;
     expectContinue_ = false;
     keepAlive_ = true;
@@ -178,11 +179,16 @@ HttpRequestParser::State HttpRequestParser::Parse() {
                     return state_;
                 }
                 if (eol - pos_ > kMaxChunkLine) return Fail(400, "a chunk size line is too long");
+                // Tiny chunks with long lines would make the wire many times the body.
+                framingBytes_ += eol + 2 - pos_;
+                if (framingBytes_ > limits_.maxBodyBytes + kMaxChunkLine)
+                    return Fail(413, "the chunked body's framing is too large");
                 const std::string_view line = std::string_view(buffer_).substr(pos_, eol - pos_);
                 std::uint64_t size = 0;
                 std::size_t i = 0;
                 for (; i < line.size() && HexDigit(line[i]) >= 0; ++i) {
-                    if (i >= 15) return Fail(413, "a chunk is larger than the body limit");
+                    if (size >= (std::uint64_t{1} << 56))
+                        return Fail(413, "a chunk is larger than the body limit");
                     size = size * 16 + static_cast<std::uint64_t>(HexDigit(line[i]));
                 }
                 if (i == 0) return Fail(400, "a chunk size is not a hexadecimal number");

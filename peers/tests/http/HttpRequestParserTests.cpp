@@ -52,6 +52,11 @@ TEST(HttpRequestParser, RefusesWhatTheClientNeverSendsWithItsStatus) {
          "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n8\r\n12345678\r\n9\r\n", 413},
         {"huge chunk size", "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nffffffffffffffffff\r\n",
          413},
+        {"chunk lines many times the body",
+         "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(100, '0') + "1;" +
+             std::string(900, 'e') + "\r\nx\r\n" + std::string(100, '0') + "1;" + std::string(900, 'e') +
+             "\r\nx\r\n",
+         413},
         {"chunk size not hexadecimal", "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
         {"chunk without its line end", "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabXY",
          400},

@@ -98,9 +98,8 @@ TEST_F(ClientStartupTest, TheStartSceneLogsInBuildsTheRulesAndReachesTheMenu) {
 // The runner's progress log and its last word name what the back-end did wrong, not only that
 // the start-up took too long.
 TEST_F(ClientStartupTest, EachBackEndFailureIsTheReasonGivenForAStartUpThatDoesNotComplete) {
-    BackendPeer gone;
-    const std::string closedPort = "http://127.0.0.1:" + std::to_string(gone.Start()) + "/api";
-    gone.Stop();
+    // Nothing listens on port 1, and no other test's peer can take it meanwhile.
+    const std::string closedPort = "http://127.0.0.1:1/api";
     auto always = [](BackendFault fault) {
         fault.times = -1;
         return fault;
