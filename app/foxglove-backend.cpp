@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         fox::peers::BackendPeer::Options options;
         options.port = port;
         options.dataDir = data;
+        options.receivedCount = 0;  // a record of requests is for tests
         options.definitionsDir = std::filesystem::path(content) / "definitions";
         // The definitions version the client is built with, so that it takes none of ours as newer.
         std::ifstream config(std::filesystem::path(content) / "sharedConfig.json", std::ios::binary);

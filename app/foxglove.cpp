@@ -20,6 +20,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/StartupBindings.h"
+#include "backend/startup/StartupProgress.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
@@ -27,7 +28,6 @@
 #include "core/startup/ApplicationInitializer.h"
 #include "core/startup/InitializationParameters.h"
 #include "engine/core/Engine.h"
-#include "engine/log/ILogSink.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -47,54 +47,10 @@ void OnSignal(int) {
     g_stop = true;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.rfind(prefix, 0) == 0;
+void PrintProgress(bool error, const std::string& text) {
+    std::printf("[%s] %s\n", error ? "error" : "info", text.c_str());
+    std::fflush(stdout);
 }
-
-// Prints the start-up's progress (its lists, its end, each scene change) and notes a failed task.
-// Engine sinks are called on the main thread.
-class ProgressSink : public engine::ILogSink {
-public:
-    void Write(const engine::LogEntry& entry) override {
-        const std::string& m = entry.message;
-        if (StartsWith(m, "Services initialization complete")) complete = true;
-        if (StartsWith(m, "Initialization task failed")) {
-            failure = m;
-            Print("error", m);
-        } else if (entry.type == engine::LogType::Exception && !complete) {
-            // A task that throws instead of reporting its failure ends the start-up just the same.
-            failure = "Initialization task threw: " + m;
-            Print("error", *failure);
-        } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
-                   StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
-                   m.find("load failed") != std::string::npos ||
-                   m.find("rollback failed") != std::string::npos) {
-            Print(entry.type == engine::LogType::Error ? "error" : "info", m);
-        }
-        if (m.find("successfully loaded") != std::string::npos) lastLoaded = m;
-    }
-    std::optional<std::string> failure;
-    std::string lastLoaded;
-    bool complete = false;
-
-private:
-    static void Print(const char* level, const std::string& text) {
-        std::string plain;
-        // The console's emphasis tags are for the engine's console, not a terminal.
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '<') {
-                std::size_t end = text.find('>', i);
-                if (end != std::string::npos && end - i <= 8) {
-                    i = end;
-                    continue;
-                }
-            }
-            plain += text[i];
-        }
-        std::printf("[%s] %s\n", level, plain.c_str());
-        std::fflush(stdout);
-    }
-};
 
 // Before the engine's console takes over, the embedded peers' plain lines (a line per definitions
 // page) would bury the progress log; their warnings and errors still reach standard error.
@@ -107,12 +63,14 @@ public:
     }
 };
 
-// Runs frames in real time at about `fps` while `keep` holds.
-void RunFrames(engine::Engine& engine, int fps, const std::function<bool()>& keep) {
+// Runs frames in real time at about `fps` while `keep` holds; `each` after every frame.
+void RunFrames(engine::Engine& engine, int fps, const std::function<bool()>& keep,
+               const std::function<void()>& each = {}) {
     const auto frame = std::chrono::duration<double>(1.0 / fps);
     while (keep() && !engine.quitRequested()) {
         const auto start = std::chrono::steady_clock::now();
         engine.RunFrame();
+        if (each) each();
         const auto left = frame - (std::chrono::steady_clock::now() - start);
         if (left.count() > 0) std::this_thread::sleep_for(left);
     }
@@ -160,13 +118,16 @@ int main(int argc, char** argv) {
         if (backendUrl.empty()) {
             peers::BackendPeer::Options options;
             options.definitionsDir = fs::path(content) / "definitions";
+            options.receivedCount = 0;  // a record of requests is for tests
             backendPeer = std::make_unique<peers::BackendPeer>(options);
             backendPeer->Start();
             backendUrl = backendPeer->baseUrl();
             std::printf("[info] embedded back-end peer on %s\n", backendUrl.c_str());
         }
         if (logServerUrl.empty()) {
-            logPeer = std::make_unique<peers::LogServerPeer>();
+            peers::LogServerPeer::Options options;
+            options.keptPosts = 0;
+            logPeer = std::make_unique<peers::LogServerPeer>(options);
             logPeer->Start();
             logServerUrl = logPeer->baseUrl();
             std::printf("[info] embedded log server peer on %s\n", logServerUrl.c_str());
@@ -185,7 +146,7 @@ int main(int argc, char** argv) {
         options.persistentDataPath = data;
         engine::Engine engine(options);
         engine.application().SetVersion(FOX_VERSION);
-        auto progress = std::make_shared<ProgressSink>();
+        auto progress = std::make_shared<backend::startup::StartupProgress>(PrintProgress);
         engine.console().AddSink(progress);
         core::ScopedEngineLog bridge(engine);
 
@@ -213,15 +174,19 @@ int main(int argc, char** argv) {
         auto elapsed = [&] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
-        RunFrames(engine, 60,
-                  [&] { return !g_stop && !progress->failure && (seconds <= 0 || elapsed() < seconds); });
+        RunFrames(
+            engine, 60,
+            [&] { return !g_stop && !progress->failure() && (seconds <= 0 || elapsed() < seconds); },
+            [&] { progress->Update(); });
 
-        if (progress->failure) {
-            std::fprintf(stderr, "foxglove: start-up failed: %s\n", progress->failure->c_str());
+        if (progress->failure()) {
+            std::fprintf(stderr, "foxglove: start-up failed: %s\n", progress->failure()->c_str());
             exitCode = 1;
-        } else if (!progress->complete) {
+        } else if (!progress->complete()) {
             // A back-end that never answers keeps the login waiting; that is no success either.
-            std::fprintf(stderr, "foxglove: the start-up did not complete within %.1f s\n", elapsed());
+            const std::string reason = progress->IncompleteReason();
+            std::fprintf(stderr, "foxglove: the start-up did not complete within %.1f s%s%s\n", elapsed(),
+                         reason.empty() ? "" : ": ", reason.c_str());
             exitCode = 1;
         } else {
             // Send what the player did before leaving, for at most a few seconds.
@@ -240,7 +205,7 @@ int main(int argc, char** argv) {
                     std::printf("[warn] commands left unsent in the local log\n");
             }
             std::printf("[info] stopped after %.1f s%s\n", elapsed(),
-                        progress->lastLoaded.empty() ? "" : ", in the last scene loaded");
+                        progress->lastLoaded().empty() ? "" : ", in the last scene loaded");
         }
         core::InitializerBase::ResetStartUp();
         // The login service holds the container that holds it.

@@ -22,8 +22,12 @@ void LoginService::Login(std::function<void()> callback) {
     }
     // The full player id is a credential of the back-end: the device's log shows the short form.
     engine::Debug::Log("Player ID before login: " + Events::PlayerIdText(*_RequestQueue));
-    engine::Debug::Log("Device ID: " + _RequestQueue->DeviceId());
+    // The back-end knows the player's device by its id: the log shows its start only.
+    engine::Debug::Log("Device ID: " + _RequestQueue->DeviceId().substr(0, 8) + "...");
     if (Config* config = _Config.get()) config->UseLocalState = false;
+    // A new player's id is chosen and kept here, before the request that creates the player: a
+    // client that dies before the reply finds the same player at its next start.
+    if (_RequestQueue->PlayerId().IsEmpty()) _RequestQueue->PlayerId(rt::Guid::NewGuid());
     auto header = std::make_shared<S::Request>();
     header->InitRequest = std::make_shared<S::InitRequest>();
     _RequestQueue->SendRequest(

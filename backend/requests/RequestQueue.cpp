@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/settings/AtomicFile.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
 #include "platform/codec/MessagePackSerializer.h"
@@ -141,14 +142,35 @@ const char* RequestQueue::PlayerIdKey() {
 }
 
 rt::Guid RequestQueue::PlayerId() {
+    engine::PlayerPrefs& prefs = engine::PlayerPrefs::Current();
+    const auto kept = rt::Guid::TryParse(prefs.GetString(PlayerPrefKeys::StoredPlayerIdKey));
+    if (kept && !kept->IsEmpty()) return *kept;
     if (!_storage) return rt::Guid::Empty();
     const auto text = _storage->GetString(PlayerPrefKeys::PlayerIdKey, rt::Guid::Empty().ToString());
     if (text.IsNull()) return rt::Guid::Empty();
-    return rt::Guid::TryParse(*text).value_or(rt::Guid::Empty());
+    const rt::Guid stored = rt::Guid::TryParse(*text).value_or(rt::Guid::Empty());
+    // A player kept by an earlier version in the save storage only gets its copy now.
+    if (!stored.IsEmpty() && !kept) {
+        prefs.SetString(PlayerPrefKeys::StoredPlayerIdKey, stored.ToString());
+        prefs.Save();
+    }
+    return stored;
 }
 
 void RequestQueue::PlayerId(const rt::Guid& value) {
-    if (_storage) _storage->SetString(PlayerPrefKeys::PlayerIdKey, value.ToString());
+    const std::string text = value.ToString();
+    engine::PlayerPrefs& prefs = engine::PlayerPrefs::Current();
+    // Every reply names the player: only a change is written.
+    if (!prefs.HasKey(PlayerPrefKeys::StoredPlayerIdKey) ||
+        prefs.GetString(PlayerPrefKeys::StoredPlayerIdKey) != text) {
+        prefs.SetString(PlayerPrefKeys::StoredPlayerIdKey, text);
+        // On the device before the next request goes out: that may be the one that creates the player.
+        if (!prefs.Save()) engine::Debug::LogWarning("The player id cannot be kept in the stored settings");
+    }
+    if (_storage) {
+        const auto stored = _storage->GetString(PlayerPrefKeys::PlayerIdKey, nullptr);
+        if (stored.IsNull() || *stored != text) _storage->SetString(PlayerPrefKeys::PlayerIdKey, text);
+    }
 }
 
 std::int32_t RequestQueue::ShortId() {
@@ -307,7 +329,7 @@ void RequestQueue::ProcessRequest(RequestQueueItem& item) {
         ProcessRequestFail(item,
                            "Server return wrong response code: " + std::to_string(loader.responseCode()) +
                                " with message: " + loader.statusText(),
-                           true);
+                           true, loader.responseCode());
         return;
     }
 
@@ -316,8 +338,8 @@ void RequestQueue::ProcessRequest(RequestQueueItem& item) {
     if (!ReadReply(item, collection, response)) return;
     if (response->ResponseCode == S::ResponseCode::BAD_SIGNATURE) {
         ProcessRequestFail(
-            item, "Can't process request - bad signature. Attemp: " + std::to_string(item.FailureCount),
-            true);
+            item, "Can't process request - bad signature. Attemp: " + std::to_string(item.FailureCount), true,
+            200, response->ResponseCode);
         return;
     }
     item.Finished = true;
@@ -339,7 +361,7 @@ bool RequestQueue::ReadReply(RequestQueueItem& item, std::shared_ptr<S::DataColl
         ProcessRequestFail(item,
                            std::string("Can't process request - broken data: ") + e.what() +
                                " Attemp: " + std::to_string(item.FailureCount),
-                           true);
+                           true, 200);
         return false;
     }
     return true;
@@ -366,6 +388,7 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
                                   const std::shared_ptr<S::DataCollection>& collection) {
     switch (response->ResponseCode) {
         case S::ResponseCode::OK: {
+            if (_lastFailure && _lastFailure->Method == item.Method) _lastFailure.reset();
             SessionId = response->SessionId;
             const auto& id = response->PlayerId;
             if (!id.IsNull() && id->size() == 16 && !DisableWritePlayerIdFromResponse) {
@@ -390,6 +413,7 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
         }
         case S::ResponseCode::WRONG_REQUEST_SERIAL_NUMBER: {
             const std::string text = "Can't process request: wrong request serial number";
+            _lastFailure = RequestFailure{item.Method, 200, response->ResponseCode, text, item.FailureCount};
             engine::Debug::LogError(text);
             try {
                 _onFailed.Invoke(response, std::runtime_error(text));
@@ -403,6 +427,7 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
                 "Can't process request - bad server response code: " +
                 ResponseCodeName(response->ResponseCode) + " " +
                 (response->ServerStackTrace.IsNull() ? std::string() : *response->ServerStackTrace);
+            _lastFailure = RequestFailure{item.Method, 200, response->ResponseCode, text, item.FailureCount};
             std::string logged = text;
             if (!response->DebugInfo.IsNull() && !response->DebugInfo->empty())
                 logged += " " + *response->DebugInfo;
@@ -445,13 +470,15 @@ void RequestQueue::RunRequest(RequestQueueItem& item) {
     item.LoadingBeginTimestamp = Now();
 }
 
-void RequestQueue::ProcessRequestFail(RequestQueueItem& item, const std::string& message, bool critical) {
+void RequestQueue::ProcessRequestFail(RequestQueueItem& item, const std::string& message, bool critical,
+                                      int status, std::optional<S::ResponseCode> code) {
     if (critical) {
         engine::Debug::LogError(message);
     } else {
         engine::Debug::Log(message);
     }
     ++item.FailureCount;
+    _lastFailure = RequestFailure{item.Method, status, code, message, item.FailureCount};
     if (item.FailureCount >= MaxAttempsToWarning) {
         const bool offline = _config && _config->EnableOfflineSharedLogic;
         const std::runtime_error error(message);

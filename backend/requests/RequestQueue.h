@@ -12,10 +12,11 @@
 #include "backend/definitions/DefinitionsUpdater.h"
 #include "backend/records/DefsData.h"
 #include "backend/records/NetworkType.h"
-#include "backend/utils/IPlayerIdProvider.h"
 #include "backend/requests/IRequestQueue.h"
+#include "backend/requests/RequestFailure.h"
 #include "backend/requests/RequestQueueItem.h"
 #include "backend/save/IStorage.h"
+#include "backend/utils/IPlayerIdProvider.h"
 #include "core/di/Container.h"
 #include "core/di/DependencyTable.h"
 #include "core/di/EngineObjectPtr.h"
@@ -119,6 +120,9 @@ public:
     void Dispose() override;
     void Abort(const std::shared_ptr<engine::WebRequest>& request);
 
+    // The player is kept in the engine's stored settings and, as before, in the save storage; the
+    // stored settings win, so that a damaged save storage keeps the player. Setting it writes both
+    // through at once.
     rt::Guid PlayerId() override;
     void PlayerId(const rt::Guid& value);
     std::int32_t ShortId();
@@ -139,6 +143,9 @@ public:
     // The attempt delay after `attempt` failures the last of which was critical, in seconds.
     static double CalculateCriticalDelay(int attempt);
 
+    // The latest failed attempt or refused reply, until a reply to that request name is taken.
+    const std::optional<RequestFailure>& LastFailure() const { return _lastFailure; }
+
     DefinitionsUpdater& Definitions() { return *_definitionsUpdater; }
     const std::vector<std::shared_ptr<RequestQueueItem>>& SequentialRequests() const { return _requests; }
     const std::vector<std::shared_ptr<RequestQueueItem>>& AsyncRequests() const { return _asyncRequests; }
@@ -153,7 +160,9 @@ private:
     void ProcessRequest(RequestQueueItem& item);
     void TryStartProcessingRequest(RequestQueueItem& item);
     void RunRequest(RequestQueueItem& item);
-    void ProcessRequestFail(RequestQueueItem& item, const std::string& message, bool critical);
+    // `status` is the reply's HTTP status (0 without one), `code` the reply's code when one was read.
+    void ProcessRequestFail(RequestQueueItem& item, const std::string& message, bool critical, int status = 0,
+                            std::optional<S::ResponseCode> code = std::nullopt);
     void ScheduleRestartRequest(RequestQueueItem& item, bool critical = false);
     // Reads a finished transfer's reply; false (after a failed attempt) when it is unusable.
     bool ReadReply(RequestQueueItem& item, std::shared_ptr<S::DataCollection>& collection,
@@ -174,6 +183,7 @@ private:
     std::vector<std::shared_ptr<RequestQueueItem>> _asyncRequests;
     bool _frozen = false;
     bool _isFirstRequest = true;
+    std::optional<RequestFailure> _lastFailure;
 
     FailedEvent _onFailed;
     core::Callback<> _tick{this, &RequestQueue::UpdateProviderOnOnUpdate};

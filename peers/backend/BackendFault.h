@@ -16,6 +16,7 @@ struct BackendFault {
         Delay,        // the reply is held back (until the delay ends, ReleaseHeld or Stop)
         Maintenance,  // code SERVER_MAINTENANCE with `maintenanceTimestamp`
         Code,         // a reply with `code` and `debugInfo` instead of what the handler says
+        LostReply,    // the request is handled, then the connection closes before the reply arrives
     };
 
     Kind kind = Kind::Status;
@@ -52,6 +53,12 @@ struct BackendFault {
         BackendFault f;
         f.kind = Kind::Maintenance;
         f.maintenanceTimestamp = startTicks;
+        f.method = std::move(method);
+        return f;
+    }
+    static BackendFault Lost(std::string method = {}) {
+        BackendFault f;
+        f.kind = Kind::LostReply;
         f.method = std::move(method);
         return f;
     }

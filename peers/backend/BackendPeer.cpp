@@ -1,14 +1,11 @@
 #include "peers/backend/BackendPeer.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "backend/records/DataCollection.h"
 #include "backend/records/ResponseException.h"
 #include "backend/signing/MessageCoder.h"
-#include "peers/http/LoopbackListener.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/DateTime.h"
 #include "runtime/Guid.h"
@@ -31,11 +28,15 @@ bool IsPlainPath(const std::string& path) {
 
 BackendPeer::BackendPeer() : BackendPeer(Options{}) {}
 
-BackendPeer::BackendPeer(Options options)
-    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     if (!options_.nowTicks) options_.nowTicks = [] { return rt::DateTime::UtcNow().Ticks(); };
     if (!IsPlainPath(options_.basePath))
         throw std::invalid_argument("base path may hold letters, digits, '/', '_' and '-' only");
+    http::HttpServerOptions http = options_.http;
+    http.limits.maxBodyBytes = options_.maxBodyBytes;
+    server_ = std::make_unique<http::HttpServer>(
+        "back-end peer", http,
+        [this](const http::HttpRequest& req, http::HttpResponse& res) { Route(req, res); });
     if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
     profiles_ = std::make_unique<ProfileService>(options_.dataDir, options_.definitionsDir, options_.definitionsVersion);
     InstallDefaultRoutes();
@@ -47,12 +48,7 @@ BackendPeer::~BackendPeer() {
 
 int BackendPeer::Start() {
     if (port_ != 0) return port_;
-    server_->set_payload_max_length(options_.maxBodyBytes);
-    server_->Post(options_.basePath + R"(/([A-Za-z0-9_]+))",
-                  [this](const httplib::Request& req, httplib::Response& res) {
-                      Serve(req, res, req.matches[1].str());
-                  });
-    port_ = ListenOnLoopback(*server_, options_.port, thread_, "back-end peer");
+    port_ = server_->Start(options_.port);
     return port_;
 }
 
@@ -62,10 +58,7 @@ void BackendPeer::Stop() {
         stopping_ = true;
     }
     held_cv_.notify_all();
-    if (thread_.joinable()) {
-        server_->stop();
-        thread_.join();
-    }
+    server_->Stop();
 }
 
 std::string BackendPeer::baseUrl() const {
@@ -107,7 +100,27 @@ int BackendPeer::heldCount() const {
 
 std::vector<PeerRequest> BackendPeer::received() const {
     std::lock_guard lock(mutex_);
-    return received_;
+    return std::vector<PeerRequest>(received_.begin(), received_.end());
+}
+
+namespace {
+
+std::size_t PayloadBytes(const PeerRequest& request) {
+    return (request.data ? request.data->size() : 0) + (request.state ? request.state->size() : 0);
+}
+
+}  // namespace
+
+void BackendPeer::Keep(const PeerRequest& request) {
+    if (options_.receivedCount == 0) return;
+    std::lock_guard lock(mutex_);
+    received_.push_back(request);
+    received_bytes_ += PayloadBytes(request);
+    while (received_.size() > options_.receivedCount ||
+           (received_.size() > 1 && received_bytes_ > options_.receivedBytes)) {
+        received_bytes_ -= PayloadBytes(received_.front());
+        received_.pop_front();
+    }
 }
 
 int BackendPeer::badSignatureCount() const {
@@ -134,16 +147,36 @@ void BackendPeer::HoldReply(std::chrono::milliseconds delay) {
     --held_;
 }
 
-void BackendPeer::WriteReply(httplib::Response& res, const PeerReply& reply) {
+void BackendPeer::WriteReply(http::HttpResponse& res, const PeerReply& reply) {
     auto collection = std::make_shared<S::DataCollection>();
     collection->Response = LZ4MessagePackSerializer::Serialize(reply.response);
     collection->Data = reply.data;
     const auto body = LZ4MessagePackSerializer::Serialize(collection);
     res.status = 200;
-    res.set_content(reinterpret_cast<const char*>(body.data()), body.size(), "application/octet-stream");
+    res.contentType = "application/octet-stream";
+    res.body.assign(reinterpret_cast<const char*>(body.data()), body.size());
 }
 
-void BackendPeer::Serve(const httplib::Request& req, httplib::Response& res, const std::string& method) {
+void BackendPeer::Route(const http::HttpRequest& req, http::HttpResponse& res) {
+    // POST <base>/<name>, the name of letters, digits and '_'.
+    const std::string prefix = options_.basePath + "/";
+    const std::string_view path = req.path;
+    const std::string_view name = path.substr(std::min(prefix.size(), path.size()));
+    const bool named =
+        req.method == "POST" && path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix &&
+        std::all_of(name.begin(), name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        });
+    if (!named) {
+        res.status = 404;
+        res.contentType = "text/plain";
+        res.body = "Not found";
+        return;
+    }
+    Serve(req, res, std::string(name));
+}
+
+void BackendPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& method) {
     Handler handler;
     {
         std::lock_guard lock(mutex_);
@@ -151,7 +184,8 @@ void BackendPeer::Serve(const httplib::Request& req, httplib::Response& res, con
     }
     if (!handler) {
         res.status = 404;
-        res.set_content("Unknown request " + method, "text/plain");
+        res.contentType = "text/plain";
+        res.body = "Unknown request " + method;
         return;
     }
 
@@ -164,15 +198,18 @@ void BackendPeer::Serve(const httplib::Request& req, httplib::Response& res, con
         switch (fault.kind) {
             case BackendFault::Kind::Status:
                 res.status = fault.status;
-                res.set_content("Fault " + std::to_string(fault.status), "text/plain");
+                res.contentType = "text/plain";
+                res.body = "Fault " + std::to_string(fault.status);
                 return;
-            case BackendFault::Kind::GarbageBody: {
-                static const std::uint8_t garbage[] = {0xc1, 0xde, 0xad, 0xbe, 0xef};  // 0xc1 is never used
+            case BackendFault::Kind::GarbageBody:
                 res.status = 200;
-                res.set_content(reinterpret_cast<const char*>(garbage), sizeof garbage,
-                                "application/octet-stream");
+                res.contentType = "application/octet-stream";
+                res.body = "\xc1\xde\xad\xbe\xef";  // 0xc1 is never used
                 return;
-            }
+            case BackendFault::Kind::LostReply:
+                // The handler runs as usual; the reply it makes never reaches the client.
+                res.cutAfterHead = true;
+                break;
             case BackendFault::Kind::Delay:
                 HoldReply(fault.delay);
                 break;
@@ -225,10 +262,7 @@ void BackendPeer::Serve(const httplib::Request& req, httplib::Response& res, con
         WriteReply(res, reply);
         return;
     }
-    {
-        std::lock_guard lock(mutex_);
-        received_.push_back(request);
-    }
+    Keep(request);
 
     reply.response->SessionId = request.header->SessionId;
     reply.response->PlayerId = request.header->UserId;
@@ -254,6 +288,12 @@ void BackendPeer::InstallDefaultRoutes() {
     routes_["DefsRequest"] = [this](const PeerRequest& request, PeerReply& reply) { profiles_->Defs(request, reply); };
     routes_["ProcessCommandsBatchRequest"] = [this](const PeerRequest& request, PeerReply& reply) {
         profiles_->ProcessBatch(request, reply);
+    };
+    routes_["SetFacebookId"] = [this](const PeerRequest& request, PeerReply& reply) {
+        profiles_->SetSocialId(request, reply);
+    };
+    routes_["GetProfileByFacebookId"] = [this](const PeerRequest& request, PeerReply& reply) {
+        profiles_->ProfileBySocialId(request, reply);
     };
 }
 

@@ -3,24 +3,19 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "peers/backend/BackendFault.h"
 #include "peers/backend/PeerRequest.h"
 #include "peers/backend/ProfileService.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "peers/http/HttpServer.h"
 
 namespace fox::peers {
 
@@ -40,6 +35,12 @@ public:
         std::int32_t definitionsVersion = 1;
         std::string basePath = "/api";
         std::size_t maxBodyBytes = 8u * 1024u * 1024u;
+        // Deadlines and connection caps; the body limit is maxBodyBytes.
+        http::HttpServerOptions http;
+        // How many of the latest requests received() keeps, and how many bytes of payload they may
+        // hold together (the oldest go first). For tests; a serving peer keeps none.
+        std::size_t receivedCount = 256;
+        std::size_t receivedBytes = 16u * 1024u * 1024u;
         // The peer's clock as UTC ticks (100 ns since 0001-01-01); the system clock when unset.
         std::function<std::int64_t()> nowTicks;
     };
@@ -51,7 +52,8 @@ public:
     BackendPeer(const BackendPeer&) = delete;
     BackendPeer& operator=(const BackendPeer&) = delete;
 
-    // Binds 127.0.0.1 and serves on a thread of its own; returns the port. Throws when it cannot bind.
+    // Binds 127.0.0.1 for this peer alone and serves on threads of its own; returns the port. Throws
+    // when it cannot bind, a port another program listens on included.
     int Start();
     // Releases held replies and stops serving; the destructor does it too.
     void Stop();
@@ -76,21 +78,26 @@ public:
     // How many replies are being held by a Delay fault right now.
     int heldCount() const;
 
-    // The requests whose signature matched and whose header could be read, in arrival order.
+    // The latest requests whose signature matched and whose header could be read, in arrival
+    // order, as many as Options::receivedCount and receivedBytes allow.
     std::vector<PeerRequest> received() const;
     // Requests answered with BAD_SIGNATURE.
     int badSignatureCount() const;
 
+    // The HTTP server, for tests of its deadlines.
+    http::HttpServer& server() { return *server_; }
+
 private:
-    void Serve(const httplib::Request& req, httplib::Response& res, const std::string& method);
+    void Route(const http::HttpRequest& req, http::HttpResponse& res);
+    void Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& method);
     bool TakeFault(const std::string& method, BackendFault& out);
     void HoldReply(std::chrono::milliseconds delay);
-    static void WriteReply(httplib::Response& res, const PeerReply& reply);
+    static void WriteReply(http::HttpResponse& res, const PeerReply& reply);
+    void Keep(const PeerRequest& request);
     void InstallDefaultRoutes();
 
     Options options_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
+    std::unique_ptr<http::HttpServer> server_;
     int port_ = 0;
 
     mutable std::mutex mutex_;  // routes, faults, records, held replies
@@ -101,7 +108,8 @@ private:
     std::mutex handler_mutex_;  // one handler at a time
     std::map<std::string, Handler, std::less<>> routes_;
     std::vector<BackendFault> faults_;
-    std::vector<PeerRequest> received_;
+    std::deque<PeerRequest> received_;
+    std::size_t received_bytes_ = 0;
     int bad_signatures_ = 0;
     std::unique_ptr<ProfileService> profiles_;  // under handler_mutex_
 };

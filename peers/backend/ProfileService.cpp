@@ -1,11 +1,17 @@
 #include "peers/backend/ProfileService.h"
 
-#include <random>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "backend/records/GetProfileByFacebookIdResponse.h"
 #include "backend/records/HashMismatchInfo.h"
 #include "backend/records/ResponseException.h"
+#include "backend/records/SetFacebookIdResponse.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/base/DefaultStateFactory.h"
@@ -20,9 +26,13 @@ namespace {
 using platform::LZ4MessagePackSerializer;
 using platform::MessagePackSerializer;
 
+// A session is the credential of every later request: it comes from the system's secure source, so
+// that the sessions a client was given tell nothing of the others.
 std::int64_t NewSessionId() {
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
-    return static_cast<std::int64_t>(rng() >> 1) + 1;  // positive, never 0
+    std::uint64_t value = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1)
+        throw std::runtime_error("no secure random source for a session");
+    return static_cast<std::int64_t>(value >> 2) + 1;  // positive, never 0
 }
 
 rt::Bytes BytesOf(const rt::Guid& id) {
@@ -55,25 +65,58 @@ std::string StateText(const rt::Nullable<rt::Bytes>& state, const std::shared_pt
     }
 }
 
+bool SameHash(const rt::Bytes& a, const rt::Bytes& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string SocialIdOf(const rt::Nullable<std::string>& id) {
+    if (id.IsNull() || id->empty())
+        throw S::ResponseException(S::ResponseCode::EMPTY_SOCIAL_ID, "no social id");
+    return *id;
+}
+
 }  // namespace
+
+rt::Bytes ProfileService::DeviceHash(const std::string& deviceId) {
+    const std::string input = "foxglove device:" + deviceId;
+    rt::Bytes out(32);
+    unsigned int size = 0;
+    if (EVP_Digest(input.data(), input.size(), out.data(), &size, EVP_sha256(), nullptr) != 1 ||
+        size != out.size())
+        throw std::runtime_error("cannot hash a device id");
+    return out;
+}
 
 ProfileService::ProfileService(const std::filesystem::path& dataDir, const std::filesystem::path& definitionsDir,
                                std::int32_t definitionsVersion)
     : definitions_(definitionsDir, definitionsVersion), store_(dataDir) {}
 
+rt::Bytes ProfileService::NewProfile(const rt::Guid& player) {
+    shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player), definitions_.Rules());
+    return engine.SerializedState();
+}
+
 void ProfileService::Init(const PeerRequest& request, PeerReply& reply) {
-    rt::Guid player = PlayerOf(*request.header);
-    const std::int64_t session = NewSessionId();
+    const S::Request& header = *request.header;
+    if (header.DeviceUniqueId.IsNull() || header.DeviceUniqueId->empty())
+        throw S::ResponseException(S::ResponseCode::INCOMPLETE_REQUEST, "a login needs the device's id");
+    const rt::Bytes device = DeviceHash(*header.DeviceUniqueId);
+    rt::Guid player = PlayerOf(header);
     std::optional<ProfileStore::Player> known;
     if (!player.IsEmpty()) known = store_.Find(player);
+    if (known && !known->DeviceHash.empty() && !SameHash(known->DeviceHash, device))
+        return Refuse(reply, S::ResponseCode::WRONG_SESSION, "the player belongs to another device", nullptr);
+    const std::int64_t session = NewSessionId();
     if (known) {
+        // A player stored before devices were recorded belongs to the first device that logs in.
+        if (known->DeviceHash.empty()) store_.SetDevice(player, device);
         store_.SetSession(player, session);
         known->SessionId = session;
     } else {
-        // A player the peer does not know keeps the id it sends, so that a client outlives a wiped peer.
+        // A player the peer does not know keeps the id it sends, so that a client outlives a wiped
+        // peer, and a client that chose its id before its first login finds the player it made.
         if (player.IsEmpty()) player = rt::Guid::NewGuid();
-        shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player), definitions_.Rules());
-        known = store_.Create(player, engine.SerializedState(), session);
+        known = store_.Create(player, NewProfile(player), session, device);
     }
     reply.response->PlayerId = BytesOf(player);
     reply.response->SessionId = session;
@@ -91,9 +134,15 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
     std::optional<ProfileStore::Player> stored;
     if (!player.IsEmpty()) stored = store_.Find(player);
     if (!stored) return Refuse(reply, S::ResponseCode::WRONG_SESSION, "unknown player", nullptr);
-    if (header.SessionId != stored->SessionId)
-        return Refuse(reply, S::ResponseCode::WRONG_SESSION,
-                      "session " + std::to_string(header.SessionId) + " is not the player's session", &stored->Profile);
+    if (header.SessionId != stored->SessionId) {
+        // The profile goes only to a client the player logged in with, never to one that merely
+        // names the player.
+        const bool issued = store_.WasIssued(player, header.SessionId);
+        return Refuse(
+            reply, S::ResponseCode::WRONG_SESSION,
+            issued ? "the session has ended: the player logged in again" : "not a session of the player",
+            issued ? &stored->Profile : nullptr);
+    }
     if (!header.ProcessCommandsBatchRequest || !request.data)
         throw S::ResponseException(S::ResponseCode::INCOMPLETE_REQUEST, "a batch needs its header member and its commands");
 
@@ -140,6 +189,54 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
         return Refuse(reply, S::ResponseCode::HASH_CHECK_FAILED, info.ToJson(), &stored->Profile);
     }
     store_.SaveProfile(player, engine.SerializedState());
+}
+
+ProfileStore::Player ProfileService::SessionPlayer(const S::Request& header) {
+    const rt::Guid player = PlayerOf(header);
+    std::optional<ProfileStore::Player> stored;
+    if (!player.IsEmpty()) stored = store_.Find(player);
+    if (!stored || header.SessionId != stored->SessionId)
+        throw S::ResponseException(S::ResponseCode::WRONG_SESSION, "not a session of the player");
+    return *stored;
+}
+
+void ProfileService::SetSocialId(const PeerRequest& request, PeerReply& reply) {
+    const ProfileStore::Player player = SessionPlayer(*request.header);
+    const auto& binding = request.header->SetFacebookIdRequest;
+    if (!binding)
+        throw S::ResponseException(S::ResponseCode::INCOMPLETE_REQUEST, "a binding needs its header member");
+    const std::string social = SocialIdOf(binding->FacebookId);
+    const std::optional<rt::Guid> owner = store_.SocialOwner(social);
+    auto answer = std::make_shared<S::SetFacebookIdResponse>();
+    // The social account is not verified here: it never hands over a player that exists.
+    if (!owner || *owner == player.PlayerId || (binding->Forced && !store_.Find(*owner))) {
+        store_.BindSocial(social, player.PlayerId);
+        answer->Success = true;
+    } else {
+        answer->NewPlayerId = BytesOf(*owner);
+    }
+    reply.data = MessagePackSerializer::Serialize(answer);
+}
+
+void ProfileService::ProfileBySocialId(const PeerRequest& request, PeerReply& reply) {
+    const ProfileStore::Player player = SessionPlayer(*request.header);
+    const auto& lookup = request.header->GetProfileByFacebookIdRequest;
+    if (!lookup)
+        throw S::ResponseException(S::ResponseCode::INCOMPLETE_REQUEST, "a lookup needs its header member");
+    const std::string social = SocialIdOf(lookup->FacebookId);
+    auto answer = std::make_shared<S::GetProfileByFacebookIdResponse>();
+    answer->FacebookId = social;
+    const std::optional<rt::Guid> owner = store_.SocialOwner(social);
+    const std::optional<ProfileStore::Player> bound = owner ? store_.Find(*owner) : std::nullopt;
+    if (!owner) {
+        answer->ResultCode = S::GetProfileByFacebookIdCode::FACEBOOK_ID_NOT_FOUND;
+    } else if (!bound) {
+        answer->ResultCode = S::GetProfileByFacebookIdCode::USER_PROGRESS_NOT_FOUND;
+    } else {
+        answer->ResultCode = S::GetProfileByFacebookIdCode::OK;
+        if (bound->PlayerId == player.PlayerId) answer->Profile = bound->Profile;
+    }
+    reply.data = MessagePackSerializer::Serialize(answer);
 }
 
 }  // namespace fox::peers

@@ -10,29 +10,50 @@
 
 namespace fox::peers {
 
-// The back-end peer's players: login, definitions and command batches, answered the way the client
-// expects. A batch is replayed with the shared rules over the stored profile; the profile is stored
-// again only when the rules end with the state hash the client sent. Not thread-safe: the peer runs
-// one handler at a time.
+// The back-end peer's players: login, definitions, command batches and social accounts, answered
+// the way the client expects. A player belongs to the device it registered with: a player id alone
+// opens no session. A batch is replayed with the shared rules over the stored profile; the profile
+// is stored again only when the rules end with the state hash the client sent. Not thread-safe: the
+// peer runs one handler at a time.
 class ProfileService {
 public:
     ProfileService(const std::filesystem::path& dataDir, const std::filesystem::path& definitionsDir,
                    std::int32_t definitionsVersion);
 
-    // Loads the player the request names or creates one (a fresh id when it names none), opens a new
-    // session and answers with the player's id, session, short id and profile.
+    // Loads the player the request names or creates one (a fresh id when it names none, else the
+    // id it names), opens a new session and answers with the player's id, session, short id and
+    // profile. A login needs the device's id (INCOMPLETE_REQUEST without one); a known player
+    // opens only for the device it registered with (WRONG_SESSION otherwise, its session left as
+    // it was).
     void Init(const PeerRequest& request, PeerReply& reply);
     // The definitions pages with their version.
     void Defs(const PeerRequest& request, PeerReply& reply);
-    // Replays the batch. Refusals carry the stored profile in ActualUserProfile: WRONG_SESSION (not the
-    // player's current session, or no such player), LOST_COMMANDS (a gap after the stored serial),
-    // HASH_CHECK_FAILED (with an S.HashMismatchInfo in DebugInfo).
+    // Replays the batch. Refusals carry the stored profile in ActualUserProfile: WRONG_SESSION (a
+    // session the player had before; none for a session never issued to it or for no such
+    // player), LOST_COMMANDS (a gap after the stored serial), HASH_CHECK_FAILED (with an
+    // S.HashMismatchInfo in DebugInfo).
     void ProcessBatch(const PeerRequest& request, PeerReply& reply);
+    // Binds a social account to the player of the current session (S.SetFacebookIdResponse, plain):
+    // success when the account is free or already the player's; a conflict names the player that
+    // holds it. `Forced` takes over only an account whose player no longer exists.
+    void SetSocialId(const PeerRequest& request, PeerReply& reply);
+    // The player a social account is bound to (S.GetProfileByFacebookIdResponse, plain); the
+    // profile only when it is the asking player's own.
+    void ProfileBySocialId(const PeerRequest& request, PeerReply& reply);
+
+    // What identifies a device to the store: a hash of its id, so that the database holds no
+    // credential in the clear.
+    static rt::Bytes DeviceHash(const std::string& deviceId);
 
     PeerDefinitions& Definitions() { return definitions_; }
     ProfileStore& Store() { return store_; }
 
 private:
+    // A new player's profile as stored at its creation.
+    rt::Bytes NewProfile(const rt::Guid& player);
+    // The player of the request's current session; WRONG_SESSION otherwise.
+    ProfileStore::Player SessionPlayer(const S::Request& header);
+
     PeerDefinitions definitions_;
     ProfileStore store_;
 };

@@ -1,13 +1,9 @@
 #include "peers/logserver/LogServerPeer.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
-
-#include "peers/http/LoopbackListener.h"
 
 namespace fox::peers {
 
@@ -37,10 +33,14 @@ bool IsJsonObject(const std::string& body) {
 
 LogServerPeer::LogServerPeer() : LogServerPeer(Options{}) {}
 
-LogServerPeer::LogServerPeer(Options options)
-    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+LogServerPeer::LogServerPeer(Options options) : options_(std::move(options)) {
     if (!IsPlainPath(options_.basePath))
         throw std::invalid_argument("base path may hold letters, digits, '/', '_' and '-' only");
+    http::HttpServerOptions http = options_.http;
+    http.limits.maxBodyBytes = options_.maxBodyBytes;
+    server_ = std::make_unique<http::HttpServer>(
+        "log server peer", http,
+        [this](const http::HttpRequest& req, http::HttpResponse& res) { Route(req, res); });
 }
 
 LogServerPeer::~LogServerPeer() {
@@ -49,22 +49,23 @@ LogServerPeer::~LogServerPeer() {
 
 int LogServerPeer::Start() {
     if (port_ != 0) return port_;
-    server_->set_payload_max_length(options_.maxBodyBytes);
-    for (const char* request : {kWriteLog, kCountLogError}) {
-        const std::string name = request;
-        server_->Post(
-            options_.basePath + "/" + name,
-            [this, name](const httplib::Request& req, httplib::Response& res) { Serve(req, res, name); });
-    }
-    port_ = ListenOnLoopback(*server_, options_.port, thread_, "log server peer");
+    port_ = server_->Start(options_.port);
     return port_;
 }
 
 void LogServerPeer::Stop() {
-    if (thread_.joinable()) {
-        server_->stop();
-        thread_.join();
+    server_->Stop();
+}
+
+void LogServerPeer::Route(const http::HttpRequest& req, http::HttpResponse& res) {
+    if (req.method == "POST") {
+        for (const char* request : {kWriteLog, kCountLogError}) {
+            if (req.path == options_.basePath + "/" + request) return Serve(req, res, request);
+        }
     }
+    res.status = 404;
+    res.contentType = "text/plain";
+    res.body = "Not found";
 }
 
 std::string LogServerPeer::baseUrl() const {
@@ -83,7 +84,7 @@ void LogServerPeer::ClearFaults() {
 
 std::vector<LogServerPeer::Post> LogServerPeer::posts() const {
     std::lock_guard lock(mutex_);
-    return posts_;
+    return std::vector<Post>(posts_.begin(), posts_.end());
 }
 
 std::vector<std::string> LogServerPeer::accepted(const std::string& request) const {
@@ -97,7 +98,19 @@ std::vector<std::string> LogServerPeer::accepted(const std::string& request) con
 
 std::size_t LogServerPeer::postCount() const {
     std::lock_guard lock(mutex_);
-    return posts_.size();
+    return post_count_;
+}
+
+void LogServerPeer::Keep(Post post) {
+    std::lock_guard lock(mutex_);
+    ++post_count_;
+    if (options_.keptPosts == 0) return;
+    post_bytes_ += post.body.size();
+    posts_.push_back(std::move(post));
+    while (posts_.size() > options_.keptPosts || (posts_.size() > 1 && post_bytes_ > options_.keptBytes)) {
+        post_bytes_ -= posts_.front().body.size();
+        posts_.pop_front();
+    }
 }
 
 bool LogServerPeer::TakeFault(const std::string& request, Fault& out) {
@@ -111,30 +124,30 @@ bool LogServerPeer::TakeFault(const std::string& request, Fault& out) {
     return false;
 }
 
-void LogServerPeer::Serve(const httplib::Request& req, httplib::Response& res, const std::string& request) {
+void LogServerPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& request) {
     Post post{request, req.body, 0};
+    res.contentType = "text/plain";
     Fault fault;
     if (TakeFault(request, fault)) {
         if (fault.kind == Fault::Kind::Drop) {
             // Announces a body and never sends it, so the client's transfer ends in an error.
-            res.set_content_provider(64, "text/plain",
-                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            res.body.assign(64, ' ');
+            res.cutAfterHead = true;
         } else {
             res.status = fault.status;
-            res.set_content("Fault " + std::to_string(fault.status), "text/plain");
+            res.body = "Fault " + std::to_string(fault.status);
             post.status = fault.status;
         }
     } else if (IsJsonObject(req.body)) {
         res.status = 200;
-        res.set_content("OK", "text/plain");
+        res.body = "OK";
         post.status = 200;
     } else {
         res.status = 400;
-        res.set_content("Body is no JSON object", "text/plain");
+        res.body = "Body is no JSON object";
         post.status = 400;
     }
-    std::lock_guard lock(mutex_);
-    posts_.push_back(std::move(post));
+    Keep(std::move(post));
 }
 
 }  // namespace fox::peers

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "peers/http/HttpServer.h"
 
 namespace fox::peers {
 
@@ -29,6 +24,12 @@ public:
         int port = 0;  // 0: an ephemeral port
         std::string basePath = "/log";
         std::size_t maxBodyBytes = 4u * 1024u * 1024u;
+        // Deadlines and connection caps; the body limit is maxBodyBytes.
+        http::HttpServerOptions http;
+        // How many of the latest posts posts() keeps, and how many bytes of body they may hold
+        // together (the oldest go first).
+        std::size_t keptPosts = 1024;
+        std::size_t keptBytes = 16u * 1024u * 1024u;
     };
 
     // A misbehaviour on the next posts to one request (or to any).
@@ -63,7 +64,8 @@ public:
     LogServerPeer(const LogServerPeer&) = delete;
     LogServerPeer& operator=(const LogServerPeer&) = delete;
 
-    // Binds 127.0.0.1 and serves on a thread of its own; returns the port. Throws when it cannot bind.
+    // Binds 127.0.0.1 for this peer alone and serves on threads of its own; returns the port. Throws
+    // when it cannot bind, a port another program listens on included.
     int Start();
     void Stop();
     int port() const { return port_; }
@@ -73,24 +75,29 @@ public:
     void AddFault(Fault fault);
     void ClearFaults();
 
-    // Every post, faulted ones included, in arrival order.
+    // The latest posts, faulted ones included, in arrival order, as many as Options::keptPosts and
+    // keptBytes allow.
     std::vector<Post> posts() const;
     // The bodies of the posts to one request that were answered with success.
     std::vector<std::string> accepted(const std::string& request) const;
+    // Posts received since the start, kept or not.
     std::size_t postCount() const;
 
 private:
-    void Serve(const httplib::Request& req, httplib::Response& res, const std::string& request);
+    void Route(const http::HttpRequest& req, http::HttpResponse& res);
+    void Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& request);
     bool TakeFault(const std::string& request, Fault& out);
+    void Keep(Post post);
 
     Options options_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
+    std::unique_ptr<http::HttpServer> server_;
     int port_ = 0;
 
     mutable std::mutex mutex_;
     std::vector<Fault> faults_;
-    std::vector<Post> posts_;
+    std::deque<Post> posts_;
+    std::size_t post_bytes_ = 0;
+    std::size_t post_count_ = 0;
 };
 
 }  // namespace fox::peers

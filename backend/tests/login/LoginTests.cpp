@@ -9,6 +9,7 @@
 #include "backend/tests/support/QueueEventsTest.h"
 #include "core/frame/CoroutineExecutor.h"
 #include "engine/core/Engine.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/social/ScriptedSocialPlatform.h"
 #include "shared-logic/records/UserProfile.h"
@@ -113,6 +114,29 @@ TEST_F(LoginTest, LoginInstallsTheBackEndsProfile) {
     EXPECT_TRUE(log().Contains("Player ID before login: 0f8fad5b"));
     EXPECT_TRUE(log().Contains("Player ID after login: 12345"));
     for (const std::string& line : log().Lines()) EXPECT_EQ(line.find(player.ToString()), std::string::npos) << line;
+}
+
+// A new player's id is chosen by the client and on the device before the login that creates the
+// player is queued, so that a client killed before the reply finds the same player again.
+TEST_F(LoginTest, ANewPlayersIdIsKeptBeforeItsLoginIsSent) {
+    ASSERT_TRUE(queue->PlayerId().IsEmpty());
+    engine().application().SetDeviceUniqueIdentifier("device-0123456789abcdef");
+    Service()->Login([] {});
+    ASSERT_EQ(Queued("InitRequest").size(), 1u);
+    const rt::Guid chosen = queue->PlayerId();
+    EXPECT_FALSE(chosen.IsEmpty());
+    engine::PlayerPrefs reread(folder.path());
+    EXPECT_EQ(reread.GetString("BackendPlayerId"), chosen.ToString());
+    EXPECT_EQ(storage->strings.at("PlayerId"), chosen.ToString());
+    // The device's id is the player's credential: the log shows its start only.
+    EXPECT_TRUE(log().Contains("Device ID: device-0..."));
+    for (const std::string& line : log().Lines()) {
+        EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << line;
+        EXPECT_EQ(line.find(chosen.ToString()), std::string::npos) << line;
+    }
+    // A second login keeps it.
+    Service()->Login([] {});
+    EXPECT_EQ(queue->PlayerId(), chosen);
 }
 
 TEST_F(LoginTest, AnUnreadableProfileIsLoggedAndTheStartUpGoesOn) {

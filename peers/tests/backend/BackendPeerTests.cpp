@@ -9,6 +9,8 @@
 #include "backend/records/ResponseException.h"
 #include "backend/signing/MessageCoder.h"
 #include "peers/backend/BackendPeer.h"
+#include "peers/logserver/LogServerPeer.h"
+#include "peers/tests/http/RawConnection.h"
 #include "platform/codec/MessagePackSerializer.h"
 
 namespace fox::peers {
@@ -34,6 +36,7 @@ std::string SignedBody(const std::shared_ptr<S::Request>& header, rt::Nullable<r
 std::shared_ptr<S::Request> InitHeader(rt::Nullable<rt::Bytes> user = nullptr) {
     auto header = std::make_shared<S::Request>();
     header->UserId = std::move(user);
+    header->DeviceUniqueId = std::string("device-1");
     header->InitRequest = std::make_shared<S::InitRequest>();
     return header;
 }
@@ -238,6 +241,150 @@ TEST(BackendPeer, StopReleasesHeldRepliesAndAFixedPortIsUsed) {
     peer.Stop();
     caller.join();
     EXPECT_EQ(peer.heldCount(), 0);
+}
+
+// The limit holds for bytes as they are read, whatever the head declares or leaves out.
+TEST(BackendPeer, BodiesAreBoundedAsReadAndContentCodingsRefused) {
+    BackendPeer::Options options;
+    options.maxBodyBytes = 1u << 20;
+    BackendPeer peer(options);
+    peer.Start();
+
+    // A chunked body without a declared length: refused once the limit is passed, not read whole.
+    http::testing::RawConnection chunked(peer.port());
+    ASSERT_TRUE(chunked.Send("POST /api/InitRequest HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"));
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+    std::size_t sent = 0;
+    while (sent < (100u << 20) && chunked.Send(chunk)) {
+        sent += 0x10000;
+        if (!chunked.ReadSome() || !http::testing::RepliesIn(chunked.received()).empty()) break;
+    }
+    const std::string reply =
+        chunked.ReadUntil([](const std::string& r) { return !http::testing::RepliesIn(r).empty(); });
+    ASSERT_EQ(http::testing::RepliesIn(reply).size(), 1u) << "sent " << sent << " bytes";
+    EXPECT_EQ(http::testing::RepliesIn(reply)[0].status, 413);
+    EXPECT_LT(sent, 16u << 20) << "the peer read far past its limit";
+
+    // A compressed body is never inflated: the client sends none.
+    const std::string gzip = std::string("\x1f\x8b\x08", 3) + "a compressed body";
+    http::testing::RawConnection compressed(peer.port());
+    ASSERT_TRUE(
+        compressed.Send("POST /api/InitRequest HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                        std::to_string(gzip.size()) + "\r\n\r\n" + gzip));
+    const auto refused = http::testing::RepliesIn(compressed.ReadToEnd());
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].status, 415);
+    EXPECT_TRUE(peer.received().empty());
+    EXPECT_EQ(peer.badSignatureCount(), 0) << "no refused body reached the handlers";
+}
+
+// Every request that arrived whole is answered, in order: pipelined ones, and those of a client that
+// has shut down its sending side.
+TEST_F(BackendPeerTest, PipelinedRequestsOfAHalfClosedConnectionAreAllAnswered) {
+    auto header = std::make_shared<S::Request>();
+    header->SyncTime = std::make_shared<S::SyncTime>();
+    std::string both;
+    for (std::int32_t serial : {1, 2}) {
+        header->SerialNumber = serial;
+        const std::string body = SignedBody(header);
+        both += "POST /api/SyncTime HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                body;
+    }
+    http::testing::RawConnection connection(peer_->port());
+    ASSERT_TRUE(connection.Send(both));
+    connection.ShutdownSend();
+    const auto replies = http::testing::RepliesIn(connection.ReadToEnd());
+    ASSERT_EQ(replies.size(), 2u);
+    for (const auto& reply : replies) {
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(Read(reply.body).response->ResponseCode, S::ResponseCode::OK);
+    }
+    const auto seen = peer_->received();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].header->SerialNumber, 1);
+    EXPECT_EQ(seen[1].header->SerialNumber, 2);
+}
+
+TEST(BackendPeer, APeerCannotStartOnAPortThatIsTaken) {
+    BackendPeer first;
+    const int port = first.Start();
+    BackendPeer::Options options;
+    options.port = port;
+    BackendPeer second(options);
+    EXPECT_THROW(
+        {
+            try {
+                second.Start();
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("back-end peer cannot listen on 127.0.0.1:" +
+                                                     std::to_string(port) + ": the port is already in use"),
+                          std::string::npos)
+                    << e.what();
+                throw;
+            }
+        },
+        std::runtime_error);
+    LogServerPeer::Options logOptions;
+    logOptions.port = port;
+    LogServerPeer logs(logOptions);
+    EXPECT_THROW(logs.Start(), std::runtime_error);
+    LogServerPeer logsFirst;
+    logOptions.port = logsFirst.Start();
+    LogServerPeer logsSecond(logOptions);
+    EXPECT_THROW(logsSecond.Start(), std::runtime_error);
+
+    // The first is still the one that answers.
+    httplib::Client client("127.0.0.1", port);
+    EXPECT_EQ(
+        Read(client.Post("/api/InitRequest", SignedBody(InitHeader()), "application/octet-stream")->body)
+            .response->ResponseCode,
+        S::ResponseCode::OK);
+}
+
+TEST(BackendPeer, TheRequestsKeptForTestsAreALimitedWindow) {
+    BackendPeer::Options options;
+    options.receivedCount = 3;
+    options.receivedBytes = 100;
+    BackendPeer peer(options);
+    peer.Start();
+    httplib::Client client("127.0.0.1", peer.port());
+    auto header = std::make_shared<S::Request>();
+    header->SyncTime = std::make_shared<S::SyncTime>();
+    for (std::int32_t i = 1; i <= 5; ++i) {
+        header->SerialNumber = i;
+        client.Post("/api/SyncTime", SignedBody(header), "application/octet-stream");
+    }
+    auto kept = peer.received();
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].header->SerialNumber, 3);
+    EXPECT_EQ(kept[2].header->SerialNumber, 5);
+
+    // Payloads count too: two of 60 bytes are over 100.
+    for (std::int32_t i = 6; i <= 7; ++i) {
+        header->SerialNumber = i;
+        client.Post("/api/SyncTime", SignedBody(header, rt::Bytes(60, 1)), "application/octet-stream");
+    }
+    kept = peer.received();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].header->SerialNumber, 7);
+
+    // A serving peer keeps none.
+    options.receivedCount = 0;
+    BackendPeer serving(options);
+    serving.Start();
+    httplib::Client other("127.0.0.1", serving.port());
+    other.Post("/api/SyncTime", SignedBody(header), "application/octet-stream");
+    EXPECT_TRUE(serving.received().empty());
+}
+
+TEST_F(BackendPeerTest, ALostReplyIsHandledButNeverArrives) {
+    peer_->AddFault(BackendFault::Lost("InitRequest"));
+    auto lost = Post("InitRequest", SignedBody(InitHeader()));
+    EXPECT_FALSE(lost) << "the transfer fails";
+    ASSERT_EQ(peer_->received().size(), 1u);
+    EXPECT_EQ(peer_->profiles().Store().PlayerCount(), 1) << "the player was made all the same";
+    EXPECT_EQ(Read(Post("InitRequest", SignedBody(InitHeader()))->body).response->ResponseCode,
+              S::ResponseCode::OK);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,11 +10,12 @@
 #include "backend/records/DataCollection.h"
 #include "backend/signing/MessageCoder.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Guid.h"
 
 namespace fox::peers::testing {
 
-// A client built from the records alone: writes and signs the body as the real one does, reads
-// the reply, and keeps the player id and session of the last OK reply.
+// A client built from the records alone: writes and signs the body as the real one does (with its
+// device's id), reads the reply, and keeps the player id and session of the last OK reply.
 class PlainClient {
 public:
     struct Reply {
@@ -23,12 +25,22 @@ public:
 
     explicit PlainClient(int port) : http_("127.0.0.1", port) {}
 
+    // How long connecting, sending and waiting for the reply may each take.
+    void SetTimeout(std::chrono::milliseconds timeout) {
+        const auto s = static_cast<time_t>(timeout.count() / 1000);
+        const auto us = static_cast<time_t>(timeout.count() % 1000 * 1000);
+        http_.set_connection_timeout(s, us);
+        http_.set_read_timeout(s, us);
+        http_.set_write_timeout(s, us);
+    }
+
     Reply Post(const std::string& name, const std::shared_ptr<S::Request>& header, rt::Nullable<rt::Bytes> data = nullptr,
                rt::Nullable<rt::Bytes> state = nullptr) {
         using platform::LZ4MessagePackSerializer;
         using platform::MessagePackSerializer;
         if (!header->UserId) header->UserId = playerId;
         if (header->SessionId == 0) header->SessionId = sessionId;
+        if (!header->DeviceUniqueId) header->DeviceUniqueId = deviceId;
         header->DefsVersion = defsVersion;
         auto collection = std::make_shared<S::DataCollection>();
         collection->Request = MessagePackSerializer::Serialize(header);
@@ -55,6 +67,8 @@ public:
 
     rt::Nullable<rt::Bytes> playerId;
     std::int64_t sessionId = 0;
+    // Each client is a device of its own; null sends none.
+    rt::Nullable<std::string> deviceId = rt::Guid::NewGuid().ToString();
     std::int32_t defsVersion = 1;
 
 private:

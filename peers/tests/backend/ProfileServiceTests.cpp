@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "backend/records/GetProfileByFacebookIdResponse.h"
 #include "backend/records/HashMismatchInfo.h"
+#include "backend/records/SetFacebookIdResponse.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/tests/backend/PlainClient.h"
+#include "peers/tests/http/RawConnection.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/definitions/DefinitionsLoader.h"
 #include "shared-logic/engine/CommandCode.h"
@@ -89,9 +94,11 @@ PlainClient::Reply Send(PlainClient& client, const LocalRules::Batch& batch) {
 class ProfileServiceTest : public ::testing::Test {
 protected:
     ProfileServiceTest() { Restart(); }
-    // A new peer over the same folder; the client keeps its player id, as the real one stores it.
+    // A new peer over the same folder; the client keeps its player id and its device, as the real
+    // one stores them.
     void Restart() {
         rt::Nullable<rt::Bytes> player = client_ ? client_->playerId : nullptr;
+        rt::Nullable<std::string> device = client_ ? client_->deviceId : nullptr;
         client_.reset();
         peer_.reset();
         BackendPeer::Options options;
@@ -100,6 +107,7 @@ protected:
         peer_->Start();
         client_ = std::make_unique<PlainClient>(peer_->port());
         client_->playerId = player;
+        if (device) client_->deviceId = device;
     }
     std::int32_t StoredSerial() {
         return ProfileOf(peer_->profiles().Store().Find(PlayerId())->Profile)->CommandSerialNumber;
@@ -297,6 +305,158 @@ TEST_F(ProfileServiceTest, AFaultTakesTheBatchsPlaceAndChangesNothing) {
     EXPECT_EQ(StoredSerial(), 0);
     EXPECT_EQ(Send(*client_, batch).response->ResponseCode, S::ResponseCode::OK);
     EXPECT_EQ(StoredSerial(), 1);
+}
+
+// Knowing a player's id gives nothing: a login opens the player only for the device it registered
+// with, and nothing another device sends changes the player or its session.
+TEST_F(ProfileServiceTest, APlayersIdAloneNeitherOpensNorChangesNorLocksOutThePlayer) {
+    const rt::Bytes initial = *client_->Login().data;
+    const rt::Bytes owner = *client_->playerId;
+    const std::int64_t ownerSession = client_->sessionId;
+
+    PlainClient intruder(peer_->port());
+    ASSERT_EQ(intruder.Login().response->ResponseCode, S::ResponseCode::OK);  // a player of its own
+    const std::int64_t intruderSession = intruder.sessionId;
+    intruder.playerId = owner;
+    PlainClient::Reply taken = intruder.Login();
+    EXPECT_EQ(taken.response->ResponseCode, S::ResponseCode::WRONG_SESSION);
+    EXPECT_FALSE(taken.data) << "no profile for another device";
+    EXPECT_EQ(peer_->profiles().Store().Find(PlayerId())->SessionId, ownerSession)
+        << "the owner's session stays";
+
+    // Without a device id a login is refused outright.
+    PlainClient anonymous(peer_->port());
+    anonymous.playerId = owner;
+    anonymous.deviceId = nullptr;
+    EXPECT_EQ(anonymous.Login().response->ResponseCode, S::ResponseCode::INCOMPLETE_REQUEST);
+
+    // A batch under the owner's id with a session the owner never had: refused, and without the
+    // owner's profile, even when the session is the intruder's own.
+    for (const std::int64_t session : {intruderSession, ownerSession + 1}) {
+        LocalRules rules(initial);
+        LocalRules::Batch batch = rules.Run({1});
+        batch.header->SessionId = session;
+        PlainClient::Reply r = Send(intruder, batch);
+        EXPECT_EQ(r.response->ResponseCode, S::ResponseCode::WRONG_SESSION);
+        EXPECT_FALSE(r.response->ActualUserProfile) << "the owner's profile went to a stranger";
+    }
+    EXPECT_EQ(StoredSerial(), 0);
+
+    // The owner goes on as before, and logs in again after a restart of the peer.
+    LocalRules rules(initial);
+    EXPECT_EQ(Send(*client_, rules.Run({1})).response->ResponseCode, S::ResponseCode::OK);
+    Restart();
+    EXPECT_EQ(client_->Login().response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(StoredSerial(), 1);
+}
+
+TEST_F(ProfileServiceTest, ThePlayersDeviceIsStoredAsAHashAndAnOlderPlayerTakesItsFirstDevice) {
+    client_->deviceId = std::string("device-7f3a9c2e41d05b68");
+    client_->Login();
+    std::ifstream file(dir_.path / ProfileStore::kFileName, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("7f3a9c2e41d05b68"), std::string::npos) << "the device id is kept in the clear";
+    EXPECT_EQ(peer_->profiles().Store().Find(PlayerId())->DeviceHash,
+              ProfileService::DeviceHash(*client_->deviceId));
+
+    // A player stored before devices were recorded belongs to the first device that logs in.
+    const rt::Guid older = rt::Guid::NewGuid();
+    peer_->profiles().Store().Create(older, peer_->profiles().Store().Find(PlayerId())->Profile, 5, {});
+    const auto bytesOf = [](const rt::Guid& id) {
+        const auto b = id.ToByteArray();
+        return rt::Bytes(b.begin(), b.end());
+    };
+    PlainClient first(peer_->port());
+    first.playerId = bytesOf(older);
+    EXPECT_EQ(first.Login().response->ResponseCode, S::ResponseCode::OK);
+    PlainClient second(peer_->port());
+    second.playerId = bytesOf(older);
+    EXPECT_EQ(second.Login().response->ResponseCode, S::ResponseCode::WRONG_SESSION);
+    EXPECT_EQ(first.Login().response->ResponseCode, S::ResponseCode::OK);
+}
+
+TEST_F(ProfileServiceTest, SocialAccountsBindToTheSessionsPlayerAndHandNoPlayerOver) {
+    const rt::Bytes ownProfile = *client_->Login().data;
+    auto bind = [](PlainClient& client, const std::string& social, bool forced) {
+        auto header = std::make_shared<S::Request>();
+        header->SetFacebookIdRequest = std::make_shared<S::SetFacebookIdRequest>();
+        header->SetFacebookIdRequest->FacebookId = social;
+        header->SetFacebookIdRequest->Forced = forced;
+        PlainClient::Reply r = client.Post("SetFacebookId", header);
+        std::shared_ptr<S::SetFacebookIdResponse> answer;
+        if (r.response->ResponseCode == S::ResponseCode::OK)
+            answer = MessagePackSerializer::Deserialize<S::SetFacebookIdResponse>(*r.data);
+        return std::make_pair(r.response->ResponseCode, answer);
+    };
+    auto lookup = [](PlainClient& client, const std::string& social) {
+        auto header = std::make_shared<S::Request>();
+        header->GetProfileByFacebookIdRequest = std::make_shared<S::GetProfileByFacebookIdRequest>();
+        header->GetProfileByFacebookIdRequest->FacebookId = social;
+        PlainClient::Reply r = client.Post("GetProfileByFacebookId", header);
+        EXPECT_EQ(r.response->ResponseCode, S::ResponseCode::OK);
+        return MessagePackSerializer::Deserialize<S::GetProfileByFacebookIdResponse>(*r.data);
+    };
+    using Code = S::GetProfileByFacebookIdCode;
+
+    EXPECT_EQ(lookup(*client_, "social-1")->ResultCode, Code::FACEBOOK_ID_NOT_FOUND);
+    EXPECT_TRUE(bind(*client_, "social-1", false).second->Success);
+    EXPECT_TRUE(bind(*client_, "social-1", false).second->Success) << "binding again is no conflict";
+    auto own = lookup(*client_, "social-1");
+    EXPECT_EQ(own->ResultCode, Code::OK);
+    EXPECT_EQ(*own->FacebookId, "social-1");
+    EXPECT_EQ(*own->Profile, ownProfile);
+
+    // Another player's binding conflicts, forced or not, and names the holder; its lookup gives no
+    // profile.
+    PlainClient other(peer_->port());
+    other.Login();
+    for (const bool forced : {false, true}) {
+        auto [code, conflict] = bind(other, "social-1", forced);
+        ASSERT_EQ(code, S::ResponseCode::OK);
+        EXPECT_FALSE(conflict->Success) << forced;
+        EXPECT_EQ(*conflict->NewPlayerId, *client_->playerId);
+    }
+    auto foreign = lookup(other, "social-1");
+    EXPECT_EQ(foreign->ResultCode, Code::OK);
+    EXPECT_FALSE(foreign->Profile);
+    EXPECT_EQ(peer_->profiles().Store().SocialOwner("social-1"), PlayerId());
+
+    // An account whose player is gone is taken over by a forced binding only.
+    peer_->profiles().Store().BindSocial("social-2", rt::Guid::NewGuid());
+    EXPECT_EQ(lookup(other, "social-2")->ResultCode, Code::USER_PROGRESS_NOT_FOUND);
+    EXPECT_FALSE(bind(other, "social-2", false).second->Success);
+    EXPECT_TRUE(bind(other, "social-2", true).second->Success);
+    EXPECT_EQ(lookup(other, "social-2")->ResultCode, Code::OK);
+
+    // No session, no binding; no account, no binding.
+    PlainClient stranger(peer_->port());
+    stranger.playerId = client_->playerId;
+    EXPECT_EQ(bind(stranger, "social-3", false).first, S::ResponseCode::WRONG_SESSION);
+    EXPECT_EQ(bind(*client_, "", false).first, S::ResponseCode::EMPTY_SOCIAL_ID);
+    EXPECT_FALSE(peer_->profiles().Store().SocialOwner("social-3"));
+}
+
+// Idle and slow connections cost the peer no worker: a well-behaved client is answered at once.
+TEST_F(ProfileServiceTest, IdleAndSlowClientsDoNotKeepTheOthersWaiting) {
+    using http::testing::RawConnection;
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < 1000; ++i)
+        crowd.push_back(
+            std::make_unique<RawConnection>(peer_->port(), ("127.0.0." + std::to_string(2 + i % 8)).c_str()));
+    for (int i = 0; i < 50; ++i) {
+        crowd.push_back(std::make_unique<RawConnection>(peer_->port(), "127.0.0.10"));
+        crowd.back()->Send("P");
+    }
+    ASSERT_TRUE(http::testing::WaitFor([&] { return peer_->server().connectionCount() >= 1000; }));
+    for (int i = 1000; i < 1050; ++i) crowd[i]->Send("O");  // a byte a second, as it were
+
+    PlainClient prompt(peer_->port());
+    prompt.SetTimeout(std::chrono::seconds(1));
+    PlainClient::Reply login = prompt.Login();
+    ASSERT_EQ(login.response->ResponseCode, S::ResponseCode::OK);
+    LocalRules rules(*login.data);
+    EXPECT_EQ(Send(prompt, rules.Run({1, 2})).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_LE(peer_->server().connectionCount(), http::HttpServerOptions{}.maxConnections);
 }
 
 TEST(ProfileServiceDefinitions, PagesAreServedAndANewerSetIsPublished) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "backend/requests/PlayerPrefKeys.h"
 #include "backend/signing/MessageCoder.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "peers/tests/requests/RequestQueueTestSupport.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Guid.h"
@@ -384,6 +388,68 @@ TEST_F(RequestQueueTest, AReplyBeyondTheSizeBoundIsAFailedAttempt) {
     engine().webRequests().set_settings(settings);
     ASSERT_TRUE(StepUntil([&] { return item->Finished; }));
     EXPECT_EQ(completed, (Lines{"big"}));
+}
+
+// The player's id outlives a damaged save storage: it is written through to the stored settings at
+// once, and read from there first.
+TEST_F(RequestQueueTest, ThePlayerIsKeptInTheStoredSettingsAsWellAsInTheSaveStorage) {
+    MakeQueue();
+    const rt::Guid mine = rt::Guid::Parse("7c9e6679-7425-40de-944b-e07fc1f90ae7");
+    queue->PlayerId(mine);
+    std::ifstream file(folder / std::string(engine::PlayerPrefs::kFileName), std::ios::binary);
+    const std::string onDisk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(onDisk.find(mine.ToString()), std::string::npos) << "not on the device yet: " << onDisk;
+    EXPECT_EQ(*storage->GetString(PlayerPrefKeys::PlayerIdKey, nullptr), mine.ToString());
+
+    // The save storage loses its copy: the player stays.
+    storage->SetString(PlayerPrefKeys::PlayerIdKey, std::string("garbage"));
+    EXPECT_EQ(queue->PlayerId(), mine);
+
+    // An id an earlier version kept in the save storage only is taken and copied.
+    const rt::Guid older = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    engine::PlayerPrefs::Current().DeleteKey(PlayerPrefKeys::StoredPlayerIdKey);
+    storage->SetString(PlayerPrefKeys::PlayerIdKey, older.ToString());
+    EXPECT_EQ(queue->PlayerId(), older);
+    EXPECT_EQ(engine::PlayerPrefs::Current().GetString(PlayerPrefKeys::StoredPlayerIdKey), older.ToString());
+}
+
+TEST_F(RequestQueueTest, TheLastFailureSaysHowARequestFailedUntilOneOfItsNameSucceeds) {
+    MakeQueue();
+    EXPECT_FALSE(queue->LastFailure());
+    peer.AddFault(BackendFault::WithStatus(503, "SyncTime"));
+    auto item = Send("a");
+    ASSERT_TRUE(StepUntil([&] { return item->FailureCount == 1; }));
+    ASSERT_TRUE(queue->LastFailure());
+    EXPECT_EQ(queue->LastFailure()->ToString(),
+              "SyncTime failed (HTTP 503): Server return wrong response code: 503 with message: Service "
+              "Unavailable");
+    EXPECT_EQ(queue->LastFailure()->Attempts, 1);
+    ASSERT_TRUE(StepUntil([&] { return item->Finished; }));
+    EXPECT_FALSE(queue->LastFailure()) << "the retry went through";
+
+    peer.AddFault(BackendFault::WithCode(S::ResponseCode::LOST_COMMANDS, "gap", "SyncTime"));
+    auto refused = Send("b");
+    ASSERT_TRUE(StepUntil([&] { return refused->Finished; }));
+    ASSERT_TRUE(queue->LastFailure());
+    EXPECT_EQ(queue->LastFailure()->HttpStatus, 200);
+    EXPECT_EQ(queue->LastFailure()->Code, S::ResponseCode::LOST_COMMANDS);
+    EXPECT_EQ(queue->LastFailure()->ToString(),
+              "SyncTime failed (HTTP 200, LOST_COMMANDS): Can't process request - bad server response code: "
+              "LOST_COMMANDS ");
+    // Another request's success leaves it; the next of its name clears it.
+    ASSERT_TRUE(StepUntil([&, login = Send("c", "InitRequest")] { return login->Finished; }));
+    EXPECT_TRUE(queue->LastFailure());
+    ASSERT_TRUE(StepUntil([&, again = Send("d")] { return again->Finished; }));
+    EXPECT_FALSE(queue->LastFailure());
+
+    // Attempts of one failure are the same failure; another status is not.
+    RequestFailure first{"SyncTime", 0, std::nullopt, "Can't process request: refused Attemp: 0", 1};
+    RequestFailure later = first;
+    later.Message = "Can't process request: refused Attemp: 7";
+    later.Attempts = 8;
+    EXPECT_TRUE(first.SameAs(later));
+    later.HttpStatus = 500;
+    EXPECT_FALSE(first.SameAs(later));
 }
 
 TEST_F(RequestQueueTest, ARetryCarriesTheIdentityAndSessionOfItsOwnAttempt) {

@@ -1,0 +1,90 @@
+#include "backend/startup/StartupProgress.h"
+
+#include <cstdio>
+
+#include "backend/login/LoginService.h"
+#include "backend/requests/RequestQueue.h"
+#include "core/di/ContainerHolder.h"
+#include "engine/time/Time.h"
+
+namespace fox::backend::startup {
+
+namespace {
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The console's emphasis tags ("<b>", "<color=red>") are for the engine's console, not a terminal.
+std::string Plain(const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t end = text.find('>', i);
+            if (end != std::string::npos && end - i <= 12) {
+                i = end;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+// The queue, once the login has made it; asking earlier would make it before its time.
+std::shared_ptr<ServerClientUtils::RequestQueue> Queue() {
+    auto container = core::ContainerHolder::Container();
+    if (!container || !container->IsRegistred<Login::LoginService>()) return nullptr;
+    return container->Resolve<ServerClientUtils::RequestQueue>();
+}
+
+}  // namespace
+
+StartupProgress::StartupProgress(Printer print) : print_(std::move(print)) {}
+
+void StartupProgress::Print(bool error, const std::string& text) {
+    if (print_) print_(error, Plain(text));
+}
+
+void StartupProgress::Write(const engine::LogEntry& entry) {
+    const std::string& m = entry.message;
+    if (StartsWith(m, "Services initialization complete")) complete_ = true;
+    if (StartsWith(m, "Initialization task failed")) {
+        failure_ = m;
+        Print(true, m);
+    } else if (entry.type == engine::LogType::Exception && !complete_) {
+        // A task that throws instead of reporting its failure ends the start-up just the same.
+        failure_ = "Initialization task threw: " + m;
+        Print(true, *failure_);
+    } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
+               StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
+               m.find("load failed") != std::string::npos || m.find("rollback failed") != std::string::npos) {
+        Print(entry.type == engine::LogType::Error, m);
+    }
+    if (m.find("successfully loaded") != std::string::npos) lastLoaded_ = m;
+}
+
+void StartupProgress::Update() {
+    if (complete_) return;
+    const auto queue = Queue();
+    if (!queue || !queue->LastFailure()) return;
+    const ServerClientUtils::RequestFailure& failure = *queue->LastFailure();
+    if (printed_ && printed_->SameAs(failure)) return;
+    printed_ = failure;
+    Print(true, failure.ToString());
+}
+
+std::string StartupProgress::IncompleteReason() {
+    const auto queue = Queue();
+    if (!queue) return {};
+    if (queue->LastFailure()) return queue->LastFailure()->ToString();
+    if (queue->SequentialRequests().empty()) return {};
+    const auto& head = *queue->SequentialRequests().front();
+    if (!head.Loader) return "waiting to send " + head.Method;
+    char waited[32];
+    std::snprintf(waited, sizeof waited, "%.1f",
+                  engine::Time::realtimeSinceStartupAsDouble() - head.LoadingBeginTimestamp);
+    return "no reply to " + head.Method + " after " + waited + " s";
+}
+
+}  // namespace fox::backend::startup

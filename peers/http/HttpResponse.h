@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace fox::peers::http {
+
+// What a handler answers. The server adds the length and the connection's fate.
+struct HttpResponse {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+    // Sends the head announcing `body`'s length, then closes the connection without the body: the
+    // client's transfer ends in an error (a fault for tests).
+    bool cutAfterHead = false;
+    // Closes the connection once this response is written.
+    bool close = false;
+
+    // The standard reason phrase of a status; "Unknown" for one without.
+    static const char* ReasonPhrase(int status);
+};
+
+}  // namespace fox::peers::http
