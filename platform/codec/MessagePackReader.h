@@ -31,10 +31,11 @@ struct DecodeBudget {
 
     // The budget of a message of `input_bytes`, saturating at the cap.
     size_t For(size_t input_bytes) const {
-        if (Allowance >= MaxBytes) return MaxBytes;
-        size_t room = MaxBytes - Allowance;
-        if (BytesPerInputByte != 0 && input_bytes >= room / BytesPerInputByte) return MaxBytes;
-        return Allowance + input_bytes * BytesPerInputByte;
+        size_t scaled;
+        if (Allowance >= MaxBytes || __builtin_mul_overflow(input_bytes, BytesPerInputByte, &scaled) ||
+            scaled >= MaxBytes - Allowance)
+            return MaxBytes;
+        return Allowance + scaled;
     }
 };
 
