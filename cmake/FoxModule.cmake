@@ -1,7 +1,8 @@
 # fox_module(<folder> [DEPS <targets...>] [PACKAGES <targets...>])
 # Builds every .cpp under <folder> (but tests/ and fuzz/) into the static library fox_<name>,
 # and every .cpp under <folder>/tests into fox_<name>_tests, registered with ctest under the
-# folder's name as label.
+# folder's name as label. Tests that count the process's allocations replace the global operator
+# new, so those under <folder>/tests/memory form a program of their own, fox_<name>_memory_tests.
 function(fox_module folder)
   cmake_parse_arguments(FM "" "" "DEPS" ${ARGN})
   string(REPLACE "-" "_" name ${folder})
@@ -19,14 +20,21 @@ function(fox_module folder)
     target_link_libraries(${lib} INTERFACE ${FM_DEPS})
   endif()
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
-  if(tests)
-    add_executable(${lib}_tests ${tests})
-    target_link_libraries(${lib}_tests PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${lib}_tests PRIVATE
-      FOX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FOX_TEST_FIXTURES="${dir}/tests/fixtures")
-    gtest_discover_tests(${lib}_tests
-      DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES LABELS ${folder})
+  file(GLOB_RECURSE memory_tests CONFIGURE_DEPENDS ${dir}/tests/memory/*.cpp)
+  if(memory_tests)
+    list(REMOVE_ITEM tests ${memory_tests})
   endif()
+  foreach(kind IN ITEMS tests memory_tests)
+    if(${kind})
+      set(exe ${lib}_${kind})
+      add_executable(${exe} ${${kind}})
+      target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+      target_compile_definitions(${exe} PRIVATE
+        FOX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FOX_TEST_FIXTURES="${dir}/tests/fixtures")
+      gtest_discover_tests(${exe}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES LABELS ${folder})
+    endif()
+  endforeach()
 endfunction()

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/JsonReader.h"
+
 namespace fox::S {
 namespace {
 
@@ -30,7 +32,12 @@ std::string HashMismatchInfo::ToJson() const {
 }
 
 HashMismatchInfo HashMismatchInfo::FromJson(std::string_view text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json json;
+    try {
+        json = platform::ParseUntrustedJson(text);  // the text comes with a reply
+    } catch (const platform::JsonReadException& e) {
+        throw std::invalid_argument(std::string("HashMismatchInfo: ") + e.what());
+    }
     if (!json.is_object()) throw std::invalid_argument("HashMismatchInfo: not a JSON object");
     HashMismatchInfo info;
     info.Commands = FromValue(json, "Commands");

@@ -84,6 +84,21 @@ size_t ReserveBound(std::uint32_t count, size_t remaining_bytes) {
     return std::min<size_t>(count, by_memory);
 }
 
+// What the decode budget counts beyond an object's own bytes: one heap block's bookkeeping (the
+// allocator's header and rounding, a shared record's control block), and one entry of a node-based or
+// hashed container (links, hash, its share of the buckets as they grow).
+inline constexpr size_t kBlockCost = 32;
+inline constexpr size_t kEntryCost = 64;
+
+// Charges a contiguous container's storage for `count` elements of which `reserved` are reserved at
+// once: past a reservation it grows by doubling, when the old storage and the new, twice the size,
+// are alive together.
+template <class E>
+void ChargeElements(MessagePackReader& r, std::uint32_t count, size_t reserved) {
+    size_t bytes = size_t{count} * sizeof(E);
+    r.Charge(kBlockCost + (reserved < count ? 3 * bytes : bytes));
+}
+
 [[noreturn]] void ThrowNotRegistered(const rt::Type& type);
 [[noreturn]] void ThrowStructIsNil();
 [[noreturn]] void ThrowDuplicateKey();
@@ -165,7 +180,13 @@ struct SequenceFormatter {
         std::uint32_t n = r.ReadArrayHeader();  // n is bounded by the bytes left
         r.EnterNested();
         items.clear();
-        if constexpr (requires { items.reserve(n); }) items.reserve(ReserveBound<E>(n, r.Remaining()));
+        if constexpr (requires { items.reserve(n); }) {
+            size_t reserved = ReserveBound<E>(n, r.Remaining());
+            if (n != 0) ChargeElements<E>(r, n, reserved);
+            items.reserve(reserved);
+        } else {
+            r.Charge(size_t{n} * (sizeof(E) + kEntryCost));  // list nodes, deque blocks
+        }
         for (std::uint32_t i = 0; i < n; ++i) {
             if constexpr (std::is_same_v<E, bool>) {
                 bool b = false;
@@ -198,6 +219,7 @@ struct SetFormatter {
         std::uint32_t n = r.ReadArrayHeader();
         r.EnterNested();
         items.clear();
+        r.Charge(size_t{n} * (sizeof(E) + kEntryCost));
         if constexpr (requires { items.reserve(n); }) items.reserve(ReserveBound<E>(n, r.Remaining()));
         for (std::uint32_t i = 0; i < n; ++i) {
             E item{};
@@ -232,6 +254,7 @@ struct MapFormatter {
         std::uint32_t n = r.ReadMapHeader();
         r.EnterNested();
         map.clear();
+        r.Charge(size_t{n} * (sizeof(typename M::value_type) + kEntryCost));
         if constexpr (requires { map.reserve(n); }) {
             map.reserve(ReserveBound<typename M::value_type>(n, r.Remaining()));
         }

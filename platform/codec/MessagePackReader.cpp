@@ -283,6 +283,13 @@ void MessagePackReader::ThrowCountTooLarge(std::uint64_t count) const {
                                             " bytes, at offset " + std::to_string(Consumed()));
 }
 
+void MessagePackReader::ThrowOverBudget(size_t bytes) const {
+    throw MessagePackSerializationException("MessagePack data decodes into more than its memory budget of " +
+                                            std::to_string(budget_) + " bytes (" + std::to_string(BudgetSpent()) +
+                                            " spent, " + std::to_string(bytes) + " more needed), at offset " +
+                                            std::to_string(Consumed()));
+}
+
 void MessagePackReader::ThrowTooDeep() const {
     throw MessagePackSerializationException("MessagePack data is nested deeper than " + std::to_string(max_depth_) +
                                             " levels, at offset " + std::to_string(Consumed()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -17,16 +18,45 @@ struct ExtensionHeader {
     std::uint32_t length = 0;
 };
 
+// The memory one decode may materialise from untrusted bytes. A byte on the wire can become a record,
+// a container slot or a string header tens of bytes wide, so without a bound a small (or highly
+// compressible) message decodes into gigabytes. The budget grows with the message: so many bytes per
+// input byte (the plain bytes of a compressed message) plus a fixed allowance, never more than a hard
+// cap per message. Real messages need up to some 25 bytes per input byte (an inventory of small item
+// records), definitions about one.
+struct DecodeBudget {
+    size_t BytesPerInputByte = 64;
+    size_t Allowance = size_t{1} << 20;
+    size_t MaxBytes = size_t{128} << 20;
+
+    // The budget of a message of `input_bytes`, saturating at the cap.
+    size_t For(size_t input_bytes) const {
+        size_t scaled;
+        if (Allowance >= MaxBytes || __builtin_mul_overflow(input_bytes, BytesPerInputByte, &scaled) ||
+            scaled >= MaxBytes - Allowance)
+            return MaxBytes;
+        return Allowance + scaled;
+    }
+};
+
 // Reads MessagePack values from a byte span. The input is untrusted: every read checks the bytes left,
 // every announced length or element count is checked against what the remaining bytes could hold before
-// anyone allocates for it, nesting (skipping included) is bounded, and any mismatch throws
-// MessagePackSerializationException.
+// anyone allocates for it, nesting (skipping included) is bounded, what the formatters materialise is
+// charged to a memory budget (DecodeBudget, for the bytes read unless the caller gives one), and any
+// mismatch or excess throws MessagePackSerializationException.
 class MessagePackReader {
 public:
     static constexpr int kDefaultMaxDepth = 128;
 
     explicit MessagePackReader(std::span<const std::uint8_t> bytes, int max_depth = kDefaultMaxDepth)
-        : begin_(bytes.data()), pos_(bytes.data()), end_(bytes.data() + bytes.size()), max_depth_(max_depth) {}
+        : MessagePackReader(bytes, max_depth, DecodeBudget{}.For(bytes.size())) {}
+    MessagePackReader(std::span<const std::uint8_t> bytes, int max_depth, size_t budget_bytes)
+        : begin_(bytes.data()),
+          pos_(bytes.data()),
+          end_(bytes.data() + bytes.size()),
+          max_depth_(max_depth),
+          budget_(budget_bytes),
+          budget_left_(budget_bytes) {}
 
     size_t Consumed() const { return static_cast<size_t>(pos_ - begin_); }
     size_t Remaining() const { return static_cast<size_t>(end_ - pos_); }
@@ -176,6 +206,14 @@ public:
     }
     void LeaveNested() { --depth_; }
 
+    // Counts `bytes` of memory about to be materialised against the budget; past it the read fails
+    // before anything is allocated for them.
+    void Charge(size_t bytes) {
+        if (bytes > budget_left_) ThrowOverBudget(bytes);
+        budget_left_ -= bytes;
+    }
+    size_t BudgetSpent() const { return budget_ - budget_left_; }
+
     [[noreturn]] void ThrowUnexpected(const char* expected) const;
     [[noreturn]] void ThrowInvalid(const std::string& message) const;
 
@@ -211,12 +249,15 @@ private:
     [[noreturn]] void ThrowEnd(size_t needed) const;
     [[noreturn]] void ThrowCountTooLarge(std::uint64_t count) const;
     [[noreturn]] void ThrowTooDeep() const;
+    [[noreturn]] void ThrowOverBudget(size_t bytes) const;
 
     const std::uint8_t* begin_;
     const std::uint8_t* pos_;
     const std::uint8_t* end_;
     int depth_ = 0;
     int max_depth_;
+    size_t budget_;
+    size_t budget_left_;
 };
 
 }  // namespace fox::platform

@@ -69,7 +69,7 @@ size_t AppendMessage(std::span<const std::uint8_t> plain, std::vector<std::uint8
 }
 
 PlainMessage::PlainMessage(std::span<const std::uint8_t> bytes, const MessagePackSerializerOptions& options)
-    : plain_(bytes) {
+    : plain_(bytes), budget_left_(options.Budget.For(bytes.size())) {
     if (options.Compression != MessagePackCompression::Lz4Block || bytes.empty()) return;
     std::uint8_t code = bytes[0];
     bool extension = (code >= MessagePackCode::Ext8 && code <= MessagePackCode::Ext32) ||
@@ -91,6 +91,10 @@ PlainMessage::PlainMessage(std::span<const std::uint8_t> bytes, const MessagePac
         inner.ThrowInvalid("Compressed message announces " + std::to_string(plain_length) + " bytes, more than its " +
                            std::to_string(block.size()) + "-byte LZ4 block can hold");
     if (block.size() > static_cast<size_t>(INT_MAX)) inner.ThrowInvalid("LZ4 block too large");
+    size_t budget = options.Budget.For(plain_length);
+    if (plain_length > budget)
+        inner.ThrowInvalid("Compressed message announces " + std::to_string(plain_length) +
+                           " bytes, more than its memory budget of " + std::to_string(budget));
 
     Pools& p = t_pools;
     if (p.buffers_in_use == p.buffers.size()) p.buffers.push_back(std::make_unique<std::vector<std::uint8_t>>());
@@ -106,6 +110,7 @@ PlainMessage::PlainMessage(std::span<const std::uint8_t> bytes, const MessagePac
     }
     plain_ = std::span<const std::uint8_t>(buffer_->data(), buffer_->size());
     compressed_size_ = outer.Consumed();
+    budget_left_ = budget - plain_length;
 }
 
 PlainMessage::~PlainMessage() {

@@ -51,10 +51,14 @@ public:
     std::span<const std::uint8_t> Bytes() const { return plain_; }
     // Input bytes of the compressed form, or 0 when the input was plain.
     size_t CompressedSize() const { return compressed_size_; }
+    // What the decode of the plain bytes may still materialise: the options' budget for them, less the
+    // decompression buffer.
+    size_t BudgetLeft() const { return budget_left_; }
 
 private:
     std::span<const std::uint8_t> plain_;
     size_t compressed_size_ = 0;
+    size_t budget_left_ = 0;
     std::vector<std::uint8_t>* buffer_ = nullptr;
 };
 
@@ -90,7 +94,7 @@ public:
     static Held<T> Deserialize(std::span<const std::uint8_t> bytes, size_t& read_size,
                                const MessagePackSerializerOptions& options = {}) {
         codec::PlainMessage message(bytes, options);
-        MessagePackReader reader(message.Bytes(), options.MaxDepth);
+        MessagePackReader reader(message.Bytes(), options.MaxDepth, message.BudgetLeft());
         Held<T> value{};
         Formatter<Held<T>>::Read(reader, value);
         read_size = message.CompressedSize() != 0 ? message.CompressedSize() : reader.Consumed();

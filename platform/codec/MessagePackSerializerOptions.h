@@ -18,6 +18,8 @@ struct MessagePackSerializerOptions {
     int MaxDepth = MessagePackReader::kDefaultMaxDepth;
     // Largest plain length a compressed message may announce; checked before anything is allocated.
     size_t MaxDecompressedLength = size_t{64} << 20;
+    // The memory a decode may take for its plain bytes, a compressed message's buffer included.
+    DecodeBudget Budget;
 
     MessagePackSerializerOptions WithCompression(MessagePackCompression compression) const {
         MessagePackSerializerOptions o = *this;

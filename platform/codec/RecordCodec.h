@@ -141,6 +141,7 @@ typename UnionTable<U>::Case MakeCase(std::int32_t key) {
             Formatter<std::shared_ptr<C>>::Read(r, item);
             value = std::move(item);
         } else {
+            r.Charge(kBlockCost + sizeof(C));
             auto item = std::make_shared<C>();
             Formatter<C>::Read(r, *item);
             value = std::move(item);

@@ -1,5 +1,6 @@
 #include "platform/fuzz/CodecFuzzEntry.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -8,8 +9,10 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/codec/JsonReader.h"
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/codec/Record.h"
@@ -102,9 +105,13 @@ void Try(std::span<const std::uint8_t> input, const MessagePackSerializerOptions
         return;
     }
     std::vector<std::uint8_t> once = MessagePackSerializer::Serialize(value);
+    // The re-encoding is shorter than an input padded with skipped values, so its own budget can be
+    // smaller than what the value already holds: the budget is not what this checks.
+    MessagePackSerializerOptions unbounded;
+    unbounded.Budget.Allowance = unbounded.Budget.MaxBytes = SIZE_MAX;
     std::vector<std::uint8_t> twice;
     try {
-        twice = MessagePackSerializer::Serialize(MessagePackSerializer::Deserialize<T>(once));
+        twice = MessagePackSerializer::Serialize(MessagePackSerializer::Deserialize<T>(once, unbounded));
     } catch (const MessagePackSerializationException& e) {
         std::fprintf(stderr, "%s\n", e.what());
         Finding("re-encoded value does not decode");
@@ -116,19 +123,23 @@ void Try(std::span<const std::uint8_t> input, const MessagePackSerializerOptions
 
 void DecodeAll(const std::uint8_t* data, size_t size) {
     std::span<const std::uint8_t> input(data, size);
-    MessagePackSerializerOptions plain;
-    plain.MaxDepth = 64;
-    MessagePackSerializerOptions lz4 = plain.WithCompression(MessagePackCompression::Lz4Block);
-    lz4.MaxDecompressedLength = 1 << 20;
+    // The limits the client and the peers decode with: a smaller decompression limit or depth would hide
+    // what a message can make of them. The LZ4 mode reads plain messages too.
+    const MessagePackSerializerOptions plain;
+    const MessagePackSerializerOptions lz4 = plain.WithCompression(MessagePackCompression::Lz4Block);
     Try<Root>(input, plain);
     Try<Root>(input, lz4);
-    Try<INode>(input, plain);
-    Try<std::vector<std::shared_ptr<Branch>>>(input, plain);
-    Try<std::map<std::string, rt::Nullable<std::vector<std::int64_t>>>>(input, plain);
+    Try<INode>(input, lz4);
+    Try<std::vector<std::shared_ptr<Branch>>>(input, lz4);
+    Try<std::map<std::string, rt::Nullable<std::vector<std::int64_t>>>>(input, lz4);
     try {
-        MessagePackReader reader(input, 64);
+        MessagePackReader reader(input);
         while (!reader.End()) reader.Skip();
     } catch (const MessagePackSerializationException&) {
+    }
+    try {
+        ParseUntrustedJson(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const JsonReadException&) {
     }
 }
 

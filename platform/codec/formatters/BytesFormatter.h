@@ -14,6 +14,7 @@ struct Formatter<rt::Bytes> {
     static void Write(MessagePackWriter& w, const rt::Bytes& value) { w.WriteBinary(value); }
     static void Read(MessagePackReader& r, rt::Bytes& value) {
         std::span<const std::uint8_t> bytes = r.ReadBinary();
+        if (!bytes.empty()) r.Charge(codec::kBlockCost + bytes.size());
         value.assign(bytes.begin(), bytes.end());
     }
     static void Json(JsonWriter& j, const rt::Bytes& value);  // Base64 text

@@ -20,6 +20,9 @@ struct Formatter<rt::Dictionary<K, V>> {
     static void Read(MessagePackReader& r, rt::Dictionary<K, V>& map) {
         std::uint32_t n = r.ReadMapHeader();
         r.EnterNested();
+        // Entries (the pair, its hash and chain link) live in an array that grows by doubling, old and new
+        // alive together, with a bucket array beside it.
+        r.Charge(size_t{n} * 3 * (sizeof(typename rt::Dictionary<K, V>::value_type) + kEntryOverhead));
         map = rt::Dictionary<K, V>();
         for (std::uint32_t i = 0; i < n; ++i) {
             K key{};
@@ -32,6 +35,8 @@ struct Formatter<rt::Dictionary<K, V>> {
         }
         r.LeaveNested();
     }
+    static constexpr size_t kEntryOverhead = 32;
+
     static void Json(JsonWriter& j, const rt::Dictionary<K, V>& map) {
         j.BeginMap();
         for (const auto& entry : map) {

@@ -92,6 +92,7 @@ struct Formatter<std::shared_ptr<T>> {
                 value.reset();
                 return;
             }
+            r.Charge(codec::kBlockCost + sizeof(T));
             auto created = std::make_shared<T>();  // the parameterless constructor, then the fields
             Formatter<T>::Read(r, *created);
             value = std::move(created);

@@ -13,6 +13,7 @@ struct Formatter<std::string> {
     static void Write(MessagePackWriter& w, const std::string& value) { w.WriteString(value); }
     static void Read(MessagePackReader& r, std::string& value) {
         std::string_view text = r.ReadStringView();
+        if (text.size() > kInlineChars) r.Charge(codec::kBlockCost + text.size() + 1);
         if (value.empty()) {
             value = std::string(text);  // construct rather than assign: the common fresh-field case
         } else {
@@ -20,6 +21,9 @@ struct Formatter<std::string> {
         }
     }
     static void Json(JsonWriter& j, const std::string& value) { j.String(value); }
+
+    // What a string holds without a heap block of its own.
+    static constexpr size_t kInlineChars = 15;
 };
 
 }  // namespace fox::platform
