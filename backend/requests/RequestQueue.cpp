@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "backend/events/PlayerIdText.h"
 #include "backend/records/BenchmarkRequest.h"
 #include "backend/requests/PlayerPrefKeys.h"
 #include "backend/save/StorageInitializer.h"
@@ -406,7 +407,8 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
             std::string logged = text;
             if (!response->DebugInfo.IsNull() && !response->DebugInfo->empty())
                 logged += " " + *response->DebugInfo;
-            engine::Debug::LogError(logged);
+            // A hash mismatch report holds both states, each naming the player in full.
+            engine::Debug::LogError(Events::MaskPlayerId(std::move(logged), *this));
             try {
                 _onFailed.Invoke(response, std::runtime_error(text));
             } catch (const std::exception& e) {
