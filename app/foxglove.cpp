@@ -158,8 +158,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<peers::LogServerPeer> logPeer;
     try {
         if (backendUrl.empty()) {
-            peers::BackendPeer::Options options;
-            options.definitionsDir = fs::path(content) / "definitions";
+            peers::BackendPeer::Options options = peers::BackendPeer::ContentOptions(content);
             backendPeer = std::make_unique<peers::BackendPeer>(options);
             backendPeer->Start();
             backendUrl = backendPeer->baseUrl();

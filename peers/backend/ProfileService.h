@@ -16,8 +16,15 @@ namespace fox::peers {
 // one handler at a time.
 class ProfileService {
 public:
-    ProfileService(const std::filesystem::path& dataDir, const std::filesystem::path& definitionsDir,
-                   std::int32_t definitionsVersion);
+    // What the peer replays batches with, and what it takes.
+    struct Rules {
+        std::filesystem::path definitionsDir;
+        std::int32_t definitionsVersion = 1;
+        std::uint32_t sharedLogicCrc = 0;
+        bool developerMode = false;
+    };
+
+    ProfileService(const std::filesystem::path& dataDir, const Rules& rules);
 
     // Loads the player the request names or creates one (a fresh id when it names none), opens a new
     // session and answers with the player's id, session, short id and profile.
@@ -25,14 +32,17 @@ public:
     // The definitions pages with their version.
     void Defs(const PeerRequest& request, PeerReply& reply);
     // Replays the batch. Refusals carry the stored profile in ActualUserProfile: WRONG_SESSION (not the
-    // player's current session, or no such player), LOST_COMMANDS (a gap after the stored serial),
-    // HASH_CHECK_FAILED (with an S.HashMismatchInfo in DebugInfo).
+    // player's current session, or no such player), UNSUPPORTED_COMMANDS (commands of other rules or
+    // definitions versions than the peer's, or a developer command while the peer is not in developer
+    // mode), LOST_COMMANDS (a gap after the stored serial), HASH_CHECK_FAILED (with an
+    // S.HashMismatchInfo in DebugInfo).
     void ProcessBatch(const PeerRequest& request, PeerReply& reply);
 
     PeerDefinitions& Definitions() { return definitions_; }
     ProfileStore& Store() { return store_; }
 
 private:
+    Rules rules_;
     PeerDefinitions definitions_;
     ProfileStore store_;
 };
