@@ -17,6 +17,7 @@
 #include "backend/config/Config.h"
 #include "backend/log/ServerLogSink.h"
 #include "backend/login/LoginService.h"
+#include "backend/requests/RequestQueue.h"
 #include "backend/save/IStorage.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/StartupBindings.h"
@@ -65,6 +66,8 @@ public:
             // A task that throws instead of reporting its failure ends the start-up just the same.
             failure = "Initialization task threw: " + m;
             Print("error", *failure);
+        } else if (StartsWith(m, backend::ServerClientUtils::RequestQueue::kBadSignatureExplanation)) {
+            Print("error", m);
         } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
                    StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
                    m.find("load failed") != std::string::npos ||

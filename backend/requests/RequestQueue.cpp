@@ -316,6 +316,11 @@ void RequestQueue::ProcessRequest(RequestQueueItem& item) {
     std::shared_ptr<S::Response> response;
     if (!ReadReply(item, collection, response)) return;
     if (response->ResponseCode == S::ResponseCode::BAD_SIGNATURE) {
+        // Retried like any critical failure, but a signature the back-end refuses has one usual cause.
+        if (!_badSignatureExplained) {
+            _badSignatureExplained = true;
+            engine::Debug::LogError(std::string(kBadSignatureExplanation));
+        }
         ProcessRequestFail(
             item, "Can't process request - bad signature. Attemp: " + std::to_string(item.FailureCount),
             true);
