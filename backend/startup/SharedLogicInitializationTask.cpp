@@ -6,7 +6,6 @@
 
 #include "backend/commands/CommandProcessor.h"
 #include "backend/save/IStorage.h"
-#include "backend/save/StorageInitializer.h"
 
 #include "core/data/IDataProvider.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
@@ -40,7 +39,8 @@ void SharedLogicInitializationTask::AutoCompletedRun() {
 }
 
 void SharedLogicInitializationTask::ReplayCommandLog(shared::ISharedLogic& logic) {
-    SaveSystem::StorageInitializer::TryInitStorage();
+    // The request queue has opened the storage by now; without one there is no log to replay.
+    if (!_Container->IsRegistred<SaveSystem::IStorage>()) return;
     auto storage = _Container->Resolve<SaveSystem::IStorage>();
     if (!storage || !storage->IsHaveAnyCommands()) return;
     const std::int32_t profileSerial = logic.CommandSerialNumber();
