@@ -311,9 +311,10 @@ bool CommandProcessor::WriteBufferToLog() {
             _storage->AddCommand(stored);
             written.push_back(command.SerialNumber);
         }
-        list.clear();
         _storage->SetUserProfile(_sharedLogic->SerializedState());
         _storage->Commit();
+        // Only a committed group leaves the buffer: one whose commit failed is written again.
+        list.clear();
     } catch (const std::exception& e) {
         OnCriticalError(std::string("Something went really wrong during operating with storage: ") +
                         e.what() + " ");

@@ -6,7 +6,6 @@
 
 #include "backend/commands/CommandProcessor.h"
 #include "backend/save/IStorage.h"
-
 #include "core/data/IDataProvider.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
 #include "engine/log/Debug.h"

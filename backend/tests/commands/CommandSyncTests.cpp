@@ -217,6 +217,25 @@ TEST_F(CommandProcessorTest, OfflineWriteFailureFailsTheCommandAndKeepsItForTheN
     EXPECT_EQ(queue->sent[0].Serials(), (Serials{1, 2}));
 }
 
+// The buffer was emptied before the commit: a commit that failed lost the group from both.
+TEST_F(CommandProcessorTest, AGroupWhoseCommitFailsStaysBufferedAndIsWrittenWithTheNext) {
+    UseConfig(true, 100, 1000.0f);
+    UseQueue();
+    Start();
+    storage->failCommit = true;
+    EXPECT_THROW(Execute(1), std::runtime_error);
+    EXPECT_TRUE(storage->commands.empty());
+    EXPECT_EQ(BufferSerials(), (Serials{1}));
+    ASSERT_EQ(criticalErrors.size(), 1u);
+    EXPECT_EQ(criticalErrors[0].rfind("Something went really wrong during operating with storage: disk I/O error", 0), 0u);
+
+    storage->failCommit = false;
+    Execute(2);
+    EXPECT_EQ(StoredSerials(), (Serials{1, 2}));
+    EXPECT_TRUE(BufferSerials().empty());
+    EXPECT_EQ(*storage->profile, logic->SerializedState());
+}
+
 TEST_F(CommandProcessorTest, OfflineBatchComesFromTheLogAndIsRemovedOnOk) {
     UseConfig(true, 100, 0.0f);
     UseQueue();
