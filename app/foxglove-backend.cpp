@@ -4,14 +4,10 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
-#include "backend/config/SharedConfig.h"
-
-#include "backend/signing/MessageCoder.h"
+#include "backend/signing/SigningConfig.h"
 #include "peers/backend/BackendPeer.h"
 
 // The development back-end on a loopback port. Serves until SIGINT or SIGTERM.
@@ -23,8 +19,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     std::string content = FOX_CONTENT_DIR;
     app.add_option("--data", data, "Folder for the peer's database (kept in memory when not given)");
-    app.add_option("--content", content, "Content folder: definitions/ pages and sharedConfig.json")
+    app.add_option("--content", content,
+                   "Content folder: definitions/ pages, sharedConfig.json and Config/SigningConfig.json")
         ->capture_default_str();
+    bool developer = false;
+    app.add_flag("--dev", developer, "Developer mode: replay the commands only developer tools send");
     CLI11_PARSE(app, argc, argv);
 
     // Wait for the stop signals on this thread; the server's threads inherit the mask.
@@ -35,18 +34,16 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     try {
-        // The signing key: FOXGLOVE_AUTH_KEY when set, else the development default.
-        fox::backend::MessageCoder::Configure(nullptr);
-        fox::peers::BackendPeer::Options options;
+        // The signing key: FOXGLOVE_AUTH_KEY when set, else the content's signing asset, else the
+        // development default, as the client chooses it.
+        fox::backend::SigningConfig::ApplyFile((std::filesystem::path(content) / "Config" / "SigningConfig.json").string());
+        // The versions the client of this content is built at, so that the peer replays its batches
+        // and offers none of its definitions as newer.
+        fox::peers::BackendPeer::Options options = fox::peers::BackendPeer::ContentOptions(content);
         options.port = port;
         options.dataDir = data;
         options.receivedCount = 0;  // a record of requests is for tests
-        options.definitionsDir = std::filesystem::path(content) / "definitions";
-        // The definitions version the client is built with, so that it takes none of ours as newer.
-        std::ifstream config(std::filesystem::path(content) / "sharedConfig.json", std::ios::binary);
-        if (!config) throw std::runtime_error("cannot read " + content + "/sharedConfig.json");
-        const std::string text((std::istreambuf_iterator<char>(config)), std::istreambuf_iterator<char>());
-        options.definitionsVersion = static_cast<std::int32_t>(fox::backend::SharedConfig::FromJsonText(text)->DefinitionsVersion);
+        options.developerMode = developer;
         fox::peers::BackendPeer peer(options);
         peer.Start();
         std::printf("foxglove-backend listening on %s\n", peer.baseUrl().c_str());

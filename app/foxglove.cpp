@@ -17,6 +17,7 @@
 #include "backend/config/Config.h"
 #include "backend/log/ServerLogSink.h"
 #include "backend/login/LoginService.h"
+#include "backend/requests/RequestQueue.h"
 #include "backend/save/IStorage.h"
 #include "backend/save/StorageInitializer.h"
 #include "backend/startup/StartupBindings.h"
@@ -116,8 +117,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<peers::LogServerPeer> logPeer;
     try {
         if (backendUrl.empty()) {
-            peers::BackendPeer::Options options;
-            options.definitionsDir = fs::path(content) / "definitions";
+            peers::BackendPeer::Options options = peers::BackendPeer::ContentOptions(content);
             options.receivedCount = 0;  // a record of requests is for tests
             backendPeer = std::make_unique<peers::BackendPeer>(options);
             backendPeer->Start();

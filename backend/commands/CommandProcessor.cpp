@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/commands/DeveloperMode.h"
+#include "backend/events/PlayerIdText.h"
 #include "backend/log/ServerLogSink.h"
 #include "backend/records/ProcessCommandsBatchRequest.h"
 #include "backend/requests/RequestQueueEventProcessor.h"
@@ -166,6 +168,15 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
         OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen");
         return nullptr;
     }
+    // Every command comes through here, whichever facade built it.
+    if (!DeveloperMode::Enabled()) {
+        const std::string developerSignal = DeveloperMode::DeveloperSignalOf(commandData);
+        if (!developerSignal.empty()) {
+            engine::Debug::LogWarning("CommandProcessor: developer command " + developerSignal +
+                                      " refused, developer mode is off");
+            return nullptr;
+        }
+    }
     if (!_sharedLogic) Init();
     if (_commandInProgress)
         throw std::logic_error("You can't call Shared Logic command during execution of another command");
@@ -197,17 +208,20 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
         recover();
         // No stack trace travels with a C++ exception; its place in the text stays empty.
         OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: " + InnerMessage(e) + "\n" + e.what() + "\n");
-        std::throw_with_nested(std::runtime_error(_sharedLogic->PlayerId().ToString()));
+        // The error names the player as the log does: the full id is a credential of the back-end.
+        std::throw_with_nested(std::runtime_error(Events::PlayerIdText(_sharedLogic->PlayerId())));
     } catch (...) {
         recover();
         OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: \nUnknown exception\n");
-        std::throw_with_nested(std::runtime_error(_sharedLogic->PlayerId().ToString()));
+        std::throw_with_nested(std::runtime_error(Events::PlayerIdText(_sharedLogic->PlayerId())));
     }
     _commandInProgress = false;
 
-    // Offline, the log holds every applied command at once, so quitting before the next sync step
-    // loses nothing.
-    if (!DebugMode() && OfflineMode()) WriteBufferToLog();
+    // Offline, the log holds every applied command before the command counts as done, so quitting
+    // or a kill before the next sync step loses nothing. A command the log did not take is no
+    // success: it stays buffered for the next write, and its caller hears of the failure.
+    if (!DebugMode() && OfflineMode() && !WriteBufferToLog())
+        throw std::runtime_error("CommandProcessor: the command could not be written to the local command log");
 
     if (onProcessingFinished) onProcessingFinished();
 
@@ -297,9 +311,10 @@ bool CommandProcessor::WriteBufferToLog() {
             _storage->AddCommand(stored);
             written.push_back(command.SerialNumber);
         }
-        list.clear();
         _storage->SetUserProfile(_sharedLogic->SerializedState());
         _storage->Commit();
+        // Only a committed group leaves the buffer: one whose commit failed is written again.
+        list.clear();
     } catch (const std::exception& e) {
         OnCriticalError(std::string("Something went really wrong during operating with storage: ") +
                         e.what() + " ");
@@ -424,8 +439,11 @@ void CommandProcessor::InvokeExecuteScheduled() {
 }
 
 void CommandProcessor::OnCriticalError(const std::string& message) {
-    ServerClientUtils::RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Invoke(message);
-    ServerLogSink::LogException(kSaveSystemTag, "CommandProcessor: " + message);
+    // A rules error may quote the state, which names the player in full.
+    const std::string masked =
+        _sharedLogic ? Events::MaskPlayerId(message, _sharedLogic->PlayerId()) : message;
+    ServerClientUtils::RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Invoke(masked);
+    ServerLogSink::LogException(kSaveSystemTag, "CommandProcessor: " + masked);
 }
 
 CommandProcessor& CommandProcessor::Instance() {

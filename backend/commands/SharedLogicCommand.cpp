@@ -1,11 +1,8 @@
 #include "backend/commands/SharedLogicCommand.h"
 
-#include <array>
 #include <stdexcept>
-#include <string_view>
 
 #include "core/di/ContainerHolder.h"
-#include "engine/log/Debug.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
@@ -22,7 +19,6 @@
 namespace fox::backend::SharedLogicClient {
 
 engine::Ref<CommandProcessor> SharedLogicCommand::_processor;
-bool SharedLogicCommand::_devModeEnabled = false;
 
 CommandProcessor& SharedLogicCommand::Processor() {
     if (!_processor) {
@@ -32,24 +28,6 @@ CommandProcessor& SharedLogicCommand::Processor() {
     }
     if (!_processor) throw std::logic_error("SharedLogicCommand: no command processor is registered");
     return *_processor;
-}
-
-bool SharedLogicCommand::DevModeEnabled() {
-    return _devModeEnabled;
-}
-
-void SharedLogicCommand::SetDevModeEnabled(bool enabled) {
-    _devModeEnabled = enabled;
-}
-
-bool SharedLogicCommand::IsDeveloperSignal(std::string_view signalTypeName) {
-    // The signals no game service sends: only the developer console makes them.
-    static constexpr std::array<std::string_view, 5> kDeveloperSignals = {
-        "GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
-        "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"};
-    for (std::string_view name : kDeveloperSignals)
-        if (signalTypeName == name) return true;
-    return false;
 }
 
 void SharedLogicCommand::IAPShopModule::PurchaseIAP(rt::Nullable<std::string> id,
@@ -118,14 +96,6 @@ void SharedLogicCommand::PromoModule::UsePromo(rt::Nullable<std::string> promoco
 
 void SharedLogicCommand::SignalsRouterModule::ProcessSignal(
     std::shared_ptr<shared::ISharedLogicSignal> signal) {
-    if (signal && !_devModeEnabled) {
-        const rt::Type& type = dynamic_cast<const rt::Object&>(*signal).GetType();
-        if (IsDeveloperSignal(type)) {
-            engine::Debug::LogWarning("SharedLogicCommand: developer signal " + type.Name() +
-                                      " ignored, developer mode is off");
-            return;
-        }
-    }
     auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
     record->signal = std::move(signal);
     Execute(ProcessSignalCode, record);

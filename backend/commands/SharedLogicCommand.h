@@ -18,7 +18,8 @@ namespace fox::backend::SharedLogicClient {
 
 // The client's only way to change the profile: one static operation per rules command, grouped by
 // module. Each packs its arguments into the command record and its envelope and hands the bytes to
-// the global container's command processor; the result is dropped.
+// the global container's command processor, which refuses developer commands while developer mode is
+// off (DeveloperMode); the result is dropped.
 class SharedLogicCommand {
 public:
     struct AccountInfoModule {
@@ -59,19 +60,8 @@ public:
     };
     struct SignalsRouterModule {
         static constexpr std::int32_t ProcessSignalCode = 36421198;
-        // A developer signal is dropped, with a warning, while developer mode is off.
         static void ProcessSignal(std::shared_ptr<shared::ISharedLogicSignal> signal);
     };
-
-    // Developer mode: while off (the default), the rules signals that only the developer console
-    // sends (give all, unlock all, offer overrides, the case advert timer) are not routed into the
-    // rules. The developer tools switch it on.
-    static bool DevModeEnabled();
-    static void SetDevModeEnabled(bool enabled);
-    // Whether a rules signal of this run-time type (or short type name) is one of those developer
-    // signals.
-    static bool IsDeveloperSignal(std::string_view signalTypeName);
-    static bool IsDeveloperSignal(const rt::Type& signalType) { return IsDeveloperSignal(signalType.Name()); }
 
     // The envelope bytes of one command record, as every operation hands them on.
     template <class TCmd>
@@ -91,7 +81,6 @@ private:
     static CommandProcessor& Processor();
 
     static engine::Ref<CommandProcessor> _processor;
-    static bool _devModeEnabled;
 };
 
 }  // namespace fox::backend::SharedLogicClient

@@ -67,6 +67,10 @@ std::string RequestQueueEventProcessor::PlayerIdText() {
     return _requestQueue ? Events::PlayerIdText(*_requestQueue) : std::string();
 }
 
+std::string RequestQueueEventProcessor::MaskPlayerId(std::string text) {
+    return _requestQueue ? Events::MaskPlayerId(std::move(text), *_requestQueue) : text;
+}
+
 std::string RequestQueueEventProcessor::PlatformMarketUri() {
     return engine::Application::Current().platform() == engine::RuntimePlatform::IPhonePlayer ? IosMarketUrl
                                                                                              : AndroidMarketUrl;
@@ -97,9 +101,16 @@ core::GenericMessageBoxScreen* RequestQueueEventProcessor::ShowDialog(core::Gene
 
 void RequestQueueEventProcessor::OnFailedRequest(const std::shared_ptr<S::Response>& response,
                                                  const std::exception& error) {
-    const std::string responseJson = response ? platform::ToJsonString(*response) : std::string("null");
+    std::string responseJson = "null";
+    if (response) {
+        nlohmann::ordered_json json = platform::ToJson(*response);
+        // The back-end's whole profile says nothing a log line can use, and names the player in its bytes.
+        if (!response->ActualUserProfile.IsNull())
+            json["ActualUserProfile"] = std::to_string(response->ActualUserProfile->size()) + " bytes";
+        responseJson = json.dump();
+    }
     const std::string errorJson = nlohmann::ordered_json{{"Message", error.what()}}.dump();
-    engine::Debug::LogWarning("TaskInitRequestQueue: " + responseJson + " " + errorJson);
+    engine::Debug::LogWarning(MaskPlayerId("TaskInitRequestQueue: " + responseJson + " " + errorJson));
     if (_criticalError) return;
     _criticalError = true;
     if (_requestQueue) _requestQueue->Freeze();
@@ -112,8 +123,8 @@ void RequestQueueEventProcessor::OnFailedRequest(const std::shared_ptr<S::Respon
         case S::ResponseCode::HASH_CHECK_FAILED: {
             try {
                 const S::HashMismatchInfo info = S::HashMismatchInfo::FromJson(debugInfo);
-                engine::Debug::Log("Server state: " + (info.Server.IsNull() ? std::string() : *info.Server));
-                engine::Debug::Log("Client state: " + (info.Client.IsNull() ? std::string() : *info.Client));
+                engine::Debug::Log(MaskPlayerId("Server state: " + info.Server.ValueOr(std::string())));
+                engine::Debug::Log(MaskPlayerId("Client state: " + info.Client.ValueOr(std::string())));
             } catch (const std::exception& e) {
                 engine::Debug::LogWarning(std::string("Can't read the hash mismatch info: ") + e.what());
             }

@@ -54,6 +54,8 @@ public:
     // The player as the dialogs name them: the short id, never the full id (which the back-end
     // takes as a credential).
     std::string PlayerIdText();
+    // `text` with the player's full id in any of its written forms replaced by PlayerIdText().
+    std::string MaskPlayerId(std::string text);
 
     virtual void OnSharedLogicException(const std::string& text);
     virtual void ShowWrongSessionMessagebox();

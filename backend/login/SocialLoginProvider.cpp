@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "backend/events/PlayerIdText.h"
 #include "backend/records/GetProfileByFacebookIdCode.h"
 #include "backend/records/GetProfileByFacebookIdRequest.h"
 #include "backend/records/GetProfileByFacebookIdResponse.h"
@@ -175,8 +176,9 @@ void SocialLoginProvider::OnSocialPlatformResponse(const std::shared_ptr<S::Data
     const rt::Bytes id = response->NewPlayerId.IsNull() ? rt::Bytes{} : *response->NewPlayerId;
     _NewSocialPlatformPlayerId =
         id.size() == 16 ? rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id.data(), 16)) : rt::Guid::Empty();
+    // The other profile's id is a credential of the back-end as much as the player's own.
     engine::Debug::Log(rt::Format("on social platform response failed (conflict) new profile id {0}",
-                                  _NewSocialPlatformPlayerId.ToString()));
+                                  Events::PlayerIdText(_NewSocialPlatformPlayerId)));
     RequestProfile();
 }
 

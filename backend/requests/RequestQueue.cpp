@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "backend/events/PlayerIdText.h"
 #include "backend/records/BenchmarkRequest.h"
 #include "backend/requests/PlayerPrefKeys.h"
 #include "backend/save/StorageInitializer.h"
@@ -337,6 +338,11 @@ void RequestQueue::ProcessRequest(RequestQueueItem& item) {
     std::shared_ptr<S::Response> response;
     if (!ReadReply(item, collection, response)) return;
     if (response->ResponseCode == S::ResponseCode::BAD_SIGNATURE) {
+        // Retried like any critical failure, but a signature the back-end refuses has one usual cause.
+        if (!_badSignatureExplained) {
+            _badSignatureExplained = true;
+            engine::Debug::LogError(std::string(kBadSignatureExplanation));
+        }
         ProcessRequestFail(
             item, "Can't process request - bad signature. Attemp: " + std::to_string(item.FailureCount), true,
             200, response->ResponseCode);
@@ -431,7 +437,8 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
             std::string logged = text;
             if (!response->DebugInfo.IsNull() && !response->DebugInfo->empty())
                 logged += " " + *response->DebugInfo;
-            engine::Debug::LogError(logged);
+            // A hash mismatch report holds both states, each naming the player in full.
+            engine::Debug::LogError(Events::MaskPlayerId(std::move(logged), *this));
             try {
                 _onFailed.Invoke(response, std::runtime_error(text));
             } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/config/Config.h"
@@ -64,6 +65,10 @@ public:
     // A critical failure (the back-end answers, but wrongly) will not mend itself within a second:
     // its retries back off, doubling up to this cap.
     static constexpr double MaxCriticalDelay = 30.0;
+    // Logged as an error at the first reply of the run that refuses a request's signature.
+    static constexpr std::string_view kBadSignatureExplanation =
+        "The back-end refuses the signature of the requests: the client and the back-end hold different "
+        "signing keys (FOXGLOVE_AUTH_KEY, else the asset Config/SigningConfig)";
     // Largest plain reply a compressed reply may announce.
     static constexpr std::size_t MaxReplyPlainBytes = std::size_t{32} << 20;
     // A requests log larger than this is started afresh.
@@ -184,6 +189,7 @@ private:
     bool _frozen = false;
     bool _isFirstRequest = true;
     std::optional<RequestFailure> _lastFailure;
+    bool _badSignatureExplained = false;
 
     FailedEvent _onFailed;
     core::Callback<> _tick{this, &RequestQueue::UpdateProviderOnOnUpdate};

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -24,6 +25,21 @@ MessageCoder::KeySource SigningConfig::Apply() {
     rt::Nullable<std::string> configured;
     if (engine::Engine::Current() != nullptr) {
         if (auto* config = engine::Resources::Load<SigningConfig>(ResourcePath)) configured = config->AuthKey;
+    }
+    return MessageCoder::Configure(configured);
+}
+
+MessageCoder::KeySource SigningConfig::ApplyFile(const std::string& path) {
+    rt::Nullable<std::string> configured;
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        SigningConfig config;
+        try {
+            config.ReadJson(nlohmann::json::parse(in));
+        } catch (const std::exception& e) {
+            throw std::invalid_argument("The signing configuration " + path + " cannot be read: " + e.what());
+        }
+        configured = config.AuthKey;
     }
     return MessageCoder::Configure(configured);
 }

@@ -23,6 +23,9 @@ public:
     // Loads the asset from the current engine's resources (when there is one) and puts the key it
     // chooses in force (MessageCoder::Configure).
     static MessageCoder::KeySource Apply();
+    // The same for a program without an engine, from the asset's file (a missing file is no asset);
+    // std::invalid_argument, naming the file but not its key, when it cannot be read.
+    static MessageCoder::KeySource ApplyFile(const std::string& path);
 };
 
 }  // namespace fox::backend

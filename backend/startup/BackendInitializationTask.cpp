@@ -1,28 +1,41 @@
 #include "backend/startup/BackendInitializationTask.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "backend/commands/CommandProcessor.h"
+#include "backend/commands/DeveloperMode.h"
 #include "backend/config/Config.h"
 #include "backend/events/BackendEventProcessor.h"
 #include "backend/network/NetworkState.h"
 #include "backend/requests/RequestQueue.h"
+#include "backend/signing/SigningConfig.h"
 #include "backend/time/SharedTime.h"
 #include "core/di/ContainerExtensions.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/settings/PlayerPrefs.h"
 
 namespace fox::backend::startup {
 
 void BackendInitializationTask::Run() {
     if (!_Container) return Fail(core::detail::MissingDependency<core::Container>(*this, "_Container"));
+    // The key signs every request and everything the storage keeps, so it is in force before either
+    // exists; a malformed one stops the start-up with its error (which names its source, never the
+    // key).
+    try {
+        SigningConfig::Apply();
+    } catch (const std::invalid_argument&) {
+        return Fail(std::current_exception());
+    }
     core::AutoCompletedTask::Run();
 }
 
 void BackendInitializationTask::AutoCompletedRun() {
     core::Container& container = *_Container;
     engine::Debug::Log("Back end initialization task run!");
+    SharedLogicClient::DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs::Current());
 
     core::ContainerExtensions::RegisterUnityScriptableObjectLazyOrNot<Config>(container, true,
                                                                               std::string(Config::kResourcePath));

@@ -10,7 +10,9 @@ namespace fox::backend::startup {
 
 // Back-end list: the plumbing of the back-end link in the global container: the configuration, the
 // request queue, the command processor, the back-end event processor, the shared clock and the
-// network state.
+// network state. Before them it puts the signing key in force (FOXGLOVE_AUTH_KEY, else the asset
+// "Config/SigningConfig", else the development default) and developer mode as the stored game
+// settings say.
 class BackendInitializationTask : public core::AutoCompletedTask {
     FOX_CLASS(BackendInitializationTask, "FG.Core.Initialization.Tasks.BackendInitializationTask",
               core::AutoCompletedTask)

@@ -1,9 +1,14 @@
 #include "backend/startup/SharedLogicInitializationTask.h"
 
+#include <exception>
 #include <string>
+#include <vector>
 
+#include "backend/commands/CommandProcessor.h"
+#include "backend/save/IStorage.h"
 #include "core/data/IDataProvider.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
+#include "engine/log/Debug.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/engine/SharedLogicCore.h"
@@ -25,7 +30,40 @@ void SharedLogicInitializationTask::AutoCompletedRun() {
     auto definitions = _Container->Resolve<core::IDataProvider<shared::Definitions>>()->Data();
     auto logic = std::make_shared<shared::SharedLogicCore>(_UserProfile, definitions, nullptr);
     logic->OnLogMessage.Add([](const std::string&) {});
+    ReplayCommandLog(*logic);
     _Container->RegisterInstance<shared::ISharedLogic>(logic);
+    // The processor sends what the log holds from the start, not only once a first command makes it.
+    if (_Container->IsRegistred<SharedLogicClient::CommandProcessor>())
+        _Container->Resolve<SharedLogicClient::CommandProcessor>();
+}
+
+void SharedLogicInitializationTask::ReplayCommandLog(shared::ISharedLogic& logic) {
+    // The request queue has opened the storage by now; without one there is no log to replay.
+    if (!_Container->IsRegistred<SaveSystem::IStorage>()) return;
+    auto storage = _Container->Resolve<SaveSystem::IStorage>();
+    if (!storage || !storage->IsHaveAnyCommands()) return;
+    const std::int32_t profileSerial = logic.CommandSerialNumber();
+    const std::int32_t first = storage->FirstCommandSerial();
+    const std::int32_t last = storage->LastCommandSerial();
+    const std::string range = std::to_string(first) + ".." + std::to_string(last);
+    try {
+        SharedLogicClient::CommandProcessor::ApplyCommandsFromLogToState(logic);
+    } catch (const std::exception& e) {
+        // The back-end, which replays the same log, decides; the batch it refuses says so to the player.
+        engine::Debug::LogError("SharedLogicInitializationTask: the command log " + range +
+                                " does not apply to the profile at serial " + std::to_string(profileSerial) + ": " +
+                                e.what());
+        return;
+    }
+    // What the replayed commands announced, the player saw in the run that made them.
+    if (!logic.OnExecuteScheduled().Empty()) logic.OnExecuteScheduled().Invoke();
+    const std::vector<SaveSystem::Command> tail = storage->GetCommands(last, last);
+    if (!tail.empty() && tail.back().Hash && *tail.back().Hash != logic.GetStateControlHash()) {
+        engine::Debug::LogWarning("SharedLogicInitializationTask: the command log " + range +
+                                  " replays to another state than it was written with");
+    }
+    engine::Debug::Log("SharedLogicInitializationTask: command log " + range + " replayed onto the profile at serial " +
+                       std::to_string(profileSerial));
 }
 
 }  // namespace fox::backend::startup

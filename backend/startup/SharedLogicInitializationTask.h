@@ -6,6 +6,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/logging/ILogger.h"
 #include "core/tasks/AutoCompletedTask.h"
+#include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/records/UserProfile.h"
 
 namespace fox::backend::startup {
@@ -13,6 +14,11 @@ namespace fox::backend::startup {
 // Back-end list, after the login: the rules engine over the player's profile and the loaded
 // definitions, registered as ISharedLogic. Without a profile (the login could not read one) or
 // without definitions it reports failure rather than building rules over nothing.
+//
+// The commands of the local log that the back-end has not confirmed are replayed onto the profile
+// (those it has are skipped by their serials), so the rules stand where the player left them, the
+// next command continues after the highest stored serial, and the log's batch carries the hash the
+// back-end reaches too. Then it makes the command processor, which sends the log.
 class SharedLogicInitializationTask : public core::AutoCompletedTask {
     FOX_CLASS(SharedLogicInitializationTask, "FG.Core.Initialization.Tasks.SharedLogicInitializationTask",
               core::AutoCompletedTask)
@@ -25,6 +31,8 @@ protected:
     void AutoCompletedRun() override;
 
 private:
+    void ReplayCommandLog(shared::ISharedLogic& logic);
+
     std::shared_ptr<S::UserProfile> _UserProfile;
     std::shared_ptr<core::ILogger> _Logger;
     std::shared_ptr<core::Container> _Container;

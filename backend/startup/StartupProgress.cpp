@@ -56,6 +56,8 @@ void StartupProgress::Write(const engine::LogEntry& entry) {
         // A task that throws instead of reporting its failure ends the start-up just the same.
         failure_ = "Initialization task threw: " + m;
         Print(true, *failure_);
+    } else if (StartsWith(m, ServerClientUtils::RequestQueue::kBadSignatureExplanation)) {
+        Print(true, m);
     } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
                StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
                m.find("load failed") != std::string::npos || m.find("rollback failed") != std::string::npos) {

@@ -1,7 +1,13 @@
 #include "core/startup/InitializerBase.h"
 
 #include "core/contexts/CoreContext.h"
+#include "core/contexts/GameContext.h"
+#include "core/contexts/MainMenuContext.h"
+#include "core/contexts/MatchMakingContext.h"
 #include "core/di/ContainerHolder.h"
+#include "core/di/GameContainer.h"
+#include "core/di/MatchMakingContainer.h"
+#include "core/di/MenuContainer.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/ExceptionMessage.h"
 #include "core/scenes/SceneManagerService.h"
@@ -23,6 +29,15 @@ struct StartUpState {
 StartUpState& State() {
     static StartUpState state;
     return state;
+}
+
+// The context of the scene scope still loaded, whose services hold it as the core context's do.
+template <class TContainer, class TContext>
+void UnloadSceneContext(Container& global) {
+    if (!global.IsRegistred<TContainer>()) return;
+    std::shared_ptr<TContainer> scope = global.Resolve<TContainer>();
+    if (!scope || !scope->template IsRegistred<TContext>()) return;
+    if (auto context = scope->template Resolve<TContext>()) context->UnloadService();
 }
 
 }  // namespace
@@ -47,6 +62,9 @@ void InitializerBase::ResetStartUp() {
         if (container->IsRegistred<SceneManagerService>()) {
             if (auto manager = container->Resolve<SceneManagerService>()) manager->UnloadService();
         }
+        UnloadSceneContext<MenuContainer, MainMenuContext>(*container);
+        UnloadSceneContext<MatchMakingContainer, MatchMakingContext>(*container);
+        UnloadSceneContext<GameContainer, GameContext>(*container);
         // The core context and its services hold each other until it is unloaded.
         if (container->IsRegistred<CoreContext>()) {
             if (auto context = container->Resolve<CoreContext>()) context->UnloadService();

@@ -41,7 +41,7 @@ public:
     // The start-up queue, kept alive for the life of the process.
     static const std::shared_ptr<TaskQueue>& StartUpQueue();
     // Forgets the start-up, as a new process would: drops the queues of the global scene manager and
-    // unloads the core context. For the end of the process and for tests and tools that start the
+    // unloads the context of a scene scope still loaded, then the core context. For the end of the process and for tests and tools that start the
     // client more than once in one process; never while one of those queues is running a task.
     static void ResetStartUp();
 

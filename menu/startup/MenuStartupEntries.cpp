@@ -4,12 +4,19 @@
 
 #include "core/di/MenuContainer.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/services/EndDayTimerService.h"
 
 namespace fox::menu::startup {
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
+        // A global service, loaded with the back-end services.
+        {"SharedLogicSignalRouterContextService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<SharedLogicSignalRouterContextService>>());
+         }},
         {"EndDayTimerService",
          [] {
              return std::shared_ptr<core::Task>(

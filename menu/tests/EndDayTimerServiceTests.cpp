@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,9 +114,10 @@ TEST_F(EndDayTimerServiceTest, UnloadingTheMenuStopsTheCountdown) {
 
 TEST_F(EndDayTimerServiceTest, TheMenuEntryLoadsTheServiceIntoTheMenuContainer) {
     const auto entries = startup::Entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].first, "EndDayTimerService");
-    EXPECT_NE(entries[0].second(), entries[0].second());
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [](const auto& e) { return e.first == "EndDayTimerService"; });
+    ASSERT_NE(entry, entries.end());
+    EXPECT_NE(entry->second(), entry->second());
 }
 
 // The countdown itself.

@@ -1,8 +1,11 @@
 #include "peers/backend/BackendPeer.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "backend/config/SharedConfig.h"
 #include "backend/records/DataCollection.h"
 #include "backend/records/ResponseException.h"
 #include "backend/signing/MessageCoder.h"
@@ -26,6 +29,19 @@ bool IsPlainPath(const std::string& path) {
 
 }  // namespace
 
+BackendPeer::Options BackendPeer::ContentOptions(const std::filesystem::path& content) {
+    Options options;
+    options.definitionsDir = content / "definitions";
+    const std::filesystem::path file = content / "sharedConfig.json";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto stamps = backend::SharedConfig::FromJsonText(text);
+    options.definitionsVersion = static_cast<std::int32_t>(stamps->DefinitionsVersion);
+    options.sharedLogicCrc = stamps->SharedLogicCrc;
+    return options;
+}
+
 BackendPeer::BackendPeer() : BackendPeer(Options{}) {}
 
 BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
@@ -38,7 +54,12 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
         "back-end peer", http,
         [this](const http::HttpRequest& req, http::HttpResponse& res) { Route(req, res); });
     if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
-    profiles_ = std::make_unique<ProfileService>(options_.dataDir, options_.definitionsDir, options_.definitionsVersion);
+    ProfileService::Rules rules;
+    rules.definitionsDir = options_.definitionsDir;
+    rules.definitionsVersion = options_.definitionsVersion;
+    rules.sharedLogicCrc = options_.sharedLogicCrc;
+    rules.developerMode = options_.developerMode;
+    profiles_ = std::make_unique<ProfileService>(options_.dataDir, rules);
     InstallDefaultRoutes();
 }
 

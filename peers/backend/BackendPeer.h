@@ -32,7 +32,13 @@ public:
         std::filesystem::path dataDir;  // where the peer keeps its database; in memory when empty
         // The definitions pages the peer serves and runs the rules with; none when empty.
         std::filesystem::path definitionsDir;
+        // The versions the peer's rules and definitions are built at: a batch of commands made at
+        // others is refused (UNSUPPORTED_COMMANDS), since the peer cannot replay them.
         std::int32_t definitionsVersion = 1;
+        std::uint32_t sharedLogicCrc = 0;
+        // Whether commands that only developer tools send (give all, unlock all...) are replayed; a
+        // batch holding one is refused otherwise (UNSUPPORTED_COMMANDS).
+        bool developerMode = false;
         std::string basePath = "/api";
         std::size_t maxBodyBytes = 8u * 1024u * 1024u;
         // Deadlines and connection caps; the body limit is maxBodyBytes.
@@ -45,6 +51,10 @@ public:
         std::function<std::int64_t()> nowTicks;
     };
     using Handler = std::function<void(const PeerRequest&, PeerReply&)>;
+
+    // Options for the peer of a content folder: its definitions pages, and the versions its
+    // "sharedConfig.json" stamps the client with. std::runtime_error when that file cannot be read.
+    static Options ContentOptions(const std::filesystem::path& content);
 
     BackendPeer();
     explicit BackendPeer(Options options);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/records/GetProfileByFacebookIdResponse.h"
+#include "backend/commands/DeveloperMode.h"
 #include "backend/records/HashMismatchInfo.h"
 #include "backend/records/ResponseException.h"
 #include "backend/records/SetFacebookIdResponse.h"
@@ -87,9 +88,8 @@ rt::Bytes ProfileService::DeviceHash(const std::string& deviceId) {
     return out;
 }
 
-ProfileService::ProfileService(const std::filesystem::path& dataDir, const std::filesystem::path& definitionsDir,
-                               std::int32_t definitionsVersion)
-    : definitions_(definitionsDir, definitionsVersion), store_(dataDir) {}
+ProfileService::ProfileService(const std::filesystem::path& dataDir, const Rules& rules)
+    : rules_(rules), definitions_(rules.definitionsDir, rules.definitionsVersion), store_(dataDir) {}
 
 rt::Bytes ProfileService::NewProfile(const rt::Guid& player) {
     shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player), definitions_.Rules());
@@ -152,14 +152,38 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
     } catch (const std::exception& e) {
         throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, std::string("unreadable batch: ") + e.what());
     }
+    if (!batch) throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, "a nil batch");
     std::vector<std::shared_ptr<shared::Command>> commands;
-    if (batch && batch->commandsList) commands = *batch->commandsList;
+    if (batch->commandsList) commands = *batch->commandsList;
     for (const auto& command : commands)
         if (!command) throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, "a null command in the batch");
     if (header.ProcessCommandsBatchRequest->CommandCount != static_cast<std::int64_t>(commands.size()))
         throw S::ResponseException(S::ResponseCode::INVALID_COMMAND_COUNTER,
                                    "the header counts " + std::to_string(header.ProcessCommandsBatchRequest->CommandCount) +
                                        " commands, the batch holds " + std::to_string(commands.size()));
+
+    // Commands replay only with the rules and definitions they were made with.
+    if (batch->SharedLogicCrc != rules_.sharedLogicCrc ||
+        batch->DefinitionsVersion != static_cast<std::uint32_t>(rules_.definitionsVersion)) {
+        return Refuse(reply, S::ResponseCode::UNSUPPORTED_COMMANDS,
+                      "commands of rules " + std::to_string(batch->SharedLogicCrc) + " and definitions " +
+                          std::to_string(batch->DefinitionsVersion) + ": the back-end runs rules " +
+                          std::to_string(rules_.sharedLogicCrc) + " and definitions " +
+                          std::to_string(rules_.definitionsVersion),
+                      &stored->Profile);
+    }
+    if (!rules_.developerMode) {
+        for (const auto& command : commands) {
+            if (!command->SerializedCommandData) continue;
+            const std::string developerSignal =
+                backend::SharedLogicClient::DeveloperMode::DeveloperSignalOf(*command->SerializedCommandData);
+            if (developerSignal.empty()) continue;
+            return Refuse(reply, S::ResponseCode::UNSUPPORTED_COMMANDS,
+                          "developer command " + developerSignal + " (serial " + std::to_string(command->SerialNumber) +
+                              "): the back-end is not in developer mode",
+                          &stored->Profile);
+        }
+    }
 
     std::shared_ptr<S::UserProfile> profile = shared::Serializer::Deserialize<S::UserProfile>(stored->Profile);
     shared::SharedLogicCore engine(profile, definitions_.Rules());

@@ -17,8 +17,15 @@ namespace fox::peers {
 // peer runs one handler at a time.
 class ProfileService {
 public:
-    ProfileService(const std::filesystem::path& dataDir, const std::filesystem::path& definitionsDir,
-                   std::int32_t definitionsVersion);
+    // What the peer replays batches with, and what it takes.
+    struct Rules {
+        std::filesystem::path definitionsDir;
+        std::int32_t definitionsVersion = 1;
+        std::uint32_t sharedLogicCrc = 0;
+        bool developerMode = false;
+    };
+
+    ProfileService(const std::filesystem::path& dataDir, const Rules& rules);
 
     // Loads the player the request names or creates one (a fresh id when it names none, else the
     // id it names), opens a new session and answers with the player's id, session, short id and
@@ -30,7 +37,9 @@ public:
     void Defs(const PeerRequest& request, PeerReply& reply);
     // Replays the batch. Refusals carry the stored profile in ActualUserProfile: WRONG_SESSION (a
     // session the player had before; none for a session never issued to it or for no such
-    // player), LOST_COMMANDS (a gap after the stored serial), HASH_CHECK_FAILED (with an
+    // player), UNSUPPORTED_COMMANDS (commands of other rules or definitions versions than the
+    // peer's, or a developer command while the peer is not in developer mode), LOST_COMMANDS (a
+    // gap after the stored serial), HASH_CHECK_FAILED (with an
     // S.HashMismatchInfo in DebugInfo).
     void ProcessBatch(const PeerRequest& request, PeerReply& reply);
     // Binds a social account to the player of the current session (S.SetFacebookIdResponse, plain):
@@ -54,6 +63,7 @@ private:
     // The player of the request's current session; WRONG_SESSION otherwise.
     ProfileStore::Player SessionPlayer(const S::Request& header);
 
+    Rules rules_;
     PeerDefinitions definitions_;
     ProfileStore store_;
 };

@@ -150,6 +150,8 @@ void Storage::AddCommand(const Command& command) {
     } catch (const std::exception& e) {
         _log->ServerLogError(kTag, "CommandProcessor: Can't append commands to binary log " + path +
                                        " exception: " + e.what() + " ");
+        // The caller must not take the command for stored.
+        throw;
     }
 }
 
@@ -181,6 +183,7 @@ void Storage::ReadLog(const std::function<bool(const shared::CommandBatch* batch
         if (stored != computed) {
             _log->ServerLogError(kTag, "Broken command in log, wrong CRC " + std::to_string(stored) + " " +
                                            std::to_string(computed));
+            _brokenRecordAt = pos;
             throw CommandLogException(CommandLogException::ExceptionType::WrongCRC, "wrong CRC");
         }
         auto batch = platform::LZ4MessagePackSerializer::Deserialize<shared::CommandBatch>(payload);
@@ -220,7 +223,10 @@ std::vector<Command> Storage::ReadAllCommandsFromDisk() {
 }
 
 void Storage::OnBrokenLog() {
-    TryDeleteFile(DiskLogPath());
+    // The records before the damaged one passed their checks: only the damaged one and what follows go.
+    const std::string path = DiskLogPath();
+    if (_brokenRecordAt <= 0 || ::truncate(path.c_str(), _brokenRecordAt) != 0) TryDeleteFile(path);
+    _brokenRecordAt = -1;
     _log->ServerLogError(kTag, "CommandProcessor: File commands.bin corrupted!Please restart the game.");
 }
 
@@ -291,26 +297,43 @@ void Storage::RemoveFirstNBytesFromFile(const std::string& path, std::int64_t n)
     }
 }
 
-rt::Nullable<rt::Bytes> Storage::UserProfile() {
-    const std::string path = SavePath();
+Storage::ProfileRead Storage::ReadProfileFile(const std::string& path, std::string_view crcKey,
+                                             rt::Nullable<rt::Bytes>& out) {
     std::string content;
     std::string error;
     const auto status = engine::AtomicFile::Read(path, kMaxProfileBytes, content, &error);
-    if (status == engine::AtomicFile::ReadStatus::Missing) return nullptr;
-    if (status != engine::AtomicFile::ReadStatus::Ok) {
-        _log->ServerLogError(kTag, "FileSystemStorage.Storage: can't read UserProfile bytes from file, returning null");
-        RemoveProfileFiles();
-        return nullptr;
-    }
+    if (status == engine::AtomicFile::ReadStatus::Missing) return ProfileRead::Missing;
+    if (status != engine::AtomicFile::ReadStatus::Ok) return ProfileRead::Unreadable;
     rt::Bytes data(content.begin(), content.end());
-    const auto computed = static_cast<std::int32_t>(Crc(data));
-    const std::int32_t stored = _settingsStore->GetInt(SaveCrcKey, 0);
-    if (stored != 0 && stored != computed) {
-        _log->ServerLogError(kTag, "FileSystemStorage.Storage: file with UserProfile has wrong CRC, returning null!");
-        RemoveProfileFiles();
-        return nullptr;
+    const std::int32_t stored = _settingsStore->GetInt(crcKey, 0);
+    if (stored != 0 && stored != static_cast<std::int32_t>(Crc(data))) return ProfileRead::WrongCrc;
+    out = std::move(data);
+    return ProfileRead::Ok;
+}
+
+rt::Nullable<rt::Bytes> Storage::UserProfile() {
+    rt::Nullable<rt::Bytes> data;
+    switch (ReadProfileFile(SavePath(), SaveCrcKey, data)) {
+        case ProfileRead::Ok:
+            return data;
+        case ProfileRead::Missing:
+            break;
+        case ProfileRead::Unreadable:
+            _log->ServerLogError(kTag, "FileSystemStorage.Storage: can't read UserProfile bytes from file, returning null");
+            RemoveProfileFiles();
+            break;
+        case ProfileRead::WrongCrc:
+            _log->ServerLogError(kTag, "FileSystemStorage.Storage: file with UserProfile has wrong CRC, returning null!");
+            RemoveProfileFiles();
+            break;
     }
-    return data;
+    // The profile before the last write, checked against the checksum it was written with.
+    rt::Nullable<rt::Bytes> previous;
+    if (ReadProfileFile(SavePathBak(), SaveBakCrcKey, previous) == ProfileRead::Ok) {
+        _log->ServerLogInfo(kTag, "FileSystemStorage.Storage: UserProfile read from its backup " + SavePathBak());
+        return previous;
+    }
+    return nullptr;
 }
 
 void Storage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
@@ -326,6 +349,8 @@ void Storage::SaveSerializedStateOnDisk(const rt::Bytes& data) {
         const auto status = engine::AtomicFile::Read(path, kMaxProfileBytes, previous, &error);
         if (status == engine::AtomicFile::ReadStatus::Ok) {
             if (!engine::AtomicFile::Write(SavePathBak(), previous, &error)) throw std::runtime_error(error);
+            // The backup is checked against the checksum its content was written with.
+            _settingsStore->SetInt(SaveBakCrcKey, _settingsStore->GetInt(SaveCrcKey, 0));
         } else if (status != engine::AtomicFile::ReadStatus::Missing) {
             throw std::runtime_error(error.empty() ? "cannot read " + path : error);
         }
@@ -339,7 +364,7 @@ void Storage::SaveSerializedStateOnDisk(const rt::Bytes& data) {
     _settingsStore->SetInt(SaveCrcKey, static_cast<std::int32_t>(Crc(data)));
 }
 
-bool Storage::IsStorageEmpty() { return !FileExists(SavePath()); }
+bool Storage::IsStorageEmpty() { return !FileExists(SavePath()) && !FileExists(SavePathBak()); }
 
 void Storage::SetString(std::string_view key, const rt::Nullable<std::string>& val) {
     _settingsStore->SetString(key, val.ValueOr(std::string()));

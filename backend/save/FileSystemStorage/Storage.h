@@ -20,14 +20,17 @@ class CommandBatch;
 namespace fox::backend::SaveSystem::FileSystemStorage {
 
 // The save storage on plain files in one folder: the command log as length-prefixed, CRC-checked
-// records, the profile as raw bytes with the previous one kept as ".bak", strings and the profile's
-// checksum in the key-value store. No transactions; every query reads the files again.
+// records, the profile as raw bytes with the previous one kept as ".bak" (read when the profile
+// itself cannot be), strings and the checksums in the key-value store. No transactions; every query
+// reads the files again.
 class Storage final : public rt::Object, public IStorage {
     FOX_CLASS(Storage, "CorvidLib.SaveSystem.FileSystemStorage.Storage", rt::Object, IStorage)
     FOX_DEPENDENCIES(Storage, FOX_DEPENDENCY(_log), FOX_DEPENDENCY(_settingsStore))
 public:
     static constexpr std::int32_t MaxBytesPerRequest = 10240;
     static constexpr const char* SaveCrcKey = "SaveCRC";
+    // The checksum of the ".bak" profile, the one "SaveCRC" held when the profile was copied there.
+    static constexpr const char* SaveBakCrcKey = "SaveCRCBak";
 
     // Takes the log and the settings store from the global container.
     explicit Storage(std::string savePath);
@@ -52,6 +55,7 @@ public:
     std::int32_t RemoveCommandsRange(std::int32_t serialFrom, std::int32_t serialTo) override;
     rt::Nullable<rt::Bytes> UserProfile() override;
     void SetUserProfile(const rt::Nullable<rt::Bytes>& value) override;
+    // True when neither the profile nor its backup exists.
     bool IsStorageEmpty() override;
     void SetString(std::string_view key, const rt::Nullable<std::string>& val) override;
     rt::Nullable<std::string> GetString(std::string_view key, const rt::Nullable<std::string>& defaultValue) override;
@@ -65,8 +69,11 @@ private:
     // std::runtime_error for one that cannot be read.
     void ReadLog(const std::function<bool(const shared::CommandBatch* batch, std::int64_t recordBytes)>& onRecord);
     std::vector<Command> ReadAllCommandsFromDisk();
-    // What to do when a log record fails its check: the log goes, the profile and its backup stay.
+    // What to do when a log record fails its check: the log is cut before that record, so the
+    // records before it, which passed, stay; the profile and its backup stay too.
     void OnBrokenLog();
+    enum class ProfileRead { Ok, Missing, Unreadable, WrongCrc };
+    ProfileRead ReadProfileFile(const std::string& path, std::string_view crcKey, rt::Nullable<rt::Bytes>& out);
     void SaveSerializedStateOnDisk(const rt::Bytes& data);
     void RemoveFirstNBytesFromFile(const std::string& path, std::int64_t n);
     // The profile files without the backup, which may still hold a good older profile.
@@ -82,6 +89,8 @@ private:
     std::shared_ptr<ISettingsStore> _settingsStore;
     std::string _savePath;
     bool _tailChecked = false;
+    // Where the record that failed its check starts, while the failure is handled.
+    std::int64_t _brokenRecordAt = -1;
 };
 
 }  // namespace fox::backend::SaveSystem::FileSystemStorage

@@ -1,14 +1,20 @@
 #include "backend/save/SQLiteStorage/Storage.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "backend/log/ServerLogSink.h"
 #include "backend/save/MessageCoderSigner.h"
 #include "backend/save/SQLiteStorage/Command.h"
 #include "engine/app/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "runtime/DateTime.h"
 
 namespace fox::backend::SaveSystem::SQLiteStorage {
 namespace {
@@ -48,6 +54,32 @@ int DeleteRange(SQLite::Database& db, std::int32_t from, std::int32_t to) {
     return statement.exec();
 }
 
+// The free name `path` + ".damaged-" + the UTC time (and a number when taken).
+std::string AsideName(const std::string& path) {
+    const std::string base =
+        path + ".damaged-" + rt::DateTime(engine::Time::UtcNowTicks()).ToString("yyyyMMdd'T'HHmmss'Z'");
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Moves the database file and the journal files that belong to it out of the way; a journal left
+// beside a new database would be rolled into it.
+std::string KeepAside(const std::string& path) {
+    const std::string aside = AsideName(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) throw SQLite::Exception("cannot move the damaged database " + path + " aside: " + ec.message());
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::string journal = path + suffix;
+        if (!std::filesystem::exists(journal, ec)) continue;
+        std::filesystem::rename(journal, aside + suffix, ec);
+        if (ec) throw SQLite::Exception("cannot move " + journal + " aside: " + ec.message());
+    }
+    return aside;
+}
+
 }  // namespace
 
 Storage::Storage(const std::string& path, std::shared_ptr<const IStorageSigner> signer)
@@ -59,14 +91,30 @@ Storage::Storage(const std::string& path, std::shared_ptr<const IStorageSigner> 
 Storage::~Storage() = default;
 
 std::shared_ptr<Storage> Storage::MakeDefaultStorage() {
-    return std::make_shared<Storage>(engine::Application::Current().persistentDataPath() + "/database.sqlite",
-                                     std::make_shared<MessageCoderSigner>());
+    return OpenOrKeepAside(engine::Application::Current().persistentDataPath() + "/database.sqlite",
+                           std::make_shared<MessageCoderSigner>());
 }
 
 std::shared_ptr<Storage> Storage::MakeDefaultStorage(std::string_view pathSuffix) {
     std::string path = engine::Application::Current().persistentDataPath() + "/database";
     path.append(pathSuffix).append(".sqlite");
-    return std::make_shared<Storage>(path, std::make_shared<MessageCoderSigner>());
+    return OpenOrKeepAside(path, std::make_shared<MessageCoderSigner>());
+}
+
+std::shared_ptr<Storage> Storage::OpenOrKeepAside(const std::string& path,
+                                                  std::shared_ptr<const IStorageSigner> signer) {
+    std::string damage;
+    try {
+        auto storage = std::make_shared<Storage>(path, signer);
+        storage->CheckIntegrity();
+        return storage;
+    } catch (const SQLite::Exception& e) {
+        damage = e.what();
+    }
+    const std::string aside = KeepAside(path);
+    engine::Debug::LogError("SQLiteStorage: " + path + " is damaged (" + damage + "); it is kept as " + aside +
+                            " and a new database is started");
+    return std::make_shared<Storage>(path, std::move(signer));
 }
 
 SQLite::Database& Storage::Db() {
@@ -86,11 +134,26 @@ void Storage::CreateTables() {
     db.exec("create unique index if not exists \"StringPair_Key\" on \"StringPair\"(\"Key\")");
 }
 
+void Storage::CheckIntegrity() {
+    SQLite::Statement check(Db(), "pragma quick_check");
+    std::string problems;
+    while (check.executeStep()) {
+        const std::string line = check.getColumn(0).getString();
+        if (line == "ok") continue;
+        if (!problems.empty()) problems += "; ";
+        problems += line;
+    }
+    if (!problems.empty()) throw SQLite::Exception("the integrity check fails: " + problems);
+}
+
+// A write that fails is logged and raised: its caller must never take it for stored. A transaction it
+// leaves open is rolled back, so that nothing of the group is kept and the next one can begin.
 void Storage::BeginTransaction() {
     try {
         Db().exec("begin transaction");
     } catch (const SQLite::Exception& e) {
         ServerLogSink::LogException("SQLiteStorage.BeginTransaction", e.what());
+        throw;
     }
 }
 
@@ -99,6 +162,17 @@ void Storage::Commit() {
         Db().exec("commit");
     } catch (const SQLite::Exception& e) {
         ServerLogSink::LogException("SQLiteStorage.Commit", e.what());
+        RollBackOpenTransaction();
+        throw;
+    }
+}
+
+void Storage::RollBackOpenTransaction() {
+    if (!_db || sqlite3_get_autocommit(_db->getHandle()) != 0) return;
+    try {
+        _db->exec("rollback");
+    } catch (const SQLite::Exception& e) {
+        ServerLogSink::LogException("SQLiteStorage.Rollback", e.what());
     }
 }
 
@@ -122,6 +196,8 @@ void Storage::AddCommand(const SaveSystem::Command& command) {
         statement.exec();
     } catch (const SQLite::Exception& e) {
         ServerLogSink::LogException(kStorageTag, std::string("AddCommand: ") + e.what());
+        RollBackOpenTransaction();
+        throw;
     }
 }
 

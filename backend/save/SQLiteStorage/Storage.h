@@ -29,10 +29,17 @@ public:
     ~Storage() override;
 
     // "/database.sqlite", or "/database{pathSuffix}.sqlite", in the persistent data folder, signed
-    // with the request-signing key.
+    // with the request-signing key (OpenOrKeepAside).
     static std::shared_ptr<Storage> MakeDefaultStorage();
     static std::shared_ptr<Storage> MakeDefaultStorage(std::string_view pathSuffix);
+    // Opens the database at `path`; one that SQLite cannot read or whose check fails is renamed to
+    // `path` + ".damaged-" + the UTC time (with its journal files), never deleted, reported in one
+    // error line, and a new database is started in its place. Throws only when the damaged file
+    // cannot be moved aside or the new one cannot be opened.
+    static std::shared_ptr<Storage> OpenOrKeepAside(const std::string& path,
+                                                    std::shared_ptr<const IStorageSigner> signer);
 
+    // BeginTransaction, Commit and AddCommand log a failure under their tags and raise it again.
     void BeginTransaction() override;
     void Commit() override;
     void AddCommand(const SaveSystem::Command& command) override;
@@ -53,6 +60,9 @@ public:
 private:
     SQLite::Database& Db();
     void CreateTables();
+    // Throws SQLite::Exception unless SQLite's quick check of the whole file passes.
+    void CheckIntegrity();
+    void RollBackOpenTransaction();
     // The row's Data, when the row exists and Data is not null.
     rt::Nullable<rt::Bytes> ReadProfileBlob();
     // The row's Value, when the row exists and Value is not null.

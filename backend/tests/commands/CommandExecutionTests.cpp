@@ -120,7 +120,8 @@ TEST_F(CommandProcessorTest, CommandFromOnCommandProcessedFailsTheOuterCommandAs
         Execute(1);
         FAIL() << "the outer command should fail";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "0f8fad5b-d9cb-469f-a165-70867728950e");
+        // The player as the log shows them: the full id is a credential of the back-end.
+        EXPECT_EQ(std::string(e.what()), "0f8fad5b");
         EXPECT_EQ(NestedMessage(e), kNested);
     }
     ASSERT_EQ(criticalErrors.size(), 1u);
@@ -167,7 +168,7 @@ TEST_F(CommandProcessorTest, FailedCommandLeavesTheBufferAndTheProcessorTakesThe
         Execute(2);
         FAIL() << "the rules' failure should reach the caller";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), logic->Player.ToString());
+        EXPECT_EQ(std::string(e.what()), "0f8fad5b");
         EXPECT_EQ(NestedMessage(e), "boom");
     }
     ASSERT_EQ(criticalErrors.size(), 1u);
@@ -182,6 +183,19 @@ TEST_F(CommandProcessorTest, FailedCommandLeavesTheBufferAndTheProcessorTakesThe
     step().Step();
     ASSERT_EQ(queue->sent.size(), 1u);
     EXPECT_EQ(queue->sent[0].Serials(), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(CommandProcessorTest, ACriticalErrorNamesThePlayerOnlyAsTheLogDoes) {
+    UseConfig(false, 100, 0.0f);
+    UseQueue();
+    Start();
+    logic->OnApply = [&](const FakeSharedLogic::Applied&) {
+        throw std::runtime_error("state of 0f8fad5b-d9cb-469f-a165-70867728950e, UserId \"W62PD8vZn0ahZXCGdyiVDg==\"");
+    };
+    EXPECT_THROW(Execute(1), std::runtime_error);
+    ASSERT_EQ(criticalErrors.size(), 1u);
+    EXPECT_EQ(criticalErrors[0], "CRITICAL EXCEPTION IN SHARED LOGIC: \nstate of 0f8fad5b, UserId \"0f8fad5b\"\n");
+    EXPECT_FALSE(serverLog.Contains("d9cb-469f"));
 }
 
 TEST_F(CommandProcessorTest, FailedCommandNeverReachesTheOfflineLog) {

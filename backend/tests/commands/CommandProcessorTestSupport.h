@@ -115,7 +115,8 @@ private:
     std::shared_ptr<shared::ISerializer> _serializer = shared::Serializer::Implementation();
 };
 
-// A save storage in memory that keeps what it is given and counts transactions.
+// A save storage in memory that keeps what it is given and counts transactions. What a transaction
+// writes is kept only when it commits.
 class MemoryStorage : public rt::Object, public SaveSystem::IStorage {
     FOX_CLASS(MemoryStorage, "Tests.MemoryStorage", rt::Object, SaveSystem::IStorage)
 public:
@@ -124,13 +125,27 @@ public:
     int begun = 0;
     int committed = 0;
     bool failAddCommand = false;
+    bool failCommit = false;
     std::vector<std::pair<std::int32_t, std::int32_t>> removed;
 
-    void BeginTransaction() override { ++begun; }
-    void Commit() override { ++committed; }
+    void BeginTransaction() override {
+        ++begun;
+        inTransaction_ = true;
+        staged_.clear();
+        stagedProfile_ = nullptr;
+    }
+    void Commit() override {
+        inTransaction_ = false;
+        if (failCommit) throw std::runtime_error("disk I/O error");
+        ++committed;
+        for (const auto& [serial, c] : staged_) commands[serial] = c;
+        if (!stagedProfile_.IsNull()) profile = stagedProfile_;
+        staged_.clear();
+        stagedProfile_ = nullptr;
+    }
     void AddCommand(const SaveSystem::Command& command) override {
         if (failAddCommand) throw std::runtime_error("disk full");
-        commands[command.SerialNumber] = command;
+        (inTransaction_ ? staged_ : commands)[command.SerialNumber] = command;
     }
     std::vector<SaveSystem::Command> GetCommands(std::int32_t from, std::int32_t to) override {
         std::vector<SaveSystem::Command> out;
@@ -156,7 +171,8 @@ public:
     }
     rt::Nullable<rt::Bytes> UserProfile() override { return profile; }
     void SetUserProfile(const rt::Nullable<rt::Bytes>& value) override {
-        if (!value.IsNull()) profile = value;
+        if (value.IsNull()) return;
+        (inTransaction_ ? stagedProfile_ : profile) = value;
     }
     bool IsStorageEmpty() override { return commands.empty() && profile.IsNull(); }
     void SetString(std::string_view, const rt::Nullable<std::string>&) override {}
@@ -178,6 +194,11 @@ public:
         commands[serial] = c;
         return c;
     }
+
+private:
+    bool inTransaction_ = false;
+    std::map<std::int32_t, SaveSystem::Command> staged_;
+    rt::Nullable<rt::Bytes> stagedProfile_;
 };
 
 // A request queue that keeps what it is asked to send and answers when the test says so.

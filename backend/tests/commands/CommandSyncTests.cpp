@@ -187,14 +187,20 @@ TEST_F(CommandProcessorTest, OfflineCommandReachesTheLogWhenApplied) {
     EXPECT_EQ(restarted.Serial, 2);
 }
 
-TEST_F(CommandProcessorTest, OfflineWriteFailureKeepsTheCommandsForTheNextSyncStep) {
+// A failed write was reported as a critical error while the command still returned as done, and the
+// storage's own failures (a serial already stored) were not even raised.
+TEST_F(CommandProcessorTest, OfflineWriteFailureFailsTheCommandAndKeepsItForTheNextSyncStep) {
     UseConfig(true, 1, 0.0f);
     UseQueue();
     Start();
     storage->failAddCommand = true;
+    bool finished = false;
 
-    Execute(1);
-    Execute(2);
+    EXPECT_THROW(Execute(1, [&] { finished = true; }), std::runtime_error);
+    EXPECT_THROW(Execute(2), std::runtime_error);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(syncFinished, 0);
+    EXPECT_FALSE(serverLog.Contains("Commands written to disk"));
     ASSERT_EQ(criticalErrors.size(), 2u);
     EXPECT_EQ(
         criticalErrors[0].rfind("Something went really wrong during operating with storage: disk full", 0),
@@ -209,6 +215,25 @@ TEST_F(CommandProcessorTest, OfflineWriteFailureKeepsTheCommandsForTheNextSyncSt
     EXPECT_EQ(storage->commands.at(2).Hash, logic->GetStateControlHash());
     ASSERT_EQ(queue->sent.size(), 1u);
     EXPECT_EQ(queue->sent[0].Serials(), (Serials{1, 2}));
+}
+
+// The buffer was emptied before the commit: a commit that failed lost the group from both.
+TEST_F(CommandProcessorTest, AGroupWhoseCommitFailsStaysBufferedAndIsWrittenWithTheNext) {
+    UseConfig(true, 100, 1000.0f);
+    UseQueue();
+    Start();
+    storage->failCommit = true;
+    EXPECT_THROW(Execute(1), std::runtime_error);
+    EXPECT_TRUE(storage->commands.empty());
+    EXPECT_EQ(BufferSerials(), (Serials{1}));
+    ASSERT_EQ(criticalErrors.size(), 1u);
+    EXPECT_EQ(criticalErrors[0].rfind("Something went really wrong during operating with storage: disk I/O error", 0), 0u);
+
+    storage->failCommit = false;
+    Execute(2);
+    EXPECT_EQ(StoredSerials(), (Serials{1, 2}));
+    EXPECT_TRUE(BufferSerials().empty());
+    EXPECT_EQ(*storage->profile, logic->SerializedState());
 }
 
 TEST_F(CommandProcessorTest, OfflineBatchComesFromTheLogAndIsRemovedOnOk) {

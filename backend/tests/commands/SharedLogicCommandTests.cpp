@@ -16,11 +16,6 @@
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
-#include "shared-logic/signals/ConsoleCaseRewardSetTimerSignal.h"
-#include "shared-logic/signals/ForceHideAllOfferSignals.h"
-#include "shared-logic/signals/ForceShowOfferSignals.h"
-#include "shared-logic/signals/GiveAllSharedLogicSignal.h"
-#include "shared-logic/signals/UnlockAllSharedLogicSignal.h"
 
 namespace fox::backend::SharedLogicClient::testing {
 namespace {
@@ -156,47 +151,6 @@ TEST_F(CommandProcessorTest, FacadeTakesTheProcessorAgainAfterTheKeptOneIsDestro
 
     EXPECT_EQ(logic->Serial, 2);
     EXPECT_EQ(BufferSerials(), (std::vector<std::int32_t>{2}));
-}
-
-// The client could fire any rules signal, the console's give-all and unlock-all included; only
-// developer mode lets those into the rules now.
-TEST_F(CommandProcessorTest, DeveloperSignalsReachTheRulesOnlyInDeveloperMode) {
-    UseConfig(false, 100, 1000.0f);
-    UseQueue();
-    Start();
-    container().RegisterInstance<CommandProcessor>(core::ShareEngineObject(processor));
-    struct DevModeOff {
-        ~DevModeOff() { Facade::SetDevModeEnabled(false); }
-    } reset;
-
-    Facade::SignalsRouterModule::ProcessSignal(std::make_shared<shared::GiveAllSharedLogicSignal>());
-    EXPECT_TRUE(logic->applied.empty());
-    EXPECT_TRUE(log().Contains("SharedLogicCommand: developer signal GiveAllSharedLogicSignal ignored"));
-
-    Facade::SetDevModeEnabled(true);
-    Facade::SignalsRouterModule::ProcessSignal(std::make_shared<shared::GiveAllSharedLogicSignal>());
-    ASSERT_EQ(logic->applied.size(), 1u);
-    EXPECT_EQ(logic->applied[0].CommandId, Facade::SignalsRouterModule::ProcessSignalCode);
-    EXPECT_EQ(logic->applied[0].CommandData, Bytes<S::SignalsRouterModule_ProcessSignal>([](auto& r) {
-                  r.signal = std::make_shared<shared::GiveAllSharedLogicSignal>();
-              }));
-}
-
-TEST(SharedLogicCommandDevMode, OnlyConsoleSignalsAreDeveloperSignals) {
-    for (const char* name :
-         {"GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
-          "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"})
-        EXPECT_TRUE(Facade::IsDeveloperSignal(std::string_view(name))) << name;
-    for (const rt::Type* type :
-         {&rt::TypeOf<shared::GiveAllSharedLogicSignal>(), &rt::TypeOf<shared::UnlockAllSharedLogicSignal>(),
-          &rt::TypeOf<shared::ForceShowOfferSignals>(), &rt::TypeOf<shared::ForceHideAllOfferSignals>(),
-          &rt::TypeOf<shared::ConsoleCaseRewardSetTimerSignal>()})
-        EXPECT_TRUE(Facade::IsDeveloperSignal(*type)) << type->FullName();
-    // Also typed in the console, but sent by the game's own services.
-    for (const char* name : {"AddExperienceSharedLogicSignal", "ChangeItemCountSharedLogicSignal",
-                             "ConstructCaseSharedLogicSignal", "UnlockItemSharedLogicSignal"})
-        EXPECT_FALSE(Facade::IsDeveloperSignal(std::string_view(name))) << name;
-    EXPECT_FALSE(Facade::DevModeEnabled());
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST(Config, TheShippedAssetLoads) {
     auto* config = engine::Resources::Load<Config>(Config::kResourcePath);
     ASSERT_NE(config, nullptr);
     EXPECT_FALSE(config->UseLocalState);
+    // The local command log holds every applied command until the back-end accepts it: with it
+    // off, the shipped client kept unsent commands in memory only.
+    EXPECT_TRUE(config->EnableOfflineSharedLogic);
     EXPECT_FALSE(config->DynamicURL.empty());
     config->OnInjected();
     ASSERT_NE(config->SharedConfig, nullptr);

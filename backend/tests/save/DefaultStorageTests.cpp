@@ -16,6 +16,7 @@
 #include "core/di/ContainerHolder.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/log/CaptureLogSink.h"
 #include "engine/scene/GameObject.h"
 #include "core/frame/DisposableHandler.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -96,12 +97,69 @@ TEST_F(DefaultStorageTest, AnExistingRegistrationIsKept) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "database.sqlite"));
 }
 
-TEST_F(DefaultStorageTest, ADatabaseThatCannotBeOpenedResolvesToNothing) {
-    WriteFileBytes(folder_ / "database.sqlite", Bytes(2048, 0xee));
+// Kept aside whole and never deleted: a damaged database used to resolve the
+// storage to nothing, silently, at every start.
+TEST_F(DefaultStorageTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted) {
+    engine::Engine::Options options;
+    options.consoleToSpdlog = false;
+    options.persistentDataPath = folder_.path();
+    engine::Engine engine(options);
+    auto console = std::make_shared<engine::CaptureLogSink>();
+    engine.console().AddSink(console);
+
+    const std::string path = folder_ / "database.sqlite";
+    {
+        // A database whose pages were cut: it opens, but its check fails.
+        SQLiteStorage::Storage good(path, nullptr);
+        good.BeginTransaction();
+        for (int serial = 1; serial <= 200; ++serial) good.AddCommand(MakeCommand(serial, serial, Bytes(300, 7)));
+        good.Commit();
+    }
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    const Bytes truncated = ReadFileBytes(path);
+    const struct {
+        const char* what;
+        Bytes content;
+    } cases[] = {{"garbage", Bytes(2048, 0xee)}, {"truncated", truncated}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove_all(entry);
+        WriteFileBytes(path, c.content);
+        console->Clear();
+
+        auto storage = SQLiteStorage::Storage::MakeDefaultStorage();
+        ASSERT_NE(storage, nullptr);
+        EXPECT_FALSE(storage->IsHaveAnyCommands());
+        storage->AddCommand(MakeCommand(1));
+        EXPECT_EQ(storage->LastCommandSerial(), 1);
+
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            if (entry.path().filename().string().rfind("database.sqlite.damaged-", 0) == 0)
+                aside.push_back(entry.path().string());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFileBytes(aside[0]), c.content);
+
+        ASSERT_EQ(console->entries().size(), 1u);
+        EXPECT_EQ(console->entries()[0].type, engine::LogType::Error);
+        EXPECT_NE(console->entries()[0].message.find("is damaged"), std::string::npos);
+        EXPECT_NE(console->entries()[0].message.find("kept as " + aside[0]), std::string::npos)
+            << console->entries()[0].message;
+        storage->Dispose();
+    }
+
+    // Through the initializer the storage resolves; a second damaged file within the same second
+    // takes another name beside the first.
+    WriteFileBytes(path, Bytes(2048, 0xee));
     StorageInitializer::TryInitStorage();
-    EXPECT_EQ(container_->Resolve<IStorage>(), nullptr);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0].rfind("Cannot resolve dependency for type IStorage file is not a database", 0), 0u) << errors_[0];
+    EXPECT_NE(container_->Resolve<IStorage>(), nullptr);
+    EXPECT_TRUE(errors_.empty());
+    int databasesAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        const std::string name = entry.path().filename().string();
+        databasesAside += name.rfind("database.sqlite.damaged-", 0) == 0;
+    }
+    EXPECT_EQ(databasesAside, 2);
 }
 
 TEST_F(DefaultStorageTest, ASuffixNamesAnotherDatabase) {

@@ -187,22 +187,42 @@ TEST_F(FileSystemStorageTest, ReadingStopsAtTheFirstRecordStartingPastTheWindow)
     EXPECT_EQ(storage_->LastCommandSerial(), 18);
 }
 
-TEST_F(FileSystemStorageTest, ABadChecksumDropsTheLogButKeepsTheProfileAndItsBackup) {
+// The whole log went with one bad record, the good commands before it included.
+TEST_F(FileSystemStorageTest, ABadChecksumDropsTheDamagedRecordOnwardAndKeepsTheOnesBefore) {
     for (int serial = 1; serial <= 3; ++serial) storage_->AddCommand(MakeCommand(serial));
     storage_->SetUserProfile(Bytes{1});
     storage_->SetUserProfile(Bytes{2});
     Bytes file = ReadFileBytes(LogPath());
     const auto records = SplitRecords(file);
-    file[records[0].length + 8 + 4 + 2] ^= 0x40;
+    const std::size_t second = records[0].length + 8;
+    file[second + 4 + 2] ^= 0x40;
     WriteFileBytes(LogPath(), file);
 
     auto commands = storage_->GetCommands(0, 100);
     EXPECT_EQ(Serials(commands), (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(log_->ContainsPrefix("server-error|SaveSystem|Broken command in log, wrong CRC "));
     EXPECT_TRUE(log_->Contains("server-error|SaveSystem|CommandProcessor: File commands.bin corrupted!Please restart the game."));
-    EXPECT_FALSE(Exists(LogPath()));
+    EXPECT_EQ(ReadFileBytes(LogPath()), Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(second)));
+    EXPECT_EQ(Serials(storage_->GetCommands(0, 100)), (std::vector<std::int32_t>{1}));
     EXPECT_EQ(storage_->UserProfile(), (Bytes{2}));
     EXPECT_EQ(ReadFileBytes(BackupPath()), (Bytes{1}));
+
+    // A damaged first record leaves nothing to keep; the log goes on from there.
+    Bytes first = ReadFileBytes(LogPath());
+    first[4 + 2] ^= 0x40;
+    WriteFileBytes(LogPath(), first);
+    EXPECT_TRUE(storage_->GetCommands(0, 100).empty());
+    EXPECT_FALSE(storage_->IsHaveAnyCommands());
+    storage_->AddCommand(MakeCommand(2));
+    EXPECT_EQ(Serials(storage_->GetCommands(0, 100)), (std::vector<std::int32_t>{2}));
+
+    // Removing meets the damage the same way.
+    storage_->AddCommand(MakeCommand(3));
+    Bytes two = ReadFileBytes(LogPath());
+    two[SplitRecords(two)[0].length + 8 + 4 + 2] ^= 0x40;
+    WriteFileBytes(LogPath(), two);
+    storage_->RemoveCommandsRange(2, 3);
+    EXPECT_EQ(Serials(storage_->GetCommands(0, 100)), (std::vector<std::int32_t>{2}));
 }
 
 TEST_F(FileSystemStorageTest, ACutRecordKeepsTheOnesBeforeItAndTheNextWriteReplacesIt) {
@@ -288,15 +308,28 @@ TEST_F(FileSystemStorageTest, TheProfileRotatesIntoItsBackupAndIsChecked) {
     EXPECT_FALSE(storage_->IsStorageEmpty());
     EXPECT_FALSE(storage_->IsUserProfileCorrupted());
 
-    // Edited by hand: nothing comes back and the storage is empty, but the backup and the log stay.
+    // Edited by hand: the profile goes and the backup, checked against its own checksum, is read
+    // instead; the log stays. The backup used to be kept but never read.
     storage_->AddCommand(MakeCommand(1));
     WriteFileBytes(ProfilePath(), Bytes{4, 6});
-    EXPECT_TRUE(storage_->UserProfile().IsNull());
+    EXPECT_EQ(storage_->UserProfile(), (Bytes{1, 2, 3}));
     EXPECT_TRUE(log_->Contains(
         "server-error|SaveSystem|FileSystemStorage.Storage: file with UserProfile has wrong CRC, returning null!"));
-    EXPECT_TRUE(storage_->IsStorageEmpty());
-    EXPECT_EQ(ReadFileBytes(BackupPath()), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(Exists(ProfilePath()));
+    EXPECT_FALSE(storage_->IsStorageEmpty());
+    EXPECT_EQ(storage_->UserProfile(), (Bytes{1, 2, 3}));
     EXPECT_EQ(storage_->LastCommandSerial(), 1);
+    // The next write keeps the good backup: there is no damaged profile left to rotate into it.
+    storage_->SetUserProfile(Bytes{8});
+    EXPECT_EQ(ReadFileBytes(BackupPath()), (Bytes{1, 2, 3}));
+    EXPECT_EQ(storage_->UserProfile(), (Bytes{8}));
+
+    // A damaged backup is not taken either.
+    WriteFileBytes(ProfilePath(), Bytes{4, 6});
+    WriteFileBytes(BackupPath(), Bytes{1, 2, 4});
+    EXPECT_TRUE(storage_->UserProfile().IsNull());
+    std::filesystem::remove(BackupPath());
+    EXPECT_TRUE(storage_->IsStorageEmpty());
 
     // Without a known checksum any content is taken.
     settings_->ints.erase("SaveCRC");
@@ -329,9 +362,10 @@ TEST_F(FileSystemStorageTest, StringsGoToTheSettingsUnsigned) {
     EXPECT_TRUE(log_->Contains("info|FileSystemStorage.Storage doesn't support transactions"));
 }
 
-TEST_F(FileSystemStorageTest, AnUnwritableFolderIsLoggedNotThrown) {
+// A command that could not be appended was only logged, so its caller took it for stored.
+TEST_F(FileSystemStorageTest, AnUnwritableFolderIsLoggedAndRaised) {
     Storage broken(folder_ / "missing/deeper", log_, settings_);
-    broken.AddCommand(MakeCommand(1));
+    EXPECT_THROW(broken.AddCommand(MakeCommand(1)), std::runtime_error);
     EXPECT_TRUE(log_->ContainsPrefix("server-error|SaveSystem|CommandProcessor: Can't append commands to binary log " +
                                      (folder_ / "missing/deeper/commands.bin") + " exception: "));
     EXPECT_TRUE(broken.GetCommands(0, 10).empty());

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,10 +92,12 @@ TEST_F(SQLiteStorageTest, RemovingARangeCountsTheDeletedRows) {
     EXPECT_EQ(storage->GetCommands(0, 0).size(), 1u);
 }
 
-TEST_F(SQLiteStorageTest, ADuplicateSerialKeepsTheFirstRowAndIsLogged) {
+// The constraint error used to be logged and swallowed, so that a command whose serial was taken was
+// reported written.
+TEST_F(SQLiteStorageTest, ADuplicateSerialKeepsTheFirstRowAndIsLoggedAndRaised) {
     auto storage = Open();
     storage->AddCommand(MakeCommand(3, 1));
-    storage->AddCommand(MakeCommand(3, 2));
+    EXPECT_THROW(storage->AddCommand(MakeCommand(3, 2)), SQLite::Exception);
     auto commands = storage->GetCommands(3, 3);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].Hash, 1);
@@ -122,11 +126,28 @@ TEST_F(SQLiteStorageTest, ATransactionIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(storage->UserProfile(), (Bytes{1, 2, 3}));
 }
 
-TEST_F(SQLiteStorageTest, CommitWithoutATransactionIsLoggedUnderItsTag) {
+TEST_F(SQLiteStorageTest, CommitWithoutATransactionIsLoggedUnderItsTagAndRaised) {
     auto storage = Open();
-    storage->Commit();
+    EXPECT_THROW(storage->Commit(), SQLite::Exception);
     ASSERT_EQ(log_.lines.size(), 1u);
     EXPECT_EQ(log_.lines[0].rfind("SQLiteStorage.Commit|", 0), 0u) << log_.lines[0];
+}
+
+TEST_F(SQLiteStorageTest, AFailedWriteRollsItsGroupBackAndTheNextGroupIsStored) {
+    auto storage = Open();
+    storage->AddCommand(MakeCommand(2));
+    storage->BeginTransaction();
+    storage->AddCommand(MakeCommand(1));
+    storage->SetUserProfile(Bytes{1});
+    EXPECT_THROW(storage->AddCommand(MakeCommand(2)), SQLite::Exception);
+    // Nothing of the failed group stays, and no transaction is left open.
+    EXPECT_EQ(Serials(storage->GetCommands(0, 10)), (std::vector<std::int32_t>{2}));
+    EXPECT_TRUE(storage->UserProfile().IsNull());
+    storage->BeginTransaction();
+    storage->AddCommand(MakeCommand(3, 3));
+    storage->Commit();
+    auto reopened = Open();
+    EXPECT_EQ(Serials(reopened->GetCommands(0, 10)), (std::vector<std::int32_t>{2, 3}));
 }
 
 TEST_F(SQLiteStorageTest, TheProfileIsStoredBehindItsSignature) {
@@ -248,43 +269,89 @@ TEST_F(SQLiteStorageTest, ADatabaseOfGarbageFailsToOpen) {
     EXPECT_THROW(Open(), SQLite::Exception);
 }
 
-TEST_F(SQLiteStorageTest, ATruncatedDatabaseFailsThroughTheErrorPaths) {
-    {
-        auto storage = Open();
-        storage->BeginTransaction();
-        for (int serial = 1; serial <= 300; ++serial) storage->AddCommand(MakeCommand(serial, serial, Bytes(200, 7)));
-        storage->SetUserProfile(Bytes(5000, 9));
-        storage->SetString("PlayerId", "v");
-        storage->Commit();
-    }
-    const auto size = std::filesystem::file_size(DbPath());
-    std::filesystem::resize_file(DbPath(), size / 3);
+// The damaged databases of the next two tests: 300 commands, a profile and a string, written whole.
+void WriteSample(Storage& storage) {
+    storage.BeginTransaction();
+    for (int serial = 1; serial <= 300; ++serial) storage.AddCommand(MakeCommand(serial, serial, Bytes(200, 7)));
+    storage.SetUserProfile(Bytes(5000, 9));
+    storage.SetString("PlayerId", "v");
+    storage.Commit();
+}
 
-    // Whatever the damage, each call either answers, logs through its error path or raises the
-    // database's own error; none of them crashes.
-    std::unique_ptr<Storage> storage;
+// Its header counts pages that the file no longer holds, so SQLite refuses it at once: the open is
+// the one error path a cut file reaches, and the default storage keeps such a file aside. (This test
+// once returned early on exactly that and asserted nothing.)
+TEST_F(SQLiteStorageTest, ATruncatedDatabaseFailsThroughTheErrorPaths) {
+    WriteSample(*Open());
+    std::filesystem::resize_file(DbPath(), std::filesystem::file_size(DbPath()) / 3);
+    const Bytes cut = ReadFileBytes(DbPath());
     try {
-        storage = Open();
-    } catch (const SQLite::Exception&) {
-        return;
+        Open();
+        FAIL() << "a truncated database opened";
+    } catch (const SQLite::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("malformed"), std::string::npos) << e.what();
     }
-    auto guarded = [](auto&& call) {
-        try {
-            call();
-        } catch (const SQLite::Exception&) {
-        }
+    EXPECT_EQ(ReadFileBytes(DbPath()), cut);
+
+    auto storage = Storage::OpenOrKeepAside(DbPath(), std::make_shared<MessageCoderSigner>());
+    EXPECT_FALSE(storage->IsHaveAnyCommands());
+    EXPECT_TRUE(storage->UserProfile().IsNull());
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        if (entry.path().string() != DbPath()) aside.push_back(entry.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].rfind(DbPath() + ".damaged-", 0), 0u) << aside[0];
+    EXPECT_EQ(ReadFileBytes(aside[0]), cut);
+}
+
+// Every page after the first overwritten: the schema still reads, every table does not. Each
+// operation takes its own error path: the queries that catch nothing raise the database's error, a
+// command write logs and raises, the others log under their tags and give their fallbacks.
+TEST_F(SQLiteStorageTest, ADatabaseOfDamagedPagesFailsThroughTheErrorPaths) {
+    WriteSample(*Open());
+    Bytes file = ReadFileBytes(DbPath());
+    std::fill(file.begin() + 4096, file.end(), 0xff);
+    WriteFileBytes(DbPath(), file);
+
+    std::unique_ptr<Storage> storage;
+    ASSERT_NO_THROW(storage = Open());
+    ASSERT_TRUE(log_.lines.empty());
+
+    EXPECT_THROW(storage->GetCommands(0, 1000), SQLite::Exception);
+    EXPECT_THROW(storage->IsHaveAnyCommands(), SQLite::Exception);
+    EXPECT_THROW(storage->FirstCommandSerial(), SQLite::Exception);
+    EXPECT_THROW(storage->LastCommandSerial(), SQLite::Exception);
+    EXPECT_TRUE(log_.lines.empty()) << log_.lines[0];
+
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        std::vector<const char*> logged;
+    } cases[] = {
+        {"AddCommand", [&] { EXPECT_THROW(storage->AddCommand(MakeCommand(1000)), SQLite::Exception); },
+         {"Storage|AddCommand: "}},
+        {"RemoveCommandsRange", [&] { EXPECT_EQ(storage->RemoveCommandsRange(1, 100), 0); }, {"Storage|RemoveCommand: "}},
+        {"UserProfile", [&] { EXPECT_TRUE(storage->UserProfile().IsNull()); }, {"Storage|UserProfile.set"}},
+        {"IsStorageEmpty", [&] { EXPECT_TRUE(storage->IsStorageEmpty()); }, {"Storage|UserProfile.set"}},
+        {"IsUserProfileCorrupted", [&] { EXPECT_TRUE(storage->IsUserProfileCorrupted()); }, {"Storage|UserProfile.set"}},
+        {"SetUserProfile", [&] { storage->SetUserProfile(Bytes{1}); }, {"Storage|UserProfile.set"}},
+        {"GetString", [&] { EXPECT_EQ(storage->GetString("PlayerId", "d"), "d"); }, {"Storage|GetString"}},
+        {"IsStringCorrupted", [&] { EXPECT_TRUE(storage->IsStringCorrupted("PlayerId")); }, {"Storage|GetString"}},
+        // It reads the current value first, through GetString's own path.
+        {"SetString", [&] { storage->SetString("PlayerId", "w"); }, {"Storage|GetString", "Storage|SetString"}},
     };
-    guarded([&] { storage->GetCommands(0, 1000); });
-    guarded([&] { storage->FirstCommandSerial(); });
-    guarded([&] { storage->LastCommandSerial(); });
-    guarded([&] { storage->AddCommand(MakeCommand(1000)); });
-    guarded([&] { storage->RemoveCommandsRange(1, 100); });
-    storage->UserProfile();
-    storage->IsUserProfileCorrupted();
-    storage->GetString("PlayerId", "d");
-    storage->SetString("PlayerId", "w");
-    storage->SetUserProfile(Bytes{1});
-    EXPECT_FALSE(log_.lines.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log_.lines.clear();
+        log_.levels.clear();
+        c.call();
+        ASSERT_EQ(log_.lines.size(), c.logged.size());
+        for (std::size_t i = 0; i < c.logged.size(); ++i) {
+            EXPECT_EQ(log_.lines[i].rfind(c.logged[i], 0), 0u) << log_.lines[i];
+            EXPECT_NE(log_.lines[i].find("malformed"), std::string::npos) << log_.lines[i];
+            EXPECT_EQ(log_.levels[i], ServerLogLevel::Exception);
+        }
+    }
 }
 
 TEST_F(SQLiteStorageTest, CallsAfterDisposeRaiseOrFallBack) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +223,27 @@ TEST_F(MessageCoderTest, ConfigurationAsset) {
     EXPECT_TRUE(MessageCoder::CheckSignature(upper));
     std::string text;
     EXPECT_FALSE(MessageCoder::CheckStringSignature(*upper_text, text));
+}
+
+// The back-end peer's program reads the asset's file, so that both sides of one content folder hold
+// one key.
+TEST_F(MessageCoderTest, AProgramWithoutAnEngineReadsTheAssetsFile) {
+    const std::string folder = ::testing::TempDir() + "/signing-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/SigningConfig.json";
+    EXPECT_EQ(SigningConfig::ApplyFile(file), MessageCoder::KeySource::Default);  // no file, no asset
+    EXPECT_EQ(MessageCoder::AuthKey(), MessageCoder::DefaultAuthKey);
+    std::ofstream(file) << R"({"AuthKey": "ffeeddccbbaa99887766554433221100"})";
+    EXPECT_EQ(SigningConfig::ApplyFile(file), MessageCoder::KeySource::Configuration);
+    EXPECT_EQ(MessageCoder::AuthKey(), "ffeeddccbbaa99887766554433221100");
+    ::setenv(MessageCoder::AuthKeyVariable, "0123456789abcdef0123456789abcdef", 1);
+    EXPECT_EQ(SigningConfig::ApplyFile(file), MessageCoder::KeySource::Environment);
+    ::unsetenv(MessageCoder::AuthKeyVariable);
+    for (const char* broken : {R"({"AuthKey": "ffeeddcc)", R"({"AuthKey": 5})", R"({"AuthKey": "ffee"})"}) {
+        std::ofstream(file, std::ios::trunc) << broken;
+        EXPECT_THROW(SigningConfig::ApplyFile(file), std::invalid_argument) << broken;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(MessageCoderTest, ShippedAssetHoldsTheDefaultKey) {

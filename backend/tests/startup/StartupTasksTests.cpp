@@ -10,6 +10,7 @@
 #include "backend/startup/DefinitionsInitializationTask.h"
 #include "backend/startup/LocalizationInitializationTask.h"
 #include "backend/startup/SharedLogicInitializationTask.h"
+#include "backend/tests/commands/CommandProcessorTestSupport.h"
 #include "core/data/IDataProvider.h"
 #include "core/localization/ILocalization.h"
 #include "core/localization/LocalizationData.h"
@@ -22,10 +23,15 @@
 #include "engine/resources/ResourceStore.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
+#include "shared-logic/data/CurrencyData.h"
 #include "shared-logic/definitions/LocalizationDefContainer.h"
 #include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/engine/modules/InventoryModule.h"
 #include "shared-logic/records/UserProfile.h"
+#include "shared-logic/serialization/Serializer.h"
+#include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
+#include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
 
 namespace fox::backend::startup::testing {
 namespace {
@@ -138,6 +144,91 @@ TEST_F(StartupTasksTest, TheRulesAreBuiltOverTheProfileAndTheDefinitions) {
     // Its log goes nowhere.
     logic->Log("dropped");
     EXPECT_FALSE(log().Contains("dropped"));
+}
+
+// The log of a run on the sample game: `count` commands from serial `first`, each gaining 10 credits
+// and carrying the hash it left, as the command processor writes them.
+std::shared_ptr<SharedLogicClient::testing::MemoryStorage> LogOf(std::int32_t first, std::int32_t count) {
+    auto storage = std::make_shared<SharedLogicClient::testing::MemoryStorage>();
+    shared::test::InventoryTestGame game(Profile());
+    game.engine.CommandSerialNumber(first - 1);
+    for (std::int32_t serial = first; serial < first + count; ++serial) {
+        auto command = shared::test::InventoryTestGame::SignalCommand(
+            serial, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 10));
+        game.engine.Process(*command);
+        SaveSystem::Command stored;
+        stored.SerialNumber = serial;
+        stored.SerializedCommandData = command->SerializedCommandData;
+        stored.Timestamp = command->Timestamp;
+        stored.Hash = game.engine.GetStateControlHash();
+        storage->AddCommand(stored);
+    }
+    return storage;
+}
+
+// Nothing replayed the log at start-up: the rules stood at the back-end's serial, the next command
+// took a serial the log held, and the log's batch could never match.
+TEST_F(StartupTasksTest, TheRulesStandWhereTheCommandLogLeftThem) {
+    const struct {
+        const char* what;
+        std::int32_t backEndSerial;  // what the back-end has taken of the log 1..3
+        std::int32_t logFirst;
+    } cases[] = {{"none of it", 0, 1}, {"a part", 2, 1}, {"all of it", 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        container().Unregister<shared::ISharedLogic>();
+        container().Unregister<S::UserProfile>();
+        auto commandLog = LogOf(c.logFirst, 3);
+        container().RegisterInstance<SaveSystem::IStorage>(commandLog);
+        // The back-end's profile after the commands it took.
+        shared::test::InventoryTestGame backEnd(Profile());
+        for (std::int32_t serial = 1; serial <= c.backEndSerial; ++serial)
+            backEnd.engine.Process(*shared::test::InventoryTestGame::SignalCommand(
+                serial, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 10)));
+        container().RegisterInstance(shared::Serializer::Deserialize<S::UserProfile>(backEnd.engine.SerializedState()));
+        const std::int32_t before = backEnd.Balance("CURRENCY_SOFT") - 10 * c.backEndSerial;
+
+        auto tasks = DefinitionsTasks();
+        tasks.push_back(Make<SharedLogicInitializationTask>());
+        auto outcome = RunList(tasks);
+        ASSERT_TRUE(outcome->completed) << outcome->error;
+        auto logic = container().Resolve<shared::ISharedLogic>();
+        EXPECT_EQ(logic->CommandSerialNumber(), 3);
+        EXPECT_EQ(logic->GetStateControlHash(), *commandLog->commands.at(3).Hash);
+        auto inventory = core::ObjectCast<shared::InventoryModule>(logic->GetModule(rt::TypeOf<shared::InventoryModule>()));
+        EXPECT_EQ(inventory->Inventory()->ItemsMap.at("CURRENCY_SOFT")->GetData<protocol::CurrencyData>()->CurrentValue(),
+                  before + 30);
+        EXPECT_FALSE(log().Contains(engine::LogType::Warning, "replays to another state"));
+        // The log stays until the back-end accepts its batch.
+        EXPECT_EQ(commandLog->commands.size(), 3u);
+        // What the replayed commands announced is not announced again.
+        int gained = 0;
+        inventory->CurrencyGained->Subscribe([&](const std::string&, const std::int32_t&) { ++gained; });
+        logic->OnExecuteScheduled().Invoke();
+        EXPECT_EQ(gained, 0);
+    }
+}
+
+TEST_F(StartupTasksTest, ALogThatDoesNotFitTheProfileIsReportedAndTheProfileKept) {
+    auto tasks = DefinitionsTasks();
+    tasks.push_back(Make<SharedLogicInitializationTask>());
+    // Serials 5..6 after a profile at 0: commands are missing between them.
+    container().RegisterInstance<SaveSystem::IStorage>(LogOf(5, 2));
+    container().RegisterInstance(Profile());
+    auto outcome = RunList(tasks);
+    ASSERT_TRUE(outcome->completed) << outcome->error;
+    EXPECT_EQ(container().Resolve<shared::ISharedLogic>()->CommandSerialNumber(), 0);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "the command log 5..6 does not apply to the profile at serial 0"));
+
+    // A log whose last hash is not what the replay reaches is replayed, and said to differ.
+    container().Unregister<shared::ISharedLogic>();
+    auto drifted = LogOf(1, 2);
+    drifted->commands.at(2).Hash = 12345;
+    container().RegisterInstance<SaveSystem::IStorage>(drifted);
+    container().RegisterInstance(Profile());
+    ASSERT_TRUE(RunList({Make<SharedLogicInitializationTask>()})->completed);
+    EXPECT_EQ(container().Resolve<shared::ISharedLogic>()->CommandSerialNumber(), 2);
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the command log 1..2 replays to another state"));
 }
 
 TEST_F(StartupTasksTest, AProfileTheRulesCannotTakeThrowsOutOfTheTask) {

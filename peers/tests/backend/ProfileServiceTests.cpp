@@ -17,7 +17,11 @@
 #include "shared-logic/definitions/DefinitionsLoader.h"
 #include "shared-logic/engine/CommandCode.h"
 #include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/RandomModule_Random.h"
+#include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
+#include "shared-logic/signals/GiveAllSharedLogicSignal.h"
 #include "shared-logic/serialization/Serializer.h"
 
 namespace fox::peers {
@@ -53,13 +57,37 @@ std::shared_ptr<shared::Command> RandomCommand(std::int32_t serial) {
     return command;
 }
 
+// A command of a record, as the client writes it.
+template <class TRecord>
+std::shared_ptr<shared::Command> CommandOf(std::int32_t serial, const std::shared_ptr<TRecord>& record) {
+    auto envelope = std::make_shared<S::CommandContainer>();
+    envelope->CommandId = shared::CommandCode::CodeByName(rt::TypeOf<TRecord>().Name());
+    envelope->CommandData = shared::Serializer::Serialize(record);
+    auto command = std::make_shared<shared::Command>();
+    command->SerialNumber = serial;
+    command->Timestamp = 638'000'000'000'000'000 + serial;
+    command->SerializedCommandData = shared::Serializer::Serialize(envelope);
+    return command;
+}
+
+std::shared_ptr<shared::Command> SignalCommand(std::int32_t serial, std::shared_ptr<shared::ISharedLogicSignal> signal) {
+    auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
+    record->signal = std::move(signal);
+    return CommandOf(serial, record);
+}
+
+// The versions a default peer's rules and definitions are built at, which the client stamps.
+constexpr std::uint32_t kPeerRules = 0;
+constexpr std::uint32_t kPeerDefinitions = 1;
+
 // The client's side of a batch: its own engine over the profile from the login, run on the commands.
 struct LocalRules {
-    std::shared_ptr<shared::Definitions> defs = std::make_shared<shared::Definitions>();
+    std::shared_ptr<shared::Definitions> defs;
     std::unique_ptr<shared::SharedLogicCore> engine;
 
-    explicit LocalRules(const rt::Bytes& profile)
-        : engine(std::make_unique<shared::SharedLogicCore>(ProfileOf(profile), defs)) {}
+    explicit LocalRules(const rt::Bytes& profile,
+                        std::shared_ptr<shared::Definitions> definitions = std::make_shared<shared::Definitions>())
+        : defs(std::move(definitions)), engine(std::make_unique<shared::SharedLogicCore>(ProfileOf(profile), defs)) {}
 
     struct Batch {
         std::shared_ptr<S::Request> header;
@@ -68,8 +96,16 @@ struct LocalRules {
     };
     // Applies the serials to the local engine and writes the batch as the client sends it.
     Batch Run(const std::vector<std::int32_t>& serials) {
+        std::vector<std::shared_ptr<shared::Command>> commands;
+        for (std::int32_t s : serials) commands.push_back(RandomCommand(s));
+        return RunCommands(commands);
+    }
+    Batch RunCommands(const std::vector<std::shared_ptr<shared::Command>>& commands,
+                      std::uint32_t rulesVersion = kPeerRules, std::uint32_t definitionsVersion = kPeerDefinitions) {
         auto batch = std::make_shared<shared::CommandBatch>();
-        for (std::int32_t s : serials) batch->commandsList->push_back(RandomCommand(s));
+        *batch->commandsList = commands;
+        batch->SharedLogicCrc = rulesVersion;
+        batch->DefinitionsVersion = definitionsVersion;
         try {
             engine->ApplyCommands(*batch->commandsList);
         } catch (const std::exception&) {
@@ -80,7 +116,7 @@ struct LocalRules {
         out.header = std::make_shared<S::Request>();
         out.header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
         out.header->ProcessCommandsBatchRequest->hashCode = batch->controlHash;
-        out.header->ProcessCommandsBatchRequest->CommandCount = static_cast<std::int32_t>(serials.size());
+        out.header->ProcessCommandsBatchRequest->CommandCount = static_cast<std::int32_t>(commands.size());
         out.data = shared::Serializer::Serialize(batch);
         out.state = engine->SerializedState();
         return out;
@@ -457,6 +493,94 @@ TEST_F(ProfileServiceTest, IdleAndSlowClientsDoNotKeepTheOthersWaiting) {
     LocalRules rules(*login.data);
     EXPECT_EQ(Send(prompt, rules.Run({1, 2})).response->ResponseCode, S::ResponseCode::OK);
     EXPECT_LE(peer_->server().connectionCount(), http::HttpServerOptions{}.maxConnections);
+}
+
+// A peer over the sample game's definitions, so that the commands of a batch change the profile.
+class ProfileServiceRulesTest : public ::testing::Test {
+protected:
+    ProfileServiceRulesTest() { EXPECT_TRUE(shared::DefinitionsLoader::LoadFolder(*defs_, kDefinitions).Loaded); }
+    void StartPeer(bool developerMode) {
+        client_.reset();
+        peer_.reset();
+        BackendPeer::Options options = BackendPeer::ContentOptions(std::filesystem::path(FOX_SOURCE_DIR) / "content");
+        options.developerMode = developerMode;
+        peer_ = std::make_unique<BackendPeer>(options);
+        peer_->Start();
+        client_ = std::make_unique<PlainClient>(peer_->port());
+        initial_ = *client_->Login().data;
+    }
+    rt::Bytes Stored() {
+        const auto id = rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(client_->playerId->data(), 16));
+        return peer_->profiles().Store().Find(id)->Profile;
+    }
+
+    std::shared_ptr<shared::Definitions> defs_ = std::make_shared<shared::Definitions>();
+    std::unique_ptr<BackendPeer> peer_;
+    std::unique_ptr<PlainClient> client_;
+    rt::Bytes initial_;
+};
+
+// The peer replayed any batch with its own rules, whatever versions the client stamped on it.
+TEST_F(ProfileServiceRulesTest, ABatchOfOtherVersionsIsRefusedAndChangesNothing) {
+    StartPeer(false);
+    const struct {
+        const char* what;
+        std::uint32_t rules;
+        std::uint32_t definitions;
+    } refused[] = {{"other rules", 0xC0FFEE, kPeerDefinitions},
+                   {"newer definitions", kPeerRules, kPeerDefinitions + 1},
+                   {"older definitions", kPeerRules, kPeerDefinitions - 1}};
+    for (const auto& c : refused) {
+        LocalRules rules(Stored(), defs_);
+        const LocalRules::Batch batch = rules.RunCommands(
+            {SignalCommand(1, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 25))},
+            c.rules, c.definitions);
+        ASSERT_NE(rules.engine->SerializedState(), initial_) << c.what << ": the command changes the state";
+        PlainClient::Reply r = Send(*client_, batch);
+        EXPECT_EQ(r.response->ResponseCode, S::ResponseCode::UNSUPPORTED_COMMANDS) << c.what;
+        ASSERT_TRUE(r.response->ActualUserProfile) << c.what;
+        EXPECT_EQ(*r.response->ActualUserProfile, initial_) << c.what;
+        EXPECT_NE(r.response->DebugInfo.ValueOr("").find("the back-end runs rules 0 and definitions 1"), std::string::npos)
+            << r.response->DebugInfo.ValueOr("");
+        EXPECT_EQ(Stored(), initial_) << c.what;
+    }
+    // The same command at the peer's versions is replayed and stored.
+    LocalRules rules(Stored(), defs_);
+    const LocalRules::Batch batch = rules.RunCommands(
+        {SignalCommand(1, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 25))});
+    EXPECT_EQ(Send(*client_, batch).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(Stored(), rules.engine->SerializedState());
+    EXPECT_NE(Stored(), initial_);
+}
+
+// Any client could make the peer give it every item.
+TEST_F(ProfileServiceRulesTest, ADeveloperCommandIsReplayedOnlyInDeveloperMode) {
+    auto givePromo = std::make_shared<S::PromoModule_UsePromo>();
+    givePromo->promocode = std::string("CODE");
+    givePromo->function = std::string("give_all");
+    const std::vector<std::pair<const char*, std::shared_ptr<shared::Command>>> developerCommands = {
+        {"give all", SignalCommand(1, std::make_shared<shared::GiveAllSharedLogicSignal>())},
+        {"give all by promo", CommandOf(1, givePromo)},
+    };
+    for (bool developerMode : {false, true}) {
+        for (const auto& [what, command] : developerCommands) {
+            SCOPED_TRACE(std::string(what) + (developerMode ? ", developer mode" : ""));
+            StartPeer(developerMode);
+            LocalRules rules(initial_, defs_);
+            const LocalRules::Batch batch = rules.RunCommands({command});
+            ASSERT_NE(rules.engine->SerializedState(), initial_) << "giving every item changes the state";
+            PlainClient::Reply r = Send(*client_, batch);
+            if (developerMode) {
+                EXPECT_EQ(r.response->ResponseCode, S::ResponseCode::OK) << r.response->DebugInfo.ValueOr("");
+                EXPECT_EQ(Stored(), rules.engine->SerializedState());
+            } else {
+                EXPECT_EQ(r.response->ResponseCode, S::ResponseCode::UNSUPPORTED_COMMANDS);
+                EXPECT_EQ(r.response->DebugInfo.ValueOr(""),
+                          "developer command GiveAllSharedLogicSignal (serial 1): the back-end is not in developer mode");
+                EXPECT_EQ(Stored(), initial_);
+            }
+        }
+    }
 }
 
 TEST(ProfileServiceDefinitions, PagesAreServedAndANewerSetIsPublished) {

@@ -232,6 +232,11 @@ TEST_F(RequestQueueTest, ABodyThePeerCannotVerifyIsRetriedAndNeverFails) {
     EXPECT_EQ(peer.badSignatureCount(), 2);
     EXPECT_EQ(item->PostData, tampered);  // posted as it was queued
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Can't process request - bad signature. Attemp: 1"));
+    // Its usual cause is said once.
+    int explained = 0;
+    for (const std::string& line : log().Lines())
+        explained += line.find(RequestQueue::kBadSignatureExplanation) != std::string::npos;
+    EXPECT_EQ(explained, 1);
     EXPECT_TRUE(failures.empty());
     EXPECT_FALSE(item->Finished);
     queue->CancelRequest(item);

@@ -18,13 +18,11 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
-#include "peers/tests/startup/ClientRun.h"
+#include "peers/tests/startup/HeadlessClient.h"
 #include "shared-logic/engine/ISharedLogic.h"
 
 namespace fox::peers::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string FileText(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -40,28 +38,26 @@ rt::Guid GuidOf(const rt::Nullable<rt::Bytes>& bytes) {
 // peers on loopback, on the manual clock and the sample game's content.
 class ClientStartupTest : public ::testing::Test {
 protected:
-    ClientStartupTest() : peer_(PeerOptions()) {
+    ClientStartupTest() : peer_(BackendPeer::ContentOptions(fs::path(FOX_SOURCE_DIR) / "content")) {
         peer_.Start();
         logs_.Start();
     }
     ~ClientStartupTest() override {
-        // The client first: it closes its kept-alive connections, which the peers would wait for.
+        // The client first: its engine closes its kept-alive connections, which the peers would wait for.
         client_.reset();
         peer_.ReleaseHeld();
         logs_.Stop();
         peer_.Stop();
     }
-    static BackendPeer::Options PeerOptions() {
-        BackendPeer::Options options;
-        options.definitionsDir = fs::path(FOX_SOURCE_DIR) / "content" / "definitions";
-        return options;
-    }
     // A start of the client on this device, the one before it ended.
-    ClientRun& StartClient(const std::string& backendUrl = {}) {
+    HeadlessClient& StartClient(const std::string& backendUrl = {}) {
         client_.reset();
-        client_ = std::make_unique<ClientRun>(
-            folder_.path(), backendUrl.empty() ? peer_.baseUrl() : backendUrl, logs_.baseUrl());
-        client_->LoadStartScene();
+        client_ = std::make_unique<HeadlessClient>(
+            fs::path(FOX_SOURCE_DIR) / "content", folder_.path(), [&](backend::Config& config) {
+                config.DynamicURL = backendUrl.empty() ? peer_.baseUrl() : backendUrl;
+                config.LogServer = logs_.baseUrl();
+                config.LogServerEnabled = true;
+            });
         return *client_;
     }
     std::vector<PeerRequest> Logins() const {
@@ -77,11 +73,11 @@ protected:
     backend::SaveSystem::testing::TempFolder folder_;
     BackendPeer peer_;
     LogServerPeer logs_;
-    std::unique_ptr<ClientRun> client_;
+    std::unique_ptr<HeadlessClient> client_;
 };
 
 TEST_F(ClientStartupTest, TheStartSceneLogsInBuildsTheRulesAndReachesTheMenu) {
-    ClientRun& client = StartClient();
+    HeadlessClient& client = StartClient();
     ASSERT_TRUE(ReachesTheMenu()) << "the client did not reach the menu";
     EXPECT_TRUE(client.log().Contains("start-up list <b>BaseTasks</b>"));
     EXPECT_TRUE(client.log().Contains("start-up list <b>BackendWithServices</b>"));
@@ -156,7 +152,7 @@ TEST_F(ClientStartupTest, EachBackEndFailureIsTheReasonGivenForAStartUpThatDoesN
             std::make_shared<backend::startup::StartupProgress>([&](bool error, const std::string& text) {
                 printed.push_back((error ? "[error] " : "[info] ") + text);
             });
-        ClientRun& client = StartClient(c.backendUrl);
+        HeadlessClient& client = StartClient(c.backendUrl);
         client.engine().console().AddSink(progress);
         // Three seconds: retries have begun, the queue's own 15-second limit is far off.
         client.Pump([] { return false; }, 90, [&] { progress->Update(); });

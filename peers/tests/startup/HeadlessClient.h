@@ -1,0 +1,154 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/commands/CommandProcessor.h"
+#include "backend/config/Config.h"
+#include "backend/log/ServerLogSink.h"
+#include "backend/login/LoginService.h"
+#include "backend/requests/RequestQueue.h"
+#include "backend/save/IStorage.h"
+#include "backend/save/StorageInitializer.h"
+#include "backend/startup/BackendStartupEntries.h"
+#include "backend/startup/StartupBindings.h"
+#include "core/di/Container.h"
+#include "core/di/ContainerHolder.h"
+#include "core/logging/EngineLogBridge.h"
+#include "core/scenes/ClientScenes.h"
+#include "core/startup/ApplicationInitializer.h"
+#include "core/startup/InitializationParameters.h"
+#include "engine/core/Engine.h"
+#include "engine/log/CaptureLogSink.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/ManualClock.h"
+#include "engine/time/ManualStepper.h"
+#include "engine/web/WebRequests.h"
+#include "menu/startup/MenuStartupEntries.h"
+#include "shared-logic/engine/ISharedLogic.h"
+
+namespace fox::peers::testing {
+
+namespace fs = std::filesystem;
+
+// A copy of the sample game's content whose client configuration names `backendUrl` and sends
+// every command at once; `edit` may change the configuration further.
+inline void WriteClientContent(const fs::path& folder, const std::string& backendUrl,
+                               const std::function<void(nlohmann::json&)>& edit = {}) {
+    fs::copy(fs::path(FOX_SOURCE_DIR) / "content", folder, fs::copy_options::recursive);
+    const fs::path file = folder / "Prefabs" / "Singleton" / "Config.json";
+    nlohmann::json config = nlohmann::json::parse(std::ifstream(file));
+    config["DynamicURL"] = backendUrl;
+    config["CommandsBatchSize"] = 1;
+    config["CommandsSyncTimeout"] = 0.0;
+    if (edit) edit(config);
+    std::ofstream(file, std::ios::trunc) << config.dump(2);
+}
+
+// The client as foxglove runs it, from its start scene with the start-up entries of the back-end
+// and menu layers bound, on a manual clock: the content of `content`, the persistent data folder
+// `data`. It owns the process's global container while it lives.
+class HeadlessClient {
+public:
+    // `configure` edits the client configuration as loaded, before the start scene runs.
+    HeadlessClient(const fs::path& content, const fs::path& data,
+                   const std::function<void(backend::Config&)>& configure = {}) {
+        engine::Engine::Options options;
+        options.clock = clock_;
+        options.consoleToSpdlog = false;
+        options.contentRoot = content.string();
+        options.persistentDataPath = data.string();
+        engine_ = std::make_unique<engine::Engine>(options);
+        engine_->console().AddSink(log_);
+        step_ = std::make_unique<engine::ManualStepper>(*engine_, *clock_);
+        core::ContainerHolder::SetContainer(container_);
+        bridge_ = std::make_unique<core::ScopedEngineLog>(*engine_);
+        if (configure) {
+            auto* config = engine::Resources::Load<backend::Config>(backend::Config::kResourcePath);
+            if (!config) throw std::runtime_error("no client configuration in " + content.string());
+            configure(*config);
+        }
+        backend::startup::BindStartupEntries();
+        for (auto& [name, factory] : menu::startup::Entries()) core::InitializationParameters::Bind(name, factory);
+        core::ClientScenes::Register(engine_->scenes(), [](engine::Scene) {
+            engine::GameObject* go = engine::GameObject::Create("ApplicationInitializer");
+            go->SetActive(false);
+            go->AddComponent<core::ApplicationInitializer>();
+            go->SetActive(true);
+        });
+        engine::SceneManager::LoadScene("Loading");
+    }
+    ~HeadlessClient() {
+        core::InitializerBase::ResetStartUp();
+        // The login service holds the container that holds it.
+        container_->Unregister<backend::Login::LoginService>();
+        for (auto& [name, factory] : backend::startup::Entries()) core::InitializationParameters::Unbind(name);
+        for (auto& [name, factory] : menu::startup::Entries()) core::InitializationParameters::Unbind(name);
+        core::InitializationParameters::Unbind("InitialTutorialRunTask");
+        backend::ServerLogSink::Set(nullptr);
+        backend::SaveSystem::StorageInitializer::ReleaseStorage();
+        bridge_.reset();
+        step_.reset();
+        // The engine first: it closes its kept-alive connections, which a peer would wait for.
+        engine_.reset();
+        core::ContainerHolder::SetContainer(nullptr);
+    }
+    HeadlessClient(const HeadlessClient&) = delete;
+    HeadlessClient& operator=(const HeadlessClient&) = delete;
+
+    // One frame, after waiting up to `waitMs` for the transfers' sockets.
+    void Frame(int waitMs = 10) {
+        engine_->webRequests().Wait(waitMs);
+        step_->Step(1.0 / 30.0);
+    }
+    // Frames until `done` holds; `each` after every frame.
+    bool Pump(const std::function<bool()>& done, int frames = 3000, const std::function<void()>& each = {}) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Frame();
+            if (each) each();
+        }
+        return done();
+    }
+    bool Started() const { return log_->Contains("Services initialization complete"); }
+    bool InMenu() const { return log_->Contains("scene Menu successfully loaded"); }
+
+    engine::Engine& engine() { return *engine_; }
+    core::Container& container() { return *container_; }
+    engine::CaptureLogSink& log() { return *log_; }
+    engine::ManualStepper& step() { return *step_; }
+    std::shared_ptr<shared::ISharedLogic> Rules() { return container_->Resolve<shared::ISharedLogic>(); }
+    std::shared_ptr<backend::SharedLogicClient::CommandProcessor> Processor() {
+        return container_->Resolve<backend::SharedLogicClient::CommandProcessor>();
+    }
+    std::shared_ptr<backend::ServerClientUtils::RequestQueue> Queue() {
+        return container_->Resolve<backend::ServerClientUtils::RequestQueue>();
+    }
+    std::shared_ptr<backend::SaveSystem::IStorage> Storage() {
+        return container_->Resolve<backend::SaveSystem::IStorage>();
+    }
+    // Nothing is left to send: no command in the log and no request waiting.
+    bool Settled() {
+        auto storage = Storage();
+        auto queue = Queue();
+        return storage && !storage->IsHaveAnyCommands() && queue && queue->SequentialRequests().empty();
+    }
+
+private:
+    std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
+    std::shared_ptr<engine::CaptureLogSink> log_ = std::make_shared<engine::CaptureLogSink>();
+    std::shared_ptr<core::Container> container_ = std::make_shared<core::Container>();
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::ManualStepper> step_;
+    std::unique_ptr<core::ScopedEngineLog> bridge_;
+};
+
+}  // namespace fox::peers::testing
