@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "backend/signing/SigningConfig.h"
+#include "backend/signing/SigningConfigFile.h"
 #include "peers/backend/BackendPeer.h"
 
 // The development back-end on a loopback port. Serves until SIGINT or SIGTERM.
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     try {
         // The signing key: FOXGLOVE_AUTH_KEY when set, else the content's signing asset, else the
         // development default, as the client chooses it.
-        fox::backend::SigningConfig::ApplyFile((std::filesystem::path(content) / "Config" / "SigningConfig.json").string());
+        fox::backend::SigningConfigFile::Apply(
+            (std::filesystem::path(content) / "Config" / "SigningConfig.json").string());
         // The versions the client of this content is built at, so that the peer replays its batches
         // and offers none of its definitions as newer.
         fox::peers::BackendPeer::Options options = fox::peers::BackendPeer::ContentOptions(content);

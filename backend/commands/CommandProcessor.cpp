@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/commands/DeveloperMode.h"
+#include "backend/commands/DeveloperSignals.h"
 #include "backend/events/PlayerIdText.h"
 #include "backend/log/ServerLogSink.h"
 #include "backend/records/ProcessCommandsBatchRequest.h"
@@ -170,7 +171,7 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
     }
     // Every command comes through here, whichever facade built it.
     if (!DeveloperMode::Enabled()) {
-        const std::string developerSignal = DeveloperMode::DeveloperSignalOf(commandData);
+        const std::string developerSignal = DeveloperSignals::DeveloperSignalOf(commandData);
         if (!developerSignal.empty()) {
             engine::Debug::LogWarning("CommandProcessor: developer command " + developerSignal +
                                       " refused, developer mode is off");

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "backend/network/IInternetReachability.h"
+#include "backend/network/InternetReachabilityVerifier.h"
 #include "backend/network/ManualResetEvent.h"
-#include "platform/reachability/InternetReachabilityVerifier.h"
 
 namespace fox::backend::Network {
 
 // Internet access as the captive-portal verifier sees it: only a verified link counts.
-class InternetReachabilityDI : public platform::InternetReachabilityVerifier, public IInternetReachability {
-    FOX_CLASS(InternetReachabilityDI, "InternetReachabilityDI", platform::InternetReachabilityVerifier,
+class InternetReachabilityDI : public InternetReachabilityVerifier, public IInternetReachability {
+    FOX_CLASS(InternetReachabilityDI, "InternetReachabilityDI", InternetReachabilityVerifier,
               IInternetReachability)
 
 public:

@@ -21,11 +21,9 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 
     // Loads the asset from the current engine's resources (when there is one) and puts the key it
-    // chooses in force (MessageCoder::Configure).
+    // chooses in force (MessageCoder::Configure). A program without an engine reads the asset's file
+    // with SigningConfigFile.
     static MessageCoder::KeySource Apply();
-    // The same for a program without an engine, from the asset's file (a missing file is no asset);
-    // std::invalid_argument, naming the file but not its key, when it cannot be read.
-    static MessageCoder::KeySource ApplyFile(const std::string& path);
 };
 
 }  // namespace fox::backend

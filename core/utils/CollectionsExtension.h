@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/math/Random.h"
 #include "runtime/Random.h"
+
+namespace fox::engine {
+class Random;
+}
 
 namespace fox::core {
 
@@ -30,10 +33,12 @@ struct CollectionsExtension {
     }
 
     // A uniformly drawn element, from the engine's shared random stream; std::out_of_range when empty.
-    template <class List>
+    // The stream is only named here, so that the shuffles stay engine-free for the rules: a caller
+    // includes "engine/math/Random.h".
+    template <class List, class EngineRandom = engine::Random>
     static auto& RandomElement(List& list) {
         if (list.size() == 0) throw std::out_of_range("Index was out of range.");
-        const int index = engine::Random::Range(0, static_cast<int>(list.size()));
+        const int index = EngineRandom::Range(0, static_cast<int>(list.size()));
         return list[static_cast<size_t>(index)];
     }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/commands/DeveloperSignals.h"
 #include "backend/records/GetProfileByFacebookIdResponse.h"
-#include "backend/commands/DeveloperMode.h"
 #include "backend/records/HashMismatchInfo.h"
 #include "backend/records/ResponseException.h"
 #include "backend/records/SetFacebookIdResponse.h"
@@ -176,7 +176,8 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
         for (const auto& command : commands) {
             if (!command->SerializedCommandData) continue;
             const std::string developerSignal =
-                backend::SharedLogicClient::DeveloperMode::DeveloperSignalOf(*command->SerializedCommandData);
+                backend::SharedLogicClient::DeveloperSignals::DeveloperSignalOf(
+                    *command->SerializedCommandData);
             if (developerSignal.empty()) continue;
             return Refuse(reply, S::ResponseCode::UNSUPPORTED_COMMANDS,
                           "developer command " + developerSignal + " (serial " + std::to_string(command->SerialNumber) +

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/commands/DeveloperMode.h"
+#include "backend/commands/DeveloperSignals.h"
 #include "backend/records/DevModeConfigs.h"
 #include "backend/records/GameSettingsState.h"
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
@@ -112,24 +113,24 @@ TEST_F(CommandProcessorTest, DeveloperCommandsReachTheRulesOnlyInDeveloperMode) 
 TEST(DeveloperMode, OnlyConsoleSignalsAreDeveloperSignals) {
     for (const char* name : {"GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
                              "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"})
-        EXPECT_TRUE(DeveloperMode::IsDeveloperSignal(std::string_view(name))) << name;
+        EXPECT_TRUE(DeveloperSignals::IsDeveloperSignal(std::string_view(name))) << name;
     for (const rt::Type* type :
          {&rt::TypeOf<shared::GiveAllSharedLogicSignal>(), &rt::TypeOf<shared::UnlockAllSharedLogicSignal>(),
           &rt::TypeOf<shared::ForceShowOfferSignals>(), &rt::TypeOf<shared::ForceHideAllOfferSignals>(),
           &rt::TypeOf<shared::ConsoleCaseRewardSetTimerSignal>()})
-        EXPECT_TRUE(DeveloperMode::IsDeveloperSignal(*type)) << type->FullName();
+        EXPECT_TRUE(DeveloperSignals::IsDeveloperSignal(*type)) << type->FullName();
     // Also typed in the console, but sent by the game's own services.
     for (const char* name : {"AddExperienceSharedLogicSignal", "ChangeItemCountSharedLogicSignal",
                              "ConstructCaseSharedLogicSignal", "UnlockItemSharedLogicSignal"})
-        EXPECT_FALSE(DeveloperMode::IsDeveloperSignal(std::string_view(name))) << name;
+        EXPECT_FALSE(DeveloperSignals::IsDeveloperSignal(std::string_view(name))) << name;
     // Promo functions name signals as the promo module finds them: by console name when there is one.
     for (const char* function : {"give_all", "unlock_all", "offer_show", "offer_clear", "case_ad_timer"})
-        EXPECT_TRUE(DeveloperMode::IsDeveloperPromoFunction(std::string(function))) << function;
+        EXPECT_TRUE(DeveloperSignals::IsDeveloperPromoFunction(std::string(function))) << function;
     for (const char* function : {"add_exp", "item_count", "GiveAllSharedLogicSignal", ""})
-        EXPECT_FALSE(DeveloperMode::IsDeveloperPromoFunction(std::string(function))) << function;
-    EXPECT_FALSE(DeveloperMode::IsDeveloperPromoFunction(nullptr));
+        EXPECT_FALSE(DeveloperSignals::IsDeveloperPromoFunction(std::string(function))) << function;
+    EXPECT_FALSE(DeveloperSignals::IsDeveloperPromoFunction(nullptr));
     // Bytes that are no command are no developer command: the rules refuse them.
-    EXPECT_EQ(DeveloperMode::DeveloperSignalOf(rt::Bytes{0xc1, 0x00}), "");
+    EXPECT_EQ(DeveloperSignals::DeveloperSignalOf(rt::Bytes{0xc1, 0x00}), "");
 }
 
 TEST(DeveloperMode, TheSettingComesFromTheGameSettingsAndTheDeveloperRecords) {

@@ -150,12 +150,12 @@ TEST_F(ReachabilityTest, CaptivePortalVerifierCountsOnlyAVerifiedLink) {
     step().Step();
     EXPECT_EQ(container().Resolve<Network::IInternetReachability>().get(), static_cast<Network::IInternetReachability*>(di));
     EXPECT_FALSE(di->HasInternet());
-    for (auto status : {platform::InternetReachabilityVerifier::Status::Error,
-                        platform::InternetReachabilityVerifier::Status::Mismatch}) {
+    for (auto status : {Network::InternetReachabilityVerifier::Status::Error,
+                        Network::InternetReachabilityVerifier::Status::Mismatch}) {
         di->SetStatus(status);
         EXPECT_FALSE(di->HasInternet());
     }
-    di->SetStatus(platform::InternetReachabilityVerifier::Status::NetVerified);
+    di->SetStatus(Network::InternetReachabilityVerifier::Status::NetVerified);
     step().Step();
     EXPECT_TRUE(di->HasInternet());
     auto worker = std::async(std::launch::async, [&] { return di->WaitInternet(1000); });

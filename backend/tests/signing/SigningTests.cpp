@@ -14,6 +14,7 @@
 #include "backend/signing/Md5.h"
 #include "backend/signing/MessageCoder.h"
 #include "backend/signing/SigningConfig.h"
+#include "backend/signing/SigningConfigFile.h"
 #include "backend/utils/CommandCode.h"
 #include "backend/utils/Crc32.h"
 #include "backend/utils/MessagePackExtension.h"
@@ -231,17 +232,17 @@ TEST_F(MessageCoderTest, AProgramWithoutAnEngineReadsTheAssetsFile) {
     const std::string folder = ::testing::TempDir() + "/signing-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     const std::string file = folder + "/SigningConfig.json";
-    EXPECT_EQ(SigningConfig::ApplyFile(file), MessageCoder::KeySource::Default);  // no file, no asset
+    EXPECT_EQ(SigningConfigFile::Apply(file), MessageCoder::KeySource::Default);  // no file, no asset
     EXPECT_EQ(MessageCoder::AuthKey(), MessageCoder::DefaultAuthKey);
     std::ofstream(file) << R"({"AuthKey": "ffeeddccbbaa99887766554433221100"})";
-    EXPECT_EQ(SigningConfig::ApplyFile(file), MessageCoder::KeySource::Configuration);
+    EXPECT_EQ(SigningConfigFile::Apply(file), MessageCoder::KeySource::Configuration);
     EXPECT_EQ(MessageCoder::AuthKey(), "ffeeddccbbaa99887766554433221100");
     ::setenv(MessageCoder::AuthKeyVariable, "0123456789abcdef0123456789abcdef", 1);
-    EXPECT_EQ(SigningConfig::ApplyFile(file), MessageCoder::KeySource::Environment);
+    EXPECT_EQ(SigningConfigFile::Apply(file), MessageCoder::KeySource::Environment);
     ::unsetenv(MessageCoder::AuthKeyVariable);
     for (const char* broken : {R"({"AuthKey": "ffeeddcc)", R"({"AuthKey": 5})", R"({"AuthKey": "ffee"})"}) {
         std::ofstream(file, std::ios::trunc) << broken;
-        EXPECT_THROW(SigningConfig::ApplyFile(file), std::invalid_argument) << broken;
+        EXPECT_THROW(SigningConfigFile::Apply(file), std::invalid_argument) << broken;
     }
     std::filesystem::remove_all(folder);
 }

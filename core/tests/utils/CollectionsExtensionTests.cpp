@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/utils/CollectionsExtension.h"
+#include "engine/math/Random.h"
 
 namespace fox::core {
 namespace {
