@@ -37,10 +37,9 @@ class StoreSession {
 public:
     StoreSession() {
         shared::DefinitionsLoader::LoadFolder(*defs_, kDefinitions);
-        BackendPeer::Options options;
-        options.dataDir = dir_;
-        options.definitionsDir = kDefinitions;
-        peer_ = std::make_unique<BackendPeer>(options);
+        options_.dataDir = dir_;
+        options_.definitionsDir = kDefinitions;
+        peer_ = std::make_unique<BackendPeer>(options_);
         peer_->Start();
         client_ = std::make_unique<PlainClient>(peer_->port());
         auto login = client_->Login();
@@ -85,6 +84,9 @@ public:
         auto batch = std::make_shared<shared::CommandBatch>();
         *batch->commandsList = pending_;
         batch->controlHash = engine_->GetStateControlHash();
+        // Built with the peer's rules and definitions, as a client of its content is.
+        batch->SharedLogicCrc = options_.sharedLogicCrc;
+        batch->DefinitionsVersion = static_cast<std::uint32_t>(options_.definitionsVersion);
         auto header = std::make_shared<S::Request>();
         header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
         header->ProcessCommandsBatchRequest->hashCode = batch->controlHash;
@@ -109,6 +111,7 @@ public:
 private:
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("fox-store-" + rt::Guid::NewGuid().ToString());
     std::shared_ptr<shared::Definitions> defs_ = std::make_shared<shared::Definitions>();
+    BackendPeer::Options options_;
     std::unique_ptr<BackendPeer> peer_;
     std::unique_ptr<PlainClient> client_;
     std::unique_ptr<shared::SharedLogicCore> engine_;
