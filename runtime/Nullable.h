@@ -35,6 +35,8 @@ public:
         requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, Nullable> &&
                  !std::is_same_v<std::remove_cvref_t<U>, T> &&
                  !std::is_same_v<std::remove_cvref_t<U>, std::nullptr_t>)
+    // The constraint keeps copies and moves of Nullable away from it.
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     Nullable(U&& value) : value_(std::forward<U>(value)), has_value_(true) {}
     template <class E>
         requires std::is_constructible_v<T, std::initializer_list<E>>

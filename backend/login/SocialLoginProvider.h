@@ -53,6 +53,7 @@ public:
     std::shared_ptr<ServerClientUtils::RequestQueue> RequestQueue;
 
 protected:
+    // By value: an override keeps the callback. NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void AuthenticatePlatform(std::function<void(bool)> /*onAuth*/) {}
     virtual void PreparePlatform() {}
     virtual void SignOutPlatform() {}

@@ -140,7 +140,7 @@ public:
         }
     }
 
-    void OnHandled(HttpResponse response) {
+    void OnHandled(const HttpResponse& response) {
         if (phase_ == Phase::Closed) return;
         ReleaseBody();
         const bool keepAlive =
@@ -467,9 +467,7 @@ void HttpServer::Impl::Dispatch(std::shared_ptr<Connection> connection, HttpRequ
             } catch (...) {
                 response = HttpResponse{500, "text/plain", "the handler failed"};
             }
-            asio::post(io_, [connection, response = std::move(response)]() mutable {
-                connection->OnHandled(std::move(response));
-            });
+            asio::post(io_, [connection, response = std::move(response)] { connection->OnHandled(response); });
         });
     }
     jobsCv_.notify_one();

@@ -66,6 +66,7 @@ std::int64_t MessagePackReader::ReadSignedSlow(std::int64_t min, std::int64_t ma
             }
             return static_cast<std::int64_t>(u);
         }
+        // MessagePack's int 8 is a signed byte. NOLINTNEXTLINE(bugprone-signed-char-misuse)
         case MessagePackCode::Int8: v = static_cast<std::int8_t>(Take(2)[1]); break;
         case MessagePackCode::Int16: v = static_cast<std::int16_t>(Load16(Take(3) + 1)); break;
         case MessagePackCode::Int32: v = static_cast<std::int32_t>(Load32(Take(5) + 1)); break;
@@ -85,12 +86,14 @@ std::uint64_t MessagePackReader::ReadUnsignedSlow(std::uint64_t max) {
         case MessagePackCode::UInt16: u = Load16(Take(3) + 1); break;
         case MessagePackCode::UInt32: u = Load32(Take(5) + 1); break;
         case MessagePackCode::UInt64: u = Load64(Take(9) + 1); break;
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): a signed byte
         case MessagePackCode::Int8: s = static_cast<std::int8_t>(Take(2)[1]); goto signed_form;
         case MessagePackCode::Int16: s = static_cast<std::int16_t>(Load16(Take(3) + 1)); goto signed_form;
         case MessagePackCode::Int32: s = static_cast<std::int32_t>(Load32(Take(5) + 1)); goto signed_form;
         case MessagePackCode::Int64: s = static_cast<std::int64_t>(Load64(Take(9) + 1)); goto signed_form;
         default:
             if (c >= MessagePackCode::MinNegativeFixInt) {
+                // NOLINTNEXTLINE(bugprone-signed-char-misuse): a negative fixint
                 s = static_cast<std::int8_t>(c);
                 ++pos_;
                 goto signed_form;

@@ -101,7 +101,9 @@ TEST_F(CommandProcessorTest, DeveloperCommandsReachTheRulesOnlyInDeveloperMode) 
             c.send(*processor);
             const bool applied = logic->applied.size() == before + 1;
             EXPECT_EQ(applied, enabled || !developer) << "developer mode " << enabled;
-            if (developer) EXPECT_EQ(log().Contains(engine::LogType::Warning, refused), !enabled);
+            if (developer) {
+                EXPECT_EQ(log().Contains(engine::LogType::Warning, refused), !enabled);
+            }
             log().Clear();
         }
     }

@@ -110,7 +110,7 @@ class CommandDurabilityTest : public ::testing::Test {
 protected:
     CommandDurabilityTest() {
         fs::create_directories(data());
-        peer_.emplace(PeerProcess::Options{backEndData()});
+        peer_.emplace(PeerProcess::Options{.dataDir = backEndData()});
         WriteClientContent(content(), peer_->baseUrl());
     }
     fs::path content() const { return folder_ / "content"; }
@@ -185,9 +185,13 @@ TEST_F(CommandDurabilityTest, EveryCommandReportedAppliedReachesTheBackEndThroug
         EXPECT_TRUE(run.killed);
         EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << "status " << run.status;
         EXPECT_FALSE(run.broken);
-        if (run.player) EXPECT_EQ(*run.player, player);
+        if (run.player) {
+            EXPECT_EQ(*run.player, player);
+        }
         // Every run continues where the last one left off: nothing reported is lost, nothing replays twice.
-        if (run.startSerial) EXPECT_GE(*run.startSerial, reported);
+        if (run.startSerial) {
+            EXPECT_GE(*run.startSerial, reported);
+        }
         if (!run.startSerial) ++beforeStarted;
         reported = std::max(reported, run.lastApplied);
         if (HasFatalFailure() || run.broken) return;

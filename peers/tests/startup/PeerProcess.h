@@ -26,10 +26,10 @@ namespace fox::peers::testing {
 class PeerProcess {
 public:
     struct Options {
-        std::filesystem::path dataDir;
+        std::filesystem::path dataDir{};
         bool developerMode = false;
         // The peer's signing key; the test process's key when not given.
-        std::optional<std::string> authKey;
+        std::optional<std::string> authKey{};
     };
 
     explicit PeerProcess(const Options& options) {
