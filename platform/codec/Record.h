@@ -18,8 +18,9 @@
 //       FOX_RECORD(ConflictResultPoints, FOX_KEY(0, Team), FOX_KEY(1, Points))
 //   };
 //
-// and, in exactly one .cpp: FOX_RECORD_CODEC(fox::S::ConflictResultPoints) (platform/codec/RecordCodec.h),
-// which generates its writer, reader and JSON dump there, once.
+// and one line in its folder's codec list (backend/records/Records.cpp here):
+// FOX_RECORD_CODEC(fox::S::ConflictResultPoints) (platform/codec/RecordCodec.h), which generates its
+// writer, reader and JSON dump there, once.
 //
 // A union (an interface or base class whose exact run-time type picks a case key) puts FOX_UNION(Self)
 // in its body and lists its cases in one .cpp that sees them all:

@@ -1,7 +1,8 @@
 #pragma once
 
-// The one generic record formatter, instantiated once per record by FOX_RECORD_CODEC in the record's
-// .cpp, and the union case tables of FOX_UNION_CODEC. Include this only where those macros are used.
+// The one generic record formatter, instantiated once per record by FOX_RECORD_CODEC in its folder's
+// codec list, and the union case tables of FOX_UNION_CODEC. Include this only where those macros are
+// used.
 
 #include <cstdint>
 #include <memory>

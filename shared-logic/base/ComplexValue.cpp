@@ -1,7 +1,5 @@
 #include "shared-logic/base/ComplexValue.h"
 
-#include "platform/codec/RecordCodec.h"
-
 namespace fox::shared {
 
 std::shared_ptr<ComplexValue> operator+(const std::shared_ptr<ComplexValue>& a, const std::shared_ptr<ComplexValue>& b) {
@@ -12,5 +10,3 @@ std::shared_ptr<ComplexValue> operator+(const std::shared_ptr<ComplexValue>& a, 
 }
 
 }  // namespace fox::shared
-
-FOX_RECORD_CODEC(fox::shared::ComplexValue)

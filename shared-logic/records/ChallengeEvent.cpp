@@ -1,7 +1,5 @@
 #include "shared-logic/records/ChallengeEvent.h"
 
-#include "platform/codec/RecordCodec.h"
-
 namespace fox::shared {
 
 std::string ChallengeEvent::ToString() const {
@@ -23,5 +21,3 @@ std::string ChallengeEvent::ToString() const {
 }
 
 }  // namespace fox::shared
-
-FOX_RECORD_CODEC(fox::shared::ChallengeEvent)

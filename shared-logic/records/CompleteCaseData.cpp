@@ -1,7 +1,5 @@
 #include "shared-logic/records/CompleteCaseData.h"
 
-#include "platform/codec/RecordCodec.h"
-
 namespace fox::shared {
 
 std::vector<std::shared_ptr<IRewardItem>> CompleteCaseData::RewardItems() const {
@@ -12,5 +10,3 @@ std::vector<std::shared_ptr<IRewardItem>> CompleteCaseData::RewardItems() const 
 }
 
 }  // namespace fox::shared
-
-FOX_RECORD_CODEC(fox::shared::CompleteCaseData)

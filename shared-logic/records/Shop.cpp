@@ -1,7 +1,5 @@
 #include "shared-logic/records/Shop.h"
 
-#include "platform/codec/RecordCodec.h"
-
 #include <algorithm>
 
 namespace fox::shared {
@@ -23,5 +21,3 @@ void Shop::ClearUsedOfferFromQueue() {
 }
 
 }  // namespace fox::shared
-
-FOX_RECORD_CODEC(fox::shared::Shop)

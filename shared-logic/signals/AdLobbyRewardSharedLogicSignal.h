@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/codec/Record.h"
@@ -17,16 +16,8 @@ class AdLobbyRewardSharedLogicSignal : public rt::Object, public ISharedLogicSig
     FOX_CLASS(AdLobbyRewardSharedLogicSignal, "AdLobbyRewardSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<rt::Nullable<std::vector<rt::Nullable<std::string>>>>>;
-
-    AdLobbyRewardSharedLogicSignal() = default;
-    explicit AdLobbyRewardSharedLogicSignal(
-        rt::Nullable<std::vector<rt::Nullable<std::string>>> selectedRewards)
-        : SelectedRewards(std::move(selectedRewards)) {}
-
     rt::Nullable<std::vector<rt::Nullable<std::string>>> SelectedRewards;
-    FOX_RECORD(AdLobbyRewardSharedLogicSignal, FOX_KEY(0, SelectedRewards))
+    FOX_SIGNAL(AdLobbyRewardSharedLogicSignal, FOX_ARG(0, SelectedRewards))
 };
 
 }  // namespace fox::shared

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
@@ -15,14 +14,8 @@ namespace fox::shared {
 class AdRewardSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(AdRewardSharedLogicSignal, "AdRewardSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<rt::Nullable<std::string>>>;
-
-    AdRewardSharedLogicSignal() = default;
-    explicit AdRewardSharedLogicSignal(rt::Nullable<std::string> type) : Type(std::move(type)) {}
-
     rt::Nullable<std::string> Type;
-    FOX_RECORD(AdRewardSharedLogicSignal, FOX_KEY(0, Type))
+    FOX_SIGNAL(AdRewardSharedLogicSignal, FOX_ARG(0, Type))
 };
 
 }  // namespace fox::shared

@@ -16,14 +16,9 @@ class AddExperienceSharedLogicSignal : public rt::Object, public ISharedLogicSig
               ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"add_exp"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<std::int32_t>>;
-
-    AddExperienceSharedLogicSignal() = default;
-    explicit AddExperienceSharedLogicSignal(std::int32_t experience) : Experience(experience) {}
 
     std::int32_t Experience = 0;
-    FOX_RECORD(AddExperienceSharedLogicSignal, FOX_KEY(0, Experience))
+    FOX_SIGNAL(AddExperienceSharedLogicSignal, FOX_ARG(0, Experience))
 };
 
 }  // namespace fox::shared

@@ -12,11 +12,7 @@ class AutoAddStorageKeysSharedLogicSignal : public rt::Object, public ISharedLog
     FOX_CLASS(AutoAddStorageKeysSharedLogicSignal, "AutoAddStorageKeysSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    AutoAddStorageKeysSharedLogicSignal() = default;
-    FOX_RECORD(AutoAddStorageKeysSharedLogicSignal)
+    FOX_SIGNAL(AutoAddStorageKeysSharedLogicSignal)
 };
 
 }  // namespace fox::shared

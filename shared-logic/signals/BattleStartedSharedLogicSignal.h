@@ -14,13 +14,8 @@ class BattleStartedSharedLogicSignal : public rt::Object, public ISharedLogicSig
     FOX_CLASS(BattleStartedSharedLogicSignal, "BattleStartedSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    BattleStartedSharedLogicSignal() = default;
-
     std::int64_t CurrentUserLocalTime = 0;
-    FOX_RECORD(BattleStartedSharedLogicSignal, FOX_KEY(0, CurrentUserLocalTime))
+    FOX_SIGNAL(BattleStartedSharedLogicSignal, FOX_KEY(0, CurrentUserLocalTime))
 };
 
 }  // namespace fox::shared

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
@@ -16,16 +15,9 @@ namespace fox::shared {
 class BuyShopItemSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(BuyShopItemSharedLogicSignal, "BuyShopItemSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<shared::ShopTabType, rt::Nullable<std::string>>>;
-
-    BuyShopItemSharedLogicSignal() = default;
-    BuyShopItemSharedLogicSignal(shared::ShopTabType shopTabType, rt::Nullable<std::string> itemId)
-        : ShopTabType(shopTabType), ItemId(std::move(itemId)) {}
-
     shared::ShopTabType ShopTabType = shared::ShopTabType::Default;
     rt::Nullable<std::string> ItemId;
-    FOX_RECORD(BuyShopItemSharedLogicSignal, FOX_KEY(0, ShopTabType), FOX_KEY(1, ItemId))
+    FOX_SIGNAL(BuyShopItemSharedLogicSignal, FOX_ARG(0, ShopTabType), FOX_ARG(1, ItemId))
 };
 
 }  // namespace fox::shared

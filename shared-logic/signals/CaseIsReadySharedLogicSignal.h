@@ -14,13 +14,8 @@ namespace fox::shared {
 class CaseIsReadySharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(CaseIsReadySharedLogicSignal, "CaseIsReadySharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    CaseIsReadySharedLogicSignal() = default;
-
     std::shared_ptr<shared::CompleteCaseData> CompleteCaseData;
-    FOX_RECORD(CaseIsReadySharedLogicSignal, FOX_KEY(0, CompleteCaseData))
+    FOX_SIGNAL(CaseIsReadySharedLogicSignal, FOX_KEY(0, CompleteCaseData))
 };
 
 }  // namespace fox::shared

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
@@ -19,18 +18,12 @@ class ChangeItemCountSharedLogicSignal : public rt::Object, public ISharedLogicS
               ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"item_count", "ic", "change_item_count"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<rt::Nullable<std::string>, std::int32_t>>;
-
-    ChangeItemCountSharedLogicSignal() = default;
-    ChangeItemCountSharedLogicSignal(rt::Nullable<std::string> id, std::int32_t amount)
-        : Id(std::move(id)), Amount(amount) {}
 
     rt::Nullable<std::string> Id;
     std::int32_t Amount = 0;
 
     bool IsAdd() const { return Amount > 0; }
-    FOX_RECORD(ChangeItemCountSharedLogicSignal, FOX_KEY(0, Id), FOX_KEY(1, Amount))
+    FOX_SIGNAL(ChangeItemCountSharedLogicSignal, FOX_ARG(0, Id), FOX_ARG(1, Amount))
 };
 
 }  // namespace fox::shared

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
@@ -16,15 +15,8 @@ class ChooseAdRewardSharedLogicSignal : public rt::Object, public ISharedLogicSi
     FOX_CLASS(ChooseAdRewardSharedLogicSignal, "ChooseAdRewardSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<rt::Nullable<std::string>>>;
-
-    ChooseAdRewardSharedLogicSignal() = default;
-    explicit ChooseAdRewardSharedLogicSignal(rt::Nullable<std::string> rewardId)
-        : RewardId(std::move(rewardId)) {}
-
     rt::Nullable<std::string> RewardId;
-    FOX_RECORD(ChooseAdRewardSharedLogicSignal, FOX_KEY(0, RewardId))
+    FOX_SIGNAL(ChooseAdRewardSharedLogicSignal, FOX_ARG(0, RewardId))
 };
 
 }  // namespace fox::shared

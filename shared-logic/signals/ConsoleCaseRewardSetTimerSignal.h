@@ -16,14 +16,9 @@ class ConsoleCaseRewardSetTimerSignal : public rt::Object, public ISharedLogicSi
               ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"case_ad_timer"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<std::int64_t>>;
-
-    ConsoleCaseRewardSetTimerSignal() = default;
-    explicit ConsoleCaseRewardSetTimerSignal(std::int64_t time) : Time(time) {}
 
     std::int64_t Time = 0;
-    FOX_RECORD(ConsoleCaseRewardSetTimerSignal, FOX_KEY(0, Time))
+    FOX_SIGNAL(ConsoleCaseRewardSetTimerSignal, FOX_ARG(0, Time))
 };
 
 }  // namespace fox::shared

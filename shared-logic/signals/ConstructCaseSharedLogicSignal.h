@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
@@ -18,15 +17,10 @@ class ConstructCaseSharedLogicSignal : public rt::Object, public ISharedLogicSig
               ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"construct_case"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<rt::Nullable<std::string>>>;
-
-    ConstructCaseSharedLogicSignal() = default;
-    explicit ConstructCaseSharedLogicSignal(rt::Nullable<std::string> caseId) : CaseId(std::move(caseId)) {}
 
     rt::Nullable<std::string> CaseId;
     bool IsAdCase = false;
-    FOX_RECORD(ConstructCaseSharedLogicSignal, FOX_KEY(0, CaseId), FOX_KEY(1, IsAdCase))
+    FOX_SIGNAL(ConstructCaseSharedLogicSignal, FOX_ARG(0, CaseId), FOX_KEY(1, IsAdCase))
 };
 
 }  // namespace fox::shared

@@ -14,13 +14,8 @@ namespace fox::shared {
 class EndBattleSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(EndBattleSharedLogicSignal, "EndBattleSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    EndBattleSharedLogicSignal() = default;
-
     std::shared_ptr<shared::BattleEndData> BattleEndData;
-    FOX_RECORD(EndBattleSharedLogicSignal, FOX_KEY(0, BattleEndData))
+    FOX_SIGNAL(EndBattleSharedLogicSignal, FOX_KEY(0, BattleEndData))
 };
 
 }  // namespace fox::shared

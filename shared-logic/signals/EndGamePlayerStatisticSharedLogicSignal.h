@@ -15,13 +15,8 @@ class EndGamePlayerStatisticSharedLogicSignal : public rt::Object, public IShare
     FOX_CLASS(EndGamePlayerStatisticSharedLogicSignal, "EndGamePlayerStatisticSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    EndGamePlayerStatisticSharedLogicSignal() = default;
-
     std::shared_ptr<shared::MatchStatistic> MatchStatistic;
-    FOX_RECORD(EndGamePlayerStatisticSharedLogicSignal, FOX_KEY(0, MatchStatistic))
+    FOX_SIGNAL(EndGamePlayerStatisticSharedLogicSignal, FOX_KEY(0, MatchStatistic))
 };
 
 }  // namespace fox::shared

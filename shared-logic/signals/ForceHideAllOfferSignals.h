@@ -13,11 +13,8 @@ class ForceHideAllOfferSignals : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(ForceHideAllOfferSignals, "ForceHideAllOfferSignals", rt::Object, ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"offer_clear"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
 
-    ForceHideAllOfferSignals() = default;
-    FOX_RECORD(ForceHideAllOfferSignals)
+    FOX_SIGNAL(ForceHideAllOfferSignals)
 };
 
 }  // namespace fox::shared

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
@@ -17,14 +16,9 @@ class ForceShowOfferSignals : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(ForceShowOfferSignals, "ForceShowOfferSignals", rt::Object, ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"offer_show"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<rt::Nullable<std::string>>>;
-
-    ForceShowOfferSignals() = default;
-    explicit ForceShowOfferSignals(rt::Nullable<std::string> offerName) : OfferName(std::move(offerName)) {}
 
     rt::Nullable<std::string> OfferName;
-    FOX_RECORD(ForceShowOfferSignals, FOX_KEY(0, OfferName))
+    FOX_SIGNAL(ForceShowOfferSignals, FOX_ARG(0, OfferName))
 };
 
 }  // namespace fox::shared

@@ -13,14 +13,9 @@ namespace fox::shared {
 class GameLoadedSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(GameLoadedSharedLogicSignal, "GameLoadedSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    GameLoadedSharedLogicSignal() = default;
-
     std::int64_t CurrentUserLocalTime = 0;
     std::int32_t PrevoiusSessionSecondsAmount = 0;
-    FOX_RECORD(GameLoadedSharedLogicSignal, FOX_KEY(0, CurrentUserLocalTime),
+    FOX_SIGNAL(GameLoadedSharedLogicSignal, FOX_KEY(0, CurrentUserLocalTime),
                FOX_KEY(1, PrevoiusSessionSecondsAmount))
 };
 

@@ -13,11 +13,8 @@ class GiveAllSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(GiveAllSharedLogicSignal, "GiveAllSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"give_all"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
 
-    GiveAllSharedLogicSignal() = default;
-    FOX_RECORD(GiveAllSharedLogicSignal)
+    FOX_SIGNAL(GiveAllSharedLogicSignal)
 };
 
 }  // namespace fox::shared

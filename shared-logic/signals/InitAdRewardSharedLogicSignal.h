@@ -11,11 +11,7 @@ namespace fox::shared {
 class InitAdRewardSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(InitAdRewardSharedLogicSignal, "InitAdRewardSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    InitAdRewardSharedLogicSignal() = default;
-    FOX_RECORD(InitAdRewardSharedLogicSignal)
+    FOX_SIGNAL(InitAdRewardSharedLogicSignal)
 };
 
 }  // namespace fox::shared

@@ -12,11 +12,7 @@ class InitContractsSharedLogicSignal : public rt::Object, public ISharedLogicSig
     FOX_CLASS(InitContractsSharedLogicSignal, "InitContractsSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    InitContractsSharedLogicSignal() = default;
-    FOX_RECORD(InitContractsSharedLogicSignal)
+    FOX_SIGNAL(InitContractsSharedLogicSignal)
 };
 
 }  // namespace fox::shared

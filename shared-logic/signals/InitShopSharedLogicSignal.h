@@ -11,11 +11,7 @@ namespace fox::shared {
 class InitShopSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(InitShopSharedLogicSignal, "InitShopSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    InitShopSharedLogicSignal() = default;
-    FOX_RECORD(InitShopSharedLogicSignal)
+    FOX_SIGNAL(InitShopSharedLogicSignal)
 };
 
 }  // namespace fox::shared

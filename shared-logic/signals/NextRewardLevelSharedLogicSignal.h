@@ -12,11 +12,7 @@ class NextRewardLevelSharedLogicSignal : public rt::Object, public ISharedLogicS
     FOX_CLASS(NextRewardLevelSharedLogicSignal, "NextRewardLevelSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    NextRewardLevelSharedLogicSignal() = default;
-    FOX_RECORD(NextRewardLevelSharedLogicSignal)
+    FOX_SIGNAL(NextRewardLevelSharedLogicSignal)
 };
 
 }  // namespace fox::shared

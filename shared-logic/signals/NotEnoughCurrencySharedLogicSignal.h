@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
@@ -16,15 +15,8 @@ class NotEnoughCurrencySharedLogicSignal : public rt::Object, public ISharedLogi
     FOX_CLASS(NotEnoughCurrencySharedLogicSignal, "NotEnoughCurrencySharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<rt::Nullable<std::string>>>;
-
-    NotEnoughCurrencySharedLogicSignal() = default;
-    explicit NotEnoughCurrencySharedLogicSignal(rt::Nullable<std::string> currencyId)
-        : CurrencyId(std::move(currencyId)) {}
-
     rt::Nullable<std::string> CurrencyId;
-    FOX_RECORD(NotEnoughCurrencySharedLogicSignal, FOX_KEY(0, CurrencyId))
+    FOX_SIGNAL(NotEnoughCurrencySharedLogicSignal, FOX_ARG(0, CurrencyId))
 };
 
 }  // namespace fox::shared

@@ -12,11 +12,7 @@ class RefillStorageKeysSharedLogicSignal : public rt::Object, public ISharedLogi
     FOX_CLASS(RefillStorageKeysSharedLogicSignal, "RefillStorageKeysSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    RefillStorageKeysSharedLogicSignal() = default;
-    FOX_RECORD(RefillStorageKeysSharedLogicSignal)
+    FOX_SIGNAL(RefillStorageKeysSharedLogicSignal)
 };
 
 }  // namespace fox::shared

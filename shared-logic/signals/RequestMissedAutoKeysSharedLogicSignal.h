@@ -12,11 +12,7 @@ class RequestMissedAutoKeysSharedLogicSignal : public rt::Object, public IShared
     FOX_CLASS(RequestMissedAutoKeysSharedLogicSignal, "RequestMissedAutoKeysSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    RequestMissedAutoKeysSharedLogicSignal() = default;
-    FOX_RECORD(RequestMissedAutoKeysSharedLogicSignal)
+    FOX_SIGNAL(RequestMissedAutoKeysSharedLogicSignal)
 };
 
 }  // namespace fox::shared

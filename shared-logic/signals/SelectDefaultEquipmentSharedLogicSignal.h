@@ -14,14 +14,8 @@ class SelectDefaultEquipmentSharedLogicSignal : public rt::Object, public IShare
     FOX_CLASS(SelectDefaultEquipmentSharedLogicSignal, "SelectDefaultEquipmentSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<std::int32_t>>;
-
-    SelectDefaultEquipmentSharedLogicSignal() = default;
-    explicit SelectDefaultEquipmentSharedLogicSignal(std::int32_t equipmentId) : EquipmentId(equipmentId) {}
-
     std::int32_t EquipmentId = 0;
-    FOX_RECORD(SelectDefaultEquipmentSharedLogicSignal, FOX_KEY(0, EquipmentId))
+    FOX_SIGNAL(SelectDefaultEquipmentSharedLogicSignal, FOX_ARG(0, EquipmentId))
 };
 
 }  // namespace fox::shared

@@ -13,11 +13,8 @@ class UnlockAllSharedLogicSignal : public rt::Object, public ISharedLogicSignal 
     FOX_CLASS(UnlockAllSharedLogicSignal, "UnlockAllSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"unlock_all"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
 
-    UnlockAllSharedLogicSignal() = default;
-    FOX_RECORD(UnlockAllSharedLogicSignal)
+    FOX_SIGNAL(UnlockAllSharedLogicSignal)
 };
 
 }  // namespace fox::shared

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
@@ -17,14 +16,9 @@ class UnlockItemSharedLogicSignal : public rt::Object, public ISharedLogicSignal
     FOX_CLASS(UnlockItemSharedLogicSignal, "UnlockItemSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
     static inline const ConsoleCommandAttribute Console{"unlock_item"};
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<rt::Nullable<std::string>>>;
-
-    UnlockItemSharedLogicSignal() = default;
-    explicit UnlockItemSharedLogicSignal(rt::Nullable<std::string> itemId) : ItemId(std::move(itemId)) {}
 
     rt::Nullable<std::string> ItemId;
-    FOX_RECORD(UnlockItemSharedLogicSignal, FOX_KEY(0, ItemId))
+    FOX_SIGNAL(UnlockItemSharedLogicSignal, FOX_ARG(0, ItemId))
 };
 
 }  // namespace fox::shared

@@ -12,11 +12,7 @@ class UpdateDoublePriceCooldownSharedLogicSignal : public rt::Object, public ISh
     FOX_CLASS(UpdateDoublePriceCooldownSharedLogicSignal, "UpdateDoublePriceCooldownSharedLogicSignal",
               rt::Object, ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<>>;
-
-    UpdateDoublePriceCooldownSharedLogicSignal() = default;
-    FOX_RECORD(UpdateDoublePriceCooldownSharedLogicSignal)
+    FOX_SIGNAL(UpdateDoublePriceCooldownSharedLogicSignal)
 };
 
 }  // namespace fox::shared

@@ -13,14 +13,8 @@ class UpdateShopTabSharedLogicSignal : public rt::Object, public ISharedLogicSig
     FOX_CLASS(UpdateShopTabSharedLogicSignal, "UpdateShopTabSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<shared::ShopTabType>>;
-
-    UpdateShopTabSharedLogicSignal() = default;
-    explicit UpdateShopTabSharedLogicSignal(shared::ShopTabType shopTabType) : ShopTabType(shopTabType) {}
-
     shared::ShopTabType ShopTabType = shared::ShopTabType::Default;
-    FOX_RECORD(UpdateShopTabSharedLogicSignal, FOX_KEY(0, ShopTabType))
+    FOX_SIGNAL(UpdateShopTabSharedLogicSignal, FOX_ARG(0, ShopTabType))
 };
 
 }  // namespace fox::shared

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
@@ -16,15 +15,8 @@ class UpgradeItemLevelSharedLogicSignal : public rt::Object, public ISharedLogic
     FOX_CLASS(UpgradeItemLevelSharedLogicSignal, "UpgradeItemLevelSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    // The constructors the console and the promo codes can call, in declaration order.
-    using Constructors = SignalConstructors<Ctor<std::shared_ptr<protocol::IdIntData>>>;
-
-    UpgradeItemLevelSharedLogicSignal() = default;
-    explicit UpgradeItemLevelSharedLogicSignal(std::shared_ptr<protocol::IdIntData> itemId)
-        : ItemId(std::move(itemId)) {}
-
     std::shared_ptr<protocol::IdIntData> ItemId;
-    FOX_RECORD(UpgradeItemLevelSharedLogicSignal, FOX_KEY(0, ItemId))
+    FOX_SIGNAL(UpgradeItemLevelSharedLogicSignal, FOX_ARG(0, ItemId))
 };
 
 }  // namespace fox::shared

@@ -1,6 +1,5 @@
 #include "shared-logic/definitions/records/ItemAbilityDef.h"
 
-#include "platform/codec/RecordCodec.h"
 #include "shared-logic/definitions/TextSplit.h"
 
 namespace fox::shared {
@@ -32,5 +31,3 @@ ItemAbilityDef::ItemAbilityDef(rt::Nullable<std::string> abilitiesString) : Abil
 }
 
 }  // namespace fox::shared
-
-FOX_RECORD_CODEC(fox::shared::ItemAbilityDef)

@@ -1,6 +1,5 @@
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 
-#include "platform/codec/RecordCodec.h"
 #include "shared-logic/definitions/TextSplit.h"
 
 namespace fox::shared {
@@ -26,5 +25,3 @@ const std::string& ItemGroupDef::GroupPath() const {
 }
 
 }  // namespace fox::shared
-
-FOX_RECORD_CODEC(fox::shared::ItemGroupDef)

@@ -1,6 +1,5 @@
 #include "shared-logic/definitions/records/ItemSlotDef.h"
 
-#include "platform/codec/RecordCodec.h"
 #include "shared-logic/definitions/TextSplit.h"
 
 namespace fox::shared {
@@ -11,5 +10,3 @@ ItemSlotDef::ItemSlotDef(rt::Nullable<std::string> slotGroups) : SlotGroups(std:
 }
 
 }  // namespace fox::shared
-
-FOX_RECORD_CODEC(fox::shared::ItemSlotDef)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/di/ObjectPtr.h"
@@ -9,6 +10,7 @@
 #include "shared-logic/engine/TypeFinder.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/serialization/Serializer.h"
+#include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/AutoAddStorageKeysSharedLogicSignal.h"
 #include "shared-logic/signals/BattleStartedSharedLogicSignal.h"
@@ -18,6 +20,7 @@
 #include "shared-logic/signals/EquipUpgradeSharedLogicSignal.h"
 #include "shared-logic/signals/GiveAllSharedLogicSignal.h"
 #include "shared-logic/signals/SharedLogicSignals.h"
+#include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateShopTabSharedLogicSignal.h"
 #include "shared-logic/tests/records/RecordTestBytes.h"
 
@@ -184,6 +187,43 @@ TEST(SharedLogicSignalsTest, ConstructorsBindAsTheOriginalDid) {
     for (const auto& [type, values] : refused)
         EXPECT_EQ(SharedLogicSignals::Create(*type, values), nullptr)
             << type->FullName() << " " << values.size();
+}
+
+// The value constructor takes the FOX_ARG fields in key order and nothing else; one argument is
+// explicit, as it was written by hand.
+static_assert(std::is_constructible_v<ChangeItemCountSharedLogicSignal, const char*, int>);
+static_assert(!std::is_constructible_v<ChangeItemCountSharedLogicSignal, int, std::string>);
+static_assert(!std::is_constructible_v<ChangeItemCountSharedLogicSignal, std::string>);
+static_assert(std::is_constructible_v<ConstructCaseSharedLogicSignal, std::string>);
+static_assert(!std::is_constructible_v<ConstructCaseSharedLogicSignal, std::string, bool>);
+static_assert(!std::is_constructible_v<BattleStartedSharedLogicSignal, std::int64_t>);
+static_assert(!std::is_convertible_v<rt::Nullable<std::string>, UnlockItemSharedLogicSignal>);
+
+TEST(SharedLogicSignalsTest, TheConsoleSeesTheDeclaredConstructors) {
+    const std::vector<std::pair<const rt::Type*, std::vector<size_t>>> cases{
+        {&rt::TypeOf<AddAchievementKeysSharedLogicSignal>(), {0, 4}},
+        {&rt::TypeOf<EquipUpgradeSharedLogicSignal>(), {5}},
+        {&rt::TypeOf<ConstructCaseSharedLogicSignal>(), {1}},
+        {&rt::TypeOf<BattleStartedSharedLogicSignal>(), {0}},
+        {&rt::TypeOf<GiveAllSharedLogicSignal>(), {0}},
+    };
+    for (const auto& [type, counts] : cases) {
+        const SharedLogicSignalClass* signalClass = SharedLogicSignals::Find(*type);
+        ASSERT_TRUE(signalClass) << type->FullName();
+        std::vector<size_t> seen;
+        for (const SignalConstructor& constructor : signalClass->Constructors)
+            seen.push_back(constructor.ParameterCount);
+        EXPECT_EQ(seen, counts) << type->FullName();
+    }
+
+    auto empty = SharedLogicSignals::Create(rt::TypeOf<AddAchievementKeysSharedLogicSignal>(), {});
+    ASSERT_TRUE(std::dynamic_pointer_cast<AddAchievementKeysSharedLogicSignal>(empty));
+    auto upgrade = std::make_shared<EquipUpgradeSharedLogicSignal>(
+        nullptr, 3, nullptr, std::make_shared<protocol::IdIntData>(7), std::string("SCOPE"));
+    EXPECT_EQ(upgrade->SlotId, 3);
+    EXPECT_EQ(upgrade->ItemId->Id, 7);
+    EXPECT_EQ(*upgrade->UpgradeStringId, "SCOPE");
+    EXPECT_FALSE(upgrade->UpgradeId);
 }
 
 }  // namespace

@@ -1,5 +1,0 @@
-#include "shared-logic/records/StatisticsModuleState.h"
-
-#include "platform/codec/RecordCodec.h"
-
-FOX_RECORD_CODEC(fox::shared::StatisticsModuleState)
