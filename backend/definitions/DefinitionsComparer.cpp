@@ -13,7 +13,7 @@
 namespace fox::backend::ServerClientUtils {
 
 std::shared_ptr<RequestQueueItem> DefinitionsComparer::RequestServerDefs(
-    IRequestQueue& queue, std::shared_ptr<shared::IGameDefinitions> clientDefinitions) {
+    IRequestQueue& queue, const std::shared_ptr<shared::IGameDefinitions>& clientDefinitions) {
     if (!clientDefinitions) {
         engine::Debug::LogError(
             "Please register IGameDefinitions in ContainerHolder.Container. Use something like that: "

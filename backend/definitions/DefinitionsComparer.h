@@ -17,7 +17,7 @@ public:
     // Sends "DefsRequest" and compares the reply with `clientDefinitions`; without client
     // definitions it logs how to register them and sends nothing.
     static std::shared_ptr<RequestQueueItem> RequestServerDefs(
-        IRequestQueue& queue, std::shared_ptr<shared::IGameDefinitions> clientDefinitions);
+        IRequestQueue& queue, const std::shared_ptr<shared::IGameDefinitions>& clientDefinitions);
     // Builds a fresh definitions object of the client's kind from the back-end's set (plain encoding)
     // and logs an error for every page-backed field whose content differs. Returns those fields.
     static std::vector<std::string> CompareWithServer(const shared::IGameDefinitions& clientDefinitions,

@@ -214,7 +214,7 @@ engine::Coroutine ServerLog::SendLoop() {
             }
         } else if (Delivered(*_request)) {
             const std::size_t sent = std::min(messagesToSendCount, _messages.Messages.size());
-            _messages.Messages.erase(_messages.Messages.begin(), _messages.Messages.begin() + sent);
+            _messages.Messages.erase(_messages.Messages.begin(), _messages.Messages.begin() + static_cast<std::ptrdiff_t>(sent));
             TryDelete(ServerLogPath());
             _request.reset();
         } else if (_request->isDone()) {

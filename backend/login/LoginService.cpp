@@ -13,7 +13,7 @@
 
 namespace fox::backend::Login {
 
-void LoginService::Login(std::function<void()> callback) {
+void LoginService::Login(const std::function<void()>& callback) {
     if (_SocialLoginProvider) _SocialLoginProvider->Prepare();
     if (!_RequestQueue) {
         engine::Debug::LogError("Can't log in: no request queue");
@@ -55,7 +55,7 @@ void LoginService::OnInitCompleted(const std::shared_ptr<S::DataCollection>& dat
     if (callback) callback();
 }
 
-void LoginService::SocialLogin(std::function<void()> callback) {
+void LoginService::SocialLogin(const std::function<void()>& callback) {
     if (!_SocialLoginProvider) {
         if (callback) callback();
         return;

@@ -24,8 +24,8 @@ class LoginService : public rt::Object {
                      FOX_DEPENDENCY(_Container), FOX_DEPENDENCY(_Config), FOX_DEPENDENCY(_Storage))
 
 public:
-    void Login(std::function<void()> callback);
-    void SocialLogin(std::function<void()> callback);
+    void Login(const std::function<void()>& callback);
+    void SocialLogin(const std::function<void()>& callback);
     std::string SocialName() const { return _SocialLoginProvider ? _SocialLoginProvider->SocialName : std::string(); }
 
 private:

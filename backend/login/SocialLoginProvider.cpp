@@ -142,7 +142,7 @@ std::string SocialLoginProvider::SocialId() {
 }
 
 void SocialLoginProvider::RequestSocialPlatformId(
-    bool forced, std::function<void(const std::shared_ptr<S::DataCollection>&)> onAnswer) {
+    bool forced, const std::function<void(const std::shared_ptr<S::DataCollection>&)>& onAnswer) {
     engine::Debug::Log("request social platform id");
     if (!RequestQueue) throw std::runtime_error("no request queue");
     auto header = std::make_shared<S::Request>();
@@ -252,7 +252,7 @@ void SocialLoginProvider::EndLogin(bool success) {
     if (callback) callback(success);
 }
 
-void SocialLoginProvider::SignOut(std::function<void(bool)> callback) {
+void SocialLoginProvider::SignOut(const std::function<void(bool)>& callback) {
     SignOutPlatform();
     SocialLoginAvailable(false);
     if (!_DelayedActionsService) {

@@ -39,7 +39,7 @@ public:
 
     void Prepare();
     void Login(std::function<void(bool)> onComplete);
-    void SignOut(std::function<void(bool)> callback);
+    void SignOut(const std::function<void(bool)>& callback);
 
     // Stored as "UserCanceledSocialLogin": 0 (or missing) available, 1 not.
     static bool SocialLoginAvailable();
@@ -67,7 +67,7 @@ protected:
 private:
     engine::Coroutine WaitForAuthentication();
     void HandleAuthentication(bool success);
-    void RequestSocialPlatformId(bool forced, std::function<void(const std::shared_ptr<S::DataCollection>&)> onAnswer);
+    void RequestSocialPlatformId(bool forced, const std::function<void(const std::shared_ptr<S::DataCollection>&)>& onAnswer);
     void OnSocialPlatformResponse(const std::shared_ptr<S::DataCollection>& data);
     void RequestProfile();
     void OnProfileResponse(const std::shared_ptr<S::DataCollection>& data);

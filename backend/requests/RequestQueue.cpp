@@ -330,7 +330,7 @@ void RequestQueue::ProcessRequest(RequestQueueItem& item) {
         ProcessRequestFail(item,
                            "Server return wrong response code: " + std::to_string(loader.responseCode()) +
                                " with message: " + loader.statusText(),
-                           true, loader.responseCode());
+                           true, static_cast<int>(loader.responseCode()));
         return;
     }
 

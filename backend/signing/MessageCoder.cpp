@@ -70,7 +70,7 @@ void PutKey(std::shared_ptr<const Key> key) {
 std::array<std::uint8_t, 16> BinarySignature(const Key& key, std::span<const std::uint8_t> data) {
     rt::Bytes keyed(key.bytes.size() + data.size());
     std::copy(key.bytes.begin(), key.bytes.end(), keyed.begin());
-    std::copy(data.begin(), data.end(), keyed.begin() + key.bytes.size());
+    std::copy(data.begin(), data.end(), keyed.begin() + static_cast<std::ptrdiff_t>(key.bytes.size()));
     return Md5::MD5byteArray(keyed);
 }
 

@@ -4,7 +4,7 @@
 
 namespace fox::core {
 
-void ClientScenes::Register(engine::SceneSystem& scenes, engine::SceneBuilder startScene) {
+void ClientScenes::Register(engine::SceneSystem& scenes, const engine::SceneBuilder& startScene) {
     for (int i = 0; i < SceneTypes::Count; ++i) {
         auto type = static_cast<SceneType>(i);
         engine::SceneBuilder builder = [](engine::Scene) {};

@@ -8,7 +8,7 @@ namespace fox::core {
 // loading scene is build index 0 and the matchmaking scene 2. The scenes hold no objects yet but
 // what `startScene` builds into the loading scene (the start scene, with its initializer).
 struct ClientScenes {
-    static void Register(engine::SceneSystem& scenes, engine::SceneBuilder startScene = {});
+    static void Register(engine::SceneSystem& scenes, const engine::SceneBuilder& startScene = {});
 };
 
 }  // namespace fox::core

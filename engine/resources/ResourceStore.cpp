@@ -70,7 +70,7 @@ std::string ResourceStore::Normalize(std::string_view path) {
     return out;
 }
 
-void ResourceStore::RegisterPrefab(std::string path, PrefabBuilder builder) {
+void ResourceStore::RegisterPrefab(std::string_view path, PrefabBuilder builder) {
     std::string p = Normalize(path);
     if (p.empty() || !builder) return;
     prefabs_[p] = std::move(builder);

@@ -31,7 +31,7 @@ public:
     const std::filesystem::path& root() const { return root_; }
     void set_root(std::filesystem::path root) { root_ = std::move(root); }
 
-    void RegisterPrefab(std::string path, PrefabBuilder builder);
+    void RegisterPrefab(std::string_view path, PrefabBuilder builder);
     bool HasPrefab(std::string_view path) const;
 
     // The asset at the path if it is (or, for a prefab, its root has a component that is) of

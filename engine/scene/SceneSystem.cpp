@@ -172,7 +172,7 @@ int SceneSystem::sceneCount() const {
     return loadedNonSurvivorCount();
 }
 
-Scene SceneSystem::CreateScene(std::string name) {
+Scene SceneSystem::CreateScene(const std::string& name) {
     if (GetSceneByName(name).IsValid()) {
         engine_.console().Log(LogType::Error, "A scene named '" + name + "' already exists");
         return Scene();

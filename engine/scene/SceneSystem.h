@@ -63,7 +63,7 @@ public:
     Scene GetSceneAt(int index) const;
     int sceneCount() const;
     // An empty loaded scene (an error when a loaded scene has the name already).
-    Scene CreateScene(std::string name);
+    Scene CreateScene(const std::string& name);
     void MoveGameObjectToScene(GameObject* go, Scene scene);
 
     // Frames an asynchronous load spends before it reaches 0.9 (at least 1).

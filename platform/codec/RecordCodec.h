@@ -161,6 +161,8 @@ typename UnionTable<U>::Case MakeCase(std::int32_t key) {
 }  // namespace fox::platform::codec
 
 // Generates the writer, reader and JSON dump of a record declared with FOX_RECORD (in one .cpp).
+// T is a class name here: parentheses around it would not compile.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FOX_RECORD_CODEC(T)                                                                          \
     void T::FoxWrite(::fox::platform::MessagePackWriter& writer, const T& value) {                   \
         ::fox::platform::codec::WriteRecord(writer, value);                                          \
@@ -171,6 +173,7 @@ typename UnionTable<U>::Case MakeCase(std::int32_t key) {
     void T::FoxJson(::fox::platform::JsonWriter& json, const T& value) {                             \
         ::fox::platform::codec::DumpRecord(json, value);                                             \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Defines the case table of a union declared with FOX_UNION: FOX_UNION_CODEC(U, FOX_CASE(0, A), ...).
 #define FOX_UNION_CODEC(U, ...)                                                                      \

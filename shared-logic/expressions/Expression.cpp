@@ -252,7 +252,6 @@ private:
                 Expect(")");
                 return node;
             case TokenKind::Name:
-                break;
             case TokenKind::End:
                 break;
         }

@@ -67,7 +67,7 @@ std::string AsideName(const std::string& path) {
 // Moves the database file and the journal files that belong to it out of the way; a journal left
 // beside a new database would be rolled into it.
 std::string KeepAside(const std::string& path) {
-    const std::string aside = AsideName(path);
+    std::string aside = AsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) throw SQLite::Exception("cannot move the damaged database " + path + " aside: " + ec.message());

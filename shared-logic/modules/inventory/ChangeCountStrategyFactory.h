@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/signals/SignalBus.h"
 #include "shared-logic/base/ScheduledAction.h"
@@ -31,7 +32,7 @@ public:
         std::weak_ptr<shared::ContractModule> ContractModule;
     };
 
-    explicit ChangeCountStrategyFactory(Ctx ctx) : ctx_(ctx) {}
+    explicit ChangeCountStrategyFactory(Ctx ctx) : ctx_(std::move(ctx)) {}
 
     // A new strategy, or the shared null strategy when none fits.
     std::shared_ptr<ChangeCountStrategy> GetFactory(const ItemGroupDef* groupDef,

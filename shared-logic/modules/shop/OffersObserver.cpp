@@ -139,6 +139,7 @@ void OffersObserver::ChooseOffers(const Controllers& offers) {
             *same = offer;
     }
     std::vector<std::shared_ptr<ItemShopOfferDef>> chosen;
+    chosen.reserve(best.size());
     for (const auto& offer : best) chosen.push_back(offer->OfferDef());
     _SignalBus->FireSignal(std::make_shared<ConstructOfferSignal>(std::move(chosen)));
 }
