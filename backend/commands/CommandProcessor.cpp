@@ -16,6 +16,7 @@
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::backend::SharedLogicClient {
 namespace {
@@ -24,15 +25,7 @@ constexpr const char* kSaveSystemTag = "SaveSystem";
 
 std::string InnerMessage(const std::exception& e) {
     const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
-    if (nested == nullptr || !nested->nested_ptr()) return {};
-    try {
-        nested->rethrow_nested();
-    } catch (const std::exception& inner) {
-        return inner.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-    return {};
+    return nested ? rt::DescribeException(nested->nested_ptr()) : std::string();
 }
 
 template <class Serials>
