@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/scene/GameObject.h"
 #include "runtime/DescribeException.h"
 
@@ -74,7 +74,7 @@ void DnsResolverTest::Update() {
     _reported = true;
     JoinWorker();
     const bool resolved = !_exception;
-    if (!resolved) engine::Debug::LogError(rt::DescribeException(_exception), this);
+    if (!resolved) ConsoleLog::LogError(rt::DescribeException(_exception), this);
     if (_onResult) _onResult(resolved);
     engine::Object::Destroy(gameObject());
 }

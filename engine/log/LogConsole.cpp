@@ -39,9 +39,13 @@ bool LogConsole::IsLogTypeAllowed(LogType type) const {
 void LogConsole::Log(LogType type, std::string_view message, const Object* context,
                      std::string_view stackTrace) {
     if (!IsLogTypeAllowed(type)) return;
-    LogEntry entry{type, std::string(message), std::string(stackTrace),
-                   context ? context->GetInstanceID() : 0, frame_ ? *frame_ : 0};
-    for (const auto& sink : std::vector<std::shared_ptr<ILogSink>>(sinks_)) sink->Write(entry);
+    LogEntry entry{type,
+                   std::string(message),
+                   std::string(stackTrace),
+                   context ? context->GetInstanceID() : 0,
+                   frame_ ? *frame_ : 0,
+                   {}};
+    for (const auto& sink : std::vector<std::shared_ptr<ILogSink>>(sinks_)) sink->WriteEntry(entry);
     // A listener that logs again would otherwise recurse without end.
     if (depth_ >= 4 || logMessageReceived.Empty()) return;
     ++depth_;
@@ -53,8 +57,9 @@ void LogConsole::Log(LogType type, std::string_view message, const Object* conte
             "Exception in a log message listener: " + rt::DescribeException(std::current_exception(), kTyped),
             {},
             0,
-            entry.frame};
-        for (const auto& sink : sinks_) sink->Write(failed);
+            entry.frame,
+            {}};
+        for (const auto& sink : sinks_) sink->WriteEntry(failed);
     }
     --depth_;
 }
