@@ -38,6 +38,18 @@ std::optional<Guid> ReadDigits(std::string_view s, bool dashed) {
     return g;
 }
 
+// Writes the 32 digits, with dashes at the "D" positions when `dashed`; returns the end.
+char* WriteDigits(const Guid& g, char* out, bool dashed) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int i = 0; i < 16; ++i) {
+        if (dashed && (i == 4 || i == 6 || i == 8 || i == 10)) *out++ = '-';
+        const uint8_t b = g.bytes[kTextOrder[i]];
+        *out++ = kHex[b >> 4];
+        *out++ = kHex[b & 0xF];
+    }
+    return out;
+}
+
 }  // namespace
 
 Guid Guid::NewGuid() {
@@ -60,15 +72,18 @@ Guid Guid::FromByteArray(std::span<const uint8_t, 16> b) {
 std::optional<Guid> Guid::TryParse(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    if (text.size() == 38 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
+        return ReadDigits(text.substr(1, 36), true);
+    return TryParseDigits(text);
+}
+
+std::optional<Guid> Guid::TryParseDigits(std::string_view text) {
     switch (text.size()) {
         case 32:
             return ReadDigits(text, false);
         case 36:
             return ReadDigits(text, true);
-        case 38:
-            if ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))
-                return ReadDigits(text.substr(1, 36), true);
-            return std::nullopt;
         default:
             return std::nullopt;
     }
@@ -80,7 +95,6 @@ Guid Guid::Parse(std::string_view text) {
 }
 
 std::string Guid::ToString(char format) const {
-    static constexpr char kHex[] = "0123456789abcdef";
     bool dashes = true;
     char open = 0, close = 0;
     switch (format) {
@@ -104,17 +118,16 @@ std::string Guid::ToString(char format) const {
         default:
             throw std::invalid_argument("Format String can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or \"x\".");
     }
-    std::string s;
-    s.reserve(38);
-    if (open) s.push_back(open);
-    for (int i = 0; i < 16; ++i) {
-        if (dashes && (i == 4 || i == 6 || i == 8 || i == 10)) s.push_back('-');
-        const uint8_t b = bytes[kTextOrder[i]];
-        s.push_back(kHex[b >> 4]);
-        s.push_back(kHex[b & 0xF]);
-    }
-    if (close) s.push_back(close);
-    return s;
+    char text[38];
+    char* end = text;
+    if (open) *end++ = open;
+    end = WriteDigits(*this, end, dashes);
+    if (close) *end++ = close;
+    return std::string(text, end);
+}
+
+void Guid::FormatTo(char* out36) const {
+    WriteDigits(*this, out36, true);
 }
 
 std::strong_ordering operator<=>(const Guid& a, const Guid& b) {

@@ -24,12 +24,16 @@ struct Guid {
     // with surrounding white space.
     static std::optional<Guid> TryParse(std::string_view text);
     static Guid Parse(std::string_view text);  // std::invalid_argument when malformed
+    // Only the "D" form or the bare 32 digits, any letter case, nothing around them: the wire's form.
+    static std::optional<Guid> TryParseDigits(std::string_view text);
 
     std::array<uint8_t, 16> ToByteArray() const { return bytes; }
     // "D" form, lower case.
     std::string ToString() const { return ToString('D'); }
     // 'D', 'N', 'B' or 'P' (either case); std::invalid_argument for any other.
     std::string ToString(char format) const;
+    // The "D" form's 36 characters, lower case, without allocating.
+    void FormatTo(char* out36) const;
     bool IsEmpty() const { return *this == Guid{}; }
 
     friend bool operator==(const Guid&, const Guid&) = default;

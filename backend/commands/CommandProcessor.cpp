@@ -12,10 +12,11 @@
 #include "backend/requests/RequestQueueEventProcessor.h"
 #include "backend/save/StorageInitializer.h"
 #include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/app/Application.h"
 #include "engine/coroutine/YieldInstructions.h"
-#include "engine/log/Debug.h"
 #include "engine/time/Time.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::backend::SharedLogicClient {
 namespace {
@@ -24,15 +25,7 @@ constexpr const char* kSaveSystemTag = "SaveSystem";
 
 std::string InnerMessage(const std::exception& e) {
     const auto* nested = dynamic_cast<const std::nested_exception*>(&e);
-    if (nested == nullptr || !nested->nested_ptr()) return {};
-    try {
-        nested->rethrow_nested();
-    } catch (const std::exception& inner) {
-        return inner.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-    return {};
+    return nested ? rt::DescribeException(nested->nested_ptr()) : std::string();
 }
 
 template <class Serials>
@@ -91,16 +84,16 @@ void CommandProcessor::Init() {
     _sharedTimeLiveness = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
 
     if (!_sharedTime)
-        engine::Debug::LogWarning("CommandProcessor: shared time is null - user can cheat with time");
+        core::ConsoleLog::LogWarning("CommandProcessor: shared time is null - user can cheat with time");
     if (!_config) {
-        engine::Debug::LogWarning("CommandProcessor: _config is null, using default");
+        core::ConsoleLog::LogWarning("CommandProcessor: _config is null, using default");
         if (!_defaultConfig) {
             _defaultConfig = std::make_shared<Config>();
             _defaultConfig->SharedConfig = std::make_shared<backend::SharedConfig>();
         }
     }
     if (!_requestQueue) {
-        engine::Debug::LogWarning(
+        core::ConsoleLog::LogWarning(
             "CommandProcessor: _requestQueue is null, user progress won't be sent to server");
         return;
     }
@@ -173,8 +166,8 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
     if (!DeveloperMode::Enabled()) {
         const std::string developerSignal = DeveloperSignals::DeveloperSignalOf(commandData);
         if (!developerSignal.empty()) {
-            engine::Debug::LogWarning("CommandProcessor: developer command " + developerSignal +
-                                      " refused, developer mode is off");
+            core::ConsoleLog::LogWarning("CommandProcessor: developer command " + developerSignal +
+                                         " refused, developer mode is off");
             return nullptr;
         }
     }

@@ -4,7 +4,7 @@
 
 #include "backend/records/DevModeConfigs.h"
 #include "backend/records/GameSettingsState.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Hashes.h"
@@ -30,8 +30,8 @@ void DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs& prefs) {
         auto settings = platform::MessagePackSerializer::Deserialize<GameSettingsState>(*bytes);
         if (settings) Apply(*settings);
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("DeveloperMode: the stored game settings cannot be read (") + e.what() +
-                                  "); developer mode stays off");
+        core::ConsoleLog::LogWarning(std::string("DeveloperMode: the stored game settings cannot be read (") +
+                                     e.what() + "); developer mode stays off");
     }
 }
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "backend/config/JsonFields.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 
@@ -97,16 +97,16 @@ void Config::MergeWith(std::string_view json) {
 }
 
 void Config::ParseError(const std::exception& error, std::string_view name) {
-    engine::Debug::LogError("Can't parse " + std::string(name) + " " + error.what());
+    core::ConsoleLog::LogError("Can't parse " + std::string(name) + " " + error.what());
 }
 
 void Config::OnInjected() {
     auto* text = engine::Resources::Load<engine::TextAsset>(kSharedConfigResource);
     if (!text) {
-        engine::Debug::LogError("sharedConfig.json not found in resources folder!");
+        core::ConsoleLog::LogError("sharedConfig.json not found in resources folder!");
         return;
     }
-    engine::Debug::Log(text->text());
+    core::ConsoleLog::Log(text->text());
     try {
         SharedConfig = SharedConfig::FromJsonText(text->text());
     } catch (const std::exception& e) {

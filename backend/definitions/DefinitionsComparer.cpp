@@ -5,7 +5,7 @@
 #include "backend/definitions/DefinitionsUtils.h"
 #include "backend/records/DefsData.h"
 #include "backend/records/DefsRequest.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 #include "shared-logic/definitions/DefinitionsPages.h"
@@ -15,7 +15,7 @@ namespace fox::backend::ServerClientUtils {
 std::shared_ptr<RequestQueueItem> DefinitionsComparer::RequestServerDefs(
     IRequestQueue& queue, const std::shared_ptr<shared::IGameDefinitions>& clientDefinitions) {
     if (!clientDefinitions) {
-        engine::Debug::LogError(
+        core::ConsoleLog::LogError(
             "Please register IGameDefinitions in ContainerHolder.Container. Use something like that: "
             "container.RegisterCustom<IGameDefinitions>(() => "
             "container.Resolve<DefinitionsContainer>().Defs);");
@@ -51,8 +51,8 @@ std::vector<std::string> DefinitionsComparer::CompareWithServer(
         const std::string theirs = fresh->PageJson(i);
         if (mine == theirs) continue;
         CompareStringsInMergeTool(fields[i].FieldName, theirs, mine);
-        engine::Debug::LogError(rt::Format("Definitions '{0}' are different on client and server",
-                                           std::string(fields[i].FieldName)));
+        core::ConsoleLog::LogError(rt::Format("Definitions '{0}' are different on client and server",
+                                              std::string(fields[i].FieldName)));
         different.emplace_back(fields[i].FieldName);
     }
     return different;

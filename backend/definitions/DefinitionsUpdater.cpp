@@ -4,8 +4,8 @@
 
 #include "backend/definitions/DefinitionsUtils.h"
 #include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/app/Application.h"
-#include "engine/log/Debug.h"
 #include "engine/settings/AtomicFile.h"
 #include "platform/codec/MessagePackSerializer.h"
 
@@ -51,12 +51,12 @@ void DefinitionsUpdater::TryUpdateDefinitions() {
     } catch (const std::exception& e) {
         // A damaged file must not stop every later start; the built-in definitions stay.
         _defsData = nullptr;
-        engine::Debug::LogError(std::string("Stored definitions ignored: ") + e.what());
+        core::ConsoleLog::LogError(std::string("Stored definitions ignored: ") + e.what());
         return;
     }
     if (!IsDefsNewer(_defsData)) return;
     if (!_gameDefinitions) {
-        engine::Debug::LogWarning("Cannot resolve instance of IGameDefinitions - skip definitions update");
+        core::ConsoleLog::LogWarning("Cannot resolve instance of IGameDefinitions - skip definitions update");
         return;
     }
     // The version moves only with pages that were put in force.

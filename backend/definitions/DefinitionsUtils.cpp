@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "shared-logic/definitions/DefinitionsPages.h"
 
 namespace fox::backend::ServerClientUtils {
 
 shared::DefinitionsLoadResult DefinitionsUtils::UpdateDefinitions(const S::DefsData& set,
                                                                   shared::IGameDefinitions& definitions) {
-    engine::Debug::Log("Try update definitions");
+    core::ConsoleLog::Log("Try update definitions");
     auto* pages = dynamic_cast<shared::DefinitionsPages*>(&definitions);
     if (pages == nullptr) {
         shared::DefinitionsLoadResult result;
         result.Errors.push_back("the definitions object has no pages");
-        engine::Debug::LogError("Can't update definitions: the definitions object has no pages");
+        core::ConsoleLog::LogError("Can't update definitions: the definitions object has no pages");
         return result;
     }
     std::vector<shared::DefinitionsPage> delivered;

@@ -1,13 +1,15 @@
 #include "backend/events/BackendLoggerService.h"
 
 #include "backend/requests/RequestQueue.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 
 namespace fox::backend::Events {
 
 void BackendLoggerService::LoadService() {
     if (!_RequestQueue) return;
-    auto log = [](const std::shared_ptr<S::Response>&, const std::exception& e) { engine::Debug::LogError(e.what()); };
+    auto log = [](const std::shared_ptr<S::Response>&, const std::exception& e) {
+        core::ConsoleLog::LogError(e.what());
+    };
     _onProblem = _RequestQueue->OnConnectionProblem.Add(log);
     _onFailed = _RequestQueue->OnFailed().Add(log);
 }

@@ -8,8 +8,8 @@
 #include "backend/time/SharedTime.h"
 #include "core/di/ContainerHolder.h"
 #include "core/formatting/FormatTime.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/app/Application.h"
-#include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "platform/codec/JsonDump.h"
 #include "runtime/Format.h"
@@ -18,7 +18,7 @@ namespace fox::backend::ServerClientUtils {
 
 rt::Event<const std::string&> RequestQueueEventProcessor::OnSharedLogicExceptionEvent;
 std::function<void(const std::string&)> RequestQueueEventProcessor::OpenUrl = [](const std::string& url) {
-    engine::Debug::Log("Open URL " + url);
+    core::ConsoleLog::Log("Open URL " + url);
 };
 
 RequestQueueEventProcessor::~RequestQueueEventProcessor() {
@@ -110,7 +110,7 @@ void RequestQueueEventProcessor::OnFailedRequest(const std::shared_ptr<S::Respon
         responseJson = json.dump();
     }
     const std::string errorJson = nlohmann::ordered_json{{"Message", error.what()}}.dump();
-    engine::Debug::LogWarning(MaskPlayerId("TaskInitRequestQueue: " + responseJson + " " + errorJson));
+    core::ConsoleLog::LogWarning(MaskPlayerId("TaskInitRequestQueue: " + responseJson + " " + errorJson));
     if (_criticalError) return;
     _criticalError = true;
     if (_requestQueue) _requestQueue->Freeze();
@@ -123,10 +123,10 @@ void RequestQueueEventProcessor::OnFailedRequest(const std::shared_ptr<S::Respon
         case S::ResponseCode::HASH_CHECK_FAILED: {
             try {
                 const S::HashMismatchInfo info = S::HashMismatchInfo::FromJson(debugInfo);
-                engine::Debug::Log(MaskPlayerId("Server state: " + info.Server.ValueOr(std::string())));
-                engine::Debug::Log(MaskPlayerId("Client state: " + info.Client.ValueOr(std::string())));
+                core::ConsoleLog::Log(MaskPlayerId("Server state: " + info.Server.ValueOr(std::string())));
+                core::ConsoleLog::Log(MaskPlayerId("Client state: " + info.Client.ValueOr(std::string())));
             } catch (const std::exception& e) {
-                engine::Debug::LogWarning(std::string("Can't read the hash mismatch info: ") + e.what());
+                core::ConsoleLog::LogWarning(std::string("Can't read the hash mismatch info: ") + e.what());
             }
             HashCheckMismatch(debugInfo);
             return;
@@ -287,7 +287,7 @@ void RequestQueueEventProcessor::OnConnectionRestored(const std::shared_ptr<S::R
         _maintenanceBeginTimestamp = rt::DateTime(response->MaintenanceTimestamp, rt::DateTimeKind::Utc);
         const rt::TimeSpan left = *TimeToMaintenance();
         if (left.Ticks() > 0) {
-            engine::Debug::Log("Maintenance begin in " + left.ToString());
+            core::ConsoleLog::Log("Maintenance begin in " + left.ToString());
         } else {
             EnterFatalState([this] { ShowMaintenanceMessagebox(); });
         }

@@ -12,9 +12,9 @@
 #include "backend/log/ServerLogUnityErrorsHandler.h"
 #include "core/di/ContainerExtensions.h"
 #include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Debug.h"
 #include "engine/settings/AtomicFile.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -94,17 +94,17 @@ Utils::IPlayerIdProvider* ServerLog::PlayerIds() const {
 void ServerLog::Awake() {
     core::ContainerHolder::Container()->BuildUp(*this);
     if (!_config) {
-        engine::Debug::Log("Config is null! ServerLogClient will not work");
+        core::ConsoleLog::Log("Config is null! ServerLogClient will not work");
         return;
     }
     if (!_config->LogServerEnabled) return;
     if (!SharedTime()) {
-        engine::Debug::Log(
+        core::ConsoleLog::Log(
             "ITimeProvider is null! ServerLogClient will not work. You can register it in container: "
             "container.RegisterCustom<ITimeProvider>(() => container.Resolve<SharedTime>());");
     }
     if (!PlayerIds()) {
-        engine::Debug::Log(
+        core::ConsoleLog::Log(
             "IPlayerIdProvider is null!  ServerLogClient will not work. You can register it in container: "
             "container.RegisterCustom<IPlayerIdProvider>(() => container.Resolve<RequestQueue>());");
     }
@@ -119,7 +119,7 @@ void ServerLog::LogMessage(LogLevel level, std::string_view tag, std::string_vie
     Utils::ITimeProvider* time = SharedTime();
     if (!players || !time || !_config || !_config->LogServerEnabled) return;
     if (GameName == kUndefinedGameName)
-        engine::Debug::Log("Please set ServerLogClient.GameName to appropriate value");
+        core::ConsoleLog::Log("Please set ServerLogClient.GameName to appropriate value");
 
     engine::Engine* running = engine::Engine::Current();
     engine::PlayerPrefs& prefs = running ? running->playerPrefs() : engine::PlayerPrefs::Current();
@@ -143,7 +143,7 @@ void ServerLog::LogMessage(LogLevel level, std::string_view tag, std::string_vie
 
     std::string line = "ServerLog: ";
     line.append(tag).append(" ").append(message);
-    engine::Debug::Log(line);
+    core::ConsoleLog::Log(line);
 }
 
 rt::Bytes ServerLog::SaveLogs() {
@@ -174,7 +174,7 @@ void ServerLog::RestoreMessages() {
             case engine::AtomicFile::ReadStatus::Ok:
                 break;
             case engine::AtomicFile::ReadStatus::TooLarge:
-                engine::Debug::Log("Server log is too big. Destroying server log");
+                core::ConsoleLog::Log("Server log is too big. Destroying server log");
                 TryDelete(path);
                 return;
             default:
@@ -224,7 +224,7 @@ engine::Coroutine ServerLog::SendLoop() {
                 if (!_config) co_return;
                 Post();
             } else {
-                engine::Debug::LogError("Unable to send log to server " + _config->LogServer);
+                core::ConsoleLog::LogError("Unable to send log to server " + _config->LogServer);
                 _request.reset();
                 _resendAttemp = 0;
             }

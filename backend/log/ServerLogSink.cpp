@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 
 namespace fox::backend {
 namespace {
@@ -31,10 +31,10 @@ void ServerLogSink::Echo(ServerLogLevel level, std::string_view tag, std::string
     switch (level) {
         case ServerLogLevel::Error:
         case ServerLogLevel::Exception:
-            engine::Debug::LogError(line);
+            core::ConsoleLog::LogError(line);
             break;
         default:
-            engine::Debug::Log(line);
+            core::ConsoleLog::Log(line);
             break;
     }
 }

@@ -7,7 +7,7 @@
 #include "backend/records/Request.h"
 #include "backend/requests/RequestQueue.h"
 #include "core/di/ContainerHolder.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/records/UserProfile.h"
 
@@ -16,14 +16,14 @@ namespace fox::backend::Login {
 void LoginService::Login(const std::function<void()>& callback) {
     if (_SocialLoginProvider) _SocialLoginProvider->Prepare();
     if (!_RequestQueue) {
-        engine::Debug::LogError("Can't log in: no request queue");
+        core::ConsoleLog::LogError("Can't log in: no request queue");
         if (callback) callback();
         return;
     }
     // The full player id is a credential of the back-end: the device's log shows the short form.
-    engine::Debug::Log("Player ID before login: " + Events::PlayerIdText(*_RequestQueue));
+    core::ConsoleLog::Log("Player ID before login: " + Events::PlayerIdText(*_RequestQueue));
     // The back-end knows the player's device by its id: the log shows its start only.
-    engine::Debug::Log("Device ID: " + _RequestQueue->DeviceId().substr(0, 8) + "...");
+    core::ConsoleLog::Log("Device ID: " + _RequestQueue->DeviceId().substr(0, 8) + "...");
     if (Config* config = _Config.get()) config->UseLocalState = false;
     // A new player's id is chosen and kept here, before the request that creates the player: a
     // client that dies before the reply finds the same player at its next start.
@@ -40,7 +40,7 @@ void LoginService::Login(const std::function<void()>& callback) {
 
 void LoginService::OnInitCompleted(const std::shared_ptr<S::DataCollection>& data,
                                    const std::function<void()>& callback) {
-    engine::Debug::Log("Player ID after login: " + Events::PlayerIdText(*_RequestQueue));
+    core::ConsoleLog::Log("Player ID after login: " + Events::PlayerIdText(*_RequestQueue));
     try {
         if (!data || data->Data.IsNull()) throw std::runtime_error("the reply carries no profile");
         std::shared_ptr<S::UserProfile> profile = platform::LZ4MessagePackSerializer::Deserialize<S::UserProfile>(
@@ -49,9 +49,9 @@ void LoginService::OnInitCompleted(const std::shared_ptr<S::DataCollection>& dat
         core::ContainerHolder::Container()->RegisterInstance<S::UserProfile>(profile);
     } catch (const std::exception& e) {
         // The rules start-up reports the missing profile; here the reply is only unusable.
-        engine::Debug::LogError(std::string("Can't read the profile of the init reply: ") + e.what());
+        core::ConsoleLog::LogError(std::string("Can't read the profile of the init reply: ") + e.what());
     }
-    engine::Debug::Log("init request completed");
+    core::ConsoleLog::Log("init request completed");
     if (callback) callback();
 }
 

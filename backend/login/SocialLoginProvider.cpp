@@ -10,10 +10,10 @@
 #include "backend/records/SetFacebookIdRequest.h"
 #include "backend/records/SetFacebookIdResponse.h"
 #include "backend/requests/RequestQueue.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/app/Application.h"
-#include "engine/coroutine/YieldInstructions.h"
-#include "engine/log/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/coroutine/YieldInstructions.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
@@ -61,7 +61,7 @@ void SocialLoginProvider::SocialLoginAvailable(bool value) {
 void SocialLoginProvider::Prepare() {
     if (IsEditor()) return;
     if (!SocialLoginAvailable()) {
-        engine::Debug::LogError("Social login is not available");
+        core::ConsoleLog::LogError("Social login is not available");
         return;
     }
     try {
@@ -69,10 +69,10 @@ void SocialLoginProvider::Prepare() {
         std::weak_ptr<bool> alive = _alive;
         AuthenticatePlatform([this, alive](bool success) {
             if (alive.expired()) return;
-            engine::Debug::Log(rt::Format("auth response success {0}", success));
+            core::ConsoleLog::Log(rt::Format("auth response success {0}", success));
             _LoginResult = success;
             if (!success) {
-                engine::Debug::Log("social login available set to false");
+                core::ConsoleLog::Log("social login available set to false");
                 SocialLoginAvailable(false);
             }
         });
@@ -88,7 +88,7 @@ void SocialLoginProvider::Login(std::function<void(bool)> onComplete) {
     }
     _OnCompleteCallback = onComplete ? std::move(onComplete) : [](bool) {};
     if (!_FrameEventProvider) {
-        engine::Debug::LogError("Cant end login because of: no frame event provider");
+        core::ConsoleLog::LogError("Cant end login because of: no frame event provider");
         EndLogin(false);
         return;
     }
@@ -111,12 +111,12 @@ engine::Coroutine SocialLoginProvider::WaitForAuthentication() {
 }
 
 void SocialLoginProvider::HandleAuthentication(bool success) {
-    engine::Debug::Log("handle social platform auth response. ULTIMATE LOG!");
+    core::ConsoleLog::Log("handle social platform auth response. ULTIMATE LOG!");
     if (!success) {
         try {
             EndLogin(false);
         } catch (const std::exception& e) {
-            engine::Debug::LogError(rt::Format("Cant end login because of: {0}", std::string(e.what())));
+            core::ConsoleLog::LogError(rt::Format("Cant end login because of: {0}", std::string(e.what())));
         }
         return;
     }
@@ -124,14 +124,15 @@ void SocialLoginProvider::HandleAuthentication(bool success) {
     try {
         name = LocalUserName();
     } catch (const std::exception&) {
-        engine::Debug::LogError("Cant get user name!");
+        core::ConsoleLog::LogError("Cant get user name!");
         name = FallbackUserName;
     }
     if (!name.empty()) SocialName = name;
     try {
         RequestSocialPlatformId(false, [this](const std::shared_ptr<S::DataCollection>& d) { OnSocialPlatformResponse(d); });
     } catch (const std::exception& e) {
-        engine::Debug::LogError(rt::Format("RequestSocialPlatformId because of: {0} ", std::string(e.what())));
+        core::ConsoleLog::LogError(
+            rt::Format("RequestSocialPlatformId because of: {0} ", std::string(e.what())));
         // Nothing will answer: the waiting caller hears the failure instead of waiting forever.
         EndLogin(false);
     }
@@ -143,7 +144,7 @@ std::string SocialLoginProvider::SocialId() {
 
 void SocialLoginProvider::RequestSocialPlatformId(
     bool forced, const std::function<void(const std::shared_ptr<S::DataCollection>&)>& onAnswer) {
-    engine::Debug::Log("request social platform id");
+    core::ConsoleLog::Log("request social platform id");
     if (!RequestQueue) throw std::runtime_error("no request queue");
     auto header = std::make_shared<S::Request>();
     header->SetFacebookIdRequest = std::make_shared<S::SetFacebookIdRequest>();
@@ -164,12 +165,12 @@ void SocialLoginProvider::OnSocialPlatformResponse(const std::shared_ptr<S::Data
     try {
         response = Decode<S::SetFacebookIdResponse>(data);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Can't read the binding reply: ") + e.what());
+        core::ConsoleLog::LogError(std::string("Can't read the binding reply: ") + e.what());
         EndLogin(false);
         return;
     }
     if (response->Success) {
-        engine::Debug::Log("on social platform response success");
+        core::ConsoleLog::Log("on social platform response success");
         EndLogin(true);
         return;
     }
@@ -177,13 +178,13 @@ void SocialLoginProvider::OnSocialPlatformResponse(const std::shared_ptr<S::Data
     _NewSocialPlatformPlayerId =
         id.size() == 16 ? rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id.data(), 16)) : rt::Guid::Empty();
     // The other profile's id is a credential of the back-end as much as the player's own.
-    engine::Debug::Log(rt::Format("on social platform response failed (conflict) new profile id {0}",
-                                  Events::PlayerIdText(_NewSocialPlatformPlayerId)));
+    core::ConsoleLog::Log(rt::Format("on social platform response failed (conflict) new profile id {0}",
+                                     Events::PlayerIdText(_NewSocialPlatformPlayerId)));
     RequestProfile();
 }
 
 void SocialLoginProvider::RequestProfile() {
-    engine::Debug::Log("request profile");
+    core::ConsoleLog::Log("request profile");
     if (!RequestQueue) {
         EndLogin(false);
         return;
@@ -202,37 +203,38 @@ void SocialLoginProvider::RequestProfile() {
 }
 
 void SocialLoginProvider::OnProfileResponse(const std::shared_ptr<S::DataCollection>& data) {
-    engine::Debug::Log("on profile response");
+    core::ConsoleLog::Log("on profile response");
     std::shared_ptr<S::GetProfileByFacebookIdResponse> response;
     try {
         response = Decode<S::GetProfileByFacebookIdResponse>(data);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Can't read the profile lookup reply: ") + e.what());
+        core::ConsoleLog::LogError(std::string("Can't read the profile lookup reply: ") + e.what());
         EndLogin(false);
         return;
     }
     if (response->ResultCode != S::GetProfileByFacebookIdCode::OK)
-        engine::Debug::LogError("get profile by facebook result: " + CodeName(response->ResultCode));
+        core::ConsoleLog::LogError("get profile by facebook result: " + CodeName(response->ResultCode));
     switch (response->ResultCode) {
         case S::GetProfileByFacebookIdCode::USER_PROGRESS_NOT_FOUND:
             try {
                 RequestSocialPlatformId(true, [this](const std::shared_ptr<S::DataCollection>& d) {
-                    engine::Debug::Log("on force social platform response");
+                    core::ConsoleLog::Log("on force social platform response");
                     bool success = false;
                     try {
                         success = Decode<S::SetFacebookIdResponse>(d)->Success;
                     } catch (const std::exception& e) {
-                        engine::Debug::LogError(std::string("Can't read the binding reply: ") + e.what());
+                        core::ConsoleLog::LogError(std::string("Can't read the binding reply: ") + e.what());
                     }
                     if (success) {
-                        engine::Debug::Log("Reassign SetSocialPlatformId done");
+                        core::ConsoleLog::Log("Reassign SetSocialPlatformId done");
                     } else {
-                        engine::Debug::LogError("Reassign SetSocialPlatformId fail");
+                        core::ConsoleLog::LogError("Reassign SetSocialPlatformId fail");
                     }
                     EndLogin(success);
                 });
             } catch (const std::exception& e) {
-                engine::Debug::LogError(rt::Format("RequestSocialPlatformId because of: {0} ", std::string(e.what())));
+                core::ConsoleLog::LogError(
+                    rt::Format("RequestSocialPlatformId because of: {0} ", std::string(e.what())));
                 EndLogin(false);
             }
             return;
@@ -246,7 +248,7 @@ void SocialLoginProvider::OnProfileResponse(const std::shared_ptr<S::DataCollect
 }
 
 void SocialLoginProvider::EndLogin(bool success) {
-    engine::Debug::Log(rt::Format("social platform end login success {0}", success));
+    core::ConsoleLog::Log(rt::Format("social platform end login success {0}", success));
     auto callback = std::move(_OnCompleteCallback);
     _OnCompleteCallback = nullptr;
     if (callback) callback(success);

@@ -1,8 +1,8 @@
 #include "backend/network/InternetReachabilityBackendTcpPing.h"
 
 #include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/coroutine/YieldInstructions.h"
-#include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
 
@@ -23,7 +23,7 @@ std::string HostOf(const std::string& url) {
 
 bool WaitOnReachabilityEvent(ManualResetEvent& event, int timeout) {
     if (std::this_thread::get_id() == ReachabilityMainThread()) {
-        engine::Debug::LogError("Can't wait on main thread");
+        core::ConsoleLog::LogError("Can't wait on main thread");
         return false;
     }
     return event.WaitOne(timeout);

@@ -3,7 +3,7 @@
 #include "backend/requests/RequestQueue.h"
 #include "core/di/ContainerExtensions.h"
 #include "core/di/ContainerHolder.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/time/Time.h"
 
 namespace fox::backend::Network {
@@ -69,14 +69,14 @@ void NetworkState::LateUpdate() {
 
 void NetworkState::ConnectionLost() {
     if (!_requestQueueOK) return;
-    if (isEditor) engine::Debug::Log("OnConnectionProblem");
+    if (isEditor) core::ConsoleLog::Log("OnConnectionProblem");
     _requestQueueOK = false;
     OnOffline.Invoke();
 }
 
 void NetworkState::ConnectionRestored() {
     if (_requestQueueOK) return;
-    if (isEditor) engine::Debug::Log("OnConnectionRestored");
+    if (isEditor) core::ConsoleLog::Log("OnConnectionRestored");
     _requestQueueOK = true;
     OnTimeToReplaceStateOnServer.Invoke();
 }

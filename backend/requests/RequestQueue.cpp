@@ -10,9 +10,9 @@
 #include "backend/save/StorageInitializer.h"
 #include "backend/signing/MessageCoder.h"
 #include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Debug.h"
 #include "engine/settings/AtomicFile.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -166,7 +166,8 @@ void RequestQueue::PlayerId(const rt::Guid& value) {
         prefs.GetString(PlayerPrefKeys::StoredPlayerIdKey) != text) {
         prefs.SetString(PlayerPrefKeys::StoredPlayerIdKey, text);
         // On the device before the next request goes out: that may be the one that creates the player.
-        if (!prefs.Save()) engine::Debug::LogWarning("The player id cannot be kept in the stored settings");
+        if (!prefs.Save())
+            core::ConsoleLog::LogWarning("The player id cannot be kept in the stored settings");
     }
     if (_storage) {
         const auto stored = _storage->GetString(PlayerPrefKeys::PlayerIdKey, nullptr);
@@ -216,7 +217,7 @@ std::shared_ptr<RequestQueueItem> RequestQueue::SendRequest(const std::string& m
                                                             rt::Nullable<rt::Bytes> data,
                                                             rt::Nullable<rt::Bytes> state, bool async) {
     if (UseLocalState()) {
-        engine::Debug::LogWarning("Send request is not allowed in offline mode");
+        core::ConsoleLog::LogWarning("Send request is not allowed in offline mode");
         return nullptr;
     }
     if (!header) header = std::make_shared<S::Request>();
@@ -271,13 +272,13 @@ std::int32_t RequestQueue::CurrentRequestFailureCount() const {
 }
 
 void RequestQueue::ClearAllRequests() {
-    engine::Debug::LogError("That method is obsolete");
+    core::ConsoleLog::LogError("That method is obsolete");
 }
 
 void RequestQueue::UpdateProviderOnOnUpdate() {
     if (_requests.empty() && _asyncRequests.empty()) return;
     if (_frozen) {
-        engine::Debug::LogWarning("Request queue was frozen");
+        core::ConsoleLog::LogWarning("Request queue was frozen");
         return;
     }
     ProcessAsync();
@@ -341,7 +342,7 @@ void RequestQueue::ProcessRequest(RequestQueueItem& item) {
         // Retried like any critical failure, but a signature the back-end refuses has one usual cause.
         if (!_badSignatureExplained) {
             _badSignatureExplained = true;
-            engine::Debug::LogError(std::string(kBadSignatureExplanation));
+            core::ConsoleLog::LogError(std::string(kBadSignatureExplanation));
         }
         ProcessRequestFail(
             item, "Can't process request - bad signature. Attemp: " + std::to_string(item.FailureCount), true,
@@ -375,7 +376,7 @@ bool RequestQueue::ReadReply(RequestQueueItem& item, std::shared_ptr<S::DataColl
 
 void RequestQueue::ApplyDefinitions(const std::shared_ptr<S::Response>& response) {
     if (!response->DefsData) return;
-    engine::Debug::Log("<color=red>Try validate definitions</color>");
+    core::ConsoleLog::Log("<color=red>Try validate definitions</color>");
     if (response->DefsData->Version <= _definitionsUpdater->DefinitionsVersion) return;
     // The reply is already taken; a failure here must not leave the item to be read a second time.
     try {
@@ -386,7 +387,7 @@ void RequestQueue::ApplyDefinitions(const std::shared_ptr<S::Response>& response
             OnDefUpdate.Invoke(response->DefsData);
         }
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Can't take the definitions of the reply: ") + e.what());
+        core::ConsoleLog::LogError(std::string("Can't take the definitions of the reply: ") + e.what());
     }
 }
 
@@ -404,13 +405,13 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
             }
             if (response->ShortId > 0) {
                 ShortId(response->ShortId);
-                engine::Debug::Log("SHORT ID: " + std::to_string(response->ShortId));
+                core::ConsoleLog::Log("SHORT ID: " + std::to_string(response->ShortId));
             }
             try {
                 OnComplete.Invoke(response, collection);
                 item.OnComplete(response, collection);
             } catch (const std::exception& e) {
-                engine::Debug::LogError(
+                core::ConsoleLog::LogError(
                     rt::Format("Error in processing request '{0}' - exception in OnComplete(...) event, "
                                "check subscribers code {1}",
                                item.Method, std::string(e.what())));
@@ -420,11 +421,11 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
         case S::ResponseCode::WRONG_REQUEST_SERIAL_NUMBER: {
             const std::string text = "Can't process request: wrong request serial number";
             _lastFailure = RequestFailure{item.Method, 200, response->ResponseCode, text, item.FailureCount};
-            engine::Debug::LogError(text);
+            core::ConsoleLog::LogError(text);
             try {
                 _onFailed.Invoke(response, std::runtime_error(text));
             } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
+                core::ConsoleLog::LogException(e);
             }
             return;
         }
@@ -438,11 +439,11 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
             if (!response->DebugInfo.IsNull() && !response->DebugInfo->empty())
                 logged += " " + *response->DebugInfo;
             // A hash mismatch report holds both states, each naming the player in full.
-            engine::Debug::LogError(Events::MaskPlayerId(std::move(logged), *this));
+            core::ConsoleLog::LogError(Events::MaskPlayerId(std::move(logged), *this));
             try {
                 _onFailed.Invoke(response, std::runtime_error(text));
             } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
+                core::ConsoleLog::LogException(e);
             }
             return;
         }
@@ -480,9 +481,9 @@ void RequestQueue::RunRequest(RequestQueueItem& item) {
 void RequestQueue::ProcessRequestFail(RequestQueueItem& item, const std::string& message, bool critical,
                                       int status, std::optional<S::ResponseCode> code) {
     if (critical) {
-        engine::Debug::LogError(message);
+        core::ConsoleLog::LogError(message);
     } else {
-        engine::Debug::Log(message);
+        core::ConsoleLog::Log(message);
     }
     ++item.FailureCount;
     _lastFailure = RequestFailure{item.Method, status, code, message, item.FailureCount};
@@ -496,7 +497,7 @@ void RequestQueue::ProcessRequestFail(RequestQueueItem& item, const std::string&
                 OnConnectionWarning.Invoke(nullptr, error);
             }
         } catch (const std::exception& e) {
-            engine::Debug::LogException(e);
+            core::ConsoleLog::LogException(e);
         }
     }
     ScheduleRestartRequest(item, critical);
@@ -527,12 +528,12 @@ void RequestQueue::TryStoreCommandOnDisk(std::span<const std::uint8_t> signedBod
             const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
             log = MessagePackSerializer::Deserialize<S::BenchmarkRequest>(std::span(data, bytes.size()));
         } catch (const std::exception& e) {
-            engine::Debug::LogWarning(std::string("The requests log cannot be read and starts afresh: ") +
-                                      e.what());
+            core::ConsoleLog::LogWarning(std::string("The requests log cannot be read and starts afresh: ") +
+                                         e.what());
             log = nullptr;
         }
     } else if (status != engine::AtomicFile::ReadStatus::Missing) {
-        engine::Debug::LogWarning(
+        core::ConsoleLog::LogWarning(
             "The requests log cannot be read and starts afresh: " +
             (status == engine::AtomicFile::ReadStatus::TooLarge ? std::string("too large") : error));
     }
@@ -542,7 +543,7 @@ void RequestQueue::TryStoreCommandOnDisk(std::span<const std::uint8_t> signedBod
     const rt::Bytes out = MessagePackSerializer::Serialize(log);
     if (!engine::AtomicFile::Write(
             path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()), &error)) {
-        engine::Debug::LogWarning("The requests log cannot be written: " + error);
+        core::ConsoleLog::LogWarning("The requests log cannot be written: " + error);
     }
 }
 

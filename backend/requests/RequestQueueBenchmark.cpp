@@ -5,7 +5,7 @@
 #include "core/di/ContainerExtensions.h"
 #include "core/di/ContainerHolder.h"
 #include "core/frame/UpdateProvider.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/settings/AtomicFile.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -43,7 +43,7 @@ std::shared_ptr<S::BenchmarkRequest> RequestQueueBenchmark::ReadRequestsLog() {
         auto log = MessagePackSerializer::Deserialize<S::BenchmarkRequest>(std::span(data, bytes.size()));
         if (log) return log;
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("The requests log cannot be read: ") + e.what());
+        core::ConsoleLog::LogWarning(std::string("The requests log cannot be read: ") + e.what());
     }
     return std::make_shared<S::BenchmarkRequest>();
 }
@@ -60,7 +60,7 @@ void RequestQueueBenchmark::Start() {
     _startTimestamp = engine::Time::realtimeSinceStartupAsDouble();
     if (!_allRequests) _allRequests = ReadRequestsLog();
     if (!_requestQueue) {
-        engine::Debug::LogError("RequestQueueBenchmark: no request queue");
+        core::ConsoleLog::LogError("RequestQueueBenchmark: no request queue");
         return;
     }
     // A reply with an error code goes to the queue's failure handlers, not to the item's callback;
@@ -111,7 +111,7 @@ void RequestQueueBenchmark::OnInit(const std::shared_ptr<S::Response>& response)
             replay.emplace_back(std::move(method),
                                 MessageCoder::AddSignature(MessagePackSerializer::Serialize(replayed)));
         } catch (const std::exception& e) {
-            engine::Debug::LogWarning(
+            core::ConsoleLog::LogWarning(
                 rt::Format("Recorded request {0} skipped: {1}", static_cast<int>(i), std::string(e.what())));
         }
     }
@@ -143,7 +143,7 @@ void RequestQueueBenchmark::OnReplayed(const std::shared_ptr<S::Response>& respo
     const auto& queued = _requestQueue->SequentialRequests();
     if (!queued.empty()) _replaying.erase(queued.front().get());
     if (response->ResponseCode != S::ResponseCode::OK) {
-        engine::Debug::LogWarning(RequestQueue::ResponseCodeName(response->ResponseCode));
+        core::ConsoleLog::LogWarning(RequestQueue::ResponseCodeName(response->ResponseCode));
     }
     if (!last) return;
     ++_currentPass;
@@ -151,9 +151,9 @@ void RequestQueueBenchmark::OnReplayed(const std::shared_ptr<S::Response>& respo
         RunPass();
         return;
     }
-    engine::Debug::Log("Total requests: " + std::to_string(_totalRequestCount));
-    engine::Debug::Log("Spent time: " +
-                       rt::Format("{0}", engine::Time::realtimeSinceStartupAsDouble() - _startTimestamp));
+    core::ConsoleLog::Log("Total requests: " + std::to_string(_totalRequestCount));
+    core::ConsoleLog::Log("Spent time: " +
+                          rt::Format("{0}", engine::Time::realtimeSinceStartupAsDouble() - _startTimestamp));
     _finished = true;
 }
 

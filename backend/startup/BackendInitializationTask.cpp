@@ -12,8 +12,8 @@
 #include "backend/signing/SigningConfig.h"
 #include "backend/time/SharedTime.h"
 #include "core/di/ContainerExtensions.h"
+#include "core/logging/ConsoleLog.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
-#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/settings/PlayerPrefs.h"
 
@@ -34,7 +34,7 @@ void BackendInitializationTask::Run() {
 
 void BackendInitializationTask::AutoCompletedRun() {
     core::Container& container = *_Container;
-    engine::Debug::Log("Back end initialization task run!");
+    core::ConsoleLog::Log("Back end initialization task run!");
     SharedLogicClient::DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs::Current());
 
     core::ContainerExtensions::RegisterUnityScriptableObjectLazyOrNot<Config>(container, true,

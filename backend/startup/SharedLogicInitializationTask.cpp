@@ -7,8 +7,8 @@
 #include "backend/commands/CommandProcessor.h"
 #include "backend/save/IStorage.h"
 #include "core/data/IDataProvider.h"
+#include "core/logging/ConsoleLog.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
-#include "engine/log/Debug.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/engine/SharedLogicCore.h"
@@ -50,20 +50,20 @@ void SharedLogicInitializationTask::ReplayCommandLog(shared::ISharedLogic& logic
         SharedLogicClient::CommandProcessor::ApplyCommandsFromLogToState(logic);
     } catch (const std::exception& e) {
         // The back-end, which replays the same log, decides; the batch it refuses says so to the player.
-        engine::Debug::LogError("SharedLogicInitializationTask: the command log " + range +
-                                " does not apply to the profile at serial " + std::to_string(profileSerial) + ": " +
-                                e.what());
+        core::ConsoleLog::LogError("SharedLogicInitializationTask: the command log " + range +
+                                   " does not apply to the profile at serial " +
+                                   std::to_string(profileSerial) + ": " + e.what());
         return;
     }
     // What the replayed commands announced, the player saw in the run that made them.
     if (!logic.OnExecuteScheduled().Empty()) logic.OnExecuteScheduled().Invoke();
     const std::vector<SaveSystem::Command> tail = storage->GetCommands(last, last);
     if (!tail.empty() && tail.back().Hash && *tail.back().Hash != logic.GetStateControlHash()) {
-        engine::Debug::LogWarning("SharedLogicInitializationTask: the command log " + range +
-                                  " replays to another state than it was written with");
+        core::ConsoleLog::LogWarning("SharedLogicInitializationTask: the command log " + range +
+                                     " replays to another state than it was written with");
     }
-    engine::Debug::Log("SharedLogicInitializationTask: command log " + range + " replayed onto the profile at serial " +
-                       std::to_string(profileSerial));
+    core::ConsoleLog::Log("SharedLogicInitializationTask: command log " + range +
+                          " replayed onto the profile at serial " + std::to_string(profileSerial));
 }
 
 }  // namespace fox::backend::startup

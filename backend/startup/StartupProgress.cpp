@@ -46,13 +46,14 @@ void StartupProgress::Print(bool error, const std::string& text) {
     if (print_) print_(error, Plain(text));
 }
 
-void StartupProgress::Write(const engine::LogEntry& entry) {
-    const std::string& m = entry.message;
+void StartupProgress::Write(engine::LogType type, std::string_view, std::string_view message,
+                            const rt::Object*) {
+    const std::string m(message);
     if (StartsWith(m, "Services initialization complete")) complete_ = true;
     if (StartsWith(m, "Initialization task failed")) {
         failure_ = m;
         Print(true, m);
-    } else if (entry.type == engine::LogType::Exception && !complete_) {
+    } else if (type == engine::LogType::Exception && !complete_) {
         // A task that throws instead of reporting its failure ends the start-up just the same.
         failure_ = "Initialization task threw: " + m;
         Print(true, *failure_);
@@ -61,7 +62,7 @@ void StartupProgress::Write(const engine::LogEntry& entry) {
     } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
                StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
                m.find("load failed") != std::string::npos || m.find("rollback failed") != std::string::npos) {
-        Print(entry.type == engine::LogType::Error, m);
+        Print(type == engine::LogType::Error, m);
     }
     if (m.find("successfully loaded") != std::string::npos) lastLoaded_ = m;
 }

@@ -21,7 +21,8 @@ public:
 
     explicit StartupProgress(Printer print);
 
-    void Write(const engine::LogEntry& entry) override;
+    void Write(engine::LogType type, std::string_view tag, std::string_view message,
+               const rt::Object*) override;
     // Once a frame: prints the request queue's latest failure when it is not the one printed last.
     void Update();
     // Why the start-up has not completed yet: the last request's failure (its status, code and

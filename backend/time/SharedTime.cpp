@@ -5,7 +5,7 @@
 #include "backend/requests/RequestQueue.h"
 #include "core/di/ContainerExtensions.h"
 #include "core/di/ContainerHolder.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/time/Time.h"
 #include "runtime/Format.h"
 #include "runtime/TimeSpan.h"
@@ -113,11 +113,12 @@ void SharedTime::OnApplicationPause(bool paused) {
 }
 
 void SharedTime::DebugPrint() {
-    engine::Debug::Log("Time since last sync " + std::to_string(timeSinceLastSync));
+    core::ConsoleLog::Log("Time since last sync " + std::to_string(timeSinceLastSync));
     const rt::DateTime local(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
-    engine::Debug::Log(rt::Format("LocalTime: {0:D2}:{1:D2}:{2:D2}:", local.Hour(), local.Minute(), local.Second()));
+    core::ConsoleLog::Log(
+        rt::Format("LocalTime: {0:D2}:{1:D2}:{2:D2}:", local.Hour(), local.Minute(), local.Second()));
     const rt::DateTime server(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
-    engine::Debug::Log(
+    core::ConsoleLog::Log(
         rt::Format("ServerTime: {0:D2}:{1:D2}:{2:D2}:", server.Hour(), server.Minute(), server.Second()));
 }
 

@@ -4,21 +4,16 @@
 
 #include "core/di/IDependent.h"
 #include "core/di/ResolutionGuard.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::core {
 namespace {
 
 const std::string kCannotResolve = "Cannot resolve dependency for type ";
 
-std::string DescribeCurrentException() {
-    // No portable stack trace: the message stands alone, with the line break the text expects.
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return std::string(e.what()) + "\n";
-    } catch (...) {
-        return "Unknown exception\n";
-    }
+// No portable stack trace: the error's message stands alone, with the line break the text expects.
+std::string CurrentErrorText() {
+    return rt::DescribeException(std::current_exception()) + "\n";
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ ObjectPtr Container::Resolve(const rt::Type& type, const Name& name) {
             ReportError(kCannotResolve + type.FullName() + ": circular dependency");
             return nullptr;
         } catch (...) {
-            ReportError(kCannotResolve + type.Name() + " " + DescribeCurrentException());
+            ReportError(kCannotResolve + type.Name() + " " + CurrentErrorText());
             return nullptr;
         }
     }
@@ -102,7 +97,8 @@ ObjectPtr Container::GetObject(Container& container, IProviderWrapper& provider,
         ReportError(kCannotResolve + key.Type->FullName() + ": circular dependency");
         return nullptr;
     } catch (...) {
-        ReportError(kCannotResolve + key.Type->Name() + " " + key.Name.value_or("") + " " + DescribeCurrentException());
+        ReportError(kCannotResolve + key.Type->Name() + " " + key.Name.value_or("") + " " +
+                    CurrentErrorText());
         return nullptr;
     }
 }

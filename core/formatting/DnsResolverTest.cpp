@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/logging/ExceptionMessage.h"
-#include "engine/log/Debug.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::core {
 namespace {
@@ -74,7 +74,7 @@ void DnsResolverTest::Update() {
     _reported = true;
     JoinWorker();
     const bool resolved = !_exception;
-    if (!resolved) engine::Debug::LogError(ExceptionMessage(_exception), this);
+    if (!resolved) ConsoleLog::LogError(rt::DescribeException(_exception), this);
     if (_onResult) _onResult(resolved);
     engine::Object::Destroy(gameObject());
 }

@@ -4,14 +4,15 @@
 #include <mutex>
 #include <string>
 
+#include "runtime/DescribeException.h"
+
 namespace fox::core {
 namespace {
 
 class StderrSink final : public ILogSink {
 public:
     void Write(LogType type, std::string_view tag, std::string_view message, const rt::Object*) override {
-        static constexpr const char* kKinds[] = {"Error", "Assert", "Warning", "Log", "Exception"};
-        std::string line = std::string("[") + kKinds[static_cast<int>(type)] + "] ";
+        std::string line = "[" + std::string(engine::LogTypeName(type)) + "] ";
         if (!tag.empty()) line.append(tag).append(": ");
         line.append(message).append("\n");
         std::lock_guard lock(mutex_);
@@ -71,6 +72,10 @@ void ConsoleLog::SetEnvironment(std::shared_ptr<ILogEnvironment> environment) {
     State& s = GetState();
     std::lock_guard lock(s.mutex);
     s.environment = environment ? std::move(environment) : s.default_environment;
+}
+
+void ConsoleLog::LogException(const std::exception& error, const rt::Object* context) {
+    Write(LogType::Exception, rt::DescribeException(error, rt::ExceptionText::TypeAndMessage), context);
 }
 
 }  // namespace fox::core

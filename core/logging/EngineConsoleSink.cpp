@@ -9,10 +9,6 @@ namespace fox::core {
 namespace {
 // Entries kept for the main thread at most; a worker that floods the log loses the oldest.
 constexpr std::size_t kMaxQueued = 4096;
-
-engine::LogType ToEngine(LogType type) {
-    return static_cast<engine::LogType>(static_cast<int>(type));
-}
 }  // namespace
 
 EngineConsoleSink::EngineConsoleSink() : main_(std::this_thread::get_id()) {}
@@ -41,16 +37,16 @@ void EngineConsoleSink::WriteNow(LogType type, std::string_view tag, std::string
     }
     const auto* object = dynamic_cast<const engine::Object*>(context);
     if (tag.empty()) {
-        e->console().Log(ToEngine(type), message, object);
+        e->console().Log(type, message, object);
     } else {
-        e->console().Log(ToEngine(type), tag, message, object);
+        e->console().Log(type, tag, message, object);
     }
 }
 
 bool EngineConsoleSink::IsLogTypeAllowed(LogType type) const {
     if (std::this_thread::get_id() != main_) return true;
     engine::Engine* e = engine::Engine::Current();
-    return !e || e->console().IsLogTypeAllowed(ToEngine(type));
+    return !e || e->console().IsLogTypeAllowed(type);
 }
 
 void EngineConsoleSink::Drain() {

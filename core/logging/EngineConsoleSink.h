@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "core/logging/ILogSink.h"
+#include "core/logging/ConsoleLog.h"
 
 namespace fox::core {
 

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/core/Engine.h"
+#include "runtime/DateTime.h"
 
 namespace fox::core {
 
@@ -18,8 +19,8 @@ std::string EngineLogEnvironment::PersistentDataPath() const {
 
 std::tm EngineLogEnvironment::LocalNow() const {
     engine::Engine* e = engine::Engine::Current();
-    std::time_t now = e ? static_cast<std::time_t>((e->clock().UtcNowTicks() - engine::kUnixEpochTicks) /
-                                                   engine::kTicksPerSecond)
+    std::time_t now = e ? static_cast<std::time_t>((e->clock().UtcNowTicks() - rt::DateTime::UnixEpochTicks) /
+                                                   rt::TimeSpan::TicksPerSecond)
                         : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -2,7 +2,6 @@
 
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
-#include "core/logging/ExceptionMessage.h"
 #include "core/scenes/FightSceneLoadingParameters.h"
 #include "core/scenes/LoadingSceneLoadingParameters.h"
 #include "core/scenes/MatchmakingSceneLoadingParameters.h"
@@ -12,6 +11,7 @@
 #include "core/tasks/TasksExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "runtime/DescribeException.h"
 #include "runtime/Format.h"
 
 namespace fox::core {
@@ -150,7 +150,7 @@ void SceneManagerService::Load(SceneType target, bool rollback) {
         [this, self, alive, target, rollback](Task& task, const std::exception_ptr& error) {
             if (!alive.lock()) return;
             if (loading_.get() == self) loading_done_ = true;
-            LoadFailed(target, task.GetType().Name(), ExceptionMessage(error), rollback);
+            LoadFailed(target, task.GetType().Name(), rt::DescribeException(error), rollback);
         });
     queue->RunQueue();
 }
@@ -210,7 +210,7 @@ void SceneManagerService::Unload(SceneType scene) {
             ConsoleLog::Write(
                 LogType::Warning,
                 rt::Format("scene <b>{0}</b> unload failed, failed task {1} exception {2}",
-                           SceneTypes::Name(scene), task.GetType().Name(), ExceptionMessage(error)));
+                           SceneTypes::Name(scene), task.GetType().Name(), rt::DescribeException(error)));
         });
     queue->RunQueue();
 }

@@ -9,13 +9,13 @@
 #include "core/di/MatchMakingContainer.h"
 #include "core/di/MenuContainer.h"
 #include "core/logging/ConsoleLog.h"
-#include "core/logging/ExceptionMessage.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializationParameters.h"
 #include "core/startup/LogLineTask.h"
 #include "core/tasks/TasksExtensions.h"
 #include "engine/app/Application.h"
 #include "engine/core/Ref.h"
+#include "runtime/DescribeException.h"
 #include "runtime/Format.h"
 
 namespace fox::core {
@@ -115,7 +115,7 @@ void InitializerBase::Awake() {
             } else {
                 ConsoleLog::Write(LogType::Error,
                                   rt::Format("Initialization task failed task: {0} exception:{1}",
-                                             task.GetType().FullName(), ExceptionMessage(error)));
+                                             task.GetType().FullName(), rt::DescribeException(error)));
             }
         });
     queue->RunQueue();
@@ -136,7 +136,7 @@ void InitializerBase::ServicesInitializationComplete() {
 
 void InitializerBase::ServicesInitializationFailed(Task& task, const std::exception_ptr& error) {
     ConsoleLog::Write(LogType::Error, rt::Format("Initialization task failed task: {0} exception:{1}",
-                                                 task.GetType().FullName(), ExceptionMessage(error)));
+                                                 task.GetType().FullName(), rt::DescribeException(error)));
 }
 
 }  // namespace fox::core

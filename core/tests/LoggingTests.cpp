@@ -8,7 +8,6 @@
 
 #include <spdlog/logger.h>
 
-#include "core/logging/CaptureLogSink.h"
 #include "core/logging/CompositeFormat.h"
 #include "core/logging/ConfigureLogBehaviour.h"
 #include "core/logging/ILoggerExtensions.h"
@@ -16,6 +15,7 @@
 #include "core/logging/LogManager.h"
 #include "core/logging/LogUtils.h"
 #include "core/logging/PhotonDebugLog.h"
+#include "core/logging/ScopedCaptureLog.h"
 #include "core/logging/TypedLogger.h"
 #include "core/logging/UnityAppender.h"
 #include "core/logging/UnityLogger.h"
@@ -59,15 +59,15 @@ TEST_F(LoggingTest, TypedLoggerTagsWithTheFullNameOrTheGivenTag) {
     typed.LogWarning("careful");
     TypedLogger<Foo>("net").LogFormat(LogType::Log, "{0} of {1}", 3, "four");
     typed.LogException(std::runtime_error("broken"));
-    auto entries = capture->Entries();
+    auto entries = capture->entries();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].Tag, "A.B.Foo");
-    EXPECT_EQ(entries[0].Type, LogType::Warning);
-    EXPECT_EQ(entries[1].Tag, "net");
-    EXPECT_EQ(entries[1].Message, "3 of four");
-    EXPECT_EQ(entries[2].Type, LogType::Exception);
-    EXPECT_EQ(entries[2].Tag, "");
-    EXPECT_EQ(entries[2].Message, "broken");
+    EXPECT_EQ(entries[0].tag, "A.B.Foo");
+    EXPECT_EQ(entries[0].type, LogType::Warning);
+    EXPECT_EQ(entries[1].tag, "net");
+    EXPECT_EQ(entries[1].message, "3 of four");
+    EXPECT_EQ(entries[2].type, LogType::Exception);
+    EXPECT_EQ(entries[2].tag, "");
+    EXPECT_EQ(entries[2].message, "broken");
 }
 
 TEST_F(LoggingTest, UnityLoggerDropsPlainMessagesAndWritesWarningsAndErrors) {
@@ -75,17 +75,17 @@ TEST_F(LoggingTest, UnityLoggerDropsPlainMessagesAndWritesWarningsAndErrors) {
     logger.Log("quiet");
     logger.LogWarning("x");
     logger.LogError("y");
-    auto entries = capture->Entries();
+    auto entries = capture->entries();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].Type, LogType::Warning);
-    EXPECT_EQ(entries[0].Message, "x");
-    EXPECT_EQ(entries[1].Type, LogType::Error);
-    EXPECT_EQ(entries[1].Message, "y");
+    EXPECT_EQ(entries[0].type, LogType::Warning);
+    EXPECT_EQ(entries[0].message, "x");
+    EXPECT_EQ(entries[1].type, LogType::Error);
+    EXPECT_EQ(entries[1].message, "y");
 
     std::shared_ptr<ILogger> none;
     ILoggerExtensions::ConditionalLogError(none, "nobody listens");
     ILoggerExtensions::ConditionalLogWarning(std::make_shared<UnityLogger>(), "z");
-    EXPECT_EQ(capture->Messages(LogType::Warning), (std::vector<std::string>{"x", "z"}));
+    EXPECT_EQ(capture->Lines(LogType::Warning), (std::vector<std::string>{"x", "z"}));
 }
 
 TEST_F(LoggingTest, TheAppenderMapsFrameworkLevelsToConsoleKinds) {
@@ -98,9 +98,11 @@ TEST_F(LoggingTest, TheAppenderMapsFrameworkLevelsToConsoleKinds) {
     logger.warn("w");
     logger.error("e");
     logger.critical("f");
-    EXPECT_EQ(capture->Messages(LogType::Log), (std::vector<std::string>{"Test.Matchmaker|d", "Test.Matchmaker|i"}));
-    EXPECT_EQ(capture->Messages(LogType::Warning), std::vector<std::string>{"Test.Matchmaker|w"});
-    EXPECT_EQ(capture->Messages(LogType::Error), (std::vector<std::string>{"Test.Matchmaker|e", "Test.Matchmaker|f"}));
+    EXPECT_EQ(capture->Lines(LogType::Log),
+              (std::vector<std::string>{"Test.Matchmaker|d", "Test.Matchmaker|i"}));
+    EXPECT_EQ(capture->Lines(LogType::Warning), std::vector<std::string>{"Test.Matchmaker|w"});
+    EXPECT_EQ(capture->Lines(LogType::Error),
+              (std::vector<std::string>{"Test.Matchmaker|e", "Test.Matchmaker|f"}));
 }
 
 TEST_F(LoggingTest, LoggersMadeBeforeConfigurationReachTheConsoleOnceConfigured) {
@@ -109,7 +111,7 @@ TEST_F(LoggingTest, LoggersMadeBeforeConfigurationReachTheConsoleOnceConfigured)
     EXPECT_TRUE(ConfigureLogBehaviour::Configure());
     EXPECT_FALSE(ConfigureLogBehaviour::Configure());
     logger->warn("StreamClosed for {}!", 4);
-    auto warnings = capture->Messages(LogType::Warning);
+    auto warnings = capture->Lines(LogType::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("StreamClosed for 4!"), std::string::npos);
     EXPECT_NE(warnings[0].find("A.B.Foo"), std::string::npos);  // the default layout names the logger
@@ -119,7 +121,8 @@ TEST_F(LoggingTest, FrameAndConnectionLines) {
     environment->frame = 120;
     LogUtils::FrameLog("go");
     PhotonDebugLog::Log(PhotonDebugLog::CONNECTION, "connected");
-    EXPECT_EQ(capture->Messages(LogType::Log), (std::vector<std::string>{"120 >> go", "PhotonConnection: connected"}));
+    EXPECT_EQ(capture->Lines(LogType::Log),
+              (std::vector<std::string>{"120 >> go", "PhotonConnection: connected"}));
 }
 
 TEST_F(LoggingTest, DumpWritesTheBufferUnderAHeaderOrNothingWhenEmpty) {
@@ -139,7 +142,7 @@ TEST_F(LoggingTest, DumpWritesTheBufferUnderAHeaderOrNothingWhenEmpty) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "Frame      | Time       | Message\n-----------|------------|------------\n1 | 0.5 | hit\n");
     EXPECT_TRUE(log.Data().IsEmpty());
-    EXPECT_TRUE(capture->Entries().empty());
+    EXPECT_TRUE(capture->entries().empty());
     std::filesystem::remove_all(root);
 }
 
@@ -151,7 +154,7 @@ TEST_F(LoggingTest, DumpReportsAFolderItCannotCreateAndKeepsTheBuffer) {
     Log log("Net");
     log.Data().Write("pending");
     log.Dump();
-    auto errors = capture->Messages(LogType::Error);
+    auto errors = capture->Lines(LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Can't dump log: ", 0), 0u);
     EXPECT_EQ(log.Data().GetData(), "pending");

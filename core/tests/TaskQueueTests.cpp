@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/di/ContainerHolder.h"
-#include "core/logging/ExceptionMessage.h"
 #include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/TaskQueue.h"
 #include "core/tasks/TasksExtensions.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::core {
 namespace {
@@ -76,7 +76,7 @@ protected:
         q->OnBeforeTaskStart = [](Task& t) { g_log.push_back("inject " + static_cast<StepTask&>(t).name); };
         q->OnQueueComplete = [] { g_log.emplace_back("complete"); };
         q->OnQueueFailed = [](Task& t, const std::exception_ptr& e) {
-            g_log.push_back("failed " + static_cast<StepTask&>(t).name + ": " + ExceptionMessage(e));
+            g_log.push_back("failed " + static_cast<StepTask&>(t).name + ": " + rt::DescribeException(e));
         };
         return q;
     }
@@ -120,7 +120,9 @@ TEST_F(TaskQueueTest, ATaskWhoseContainerIsGoneFailsInsteadOfRunningUninjected) 
     bool completed = false;
     auto q = TasksExtensions::RunTasksListAsQueue(
         {waiting, use}, [&] { completed = true; },
-        [&](Task& t, const std::exception_ptr& e) { failure = t.GetType().Name() + ": " + ExceptionMessage(e); });
+        [&](Task& t, const std::exception_ptr& e) {
+            failure = t.GetType().Name() + ": " + rt::DescribeException(e);
+        });
     ContainerHolder::SetContainer(nullptr);
     waiting->Finish();
     EXPECT_FALSE(completed);

@@ -1,8 +1,8 @@
 #include "core/ui/GenericMessageBoxScreen.h"
 
 #include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
 #include "core/ui/Gui.h"
-#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::core {
@@ -14,7 +14,7 @@ GenericMessageBoxScreen* GenericMessageBoxScreen::Show(const GenericMessageBoxDe
     GenericMessageBoxScreen* screen =
         gui ? gui->Show<GenericMessageBoxScreen>(GuiScreenType::Dialog, def.ScreenTemplate) : nullptr;
     if (screen == nullptr) {
-        engine::Debug::LogError("Screen is null!!!");
+        ConsoleLog::LogError("Screen is null!!!");
         return nullptr;
     }
     screen->_def = def;

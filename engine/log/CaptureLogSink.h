@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +10,15 @@
 
 namespace fox::engine {
 
-// Keeps every console line so tests can read what was logged.
+// Keeps every entry so tests can read what was logged, from the engine's console or as the log
+// layer's console (which worker threads may write to as well).
 class CaptureLogSink : public ILogSink {
 public:
-    void Write(const LogEntry& entry) override { entries_.push_back(entry); }
+    void Write(LogType type, std::string_view tag, std::string_view message,
+               const rt::Object* context) override;
+    void WriteEntry(const LogEntry& entry) override;
 
-    const std::vector<LogEntry>& entries() const { return entries_; }
+    std::vector<LogEntry> entries() const;
     // The messages, optionally only of one kind.
     std::vector<std::string> Lines() const;
     std::vector<std::string> Lines(LogType type) const;
@@ -22,9 +26,10 @@ public:
     // True when some line of that kind contains the text.
     bool Contains(std::string_view text) const;
     bool Contains(LogType type, std::string_view text) const;
-    void Clear() { entries_.clear(); }
+    void Clear();
 
 private:
+    mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
 };
 

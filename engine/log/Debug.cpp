@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/LogConsole.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::engine {
 
@@ -60,7 +61,7 @@ void Debug::LogException(const std::exception_ptr& error, const Object* context)
     if (LogConsole* c = console()) {
         c->LogException(error, context);
     } else {
-        spdlog::error("{}", LogConsole::DescribeException(error));
+        spdlog::error("{}", rt::DescribeException(error, rt::ExceptionText::TypeAndMessage));
     }
 }
 

@@ -10,8 +10,9 @@ namespace fox::engine {
 class LogConsole;
 class Object;
 
-// The console facade game code writes to; it reaches the current engine's console. Without an
-// engine (static start-up, tools) lines go straight to spdlog's default logger.
+// The console facade engine code writes to; it reaches the current engine's console. Without an
+// engine (static start-up, tools) lines go straight to spdlog's default logger. The system's code
+// above the engine writes to its own log layer instead, which the client bridges to this console.
 class Debug {
 public:
     static void Log(std::string_view message, const Object* context = nullptr);

@@ -45,8 +45,6 @@ public:
     // The frame number stamped on entries.
     void set_frame_source(const int* frame) { frame_ = frame; }
 
-    static std::string DescribeException(const std::exception_ptr& error);
-
 private:
     std::vector<std::shared_ptr<ILogSink>> sinks_;
     bool enabled_ = true;

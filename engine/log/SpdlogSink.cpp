@@ -6,7 +6,15 @@ namespace fox::engine {
 
 SpdlogSink::SpdlogSink(std::shared_ptr<spdlog::logger> logger) : logger_(std::move(logger)) {}
 
-void SpdlogSink::Write(const LogEntry& entry) {
+void SpdlogSink::Write(LogType type, std::string_view tag, std::string_view message, const rt::Object*) {
+    LogEntry entry;
+    entry.type = type;
+    if (!tag.empty()) entry.message.append(tag).append(": ");
+    entry.message.append(message);
+    WriteEntry(entry);
+}
+
+void SpdlogSink::WriteEntry(const LogEntry& entry) {
     spdlog::logger* logger = logger_ ? logger_.get() : spdlog::default_logger_raw();
     if (!logger) return;
     spdlog::level::level_enum level = spdlog::level::info;

@@ -15,7 +15,9 @@ namespace fox::engine {
 class SpdlogSink : public ILogSink {
 public:
     explicit SpdlogSink(std::shared_ptr<spdlog::logger> logger = nullptr);
-    void Write(const LogEntry& entry) override;
+    void Write(LogType type, std::string_view tag, std::string_view message,
+               const rt::Object* context) override;
+    void WriteEntry(const LogEntry& entry) override;
 
 private:
     std::shared_ptr<spdlog::logger> logger_;

@@ -694,35 +694,15 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-    lists_[kFixed].Walk([this](Component* c) {
-        try {
-            c->FixedUpdate();
-        } catch (...) {
-            engine_.console().LogException(std::current_exception(), c,
-                                           c->GetType().FullName() + ".FixedUpdate");
-        }
-    });
+    lists_[kFixed].Walk([this](Component* c) { Call(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 
 void World::RunUpdate() {
-    lists_[kUpdate].Walk([this](Component* c) {
-        try {
-            c->Update();
-        } catch (...) {
-            engine_.console().LogException(std::current_exception(), c, c->GetType().FullName() + ".Update");
-        }
-    });
+    lists_[kUpdate].Walk([this](Component* c) { Call(c, "Update", [c] { c->Update(); }); });
 }
 
 void World::RunLateUpdate() {
-    lists_[kLate].Walk([this](Component* c) {
-        try {
-            c->LateUpdate();
-        } catch (...) {
-            engine_.console().LogException(std::current_exception(), c,
-                                           c->GetType().FullName() + ".LateUpdate");
-        }
-    });
+    lists_[kLate].Walk([this](Component* c) { Call(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
 template <class F>

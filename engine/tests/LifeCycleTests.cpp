@@ -140,7 +140,7 @@ TEST_F(LifeCycleTest, AnExceptionInOneCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(std::find(t.begin(), t.end(), "B.Update"), t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), "A.LateUpdate"), t.end());
     ASSERT_EQ(log().Count(LogType::Exception), 1u);
-    const LogEntry& e = log().entries().back();
+    const LogEntry e = log().entries().back();
     EXPECT_EQ(e.message, "std::runtime_error: boom");
     EXPECT_NE(e.stackTrace.find("Tests.Recorder.Update"), std::string::npos);
     EXPECT_EQ(e.contextInstanceId, a->GetInstanceID());

@@ -15,8 +15,4 @@ public:
     virtual std::int64_t UtcNowTicks() const = 0;
 };
 
-// Ticks at 1970-01-01T00:00:00Z.
-inline constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
-inline constexpr std::int64_t kTicksPerSecond = 10000000LL;
-
 }  // namespace fox::engine

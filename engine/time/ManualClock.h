@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/time/IClock.h"
+#include "runtime/DateTime.h"
 
 namespace fox::engine {
 
@@ -11,7 +12,8 @@ namespace fox::engine {
 class ManualClock : public IClock {
 public:
     // 2024-01-01T00:00:00Z unless told otherwise.
-    static constexpr std::int64_t kDefaultUtcTicks = kUnixEpochTicks + 1704067200LL * kTicksPerSecond;
+    static constexpr std::int64_t kDefaultUtcTicks =
+        rt::DateTime::UnixEpochTicks + 1704067200LL * rt::TimeSpan::TicksPerSecond;
 
     explicit ManualClock(std::int64_t utcTicks = kDefaultUtcTicks) : utc_ticks_(utcTicks) {}
 

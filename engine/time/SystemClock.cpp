@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "runtime/DateTime.h"
+
 namespace fox::engine {
 
 double SystemClock::MonotonicSeconds() const {
@@ -12,7 +14,7 @@ double SystemClock::MonotonicSeconds() const {
 std::int64_t SystemClock::UtcNowTicks() const {
     using namespace std::chrono;
     auto since_epoch = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    return kUnixEpochTicks + since_epoch / 100;
+    return rt::DateTime::UnixEpochTicks + since_epoch / 100;
 }
 
 }  // namespace fox::engine

@@ -1,6 +1,7 @@
 #include "engine/time/Time.h"
 
 #include "engine/core/Engine.h"
+#include "runtime/DateTime.h"
 
 namespace fox::engine {
 
@@ -90,11 +91,11 @@ double Time::realtimeSinceStartupAsDouble() {
 
 std::int64_t Time::UtcNowTicks() {
     Engine* e = Engine::Current();
-    return e ? e->clock().UtcNowTicks() : kUnixEpochTicks;
+    return e ? e->clock().UtcNowTicks() : rt::DateTime::UnixEpochTicks;
 }
 
 std::int64_t Time::UtcNowUnixMilliseconds() {
-    return (UtcNowTicks() - kUnixEpochTicks) / 10000;
+    return (UtcNowTicks() - rt::DateTime::UnixEpochTicks) / rt::TimeSpan::TicksPerMillisecond;
 }
 
 }  // namespace fox::engine

@@ -2,22 +2,17 @@
 
 #include "menu/services/EndDaySecondTimerSignal.h"
 #include "menu/services/EndDaySignal.h"
+#include "runtime/DateTime.h"
 #include "runtime/TimeSpan.h"
 
 namespace fox::menu {
-namespace {
-
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-
-}  // namespace
 
 EndDayTimerService::~EndDayTimerService() {
     StopTimer();
 }
 
 std::int64_t EndDayTimerService::TotalSeconds(const rt::DateTime& time) {
-    return (time.Ticks() - kUnixEpochTicks) / kTicksPerSecond;
+    return (time.Ticks() - rt::DateTime::UnixEpochTicks) / rt::TimeSpan::TicksPerSecond;
 }
 
 void EndDayTimerService::Load() {

@@ -44,6 +44,20 @@ TEST(GuidTest, TextForms) {
     EXPECT_THROW(Guid::Parse("nope"), std::invalid_argument);
 }
 
+TEST(GuidTest, WireFormIsTheBareDigitsOrTheDashedForm) {
+    const Guid g = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+    char text[36];
+    g.FormatTo(text);
+    EXPECT_EQ(std::string_view(text, 36), g.ToString());
+    for (const char* accepted : {"00112233-4455-6677-8899-AABBCCDDEEFF", "00112233445566778899aabbccddeeff"})
+        EXPECT_EQ(Guid::TryParseDigits(accepted), g) << accepted;
+    // What TryParse forgives around the digits is no wire form.
+    for (const char* refused :
+         {"{00112233-4455-6677-8899-aabbccddeeff}", " 00112233-4455-6677-8899-aabbccddeeff",
+          "00112233-4455-6677-8899-aabbccddeef", "00112233-4455-6677-8899_aabbccddeeff", ""})
+        EXPECT_FALSE(Guid::TryParseDigits(refused).has_value()) << refused;
+}
+
 TEST(GuidTest, NewGuidIsRandomVersionFour) {
     const Guid a = Guid::NewGuid(), b = Guid::NewGuid();
     EXPECT_NE(a, b);

@@ -4,7 +4,7 @@
 
 #include "core/di/InvalidCastException.h"
 #include "core/logging/ConsoleLog.h"
-#include "core/logging/ExceptionMessage.h"
+#include "runtime/DescribeException.h"
 #include "runtime/Format.h"
 #include "shared-logic/base/ISharedLogicModule.h"
 
@@ -44,9 +44,10 @@ core::ObjectPtr ModuleProvider::GetObject(core::Container& container) {
         if (!module_type_->HasFactory()) throw std::runtime_error("type " + module_type_->FullName() + " has no factory");
         created = module_type_->CreateInstance();
     } catch (...) {
-        core::ConsoleLog::Write(core::LogType::Error, rt::Format("Can't create module instance of type {0}, exception: {1}",
-                                                                 module_type_->FullName(),
-                                                                 core::ExceptionMessage(std::current_exception())));
+        core::ConsoleLog::Write(
+            core::LogType::Error,
+            rt::Format("Can't create module instance of type {0}, exception: {1}", module_type_->FullName(),
+                       rt::DescribeException(std::current_exception())));
     }
     created_ = true;
     instance_ = created;

@@ -9,6 +9,7 @@
 #include "core/di/providers/InstanceProviderNonGeneric.h"
 #include "core/logging/LogManager.h"
 #include "platform/codec/JsonDump.h"
+#include "runtime/DescribeException.h"
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/HashUtils.h"
 #include "shared-logic/base/ModuleProvider.h"
@@ -29,8 +30,6 @@ template <class T>
 std::shared_ptr<T> Unowned(T* object) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), object);
 }
-
-std::string Describe(const std::exception& e) { return e.what(); }
 
 }  // namespace
 
@@ -100,7 +99,8 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas, const 
         try {
             module->StoredState(*stored);
         } catch (const std::exception& e) {
-            throw std::runtime_error("The stored state of module " + name + " cannot be read: " + Describe(e));
+            throw std::runtime_error("The stored state of module " + name +
+                                     " cannot be read: " + rt::DescribeException(e));
         }
     }
 

@@ -37,7 +37,8 @@ public:
              shared::SlotType slotType)
         : CreateTimestamp(DateTimeUtils::TotalSeconds(createTime)),
           BuyTimestamp(CreateTimestamp),
-          ExpiredTimestamp(DateTimeUtils::TotalSeconds(createTime.AddTicks(std::int64_t{lifetimeSeconds} * 10'000'000))),
+          ExpiredTimestamp(DateTimeUtils::TotalSeconds(
+              createTime.AddTicks(std::int64_t{lifetimeSeconds} * rt::TimeSpan::TicksPerSecond))),
           ItemId(std::move(itemId)),
           SlotType(slotType) {}
 

@@ -7,8 +7,8 @@
 #include "core/di/Container.h"
 #include "core/di/DependencyTable.h"
 #include "core/di/InvalidCastException.h"
-#include "core/logging/CaptureLogSink.h"
 #include "core/logging/ConsoleLog.h"
+#include "engine/log/CaptureLogSink.h"
 #include "shared-logic/base/ISharedLogicModule.h"
 #include "shared-logic/base/ModuleProvider.h"
 
@@ -89,14 +89,14 @@ TEST(ModuleProviderTest, NotAModuleIsAnInvalidCast) {
 }
 
 TEST(ModuleProviderTest, FailingConstructorIsLoggedAndGivesNull) {
-    auto sink = std::make_shared<core::CaptureLogSink>();
+    auto sink = std::make_shared<engine::CaptureLogSink>();
     core::ConsoleLog::SetSink(sink);
     core::Container container;
     ModuleProvider provider(rt::TypeOf<FailingModule>(), {});
     EXPECT_EQ(provider.GetObject(container), nullptr);
     EXPECT_EQ(ModuleProvider::ConstructingContainer(), nullptr);
     core::ConsoleLog::SetSink(nullptr);
-    const auto errors = sink->Messages(core::LogType::Error);
+    const auto errors = sink->Lines(core::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Can't create module instance of type Tests.ModuleProvider.FailingModule, exception: no state");
 }

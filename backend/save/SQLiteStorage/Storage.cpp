@@ -11,8 +11,8 @@
 #include "backend/log/ServerLogSink.h"
 #include "backend/save/MessageCoderSigner.h"
 #include "backend/save/SQLiteStorage/Command.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/app/Application.h"
-#include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "runtime/DateTime.h"
 
@@ -112,8 +112,8 @@ std::shared_ptr<Storage> Storage::OpenOrKeepAside(const std::string& path,
         damage = e.what();
     }
     const std::string aside = KeepAside(path);
-    engine::Debug::LogError("SQLiteStorage: " + path + " is damaged (" + damage + "); it is kept as " + aside +
-                            " and a new database is started");
+    core::ConsoleLog::LogError("SQLiteStorage: " + path + " is damaged (" + damage + "); it is kept as " +
+                               aside + " and a new database is started");
     return std::make_shared<Storage>(path, std::move(signer));
 }
 

@@ -5,6 +5,7 @@
 
 #include "backend/config/Config.h"
 #include "core/di/Container.h"
+#include "core/logging/EngineLogBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/resources/Resources.h"
@@ -13,7 +14,7 @@
 namespace fox::backend {
 namespace {
 
-// An engine whose resources root is the given folder, with a captured console.
+// An engine whose resources root is the given folder, with a captured console that the log layer writes to.
 struct ConfigEngine {
     explicit ConfigEngine(const std::string& root) {
         engine::Engine::Options options;
@@ -22,9 +23,11 @@ struct ConfigEngine {
         options.contentRoot = root;
         engine = std::make_unique<engine::Engine>(options);
         engine->console().AddSink(log);
+        bridge = std::make_unique<core::ScopedEngineLog>(*engine);
     }
     std::shared_ptr<engine::CaptureLogSink> log = std::make_shared<engine::CaptureLogSink>();
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<core::ScopedEngineLog> bridge;
 };
 
 std::string Fixture(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/log/ServerLogSink.h"
+#include "core/logging/EngineLogBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/log/CaptureLogSink.h"
 
@@ -17,6 +18,7 @@ TEST(ServerLogSink, EchoesToTheConsoleUntilALogClientIsInstalled) {
     engine::Engine engine(options);
     auto console = std::make_shared<engine::CaptureLogSink>();
     engine.console().AddSink(console);
+    core::ScopedEngineLog bridge(engine);
 
     ServerLogSink::LogInfo("SaveSystem", "one");
     ServerLogSink::LogException("Storage", "two");

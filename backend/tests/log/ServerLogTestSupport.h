@@ -16,6 +16,7 @@
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/EngineObjectPtr.h"
+#include "core/logging/EngineLogBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/resources/ScriptableObject.h"
@@ -83,6 +84,7 @@ public:
         options.persistentDataPath = folder.path();
         engine = std::make_unique<engine::Engine>(options);
         engine->console().AddSink(console);
+        bridge = std::make_unique<core::ScopedEngineLog>(*engine);
         engine->application().SetIsEditor(setup.editor);
         step = std::make_unique<engine::ManualStepper>(*engine, *clock);
 
@@ -103,6 +105,7 @@ public:
     ~ServerLogRun() {
         ServerLogSink::Set(nullptr);
         step.reset();
+        bridge.reset();
         engine.reset();
         core::ContainerHolder::SetContainer(std::make_shared<core::Container>());
         ServerLog::GameName = std::string(ServerLog::kUndefinedGameName);
@@ -117,6 +120,7 @@ public:
     std::shared_ptr<TestTime> time = std::make_shared<TestTime>();
     std::shared_ptr<TestPlayer> player = std::make_shared<TestPlayer>();
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<core::ScopedEngineLog> bridge;
     std::unique_ptr<engine::ManualStepper> step;
     std::shared_ptr<core::Container> container;
     Config* config = nullptr;

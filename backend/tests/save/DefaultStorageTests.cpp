@@ -14,11 +14,12 @@
 #include "backend/save/StorageInitializer.h"
 #include "backend/tests/save/SaveTestSupport.h"
 #include "core/di/ContainerHolder.h"
+#include "core/frame/DisposableHandler.h"
+#include "core/logging/EngineLogBridge.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/scene/GameObject.h"
-#include "core/frame/DisposableHandler.h"
 #include "engine/settings/PlayerPrefs.h"
 
 namespace fox::backend::SaveSystem {
@@ -106,6 +107,7 @@ TEST_F(DefaultStorageTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted) {
     engine::Engine engine(options);
     auto console = std::make_shared<engine::CaptureLogSink>();
     engine.console().AddSink(console);
+    core::ScopedEngineLog bridge(engine);
 
     const std::string path = folder_ / "database.sqlite";
     {

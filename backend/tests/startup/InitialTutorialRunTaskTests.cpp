@@ -7,11 +7,11 @@
 #include "backend/startup/InitialTutorialRunTask.h"
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
-#include "core/logging/ExceptionMessage.h"
 #include "core/scenes/StartLoadSceneSignal.h"
 #include "core/signals/SignalBus.h"
 #include "core/startup/InitializationParameters.h"
 #include "core/tasks/TasksExtensions.h"
+#include "runtime/DescribeException.h"
 #include "shared-logic/modules/tutorial/TutorialModule.h"
 #include "shared-logic/tests/modules/ModuleDefs.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"
@@ -68,7 +68,7 @@ protected:
         bool completed = false;
         queue_ = core::TasksExtensions::RunTasksListAsQueue(
             core::InitializationParameters::ChooseSceneForLoad(), [&completed] { completed = true; },
-            [this](core::Task&, const std::exception_ptr& e) { error_ = core::ExceptionMessage(e); });
+            [this](core::Task&, const std::exception_ptr& e) { error_ = rt::DescribeException(e); });
         core::InitializationParameters::Unbind("InitialTutorialRunTask");
         return completed;
     }

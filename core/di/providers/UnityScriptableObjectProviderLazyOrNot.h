@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "core/di/providers/UnityProviderSupport.h"
-#include "core/logging/ConsoleLog.h"
+#include "core/di/providers/UnityLazyOrNotProvider.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/ScriptableObject.h"
 
@@ -15,47 +13,37 @@ namespace fox::core {
 // from `fullPath` itself (not a copy), else (with a warning when the load failed) a new empty one
 // named after T. Made again once the engine has destroyed it; never built up.
 template <class T>
-class UnityScriptableObjectProviderLazyOrNot final : public IObjectProvider<T> {
+class UnityScriptableObjectProviderLazyOrNot final
+    : public UnityLazyOrNotProvider<T, UnityScriptableObjectProviderLazyOrNot<T>> {
     static_assert(std::is_base_of_v<engine::ScriptableObject, T>,
                   "data asset singletons are ScriptableObjects");
+    friend class UnityLazyOrNotProvider<T, UnityScriptableObjectProviderLazyOrNot<T>>;
 
 public:
     UnityScriptableObjectProviderLazyOrNot(bool lazyInit, std::optional<std::string> fullPath)
         : _fullPath(std::move(fullPath)) {
-        if (!lazyInit) Create();
-    }
-
-    std::shared_ptr<T> GetObject(Container&) override {
-        if (!_instance) {
-            {
-                ResolutionGuard guard(this, rt::TypeOf<T>().FullName());
-                Create();
-            }
-            ResolutionGuard::NoteInstanceStored();
-        }
-        return ShareEngineObject(_instance);
+        this->CreateUnlessLazy(lazyInit);
     }
 
 private:
-    void Create() {
-        if (_fullPath) {
-            if (engine::Object* loaded = engine::Resources::Load(*_fullPath)) {
-                T* typed = dynamic_cast<T*>(loaded);
-                if (!typed)
-                    throw InvalidCastException(loaded->GetType().FullName(), rt::TypeOf<T>().FullName());
-                _instance = engine::Ref<T>(typed);
-                return;
-            }
-            ConsoleLog::Write(LogType::Warning, "Can't load " + rt::TypeOf<T>().FullName() + " from " +
-                                                    detail::Quoted(*_fullPath) + ": a new instance of " +
-                                                    rt::TypeOf<T>().Name() + " is created");
-        }
+    T* Stored() const {
+        engine::Object* loaded = _fullPath ? engine::Resources::Load(*_fullPath) : nullptr;
+        if (!loaded) return nullptr;
+        T* typed = dynamic_cast<T*>(loaded);
+        if (!typed) throw InvalidCastException(loaded->GetType().FullName(), rt::TypeOf<T>().FullName());
+        return typed;
+    }
+    std::string MissingWarning() const {
+        if (!_fullPath) return {};
+        return "Can't load " + rt::TypeOf<T>().FullName() + " from " + detail::Quoted(*_fullPath) +
+               ": a new instance of " + rt::TypeOf<T>().Name() + " is created";
+    }
+    T* CreateNew() const {
         T* created = engine::ScriptableObject::CreateInstance<T>();
         created->set_name(rt::TypeOf<T>().FullName());
-        _instance = engine::Ref<T>(created);
+        return created;
     }
 
-    engine::Ref<T> _instance;
     std::optional<std::string> _fullPath;
 };
 

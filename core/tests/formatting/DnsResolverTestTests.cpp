@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/formatting/DnsResolverTest.h"
+#include "core/logging/EngineLogBridge.h"
 #include "engine/core/Engine.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/scene/GameObject.h"
@@ -28,10 +29,12 @@ protected:
         options.persistentDataPath = (std::filesystem::temp_directory_path() / "fox-core-dns-tests").string();
         engine_ = std::make_unique<engine::Engine>(options);
         engine_->console().AddSink(log_);
+        bridge_ = std::make_unique<ScopedEngineLog>(*engine_);
         step_ = std::make_unique<engine::ManualStepper>(*engine_, *clock_);
     }
     ~DnsResolverTestTest() override {
         step_.reset();
+        bridge_.reset();
         engine_.reset();
         DnsResolverTest::SetResolver({});
     }
@@ -57,6 +60,7 @@ protected:
     std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();
     std::shared_ptr<engine::CaptureLogSink> log_ = std::make_shared<engine::CaptureLogSink>();
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<ScopedEngineLog> bridge_;
     std::unique_ptr<engine::ManualStepper> step_;
     std::optional<bool> result_;
     std::thread::id callback_thread_;

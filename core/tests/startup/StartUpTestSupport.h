@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/di/ContainerHolder.h"
-#include "core/logging/ExceptionMessage.h"
 #include "core/scenes/ClientScenes.h"
 #include "core/startup/InitializationParameters.h"
 #include "core/startup/InitializerBase.h"
@@ -14,6 +13,7 @@
 #include "core/tasks/TasksExtensions.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/scene/SceneManager.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::core::testing {
 
@@ -76,7 +76,7 @@ protected:
             tasks, [outcome] { outcome->completed = true; },
             [outcome](Task& task, const std::exception_ptr& e) {
                 outcome->failedTask = task.GetType().Name();
-                outcome->error = ExceptionMessage(e);
+                outcome->error = rt::DescribeException(e);
             }));
         return outcome;
     }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/ExceptionMessage.h"
 #include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/TasksExtensions.h"
 #include "core/tests/CoreEngineTest.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::core::testing {
 
@@ -36,7 +36,7 @@ protected:
             tasks, [outcome] { outcome->completed = true; },
             [outcome](Task& task, const std::exception_ptr& e) {
                 outcome->failed = &task;
-                outcome->error = ExceptionMessage(e);
+                outcome->error = rt::DescribeException(e);
             }));
         return outcome;
     }

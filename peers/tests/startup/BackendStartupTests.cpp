@@ -35,7 +35,6 @@
 #include "core/localization/LocalizationData.h"
 #include "core/localization/LocalizationService.h"
 #include "core/localization/LocalizationSettings.h"
-#include "core/logging/ExceptionMessage.h"
 #include "core/logging/UnityLogger.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/signals/SignalBus.h"
@@ -51,6 +50,7 @@
 #include "engine/web/WebRequests.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
+#include "runtime/DescribeException.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
 #include "shared-logic/definitions/LocalizationDefContainer.h"
@@ -175,7 +175,7 @@ protected:
             tasks, [outcome] { outcome->completed = true; },
             [outcome](Task& task, const std::exception_ptr& e) {
                 outcome->failedTask = task.GetType().Name();
-                outcome->error = core::ExceptionMessage(e);
+                outcome->error = rt::DescribeException(e);
             }));
         return outcome;
     }

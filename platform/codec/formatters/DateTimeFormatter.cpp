@@ -5,16 +5,14 @@
 namespace fox::platform {
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-constexpr std::int64_t kUnixEpochSeconds = 62'135'596'800;  // 0001-01-01 to 1970-01-01
-constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+constexpr std::int64_t kUnixEpochSeconds = rt::DateTime::UnixEpochTicks / rt::TimeSpan::TicksPerSecond;
 
 }  // namespace
 
 void Formatter<rt::DateTime>::WriteTicks(MessagePackWriter& w, std::int64_t ticks) {
     // Ticks are never negative, so whole seconds and the remainder come out as the peers compute them.
-    std::int64_t seconds = ticks / kTicksPerSecond - kUnixEpochSeconds;
-    std::uint32_t nanoseconds = static_cast<std::uint32_t>(ticks % kTicksPerSecond) * 100u;
+    std::int64_t seconds = ticks / rt::TimeSpan::TicksPerSecond - kUnixEpochSeconds;
+    std::uint32_t nanoseconds = static_cast<std::uint32_t>(ticks % rt::TimeSpan::TicksPerSecond) * 100u;
     if ((seconds >> 34) == 0) {
         std::uint64_t data64 = (static_cast<std::uint64_t>(nanoseconds) << 34) | static_cast<std::uint64_t>(seconds);
         if ((data64 & 0xffffffff00000000ull) == 0) {
@@ -66,18 +64,19 @@ std::int64_t Formatter<rt::DateTime>::ReadTicks(MessagePackReader& r) {
     }
     // The original added seconds and ticks to the epoch and failed outside its calendar range.
     constexpr std::int64_t kMinSeconds = -kUnixEpochSeconds;
-    constexpr std::int64_t kMaxSeconds = kMaxTicks / kTicksPerSecond - kUnixEpochSeconds;
+    constexpr std::int64_t kMaxSeconds =
+        rt::DateTime::MaxTicks / rt::TimeSpan::TicksPerSecond - kUnixEpochSeconds;
     if (seconds < kMinSeconds || seconds > kMaxSeconds) r.ThrowInvalid("Timestamp out of the DateTime range");
-    std::int64_t ticks = (seconds + kUnixEpochSeconds) * kTicksPerSecond + nanoseconds / 100u;
-    if (ticks > kMaxTicks) r.ThrowInvalid("Timestamp out of the DateTime range");
+    std::int64_t ticks = (seconds + kUnixEpochSeconds) * rt::TimeSpan::TicksPerSecond + nanoseconds / 100u;
+    if (ticks > rt::DateTime::MaxTicks) r.ThrowInvalid("Timestamp out of the DateTime range");
     return ticks;
 }
 
 void Formatter<rt::DateTime>::Json(JsonWriter& j, const rt::DateTime& value) {
     // Civil date of the day (proleptic Gregorian, era-based conversion from 0000-03-01).
     std::int64_t ticks = value.Ticks();
-    std::int64_t days = ticks / (kTicksPerSecond * 86400);  // since 0001-01-01
-    std::int64_t rest = ticks % (kTicksPerSecond * 86400);
+    std::int64_t days = ticks / rt::TimeSpan::TicksPerDay;  // since 0001-01-01
+    std::int64_t rest = ticks % rt::TimeSpan::TicksPerDay;
     std::int64_t z = days - 719162 + 719468;
     std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     std::int64_t doe = z - era * 146097;
@@ -88,8 +87,8 @@ void Formatter<rt::DateTime>::Json(JsonWriter& j, const rt::DateTime& value) {
     std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
     std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
     if (m <= 2) ++y;
-    std::int64_t secs = rest / kTicksPerSecond;
-    std::int64_t frac = rest % kTicksPerSecond;
+    std::int64_t secs = rest / rt::TimeSpan::TicksPerSecond;
+    std::int64_t frac = rest % rt::TimeSpan::TicksPerSecond;
     char text[64];
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%07lld%s", static_cast<long long>(y),
                   static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(secs / 3600),

@@ -15,17 +15,15 @@ struct Formatter<rt::Guid> {
         std::uint8_t* p = w.GetSpan(38);
         p[0] = MessagePackCode::Str8;
         p[1] = 36;
-        FormatText(value, reinterpret_cast<char*>(p + 2));
+        value.FormatTo(reinterpret_cast<char*>(p + 2));
         w.Advance(38);
     }
     static void Read(MessagePackReader& r, rt::Guid& value);
     static void Json(JsonWriter& j, const rt::Guid& value) {
         char text[36];
-        FormatText(value, text);
+        value.FormatTo(text);
         j.String(std::string_view(text, 36));
     }
-    static void FormatText(const rt::Guid& value, char* out36);
-    static bool ParseText(std::string_view text, rt::Guid& value);
 };
 
 }  // namespace fox::platform

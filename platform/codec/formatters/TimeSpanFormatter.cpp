@@ -9,8 +9,8 @@ void Formatter<rt::TimeSpan>::Json(JsonWriter& j, const rt::TimeSpan& value) {
     std::int64_t ticks = value.Ticks();
     bool negative = ticks < 0;
     std::uint64_t t = negative ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
-    std::uint64_t frac = t % 10'000'000;
-    std::uint64_t secs = t / 10'000'000;
+    std::uint64_t frac = t % rt::TimeSpan::TicksPerSecond;
+    std::uint64_t secs = t / rt::TimeSpan::TicksPerSecond;
     char text[48];
     int n = 0;
     if (negative) text[n++] = '-';

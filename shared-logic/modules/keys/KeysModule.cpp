@@ -8,6 +8,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
+#include "runtime/TimeSpan.h"
 #include "shared-logic/base/EnumNames.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/keys/AchievementAddedSignal.h"
@@ -19,12 +20,6 @@
 #include "shared-logic/signals/RequestMissedAutoKeysSharedLogicSignal.h"
 
 namespace fox::shared {
-
-namespace {
-
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-
-}  // namespace
 
 KeysModule::~KeysModule() {
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
@@ -143,7 +138,8 @@ void KeysModule::StartRefillTimer() {
     KeysModuleState& s = Checked();
     const KeysStorageDef& settings = Settings();
     if (s.StorageKeysAmount < settings.KeysLimit)
-        s.RefillKeysTime = CommandTimestamp().Ticks() + std::int64_t{settings.RefillTime} * kTicksPerSecond;
+        s.RefillKeysTime =
+            CommandTimestamp().Ticks() + std::int64_t{settings.RefillTime} * rt::TimeSpan::TicksPerSecond;
     else
         s.RefillKeysTime.reset();
     OnRefilTimerStarted->Schedule();
@@ -153,7 +149,8 @@ void KeysModule::StartAutoAddTimer() {
     KeysModuleState& s = Checked();
     const KeysStorageDef& settings = Settings();
     if (s.StorageKeysAmount < settings.KeysLimit)
-        s.AutoAddKeysTime = CommandTimestamp().Ticks() + std::int64_t{settings.AutoAddTime} * kTicksPerSecond;
+        s.AutoAddKeysTime =
+            CommandTimestamp().Ticks() + std::int64_t{settings.AutoAddTime} * rt::TimeSpan::TicksPerSecond;
     else
         s.AutoAddKeysTime.reset();
     OnAutoAddTimerStarted->Schedule();
@@ -297,7 +294,7 @@ void KeysModule::OnRequestMissedAutoKeys() {
         return;
     }
     const KeysStorageDef& settings = Settings();
-    const std::int64_t period = std::int64_t{settings.AutoAddTime} * kTicksPerSecond;
+    const std::int64_t period = std::int64_t{settings.AutoAddTime} * rt::TimeSpan::TicksPerSecond;
     const std::int64_t count = period == 0 ? 0 : delta / period;
     // One key per whole period missed, whatever the timer's own amount.
     s.StorageKeysAmount = static_cast<std::int32_t>(

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/CaptureLogSink.h"
 #include "core/logging/ConsoleLog.h"
+#include "engine/log/CaptureLogSink.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/DefinitionsLoader.h"
 
@@ -50,9 +50,9 @@ protected:
             EXPECT_EQ(defs->ExpectedHash(IndexOf(*defs, page)), defs->ComputeHash(IndexOf(*defs, page))) << page;
         }
     }
-    std::vector<std::string> Errors() const { return sink->Messages(core::LogType::Error); }
+    std::vector<std::string> Errors() const { return sink->Lines(core::LogType::Error); }
 
-    std::shared_ptr<core::CaptureLogSink> sink = std::make_shared<core::CaptureLogSink>();
+    std::shared_ptr<engine::CaptureLogSink> sink = std::make_shared<engine::CaptureLogSink>();
     std::shared_ptr<Definitions> defs = std::make_shared<Definitions>();
     std::shared_ptr<DefsList<protocol::ItemDef>> items;
     std::shared_ptr<DefsList<ItemRarityDef>> rarities;

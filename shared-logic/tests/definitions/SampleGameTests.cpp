@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/logging/CaptureLogSink.h"
 #include "core/logging/ConsoleLog.h"
+#include "engine/log/CaptureLogSink.h"
 #include "shared-logic/definitions/Def.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/DefinitionsLoader.h"
@@ -27,15 +27,15 @@ struct SampleGame {
     std::shared_ptr<LocalizationDefContainer> localization = std::make_shared<LocalizationDefContainer>();
     DefinitionsLoadResult result;
     DefinitionsLoadResult localizationResult;
-    std::vector<core::CaptureLogSink::Entry> log;
+    std::vector<engine::LogEntry> log;
 
     SampleGame() {
-        auto sink = std::make_shared<core::CaptureLogSink>();
+        auto sink = std::make_shared<engine::CaptureLogSink>();
         core::ConsoleLog::SetSink(sink);
         result = DefinitionsLoader::LoadFolder(*defs, kFolder);
         localizationResult = DefinitionsLoader::LoadFolder(*localization, kFolder);
         core::ConsoleLog::SetSink(nullptr);
-        log = sink->Entries();
+        log = sink->entries();
     }
     static const SampleGame& Get() {
         static const SampleGame game;
@@ -71,7 +71,7 @@ TEST(SampleGameTest, EveryPageLoadsWithoutWarnings) {
     EXPECT_TRUE(game.result.MissingPages.empty()) << ::testing::PrintToString(game.result.MissingPages);
     EXPECT_TRUE(game.localizationResult.Loaded);
     for (const auto& entry : game.log) {
-        EXPECT_TRUE(entry.Type == core::LogType::Log) << entry.Message;
+        EXPECT_TRUE(entry.type == core::LogType::Log) << entry.message;
     }
     EXPECT_TRUE(game.defs->IsDefsCorrect());
 }
