@@ -5,6 +5,7 @@
 #include "backend/login/LoginService.h"
 #include "backend/requests/RequestQueue.h"
 #include "core/di/ContainerHolder.h"
+#include "core/startup/InitializerBase.h"
 #include "engine/time/Time.h"
 
 namespace fox::backend::startup {
@@ -46,16 +47,17 @@ void StartupProgress::Print(bool error, const std::string& text) {
     if (print_) print_(error, Plain(text));
 }
 
+bool StartupProgress::complete() const {
+    return core::InitializerBase::Outcome().IsComplete();
+}
+
 void StartupProgress::Write(const engine::LogEntry& entry) {
     const std::string& m = entry.message;
-    if (StartsWith(m, "Services initialization complete")) complete_ = true;
     if (StartsWith(m, "Initialization task failed")) {
-        failure_ = m;
         Print(true, m);
-    } else if (entry.type == engine::LogType::Exception && !complete_) {
+    } else if (entry.type == engine::LogType::Exception && !complete()) {
         // A task that throws instead of reporting its failure ends the start-up just the same.
-        failure_ = "Initialization task threw: " + m;
-        Print(true, *failure_);
+        Print(true, core::StartUpOutcome::ThrewError(m));
     } else if (StartsWith(m, ServerClientUtils::RequestQueue::kBadSignatureExplanation)) {
         Print(true, m);
     } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
@@ -67,7 +69,7 @@ void StartupProgress::Write(const engine::LogEntry& entry) {
 }
 
 void StartupProgress::Update() {
-    if (complete_) return;
+    if (complete()) return;
     const auto queue = Queue();
     if (!queue || !queue->LastFailure()) return;
     const ServerClientUtils::RequestFailure& failure = *queue->LastFailure();
