@@ -57,7 +57,8 @@ void End(StartUpOutcome::State end, std::string error = {}) {
 void Begin(StartUpState& state) {
     state.outcome = {StartUpOutcome::State::Running, {}};
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) return;
+    // A shut-down engine quits no more, so nothing would let go of it before it is gone.
+    if (!engine || engine->isShutDown()) return;
     state.watched = engine;
     state.exceptions = engine->console().logMessageReceived.Add(
         [](const std::string& text, const std::string&, engine::LogType type) {
