@@ -9,29 +9,21 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
-#include <thread>
 
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
-#include "backend/log/ServerLogSink.h"
-#include "backend/login/LoginService.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/save/IStorage.h"
-#include "backend/save/StorageInitializer.h"
-#include "backend/startup/StartupBindings.h"
+#include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
-#include "core/scenes/ClientScenes.h"
-#include "core/startup/ApplicationInitializer.h"
-#include "core/startup/InitializationParameters.h"
+#include "core/startup/InitializerBase.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
@@ -63,19 +55,6 @@ public:
                      static_cast<int>(message.size()), message.data());
     }
 };
-
-// Runs frames in real time at about `fps` while `keep` holds; `each` after every frame.
-void RunFrames(engine::Engine& engine, int fps, const std::function<bool()>& keep,
-               const std::function<void()>& each = {}) {
-    const auto frame = std::chrono::duration<double>(1.0 / fps);
-    while (keep() && !engine.quitRequested()) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.RunFrame();
-        if (each) each();
-        const auto left = frame - (std::chrono::steady_clock::now() - start);
-        if (left.count() > 0) std::this_thread::sleep_for(left);
-    }
-}
 
 // Commands still buffered or in the local log; the processor sends them once its batch is due.
 bool HasPendingCommands(backend::SharedLogicClient::CommandProcessor* processor) {
@@ -160,29 +139,24 @@ int main(int argc, char** argv) {
             return 2;
         }
 
-        backend::startup::BindStartupEntries();
-        for (auto& [name, factory] : menu::startup::Entries()) core::InitializationParameters::Bind(name, factory);
-        core::ClientScenes::Register(engine.scenes(), [](engine::Scene) {
-            engine::GameObject* go = engine::GameObject::Create("ApplicationInitializer");
-            go->SetActive(false);
-            go->AddComponent<core::ApplicationInitializer>();
-            go->SetActive(true);
-        });
-        engine::SceneManager::LoadScene("Loading");
+        // Its end puts back what the start-up left in the process, before the peers stop.
+        backend::startup::ClientSession session(engine, menu::startup::Entries());
+        const core::StartUpOutcome& outcome = core::InitializerBase::Outcome();
 
         const auto started = std::chrono::steady_clock::now();
         auto elapsed = [&] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
-        RunFrames(
-            engine, 60,
-            [&] { return !g_stop && !progress->failure() && (seconds <= 0 || elapsed() < seconds); },
-            [&] { progress->Update(); });
+        engine::RealTimeRunner runner(engine);
+        runner.RunWhile([&] {
+            progress->Update();
+            return !g_stop && !outcome.IsFailed() && (seconds <= 0 || elapsed() < seconds);
+        });
 
-        if (progress->failure()) {
-            std::fprintf(stderr, "foxglove: start-up failed: %s\n", progress->failure()->c_str());
+        if (outcome.IsFailed()) {
+            std::fprintf(stderr, "foxglove: start-up failed: %s\n", outcome.error.c_str());
             exitCode = 1;
-        } else if (!progress->complete()) {
+        } else if (!outcome.IsComplete()) {
             // A back-end that never answers keeps the login waiting; that is no success either.
             const std::string reason = progress->IncompleteReason();
             std::fprintf(stderr, "foxglove: the start-up did not complete within %.1f s%s%s\n", elapsed(),
@@ -199,21 +173,13 @@ int main(int argc, char** argv) {
                     config->CommandsSyncTimeout = 0;
                 }
                 const double until = elapsed() + 5.0;
-                RunFrames(engine, 60,
-                          [&] { return HasPendingCommands(processor.get()) && elapsed() < until; });
+                runner.RunWhile([&] { return HasPendingCommands(processor.get()) && elapsed() < until; });
                 if (HasPendingCommands(processor.get()))
                     std::printf("[warn] commands left unsent in the local log\n");
             }
             std::printf("[info] stopped after %.1f s%s\n", elapsed(),
                         progress->lastLoaded().empty() ? "" : ", in the last scene loaded");
         }
-        core::InitializerBase::ResetStartUp();
-        // The login service holds the container that holds it.
-        core::ContainerHolder::Container()->Unregister<backend::Login::LoginService>();
-        engine.Shutdown();
-        backend::ServerLogSink::Set(nullptr);
-        backend::SaveSystem::StorageInitializer::ReleaseStorage();
-        core::ContainerHolder::SetContainer(nullptr);
     }
     if (logPeer) logPeer->Stop();
     if (backendPeer) backendPeer->Stop();

@@ -9,6 +9,8 @@
 namespace fox::backend {
 namespace {
 
+constexpr std::string_view kSceneChoiceEntry = "InitialTutorialRunTask";
+
 InitialTutorialRunTask::TutorialStarter& Starter() {
     static InitialTutorialRunTask::TutorialStarter starter;
     return starter;
@@ -56,8 +58,12 @@ void InitialTutorialRunTask::Run() {
 }
 
 void BindSceneChoiceStartupTasks() {
-    core::InitializationParameters::Bind("InitialTutorialRunTask",
+    core::InitializationParameters::Bind(kSceneChoiceEntry,
                                          [] { return std::make_shared<InitialTutorialRunTask>(); });
+}
+
+void UnbindSceneChoiceStartupTasks() {
+    core::InitializationParameters::Unbind(kSceneChoiceEntry);
 }
 
 }  // namespace fox::backend

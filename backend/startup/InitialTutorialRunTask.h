@@ -39,5 +39,6 @@ private:
 
 // Binds the scene-choice entry of the start-up lists.
 void BindSceneChoiceStartupTasks();
+void UnbindSceneChoiceStartupTasks();
 
 }  // namespace fox::backend

@@ -11,4 +11,9 @@ void BindStartupEntries() {
     BindSceneChoiceStartupTasks();
 }
 
+void UnbindStartupEntries() {
+    for (auto& [name, factory] : Entries()) core::InitializationParameters::Unbind(name);
+    UnbindSceneChoiceStartupTasks();
+}
+
 }  // namespace fox::backend::startup

@@ -6,5 +6,7 @@ namespace fox::backend::startup {
 // their client services and the choice of the first scene). Call once before the first
 // initializer is created.
 void BindStartupEntries();
+// Takes them back, for a process that starts the client again.
+void UnbindStartupEntries();
 
 }  // namespace fox::backend::startup

@@ -5,6 +5,7 @@
 #include "backend/login/LoginService.h"
 #include "backend/requests/RequestQueue.h"
 #include "core/di/ContainerHolder.h"
+#include "core/startup/InitializerBase.h"
 #include "engine/time/Time.h"
 
 namespace fox::backend::startup {
@@ -46,17 +47,18 @@ void StartupProgress::Print(bool error, const std::string& text) {
     if (print_) print_(error, Plain(text));
 }
 
+bool StartupProgress::complete() const {
+    return core::InitializerBase::Outcome().IsComplete();
+}
+
 void StartupProgress::Write(engine::LogType type, std::string_view, std::string_view message,
                             const rt::Object*) {
     const std::string m(message);
-    if (StartsWith(m, "Services initialization complete")) complete_ = true;
     if (StartsWith(m, "Initialization task failed")) {
-        failure_ = m;
         Print(true, m);
-    } else if (type == engine::LogType::Exception && !complete_) {
+    } else if (type == engine::LogType::Exception && !complete()) {
         // A task that throws instead of reporting its failure ends the start-up just the same.
-        failure_ = "Initialization task threw: " + m;
-        Print(true, *failure_);
+        Print(true, core::StartUpOutcome::ThrewError(m));
     } else if (StartsWith(m, ServerClientUtils::RequestQueue::kBadSignatureExplanation)) {
         Print(true, m);
     } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
@@ -68,7 +70,7 @@ void StartupProgress::Write(engine::LogType type, std::string_view, std::string_
 }
 
 void StartupProgress::Update() {
-    if (complete_) return;
+    if (complete()) return;
     const auto queue = Queue();
     if (!queue || !queue->LastFailure()) return;
     const ServerClientUtils::RequestFailure& failure = *queue->LastFailure();

@@ -12,7 +12,8 @@ namespace fox::backend::startup {
 // The start-up as the runner prints it: its lists, its end, each scene change, a failed task, and
 // each new reason a back-end request keeps failing for; at the end, why it did not complete. It
 // reads the engine's console (on the main thread) and, once the login has begun, the request
-// queue of the global container.
+// queue of the global container. Whether the start-up completed or failed is the initializer's
+// outcome, not this printer's.
 class StartupProgress : public engine::ILogSink {
 public:
     // `error` is set for lines that report a failure; the text has the console's emphasis tags
@@ -29,9 +30,8 @@ public:
     // text), or the request still waiting for its reply; empty when no request is to blame.
     std::string IncompleteReason();
 
-    // A start-up task failed or threw: the start-up is over.
-    const std::optional<std::string>& failure() const { return failure_; }
-    bool complete() const { return complete_; }
+    // The initializer's outcome: the start-up completed.
+    bool complete() const;
     // The last "successfully loaded" line.
     const std::string& lastLoaded() const { return lastLoaded_; }
 
@@ -39,10 +39,8 @@ private:
     void Print(bool error, const std::string& text);
 
     Printer print_;
-    std::optional<std::string> failure_;
     std::optional<ServerClientUtils::RequestFailure> printed_;
     std::string lastLoaded_;
-    bool complete_ = false;
 };
 
 }  // namespace fox::backend::startup

@@ -14,6 +14,7 @@
 #include "core/startup/LogLineTask.h"
 #include "core/tasks/TasksExtensions.h"
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "runtime/DescribeException.h"
 #include "runtime/Format.h"
@@ -24,11 +25,52 @@ namespace {
 struct StartUpState {
     bool requested = false;
     std::shared_ptr<TaskQueue> queue;
+    StartUpOutcome outcome;
+    // The engine whose console reports the exceptions it catches while the start-up runs; let go
+    // when the start-up ends or the engine quits, whichever comes first.
+    engine::Engine* watched = nullptr;
+    rt::Subscription exceptions;
+    rt::Subscription quitting;
 };
 
 StartUpState& State() {
     static StartUpState state;
     return state;
+}
+
+void StopWatching(StartUpState& state) {
+    if (!state.watched) return;
+    state.watched->console().logMessageReceived.Remove(state.exceptions);
+    state.watched->quitting.Remove(state.quitting);
+    state.watched = nullptr;
+}
+
+// The first end of a running start-up is its outcome.
+void End(StartUpOutcome::State end, std::string error = {}) {
+    StartUpState& state = State();
+    if (!state.outcome.IsRunning()) return;
+    state.outcome.state = end;
+    state.outcome.error = std::move(error);
+    StopWatching(state);
+}
+
+void Begin(StartUpState& state) {
+    state.outcome = {StartUpOutcome::State::Running, {}};
+    engine::Engine* engine = engine::Engine::Current();
+    // A shut-down engine quits no more, so nothing would let go of it before it is gone.
+    if (!engine || engine->isShutDown()) return;
+    state.watched = engine;
+    state.exceptions = engine->console().logMessageReceived.Add(
+        [](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Exception)
+                End(StartUpOutcome::State::Failed, StartUpOutcome::ThrewError(text));
+        });
+    state.quitting = engine->quitting.Add([] { StopWatching(State()); });
+}
+
+std::string FailureLine(Task& task, const std::exception_ptr& error) {
+    return rt::Format("Initialization task failed task: {0} exception:{1}", task.GetType().FullName(),
+                      rt::DescribeException(error));
 }
 
 // The context of the scene scope still loaded, whose services hold it as the core context's do.
@@ -52,10 +94,16 @@ bool InitializerBase::InitializationRequested() {
 const std::shared_ptr<TaskQueue>& InitializerBase::StartUpQueue() {
     return State().queue;
 }
+const StartUpOutcome& InitializerBase::Outcome() {
+    return State().outcome;
+}
 
 void InitializerBase::ResetStartUp() {
-    State().requested = false;
-    State().queue.reset();
+    StartUpState& state = State();
+    state.requested = false;
+    state.queue.reset();
+    StopWatching(state);
+    state.outcome = {};
     // The scene manager's queues hold tasks that hold the container that holds the scene manager.
     if (ContainerHolder::Exists()) {
         std::shared_ptr<Container> container = ContainerHolder::Container();
@@ -85,6 +133,7 @@ void InitializerBase::Awake() {
         return;
     }
     state.requested = true;
+    Begin(state);
     engine::Application::Current().SetRunInBackground(RunInBackground);
     RegisterInstances();
     RegisterSettings();
@@ -107,15 +156,15 @@ void InitializerBase::Awake() {
     TasksExtensions::Prepare(
         *queue, tasks,
         [self] {
+            End(StartUpOutcome::State::Complete);
             if (InitializerBase* initializer = self.get()) initializer->ServicesInitializationComplete();
         },
         [self](Task& task, const std::exception_ptr& error) {
+            End(StartUpOutcome::State::Failed, FailureLine(task, error));
             if (InitializerBase* initializer = self.get()) {
                 initializer->ServicesInitializationFailed(task, error);
             } else {
-                ConsoleLog::Write(LogType::Error,
-                                  rt::Format("Initialization task failed task: {0} exception:{1}",
-                                             task.GetType().FullName(), rt::DescribeException(error)));
+                ConsoleLog::Write(LogType::Error, FailureLine(task, error));
             }
         });
     queue->RunQueue();
@@ -135,8 +184,7 @@ void InitializerBase::ServicesInitializationComplete() {
 }
 
 void InitializerBase::ServicesInitializationFailed(Task& task, const std::exception_ptr& error) {
-    ConsoleLog::Write(LogType::Error, rt::Format("Initialization task failed task: {0} exception:{1}",
-                                                 task.GetType().FullName(), rt::DescribeException(error)));
+    ConsoleLog::Write(LogType::Error, FailureLine(task, error));
 }
 
 }  // namespace fox::core

@@ -7,6 +7,7 @@
 
 #include "core/scenes/SceneTypeAccordingMap.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
+#include "core/startup/StartUpOutcome.h"
 #include "core/tasks/Task.h"
 #include "core/tasks/TaskList.h"
 #include "core/tasks/TaskQueue.h"
@@ -40,9 +41,13 @@ public:
     static bool InitializationRequested();
     // The start-up queue, kept alive for the life of the process.
     static const std::shared_ptr<TaskQueue>& StartUpQueue();
+    // How the process's start-up stands: running from the first initializer's start until its queue
+    // completes, a task fails, or the engine catches an exception meanwhile.
+    static const StartUpOutcome& Outcome();
     // Forgets the start-up, as a new process would: drops the queues of the global scene manager and
-    // unloads the context of a scene scope still loaded, then the core context. For the end of the process and for tests and tools that start the
-    // client more than once in one process; never while one of those queues is running a task.
+    // unloads the context of a scene scope still loaded, then the core context; the outcome goes back
+    // to not started. For the end of the process and for tests and tools that start the client more
+    // than once in one process; never while one of those queues is running a task.
     static void ResetStartUp();
 
 protected:

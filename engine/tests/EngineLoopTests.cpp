@@ -39,22 +39,42 @@ public:
     void OnApplicationQuit() override { quitHeard = true; }
 };
 
-TEST(RealTimeRunnerTest, RunsFramesUntilAskedToQuitThenShutsDown) {
-    Engine::Options options;
-    options.consoleToSpdlog = false;
-    options.clock = std::make_shared<SystemClock>();
-    Engine engine(options);
-    auto* q = GameObject::Create("Q")->AddComponent<Quitter>();
-    Ref<Quitter> handle = q;
+// An engine on the system clock with a quitter, run back to back: no sleeping in tests.
+class RealTimeRunnerTest : public ::testing::Test {
+protected:
+    static Engine::Options RealTime() {
+        Engine::Options options;
+        options.consoleToSpdlog = false;
+        options.clock = std::make_shared<SystemClock>();
+        return options;
+    }
+    void SetUp() override { runner.set_targetFrameRate(0); }
+
+    Engine engine{RealTime()};
+    Ref<Quitter> handle = GameObject::Create("Q")->AddComponent<Quitter>();
+    RealTimeRunner runner{engine};
+};
+
+TEST_F(RealTimeRunnerTest, RunsFramesUntilAskedToQuitThenShutsDown) {
     bool quitting = false;
     engine.quitting += [&] { quitting = handle && handle->quitHeard; };
-    RealTimeRunner runner(engine);
-    runner.set_targetFrameRate(0);  // back to back: no sleeping in tests
     runner.Run();
     EXPECT_EQ(engine.time().frameCount(), 3);
     EXPECT_TRUE(quitting);  // OnApplicationQuit came first, with the objects still alive
     EXPECT_TRUE(engine.isShutDown());
     EXPECT_FALSE(handle);
+}
+
+// The app runs its start-up, then its last frames for the pending commands, on one engine.
+TEST_F(RealTimeRunnerTest, RunWhileStopsWithTheEngineStillRunning) {
+    runner.RunWhile([&] { return engine.time().frameCount() < 2; });
+    EXPECT_EQ(engine.time().frameCount(), 2);
+    runner.RunWhile([] { return true; });  // until the quitter asks, at its third frame
+    EXPECT_EQ(engine.time().frameCount(), 3);
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_FALSE(engine.isShutDown());
+    ASSERT_TRUE(handle);
+    EXPECT_FALSE(handle->quitHeard);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace fox::engine {
 
-void RealTimeRunner::Run(const std::function<bool()>& keepRunning) {
+void RealTimeRunner::RunWhile(const std::function<bool()>& keepRunning) {
     while (!engine_.quitRequested() && !engine_.isShutDown() && (!keepRunning || keepRunning())) {
         const double start = engine_.clock().MonotonicSeconds();
         engine_.RunFrame();
@@ -17,6 +17,10 @@ void RealTimeRunner::Run(const std::function<bool()>& keepRunning) {
             if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
         }
     }
+}
+
+void RealTimeRunner::Run(const std::function<bool()>& keepRunning) {
+    RunWhile(keepRunning);
     engine_.Shutdown();
 }
 

@@ -7,7 +7,7 @@ namespace fox::engine {
 class Engine;
 
 // Runs an engine's frames in real time for the app until it is asked to quit (or `keepRunning`
-// says no), then shuts it down.
+// says no).
 class RealTimeRunner {
 public:
     explicit RealTimeRunner(Engine& engine) : engine_(engine) {}
@@ -16,6 +16,10 @@ public:
     void set_targetFrameRate(int fps) { target_fps_ = fps; }
     int targetFrameRate() const { return target_fps_; }
 
+    // Runs frames and leaves the engine running, for a host with more to do in it afterwards;
+    // `keepRunning` is asked before every frame.
+    void RunWhile(const std::function<bool()>& keepRunning);
+    // Runs frames, then shuts the engine down.
     void Run(const std::function<bool()>& keepRunning = {});
 
 private:

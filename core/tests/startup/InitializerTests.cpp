@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/MatchMakingContext.h"
 #include "core/di/GameContainer.h"
 #include "core/di/MatchMakingContainer.h"
 #include "core/di/MenuContainer.h"
+#include "core/logging/ConsoleLog.h"
 #include "core/scenes/LoadingScreenService.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/ApplicationInitializer.h"
@@ -13,6 +19,7 @@
 #include "core/startup/MenuInitializer.h"
 #include "core/startup/OfflineGameInitializer.h"
 #include "core/tests/startup/StartUpTestSupport.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::core::testing {
@@ -150,6 +157,109 @@ TEST_F(InitializerTest, OfflineBattleBuildsItsSceneAndReportsItsParts) {
     EXPECT_TRUE(log().Contains("scene Lab successfully loaded"));
     EXPECT_TRUE(container().IsRegistred<GameContainer>());
 }
+
+// Throws instead of reporting.
+class ThrowTask : public Task {
+    FOX_CLASS(ThrowTask, "Test.StartUp.ThrowTask", Task)
+public:
+    void Run() override { throw std::runtime_error("thrown on purpose"); }
+};
+
+// Words the end of its start-up its own way, or not at all.
+class WordingInitializer : public InitializerBase {
+    FOX_CLASS(WordingInitializer, "WordingInitializer", InitializerBase)
+public:
+    enum class Words { AsLogged, Reworded, Silent };
+    Words words = Words::AsLogged;
+    std::shared_ptr<Task> task;
+
+    TaskList ServicesInitializationTasks() override { return {task}; }
+
+protected:
+    void ServicesInitializationComplete() override {
+        if (words == Words::AsLogged) return InitializerBase::ServicesInitializationComplete();
+        if (words == Words::Reworded) ConsoleLog::Write(LogType::Log, "All services are up");
+        Complete = true;
+    }
+    void ServicesInitializationFailed(Task& failed, const std::exception_ptr& error) override {
+        if (words == Words::AsLogged) return InitializerBase::ServicesInitializationFailed(failed, error);
+        if (words == Words::Reworded) ConsoleLog::Write(LogType::Error, "A start-up step broke");
+    }
+};
+
+struct OutcomeCase {
+    const char* what;
+    WordingInitializer::Words words;
+    bool consoleOff;
+    std::function<std::shared_ptr<Task>()> task;
+    StartUpOutcome::State state;
+    std::string error;
+};
+
+// Names the case in the test's listing rather than dumping its bytes.
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+constexpr const char* kFailure =
+    "Initialization task failed task: Test.StartUp.FailTask exception:broken on purpose";
+
+class StartUpOutcomeTest : public InitializerTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+// The host reads the outcome: a reworded or missing console line must not change how it ends.
+TEST_P(StartUpOutcomeTest, TheOutcomeIsTheStartUpsWhateverItsLinesSay) {
+    const OutcomeCase& c = GetParam();
+    EXPECT_EQ(InitializerBase::Outcome().state, StartUpOutcome::State::NotStarted);
+    engine().console().set_logEnabled(!c.consoleOff);
+    engine::GameObject* go = engine::GameObject::Create("Start");
+    go->SetActive(false);
+    auto* initializer = go->AddComponent<WordingInitializer>();
+    initializer->words = c.words;
+    initializer->task = c.task();
+    go->SetActive(true);
+    engine().console().set_logEnabled(true);
+
+    const StartUpOutcome& outcome = InitializerBase::Outcome();
+    EXPECT_EQ(outcome.state, c.state);
+    EXPECT_EQ(outcome.error, c.error);
+    if (c.words != WordingInitializer::Words::AsLogged || c.consoleOff) {
+        EXPECT_FALSE(log().Contains("Services initialization complete"));
+        EXPECT_FALSE(log().Contains("Initialization task failed"));
+    }
+    // Ended: a later exception is not the start-up's.
+    engine::Debug::LogException(std::logic_error("later"));
+    EXPECT_EQ(outcome.state, c.state);
+    InitializerBase::ResetStartUp();
+    EXPECT_EQ(outcome.state, StartUpOutcome::State::NotStarted);
+    EXPECT_EQ(outcome.error, "");
+}
+
+using Words = WordingInitializer::Words;
+using State = StartUpOutcome::State;
+std::shared_ptr<Task> Completes() {
+    return std::make_shared<NoteTask>("done");
+}
+std::shared_ptr<Task> Fails() {
+    return std::make_shared<FailTask>();
+}
+std::shared_ptr<Task> Throws() {
+    return std::make_shared<ThrowTask>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StartUpOutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"completes", Words::AsLogged, false, Completes, State::Complete, ""},
+        OutcomeCase{"completes_reworded", Words::Reworded, false, Completes, State::Complete, ""},
+        OutcomeCase{"completes_silently", Words::Silent, false, Completes, State::Complete, ""},
+        OutcomeCase{"completes_console_off", Words::AsLogged, true, Completes, State::Complete, ""},
+        OutcomeCase{"fails", Words::AsLogged, false, Fails, State::Failed, kFailure},
+        OutcomeCase{"fails_reworded", Words::Reworded, false, Fails, State::Failed, kFailure},
+        OutcomeCase{"fails_silently", Words::Silent, false, Fails, State::Failed, kFailure},
+        OutcomeCase{"fails_console_off", Words::AsLogged, true, Fails, State::Failed, kFailure},
+        OutcomeCase{"throws", Words::AsLogged, false, Throws, State::Failed,
+                    "Initialization task threw: std::runtime_error: thrown on purpose"}),
+    [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace fox::core::testing

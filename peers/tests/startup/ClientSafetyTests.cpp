@@ -118,6 +118,45 @@ TEST(ClientSigningKey, AMalformedKeyStopsTheStartUpWithItsError) {
     peer.Stop();
 }
 
+// The host reads how the start-up ended from the start-up, not from its lines: with the console
+// off, nothing is logged and it ends the same.
+TEST(ClientStartUpOutcome, TheStartUpEndsTheSameWithTheConsoleOff) {
+    using State = core::StartUpOutcome::State;
+    const struct {
+        const char* what;
+        const char* key;  // the content's signing key; null: as shipped
+        State state;
+        std::string error;
+    } cases[] = {
+        {"completes", nullptr, State::Complete, ""},
+        {"a task fails", "0f1e2d", State::Failed,
+         "Initialization task failed task: FG.Core.Initialization.Tasks.BackendInitializationTask "
+         "exception:The signing key of the configuration must be 32 hexadecimal digits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptKey kept;
+        TempFolder folder;
+        BackendPeer peer(BackendPeer::ContentOptions(std::filesystem::path(FOX_SOURCE_DIR) / "content"));
+        peer.Start();
+        WriteClientContent(folder / "content", peer.baseUrl());
+        if (c.key)
+            std::ofstream(folder.path() + "/content/Config/SigningConfig.json", std::ios::trunc)
+                << R"({"AuthKey": ")" << c.key << R"("})";
+        std::filesystem::create_directories(folder / "data");
+        {
+            HeadlessClient client(folder / "content", folder / "data");
+            client.engine().console().set_logEnabled(false);
+            const core::StartUpOutcome& outcome = client.Outcome();
+            ASSERT_TRUE(client.Pump([&] { return outcome.IsComplete() || outcome.IsFailed(); }));
+            EXPECT_EQ(outcome.state, c.state);
+            EXPECT_EQ(outcome.error, c.error);
+            EXPECT_EQ(client.log().Lines(), std::vector<std::string>{});
+        }
+        peer.Stop();
+    }
+}
+
 // The player's game settings as the settings service keeps them, with developer mode on.
 void StoreDeveloperSettings(const std::filesystem::path& data) {
     engine::PlayerPrefs prefs(data.string(), [](std::string) {});

@@ -15,6 +15,7 @@
 #include "backend/tests/save/SaveTestSupport.h"
 #include "core/di/MenuContainer.h"
 #include "core/scenes/SceneManagerService.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"

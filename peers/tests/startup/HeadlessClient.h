@@ -11,24 +11,15 @@
 
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
-#include "backend/log/ServerLogSink.h"
-#include "backend/login/LoginService.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/save/IStorage.h"
-#include "backend/save/StorageInitializer.h"
-#include "backend/startup/BackendStartupEntries.h"
-#include "backend/startup/StartupBindings.h"
+#include "backend/startup/ClientSession.h"
 #include "core/di/Container.h"
-#include "core/di/ContainerHolder.h"
 #include "core/logging/EngineLogBridge.h"
-#include "core/scenes/ClientScenes.h"
-#include "core/startup/ApplicationInitializer.h"
-#include "core/startup/InitializationParameters.h"
+#include "core/startup/InitializerBase.h"
 #include "engine/core/Engine.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/ManualStepper.h"
 #include "engine/web/WebRequests.h"
@@ -69,37 +60,22 @@ public:
         engine_ = std::make_unique<engine::Engine>(options);
         engine_->console().AddSink(log_);
         step_ = std::make_unique<engine::ManualStepper>(*engine_, *clock_);
-        core::ContainerHolder::SetContainer(container_);
         bridge_ = std::make_unique<core::ScopedEngineLog>(*engine_);
         if (configure) {
             auto* config = engine::Resources::Load<backend::Config>(backend::Config::kResourcePath);
             if (!config) throw std::runtime_error("no client configuration in " + content.string());
             configure(*config);
         }
-        backend::startup::BindStartupEntries();
-        for (auto& [name, factory] : menu::startup::Entries()) core::InitializationParameters::Bind(name, factory);
-        core::ClientScenes::Register(engine_->scenes(), [](engine::Scene) {
-            engine::GameObject* go = engine::GameObject::Create("ApplicationInitializer");
-            go->SetActive(false);
-            go->AddComponent<core::ApplicationInitializer>();
-            go->SetActive(true);
-        });
-        engine::SceneManager::LoadScene("Loading");
+        session_ =
+            std::make_unique<backend::startup::ClientSession>(*engine_, menu::startup::Entries(), container_);
     }
     ~HeadlessClient() {
-        core::InitializerBase::ResetStartUp();
-        // The login service holds the container that holds it.
-        container_->Unregister<backend::Login::LoginService>();
-        for (auto& [name, factory] : backend::startup::Entries()) core::InitializationParameters::Unbind(name);
-        for (auto& [name, factory] : menu::startup::Entries()) core::InitializationParameters::Unbind(name);
-        core::InitializationParameters::Unbind("InitialTutorialRunTask");
-        backend::ServerLogSink::Set(nullptr);
-        backend::SaveSystem::StorageInitializer::ReleaseStorage();
+        // Its end shuts the engine down (which closes its kept-alive connections, that a peer would
+        // wait for) with the console still bridged.
+        session_.reset();
         bridge_.reset();
         step_.reset();
-        // The engine first: it closes its kept-alive connections, which a peer would wait for.
         engine_.reset();
-        core::ContainerHolder::SetContainer(nullptr);
     }
     HeadlessClient(const HeadlessClient&) = delete;
     HeadlessClient& operator=(const HeadlessClient&) = delete;
@@ -118,9 +94,10 @@ public:
         }
         return done();
     }
-    bool Started() const { return log_->Contains("Services initialization complete"); }
+    bool Started() const { return Outcome().IsComplete(); }
     bool InMenu() const { return log_->Contains("scene Menu successfully loaded"); }
 
+    const core::StartUpOutcome& Outcome() const { return core::InitializerBase::Outcome(); }
     engine::Engine& engine() { return *engine_; }
     core::Container& container() { return *container_; }
     engine::CaptureLogSink& log() { return *log_; }
@@ -149,6 +126,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::ManualStepper> step_;
     std::unique_ptr<core::ScopedEngineLog> bridge_;
+    std::unique_ptr<backend::startup::ClientSession> session_;
 };
 
 }  // namespace fox::peers::testing

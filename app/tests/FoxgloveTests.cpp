@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// foxglove as one runs it, on its embedded peers: what it prints and how it exits.
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "foxglove-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct Ended {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string FileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// Runs foxglove with `args`; once its standard output shows `stopAt` (when given) it gets SIGTERM,
+// as from a user. A run that has not ended within `limit` is killed and fails the test.
+Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std::string>& stopAt,
+                  const fs::path& errFile, std::chrono::seconds limit = std::chrono::seconds(120)) {
+    int out[2];
+    if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (err >= 0) ::dup2(err, STDERR_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        // The signing key comes from the content folder, not from the test's environment.
+        ::unsetenv("FOXGLOVE_AUTH_KEY");
+        std::vector<char*> argv{const_cast<char*>(FOXGLOVE)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(FOXGLOVE, argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    Ended run;
+    bool stopped = false;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            ::kill(pid, SIGKILL);
+            ADD_FAILURE() << "foxglove did not end within " << limit.count() << " s";
+            break;
+        }
+        pollfd fd{out[0], POLLIN, 0};
+        if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buffer[4096];
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;  // it closed its output: it has ended
+        run.out.append(buffer, static_cast<std::size_t>(n));
+        if (stopAt && !stopped && run.out.find(*stopAt) != std::string::npos) {
+            ::kill(pid, SIGTERM);
+            stopped = true;
+        }
+    }
+    ::close(out[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = FileText(errFile);
+    return run;
+}
+
+TEST(Foxglove, ExitsWithTheStartUpsOutcome) {
+    const std::string failedTask =
+        "Initialization task failed task: FG.Core.Initialization.Tasks.BackendInitializationTask "
+        "exception:The signing key of the configuration must be 32 hexadecimal digits";
+    const struct {
+        const char* what;
+        const char* signingKey;  // the content's Config/SigningConfig key; null: as shipped
+        std::vector<std::string> args;
+        std::optional<std::string> stopAt;
+        int exitCode;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"reaches the menu and stops when told",
+         nullptr,
+         {"--seconds", "100"},
+         "scene Menu successfully loaded",
+         0,
+         "[info] stopped after ",
+         ""},
+        {"a start-up task fails",
+         "0f1e2d",
+         {"--seconds", "100"},
+         std::nullopt,
+         1,
+         "[error] " + failedTask,
+         "foxglove: start-up failed: " + failedTask + "\n"},
+        // Nothing listens on port 1: the login keeps trying until the time is up.
+        {"the back-end never answers",
+         nullptr,
+         {"--seconds", "2", "--backend", "http://127.0.0.1:1/api"},
+         std::nullopt,
+         1,
+         "[info] start-up list BaseTasks",
+         "foxglove: the start-up did not complete within "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path content = folder.path() / "content";
+        fs::copy(fs::path(FOX_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+        if (c.signingKey)
+            std::ofstream(content / "Config" / "SigningConfig.json", std::ios::trunc)
+                << R"({"AuthKey": ")" << c.signingKey << R"("})";
+        fs::create_directories(folder.path() / "data");
+
+        std::vector<std::string> args{"--content", content.string(), "--data",
+                                      (folder.path() / "data").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Ended run = RunFoxglove(args, c.stopAt, folder.path() / "stderr.txt");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+        if (c.err.empty()) {
+            EXPECT_EQ(run.err.find("foxglove:"), std::string::npos) << run.err;
+        } else {
+            EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        }
+    }
+}
+
+}  // namespace
