@@ -8,15 +8,12 @@ namespace fox::backend::Events {
 void BackendLoggerService::LoadService() {
     if (!_RequestQueue) return;
     auto log = [](const std::shared_ptr<S::Response>&, const std::exception& e) { engine::Debug::LogError(e.what()); };
-    _onProblem = _RequestQueue->OnConnectionProblem.Add(log);
-    _onFailed = _RequestQueue->OnFailed().Add(log);
+    _links += _RequestQueue->OnConnectionProblem.Subscribe(log);
+    _links += _RequestQueue->OnFailed().Subscribe(log);
 }
 
 void BackendLoggerService::UnloadService() {
-    if (!_RequestQueue) return;
-    _RequestQueue->OnConnectionProblem.Remove(_onProblem);
-    _RequestQueue->OnFailed().Remove(_onFailed);
-    _onProblem = _onFailed = {};
+    _links.Reset();
 }
 
 }  // namespace fox::backend::Events
