@@ -1,6 +1,7 @@
 // links: fox_core
-// Firing a value signal on the bus against a plain loop over the same number of std::functions, with
-// the heap allocations made inside the timed loop counted per fire.
+// Firing a value signal on the bus, to lambdas and to member functions through scoped subscriptions,
+// against a plain loop over the same number of std::functions, with the heap allocations made inside
+// the timed loop counted per fire.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -43,7 +44,14 @@ struct TickSignal {
     int value = 1;
 };
 
-void ReportAllocations(benchmark::State& state, long long before) {
+// The timed loop, with the heap allocations made inside it counted per fire.
+template <class Fire>
+void TimeFires(benchmark::State& state, const long long& sink, Fire fire) {
+    long long before = g_allocations.load();
+    for (auto _ : state) {
+        fire();
+        benchmark::DoNotOptimize(sink);
+    }
     state.counters["allocs_per_fire"] =
         benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
@@ -54,12 +62,7 @@ void BM_FireSignal(benchmark::State& state) {
     std::vector<int> ids(static_cast<std::size_t>(state.range(0)));
     for (int& id : ids) bus.Subscribe<TickSignal>([&sink](const TickSignal& s) { sink += s.value; }, &id);
     TickSignal signal;
-    long long before = g_allocations.load();
-    for (auto _ : state) {
-        bus.FireSignal(signal);
-        benchmark::DoNotOptimize(sink);
-    }
-    ReportAllocations(state, before);
+    TimeFires(state, sink, [&bus, &signal] { bus.FireSignal(signal); });
 }
 
 void BM_FireSignalSafe(benchmark::State& state) {
@@ -69,12 +72,23 @@ void BM_FireSignalSafe(benchmark::State& state) {
     for (int& id : ids) bus.Subscribe<TickSignal>([&sink](const TickSignal& s) { sink += s.value; }, &id);
     TickSignal signal;
     bus.FireSignalSafe(signal);  // sizes the reusable copy
-    long long before = g_allocations.load();
-    for (auto _ : state) {
-        bus.FireSignalSafe(signal);
-        benchmark::DoNotOptimize(sink);
-    }
-    ReportAllocations(state, before);
+    TimeFires(state, sink, [&bus, &signal] { bus.FireSignalSafe(signal); });
+}
+
+// Owners connected by member function through scoped subscriptions.
+struct Ticker {
+    long long* sink;
+    void OnTick(const TickSignal& s) { *sink += s.value; }
+};
+
+void BM_FireSignalMember(benchmark::State& state) {
+    fox::core::SignalBus bus;
+    long long sink = 0;
+    std::vector<Ticker> owners(static_cast<std::size_t>(state.range(0)), Ticker{&sink});
+    fox::rt::ScopedSubscriptions links;
+    for (Ticker& owner : owners) links += bus.Subscribe<&Ticker::OnTick>(&owner);
+    TickSignal signal;
+    TimeFires(state, sink, [&bus, &signal] { bus.FireSignal(signal); });
 }
 
 // Baseline: the same callbacks in a vector of std::function, called in a loop.
@@ -83,12 +97,9 @@ void BM_PlainFunctionLoop(benchmark::State& state) {
     std::vector<std::function<void(const TickSignal&)>> callbacks;
     for (int i = 0; i < state.range(0); ++i) callbacks.emplace_back([&sink](const TickSignal& s) { sink += s.value; });
     TickSignal signal;
-    long long before = g_allocations.load();
-    for (auto _ : state) {
+    TimeFires(state, sink, [&callbacks, &signal] {
         for (const auto& callback : callbacks) callback(signal);
-        benchmark::DoNotOptimize(sink);
-    }
-    ReportAllocations(state, before);
+    });
 }
 
 }  // namespace
@@ -96,3 +107,4 @@ void BM_PlainFunctionLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_FireSignal)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_FireSignalSafe)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_FireSignalMember)->Arg(1)->Arg(10)->Arg(100);

@@ -56,9 +56,7 @@ engine::Ref<CommandProcessor> CommandProcessor::_instance;
 
 CommandProcessor::CommandProcessor() : _ramBuffer(std::make_shared<shared::CommandBatch>()) {}
 
-CommandProcessor::~CommandProcessor() {
-    Unsubscribe();
-}
+CommandProcessor::~CommandProcessor() = default;
 
 void CommandProcessor::Start() {
     StartCoroutine(StartRoutine());
@@ -98,22 +96,13 @@ void CommandProcessor::Init() {
         return;
     }
     if (_subscribedQueue == _requestQueue) return;
-    Unsubscribe();
     _subscribedQueue = _requestQueue;
-    _failedSubscription = _requestQueue->OnFailed().Add(
-        [this](const std::shared_ptr<S::Response>& response, const std::exception& error) {
-            OnFailedRequest(response, error);
-        });
+    _failedSubscription = _requestQueue->OnFailed().Subscribe<&CommandProcessor::OnFailedRequest>(this);
 }
 
 void CommandProcessor::OnDestroy() {
-    Unsubscribe();
-}
-
-void CommandProcessor::Unsubscribe() {
-    if (_subscribedQueue) _subscribedQueue->OnFailed().Remove(_failedSubscription);
+    _failedSubscription.Reset();
     _subscribedQueue.reset();
-    _failedSubscription = {};
 }
 
 Utils::ITimeProvider* CommandProcessor::SharedTime() const {

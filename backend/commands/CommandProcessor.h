@@ -19,6 +19,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "runtime/Event.h"
 #include "runtime/Nullable.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/engine/CommandCode.h"
@@ -124,7 +125,6 @@ private:
     void OnFailedRequest(const std::shared_ptr<S::Response>& response, const std::exception& error);
     void InvokeExecuteScheduled();
     void OnCriticalError(const std::string& message);
-    void Unsubscribe();
 
     static CommandProcessor& Instance();
     // Where a text copy of the command log would go; nothing writes it.
@@ -148,8 +148,8 @@ private:
 
     // The queue the failed-request handler was added to, and the handler.
     std::shared_ptr<ServerClientUtils::IRequestQueue> _subscribedQueue;
-    rt::Subscription _failedSubscription;
     bool _storageInitTried = false;
+    rt::ScopedSubscription _failedSubscription;  // last: it ends before what the handler uses
 
     static engine::Ref<CommandProcessor> _instance;
 };

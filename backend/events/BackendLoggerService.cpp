@@ -10,15 +10,12 @@ void BackendLoggerService::LoadService() {
     auto log = [](const std::shared_ptr<S::Response>&, const std::exception& e) {
         core::ConsoleLog::LogError(e.what());
     };
-    _onProblem = _RequestQueue->OnConnectionProblem.Add(log);
-    _onFailed = _RequestQueue->OnFailed().Add(log);
+    _links += _RequestQueue->OnConnectionProblem.Subscribe(log);
+    _links += _RequestQueue->OnFailed().Subscribe(log);
 }
 
 void BackendLoggerService::UnloadService() {
-    if (!_RequestQueue) return;
-    _RequestQueue->OnConnectionProblem.Remove(_onProblem);
-    _RequestQueue->OnFailed().Remove(_onFailed);
-    _onProblem = _onFailed = {};
+    _links.Reset();
 }
 
 }  // namespace fox::backend::Events

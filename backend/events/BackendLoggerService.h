@@ -8,6 +8,7 @@
 #include "core/di/DependencyTable.h"
 #include "runtime/Event.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::backend::Events {
 
@@ -23,7 +24,7 @@ public:
 
 private:
     std::shared_ptr<ServerClientUtils::RequestQueue> _RequestQueue;
-    rt::Subscription _onProblem, _onFailed;
+    rt::ScopedSubscriptions _links;
 };
 
 }  // namespace fox::backend::Events

@@ -21,42 +21,27 @@ std::function<void(const std::string&)> RequestQueueEventProcessor::OpenUrl = []
     core::ConsoleLog::Log("Open URL " + url);
 };
 
-RequestQueueEventProcessor::~RequestQueueEventProcessor() {
-    Unsubscribe();
-}
+RequestQueueEventProcessor::~RequestQueueEventProcessor() = default;
 
 void RequestQueueEventProcessor::Start() {
     core::ContainerHolder::Container()->BuildUp(*this);
     if (_config && _config->UseLocalState) return;
     if (_requestQueue) {
-        _onFailed = _requestQueue->OnFailed().Add(
-            [this](const std::shared_ptr<S::Response>& r, const std::exception& e) { OnFailedRequest(r, e); });
-        _onProblem = _requestQueue->OnConnectionProblem.Add(
+        _links += _requestQueue->OnFailed().Subscribe<&RequestQueueEventProcessor::OnFailedRequest>(this);
+        _links += _requestQueue->OnConnectionProblem.Subscribe(
             [this](const std::shared_ptr<S::Response>&, const std::exception&) { OnConnectionProblem(); });
-        _onComplete = _requestQueue->OnComplete.Add(
+        _links += _requestQueue->OnComplete.Subscribe(
             [this](const std::shared_ptr<S::Response>& r, const std::shared_ptr<S::DataCollection>&) {
                 OnConnectionRestored(r);
             });
-        _onDefs = _requestQueue->OnDefUpdate.Add([this](const std::shared_ptr<S::DefsData>& d) { OnDefsUpdated(d); });
-        _subscribedQueue = _requestQueue;
+        _links += _requestQueue->OnDefUpdate.Subscribe<&RequestQueueEventProcessor::OnDefsUpdated>(this);
     }
-    _onSharedLogic = OnSharedLogicExceptionEvent.Add([this](const std::string& text) { OnSharedLogicException(text); });
+    _links +=
+        OnSharedLogicExceptionEvent.Subscribe<&RequestQueueEventProcessor::OnSharedLogicException>(this);
 }
 
 void RequestQueueEventProcessor::OnDestroy() {
-    Unsubscribe();
-}
-
-void RequestQueueEventProcessor::Unsubscribe() {
-    if (auto queue = _subscribedQueue.lock()) {
-        queue->OnFailed().Remove(_onFailed);
-        queue->OnConnectionProblem.Remove(_onProblem);
-        queue->OnComplete.Remove(_onComplete);
-        queue->OnDefUpdate.Remove(_onDefs);
-    }
-    _subscribedQueue.reset();
-    if (_onSharedLogic) OnSharedLogicExceptionEvent.Remove(_onSharedLogic);
-    _onSharedLogic = {};
+    _links.Reset();
 }
 
 std::string RequestQueueEventProcessor::Text(const std::string& key) {

@@ -23,6 +23,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "runtime/DateTime.h"
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 #include "runtime/TimeSpan.h"
 
 namespace fox::backend::ServerClientUtils {
@@ -101,15 +102,13 @@ protected:
 private:
     void OnConnectionProblem();
     void OnConnectionRestored(const std::shared_ptr<S::Response>& response);
-    void Unsubscribe();
 
     engine::Ref<core::GenericMessageBoxScreen> _connectionProblemMessageBox;
     engine::Ref<core::GenericStatusMessage> _statusMessage;
     bool _criticalError = false;
     std::optional<rt::DateTime> _maintenanceBeginTimestamp;
 
-    std::weak_ptr<RequestQueue> _subscribedQueue;
-    rt::Subscription _onFailed, _onProblem, _onComplete, _onDefs, _onSharedLogic;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::backend::ServerClientUtils

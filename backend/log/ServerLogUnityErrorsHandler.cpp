@@ -15,9 +15,10 @@ void ServerLogUnityErrorsHandler::Start() {
     core::ContainerHolder::Container()->BuildUp(*this);
     _console = engine::Debug::console();
     if (_console) {
-        _subscription =
-            _console->logMessageReceived.Add([this](const std::string& text, const std::string&,
-                                                    engine::LogType type) { OnConsoleMessage(text, type); });
+        _subscription = _console->logMessageReceived.Subscribe(
+            [this](const std::string& text, const std::string&, engine::LogType type) {
+                OnConsoleMessage(text, type);
+            });
     }
     _logMessagesGroup.Game = ServerLog::GameName;
     if (engine::Application::Current().isEditor()) return;
@@ -25,7 +26,7 @@ void ServerLogUnityErrorsHandler::Start() {
 }
 
 void ServerLogUnityErrorsHandler::OnDestroy() {
-    if (_console) _console->logMessageReceived.Remove(_subscription);
+    _subscription.Reset();
     _console = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/log/LogType.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::engine {
 class LogConsole;
@@ -43,7 +44,7 @@ private:
     engine::Ref<Config> _config;
     ServerLogProtocol::LogErrorsPack _logMessagesGroup;
     engine::LogConsole* _console = nullptr;
-    rt::Subscription _subscription{};
+    rt::ScopedSubscription _subscription;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::backend

@@ -18,24 +18,18 @@ void NetworkState::Start() {
     core::ContainerHolder::Container()->BuildUp(*this);
     if (_requestQueue) {
         auto lost = [this](const std::shared_ptr<S::Response>&, const std::exception&) { ConnectionLost(); };
-        _onProblem = _requestQueue->OnConnectionProblem.Add(lost);
-        _onWarning = _requestQueue->OnConnectionWarning.Add(lost);
-        _onComplete = _requestQueue->OnComplete.Add(
+        _links += _requestQueue->OnConnectionProblem.Subscribe(lost);
+        _links += _requestQueue->OnConnectionWarning.Subscribe(lost);
+        _links += _requestQueue->OnComplete.Subscribe(
             [this](const std::shared_ptr<S::Response>&, const std::shared_ptr<S::DataCollection>&) {
                 ConnectionRestored();
             });
-        _subscribedQueue = _requestQueue;
     }
     isEditor = engine::Application::Current().isEditor();
 }
 
 void NetworkState::OnDestroy() {
-    if (auto queue = _subscribedQueue.lock()) {
-        queue->OnConnectionProblem.Remove(_onProblem);
-        queue->OnConnectionWarning.Remove(_onWarning);
-        queue->OnComplete.Remove(_onComplete);
-    }
-    _subscribedQueue.reset();
+    _links.Reset();
 }
 
 engine::NetworkReachability NetworkState::GetNetworkReachability() {

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::backend::Network {
 
@@ -61,8 +62,7 @@ private:
     bool _NetworkReachabilityOutdated = true;
     engine::NetworkReachability _NetworkReachability = engine::NetworkReachability::NotReachable;
 
-    std::weak_ptr<ServerClientUtils::RequestQueue> _subscribedQueue;
-    rt::Subscription _onProblem, _onWarning, _onComplete;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::backend::Network

@@ -91,9 +91,7 @@ RequestQueue::RequestQueue() {
     if (_config && _config->SharedConfig) SharedLogicCrc = _config->SharedConfig->SharedLogicCrc;
 }
 
-RequestQueue::~RequestQueue() {
-    Unsubscribe();
-}
+RequestQueue::~RequestQueue() = default;
 
 void RequestQueue::OnInjected() {
     // A later injection may bring the frame source that was missing at construction.
@@ -104,12 +102,12 @@ void RequestQueue::Subscribe() {
     if (_subscribedTo) return;
     core::UpdateProvider* provider = _updateProvider.get();
     if (provider == nullptr) return;
-    provider->OnUpdate() += _tick;
+    _tick = provider->OnUpdate().Subscribe<&RequestQueue::UpdateProviderOnOnUpdate>(this);
     _subscribedTo = _updateProvider;
 }
 
 void RequestQueue::Unsubscribe() {
-    if (core::UpdateProvider* provider = _subscribedTo.get()) provider->OnUpdate() -= _tick;
+    _tick.Reset();
     _subscribedTo = {};
 }
 

@@ -22,12 +22,12 @@
 #include "core/di/DependencyTable.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/di/IDependent.h"
-#include "core/frame/Callback.h"
 #include "core/frame/UpdateProvider.h"
 #include "engine/core/Ref.h"
 #include "runtime/Event.h"
 #include "runtime/Guid.h"
 #include "runtime/IDisposable.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
 
 namespace fox::engine {
@@ -192,9 +192,9 @@ private:
     bool _badSignatureExplained = false;
 
     FailedEvent _onFailed;
-    core::Callback<> _tick{this, &RequestQueue::UpdateProviderOnOnUpdate};
     // The provider the per-frame callback was added to.
     engine::Ref<core::UpdateProvider> _subscribedTo;
+    rt::ScopedSubscription _tick;  // last: it ends before what the callback uses
 };
 
 }  // namespace fox::backend::ServerClientUtils

@@ -65,8 +65,8 @@ void RequestQueueBenchmark::Start() {
     }
     // A reply with an error code goes to the queue's failure handlers, not to the item's callback;
     // the item being answered is then the head of the sequential list.
-    _failed = _requestQueue->OnFailed().Add([this](const std::shared_ptr<S::Response>& response,
-                                                   const std::exception&) { OnFailedReply(response); });
+    _failed = _requestQueue->OnFailed().Subscribe([this](const std::shared_ptr<S::Response>& response,
+                                                         const std::exception&) { OnFailedReply(response); });
     RunPass();
 }
 
@@ -128,7 +128,7 @@ void RequestQueueBenchmark::OnInit(const std::shared_ptr<S::Response>& response)
 }
 
 void RequestQueueBenchmark::OnDestroy() {
-    if (_requestQueue) _requestQueue->OnFailed().Remove(_failed);
+    _failed.Reset();
 }
 
 void RequestQueueBenchmark::OnFailedReply(const std::shared_ptr<S::Response>& response) {

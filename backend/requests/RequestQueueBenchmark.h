@@ -9,6 +9,7 @@
 #include "backend/requests/RequestQueue.h"
 #include "core/di/DependencyTable.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::backend::ServerClientUtils {
 
@@ -53,7 +54,7 @@ private:
     bool _finished = false;
     // The replayed items still queued, each with whether it ends its pass.
     std::unordered_map<const RequestQueueItem*, bool> _replaying;
-    rt::Subscription _failed;
+    rt::ScopedSubscription _failed;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::backend::ServerClientUtils

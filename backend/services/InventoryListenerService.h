@@ -7,6 +7,7 @@
 #include "core/contexts/CoreContextService.h"
 #include "core/di/DependencyTable.h"
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 
@@ -18,19 +19,15 @@ class InventoryListenerService : public core::CoreContextService {
     FOX_CLASS(InventoryListenerService, "InventoryListenerService", core::CoreContextService)
     FOX_DEPENDENCIES(InventoryListenerService, FOX_DEPENDENCY(_SharedLogic))
 public:
-    ~InventoryListenerService() override;
-
     void Load() override;
     void Unload() override;
 
 private:
     void OnCurrencyGained(const std::string& id, std::int32_t amount);
-    void RemoveSubscription();
 
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
     std::shared_ptr<shared::InventoryModule> _InventoryModule;
-    rt::Subscription _currencyGained;
-    bool _subscribed = false;
+    rt::ScopedSubscription _currencyGained;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::backend::SharedLogicClient

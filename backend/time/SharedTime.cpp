@@ -28,18 +28,13 @@ void SharedTime::Start() {
     core::ContainerHolder::Container()->BuildUp(*this);
     _perFrame = false;
     if (_requestQueue) {
-        _onComplete = _requestQueue->OnComplete.Add(
-            [this](const std::shared_ptr<S::Response>& r, const std::shared_ptr<S::DataCollection>& d) {
-                SyncTime(r, d);
-            });
-        _subscribedQueue = _requestQueue;
+        _onComplete = _requestQueue->OnComplete.Subscribe<&SharedTime::SyncTime>(this);
         RequestSync();
     }
 }
 
 void SharedTime::OnDestroy() {
-    if (auto queue = _subscribedQueue.lock()) queue->OnComplete.Remove(_onComplete);
-    _subscribedQueue.reset();
+    _onComplete.Reset();
 }
 
 void SharedTime::RequestSync() {

@@ -18,6 +18,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "runtime/DateTime.h"
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::backend::Utils {
 
@@ -87,8 +88,7 @@ private:
     bool _perFrame = false;
     // The one pending time request after the latest reply, in real time since start-up.
     std::optional<double> _nextSyncAt;
-    rt::Subscription _onComplete;
-    std::weak_ptr<ServerClientUtils::RequestQueue> _subscribedQueue;
+    rt::ScopedSubscription _onComplete;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::backend::Utils

@@ -10,10 +10,7 @@ namespace fox::core {
 Timer::Timer(IUpdateProvider* provider, float timeToRun) : provider_(provider), time_to_run_(timeToRun) {
     engine_bound_ = dynamic_cast<const engine::Object*>(provider) != nullptr;
     if (engine_bound_) provider_ref_ = engine::Ref<IUpdateProvider>(provider);
-    if (IUpdateProvider* p = LiveProvider()) {
-        p->OnUpdate() += tick_;
-        subscribed_ = true;
-    }
+    if (IUpdateProvider* p = LiveProvider()) tick_ = p->OnUpdate().Subscribe<&Timer::Tick>(this);
     ResetTime();
 }
 
@@ -24,10 +21,6 @@ Timer::Timer(IUpdateProvider* provider, float timeToRun, EndCallback onEnd) : Ti
 Timer::Timer(IUpdateProvider* provider, float timeToRun, EndCallback onEnd, UpdateCallback onUpdate)
     : Timer(provider, timeToRun, std::move(onEnd)) {
     on_update_ = std::move(onUpdate);
-}
-
-Timer::~Timer() {
-    Dispose();
 }
 
 IUpdateProvider* Timer::LiveProvider() const {
@@ -55,9 +48,7 @@ void Timer::SetNewTime(float seconds) {
 }
 
 void Timer::Dispose() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    if (IUpdateProvider* p = LiveProvider()) p->OnUpdate() -= tick_;
+    tick_.Reset();
 }
 
 void Timer::Tick() {

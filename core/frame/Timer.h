@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/frame/Callback.h"
 #include "core/frame/IUpdateProvider.h"
 #include "engine/core/Ref.h"
 #include "runtime/IDisposable.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -26,7 +26,6 @@ public:
     Timer(IUpdateProvider* provider, float timeToRun);
     Timer(IUpdateProvider* provider, float timeToRun, EndCallback onEnd);
     Timer(IUpdateProvider* provider, float timeToRun, EndCallback onEnd, UpdateCallback onUpdate);
-    ~Timer() override;
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
@@ -60,8 +59,7 @@ private:
     bool unscaled_ = false;
     float remaining_ = 0.0f;
     int last_second_ = 0;
-    Callback<> tick_{this, &Timer::Tick};
-    bool subscribed_ = false;
+    rt::ScopedSubscription tick_;  // last: it ends before the callbacks go
 };
 
 }  // namespace fox::core

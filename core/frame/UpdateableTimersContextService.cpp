@@ -4,26 +4,15 @@
 
 namespace fox::core {
 
-UpdateableTimersContextService::~UpdateableTimersContextService() {
-    Unsubscribe();
-}
-
 void UpdateableTimersContextService::Load() {
     if (!_UnityEventProvider)
         throw std::logic_error(GetType().FullName() + " loaded without UnityEventProvider");
-    Unsubscribe();
-    _UnityEventProvider->OnUpdate() += tick_;
-    subscribed_to_ = _UnityEventProvider;
+    tick_ = _UnityEventProvider->OnUpdate().Subscribe<&UpdateableTimersContextService::Tick>(this);
     controller_ = std::make_unique<TimersController>(_Logger);
 }
 
 void UpdateableTimersContextService::Unload() {
-    Unsubscribe();
-}
-
-void UpdateableTimersContextService::Unsubscribe() {
-    if (UnityEventProvider* p = subscribed_to_.get()) p->OnUpdate() -= tick_;
-    subscribed_to_.reset();
+    tick_.Reset();
 }
 
 void UpdateableTimersContextService::Tick() {

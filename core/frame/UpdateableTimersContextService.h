@@ -8,6 +8,7 @@
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/TimersController.h"
 #include "core/frame/UnityEventProvider.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -19,8 +20,6 @@ class UpdateableTimersContextService final : public CoreContextService {
     FOX_DEPENDENCIES(UpdateableTimersContextService, FOX_DEPENDENCY(_UnityEventProvider))
 
 public:
-    ~UpdateableTimersContextService() override;
-
     void Load() override;
     void Unload() override;
 
@@ -32,12 +31,10 @@ public:
 
 private:
     void Tick();
-    void Unsubscribe();
 
     engine::Ref<UnityEventProvider> _UnityEventProvider;
     std::unique_ptr<TimersController> controller_;
-    Callback<> tick_{this, &UpdateableTimersContextService::Tick};
-    engine::Ref<UnityEventProvider> subscribed_to_;
+    rt::ScopedSubscription tick_;  // last: it ends before the controller goes
 };
 
 }  // namespace fox::core

@@ -11,6 +11,7 @@
 #include "runtime/Event.h"
 #include "runtime/Format.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -21,6 +22,7 @@ public:
     // OnChangeLocale: raised after the current locale changed.
     virtual rt::Subscription AddOnChangeLocale(std::function<void()> handler) = 0;
     virtual bool RemoveOnChangeLocale(rt::Subscription subscription) = 0;
+    virtual rt::ScopedSubscription SubscribeOnChangeLocale(std::function<void()> handler) = 0;
     // A locale code such as "en_US".
     virtual const std::string& CurrentLocale() const = 0;
     virtual void SetCurrentLocale(const std::string& value) = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/di/DependencyTable.h"
@@ -32,6 +33,9 @@ public:
 
     rt::Subscription AddOnChangeLocale(std::function<void()> handler) override;
     bool RemoveOnChangeLocale(rt::Subscription subscription) override;
+    rt::ScopedSubscription SubscribeOnChangeLocale(std::function<void()> handler) override {
+        return OnChangeLocale.Subscribe(std::move(handler));
+    }
     const std::string& CurrentLocale() const override { return _currentLocale; }
     void SetCurrentLocale(const std::string& value) override;
     engine::SystemLanguage CurrentLanguage() const override;

@@ -5,23 +5,16 @@
 
 namespace fox::core {
 
-LocalizeText::~LocalizeText() {
-    Unsubscribe();
-}
-
 void LocalizeText::Awake() {
     ContainerHolder::Container()->BuildUp<LocalizeText>(*this);
     if (!_text) _text = gameObject()->GetComponent<ITextElement>();
-    Unsubscribe();
-    if (_localizationData) {
-        _subscription = _localizationData->AddOnChangeLocale([this] { Refresh(); });
-        _subscribedTo = _localizationData;
-    }
+    _subscription.Reset();
+    if (_localizationData) _subscription = _localizationData->SubscribeOnChangeLocale([this] { Refresh(); });
     Refresh();
 }
 
 void LocalizeText::OnDestroy() {
-    Unsubscribe();
+    _subscription.Reset();
 }
 
 void LocalizeText::SetKey(std::string key) {
@@ -32,12 +25,6 @@ void LocalizeText::SetKey(std::string key) {
 void LocalizeText::Refresh() {
     ITextElement* text = _text.get();
     if (text && _localizationData) text->set_text(_localizationData->Get(_key));
-}
-
-void LocalizeText::Unsubscribe() {
-    if (auto localization = _subscribedTo.lock()) localization->RemoveOnChangeLocale(_subscription);
-    _subscribedTo.reset();
-    _subscription = {};
 }
 
 }  // namespace fox::core

@@ -8,6 +8,7 @@
 #include "core/localization/ITextElement.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -16,8 +17,6 @@ class LocalizeText : public engine::MonoBehaviour {
     FOX_CLASS(LocalizeText, "CorvidLib.Localization.LocalizeText", engine::MonoBehaviour)
     FOX_DEPENDENCIES(LocalizeText, FOX_DEPENDENCY(_localizationData))
 public:
-    ~LocalizeText() override;
-
     const std::string& Key() const { return _key; }
     // Stores the key and shows its text.
     void SetKey(std::string key);
@@ -29,14 +28,11 @@ public:
 
 private:
     void Refresh();
-    void Unsubscribe();
 
     std::shared_ptr<ILocalization> _localizationData;
     engine::Ref<ITextElement> _text;
     std::string _key;
-    // The localization subscribed to, kept so the subscription goes with this component.
-    std::weak_ptr<ILocalization> _subscribedTo;
-    rt::Subscription _subscription;
+    rt::ScopedSubscription _subscription;  // goes with this component
 };
 
 }  // namespace fox::core

@@ -13,20 +13,16 @@
 
 namespace fox::core {
 
-LoadingScreenService::~LoadingScreenService() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
-
 void LoadingScreenService::LoadService() {
     ShowLoadingScreen();
     if (!_SignalBus) return;
-    _SignalBus->Subscribe<AccountInfoServiceLoaded>(
+    _links += _SignalBus->SubscribeScoped<AccountInfoServiceLoaded>(
         [this](const AccountInfoServiceLoaded& signal) {
             if (_LoadingScreenView) _LoadingScreenView->ShowPlayerId(signal.PlayerID, PlayerIdFadeSeconds);
             _PlayerID = signal.PlayerID;
         },
         this);
-    _SignalBus->Subscribe<LoadedSceneSignal>(
+    _links += _SignalBus->SubscribeScoped<LoadedSceneSignal>(
         [this](const LoadedSceneSignal& signal) {
             if (signal.LoadedSceneType == SceneType::Menu &&
                 std::find(_Events.begin(), _Events.end(), EventType::MenuLoaded) == _Events.end()) {
@@ -42,16 +38,15 @@ void LoadingScreenService::LoadService() {
             _SignalBus->FireSignal(LoadingFinishedSignal{});
         },
         this);
-    _SignalBus->Subscribe<LoadingScreenCheckSignal>(
+    _links += _SignalBus->SubscribeScoped<LoadingScreenCheckSignal>(
         [this](const LoadingScreenCheckSignal& signal) { Check(signal.MyEventType); }, this);
-    _SignalBus->Subscribe<PlayerIDContainerClickedSignal>(
+    _links += _SignalBus->SubscribeScoped<PlayerIDContainerClickedSignal>(
         [this](const PlayerIDContainerClickedSignal&) {
             if (_LoadingScreenView) _LoadingScreenView->CopyToClipboard(_PlayerID);
         },
         this);
-    _SignalBus->Subscribe<ShowLoadingScreenSignal>(
-        [this](const ShowLoadingScreenSignal&) { ShowLoadingScreen(); }, this);
-    _SignalBus->Subscribe<ForceCloseLoadingScreen>(
+    _links += _SignalBus->Subscribe<ShowLoadingScreenSignal, &LoadingScreenService::ShowLoadingScreen>(this);
+    _links += _SignalBus->SubscribeScoped<ForceCloseLoadingScreen>(
         [this](const ForceCloseLoadingScreen&) {
             _Events = {EventType::MenuLoaded, EventType::CameraSet, EventType::UnitLoaded,
                        EventType::WeaponLoaded};

@@ -11,6 +11,7 @@
 #include "core/scenes/SceneManagerService.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -25,8 +26,6 @@ public:
     using EventType = LoadingScreenCheckSignal::EventType;
 
     static constexpr float PlayerIdFadeSeconds = 0.21f;
-
-    ~LoadingScreenService() override;
 
     void LoadService() override;
 
@@ -46,6 +45,7 @@ private:
     std::vector<EventType> _Events;
     std::string _PlayerID;
     bool _Shown = false;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::core

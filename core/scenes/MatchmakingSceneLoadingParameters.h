@@ -8,6 +8,7 @@
 #include "core/scenes/SceneManagerService.h"
 #include "core/scenes/SceneType.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -25,8 +26,6 @@ public:
     using MatchMapSource = std::function<std::optional<SceneType>()>;
     static void SetMatchMapSource(MatchMapSource source);
 
-    ~MatchmakingSceneLoadingParameters() override;
-
     std::optional<TaskList> LoadingTasks() override;
     std::optional<TaskList> UnloadingTasks() override;
     void BeforeLoad() override;
@@ -39,6 +38,7 @@ private:
     std::weak_ptr<SceneManagerService> _SceneManagerService;
     std::shared_ptr<SignalBus> _SignalBus;
     bool _IsError = false;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::core

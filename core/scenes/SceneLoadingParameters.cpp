@@ -73,10 +73,6 @@ void MatchmakingSceneLoadingParameters::SetMatchMapSource(MatchMapSource source)
     MatchMapSourceSlot() = std::move(source);
 }
 
-MatchmakingSceneLoadingParameters::~MatchmakingSceneLoadingParameters() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
-
 std::optional<TaskList> MatchmakingSceneLoadingParameters::LoadingTasks() {
     TaskList tasks = SceneHead<MatchMakingContainer, MatchMakingContext>(SceneType::Matchmaking,
                                                                          engine::LoadSceneMode::Single);
@@ -96,13 +92,13 @@ std::optional<TaskList> MatchmakingSceneLoadingParameters::UnloadingTasks() {
 
 void MatchmakingSceneLoadingParameters::BeforeLoad() {
     if (!_SignalBus) return;
-    _SignalBus->Subscribe<ConnectionErrorSignal>([this](const ConnectionErrorSignal&) { _IsError = true; },
-                                                 this);
+    _links += _SignalBus->SubscribeScoped<ConnectionErrorSignal>(
+        [this](const ConnectionErrorSignal&) { _IsError = true; }, this);
 }
 
 void MatchmakingSceneLoadingParameters::AfterLoad() {
     _IsError = false;
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    _links.Reset();
     std::optional<SceneType> map = MatchMapSourceSlot() ? MatchMapSourceSlot()() : std::nullopt;
     if (!map) {
         ConsoleLog::Write(LogType::Error, "matchmaking loaded without match data: no battle map to load");

@@ -41,9 +41,7 @@ SceneManagerService::SceneManagerService() {
     }
 }
 
-SceneManagerService::~SceneManagerService() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+SceneManagerService::~SceneManagerService() = default;
 
 void SceneManagerService::LoadService() {
     if (_SceneTypeAccordingMap && engine::Engine::Current()) {
@@ -54,7 +52,7 @@ void SceneManagerService::LoadService() {
         }
     }
     if (_SignalBus) {
-        _SignalBus->Subscribe<SceneSelectLoaded>(
+        _links += _SignalBus->SubscribeScoped<SceneSelectLoaded>(
             [this](const SceneSelectLoaded& signal) { _IndexProvider = signal.SceneIndexProvider; }, this);
     }
     _CurrentFightSceneName = [this]() -> std::string {
@@ -72,7 +70,7 @@ void SceneManagerService::LoadService() {
 }
 
 void SceneManagerService::UnloadService() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    _links.Reset();
     // The parameters' own subscriptions (a matchmaking load in flight) go with them.
     for (const auto& [type, parameters] : _SceneLoadingParametersMap) {
         if (_SignalBus && parameters) _SignalBus->UnSubscribeFromAll(parameters.get());

@@ -18,6 +18,7 @@
 #include "core/signals/SignalBus.h"
 #include "core/tasks/TaskQueue.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -88,6 +89,7 @@ private:
     std::vector<std::shared_ptr<TaskQueue>> retired_;
     int depth_ = 0;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::core

@@ -1,5 +1,6 @@
 #include "core/signals/SignalBus.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -46,6 +47,30 @@ void SignalBus::RemoveFrom(SignalList& list, SignalIdentifier identifier) {
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
 }
 
+rt::ScopedSubscription SignalBus::Scope(SignalSubscriptionWrapper& subscription, std::size_t type_index) {
+    subscription.link_ = ++last_link_;
+    return rt::ScopedSubscription(anchor_.For(this), &Unlink, subscription.link_, type_index);
+}
+
+void SignalBus::Unlink(void* bus, std::uint64_t link, std::size_t type_index, bool owner_gone) {
+    SignalBus& self = *static_cast<SignalBus*>(bus);
+    if (type_index >= self.lists_.size()) return;
+    auto& entries = self.lists_[type_index]->entries;
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [link](const Entry& e) { return e.subscription->link_ == link; });
+    if (it != entries.end()) {
+        it->subscription->owner_gone_ = owner_gone;
+        self.retired_.push_back(std::move(it->subscription));
+        entries.erase(it);
+    } else if (owner_gone) {
+        // Removed by identifier during this fire: a copy may still hold it.
+        for (auto& retired : self.retired_) {
+            if (retired->link_ == link) retired->owner_gone_ = true;
+        }
+    }
+    self.ReleaseRetiredIfIdle();
+}
+
 void SignalBus::UnSubscribeFromAll(SignalIdentifier identifier) {
     for (auto& list : owned_lists_) RemoveFrom(*list, identifier);
     ReleaseRetiredIfIdle();
@@ -78,7 +103,9 @@ void SignalBus::FireCopy(std::size_t index, const void* signal) {
     };
     FireScope scope(*this);  // declared first, so the copy is cleared before retired entries go
     CopyScope copy_scope(*this, copy);
-    for (SignalSubscriptionWrapper* subscription : copy) subscription->Invoke(signal);
+    for (SignalSubscriptionWrapper* subscription : copy) {
+        if (!subscription->owner_gone_) subscription->Invoke(signal);
+    }
 }
 
 void SignalBus::FireDynamicSignal(const ObjectPtr& signal) {

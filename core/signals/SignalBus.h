@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <type_traits>
@@ -16,6 +17,7 @@
 #include "core/signals/SignalSubscriptionWrapper.h"
 #include "core/signals/SignalTypeIndex.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -25,6 +27,9 @@ namespace fox::core {
 //
 // A subscription removed while a fire is running is destroyed only when the outermost fire ends, so a
 // callback may unsubscribe itself (or be called by FireSignalSafe after its removal) safely.
+//
+// A scoped subscription ends with its handle (see rt::ScopedSubscription); it still carries its
+// identifier, so UnSubscribe and UnSubscribeFromAll remove it as they remove any other.
 class SignalBus final : public rt::Object, public IFireSignal {
     FOX_CLASS(SignalBus, "GameServerProtocol.Sources.SignalBus.SignalBus", rt::Object, IFireSignal)
     FOX_DEPENDENCIES(SignalBus, FOX_DEPENDENCY(_Logger))
@@ -39,26 +44,37 @@ public:
     // (value records) or `const std::shared_ptr<TSignal>&` (class records).
     template <class TSignal, class TCallback>
     void Subscribe(TCallback callback, SignalIdentifier identifier) {
-        using Callback = std::decay_t<TCallback>;
-        if constexpr (detail::IsClassSignal<TSignal>) {
-            static_assert(std::is_invocable_v<Callback&, const std::shared_ptr<TSignal>&>,
-                          "a class signal's callback takes the shared pointer");
-        } else {
-            static_assert(std::is_invocable_v<Callback&, const TSignal&>, "the callback takes the signal");
-        }
-        Append(ListFor(SignalTypeIndex::Of<TSignal>(), rt::TypeOf<TSignal>(), detail::IsClassSignal<TSignal>),
-               std::make_unique<SignalSubscription<TSignal, Callback>>(std::move(callback), identifier));
+        Add<TSignal>(std::move(callback), identifier);
+    }
+
+    // The same, ended by the handle it returns.
+    template <class TSignal, class TCallback>
+    rt::ScopedSubscription SubscribeScoped(TCallback callback, SignalIdentifier identifier) {
+        return Scope(Add<TSignal>(std::move(callback), identifier), SignalTypeIndex::Of<TSignal>());
+    }
+
+    // A member function of `owner` (also the identifier) for the signal it takes: `const T&`, or a
+    // class record's `const std::shared_ptr<T>&`; a class record taken by reference must not be null.
+    template <auto Method, class Owner>
+    rt::ScopedSubscription Subscribe(Owner* owner) {
+        return Subscribe<detail::SignalOf<Method>, Method>(owner);
+    }
+    // The same for a named signal type, so that the member function may take nothing.
+    template <class TSignal, auto Method, class Owner>
+    rt::ScopedSubscription Subscribe(Owner* owner) {
+        return SubscribeScoped<TSignal>(detail::MemberCallback<TSignal, Method, Owner>{owner}, owner);
     }
 
     // A subscription for a class-record type known at run time; the callback receives the signal as
     // an object. A value-record type is an argument error (std::invalid_argument).
     template <class TCallback>
     void SubscribeDynamic(TCallback callback, const rt::Type& type, SignalIdentifier identifier) {
-        using Callback = std::decay_t<TCallback>;
-        static_assert(std::is_invocable_v<Callback&, const ObjectPtr&>);
-        CheckDynamicType(type);
-        Append(ListFor(SignalTypeIndex::For(type), type, true),
-               std::make_unique<DynamicSignalSubscription<Callback>>(std::move(callback), identifier));
+        AddDynamic(std::move(callback), type, identifier);
+    }
+    template <class TCallback>
+    rt::ScopedSubscription SubscribeDynamicScoped(TCallback callback, const rt::Type& type,
+                                                  SignalIdentifier identifier) {
+        return Scope(AddDynamic(std::move(callback), type, identifier), SignalTypeIndex::For(type));
     }
 
     // Removes every subscription of TSignal held by `identifier` (identity, not equality).
@@ -161,10 +177,37 @@ private:
 
     void FireCopy(std::size_t index, const void* signal);
     SignalList& ListFor(std::size_t index, const rt::Type& type, bool is_class);
-    static void Append(SignalList& list, std::unique_ptr<SignalSubscriptionWrapper> subscription) {
+    template <class TSignal, class TCallback>
+    SignalSubscriptionWrapper& Add(TCallback callback, SignalIdentifier identifier) {
+        using Callback = std::decay_t<TCallback>;
+        if constexpr (detail::IsClassSignal<TSignal>) {
+            static_assert(std::is_invocable_v<Callback&, const std::shared_ptr<TSignal>&>,
+                          "a class signal's callback takes the shared pointer");
+        } else {
+            static_assert(std::is_invocable_v<Callback&, const TSignal&>, "the callback takes the signal");
+        }
+        return Append(
+            ListFor(SignalTypeIndex::Of<TSignal>(), rt::TypeOf<TSignal>(), detail::IsClassSignal<TSignal>),
+            std::make_unique<SignalSubscription<TSignal, Callback>>(std::move(callback), identifier));
+    }
+    template <class TCallback>
+    SignalSubscriptionWrapper& AddDynamic(TCallback callback, const rt::Type& type,
+                                          SignalIdentifier identifier) {
+        using Callback = std::decay_t<TCallback>;
+        static_assert(std::is_invocable_v<Callback&, const ObjectPtr&>);
+        CheckDynamicType(type);
+        return Append(ListFor(SignalTypeIndex::For(type), type, true),
+                      std::make_unique<DynamicSignalSubscription<Callback>>(std::move(callback), identifier));
+    }
+    static SignalSubscriptionWrapper& Append(SignalList& list,
+                                             std::unique_ptr<SignalSubscriptionWrapper> subscription) {
+        SignalSubscriptionWrapper& added = *subscription;
         SignalSubscriptionWrapper::Invoker invoke = subscription->GetInvoker();
         list.entries.push_back(Entry{invoke, std::move(subscription)});
+        return added;
     }
+    rt::ScopedSubscription Scope(SignalSubscriptionWrapper& subscription, std::size_t type_index);
+    static void Unlink(void* bus, std::uint64_t link, std::size_t type_index, bool owner_gone);
     void RemoveFrom(SignalList& list, SignalIdentifier identifier);
     void ReleaseRetiredIfIdle() {
         if (fire_depth_ == 0 && !retired_.empty()) ReleaseRetired();
@@ -183,6 +226,8 @@ private:
     int fire_depth_ = 0;
     std::deque<std::vector<SignalSubscriptionWrapper*>> copy_buffers_;  // one per nesting level of FireCopy
     std::size_t copy_depth_ = 0;
+    std::uint64_t last_link_ = 0;
+    rt::SubscriptionAnchor anchor_;  // last, so that it expires before the subscriptions are destroyed
 };
 
 }  // namespace fox::core

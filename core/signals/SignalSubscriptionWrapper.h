@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/signals/SignalIdentifier.h"
 
 namespace fox::core {
@@ -23,8 +25,12 @@ protected:
     SignalSubscriptionWrapper(SignalIdentifier identifier, Invoker invoker) : identifier_(identifier), invoker_(invoker) {}
 
 private:
+    friend class SignalBus;
+
     SignalIdentifier identifier_;
     Invoker invoker_;
+    std::uint64_t link_ = 0;   // set for a scoped subscription: what its handle names
+    bool owner_gone_ = false;  // its handle is destroyed: never called again, not even from a copy
 };
 
 }  // namespace fox::core

@@ -4,17 +4,11 @@
 
 namespace fox::core {
 
-TaskQueue::~TaskQueue() {
-    for (const Attachment& a : attached_) {
-        a.task->OnComplete.Remove(a.complete);
-        a.task->OnFailed.Remove(a.failed);
-    }
-}
-
 void TaskQueue::Stop() {
-    for (const Attachment& a : attached_) {
-        a.task->OnComplete.Remove(a.complete);
-        a.task->OnFailed.Remove(a.failed);
+    // Ended as removals, not as a queue that is gone: a completion under way still reaches it.
+    for (Attachment& a : attached_) {
+        a.complete.Reset();
+        a.failed.Reset();
     }
     attached_.clear();
     _tasks.clear();
@@ -28,8 +22,8 @@ void TaskQueue::AddTask(std::shared_ptr<Task> task) {
 void TaskQueue::Detach(Task& task) {
     for (auto it = attached_.begin(); it != attached_.end(); ++it) {
         if (it->task == &task) {
-            task.OnComplete.Remove(it->complete);
-            task.OnFailed.Remove(it->failed);
+            it->complete.Reset();
+            it->failed.Reset();
             attached_.erase(it);
             return;
         }
@@ -46,10 +40,9 @@ void TaskQueue::RunNextTask(Task* finished) {
     _tasks.pop_front();
     started_.push_back(task);
     // Appended after the listeners already attached, which therefore run before the queue moves on.
-    Attachment a{task.get(), {}, {}};
-    a.complete = task->OnComplete.Add([this](Task& t) { RunNextTask(&t); });
-    a.failed = task->OnFailed.Add([this](Task& t, const std::exception_ptr& e) { OnFailed(t, e); });
-    attached_.push_back(a);
+    attached_.push_back(Attachment{task.get(),
+                                   task->OnComplete.Subscribe([this](Task& t) { RunNextTask(&t); }),
+                                   task->OnFailed.Subscribe<&TaskQueue::OnFailed>(this)});
     // A task that cannot be prepared (injected) fails instead of running without its dependencies.
     try {
         OnBeforeTaskStart(*task);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tasks/Task.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 
@@ -17,7 +18,6 @@ namespace fox::core {
 class TaskQueue {
 public:
     TaskQueue() = default;
-    ~TaskQueue();
     TaskQueue(const TaskQueue&) = delete;
     TaskQueue& operator=(const TaskQueue&) = delete;
 
@@ -43,8 +43,8 @@ public:
 private:
     struct Attachment {
         Task* task;
-        rt::Subscription complete;
-        rt::Subscription failed;
+        rt::ScopedSubscription complete;
+        rt::ScopedSubscription failed;
     };
     void Detach(Task& task);
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/di/Container.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/Nullable.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 namespace {
@@ -277,6 +282,127 @@ TEST(SignalBusTest, SendersMayHoldTheNarrowInterface) {
     IFireSignal& sender = bus;
     sender.FireSignal(JumpSignal{.height = 5});
     EXPECT_EQ(got, 5);
+}
+
+// An owner on the heap that connects its member functions, so that a call after its destruction is
+// a use after free under ASan.
+struct Jumper {
+    Jumper(std::string n, std::vector<std::string>* c) : name(std::move(n)), calls(c) {}
+
+    std::string name;
+    std::vector<std::string>* calls;
+    rt::ScopedSubscriptions links;
+
+    void OnJump(const JumpSignal& s) { calls->push_back(name + " jump " + std::to_string(s.height)); }
+    void OnShared(const std::shared_ptr<BaseClassSignal>& s) { calls->push_back(name + " base " + std::to_string(s->value)); }
+    void OnRecord(const DerivedClassSignal& s) { calls->push_back(name + " derived " + std::to_string(s.value)); }
+    void OnOther() { calls->push_back(name + " other"); }
+};
+
+TEST(SignalBusTest, MemberFunctionsConnectToTheSignalTheyTakeForAsLongAsTheHandle) {
+    SignalBus bus;
+    std::vector<std::string> calls;
+    Jumper j{"J", &calls};
+    j.links += bus.Subscribe<&Jumper::OnJump>(&j);
+    j.links += bus.Subscribe<&Jumper::OnShared>(&j);
+    j.links += bus.Subscribe<&Jumper::OnRecord>(&j);
+    j.links += bus.Subscribe<OtherSignal, &Jumper::OnOther>(&j);
+    auto fire_all = [&] {
+        auto base = std::make_shared<BaseClassSignal>();
+        base->value = 2;
+        auto derived = std::make_shared<DerivedClassSignal>();
+        derived->value = 3;
+        bus.FireSignal(JumpSignal{.height = 1});
+        bus.FireSignal(base);
+        bus.FireSignal(derived);
+        bus.FireSignal(OtherSignal{});
+    };
+    fire_all();
+    EXPECT_EQ(calls, (std::vector<std::string>{"J jump 1", "J base 2", "J derived 3", "J other"}));
+    EXPECT_THROW(bus.FireSignal(std::shared_ptr<DerivedClassSignal>()), rt::NullReferenceException);
+
+    calls.clear();
+    j.links.Reset();
+    fire_all();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(bus.SubscriptionCount<JumpSignal>(), 0u);
+}
+
+TEST(SignalBusTest, ScopedSubscriptionsKeepTheirPlaceAndAnswerToTheirIdentifier) {
+    Recorder r;
+    r.Add("A", &r.a);
+    Jumper j{"J", &r.calls};
+    j.links += r.bus.Subscribe<&Jumper::OnJump>(&j);
+    rt::ScopedSubscription lambda =
+        r.bus.SubscribeScoped<JumpSignal>([&r](const JumpSignal&) { r.calls.push_back("L"); }, &r.b);
+    r.Add("C", &r.c);
+    r.bus.FireSignal(JumpSignal{.height = 1});
+    lambda.Reset();
+    r.bus.FireSignal(JumpSignal{.height = 2});
+    r.bus.UnSubscribeFromAll(&j);
+    r.bus.FireSignal(JumpSignal{.height = 3});
+    j.links.Reset();  // already gone by its identifier: nothing left to end
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"A", "J jump 1", "L", "C", "A", "J jump 2", "C", "A", "C"}));
+    EXPECT_EQ(r.bus.SubscriptionCount<JumpSignal>(), 2u);
+
+    {
+        SignalBus gone;
+        j.links += gone.Subscribe<&Jumper::OnJump>(&j);
+    }
+    j.links.Reset();  // outlived its bus: nothing touched
+}
+
+// A's callback ends B's link, by destroying B or by resetting its links, during a fire; C follows.
+struct EndDuringFire : ::testing::TestWithParam<std::tuple<bool, bool>> {};
+
+TEST_P(EndDuringFire, ADestroyedOwnerIsNeverCalledWhileTheCopyStillCallsAResetOne) {
+    auto [safe, destroy] = GetParam();
+    SignalBus bus;
+    std::vector<std::string> calls;
+    int a = 0;
+    auto b = std::make_unique<Jumper>("B", &calls);
+    Jumper c{"C", &calls};
+    bus.Subscribe<JumpSignal>([&, destroy = destroy](const JumpSignal&) {
+        calls.push_back("A");
+        if (destroy) {
+            b.reset();
+        } else {
+            b->links.Reset();
+        }
+    }, &a);
+    b->links += bus.Subscribe<&Jumper::OnJump>(b.get());
+    c.links += bus.Subscribe<&Jumper::OnJump>(&c);
+
+    if (safe) {
+        bus.FireSignalSafe(JumpSignal{});
+    } else {
+        EXPECT_THROW(bus.FireSignal(JumpSignal{}), std::out_of_range);  // the live walk ran out, as ever
+    }
+    std::vector<std::string> expected{"A", "C jump 0"};
+    if (safe && !destroy) expected.insert(expected.begin() + 1, "B jump 0");
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(bus.SubscriptionCount<JumpSignal>(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EndDuringFire, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Safe" : "Live") +
+                                    (std::get<1>(info.param) ? "OwnerDestroyed" : "Reset");
+                         });
+
+TEST(SignalBusTest, AnOwnerDestroyedAfterItsRemovalByIdentifierIsNotCalledByTheCopy) {
+    SignalBus bus;
+    std::vector<std::string> calls;
+    int a = 0;
+    auto b = std::make_unique<Jumper>("B", &calls);
+    bus.Subscribe<JumpSignal>([&](const JumpSignal&) {
+        calls.push_back("A");
+        bus.UnSubscribeFromAll(b.get());  // as an unloading service does first
+        b.reset();
+    }, &a);
+    b->links += bus.Subscribe<&Jumper::OnJump>(b.get());
+    bus.FireSignalSafe(JumpSignal{});
+    EXPECT_EQ(calls, std::vector<std::string>{"A"});
 }
 
 }  // namespace

@@ -14,10 +14,6 @@ ShopTimer::ShopTimer(core::UnityEventProvider* provider, double timeToGo, std::f
     _EndTime = _StartTime + timeToGo;
 }
 
-ShopTimer::~ShopTimer() {
-    Dispose();
-}
-
 double ShopTimer::Now() {
     return engine::Time::unscaledTimeAsDouble();
 }
@@ -29,7 +25,7 @@ double ShopTimer::RemainingSeconds() const {
 void ShopTimer::Run() {
     if (!_subscribedTo) {
         if (core::UnityEventProvider* provider = _Provider.get()) {
-            provider->OnUpdate() += _step;
+            _step = provider->OnUpdate().Subscribe<&ShopTimer::Step>(this);
             _subscribedTo = _Provider;
         }
     }
@@ -58,7 +54,7 @@ void ShopTimer::ForceStop() {
 }
 
 void ShopTimer::Dispose() {
-    if (core::UnityEventProvider* provider = _subscribedTo.get()) provider->OnUpdate() -= _step;
+    _step.Reset();
     _subscribedTo = {};
     _IsRunning = false;
 }

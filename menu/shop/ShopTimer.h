@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/frame/Callback.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/core/Ref.h"
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 #include "runtime/TimeSpan.h"
 
 namespace fox::menu {
@@ -20,7 +20,6 @@ public:
     using TickEvent = rt::Event<const rt::TimeSpan&, ShopTimer&>;
 
     ShopTimer(core::UnityEventProvider* provider, double timeToGo, std::function<void()> callback);
-    ~ShopTimer();
     ShopTimer(const ShopTimer&) = delete;
     ShopTimer& operator=(const ShopTimer&) = delete;
 
@@ -49,8 +48,8 @@ private:
     bool _IsRunning = false;
     double _StartTime = 0;
     double _EndTime = 0;
-    core::Callback<> _step{this, &ShopTimer::Step};
     engine::Ref<core::UnityEventProvider> _subscribedTo;
+    rt::ScopedSubscription _step;  // last: it ends before what Step uses
 };
 
 }  // namespace fox::menu

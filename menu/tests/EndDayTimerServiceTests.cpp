@@ -42,13 +42,12 @@ protected:
         auto* time = engine::GameObject::Create("SharedTime")->AddComponent<backend::Utils::SharedTime>();
         container().RegisterInstance(core::ShareEngineObject(time));
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<SharedTimeContextService>(container());
-        bus->Subscribe<EndDaySecondTimerSignal>([this](const EndDaySecondTimerSignal& s) {
+        links_ += bus->SubscribeScoped<EndDaySecondTimerSignal>([this](const EndDaySecondTimerSignal& s) {
             events.push_back(std::to_string(static_cast<long long>(s.Span.TotalSeconds())));
         }, this);
-        bus->Subscribe<EndDaySignal>([this](const EndDaySignal&) { events.push_back("end"); }, this);
+        links_ += bus->SubscribeScoped<EndDaySignal>([this](const EndDaySignal&) { events.push_back("end"); }, this);
     }
     ~EndDayTimerServiceTest() override {
-        bus->UnSubscribeFromAll(this);
         menu_->UnloadService();
         core_->UnloadService();
     }
@@ -75,6 +74,7 @@ protected:
     std::shared_ptr<core::MainMenuContext> menu_ = std::make_shared<core::MainMenuContext>();
     core::UnityEventProvider* provider = nullptr;
     std::vector<std::string> events;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 TEST_F(EndDayTimerServiceTest, HalfAMinuteBeforeMidnightCountsDownThenRenewsForTheNextDay) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/IScheduledActionCaller.h"
 
 namespace fox::shared {
@@ -66,6 +67,9 @@ public:
 
     rt::Subscription Subscribe(Callback callback) { return state_->callbacks.Add(std::move(callback)); }
     bool Unsubscribe(rt::Subscription subscription) { return state_->callbacks.Remove(subscription); }
+    rt::ScopedSubscription SubscribeScoped(Callback callback) {
+        return state_->callbacks.Subscribe(std::move(callback));
+    }
 
     size_t PendingCalls() const { return state_->calls.size(); }
 
@@ -115,6 +119,9 @@ public:
 
     rt::Subscription Subscribe(Callback callback) { return state_->callbacks.Add(std::move(callback)); }
     bool Unsubscribe(rt::Subscription subscription) { return state_->callbacks.Remove(subscription); }
+    rt::ScopedSubscription SubscribeScoped(Callback callback) {
+        return state_->callbacks.Subscribe(std::move(callback));
+    }
 
     int32_t PendingCalls() const { return state_->calls; }
 

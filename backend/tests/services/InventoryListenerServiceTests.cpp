@@ -25,13 +25,12 @@ protected:
         container().RegisterInstance(bus);
         container().RegisterInstance(context);
         container().RegisterInstance<shared::ISharedLogic>(std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
-        bus->Subscribe<DropCurrencyLocalSignal>([this](const DropCurrencyLocalSignal& s) { drops.push_back(s); },
+        links_ += bus->SubscribeScoped<DropCurrencyLocalSignal>([this](const DropCurrencyLocalSignal& s) { drops.push_back(s); },
                                                 this);
         // What the new profile's default inventory scheduled is not this test's.
         game->engine.OnExecuteScheduled().Invoke();
     }
     ~InventoryListenerServiceTest() override {
-        bus->UnSubscribeFromAll(this);
         context->UnloadService();
     }
     void Change(const char* id, std::int32_t amount) {
@@ -43,6 +42,7 @@ protected:
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::CoreContext> context = std::make_shared<core::CoreContext>();
     std::vector<DropCurrencyLocalSignal> drops;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 TEST_F(InventoryListenerServiceTest, EveryCurrencyChangeOfADeliveryBecomesOneSignalInOrder) {

@@ -50,7 +50,7 @@ protected:
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<core::SceneManagerService>(
                 container());
         manager_->SetSceneLoadingParameters(core::SceneType::Menu, std::make_shared<EmptyScene>());
-        bus_->Subscribe<core::StartLoadSceneSignal>(
+        links_ += bus_->SubscribeScoped<core::StartLoadSceneSignal>(
             [this](const core::StartLoadSceneSignal& s) {
                 loads_.push_back(core::SceneTypes::Name(s.SceneType));
             },
@@ -59,7 +59,6 @@ protected:
     }
     ~SceneChoiceTest() override {
         InitialTutorialRunTask::SetTutorialStarter(nullptr);
-        bus_->UnSubscribeFromAll(this);
     }
 
     bool RunChoice() {
@@ -80,6 +79,7 @@ protected:
     std::shared_ptr<core::TaskQueue> queue_;
     std::vector<std::string> loads_;
     std::string error_;
+    rt::ScopedSubscriptions links_;
 };
 
 TEST_F(SceneChoiceTest, WithoutAnInitialTutorialTheMenuLoads) {

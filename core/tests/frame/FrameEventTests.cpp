@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/frame/CoroutineExecutor.h"
@@ -13,6 +14,7 @@
 #include "core/frame/UpdateProvider.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/coroutine/YieldInstructions.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 namespace {
@@ -59,6 +61,44 @@ TEST(FrameEventTest, DuplicatesRunTwiceAndRemoveTakesTheLastEqualOne) {
     event.Invoke();
     EXPECT_EQ(counter.n, 3);
     EXPECT_EQ(event.Count(), empty + 1);
+}
+
+// An owner on the heap, so that a call after its destruction is a use after free under ASan.
+struct Ticker {
+    Ticker(std::string n, std::vector<std::string>* c) : name(std::move(n)), calls(c) {}
+
+    std::string name;
+    std::vector<std::string>* calls;
+    rt::ScopedSubscription link;
+
+    void Paused(bool paused) { calls->push_back(name + (paused ? " paused" : " resumed")); }
+};
+
+TEST(FrameEventTest, AScopedCallbackRunsWhileItsHandleLivesAndNeverOnceItsOwnerIsGone) {
+    FrameEvent<bool> event;
+    std::vector<std::string> calls;
+    auto b = std::make_unique<Ticker>("b", &calls);
+    auto c = std::make_unique<Ticker>("c", &calls);
+    rt::ScopedSubscription first = event.Subscribe([&](bool) {
+        calls.push_back("a");
+        b.reset();
+        if (c) c->link.Reset();
+    });
+    b->link = event.Subscribe<&Ticker::Paused>(b.get());
+    c->link = event.Subscribe<&Ticker::Paused>(c.get());
+    EXPECT_EQ(event.Count(), 4u);
+    // b is gone, so not even this dispatch calls it; c's reset counts from the next dispatch.
+    event.Invoke(true);
+    event.Invoke(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c paused", "a"}));
+    EXPECT_EQ(event.Count(), 2u);
+
+    auto outlived = std::make_unique<FrameEvent<bool>>();
+    c->link = outlived->Subscribe<&Ticker::Paused>(c.get());
+    outlived.reset();
+    c.reset();  // its handle outlived the event: nothing touched
+    first.Reset();
+    EXPECT_EQ(event.Count(), 1u);
 }
 
 TEST_F(FrameEventsTest, UpdateProviderTicksOncePerFrameWhileActive) {

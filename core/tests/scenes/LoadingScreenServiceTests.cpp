@@ -35,13 +35,12 @@ protected:
     LoadingScreenTest() {
         container().RegisterInstance<SignalBus>(bus_);
         container().RegisterInstance<ILoadingScreenView>(view_);
-        bus_->Subscribe<LoadingScreenHideSignal>([this](const LoadingScreenHideSignal&) { ++hides_; }, this);
-        bus_->Subscribe<LoadingFinishedSignal>([this](const LoadingFinishedSignal&) { ++finished_; }, this);
+        links_ += bus_->SubscribeScoped<LoadingScreenHideSignal>([this](const LoadingScreenHideSignal&) { ++hides_; }, this);
+        links_ += bus_->SubscribeScoped<LoadingFinishedSignal>([this](const LoadingFinishedSignal&) { ++finished_; }, this);
         screen_ =
             ServiceInitializationExtensions::RegisterAndLoadNewService<LoadingScreenService>(container());
         view_->calls.clear();
     }
-    ~LoadingScreenTest() override { bus_->UnSubscribeFromAll(this); }
 
     void Check(EventType type) { bus_->FireSignal(LoadingScreenCheckSignal{type}); }
     void Loaded(SceneType type) { bus_->FireSignal(LoadedSceneSignal{type}); }
@@ -51,6 +50,7 @@ protected:
     std::shared_ptr<LoadingScreenService> screen_;
     int hides_ = 0;
     int finished_ = 0;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 TEST_F(LoadingScreenTest, MenuHidesOnceItsWeaponHasReportedIn) {

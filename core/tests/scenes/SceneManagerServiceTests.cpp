@@ -32,24 +32,23 @@ protected:
         EXPECT_TRUE(outcome->completed) << outcome->error;
         manager_ = container().Resolve<SceneManagerService>();
         bus_ = container().Resolve<SignalBus>();
-        bus_->Subscribe<StartLoadSceneSignal>(
+        links_ += bus_->SubscribeScoped<StartLoadSceneSignal>(
             [this](const StartLoadSceneSignal& s) {
                 signals_.push_back("start " + SceneTypes::Name(s.SceneType));
             },
             this);
-        bus_->Subscribe<UnloadedSceneSignal>(
+        links_ += bus_->SubscribeScoped<UnloadedSceneSignal>(
             [this](const UnloadedSceneSignal& s) {
                 signals_.push_back("unloaded " + SceneTypes::Name(s.UnloadedSceneType));
             },
             this);
-        bus_->Subscribe<LoadedSceneSignal>(
+        links_ += bus_->SubscribeScoped<LoadedSceneSignal>(
             [this](const LoadedSceneSignal& s) {
                 signals_.push_back("loaded " + SceneTypes::Name(s.LoadedSceneType));
             },
             this);
     }
     ~SceneManagerTest() override {
-        bus_->UnSubscribeFromAll(this);
         MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
     }
 
@@ -63,6 +62,7 @@ protected:
     std::shared_ptr<SceneManagerService> manager_;
     std::shared_ptr<SignalBus> bus_;
     std::vector<std::string> signals_;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 TEST_F(SceneManagerTest, StartsOnTheActiveScene) {

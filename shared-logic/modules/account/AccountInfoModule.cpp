@@ -56,9 +56,7 @@ std::string TitleForm(std::string word) {
 
 }  // namespace
 
-AccountInfoModule::~AccountInfoModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+AccountInfoModule::~AccountInfoModule() = default;
 
 AccountInfoModuleState& AccountInfoModule::Checked() const {
     if (!State) throw rt::NullReferenceException();
@@ -67,9 +65,8 @@ AccountInfoModuleState& AccountInfoModule::Checked() const {
 
 void AccountInfoModule::OnInjected() {
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<SetAvatarIdSharedLogicSignal>(
-        [this](const std::shared_ptr<SetAvatarIdSharedLogicSignal>& s) { OnSetAvatarId(*s); }, this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<&AccountInfoModule::OnSetAvatarId>(this);
 }
 
 void AccountInfoModule::MakeDefaultState() {

@@ -7,6 +7,7 @@
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/Nullable.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/BotNicknamesDef.h"
 #include "shared-logic/definitions/records/NicknamesGenerationDef.h"
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<RandomModule> _RandomModule;
     std::shared_ptr<DefsList<NicknamesGenerationDef>> _NicknamesGenerationDefs;
     std::shared_ptr<DefsList<BotNicknamesDef>> _BotNicknamesDefs;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

@@ -10,9 +10,7 @@
 
 namespace fox::shared {
 
-AdRewardModule::~AdRewardModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+AdRewardModule::~AdRewardModule() = default;
 
 AdRewardState& AdRewardModule::Checked() const {
     if (!State) throw rt::NullReferenceException();
@@ -26,13 +24,10 @@ void AdRewardModule::OnInjected() {
     AdLobbyRewardAction.emplace(ScheduledActionCaller());
     AdRewardChanged.emplace(ScheduledActionCaller());
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<InitAdRewardSharedLogicSignal>(
-        [this](const std::shared_ptr<InitAdRewardSharedLogicSignal>&) { OnInitAdReward(); }, this);
-    _SignalBus->Subscribe<AdRewardSharedLogicSignal>(
-        [this](const std::shared_ptr<AdRewardSharedLogicSignal>& s) { OnAdReward(*s); }, this);
-    _SignalBus->Subscribe<AdLobbyRewardSharedLogicSignal>(
-        [this](const std::shared_ptr<AdLobbyRewardSharedLogicSignal>& s) { OnAdLobbyReward(*s); }, this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<InitAdRewardSharedLogicSignal, &AdRewardModule::OnInitAdReward>(this);
+    _links += _SignalBus->Subscribe<&AdRewardModule::OnAdReward>(this);
+    _links += _SignalBus->Subscribe<&AdRewardModule::OnAdLobbyReward>(this);
 }
 
 std::int64_t AdRewardModule::GetCooldownTimestamps(const std::string& type) const {

@@ -9,6 +9,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/AdRewardDef.h"
@@ -68,6 +69,7 @@ private:
     std::shared_ptr<DefsList<AdRewardDef>> _AdRewardDefs;
     // Room for per-type processors; none exists yet and the module neither fills nor calls them.
     std::vector<std::shared_ptr<BaseAdRewardProcessor>> _Processors;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

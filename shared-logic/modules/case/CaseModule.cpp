@@ -36,9 +36,7 @@ float MinOf(float a, float b) {
 
 CaseModule::CaseModule() = default;
 
-CaseModule::~CaseModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+CaseModule::~CaseModule() = default;
 
 void CaseModule::OnInjected() {
     CaseConstructedAction.emplace(ScheduledActionCaller());
@@ -48,20 +46,12 @@ void CaseModule::OnInjected() {
     _CellsProcessors = {std::make_shared<CellCustomCostProcessor>(),
                         std::make_shared<CountRewardsProcessor::PoolProcessor>()};
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<ConstructCaseSharedLogicSignal>(
-        [this](const std::shared_ptr<ConstructCaseSharedLogicSignal>& s) { OnConstructCaseSignal(*s); },
-        this);
-    _SignalBus->Subscribe<ChangeItemCountSharedLogicSignal>(
-        [this](const std::shared_ptr<ChangeItemCountSharedLogicSignal>& s) { OnItemCountChangedSignal(*s); },
-        this);
-    _SignalBus->Subscribe<UpdateDoublePriceCooldownSharedLogicSignal>(
-        [this](const std::shared_ptr<UpdateDoublePriceCooldownSharedLogicSignal>&) {
-            CheckMultiplierCooldown();
-        },
-        this);
-    _SignalBus->Subscribe<ConsoleCaseRewardSetTimerSignal>(
-        [this](const std::shared_ptr<ConsoleCaseRewardSetTimerSignal>& s) { OnConsoleSetTimer(*s); }, this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<&CaseModule::OnConstructCaseSignal>(this);
+    _links += _SignalBus->Subscribe<&CaseModule::OnItemCountChangedSignal>(this);
+    _links += _SignalBus->Subscribe<UpdateDoublePriceCooldownSharedLogicSignal,
+                                    &CaseModule::CheckMultiplierCooldown>(this);
+    _links += _SignalBus->Subscribe<&CaseModule::OnConsoleSetTimer>(this);
 }
 
 rt::Bytes CaseModule::SerializedState() {

@@ -10,6 +10,7 @@
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/Nullable.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/ItemCaseCellGroupDef.h"
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<CaseConstructor> _CaseConstructor;
     // Run in order over the drawn cells before the rewards are given.
     std::vector<std::shared_ptr<ICellsProcessor>> _CellsProcessors;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

@@ -45,13 +45,7 @@ bool Contains(const std::vector<rt::Nullable<std::string>>& ids, const rt::Nulla
 
 }  // namespace
 
-ContractModule::~ContractModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-    if (_ChallengesModule) {
-        _ChallengesModule->OnChallengeComplete.Remove(_onComplete);
-        _ChallengesModule->OnChallengeUpdate.Remove(_onUpdate);
-    }
-}
+ContractModule::~ContractModule() = default;
 
 void ContractModule::OnInjected() {
     ContractStarted.emplace(ScheduledActionCaller());
@@ -62,19 +56,15 @@ void ContractModule::OnInjected() {
     SlotBought.emplace(ScheduledActionCaller());
     RewardTaken.emplace(ScheduledActionCaller());
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<InitContractsSharedLogicSignal>(
-        [this](const std::shared_ptr<InitContractsSharedLogicSignal>&) { Initialize(); }, this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<InitContractsSharedLogicSignal, &ContractModule::Initialize>(this);
 }
 
 void ContractModule::OnDependenciesResolved() {
     if (!_ChallengesModule) return;
-    _ChallengesModule->OnChallengeComplete.Remove(_onComplete);
-    _ChallengesModule->OnChallengeUpdate.Remove(_onUpdate);
-    _onComplete = _ChallengesModule->OnChallengeComplete.Add(
-        [this](const std::string& id) { OnChallengeCompleted(id); });
-    _onUpdate = _ChallengesModule->OnChallengeUpdate.Add(
-        [this](const std::shared_ptr<ChallengeState>& state) { OnChallengeUpdate(state); });
+    _onComplete =
+        _ChallengesModule->OnChallengeComplete.Subscribe<&ContractModule::OnChallengeCompleted>(this);
+    _onUpdate = _ChallengesModule->OnChallengeUpdate.Subscribe<&ContractModule::OnChallengeUpdate>(this);
 }
 
 void ContractModule::MakeDefaultState() {

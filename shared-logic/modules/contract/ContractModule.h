@@ -10,6 +10,7 @@
 #include "core/signals/SignalBus.h"
 #include "runtime/Event.h"
 #include "runtime/Nullable.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/ContractChallengeDef.h"
@@ -99,8 +100,10 @@ private:
     std::shared_ptr<DefsList<ContractDef>> _ContractDefs;
     std::shared_ptr<DefsList<ContractChallengeDef>> _ContractChallengeDefs;
 
-    rt::Subscription _onComplete;
-    rt::Subscription _onUpdate;
+    // Last: the subscriptions end before what they use.
+    rt::ScopedSubscription _onComplete;
+    rt::ScopedSubscription _onUpdate;
+    rt::ScopedSubscriptions _links;
 };
 
 }  // namespace fox::shared

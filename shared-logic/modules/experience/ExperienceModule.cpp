@@ -11,20 +11,17 @@
 
 namespace fox::shared {
 
-ExperienceModule::~ExperienceModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+ExperienceModule::~ExperienceModule() = default;
 
 void ExperienceModule::OnInjected() {
     ExperienceUpdated.emplace(ScheduledActionCaller());
     LevelUpdated.emplace(ScheduledActionCaller());
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<AddExperienceSharedLogicSignal>(
-        [this](const std::shared_ptr<AddExperienceSharedLogicSignal>& s) { OnAddExperience(*s); }, this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<&ExperienceModule::OnAddExperience>(this);
     // The level follows the experience item whatever changed its count (a drop, a pack, a case, a
     // count change), as an engine built from the stored profile would compute it.
-    _SignalBus->Subscribe<ItemCountChangedSignal>(
+    _links += _SignalBus->SubscribeScoped<ItemCountChangedSignal>(
         [this](const std::shared_ptr<ItemCountChangedSignal>& s) {
             if (!addingExperience_ && s->ItemId.ValueOr(std::string()) == "EXPERIENCE") UpdateLevel();
         },

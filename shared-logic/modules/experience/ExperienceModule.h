@@ -7,6 +7,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/PlayerLevelsDef.h"
@@ -63,6 +64,7 @@ private:
     std::int32_t _NextLevelExperience = 0;
     bool addingExperience_ = false;
     rt::Nullable<rt::Bytes> _StoredState;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

@@ -59,9 +59,7 @@ bool EqualsIgnoreCase(const std::string& a, const char* b) {
 
 }  // namespace
 
-InventoryModule::~InventoryModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+InventoryModule::~InventoryModule() = default;
 
 protocol::Inventory& InventoryModule::Inv() {
     return *Inventory();
@@ -108,31 +106,18 @@ void InventoryModule::OnInjected() {
         _ItemsModule ? DefinitionsWrapper(_ItemsModule->ItemDefinitionDatas) : DefinitionsWrapper();
     if (!_SignalBus) throw std::logic_error("The inventory module has no signal bus");
     core::SignalBus& bus = *_SignalBus;
-    bus.Subscribe<EquipItemSharedLogicSignal>(
-        [this](const std::shared_ptr<EquipItemSharedLogicSignal>& s) { EquipItem(*s); }, this);
-    bus.Subscribe<ChangeItemCountSharedLogicSignal>(
+    _links += bus.Subscribe<&InventoryModule::EquipItem>(this);
+    _links += bus.SubscribeScoped<ChangeItemCountSharedLogicSignal>(  // ChangeCount is overloaded
         [this](const std::shared_ptr<ChangeItemCountSharedLogicSignal>& s) { ChangeCount(*s); }, this);
-    bus.Subscribe<UnlockUpgradeSharedLogicSignal>(
-        [this](const std::shared_ptr<UnlockUpgradeSharedLogicSignal>& s) { UnlockUpgrade(*s); }, this);
-    bus.Subscribe<EquipUpgradeSharedLogicSignal>(
-        [this](const std::shared_ptr<EquipUpgradeSharedLogicSignal>& s) { EquipUpgrade(*s); }, this);
-    bus.Subscribe<UnEquipUpgradeSharedLogicSignal>(
-        [this](const std::shared_ptr<UnEquipUpgradeSharedLogicSignal>& s) { UnEquipUpgrade(*s); }, this);
-    bus.Subscribe<SelectDefaultEquipmentSharedLogicSignal>(
-        [this](const std::shared_ptr<SelectDefaultEquipmentSharedLogicSignal>& s) {
-            SelectDefaultEquipment(*s);
-        },
-        this);
-    bus.Subscribe<UpgradeItemLevelSharedLogicSignal>(
-        [this](const std::shared_ptr<UpgradeItemLevelSharedLogicSignal>& s) { UpgradeItemLevel(*s); }, this);
-    bus.Subscribe<UpgradeLevelDependendItemsSignal>(
-        [this](const UpgradeLevelDependendItemsSignal& s) { UpgradeLevelDependendItems(s); }, this);
-    bus.Subscribe<GiveAllSharedLogicSignal>(
-        [this](const std::shared_ptr<GiveAllSharedLogicSignal>&) { GiveAll(); }, this);
-    bus.Subscribe<UnlockItemSharedLogicSignal>(
-        [this](const std::shared_ptr<UnlockItemSharedLogicSignal>& s) { UnlockItem(*s); }, this);
-    bus.Subscribe<UnlockAllSharedLogicSignal>(
-        [this](const std::shared_ptr<UnlockAllSharedLogicSignal>&) { UnlockAll(); }, this);
+    _links += bus.Subscribe<&InventoryModule::UnlockUpgrade>(this);
+    _links += bus.Subscribe<&InventoryModule::EquipUpgrade>(this);
+    _links += bus.Subscribe<&InventoryModule::UnEquipUpgrade>(this);
+    _links += bus.Subscribe<&InventoryModule::SelectDefaultEquipment>(this);
+    _links += bus.Subscribe<&InventoryModule::UpgradeItemLevel>(this);
+    _links += bus.Subscribe<&InventoryModule::UpgradeLevelDependendItems>(this);
+    _links += bus.Subscribe<GiveAllSharedLogicSignal, &InventoryModule::GiveAll>(this);
+    _links += bus.Subscribe<&InventoryModule::UnlockItem>(this);
+    _links += bus.Subscribe<UnlockAllSharedLogicSignal, &InventoryModule::UnlockAll>(this);
 }
 
 // State

@@ -7,6 +7,7 @@
 
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/Inventory.h"
@@ -98,6 +99,7 @@ private:
 
     DefinitionsWrapper _DefinitionsWrapper;
     std::optional<ChangeCountStrategyFactory> _changeCountFactory;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 
     protocol::Inventory& Inv();
     void ChangeCount(const std::string& id, std::int32_t amount);

@@ -21,9 +21,7 @@
 
 namespace fox::shared {
 
-KeysModule::~KeysModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+KeysModule::~KeysModule() = default;
 
 std::optional<AchievementKeysType> KeysModule::AchievementKeyByPointType(protocol::PointType point) {
     using P = protocol::PointType;
@@ -96,16 +94,15 @@ void KeysModule::OnInjected() {
     _KeysStorageSettings = _KeysStorageDefs && !_KeysStorageDefs->empty() ? _KeysStorageDefs->front() : nullptr;
 
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<AddAchievementKeysSharedLogicSignal>(
-        [this](const std::shared_ptr<AddAchievementKeysSharedLogicSignal>& s) { OnAddAchievementKeys(*s); }, this);
-    _SignalBus->Subscribe<RefillStorageKeysSharedLogicSignal>(
-        [this](const std::shared_ptr<RefillStorageKeysSharedLogicSignal>&) { OnRefillStorageKeys(); }, this);
-    _SignalBus->Subscribe<AutoAddStorageKeysSharedLogicSignal>(
-        [this](const std::shared_ptr<AutoAddStorageKeysSharedLogicSignal>&) { OnAutoAddStorageKeys(); }, this);
-    _SignalBus->Subscribe<RequestMissedAutoKeysSharedLogicSignal>(
-        [this](const std::shared_ptr<RequestMissedAutoKeysSharedLogicSignal>&) { OnRequestMissedAutoKeys(); },
-        this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<&KeysModule::OnAddAchievementKeys>(this);
+    _links +=
+        _SignalBus->Subscribe<RefillStorageKeysSharedLogicSignal, &KeysModule::OnRefillStorageKeys>(this);
+    _links +=
+        _SignalBus->Subscribe<AutoAddStorageKeysSharedLogicSignal, &KeysModule::OnAutoAddStorageKeys>(this);
+    _links +=
+        _SignalBus->Subscribe<RequestMissedAutoKeysSharedLogicSignal, &KeysModule::OnRequestMissedAutoKeys>(
+            this);
 }
 
 void KeysModule::MakeDefaultState() {

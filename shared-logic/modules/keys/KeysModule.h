@@ -10,6 +10,7 @@
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/Dictionary.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/data/Item.h"
 #include "shared-logic/data/PointType.h"
@@ -93,6 +94,7 @@ private:
     std::shared_ptr<DefsList<AchievementKeysDef>> _AchievementKeysDefs;
     std::shared_ptr<KeysStorageDef> _KeysStorageSettings;
     rt::Dictionary<AchievementKeysType, std::shared_ptr<AchievementKeysDef>> _AchievementKeysDefByType;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

@@ -9,9 +9,7 @@
 
 namespace fox::shared {
 
-LeagueModule::~LeagueModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+LeagueModule::~LeagueModule() = default;
 
 std::int32_t LeagueModule::Scores() {
     if (!State) MakeDefaultState();
@@ -27,10 +25,8 @@ void LeagueModule::OnInjected() {
     UpdateCurrentLeague();
 
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<UpdateLeagueScoresSharedLogicSignal>(
-        [this](const std::shared_ptr<UpdateLeagueScoresSharedLogicSignal>& s) { OnUpdateLeagueScores(*s); },
-        this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<&LeagueModule::OnUpdateLeagueScores>(this);
 }
 
 void LeagueModule::SerializedState(const rt::Bytes& value) {

@@ -8,6 +8,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/LeagueDef.h"
@@ -54,6 +55,7 @@ private:
     std::shared_ptr<DefsList<LeagueScoresChangeDef>> _LeagueScoresChangeDefs;
     std::vector<std::shared_ptr<League>> _Leagues;
     std::shared_ptr<SubLeague> _CurrentLeague;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

@@ -11,9 +11,7 @@
 
 namespace fox::shared {
 
-ProgressionModule::~ProgressionModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+ProgressionModule::~ProgressionModule() = default;
 
 ProgressionModuleState& ProgressionModule::Checked() const {
     if (!State) throw rt::NullReferenceException();
@@ -23,13 +21,10 @@ ProgressionModuleState& ProgressionModule::Checked() const {
 void ProgressionModule::OnInjected() {
     ReportForDaysAction.emplace(ScheduledActionCaller());
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<GameLoadedSharedLogicSignal>(
-        [this](const std::shared_ptr<GameLoadedSharedLogicSignal>& s) { OnGameLoaded(*s); }, this);
-    _SignalBus->Subscribe<BattleStartedSharedLogicSignal>(
-        [this](const std::shared_ptr<BattleStartedSharedLogicSignal>& s) { OnBattleStarted(*s); }, this);
-    _SignalBus->Subscribe<EndBattleSharedLogicSignal>(
-        [this](const std::shared_ptr<EndBattleSharedLogicSignal>& s) { OnEndBattle(*s); }, this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<&ProgressionModule::OnGameLoaded>(this);
+    _links += _SignalBus->Subscribe<&ProgressionModule::OnBattleStarted>(this);
+    _links += _SignalBus->Subscribe<&ProgressionModule::OnEndBattle>(this);
 }
 
 void ProgressionModule::MakeDefaultState() {

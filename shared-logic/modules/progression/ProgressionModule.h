@@ -8,6 +8,7 @@
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/DateTime.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/records/ProgressionModuleState.h"
@@ -53,6 +54,7 @@ private:
     void OnEndBattle(const EndBattleSharedLogicSignal& signal);
 
     std::shared_ptr<core::SignalBus> _SignalBus;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

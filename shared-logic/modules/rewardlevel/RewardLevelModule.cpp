@@ -10,18 +10,15 @@
 
 namespace fox::shared {
 
-RewardLevelModule::~RewardLevelModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+RewardLevelModule::~RewardLevelModule() = default;
 
 void RewardLevelModule::OnInjected() {
     OnDeltaChanged.emplace(ScheduledActionCaller());
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<LevelUpSharedSignal>(
-        [this](const std::shared_ptr<LevelUpSharedSignal>&) { OnLevelUp(); }, this);
-    _SignalBus->Subscribe<NextRewardLevelSharedLogicSignal>(
-        [this](const std::shared_ptr<NextRewardLevelSharedLogicSignal>&) { OnNextRewardLevel(); }, this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<LevelUpSharedSignal, &RewardLevelModule::OnLevelUp>(this);
+    _links +=
+        _SignalBus->Subscribe<NextRewardLevelSharedLogicSignal, &RewardLevelModule::OnNextRewardLevel>(this);
 }
 
 std::int32_t RewardLevelModule::ExperienceLevel() const {

@@ -8,6 +8,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/experience/ExperienceModule.h"
@@ -44,6 +45,7 @@ private:
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<ExperienceModule> _ExperienceModule;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

@@ -6,16 +6,14 @@
 
 namespace fox::shared {
 
-SignalsRouterModule::~SignalsRouterModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+SignalsRouterModule::~SignalsRouterModule() = default;
 
 void SignalsRouterModule::OnInjected() {
     // The signals' table also registers them for reading commands in text mode.
     SharedLogicSignals::All();
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<SharedLogicTestSignal>(
+    _links.Reset();
+    _links += _SignalBus->SubscribeScoped<SharedLogicTestSignal>(
         [this](const std::shared_ptr<SharedLogicTestSignal>&) { Log("All works!"); }, this);
 }
 

@@ -5,6 +5,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/records/SignalsRouterModuleState.h"
 #include "shared-logic/signals/ISharedLogicSignal.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     std::shared_ptr<core::SignalBus> _SignalBus;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

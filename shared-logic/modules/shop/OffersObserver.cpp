@@ -17,15 +17,11 @@
 
 namespace fox::shared {
 
-OffersObserver::~OffersObserver() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-    if (_subscribedBus && _subscribedBus != _SignalBus) _subscribedBus->UnSubscribeFromAll(this);
-}
+OffersObserver::~OffersObserver() = default;
 
 void OffersObserver::OnInjected() {
     if (!_SignalBus) throw std::logic_error("The offers observer has no signal bus");
-    _SignalBus->Subscribe<OfferSubscriptionSignal>(
-        [this](const std::shared_ptr<OfferSubscriptionSignal>& signal) { FillOfferMap(*signal); }, this);
+    _links += _SignalBus->Subscribe<&OffersObserver::FillOfferMap>(this);
 
     subscribables = {std::make_shared<ChangeItemCountSubs>(_SignalBus), std::make_shared<LevelUpSubs>(_SignalBus),
                      std::make_shared<NotEnoughCurrencySubs>(_SignalBus)};
@@ -63,9 +59,9 @@ void OffersObserver::FillOfferMap(const OfferSubscriptionSignal& signal) {
 }
 
 void OffersObserver::SubscribeUpdates(const std::shared_ptr<core::SignalBus>& bus) {
-    _subscribedBus = bus;
     for (const auto& entry : _OfferMap)
-        bus->SubscribeDynamic([this](const core::ObjectPtr& signal) { Update(signal); }, *entry.first, this);
+        _links += bus->SubscribeDynamicScoped([this](const core::ObjectPtr& signal) { Update(signal); },
+                                              *entry.first, this);
 }
 
 void OffersObserver::CheckOffers() {

@@ -11,6 +11,7 @@
 #include "core/signals/SignalBus.h"
 #include "runtime/Object.h"
 #include "runtime/OrderedMap.h"
+#include "runtime/ScopedSubscription.h"
 #include "runtime/Type.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/ItemPackDef.h"
@@ -83,8 +84,7 @@ private:
     ExpressionFunctions subscribables;
     ExpressionFunctions executabales;
     std::shared_ptr<ItemShopOfferDef> _TempOffer;
-    // The bus Update is subscribed on.
-    std::shared_ptr<core::SignalBus> _subscribedBus;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

@@ -53,29 +53,25 @@ std::string ToUpper(std::string text) {
 
 }  // namespace
 
-ShopModule::~ShopModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+ShopModule::~ShopModule() = default;
 
 void ShopModule::OnInjected() {
     ShopUpdated = std::make_unique<ScheduledAction<ShopTabType>>(ScheduledActionCaller());
     if (!_SignalBus) throw std::logic_error("The shop module has no signal bus");
     core::SignalBus& bus = *_SignalBus;
-    bus.Subscribe<BuyShopItemSharedLogicSignal>(
-        [this](const std::shared_ptr<BuyShopItemSharedLogicSignal>& s) { BuyItem(*s); }, this);
-    bus.Subscribe<InitShopSharedLogicSignal>([this](const std::shared_ptr<InitShopSharedLogicSignal>&) { InitShop(); },
-                                             this);
-    bus.Subscribe<UpdateShopTabSharedLogicSignal>(
-        [this](const std::shared_ptr<UpdateShopTabSharedLogicSignal>& s) { UpdateShopTab(s->ShopTabType); }, this);
-    bus.Subscribe<ConstructOfferSignal>(
-        [this](const std::shared_ptr<ConstructOfferSignal>& s) { OnOfferTriggered(*s); }, this);
-    bus.Subscribe<ForceShowOfferSignals>(
-        [this](const std::shared_ptr<ForceShowOfferSignals>& s) { ForceShowOffer(s->OfferName.ValueOr(std::string())); },
+    _links += bus.Subscribe<&ShopModule::BuyItem>(this);
+    _links += bus.Subscribe<InitShopSharedLogicSignal, &ShopModule::InitShop>(this);
+    _links += bus.SubscribeScoped<UpdateShopTabSharedLogicSignal>(
+        [this](const std::shared_ptr<UpdateShopTabSharedLogicSignal>& s) { UpdateShopTab(s->ShopTabType); },
         this);
-    bus.Subscribe<ForceHideAllOfferSignals>(
-        [this](const std::shared_ptr<ForceHideAllOfferSignals>&) { ForceHideAllOffers(); }, this);
-    bus.Subscribe<ChangeItemCountSharedLogicSignal>(
-        [this](const std::shared_ptr<ChangeItemCountSharedLogicSignal>&) { EnsureObserver(); }, this);
+    _links += bus.Subscribe<&ShopModule::OnOfferTriggered>(this);
+    _links += bus.SubscribeScoped<ForceShowOfferSignals>(
+        [this](const std::shared_ptr<ForceShowOfferSignals>& s) {
+            ForceShowOffer(s->OfferName.ValueOr(std::string()));
+        },
+        this);
+    _links += bus.Subscribe<ForceHideAllOfferSignals, &ShopModule::ForceHideAllOffers>(this);
+    _links += bus.Subscribe<ChangeItemCountSharedLogicSignal, &ShopModule::EnsureObserver>(this);
 
     if (_ExpressionEvaluator) {
         // The getter lives in the evaluator: it must not keep the experience module alive.

@@ -7,6 +7,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/ItemPackDef.h"
@@ -91,6 +92,7 @@ private:
     std::shared_ptr<InventoryModule> _InventoryModule;
 
     std::shared_ptr<OffersObserver> _OfferObserver;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

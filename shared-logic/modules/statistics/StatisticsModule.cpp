@@ -17,9 +17,7 @@ void AddTo(rt::Nullable<Map>& map, const K& key, std::int32_t amount) {
 
 }  // namespace
 
-StatisticsModule::~StatisticsModule() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+StatisticsModule::~StatisticsModule() = default;
 
 StatisticsModuleState& StatisticsModule::Checked() const {
     if (!State) throw rt::NullReferenceException();
@@ -28,12 +26,9 @@ StatisticsModuleState& StatisticsModule::Checked() const {
 
 void StatisticsModule::OnInjected() {
     if (!_SignalBus) return;
-    _SignalBus->UnSubscribeFromAll(this);
-    _SignalBus->Subscribe<EndGamePlayerStatisticSharedLogicSignal>(
-        [this](const std::shared_ptr<EndGamePlayerStatisticSharedLogicSignal>& s) { OnEndGamePlayerStatistic(*s); },
-        this);
-    _SignalBus->Subscribe<AchievementAddedSignal>(
-        [this](const std::shared_ptr<AchievementAddedSignal>& s) { OnAchievementAdded(*s); }, this);
+    _links.Reset();
+    _links += _SignalBus->Subscribe<&StatisticsModule::OnEndGamePlayerStatistic>(this);
+    _links += _SignalBus->Subscribe<&StatisticsModule::OnAchievementAdded>(this);
 }
 
 void StatisticsModule::MakeDefaultState() {

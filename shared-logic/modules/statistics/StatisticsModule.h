@@ -6,6 +6,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/records/StatisticsModuleState.h"
 
@@ -37,6 +38,7 @@ private:
     void OnAchievementAdded(const AchievementAddedSignal& signal);
 
     std::shared_ptr<core::SignalBus> _SignalBus;
+    rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::shared

@@ -56,19 +56,17 @@ struct CaseGame : test::InventoryTestGame {
         module->CaseConstructedAction->Subscribe(
             [this](const std::shared_ptr<CompleteCaseData>& opened) { cases.push_back(opened); });
         auto& bus = *engine.SignalBus();
-        bus.Subscribe<ChangeItemCountSharedLogicSignal>(
+        links_ += bus.SubscribeScoped<ChangeItemCountSharedLogicSignal>(
             [this](const std::shared_ptr<ChangeItemCountSharedLogicSignal>& s) {
                 fired.push_back(s->Id.ValueOr("null") + " " + std::to_string(s->Amount));
             },
             this);
-        bus.Subscribe<UpdateShopTabSharedLogicSignal>(
+        links_ += bus.SubscribeScoped<UpdateShopTabSharedLogicSignal>(
             [this](const std::shared_ptr<UpdateShopTabSharedLogicSignal>& s) {
                 fired.push_back("tab " + std::to_string(static_cast<int>(s->ShopTabType)));
             },
             this);
     }
-    ~CaseGame() { engine.SignalBus()->UnSubscribeFromAll(this); }
-
     // The signal as a routed command at `time`, then the scheduled actions.
     void Send(std::shared_ptr<ISharedLogicSignal> signal, rt::DateTime time = March1) {
         auto command = SignalCommand(engine.CommandSerialNumber() + 1, std::move(signal));
@@ -88,6 +86,7 @@ struct CaseGame : test::InventoryTestGame {
     std::shared_ptr<RandomModule> random;
     std::vector<std::shared_ptr<CompleteCaseData>> cases;
     std::vector<std::string> fired;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 // An independent generator from `seed`, for what the rules should draw next.

@@ -20,19 +20,17 @@ struct Shop : test::InventoryTestGame {
         module = engine.GetModule<IAPShopModule>();
         module->IAPPackBought->Subscribe([this](const std::string& id) { bought.push_back(id); });
         auto& bus = *engine.SignalBus();
-        bus.Subscribe<ChangeItemCountSharedLogicSignal>(
+        links_ += bus.SubscribeScoped<ChangeItemCountSharedLogicSignal>(
             [this](const std::shared_ptr<ChangeItemCountSharedLogicSignal>& s) {
                 fired.push_back("count " + s->Id.ValueOr("null") + " " + std::to_string(s->Amount));
             },
             this);
-        bus.Subscribe<UnlockItemSharedLogicSignal>(
+        links_ += bus.SubscribeScoped<UnlockItemSharedLogicSignal>(
             [this](const std::shared_ptr<UnlockItemSharedLogicSignal>& s) {
                 fired.push_back("unlock " + *s->ItemId);
             },
             this);
     }
-    ~Shop() { engine.SignalBus()->UnSubscribeFromAll(this); }
-
     void Purchase(rt::Nullable<std::string> id,
                   const char* payload = "{\"json\":\"order-1\",\"signature\":\"c2ln\"}") {
         auto record = std::make_shared<S::IAPShopModule_PurchaseIAP>();
@@ -56,6 +54,7 @@ struct Shop : test::InventoryTestGame {
     std::shared_ptr<IAPShopModule> module;
     std::vector<std::string> bought;
     std::vector<std::string> fired;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 TEST(IAPShopModulePurchaseTest, APackThatIsACurrencyGivesThePackThenItsCurrencyAndCounts) {
