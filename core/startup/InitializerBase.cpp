@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "runtime/DescribeException.h"
 #include "runtime/Format.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::core {
 namespace {
@@ -26,11 +27,10 @@ struct StartUpState {
     bool requested = false;
     std::shared_ptr<TaskQueue> queue;
     StartUpOutcome outcome;
-    // The engine whose console reports the exceptions it catches while the start-up runs; let go
-    // when the start-up ends or the engine quits, whichever comes first.
-    engine::Engine* watched = nullptr;
-    rt::Subscription exceptions;
-    rt::Subscription quitting;
+    // The engine console's report of the exceptions it catches while the start-up runs; let go when
+    // the start-up ends or the engine quits, whichever comes first.
+    rt::ScopedSubscription exceptions;
+    rt::ScopedSubscription quitting;
 };
 
 StartUpState& State() {
@@ -39,10 +39,8 @@ StartUpState& State() {
 }
 
 void StopWatching(StartUpState& state) {
-    if (!state.watched) return;
-    state.watched->console().logMessageReceived.Remove(state.exceptions);
-    state.watched->quitting.Remove(state.quitting);
-    state.watched = nullptr;
+    state.exceptions.Reset();
+    state.quitting.Reset();
 }
 
 // The first end of a running start-up is its outcome.
@@ -57,15 +55,14 @@ void End(StartUpOutcome::State end, std::string error = {}) {
 void Begin(StartUpState& state) {
     state.outcome = {StartUpOutcome::State::Running, {}};
     engine::Engine* engine = engine::Engine::Current();
-    // A shut-down engine quits no more, so nothing would let go of it before it is gone.
+    // A shut-down engine runs no task of the start-up.
     if (!engine || engine->isShutDown()) return;
-    state.watched = engine;
-    state.exceptions = engine->console().logMessageReceived.Add(
+    state.exceptions = engine->console().logMessageReceived.Subscribe(
         [](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Exception)
                 End(StartUpOutcome::State::Failed, StartUpOutcome::ThrewError(text));
         });
-    state.quitting = engine->quitting.Add([] { StopWatching(State()); });
+    state.quitting = engine->quitting.Subscribe([] { StopWatching(State()); });
 }
 
 std::string FailureLine(Task& task, const std::exception_ptr& error) {

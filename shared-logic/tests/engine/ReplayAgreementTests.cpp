@@ -338,6 +338,8 @@ struct RunResult {
     int batches = 0;
     int mismatches = 0;
     std::string firstMismatch;
+    int failedChangedState = 0;  // failed commands that left the state changed
+    std::string firstChangedState;
 };
 
 // One session: `total` commands, batches of `batchSize`, time moving on by seconds to hours.
@@ -369,12 +371,19 @@ RunResult Play(std::uint64_t seed, int total, int batchSize) {
         command->SerializedCommandData = Serializer::Serialize(source.Next(name));
         ++result.commands;
         const int32_t serial = client->CommandSerialNumber();
+        const int32_t hashBefore = client->GetStateControlHash();
         try {
             client->Process(*command);
-        } catch (const std::exception&) {
-            // The client drops the command and gives its serial back.
+        } catch (const std::exception& e) {
+            // The client drops the command and gives its serial back; the state must be as before.
             client->CommandSerialNumber(serial);
             ++result.failed;
+            if (client->GetStateControlHash() != hashBefore) {
+                ++result.failedChangedState;
+                if (result.firstChangedState.empty())
+                    result.firstChangedState = "seed " + std::to_string(seed) + ", command " + std::to_string(i) +
+                                               " [" + name + "]: " + e.what();
+            }
             continue;
         }
         client->OnExecuteScheduled().Invoke();
@@ -429,6 +438,7 @@ TEST_P(ReplayAgreementTest, EveryBatchAgreesWithABackEndThatRebuildsPerBatch) {
     if (const char* s = std::getenv("FOX_REPLAY_SEED")) seed = std::strtoull(s, nullptr, 10);
     const RunResult r = Play(seed * 31 + static_cast<std::uint64_t>(GetParam()), perRun, GetParam());
     EXPECT_EQ(r.mismatches, 0) << r.firstMismatch.substr(0, 20000);
+    EXPECT_EQ(r.failedChangedState, 0) << r.firstChangedState;
     EXPECT_EQ(r.commands, perRun);
     // The sequences reach both outcomes.
     EXPECT_GT(r.failed, 0);
