@@ -21,7 +21,9 @@ std::shared_ptr<DefsList<R>> DefsPage<R>::NewList() {
 
 template <class R>
 const rt::Type& DefsPage<R>::ListType() {
-    return rt::TypeOf<DefsList<R>>();
+    static const rt::Type& type = rt::detail::MakeType<DefsList<R>, rt::Object>(
+        ("System.Collections.Generic.List`1[[" + rt::TypeOf<R>().FullName() + "]]").c_str(), rt::TypeKind::Class);
+    return type;
 }
 
 template <class R>
