@@ -57,30 +57,6 @@ const std::vector<const rt::Type*>& SharedLogicCore::ModuleClasses() {
     return classes;
 }
 
-namespace {
-
-// One line per command: its code, then the call that reads its record and calls the module operation.
-const std::vector<CommandHandler>& Handlers() {
-    static const std::vector<CommandHandler> handlers{
-        {36421198, &calls::ProcessSignal},
-        {-1040763236, &calls::UsePromo},
-        {331776524, &calls::CompleteCurrentTutorial},
-        {952927155, &calls::StartNextTutorial},
-        {-28088123, &calls::SetUsername},
-        {1188591200, &calls::PurchaseIAP},
-        // Challenges and contracts.
-        {1788505945, &calls::AddProgress},
-        {-163965791, &calls::StartContract},
-        {1372327797, &calls::TakeContractReward},
-        {478926476, &calls::CancelContract},
-        {128192221, &calls::UnlockSlot},
-        {-2014883370, &calls::HardRefreshContracts},
-    };
-    return handlers;
-}
-
-}  // namespace
-
 SharedLogicCore::SharedLogicCore(std::shared_ptr<S::UserProfile> profile, std::shared_ptr<Definitions> definitions,
                                  core::IFeature* feature)
     : SharedLogicDefault(std::move(profile), definitions, Catalog(), feature), _definitions(std::move(definitions)) {
@@ -92,10 +68,10 @@ const ModuleCatalog& SharedLogicCore::Catalog() {
     return catalog;
 }
 
-std::span<const CommandHandler> SharedLogicCore::CommandHandlers() { return Handlers(); }
+std::span<const CommandHandler> SharedLogicCore::CommandHandlers() { return calls::CommandTable(); }
 
 core::ObjectPtr SharedLogicCore::ProcessAutoCommand(const S::CommandContainer& command) {
-    const std::vector<CommandHandler>& handlers = Handlers();
+    const std::span<const CommandHandler> handlers = calls::CommandTable();
     auto it = std::find_if(handlers.begin(), handlers.end(),
                            [&command](const CommandHandler& h) { return h.CommandId == command.CommandId; });
     if (it != handlers.end()) it->Handle(*this, command);

@@ -1,23 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "runtime/Nullable.h"
 #include "runtime/Type.h"
-
-namespace fox::S {
-class CommandContainer;
-}
+#include "shared-logic/engine/CommandHandler.h"
 
 namespace fox::shared {
 
 class ISharedLogic;
-class SharedLogicCore;
 
 // What the concrete engine calls in its modules. Declared here, so that the engine's unit names every
 // module and command without compiling all their headers and record readers: each module's class is
-// instantiated in the module's own unit (ModuleClassOf.h), its calls in a unit of its own under
-// engine/calls/.
+// instantiated in the module's own unit (ModuleClassOf.h); the calls, per module, and the command
+// table are units of their own in this folder.
 namespace calls {
 
 // The module's registered class, for the engine's module list.
@@ -26,6 +23,9 @@ const rt::Type& ModuleClass();
 
 // The shop's observer watches from the start (after the states, whose inventory it reads).
 void StartShopObserver(ISharedLogic& engine);
+
+// The command table, one entry per command; compiled on its own, with the command records' headers.
+std::span<const CommandHandler> CommandTable();
 
 // The command table's calls: each reads its command record from the envelope and calls the module
 // operation.
