@@ -191,7 +191,7 @@ BENCHMARK(BM_Part_OurLz4OnThePlainBytes);
 template <class R>
 shared::Command MakeCommand() {
     auto envelope = std::make_shared<S::CommandContainer>();
-    envelope->CommandId = shared::CommandCode::CodeByName(rt::TypeOf<R>().Name());
+    envelope->CommandId = shared::CommandCode::Of<R>();
     envelope->CommandData = shared::Serializer::Serialize(std::make_shared<R>());
     shared::Command command;
     command.Timestamp = 638000000000000000;

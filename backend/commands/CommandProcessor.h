@@ -71,7 +71,7 @@ public:
     static std::shared_ptr<TResult> Process(const std::shared_ptr<TCmd>& cmd) {
         CommandProcessor& processor = Instance();
         auto container = std::make_shared<S::CommandContainer>();
-        container->CommandId = shared::CommandCode::CodeByName(rt::TypeOf<TCmd>().Name());
+        container->CommandId = shared::CommandCode::Of<TCmd>();
         container->CommandData = shared::Serializer::Serialize(cmd);
         return processor.ExecuteCommand<TResult>(shared::Serializer::Serialize(container));
     }

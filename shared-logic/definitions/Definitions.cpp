@@ -92,6 +92,8 @@ const std::array<DefinitionsField, 77> kFields{{
 
 }  // namespace
 
+Definitions::Definitions() = default;
+
 std::span<const DefinitionsField> Definitions::Fields() const { return kFields; }
 
 void Definitions::OnAfterDeserialize() {

@@ -5,6 +5,7 @@
 
 #include "shared-logic/definitions/DefinitionsPages.h"
 #include "shared-logic/definitions/DefsList.h"
+#include "shared-logic/definitions/DefsPage.h"
 #include "shared-logic/definitions/records/CaseItemMapDef.h"
 #include "shared-logic/definitions/records/NicknamesGenerationDef.h"
 #include "shared-logic/definitions/records/BotNicknamesDef.h"
@@ -87,84 +88,87 @@ namespace fox::shared {
 class Definitions : public DefinitionsPages {
     FOX_CLASS(Definitions, "CorvidLib.SharedLogic.Definitions", DefinitionsPages)
 public:
-    std::shared_ptr<DefsList<CaseItemMapDef>> CaseItemMapDefs = std::make_shared<DefsList<CaseItemMapDef>>();
-    std::shared_ptr<DefsList<NicknamesGenerationDef>> NicknamesGenerationDefs = std::make_shared<DefsList<NicknamesGenerationDef>>();
-    std::shared_ptr<DefsList<BotNicknamesDef>> BotNicknamesDefs = std::make_shared<DefsList<BotNicknamesDef>>();
-    std::shared_ptr<DefsList<ContractChallengeDef>> ContractChallengeDefs = std::make_shared<DefsList<ContractChallengeDef>>();
-    std::shared_ptr<DefsList<ContractDef>> ContractDefs = std::make_shared<DefsList<ContractDef>>();
-    std::shared_ptr<DefsList<PlayerLevelsDef>> PlayerLevelsDefs = std::make_shared<DefsList<PlayerLevelsDef>>();
-    std::shared_ptr<DefsList<DefaultItemDef>> DefaultItemDefs = std::make_shared<DefsList<DefaultItemDef>>();
-    std::shared_ptr<DefsList<DefaultEquipmentDef>> DefaultEquipmentDefs = std::make_shared<DefsList<DefaultEquipmentDef>>();
-    std::shared_ptr<DefsList<ItemGroupDef>> ItemGroupDefs = std::make_shared<DefsList<ItemGroupDef>>();
-    std::shared_ptr<DefsList<ItemUpgradeByLevelDef>> ItemUpgradeByLevelDefs = std::make_shared<DefsList<ItemUpgradeByLevelDef>>();
-    std::shared_ptr<DefsList<GiveItemDef>> GiveItemDefs = std::make_shared<DefsList<GiveItemDef>>();
-    std::shared_ptr<DefsList<ItemPackDef>> ItemPackDefs = std::make_shared<DefsList<ItemPackDef>>();
-    std::shared_ptr<DefsList<PlayerLevelsGeneratedRewardDef>> PlayerLevelsGeneratedRewardDefs = std::make_shared<DefsList<PlayerLevelsGeneratedRewardDef>>();
-    std::shared_ptr<DefsList<AbilityDef>> AbilityDefs = std::make_shared<DefsList<AbilityDef>>();
-    std::shared_ptr<DefsList<protocol::ItemDef>> ItemDefs = std::make_shared<DefsList<protocol::ItemDef>>();
-    std::shared_ptr<DefsList<protocol::ItemDurationDef>> ItemDurationDefs = std::make_shared<DefsList<protocol::ItemDurationDef>>();
-    std::shared_ptr<DefsList<protocol::ItemHealDef>> ItemHealDefs = std::make_shared<DefsList<protocol::ItemHealDef>>();
-    std::shared_ptr<DefsList<protocol::ItemStimDef>> ItemStimDefs = std::make_shared<DefsList<protocol::ItemStimDef>>();
-    std::shared_ptr<DefsList<AdRewardDef>> AdRewardDefs = std::make_shared<DefsList<AdRewardDef>>();
-    std::shared_ptr<DefsList<CellsItemCostDef>> CellsItemCostDefs = std::make_shared<DefsList<CellsItemCostDef>>();
-    std::shared_ptr<DefsList<IsCaseItemDef>> IsCaseItemDefs = std::make_shared<DefsList<IsCaseItemDef>>();
-    std::shared_ptr<DefsList<ItemCaseCellGroupDef>> ItemCaseCellGroupDefs = std::make_shared<DefsList<ItemCaseCellGroupDef>>();
-    std::shared_ptr<DefsList<ItemCaseDef>> ItemCaseDefs = std::make_shared<DefsList<ItemCaseDef>>();
-    std::shared_ptr<DefsList<ItemLevelLimitDef>> ItemLevelLimitDefs = std::make_shared<DefsList<ItemLevelLimitDef>>();
-    std::shared_ptr<DefsList<ItemAbilityDef>> ItemAbilityDefs = std::make_shared<DefsList<ItemAbilityDef>>();
-    std::shared_ptr<DefsList<ItemAimingDef>> ItemAimingDefs = std::make_shared<DefsList<ItemAimingDef>>();
-    std::shared_ptr<DefsList<ItemAugmentDef>> ItemAugmentDefs = std::make_shared<DefsList<ItemAugmentDef>>();
-    std::shared_ptr<DefsList<ItemCameraRecoilDef>> ItemCameraRecoilDefs = std::make_shared<DefsList<ItemCameraRecoilDef>>();
-    std::shared_ptr<DefsList<ItemCasePoolDef>> ItemCasePoolDefs = std::make_shared<DefsList<ItemCasePoolDef>>();
-    std::shared_ptr<DefsList<ItemCompatibleGroupsDef>> ItemCompatibleGroupsDefs = std::make_shared<DefsList<ItemCompatibleGroupsDef>>();
-    std::shared_ptr<DefsList<ItemConsumeDef>> ItemConsumeDefs = std::make_shared<DefsList<ItemConsumeDef>>();
-    std::shared_ptr<DefsList<ItemCooldownDef>> ItemCooldownDefs = std::make_shared<DefsList<ItemCooldownDef>>();
-    std::shared_ptr<DefsList<ItemCurrencyDef>> ItemCurrencyDefs = std::make_shared<DefsList<ItemCurrencyDef>>();
-    std::shared_ptr<DefsList<ItemDamageDef>> ItemDamageDefs = std::make_shared<DefsList<ItemDamageDef>>();
-    std::shared_ptr<DefsList<ItemDefaultUpgradesDef>> ItemDefaultUpgradesDefs = std::make_shared<DefsList<ItemDefaultUpgradesDef>>();
-    std::shared_ptr<DefsList<ItemEquipmentDef>> ItemEquipmentDefs = std::make_shared<DefsList<ItemEquipmentDef>>();
-    std::shared_ptr<DefsList<ItemGamePlayDef>> ItemGamePlayDefs = std::make_shared<DefsList<ItemGamePlayDef>>();
-    std::shared_ptr<DefsList<ItemGlowDef>> ItemGlowDefs = std::make_shared<DefsList<ItemGlowDef>>();
-    std::shared_ptr<DefsList<ItemGrenadeDef>> ItemGrenadeDefs = std::make_shared<DefsList<ItemGrenadeDef>>();
-    std::shared_ptr<DefsList<ItemHeatDef>> ItemHeatDefs = std::make_shared<DefsList<ItemHeatDef>>();
-    std::shared_ptr<DefsList<ItemIapDef>> ItemIapDefs = std::make_shared<DefsList<ItemIapDef>>();
-    std::shared_ptr<DefsList<ItemIconDef>> ItemIconDefs = std::make_shared<DefsList<ItemIconDef>>();
-    std::shared_ptr<DefsList<ItemLevelLockDef>> ItemLevelLockDefs = std::make_shared<DefsList<ItemLevelLockDef>>();
-    std::shared_ptr<DefsList<ItemLevelMaxDef>> ItemLevelMaxDefs = std::make_shared<DefsList<ItemLevelMaxDef>>();
-    std::shared_ptr<DefsList<ItemMaterialDef>> ItemMaterialDefs = std::make_shared<DefsList<ItemMaterialDef>>();
-    std::shared_ptr<DefsList<ItemMaxLevelDef>> ItemMaxLevelDefs = std::make_shared<DefsList<ItemMaxLevelDef>>();
-    std::shared_ptr<DefsList<ItemMeleeDef>> ItemMeleeDefs = std::make_shared<DefsList<ItemMeleeDef>>();
-    std::shared_ptr<DefsList<ItemMovementDef>> ItemMovementDefs = std::make_shared<DefsList<ItemMovementDef>>();
-    std::shared_ptr<DefsList<ItemNameDef>> ItemNameDefs = std::make_shared<DefsList<ItemNameDef>>();
-    std::shared_ptr<DefsList<ItemPrefabDef>> ItemPrefabDefs = std::make_shared<DefsList<ItemPrefabDef>>();
-    std::shared_ptr<DefsList<ItemRPDef>> ItemRPDefs = std::make_shared<DefsList<ItemRPDef>>();
-    std::shared_ptr<DefsList<ItemRarityDef>> ItemRarityDefs = std::make_shared<DefsList<ItemRarityDef>>();
-    std::shared_ptr<DefsList<ItemRecoilDef>> ItemRecoilDefs = std::make_shared<DefsList<ItemRecoilDef>>();
-    std::shared_ptr<DefsList<ItemReferenceDef>> ItemReferenceDefs = std::make_shared<DefsList<ItemReferenceDef>>();
-    std::shared_ptr<DefsList<ItemReloadDef>> ItemReloadDefs = std::make_shared<DefsList<ItemReloadDef>>();
-    std::shared_ptr<DefsList<ItemRestPositionDef>> ItemRestPositionDefs = std::make_shared<DefsList<ItemRestPositionDef>>();
-    std::shared_ptr<DefsList<ItemShootDef>> ItemShootDefs = std::make_shared<DefsList<ItemShootDef>>();
-    std::shared_ptr<DefsList<ItemShopGroupDef>> ItemShopGroupDefs = std::make_shared<DefsList<ItemShopGroupDef>>();
-    std::shared_ptr<DefsList<ItemShopOfferDef>> ItemShopOfferDefs = std::make_shared<DefsList<ItemShopOfferDef>>();
-    std::shared_ptr<DefsList<ItemSightDef>> ItemSightDefs = std::make_shared<DefsList<ItemSightDef>>();
-    std::shared_ptr<DefsList<ItemSlotDef>> ItemSlotDefs = std::make_shared<DefsList<ItemSlotDef>>();
-    std::shared_ptr<DefsList<ItemSoundDef>> ItemSoundDefs = std::make_shared<DefsList<ItemSoundDef>>();
-    std::shared_ptr<DefsList<ItemSpreadDef>> ItemSpreadDefs = std::make_shared<DefsList<ItemSpreadDef>>();
-    std::shared_ptr<DefsList<ItemUpgradeDef>> ItemUpgradeDefs = std::make_shared<DefsList<ItemUpgradeDef>>();
-    std::shared_ptr<DefsList<ItemVfxDef>> ItemVfxDefs = std::make_shared<DefsList<ItemVfxDef>>();
-    std::shared_ptr<DefsList<ItemVisualNameDef>> ItemVisualNameDefs = std::make_shared<DefsList<ItemVisualNameDef>>();
-    std::shared_ptr<DefsList<PlayerLevelsRewardDef>> PlayerLevelsRewardDefs = std::make_shared<DefsList<PlayerLevelsRewardDef>>();
-    std::shared_ptr<DefsList<RarityChanceDef>> RarityChanceDefs = std::make_shared<DefsList<RarityChanceDef>>();
-    std::shared_ptr<DefsList<AchievementKeysDef>> AchievementKeysDefs = std::make_shared<DefsList<AchievementKeysDef>>();
-    std::shared_ptr<DefsList<KeysStorageDef>> KeysStorageDefs = std::make_shared<DefsList<KeysStorageDef>>();
-    std::shared_ptr<DefsList<LeagueDef>> LeagueDefs = std::make_shared<DefsList<LeagueDef>>();
-    std::shared_ptr<DefsList<LeagueScoresChangeDef>> LeagueScoresChangeDefs = std::make_shared<DefsList<LeagueScoresChangeDef>>();
-    std::shared_ptr<DefsList<TutorialDef>> TutorialDefs = std::make_shared<DefsList<TutorialDef>>();
+    std::shared_ptr<DefsList<CaseItemMapDef>> CaseItemMapDefs = DefsPage<CaseItemMapDef>::NewList();
+    std::shared_ptr<DefsList<NicknamesGenerationDef>> NicknamesGenerationDefs = DefsPage<NicknamesGenerationDef>::NewList();
+    std::shared_ptr<DefsList<BotNicknamesDef>> BotNicknamesDefs = DefsPage<BotNicknamesDef>::NewList();
+    std::shared_ptr<DefsList<ContractChallengeDef>> ContractChallengeDefs = DefsPage<ContractChallengeDef>::NewList();
+    std::shared_ptr<DefsList<ContractDef>> ContractDefs = DefsPage<ContractDef>::NewList();
+    std::shared_ptr<DefsList<PlayerLevelsDef>> PlayerLevelsDefs = DefsPage<PlayerLevelsDef>::NewList();
+    std::shared_ptr<DefsList<DefaultItemDef>> DefaultItemDefs = DefsPage<DefaultItemDef>::NewList();
+    std::shared_ptr<DefsList<DefaultEquipmentDef>> DefaultEquipmentDefs = DefsPage<DefaultEquipmentDef>::NewList();
+    std::shared_ptr<DefsList<ItemGroupDef>> ItemGroupDefs = DefsPage<ItemGroupDef>::NewList();
+    std::shared_ptr<DefsList<ItemUpgradeByLevelDef>> ItemUpgradeByLevelDefs = DefsPage<ItemUpgradeByLevelDef>::NewList();
+    std::shared_ptr<DefsList<GiveItemDef>> GiveItemDefs = DefsPage<GiveItemDef>::NewList();
+    std::shared_ptr<DefsList<ItemPackDef>> ItemPackDefs = DefsPage<ItemPackDef>::NewList();
+    std::shared_ptr<DefsList<PlayerLevelsGeneratedRewardDef>> PlayerLevelsGeneratedRewardDefs = DefsPage<PlayerLevelsGeneratedRewardDef>::NewList();
+    std::shared_ptr<DefsList<AbilityDef>> AbilityDefs = DefsPage<AbilityDef>::NewList();
+    std::shared_ptr<DefsList<protocol::ItemDef>> ItemDefs = DefsPage<protocol::ItemDef>::NewList();
+    std::shared_ptr<DefsList<protocol::ItemDurationDef>> ItemDurationDefs = DefsPage<protocol::ItemDurationDef>::NewList();
+    std::shared_ptr<DefsList<protocol::ItemHealDef>> ItemHealDefs = DefsPage<protocol::ItemHealDef>::NewList();
+    std::shared_ptr<DefsList<protocol::ItemStimDef>> ItemStimDefs = DefsPage<protocol::ItemStimDef>::NewList();
+    std::shared_ptr<DefsList<AdRewardDef>> AdRewardDefs = DefsPage<AdRewardDef>::NewList();
+    std::shared_ptr<DefsList<CellsItemCostDef>> CellsItemCostDefs = DefsPage<CellsItemCostDef>::NewList();
+    std::shared_ptr<DefsList<IsCaseItemDef>> IsCaseItemDefs = DefsPage<IsCaseItemDef>::NewList();
+    std::shared_ptr<DefsList<ItemCaseCellGroupDef>> ItemCaseCellGroupDefs = DefsPage<ItemCaseCellGroupDef>::NewList();
+    std::shared_ptr<DefsList<ItemCaseDef>> ItemCaseDefs = DefsPage<ItemCaseDef>::NewList();
+    std::shared_ptr<DefsList<ItemLevelLimitDef>> ItemLevelLimitDefs = DefsPage<ItemLevelLimitDef>::NewList();
+    std::shared_ptr<DefsList<ItemAbilityDef>> ItemAbilityDefs = DefsPage<ItemAbilityDef>::NewList();
+    std::shared_ptr<DefsList<ItemAimingDef>> ItemAimingDefs = DefsPage<ItemAimingDef>::NewList();
+    std::shared_ptr<DefsList<ItemAugmentDef>> ItemAugmentDefs = DefsPage<ItemAugmentDef>::NewList();
+    std::shared_ptr<DefsList<ItemCameraRecoilDef>> ItemCameraRecoilDefs = DefsPage<ItemCameraRecoilDef>::NewList();
+    std::shared_ptr<DefsList<ItemCasePoolDef>> ItemCasePoolDefs = DefsPage<ItemCasePoolDef>::NewList();
+    std::shared_ptr<DefsList<ItemCompatibleGroupsDef>> ItemCompatibleGroupsDefs = DefsPage<ItemCompatibleGroupsDef>::NewList();
+    std::shared_ptr<DefsList<ItemConsumeDef>> ItemConsumeDefs = DefsPage<ItemConsumeDef>::NewList();
+    std::shared_ptr<DefsList<ItemCooldownDef>> ItemCooldownDefs = DefsPage<ItemCooldownDef>::NewList();
+    std::shared_ptr<DefsList<ItemCurrencyDef>> ItemCurrencyDefs = DefsPage<ItemCurrencyDef>::NewList();
+    std::shared_ptr<DefsList<ItemDamageDef>> ItemDamageDefs = DefsPage<ItemDamageDef>::NewList();
+    std::shared_ptr<DefsList<ItemDefaultUpgradesDef>> ItemDefaultUpgradesDefs = DefsPage<ItemDefaultUpgradesDef>::NewList();
+    std::shared_ptr<DefsList<ItemEquipmentDef>> ItemEquipmentDefs = DefsPage<ItemEquipmentDef>::NewList();
+    std::shared_ptr<DefsList<ItemGamePlayDef>> ItemGamePlayDefs = DefsPage<ItemGamePlayDef>::NewList();
+    std::shared_ptr<DefsList<ItemGlowDef>> ItemGlowDefs = DefsPage<ItemGlowDef>::NewList();
+    std::shared_ptr<DefsList<ItemGrenadeDef>> ItemGrenadeDefs = DefsPage<ItemGrenadeDef>::NewList();
+    std::shared_ptr<DefsList<ItemHeatDef>> ItemHeatDefs = DefsPage<ItemHeatDef>::NewList();
+    std::shared_ptr<DefsList<ItemIapDef>> ItemIapDefs = DefsPage<ItemIapDef>::NewList();
+    std::shared_ptr<DefsList<ItemIconDef>> ItemIconDefs = DefsPage<ItemIconDef>::NewList();
+    std::shared_ptr<DefsList<ItemLevelLockDef>> ItemLevelLockDefs = DefsPage<ItemLevelLockDef>::NewList();
+    std::shared_ptr<DefsList<ItemLevelMaxDef>> ItemLevelMaxDefs = DefsPage<ItemLevelMaxDef>::NewList();
+    std::shared_ptr<DefsList<ItemMaterialDef>> ItemMaterialDefs = DefsPage<ItemMaterialDef>::NewList();
+    std::shared_ptr<DefsList<ItemMaxLevelDef>> ItemMaxLevelDefs = DefsPage<ItemMaxLevelDef>::NewList();
+    std::shared_ptr<DefsList<ItemMeleeDef>> ItemMeleeDefs = DefsPage<ItemMeleeDef>::NewList();
+    std::shared_ptr<DefsList<ItemMovementDef>> ItemMovementDefs = DefsPage<ItemMovementDef>::NewList();
+    std::shared_ptr<DefsList<ItemNameDef>> ItemNameDefs = DefsPage<ItemNameDef>::NewList();
+    std::shared_ptr<DefsList<ItemPrefabDef>> ItemPrefabDefs = DefsPage<ItemPrefabDef>::NewList();
+    std::shared_ptr<DefsList<ItemRPDef>> ItemRPDefs = DefsPage<ItemRPDef>::NewList();
+    std::shared_ptr<DefsList<ItemRarityDef>> ItemRarityDefs = DefsPage<ItemRarityDef>::NewList();
+    std::shared_ptr<DefsList<ItemRecoilDef>> ItemRecoilDefs = DefsPage<ItemRecoilDef>::NewList();
+    std::shared_ptr<DefsList<ItemReferenceDef>> ItemReferenceDefs = DefsPage<ItemReferenceDef>::NewList();
+    std::shared_ptr<DefsList<ItemReloadDef>> ItemReloadDefs = DefsPage<ItemReloadDef>::NewList();
+    std::shared_ptr<DefsList<ItemRestPositionDef>> ItemRestPositionDefs = DefsPage<ItemRestPositionDef>::NewList();
+    std::shared_ptr<DefsList<ItemShootDef>> ItemShootDefs = DefsPage<ItemShootDef>::NewList();
+    std::shared_ptr<DefsList<ItemShopGroupDef>> ItemShopGroupDefs = DefsPage<ItemShopGroupDef>::NewList();
+    std::shared_ptr<DefsList<ItemShopOfferDef>> ItemShopOfferDefs = DefsPage<ItemShopOfferDef>::NewList();
+    std::shared_ptr<DefsList<ItemSightDef>> ItemSightDefs = DefsPage<ItemSightDef>::NewList();
+    std::shared_ptr<DefsList<ItemSlotDef>> ItemSlotDefs = DefsPage<ItemSlotDef>::NewList();
+    std::shared_ptr<DefsList<ItemSoundDef>> ItemSoundDefs = DefsPage<ItemSoundDef>::NewList();
+    std::shared_ptr<DefsList<ItemSpreadDef>> ItemSpreadDefs = DefsPage<ItemSpreadDef>::NewList();
+    std::shared_ptr<DefsList<ItemUpgradeDef>> ItemUpgradeDefs = DefsPage<ItemUpgradeDef>::NewList();
+    std::shared_ptr<DefsList<ItemVfxDef>> ItemVfxDefs = DefsPage<ItemVfxDef>::NewList();
+    std::shared_ptr<DefsList<ItemVisualNameDef>> ItemVisualNameDefs = DefsPage<ItemVisualNameDef>::NewList();
+    std::shared_ptr<DefsList<PlayerLevelsRewardDef>> PlayerLevelsRewardDefs = DefsPage<PlayerLevelsRewardDef>::NewList();
+    std::shared_ptr<DefsList<RarityChanceDef>> RarityChanceDefs = DefsPage<RarityChanceDef>::NewList();
+    std::shared_ptr<DefsList<AchievementKeysDef>> AchievementKeysDefs = DefsPage<AchievementKeysDef>::NewList();
+    std::shared_ptr<DefsList<KeysStorageDef>> KeysStorageDefs = DefsPage<KeysStorageDef>::NewList();
+    std::shared_ptr<DefsList<LeagueDef>> LeagueDefs = DefsPage<LeagueDef>::NewList();
+    std::shared_ptr<DefsList<LeagueScoresChangeDef>> LeagueScoresChangeDefs = DefsPage<LeagueScoresChangeDef>::NewList();
+    std::shared_ptr<DefsList<TutorialDef>> TutorialDefs = DefsPage<TutorialDef>::NewList();
 
     std::shared_ptr<DefsMap<ContractChallengeDef>> ContractChallengeDefDict = std::make_shared<DefsMap<ContractChallengeDef>>();
     std::shared_ptr<DefsMap<ContractDef>> ContractDefDict = std::make_shared<DefsMap<ContractDef>>();
     std::shared_ptr<DefsMap<PlayerLevelsGeneratedRewardDef>> PlayerLevelsGeneratedRewardDefDict = std::make_shared<DefsMap<PlayerLevelsGeneratedRewardDef>>();
     std::shared_ptr<DefsMap<TutorialDef>> TutorialDefDict = std::make_shared<DefsMap<TutorialDef>>();
+
+    // Out of line: creating the 77 lists and maps is compiled once, not in every unit that sees the class.
+    Definitions();
 
     // The 73 lists, then the 4 maps (each bound to its list's page).
     std::span<const DefinitionsField> Fields() const override;

@@ -8,39 +8,30 @@
 #include "shared-logic/definitions/DefinitionsField.h"
 #include "shared-logic/definitions/DefinitionsPages.h"
 #include "shared-logic/definitions/DefsList.h"
-#include "shared-logic/definitions/json/PageJson.h"
+#include "shared-logic/definitions/DefsPage.h"
 
 namespace fox::shared {
 
 // The field table entries of a container's lists and maps, from their member pointers.
 template <class Owner, class R, std::shared_ptr<DefsList<R>> Owner::*Member>
 struct ListFieldOps {
-    static const rt::Type& FieldType() { return rt::TypeOf<DefsList<R>>(); }
-    static const rt::Type& ElementType() { return rt::TypeOf<R>(); }
     static std::shared_ptr<rt::Object> Get(const DefinitionsPages& owner) {
         return static_cast<const Owner&>(owner).*Member;
     }
-    static std::shared_ptr<rt::Object> ParsePage(std::string_view json) {
-        auto list = std::make_shared<DefsList<R>>();
-        std::vector<std::shared_ptr<R>> records = pagejson::ReadPage<R>(json);
-        list->assign(std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
-        return list;
-    }
     static void Set(DefinitionsPages& owner, std::shared_ptr<rt::Object> list) {
         auto typed = std::dynamic_pointer_cast<DefsList<R>>(list);
-        if (!typed) throw std::invalid_argument("a list of another type for " + FieldType().FullName());
+        if (!typed)
+            throw std::invalid_argument("a list of another type for " + DefsPage<R>::ListType().FullName());
         static_cast<Owner&>(owner).*Member = std::move(typed);
-    }
-    static std::string WritePage(const rt::Object& list) {
-        return pagejson::WritePage(dynamic_cast<const DefsList<R>&>(list));
     }
 };
 
 template <class Owner, class R, std::shared_ptr<DefsList<R>> Owner::*Member>
 constexpr DefinitionsField ListField(const char* fieldName, const char* pageName) {
     using Ops = ListFieldOps<Owner, R, Member>;
-    return DefinitionsField{fieldName, pageName, false, &Ops::FieldType, &Ops::ElementType, &Ops::Get,
-                            &Ops::ParsePage, &Ops::Set, &Ops::WritePage, nullptr};
+    using Page = DefsPage<R>;
+    return DefinitionsField{fieldName, pageName, false, &Page::ListType, &Page::RecordType, &Ops::Get,
+                            &Page::Parse, &Ops::Set, &Page::Write, nullptr};
 }
 
 // Clears the map and adds every record of the list under its Id, in list order; a null or repeated

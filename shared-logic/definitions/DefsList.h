@@ -6,6 +6,7 @@
 
 #include "runtime/Dictionary.h"
 #include "runtime/Object.h"
+#include "shared-logic/definitions/DefsPage.h"
 
 namespace fox::shared {
 
@@ -16,11 +17,9 @@ class DefsList : public rt::Object, public std::vector<std::shared_ptr<T>> {
 public:
     using std::vector<std::shared_ptr<T>>::vector;
 
-    static const rt::Type& StaticType() {
-        static const rt::Type& type = rt::detail::MakeType<DefsList, rt::Object>(
-            ("System.Collections.Generic.List`1[[" + rt::TypeOf<T>().FullName() + "]]").c_str(), rt::TypeKind::Class);
-        return type;
-    }
+    // Registered with the record's page (DefsPage), so that a unit naming a list does not compile its
+    // type and factory again.
+    static const rt::Type& StaticType() { return DefsPage<T>::ListType(); }
     const rt::Type& GetType() const override { return StaticType(); }
 };
 

@@ -3,8 +3,11 @@
 #include <array>
 
 #include "shared-logic/definitions/DefinitionsFieldOf.h"
+#include "shared-logic/definitions/DefsPageOf.h"
 
 namespace fox::shared {
+
+template struct DefsPage<LocalizationDef>;
 
 namespace {
 using C = LocalizationDefContainer;

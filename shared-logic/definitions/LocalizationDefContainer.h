@@ -6,6 +6,7 @@
 
 #include "shared-logic/definitions/DefinitionsPages.h"
 #include "shared-logic/definitions/DefsList.h"
+#include "shared-logic/definitions/DefsPage.h"
 #include "shared-logic/definitions/records/LocalizationDef.h"
 
 namespace fox::shared {
@@ -14,7 +15,7 @@ namespace fox::shared {
 class LocalizationDefContainer : public DefinitionsPages {
     FOX_CLASS(LocalizationDefContainer, "CorvidLib.SharedLogic.LocalizationDefContainer", DefinitionsPages)
 public:
-    std::shared_ptr<DefsList<shared::LocalizationDef>> LocalizationDef = std::make_shared<DefsList<shared::LocalizationDef>>();
+    std::shared_ptr<DefsList<shared::LocalizationDef>> LocalizationDef = DefsPage<shared::LocalizationDef>::NewList();
 
     std::span<const DefinitionsField> Fields() const override;
     void OnAfterDeserialize() override {}

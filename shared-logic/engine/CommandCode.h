@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/Type.h"
+
 namespace fox::shared {
 
 struct CommandCode {
@@ -10,6 +12,12 @@ struct CommandCode {
     // a signed integer. Client and back-end agree on commands by these numbers, so the name of a
     // command record must never change. The empty name gives 0.
     static int32_t CodeByName(std::string_view simpleName);
+
+    // The code of record class R, from the simple name it is registered under.
+    template <class R>
+    static int32_t Of() {
+        return CodeByName(rt::TypeOf<R>().Name());
+    }
 };
 
 }  // namespace fox::shared

@@ -28,7 +28,7 @@ namespace {
 template <class R>
 CommandRecordInfo Entry() {
     Serializer::RegisterType<R>();
-    return CommandRecordInfo{CommandCode::CodeByName(rt::TypeOf<R>().Name()), &rt::TypeOf<R>(),
+    return CommandRecordInfo{CommandCode::Of<R>(), &rt::TypeOf<R>(),
                              [](const rt::Object& record) {
                                  return platform::ToJsonString(dynamic_cast<const R&>(record));
                              }};

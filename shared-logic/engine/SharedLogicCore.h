@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "shared-logic/definitions/Definitions.h"
+#include "shared-logic/engine/CommandHandler.h"
 #include "shared-logic/engine/SharedLogicDefault.h"
 
 namespace fox::shared {
-
-class SharedLogicCore;
-
-// One entry of the engine's command table: the command code and the call it makes.
-struct CommandHandler {
-    int32_t CommandId;
-    void (*Handle)(SharedLogicCore& engine, const S::CommandContainer& command);
-};
 
 // The rules engine of this game: the generic engine over Definitions, with this game's modules and a
 // fixed command table in place of the dispatch by name. A code missing from the table is ignored:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Format.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
 
 namespace fox::shared {
@@ -132,5 +133,7 @@ void AccountInfoModule::OnSetAvatarId(const SetAvatarIdSharedLogicSignal& signal
     Log(rt::Format("Set avatar {0}", signal.AvatarId));
     Checked().AvatarId = signal.AvatarId;
 }
+
+template const rt::Type& calls::ModuleClass<AccountInfoModule>();
 
 }  // namespace fox::shared

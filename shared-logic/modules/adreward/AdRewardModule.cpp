@@ -4,6 +4,7 @@
 
 #include "core/formatting/DateTimeUtils.h"
 #include "runtime/Nullable.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/signals/AdLobbyRewardSharedLogicSignal.h"
 #include "shared-logic/signals/AdRewardSharedLogicSignal.h"
 #include "shared-logic/signals/InitAdRewardSharedLogicSignal.h"
@@ -109,5 +110,7 @@ void AdRewardModule::OnAdLobbyReward(const AdLobbyRewardSharedLogicSignal& signa
         claims->push_back(end);
     }
 }
+
+template const rt::Type& calls::ModuleClass<AdRewardModule>();
 
 }  // namespace fox::shared

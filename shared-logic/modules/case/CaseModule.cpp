@@ -8,6 +8,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/case/CaseConstructor.h"
 #include "shared-logic/modules/case/CaseDataGroup.h"
 #include "shared-logic/modules/case/CellCustomCostProcessor.h"
@@ -196,5 +197,7 @@ void CaseModule::OnConsoleSetTimer(const ConsoleCaseRewardSetTimerSignal& signal
     _SignalBus->FireSignal(std::make_shared<UpdateShopTabSharedLogicSignal>(ShopTabType::Chests));
     _SignalBus->FireSignal(std::make_shared<UpdateShopTabSharedLogicSignal>(ShopTabType::VerticalChests));
 }
+
+template const rt::Type& calls::ModuleClass<CaseModule>();
 
 }  // namespace fox::shared

@@ -4,6 +4,7 @@
 
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 
 namespace fox::shared {
 
@@ -73,5 +74,7 @@ ChallengeModuleState::StateMap ChallengesModule::CurrentChallengesCopy() {
     if (!copy || !copy->ChallengesStates) return {};
     return *copy->ChallengesStates;
 }
+
+template const rt::Type& calls::ModuleClass<ChallengesModule>();
 
 }  // namespace fox::shared

@@ -11,6 +11,7 @@
 #include "core/utils/CollectionsExtension.h"
 #include "core/utils/InvalidOperationException.h"
 #include "runtime/Format.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/contract/ContractChallengeDefEqualityComparer.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/InitContractsSharedLogicSignal.h"
@@ -341,5 +342,7 @@ ContractModule::ContractList ContractModule::CurrentContractsCopy() {
     const std::shared_ptr<ContractModuleState> copy = CloneMessagePackObject(State);
     return copy && copy->TodayContracts ? *copy->TodayContracts : ContractList{};
 }
+
+template const rt::Type& calls::ModuleClass<ContractModule>();
 
 }  // namespace fox::shared

@@ -2,6 +2,7 @@
 
 #include "runtime/Nullable.h"
 #include "shared-logic/data/AmountData.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/inventory/ItemCountChangedSignal.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
@@ -97,5 +98,7 @@ void ExperienceModule::OnAddExperience(const AddExperienceSharedLogicSignal& sig
     UpdateLevel();
     if (_SignalBus) _SignalBus->FireSignal(UpgradeLevelDependendItemsSignal{_Level});
 }
+
+template const rt::Type& calls::ModuleClass<ExperienceModule>();
 
 }  // namespace fox::shared

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
@@ -58,5 +59,7 @@ void IAPShopModule::PurchaseIAP(const rt::Nullable<std::string>& id,
 
     State->PurchaseIndex += 1;
 }
+
+template const rt::Type& calls::ModuleClass<IAPShopModule>();
 
 }  // namespace fox::shared

@@ -21,6 +21,7 @@
 #include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/definitions/records/ItemReferenceDef.h"
 #include "shared-logic/definitions/records/ItemUpgradeDef.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/contract/ContractModule.h"
 #include "shared-logic/modules/inventory/DefaultInventoryConstructor.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
@@ -469,5 +470,7 @@ void InventoryModule::UnlockItem(const UnlockItemSharedLogicSignal& signal) {
     if (Container())
         if (auto shop = Container()->Resolve<ShopModule>()) shop->ClearOffers(id);
 }
+
+template const rt::Type& calls::ModuleClass<InventoryModule>();
 
 }  // namespace fox::shared

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "shared-logic/engine/calls/ModuleClassOf.h"
+
 namespace fox::shared {
 namespace {
 
@@ -89,5 +91,7 @@ void ItemsModule::OnInjected() {
     Append(ItemDefinitionDatas, PlayerLevelsRewardDefDefs);
     Append(ItemDefinitionDatas, RarityChanceDefDefs);
 }
+
+template const rt::Type& calls::ModuleClass<ItemsModule>();
 
 }  // namespace fox::shared

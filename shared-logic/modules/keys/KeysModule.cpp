@@ -10,6 +10,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/TimeSpan.h"
 #include "shared-logic/base/EnumNames.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/keys/AchievementAddedSignal.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
@@ -305,5 +306,7 @@ void KeysModule::OnRequestMissedAutoKeys() {
     s.AutoAddKeysTime = now + (delta - count * period);
     Log(rt::Format("NextAutoAdd time is {0}", *s.AutoAddKeysTime));
 }
+
+template const rt::Type& calls::ModuleClass<KeysModule>();
 
 }  // namespace fox::shared

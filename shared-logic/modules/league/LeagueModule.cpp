@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "runtime/Nullable.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/league/LeaguesData.h"
 #include "shared-logic/records/MatchResult.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
@@ -71,5 +72,7 @@ void LeagueModule::OnUpdateLeagueScores(const UpdateLeagueScoresSharedLogicSigna
     // The current league stays as it was before the match until the next update.
     State->Scores += change;
 }
+
+template const rt::Type& calls::ModuleClass<LeagueModule>();
 
 }  // namespace fox::shared

@@ -4,6 +4,7 @@
 
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/records/MatchResult.h"
 #include "shared-logic/signals/BattleStartedSharedLogicSignal.h"
 #include "shared-logic/signals/EndBattleSharedLogicSignal.h"
@@ -107,5 +108,7 @@ void ProgressionModule::OnEndBattle(const EndBattleSharedLogicSignal& signal) {
     if (!counted) s.BattleEndData->push_back(ended);
     if (ended->MatchResult != static_cast<std::int32_t>(MatchResult::Leave)) s.TotalBattlesFinished += 1;
 }
+
+template const rt::Type& calls::ModuleClass<ProgressionModule>();
 
 }  // namespace fox::shared

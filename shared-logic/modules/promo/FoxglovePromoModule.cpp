@@ -4,6 +4,7 @@
 
 #include "core/di/ObjectPtr.h"
 #include "shared-logic/engine/TypeFinder.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/signals/SharedLogicSignals.h"
 #include "shared-logic/signals/StringToConsoleSignalParser.h"
 
@@ -50,5 +51,7 @@ void FoxglovePromoModule::GivePromoBonusToPlayer(const rt::Nullable<std::string>
     if (_SignalBus) _SignalBus->FireDynamicSignal(core::ToObject(signal));
     if (OnPromocodeExecuted) OnPromocodeExecuted->Schedule(signal);
 }
+
+template const rt::Type& calls::ModuleClass<FoxglovePromoModule>();
 
 }  // namespace fox::shared

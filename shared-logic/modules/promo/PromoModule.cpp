@@ -2,6 +2,7 @@
 
 #include "shared-logic/base/SharedLogicException.h"
 #include "shared-logic/engine/ISharedLogic.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/promo/IPromoValidator.h"
 
 namespace fox::shared {
@@ -26,5 +27,7 @@ void PromoModule::GivePromoBonusToPlayer(const rt::Nullable<std::string>& functi
     Log("GivePromoBonusToPlayer: " + function.ValueOr(std::string()) + ": " +
         parameter.ValueOr(std::string()));
 }
+
+template const rt::Type& calls::ModuleClass<PromoModule>();
 
 }  // namespace fox::shared

@@ -4,6 +4,7 @@
 
 #include "platform/codec/RecordCodec.h"
 #include "shared-logic/base/CorvidMathf.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/serialization/Serializer.h"
 
 FOX_RECORD_CODEC(fox::shared::RandomModuleState)
@@ -65,5 +66,7 @@ std::shared_ptr<rt::Object> RandomModule::RawState() {
     auto copy = std::make_shared<RandomModuleState>(*state_);
     return copy;
 }
+
+template const rt::Type& calls::ModuleClass<RandomModule>();
 
 }  // namespace fox::shared

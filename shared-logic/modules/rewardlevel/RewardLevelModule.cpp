@@ -5,6 +5,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/signals/LevelUpSharedSignal.h"
 #include "shared-logic/signals/NextRewardLevelSharedLogicSignal.h"
 
@@ -62,5 +63,7 @@ void RewardLevelModule::OnNextRewardLevel() {
     if (!State) throw rt::NullReferenceException();
     State->CurrentLevel += 1;
 }
+
+template const rt::Type& calls::ModuleClass<RewardLevelModule>();
 
 }  // namespace fox::shared

@@ -1,6 +1,7 @@
 #include "shared-logic/modules/router/SignalsRouterModule.h"
 
 #include "core/di/ObjectPtr.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/signals/SharedLogicSignals.h"
 #include "shared-logic/signals/SharedLogicTestSignal.h"
 
@@ -21,5 +22,7 @@ void SignalsRouterModule::ProcessSignal(const std::shared_ptr<ISharedLogicSignal
     if (!_SignalBus) return;
     _SignalBus->FireDynamicSignal(signal ? core::ToObject(signal) : core::ObjectPtr());
 }
+
+template const rt::Type& calls::ModuleClass<SignalsRouterModule>();
 
 }  // namespace fox::shared

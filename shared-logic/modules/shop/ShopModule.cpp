@@ -7,6 +7,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 #include "shared-logic/base/DateTimeUtils.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/shop/ConstructOfferSignal.h"
 #include "shared-logic/modules/shop/OffersObserver.h"
 #include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
@@ -277,5 +278,7 @@ void ShopModule::ClearOffers(const std::string& signalItemId) {
     shop.Queue() = std::move(keptQueue);
     UpdateShopTab(ShopTabType::Offers);
 }
+
+template const rt::Type& calls::ModuleClass<ShopModule>();
 
 }  // namespace fox::shared

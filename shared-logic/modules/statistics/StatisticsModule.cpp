@@ -1,6 +1,7 @@
 #include "shared-logic/modules/statistics/StatisticsModule.h"
 
 #include "runtime/Nullable.h"
+#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/keys/AchievementAddedSignal.h"
 #include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
 
@@ -60,5 +61,7 @@ void StatisticsModule::OnAchievementAdded(const AchievementAddedSignal& signal) 
     StatisticsModuleState& s = Checked();
     for (const AchievementKeysData& line : signal.Achievements) AddTo(s.Achievements, line.Type, line.Count);
 }
+
+template const rt::Type& calls::ModuleClass<StatisticsModule>();
 
 }  // namespace fox::shared

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "shared-logic/engine/calls/ModuleClassOf.h"
+
 namespace fox::shared {
 
 void TutorialModule::OnInjected() {
@@ -72,5 +74,7 @@ void TutorialModule::CompleteCurrentTutorial() {
     s.CompleteTutorials->push_back(id);
     if (OnTutorialComplete) OnTutorialComplete->Schedule(id);
 }
+
+template const rt::Type& calls::ModuleClass<TutorialModule>();
 
 }  // namespace fox::shared

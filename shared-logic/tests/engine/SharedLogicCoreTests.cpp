@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +159,26 @@ TEST(SharedLogicCoreTest, LostCommandsNamesTheRecordType) {
     }
     EXPECT_EQ(profile->CommandSerialNumber, 0);
     EXPECT_EQ(engine.GetStateControlHash(), hash);
+}
+
+// The table takes each code from its record's registered name; these are the numbers the back-end
+// knows the commands by, so renaming a record would fail here.
+TEST(SharedLogicCoreTest, TheCommandTableCodesAreThoseOfTheRecordNames) {
+    std::vector<int32_t> codes;
+    for (const CommandHandler& handler : SharedLogicCore::CommandHandlers())
+        codes.push_back(handler.CommandId);
+    EXPECT_THAT(codes, ::testing::UnorderedElementsAre(36421198,     // SignalsRouterModule_ProcessSignal
+                                                       128192221,    // ContractModule_UnlockSlot
+                                                       -2014883370,  // ContractModule_HardRefreshContracts
+                                                       -163965791,   // ContractModule_StartContract
+                                                       1372327797,   // ContractModule_TakeContractReward
+                                                       478926476,    // ContractModule_CancelContract
+                                                       1788505945,   // ChallengesModule_AddProgress
+                                                       -28088123,    // AccountInfoModule_SetUsername
+                                                       1188591200,   // IAPShopModule_PurchaseIAP
+                                                       -1040763236,  // PromoModule_UsePromo
+                                                       952927155,    // TutorialModule_StartNextTutorial
+                                                       331776524));  // TutorialModule_CompleteCurrentTutorial
 }
 
 TEST(SharedLogicCoreTest, CommandsWithoutAHandlerOnlyAdvanceTheSerial) {
