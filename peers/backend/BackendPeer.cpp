@@ -59,6 +59,7 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     rules.definitionsVersion = options_.definitionsVersion;
     rules.sharedLogicCrc = options_.sharedLogicCrc;
     rules.developerMode = options_.developerMode;
+    rules.warmEngines = options_.warmEngines;
     profiles_ = std::make_unique<ProfileService>(options_.dataDir, rules);
     InstallDefaultRoutes();
 }

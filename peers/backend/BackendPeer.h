@@ -39,6 +39,8 @@ public:
         // Whether commands that only developer tools send (give all, unlock all...) are replayed; a
         // batch holding one is refused otherwise (UNSUPPORTED_COMMANDS).
         bool developerMode = false;
+        // How many players' rules engines stay warm between batches (ProfileService::Rules).
+        std::size_t warmEngines = ProfileService::Rules{}.warmEngines;
         std::string basePath = "/api";
         std::size_t maxBodyBytes = 8u * 1024u * 1024u;
         // Deadlines and connection caps; the body limit is maxBodyBytes.

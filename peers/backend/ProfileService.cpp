@@ -89,7 +89,10 @@ rt::Bytes ProfileService::DeviceHash(const std::string& deviceId) {
 }
 
 ProfileService::ProfileService(const std::filesystem::path& dataDir, const Rules& rules)
-    : rules_(rules), definitions_(rules.definitionsDir, rules.definitionsVersion), store_(dataDir) {}
+    : rules_(rules),
+      definitions_(rules.definitionsDir, rules.definitionsVersion),
+      store_(dataDir),
+      engines_(rules.warmEngines) {}
 
 rt::Bytes ProfileService::NewProfile(const rt::Guid& player) {
     shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player), definitions_.Rules());
@@ -186,8 +189,17 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
         }
     }
 
-    std::shared_ptr<S::UserProfile> profile = shared::Serializer::Deserialize<S::UserProfile>(stored->Profile);
-    shared::SharedLogicCore engine(profile, definitions_.Rules());
+    shared::SharedLogicCore& engine =
+        engines_.Take(player, stored->SessionId, stored->Profile, definitions_.Rules());
+    // An engine the batch does not end stored with holds what the store does not: it goes.
+    struct KeepOnlyStored {
+        WarmEngines& engines;
+        const rt::Guid& player;
+        bool stored = false;
+        ~KeepOnlyStored() {
+            if (!stored) engines.Forget(player);
+        }
+    } keep{engines_, player};
     try {
         engine.ApplyCommands(commands);
     } catch (const shared::SharedLogicException& e) {
@@ -213,7 +225,13 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
         info.Server = engine.StateInJson();
         return Refuse(reply, S::ResponseCode::HASH_CHECK_FAILED, info.ToJson(), &stored->Profile);
     }
-    store_.SaveProfile(player, engine.SerializedState());
+    rt::Bytes state = engine.SerializedState();
+    store_.SaveProfile(player, state);
+    // Nothing on the peer listens to the rules' scheduled calls: delivering them empties their
+    // queues, which would otherwise grow with every batch of a long session.
+    engine.OnExecuteScheduled().Invoke();
+    keep.stored = true;
+    engines_.Stored(player, std::move(state));
 }
 
 ProfileStore::Player ProfileService::SessionPlayer(const S::Request& header) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -7,14 +8,16 @@
 #include "peers/backend/PeerDefinitions.h"
 #include "peers/backend/PeerRequest.h"
 #include "peers/backend/ProfileStore.h"
+#include "peers/backend/WarmEngines.h"
 
 namespace fox::peers {
 
 // The back-end peer's players: login, definitions, command batches and social accounts, answered
 // the way the client expects. A player belongs to the device it registered with: a player id alone
 // opens no session. A batch is replayed with the shared rules over the stored profile; the profile
-// is stored again only when the rules end with the state hash the client sent. Not thread-safe: the
-// peer runs one handler at a time.
+// is stored again only when the rules end with the state hash the client sent; the player's engine
+// then stays warm for the next batch of the session. Not thread-safe: the peer runs one handler at
+// a time.
 class ProfileService {
 public:
     // What the peer replays batches with, and what it takes.
@@ -23,6 +26,9 @@ public:
         std::int32_t definitionsVersion = 1;
         std::uint32_t sharedLogicCrc = 0;
         bool developerMode = false;
+        // How many players' engines stay warm between the batches of their sessions; 0 builds one
+        // for every batch.
+        std::size_t warmEngines = 32;
     };
 
     ProfileService(const std::filesystem::path& dataDir, const Rules& rules);
@@ -56,6 +62,7 @@ public:
 
     PeerDefinitions& Definitions() { return definitions_; }
     ProfileStore& Store() { return store_; }
+    const WarmEngines& Engines() const { return engines_; }
 
 private:
     // A new player's profile as stored at its creation.
@@ -66,6 +73,7 @@ private:
     Rules rules_;
     PeerDefinitions definitions_;
     ProfileStore store_;
+    WarmEngines engines_;
 };
 
 }  // namespace fox::peers

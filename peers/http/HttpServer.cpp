@@ -50,6 +50,7 @@ public:
     void Stop();
     void CheckDeadlines();
     std::size_t ConnectionCount(bool idleOnly);
+    std::size_t AcceptedCount();
 
     // The rest runs on the serving thread.
     TimePoint Now() const { return options_.now ? options_.now() : Clock::now(); }
@@ -84,6 +85,7 @@ private:
     std::list<std::shared_ptr<Connection>> connections_;
     std::map<std::string, std::size_t, std::less<>> perAddress_;
     std::size_t bufferedBody_ = 0;
+    std::size_t accepted_ = 0;
     bool stopping_ = false;
 
     std::mutex jobsMutex_;
@@ -390,6 +392,11 @@ std::size_t HttpServer::Impl::ConnectionCount(bool idleOnly) {
     });
 }
 
+std::size_t HttpServer::Impl::AcceptedCount() {
+    if (!ioThread_.joinable()) return accepted_;
+    return OnServingThread([this] { return accepted_; });
+}
+
 void HttpServer::Impl::Accept() {
     acceptor_.async_accept(
         [this](const std::error_code& ec, tcp::socket socket) { OnAccepted(ec, std::move(socket)); });
@@ -418,6 +425,7 @@ void HttpServer::Impl::OnAccepted(const std::error_code& ec, tcp::socket socket)
         connections_.push_back(connection);
         connection->position = std::prev(connections_.end());
         ++perAddress_[address];
+        ++accepted_;
         connection->Start();
     }
     Accept();
@@ -514,6 +522,10 @@ std::size_t HttpServer::connectionCount() {
 
 std::size_t HttpServer::idleConnectionCount() {
     return impl_->ConnectionCount(true);
+}
+
+std::size_t HttpServer::acceptedCount() {
+    return impl_->AcceptedCount();
 }
 
 }  // namespace fox::peers::http

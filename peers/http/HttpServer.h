@@ -64,6 +64,8 @@ public:
     // Open connections, and those of them waiting for a request, for tests.
     std::size_t connectionCount();
     std::size_t idleConnectionCount();
+    // Connections taken since the start, for tests of clients that keep theirs.
+    std::size_t acceptedCount();
 
 private:
     class Impl;

@@ -85,5 +85,16 @@ TEST_F(EngineClientTest, AHeldReplyStaysInFlightWhileGameTimePasses) {
     EXPECT_EQ(request->state(), engine::WebRequestState::Done) << request->error();
 }
 
+// The client keeps its connection between requests, and the peer keeps it open for the next one.
+TEST_F(EngineClientTest, RequestsOneAfterAnotherShareOneConnection) {
+    for (int i = 0; i < 3; ++i) {
+        auto request = PostSyncTime();
+        Frames(*request, 2000, 1.0 / 60.0);
+        ASSERT_EQ(request->state(), engine::WebRequestState::Done) << i << ": " << request->error();
+    }
+    EXPECT_EQ(peer_.server().acceptedCount(), 1u);
+    EXPECT_EQ(peer_.server().idleConnectionCount(), 1u);
+}
+
 }  // namespace
 }  // namespace fox::peers

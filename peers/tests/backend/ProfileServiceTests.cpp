@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -644,6 +645,163 @@ TEST(ProfileServiceDefinitions, PagesAreServedAndANewerSetIsPublished) {
     EXPECT_EQ(*published->Json, *newer.Json);
     client.defsVersion = 2;
     EXPECT_EQ(client.Post("SyncTime", sync()).response->DefsData, nullptr);
+}
+
+// A player's engine stays warm between the batches of one session; anything else builds it again.
+TEST_F(ProfileServiceTest, AnEngineStaysWarmForTheBatchesOfItsSessionOnly) {
+    const auto builds = [&] { return peer_->profiles().Engines().builds(); };
+    LocalRules rules(*client_->Login().data);
+    for (std::int32_t serial = 1; serial <= 3; ++serial)
+        ASSERT_EQ(Send(*client_, rules.Run({serial})).response->ResponseCode, S::ResponseCode::OK);
+    EXPECT_EQ(builds(), 1u);
+
+    S::DefsData newer;
+    newer.Version = 2;
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        int hashDelta;
+        S::ResponseCode code;
+        std::uint64_t built;  // by this batch
+    } steps[] = {
+        {"the same session", [] {}, 0, S::ResponseCode::OK, 0},
+        {"a new login", [&] { client_->Login(); }, 0, S::ResponseCode::OK, 1},
+        {"a refused batch", [] {}, 1, S::ResponseCode::HASH_CHECK_FAILED, 0},
+        {"after a refused batch", [] {}, 0, S::ResponseCode::OK, 1},
+        {"newer definitions", [&] { peer_->PublishDefinitions(newer); }, 0, S::ResponseCode::OK, 1},
+        {"the same session again", [] {}, 0, S::ResponseCode::OK, 0},
+    };
+    for (const auto& step : steps) {
+        step.before();
+        const std::uint64_t before = builds();
+        LocalRules::Batch batch = rules.Run({rules.engine->CommandSerialNumber() + 1});
+        batch.header->ProcessCommandsBatchRequest->hashCode += step.hashDelta;
+        EXPECT_EQ(Send(*client_, batch).response->ResponseCode, step.code) << step.what;
+        EXPECT_EQ(builds() - before, step.built) << step.what;
+        // The client of a refused batch starts again from what the peer holds.
+        if (step.code != S::ResponseCode::OK)
+            rules = LocalRules(peer_->profiles().Store().Find(PlayerId())->Profile);
+    }
+    EXPECT_EQ(peer_->profiles().Engines().size(), 1u);
+}
+
+TEST(ProfileServiceEngines, AsManyEnginesStayWarmAsThereIsRoomFor) {
+    BackendPeer::Options options;
+    options.warmEngines = 2;
+    BackendPeer peer(options);
+    peer.Start();
+    std::vector<std::unique_ptr<PlainClient>> clients;
+    std::vector<std::unique_ptr<LocalRules>> rules;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(std::make_unique<PlainClient>(peer.port()));
+        rules.push_back(std::make_unique<LocalRules>(*clients.back()->Login().data));
+    }
+    // Players 0 and 1 take turns and stay warm; player 2 makes room by sending player 0's engine away.
+    for (const int player : {0, 1, 0, 1, 2, 1, 0}) {
+        LocalRules& local = *rules[player];
+        EXPECT_EQ(Send(*clients[player], local.Run({local.engine->CommandSerialNumber() + 1}))
+                      .response->ResponseCode,
+                  S::ResponseCode::OK);
+        EXPECT_LE(peer.profiles().Engines().size(), 2u);
+    }
+    EXPECT_EQ(peer.profiles().Engines().builds(), 4u);
+}
+
+// Two peers over the sample game's content, one keeping its engines warm and one building an engine
+// for every batch, with the same player on both: whatever the store holds, the warm one answers and
+// stores exactly as the cold one does.
+class WarmEngineTest : public ::testing::Test {
+protected:
+    struct Side {
+        std::unique_ptr<BackendPeer> peer;
+        std::unique_ptr<PlainClient> client;
+        rt::Bytes login;
+    };
+
+    WarmEngineTest() {
+        EXPECT_TRUE(shared::DefinitionsLoader::LoadFolder(*defs_, kDefinitions).Loaded);
+        const auto id = rt::Guid::NewGuid().ToByteArray();
+        for (const std::size_t warmEngines : {std::size_t{32}, std::size_t{0}}) {
+            BackendPeer::Options options =
+                BackendPeer::ContentOptions(std::filesystem::path(FOX_SOURCE_DIR) / "content");
+            options.warmEngines = warmEngines;
+            Side side;
+            side.peer = std::make_unique<BackendPeer>(options);
+            side.peer->Start();
+            side.client = std::make_unique<PlainClient>(side.peer->port());
+            side.client->playerId = rt::Bytes(id.begin(), id.end());
+            side.client->deviceId = std::string("one device");
+            side.login = *side.client->Login().data;
+            sides_.push_back(std::move(side));
+        }
+        EXPECT_EQ(sides_[0].login, sides_[1].login);
+        player_ = rt::Guid::FromByteArray(id);
+    }
+
+    rt::Bytes Stored(Side& side) { return side.peer->profiles().Store().Find(player_)->Profile; }
+    // Puts `profile` in both stores behind the peers' backs, as another program would.
+    void StoreBehindTheBack(const rt::Bytes& profile) {
+        for (Side& side : sides_) side.peer->profiles().Store().SaveProfile(player_, profile);
+    }
+    // Sends the batch to both; the answers and what they store must be the same.
+    S::ResponseCode SendBoth(const LocalRules::Batch& batch, const char* what) {
+        // Each client fills in its own session.
+        const auto sent = [&](Side& side) {
+            LocalRules::Batch own = batch;
+            own.header = std::make_shared<S::Request>(*batch.header);
+            return Send(*side.client, own);
+        };
+        PlainClient::Reply warm = sent(sides_[0]);
+        PlainClient::Reply cold = sent(sides_[1]);
+        EXPECT_EQ(warm.response->ResponseCode, cold.response->ResponseCode) << what;
+        EXPECT_EQ(warm.response->DebugInfo, cold.response->DebugInfo) << what;
+        EXPECT_EQ(warm.response->ActualUserProfile, cold.response->ActualUserProfile) << what;
+        EXPECT_EQ(Stored(sides_[0]), Stored(sides_[1])) << what;
+        return warm.response->ResponseCode;
+    }
+    std::shared_ptr<shared::Command> Soft(std::int32_t serial, std::int32_t amount) {
+        return SignalCommand(serial, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
+                                         std::string("CURRENCY_SOFT"), amount));
+    }
+    std::uint64_t WarmBuilds() { return sides_[0].peer->profiles().Engines().builds(); }
+
+    std::shared_ptr<shared::Definitions> defs_ = std::make_shared<shared::Definitions>();
+    std::vector<Side> sides_;
+    rt::Guid player_;
+};
+
+TEST_F(WarmEngineTest, AProfileStoredUnderAWarmEngineIsReplayedAsByAColdOne) {
+    const rt::Bytes login = sides_[0].login;
+    LocalRules client(login, defs_);
+    ASSERT_EQ(SendBoth(client.RunCommands({Soft(1, 5)}), "first"), S::ResponseCode::OK);
+    ASSERT_EQ(SendBoth(client.RunCommands({Soft(2, 5)}), "second"), S::ResponseCode::OK);
+    EXPECT_EQ(WarmBuilds(), 1u);
+
+    // Another history of the player, three commands long, is stored under the warm engine: the
+    // client's next command has been applied there already, and the states differ.
+    LocalRules other(login, defs_);
+    other.RunCommands({Soft(1, 100), Soft(2, 7), Soft(3, 1)});
+    const rt::Bytes history = other.engine->SerializedState();
+    StoreBehindTheBack(history);
+    EXPECT_EQ(SendBoth(client.RunCommands({Soft(3, 5)}), "a stale client"),
+              S::ResponseCode::HASH_CHECK_FAILED);
+    EXPECT_EQ(Stored(sides_[0]), history);
+
+    // The client takes up the stored history, as it does from a refusal, and goes on from it.
+    LocalRules adopted(history, defs_);
+    EXPECT_EQ(SendBoth(adopted.RunCommands({Soft(4, 2)}), "the stored history"), S::ResponseCode::OK);
+    const std::uint64_t warm = WarmBuilds();
+    EXPECT_EQ(SendBoth(adopted.RunCommands({Soft(5, 2)}), "warm again"), S::ResponseCode::OK);
+    EXPECT_EQ(WarmBuilds(), warm);
+    EXPECT_EQ(Stored(sides_[0]), adopted.engine->SerializedState());
+
+    // Rolled back to the login's profile: the client is ahead of it.
+    StoreBehindTheBack(login);
+    EXPECT_EQ(SendBoth(adopted.RunCommands({Soft(6, 2)}), "a rolled back store"),
+              S::ResponseCode::LOST_COMMANDS);
+    LocalRules fresh(login, defs_);
+    EXPECT_EQ(SendBoth(fresh.RunCommands({Soft(1, 3), Soft(2, 4)}), "from the login"), S::ResponseCode::OK);
+    EXPECT_EQ(Stored(sides_[0]), fresh.engine->SerializedState());
 }
 
 }  // namespace
