@@ -49,10 +49,11 @@ void PrintProgress(bool error, const std::string& text) {
 // page) would bury the progress log; their warnings and errors still reach standard error.
 class PeerLogSink : public core::ILogSink {
 public:
-    void Write(core::LogType type, std::string_view tag, std::string_view message, const rt::Object*) override {
+    void Write(core::LogType type, std::string_view tag, std::string_view message,
+               const rt::Object*) override {
         if (type == core::LogType::Log) return;
-        std::fprintf(stderr, "[peer] %.*s%s%.*s\n", static_cast<int>(tag.size()), tag.data(), tag.empty() ? "" : ": ",
-                     static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[peer] %.*s%s%.*s\n", static_cast<int>(tag.size()), tag.data(),
+                     tag.empty() ? "" : ": ", static_cast<int>(message.size()), message.data());
     }
 };
 

@@ -39,8 +39,8 @@ public:
     std::int64_t ReceivedAt = 0;
     rt::Nullable<std::vector<std::int32_t>> Upgrades;
     rt::Nullable<std::map<std::string, std::int32_t>> Params;
-    FOX_RECORD(Item, FOX_KEY(0, Id), FOX_KEY(1, Level), FOX_KEY(2, Count), FOX_KEY(3, Unlocked), FOX_KEY(4, ReceivedAt),
-               FOX_KEY(5, Upgrades), FOX_KEY(6, Params))
+    FOX_RECORD(Item, FOX_KEY(0, Id), FOX_KEY(1, Level), FOX_KEY(2, Count), FOX_KEY(3, Unlocked),
+               FOX_KEY(4, ReceivedAt), FOX_KEY(5, Upgrades), FOX_KEY(6, Params))
 };
 
 class Contract : public rt::Object {
@@ -64,8 +64,8 @@ public:
     float Discount = 0;
     std::int32_t Tab = 0;
     std::int64_t EndTime = 0;
-    FOX_RECORD(ShopItem, FOX_KEY(0, Id), FOX_KEY(1, Price), FOX_KEY(2, Currency), FOX_KEY(3, Discount), FOX_KEY(4, Tab),
-               FOX_KEY(5, EndTime))
+    FOX_RECORD(ShopItem, FOX_KEY(0, Id), FOX_KEY(1, Price), FOX_KEY(2, Currency), FOX_KEY(3, Discount),
+               FOX_KEY(4, Tab), FOX_KEY(5, EndTime))
 };
 
 class Profile : public rt::Object {
@@ -97,8 +97,8 @@ public:
     std::int32_t WeaponId = 0;
     std::int64_t Time = 0;
     rt::Nullable<std::string> Tag;
-    FOX_RECORD(ShootSignal, FOX_KEY(0, UnitId), FOX_KEY(1, X), FOX_KEY(2, Y), FOX_KEY(3, Z), FOX_KEY(4, WeaponId),
-               FOX_KEY(5, Time), FOX_KEY(6, Tag))
+    FOX_RECORD(ShootSignal, FOX_KEY(0, UnitId), FOX_KEY(1, X), FOX_KEY(2, Y), FOX_KEY(3, Z),
+               FOX_KEY(4, WeaponId), FOX_KEY(5, Time), FOX_KEY(6, Tag))
 };
 
 FOX_RECORD_CODEC(Item)
@@ -152,8 +152,8 @@ struct MProfile {
     std::vector<Hold<MShopItem>> Shop;
     std::vector<std::string> CompletedTutorials;
     double Rating = 0;
-    MSGPACK_DEFINE_ARRAY(PlayerId, Nickname, Level, Experience, Currencies, Items, Contracts, Statistics, Shop,
-                         CompletedTutorials, Rating)
+    MSGPACK_DEFINE_ARRAY(PlayerId, Nickname, Level, Experience, Currencies, Items, Contracts, Statistics,
+                         Shop, CompletedTutorials, Rating)
 };
 
 template <template <class> class Hold, class T>
@@ -183,7 +183,8 @@ std::shared_ptr<Profile> MakeProfile() {
     p->Experience = 1'234'567;
     p->Rating = 1523.75;
     auto& currencies = p->Currencies.Emplace();
-    for (const char* c : {"soft", "hard", "tokens", "keys", "league_points"}) currencies[c] = 100'000 + std::string(c).size();
+    for (const char* c : {"soft", "hard", "tokens", "keys", "league_points"})
+        currencies[c] = 100'000 + std::string(c).size();
     auto& items = p->Items.Emplace();
     for (int i = 0; i < 180; ++i) {
         auto item = std::make_shared<Item>();
@@ -236,12 +237,15 @@ MProfile<Hold> ToTheirs(const Profile& p) {
     m.Rating = p.Rating;
     m.Currencies = *p.Currencies;
     for (const auto& i : *p.Items)
-        m.Items.push_back(Hand<Hold>(MItem{*i->Id, i->Level, i->Count, i->Unlocked, i->ReceivedAt, *i->Upgrades, *i->Params}));
+        m.Items.push_back(Hand<Hold>(
+            MItem{*i->Id, i->Level, i->Count, i->Unlocked, i->ReceivedAt, *i->Upgrades, *i->Params}));
     for (const auto& c : *p.Contracts)
-        m.Contracts.push_back(Hand<Hold>(MContract{*c->Id, c->Progress, c->Deadline, c->State, *c->RewardId}));
+        m.Contracts.push_back(
+            Hand<Hold>(MContract{*c->Id, c->Progress, c->Deadline, c->State, *c->RewardId}));
     m.Statistics = *p.Statistics;
     for (const auto& s : *p.Shop)
-        m.Shop.push_back(Hand<Hold>(MShopItem{*s->Id, s->Price, *s->Currency, s->Discount, s->Tab, s->EndTime}));
+        m.Shop.push_back(
+            Hand<Hold>(MShopItem{*s->Id, s->Price, *s->Currency, s->Discount, s->Tab, s->EndTime}));
     for (const auto& t : *p.CompletedTutorials) m.CompletedTutorials.push_back(*t);
     return m;
 }
@@ -277,8 +281,9 @@ struct Fixture {
         if (theirs_bytes != bytes) {
             size_t i = 0;
             while (i < bytes.size() && i < theirs_bytes.size() && bytes[i] == theirs_bytes[i]) ++i;
-            throw std::logic_error("fixtures differ at byte " + std::to_string(i) + " of " + std::to_string(bytes.size()) +
-                                   ": ours " + std::to_string(bytes[i]) + ", theirs " + std::to_string(theirs_bytes[i]));
+            throw std::logic_error("fixtures differ at byte " + std::to_string(i) + " of " +
+                                   std::to_string(bytes.size()) + ": ours " + std::to_string(bytes[i]) +
+                                   ", theirs " + std::to_string(theirs_bytes[i]));
         }
     }
 };
@@ -366,18 +371,40 @@ void BM_Profile_Reference_DeepCopy(benchmark::State& state) {
     }
 }
 
-void BM_Profile_Encode_Ours(benchmark::State& s) { EncodeOurs(s, ProfileData()); }
-void BM_Profile_Encode_OursIntoWriter(benchmark::State& s) { EncodeOursWriter(s, ProfileData()); }
-void BM_Profile_Encode_MsgpackCxx(benchmark::State& s) { EncodeTheirs(s, ProfileData()); }
-void BM_Profile_Decode_Ours(benchmark::State& s) { DecodeOurs<Profile>(s, ProfileData()); }
-void BM_Profile_Decode_MsgpackCxx(benchmark::State& s) { DecodeTheirs<MProfile<Shared>>(s, ProfileData()); }
+void BM_Profile_Encode_Ours(benchmark::State& s) {
+    EncodeOurs(s, ProfileData());
+}
+void BM_Profile_Encode_OursIntoWriter(benchmark::State& s) {
+    EncodeOursWriter(s, ProfileData());
+}
+void BM_Profile_Encode_MsgpackCxx(benchmark::State& s) {
+    EncodeTheirs(s, ProfileData());
+}
+void BM_Profile_Decode_Ours(benchmark::State& s) {
+    DecodeOurs<Profile>(s, ProfileData());
+}
+void BM_Profile_Decode_MsgpackCxx(benchmark::State& s) {
+    DecodeTheirs<MProfile<Shared>>(s, ProfileData());
+}
 // msgpack-cxx into plain values (no record allocations): a lighter data model than the records'.
-void BM_Profile_Decode_MsgpackCxxPlainValues(benchmark::State& s) { DecodeTheirs<MProfile<Plain>>(s, ProfileData()); }
-void BM_Small_Encode_Ours(benchmark::State& s) { EncodeOurs(s, SignalData()); }
-void BM_Small_Encode_OursIntoWriter(benchmark::State& s) { EncodeOursWriter(s, SignalData()); }
-void BM_Small_Encode_MsgpackCxx(benchmark::State& s) { EncodeTheirs(s, SignalData()); }
-void BM_Small_Decode_Ours(benchmark::State& s) { DecodeOurs<ShootSignal>(s, SignalData()); }
-void BM_Small_Decode_MsgpackCxx(benchmark::State& s) { DecodeTheirs<MShootSignal>(s, SignalData()); }
+void BM_Profile_Decode_MsgpackCxxPlainValues(benchmark::State& s) {
+    DecodeTheirs<MProfile<Plain>>(s, ProfileData());
+}
+void BM_Small_Encode_Ours(benchmark::State& s) {
+    EncodeOurs(s, SignalData());
+}
+void BM_Small_Encode_OursIntoWriter(benchmark::State& s) {
+    EncodeOursWriter(s, SignalData());
+}
+void BM_Small_Encode_MsgpackCxx(benchmark::State& s) {
+    EncodeTheirs(s, SignalData());
+}
+void BM_Small_Decode_Ours(benchmark::State& s) {
+    DecodeOurs<ShootSignal>(s, SignalData());
+}
+void BM_Small_Decode_MsgpackCxx(benchmark::State& s) {
+    DecodeTheirs<MShootSignal>(s, SignalData());
+}
 
 BENCHMARK(BM_Profile_Encode_Ours);
 BENCHMARK(BM_Profile_Encode_OursIntoWriter);

@@ -33,7 +33,8 @@ const Operands& Pairs() {
                 const int64_t nx = big(rng), ny = big(rng) % 100000 + 1;
                 x = Decimal::FromParts(static_cast<uint32_t>(nx), static_cast<uint32_t>(nx >> 32), 0, false,
                                        static_cast<uint8_t>(scale(rng)));
-                y = Decimal::FromParts(static_cast<uint32_t>(ny), 0, 0, false, static_cast<uint8_t>(scale(rng)));
+                y = Decimal::FromParts(static_cast<uint32_t>(ny), 0, 0, false,
+                                       static_cast<uint8_t>(scale(rng)));
             }
             o.a.push_back(x);
             o.b.push_back(y);

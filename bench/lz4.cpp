@@ -99,8 +99,8 @@ void BM_Lz4Encode_Liblz4(benchmark::State& state) {
     for (auto _ : state) {
         compressed = 0;
         for (const auto& in : inputs) {
-            compressed += static_cast<size_t>(LZ4_compress_default(reinterpret_cast<const char*>(in.data()), out.data(),
-                                                                   static_cast<int>(in.size()),
+            compressed += static_cast<size_t>(LZ4_compress_default(reinterpret_cast<const char*>(in.data()),
+                                                                   out.data(), static_cast<int>(in.size()),
                                                                    static_cast<int>(out.size())));
             benchmark::DoNotOptimize(out.data());
         }

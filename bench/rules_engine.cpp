@@ -74,7 +74,8 @@ public:
             item->Unlocked = i % 3 != 0;
             item->Cards = i % 40;
             item->ReceivedAt = 638000000000000000 + static_cast<int64_t>(i) * 10000000;
-            item->Upgrades = std::vector<rt::Nullable<std::string>>{"damage_" + std::to_string(i % 4), "reload_1"};
+            item->Upgrades =
+                std::vector<rt::Nullable<std::string>>{"damage_" + std::to_string(i % 4), "reload_1"};
             State->Items->push_back(std::move(item));
         }
     }
@@ -96,7 +97,8 @@ public:
         }());
         return catalog;
     }
-    static inline const int32_t kHandled = shared::CommandCode::CodeByName("TutorialModule_StartNextTutorial");
+    static inline const int32_t kHandled =
+        shared::CommandCode::CodeByName("TutorialModule_StartNextTutorial");
 
 protected:
     core::ObjectPtr ProcessAutoCommand(const S::CommandContainer& command) override {
@@ -163,12 +165,13 @@ void BM_Baseline_Lz4AndFnvOfThePlainBytes(benchmark::State& state) {
     for (auto _ : state) {
         int n = 0;
         for (const rt::Bytes& in : inputs)
-            n = LZ4_compress_default(reinterpret_cast<const char*>(in.data()), out.data(), static_cast<int>(in.size()),
-                                     static_cast<int>(out.size()));
-        benchmark::DoNotOptimize(
-            shared::HashUtils::ComputeHash(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(out.data()), n)));
+            n = LZ4_compress_default(reinterpret_cast<const char*>(in.data()), out.data(),
+                                     static_cast<int>(in.size()), static_cast<int>(out.size()));
+        benchmark::DoNotOptimize(shared::HashUtils::ComputeHash(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(out.data()), n)));
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalSize(inputs)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(TotalSize(inputs)));
 }
 BENCHMARK(BM_Baseline_Lz4AndFnvOfThePlainBytes);
 
@@ -212,18 +215,23 @@ void ProcessCommands(benchmark::State& state) {
 }
 
 // RandomModule_Random: a code the engine's table ignores (the serial advances, nothing is read).
-void BM_Process_IgnoredCommand(benchmark::State& state) { ProcessCommands<S::RandomModule_Random>(state); }
+void BM_Process_IgnoredCommand(benchmark::State& state) {
+    ProcessCommands<S::RandomModule_Random>(state);
+}
 BENCHMARK(BM_Process_IgnoredCommand);
 
 // A handled command: its record is read and a module operation runs.
-void BM_Process_HandledCommand(benchmark::State& state) { ProcessCommands<S::TutorialModule_StartNextTutorial>(state); }
+void BM_Process_HandledCommand(benchmark::State& state) {
+    ProcessCommands<S::TutorialModule_StartNextTutorial>(state);
+}
 BENCHMARK(BM_Process_HandledCommand);
 
 // What any command costs at least: decoding its envelope.
 void BM_Baseline_DecodeEnvelope(benchmark::State& state) {
     shared::Command command = MakeCommand<S::TutorialModule_StartNextTutorial>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(shared::Serializer::Deserialize<S::CommandContainer>(*command.SerializedCommandData));
+        benchmark::DoNotOptimize(
+            shared::Serializer::Deserialize<S::CommandContainer>(*command.SerializedCommandData));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 BENCHMARK(BM_Baseline_DecodeEnvelope);

@@ -17,7 +17,9 @@ namespace {
 std::atomic<long long> g_allocations{0};
 
 // Out of line, so that the compiler does not pair the replaced operator new with free().
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
 
 }  // namespace
 
@@ -26,16 +28,28 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
@@ -52,8 +66,8 @@ void TimeFires(benchmark::State& state, const long long& sink, Fire fire) {
         fire();
         benchmark::DoNotOptimize(sink);
     }
-    state.counters["allocs_per_fire"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_fire"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
+                                                           benchmark::Counter::kAvgIterations);
 }
 
 void BM_FireSignal(benchmark::State& state) {
@@ -95,7 +109,8 @@ void BM_FireSignalMember(benchmark::State& state) {
 void BM_PlainFunctionLoop(benchmark::State& state) {
     long long sink = 0;
     std::vector<std::function<void(const TickSignal&)>> callbacks;
-    for (int i = 0; i < state.range(0); ++i) callbacks.emplace_back([&sink](const TickSignal& s) { sink += s.value; });
+    for (int i = 0; i < state.range(0); ++i)
+        callbacks.emplace_back([&sink](const TickSignal& s) { sink += s.value; });
     TickSignal signal;
     TimeFires(state, sink, [&callbacks, &signal] {
         for (const auto& callback : callbacks) callback(signal);

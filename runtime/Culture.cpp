@@ -79,8 +79,12 @@ const Culture* Culture::Find(std::string_view name) {
     return nullptr;
 }
 
-const Culture& Culture::Current() { return CurrentSlot(); }
+const Culture& Culture::Current() {
+    return CurrentSlot();
+}
 
-void Culture::SetCurrent(const Culture& culture) { CurrentSlot() = culture; }
+void Culture::SetCurrent(const Culture& culture) {
+    CurrentSlot() = culture;
+}
 
 }  // namespace fox::rt

@@ -23,7 +23,7 @@ public:
     std::string nan_symbol = "NaN";
     std::string positive_infinity = "Infinity";
     std::string negative_infinity = "-Infinity";
-    int number_decimal_digits = 2;  // default precision of F, N
+    int number_decimal_digits = 2;     // default precision of F, N
     int percent_positive_pattern = 0;  // 0 "n %", 1 "n%", 2 "%n", 3 "% n"
     int percent_negative_pattern = 0;  // 0 "-n %", 1 "-n%", 2 "-%n"
 
@@ -38,8 +38,9 @@ public:
     std::string year_month_pattern = "yyyy MMMM";
     std::string am_designator = "AM";
     std::string pm_designator = "PM";
-    std::array<std::string, 12> month_names = {"January", "February", "March",     "April",   "May",      "June",
-                                               "July",    "August",   "September", "October", "November", "December"};
+    std::array<std::string, 12> month_names = {"January",   "February", "March",    "April",
+                                               "May",       "June",     "July",     "August",
+                                               "September", "October",  "November", "December"};
     std::array<std::string, 12> abbreviated_month_names = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     // Month names after a day number ("d MMMM"); the nominative ones where a language has no such form.

@@ -31,7 +31,8 @@ int64_t DateToTicks(int year, int month, int day) {
 
 int64_t TimeToTicks(int hour, int minute, int second) {
     if (hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60)
-        return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
+        return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+               second * TimeSpan::TicksPerSecond;
     throw std::out_of_range("Hour, Minute, and Second parameters describe an un-representable DateTime.");
 }
 
@@ -58,17 +59,22 @@ DateParts SplitDate(int64_t ticks) {
     return {y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1, m, n - days[m - 1] + 1, n + 1};
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 
 // Offset of local time from UTC, in seconds, at a UTC instant given in ticks.
 int64_t LocalOffsetSecondsAtUtc(int64_t utcTicks) {
-    const std::time_t t = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    const std::time_t t =
+        static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm tm{};
     if (localtime_r(&t, &tm) == nullptr) return 0;
     return tm.tm_gmtoff;
 }
 
-int64_t Clamp(int64_t ticks) { return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks; }
+int64_t Clamp(int64_t ticks) {
+    return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
 
 DateTime AddMillisRounded(const DateTime& d, double value, int64_t scale) {
     const double millis = value * static_cast<double>(scale) + (value >= 0 ? 0.5 : -0.5);
@@ -136,23 +142,15 @@ std::string FormatCustom(const DateTime& d, std::string_view f, const Culture& c
         const char ch = f[i];
         int n = RepeatCount(f, i);
         switch (ch) {
-            case 'g':
-                out += "A.D.";
-                break;
+            case 'g': out += "A.D."; break;
             case 'h': {
                 const int h = d.Hour() % 12;
                 AppendPadded(out, h == 0 ? 12 : h, std::min(n, 2));
                 break;
             }
-            case 'H':
-                AppendPadded(out, d.Hour(), std::min(n, 2));
-                break;
-            case 'm':
-                AppendPadded(out, d.Minute(), std::min(n, 2));
-                break;
-            case 's':
-                AppendPadded(out, d.Second(), std::min(n, 2));
-                break;
+            case 'H': AppendPadded(out, d.Hour(), std::min(n, 2)); break;
+            case 'm': AppendPadded(out, d.Minute(), std::min(n, 2)); break;
+            case 's': AppendPadded(out, d.Second(), std::min(n, 2)); break;
             case 'f':
             case 'F': {
                 if (n > 7) throw FormatException();
@@ -196,7 +194,8 @@ std::string FormatCustom(const DateTime& d, std::string_view f, const Culture& c
                 else if (n == 3)
                     out += c.abbreviated_month_names[static_cast<size_t>(date.month - 1)];
                 else
-                    out += (genitive ? c.month_genitive_names : c.month_names)[static_cast<size_t>(date.month - 1)];
+                    out += (genitive ? c.month_genitive_names
+                                     : c.month_names)[static_cast<size_t>(date.month - 1)];
                 break;
             case 'y':
                 if (n <= 2)
@@ -204,9 +203,7 @@ std::string FormatCustom(const DateTime& d, std::string_view f, const Culture& c
                 else
                     AppendPadded(out, date.year, n);
                 break;
-            case 'z':
-                AppendOffset(out, OffsetFor(d), n);
-                break;
+            case 'z': AppendOffset(out, OffsetFor(d), n); break;
             case 'K':
                 n = 1;
                 if (d.Kind() == DateTimeKind::Utc)
@@ -296,7 +293,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     if (millisecond < 0 || millisecond >= 1000)
         throw std::out_of_range("Valid values are between 0 and 999, inclusive.");
     ticks_ += millisecond * TimeSpan::TicksPerMillisecond;
-    if (ticks_ > MaxTicks) throw std::out_of_range("Combination of arguments to the DateTime constructor is out of the legal range.");
+    if (ticks_ > MaxTicks)
+        throw std::out_of_range(
+            "Combination of arguments to the DateTime constructor is out of the legal range.");
 }
 
 DateTime DateTime::UtcNow() {
@@ -305,7 +304,9 @@ DateTime DateTime::UtcNow() {
     return DateTime(ticks + UnixEpochTicks, DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 bool DateTime::IsLeapYear(int year) {
     if (year < 1 || year > 9999) throw std::out_of_range("Year must be between 1 and 9999.");
@@ -318,26 +319,47 @@ int DateTime::DaysInMonth(int year, int month) {
     return days[month] - days[month - 1];
 }
 
-int DateTime::Year() const { return SplitDate(ticks_).year; }
-int DateTime::Month() const { return SplitDate(ticks_).month; }
-int DateTime::Day() const { return SplitDate(ticks_).day; }
-int DateTime::DayOfYear() const { return SplitDate(ticks_).dayOfYear; }
+int DateTime::Year() const {
+    return SplitDate(ticks_).year;
+}
+int DateTime::Month() const {
+    return SplitDate(ticks_).month;
+}
+int DateTime::Day() const {
+    return SplitDate(ticks_).day;
+}
+int DateTime::DayOfYear() const {
+    return SplitDate(ticks_).dayOfYear;
+}
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_, 0); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_, 0);
+}
 
 DateTime DateTime::AddTicks(int64_t value) const {
     if (value > MaxTicks - ticks_ || value < -ticks_) throw std::out_of_range(kArithmetic);
     return DateTime(ticks_ + value, kind_, 0);
 }
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddMillisRounded(*this, value, 1); }
-DateTime DateTime::AddSeconds(double value) const { return AddMillisRounded(*this, value, 1000); }
-DateTime DateTime::AddMinutes(double value) const { return AddMillisRounded(*this, value, 60'000); }
-DateTime DateTime::AddHours(double value) const { return AddMillisRounded(*this, value, 3'600'000); }
-DateTime DateTime::AddDays(double value) const { return AddMillisRounded(*this, value, 86'400'000); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddMillisRounded(*this, value, 1);
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddMillisRounded(*this, value, 1000);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddMillisRounded(*this, value, 60'000);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddMillisRounded(*this, value, 3'600'000);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddMillisRounded(*this, value, 86'400'000);
+}
 
 TimeSpan DateTime::LocalUtcOffset() const {
-    if (kind_ != DateTimeKind::Local) return TimeSpan(LocalOffsetSecondsAtUtc(ticks_) * TimeSpan::TicksPerSecond);
+    if (kind_ != DateTimeKind::Local)
+        return TimeSpan(LocalOffsetSecondsAtUtc(ticks_) * TimeSpan::TicksPerSecond);
     // A local reading: find the UTC instant that shows it (a repeated hour takes the later offset).
     const int64_t guess = LocalOffsetSecondsAtUtc(ticks_);
     const int64_t offset = LocalOffsetSecondsAtUtc(ticks_ - guess * TimeSpan::TicksPerSecond);
@@ -352,19 +374,22 @@ DateTime DateTime::ToUniversalTime() const {
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
-    return DateTime(Clamp(ticks_ + LocalOffsetSecondsAtUtc(ticks_) * TimeSpan::TicksPerSecond), DateTimeKind::Local, 0);
+    return DateTime(Clamp(ticks_ + LocalOffsetSecondsAtUtc(ticks_) * TimeSpan::TicksPerSecond),
+                    DateTimeKind::Local, 0);
 }
 
 DateTime DateTime::FromUnixTimeSeconds(int64_t seconds) {
     constexpr int64_t kMin = -UnixEpochTicks / TimeSpan::TicksPerSecond;
     constexpr int64_t kMax = MaxTicks / TimeSpan::TicksPerSecond - UnixEpochTicks / TimeSpan::TicksPerSecond;
-    if (seconds < kMin || seconds > kMax) throw std::out_of_range("Valid values are between -62135596800 and 253402300799, inclusive.");
+    if (seconds < kMin || seconds > kMax)
+        throw std::out_of_range("Valid values are between -62135596800 and 253402300799, inclusive.");
     return DateTime(seconds * TimeSpan::TicksPerSecond + UnixEpochTicks, DateTimeKind::Utc, 0);
 }
 
 DateTime DateTime::FromUnixTimeMilliseconds(int64_t milliseconds) {
     constexpr int64_t kMin = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
-    constexpr int64_t kMax = MaxTicks / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
+    constexpr int64_t kMax =
+        MaxTicks / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
     if (milliseconds < kMin || milliseconds > kMax)
         throw std::out_of_range("Valid values are between -62135596800000 and 253402300799999, inclusive.");
     return DateTime(milliseconds * TimeSpan::TicksPerMillisecond + UnixEpochTicks, DateTimeKind::Utc, 0);
@@ -380,52 +405,41 @@ int64_t DateTime::ToUnixTimeMilliseconds() const {
     return utc / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
 }
 
-std::string DateTime::ToString() const { return ToString("G", Culture::Invariant()); }
+std::string DateTime::ToString() const {
+    return ToString("G", Culture::Invariant());
+}
 
-std::string DateTime::ToString(std::string_view format) const { return ToString(format, Culture::Invariant()); }
+std::string DateTime::ToString(std::string_view format) const {
+    return ToString(format, Culture::Invariant());
+}
 
 std::string DateTime::ToString(std::string_view format, const Culture& c) const {
     if (format.empty()) format = "G";
     if (format.size() != 1) return FormatCustom(*this, format, c);
     const Culture& inv = Culture::Invariant();
     switch (format[0]) {
-        case 'd':
-            return FormatCustom(*this, c.short_date_pattern, c);
-        case 'D':
-            return FormatCustom(*this, c.long_date_pattern, c);
-        case 'f':
-            return FormatCustom(*this, c.long_date_pattern + " " + c.short_time_pattern, c);
-        case 'F':
-            return FormatCustom(*this, c.full_date_time_pattern, c);
-        case 'g':
-            return FormatCustom(*this, c.short_date_pattern + " " + c.short_time_pattern, c);
-        case 'G':
-            return FormatCustom(*this, c.short_date_pattern + " " + c.long_time_pattern, c);
+        case 'd': return FormatCustom(*this, c.short_date_pattern, c);
+        case 'D': return FormatCustom(*this, c.long_date_pattern, c);
+        case 'f': return FormatCustom(*this, c.long_date_pattern + " " + c.short_time_pattern, c);
+        case 'F': return FormatCustom(*this, c.full_date_time_pattern, c);
+        case 'g': return FormatCustom(*this, c.short_date_pattern + " " + c.short_time_pattern, c);
+        case 'G': return FormatCustom(*this, c.short_date_pattern + " " + c.long_time_pattern, c);
         case 'm':
-        case 'M':
-            return FormatCustom(*this, c.month_day_pattern, c);
+        case 'M': return FormatCustom(*this, c.month_day_pattern, c);
         case 'o':
-        case 'O':
-            return RoundTrip(*this);
+        case 'O': return RoundTrip(*this);
         case 'r':
         case 'R':
             return FormatCustom(kind_ == DateTimeKind::Local ? ToUniversalTime() : *this,
                                 "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'", inv);
-        case 's':
-            return FormatCustom(*this, "yyyy'-'MM'-'dd'T'HH':'mm':'ss", inv);
-        case 't':
-            return FormatCustom(*this, c.short_time_pattern, c);
-        case 'T':
-            return FormatCustom(*this, c.long_time_pattern, c);
-        case 'u':
-            return FormatCustom(*this, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'", inv);
-        case 'U':
-            return FormatCustom(ToUniversalTime(), c.full_date_time_pattern, c);
+        case 's': return FormatCustom(*this, "yyyy'-'MM'-'dd'T'HH':'mm':'ss", inv);
+        case 't': return FormatCustom(*this, c.short_time_pattern, c);
+        case 'T': return FormatCustom(*this, c.long_time_pattern, c);
+        case 'u': return FormatCustom(*this, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'", inv);
+        case 'U': return FormatCustom(ToUniversalTime(), c.full_date_time_pattern, c);
         case 'y':
-        case 'Y':
-            return FormatCustom(*this, c.year_month_pattern, c);
-        default:
-            throw FormatException();
+        case 'Y': return FormatCustom(*this, c.year_month_pattern, c);
+        default: throw FormatException();
     }
 }
 
@@ -481,7 +495,8 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
         } else if (iso && pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
             const bool negative = text[pos++] == '-';
             int oh = 0, om = 0;
-            if (!digits(2, 2, oh) || !expect(':') || !digits(2, 2, om) || oh > 14 || om > 59) return std::nullopt;
+            if (!digits(2, 2, oh) || !expect(':') || !digits(2, 2, om) || oh > 14 || om > 59)
+                return std::nullopt;
             offsetSeconds = (oh * 3600 + om * 60) * (negative ? -1 : 1);
             hasOffset = true;
         }

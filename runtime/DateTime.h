@@ -51,7 +51,9 @@ public:
     int Minute() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerMinute) % 60); }
     int Second() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerSecond) % 60); }
     int Millisecond() const { return static_cast<int>((ticks_ / TimeSpan::TicksPerMillisecond) % 1000); }
-    rt::DayOfWeek DayOfWeek() const { return static_cast<rt::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7); }
+    rt::DayOfWeek DayOfWeek() const {
+        return static_cast<rt::DayOfWeek>((ticks_ / TimeSpan::TicksPerDay + 1) % 7);
+    }
     int DayOfYear() const;
     DateTime Date() const;
     TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
@@ -73,7 +75,9 @@ public:
     DateTime& operator+=(TimeSpan t) { return *this = Add(t); }
     DateTime& operator-=(TimeSpan t) { return *this = Subtract(t); }
     friend constexpr bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
-    friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.ticks_ <=> b.ticks_; }
+    friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) {
+        return a.ticks_ <=> b.ticks_;
+    }
 
     // Utc stays; Local and Unspecified are taken as local time.
     DateTime ToUniversalTime() const;

@@ -50,7 +50,9 @@ constexpr double kDoublePow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 [[noreturn]] void ThrowOverflow() {
     throw std::overflow_error("Value was either too large or too small for a Decimal.");
 }
-[[noreturn]] void ThrowDivideByZero() { throw std::domain_error("Attempted to divide by zero."); }
+[[noreturn]] void ThrowDivideByZero() {
+    throw std::domain_error("Attempted to divide by zero.");
+}
 
 // 256-bit unsigned scratch number, least significant word first: room for a 96-bit coefficient times
 // 10^28 or a full 96 x 96-bit product.
@@ -148,16 +150,11 @@ struct Dropped {
     static bool RoundsUp(MidpointRounding mode, int vsHalf, bool any, bool odd, bool negative) {
         if (!any) return false;
         switch (mode) {
-            case MidpointRounding::ToEven:
-                return vsHalf > 0 || (vsHalf == 0 && odd);
-            case MidpointRounding::AwayFromZero:
-                return vsHalf >= 0;
-            case MidpointRounding::ToZero:
-                return false;
-            case MidpointRounding::ToNegativeInfinity:
-                return negative;
-            case MidpointRounding::ToPositiveInfinity:
-                return !negative;
+            case MidpointRounding::ToEven: return vsHalf > 0 || (vsHalf == 0 && odd);
+            case MidpointRounding::AwayFromZero: return vsHalf >= 0;
+            case MidpointRounding::ToZero: return false;
+            case MidpointRounding::ToNegativeInfinity: return negative;
+            case MidpointRounding::ToPositiveInfinity: return !negative;
         }
         return false;
     }
@@ -267,7 +264,9 @@ void Unscale(u128& coef, int& scale) {
     }
 }
 
-u128 Pow10Wide(int n) { return kPow10Wide[static_cast<size_t>(n)]; }  // n <= 38
+u128 Pow10Wide(int n) {
+    return kPow10Wide[static_cast<size_t>(n)];
+}  // n <= 38
 
 Decimal Truncated(const Decimal& d, MidpointRounding mode, int decimals) {
     const int drop = d.Scale() - decimals;
@@ -286,7 +285,8 @@ Decimal Truncated(const Decimal& d, MidpointRounding mode, int decimals) {
 }  // namespace
 
 Decimal Decimal::FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, uint8_t scale) {
-    if (scale > kMaxScale) throw std::out_of_range("Decimal's scale value must be between 0 and 28, inclusive.");
+    if (scale > kMaxScale)
+        throw std::out_of_range("Decimal's scale value must be between 0 and 28, inclusive.");
     return Decimal((uint64_t{mid} << 32) | lo, hi, (uint32_t{scale} << 16) | (negative ? kSignMask : 0u));
 }
 
@@ -294,7 +294,8 @@ Decimal Decimal::FromBits(const std::array<int32_t, 4>& bits) {
     const uint32_t flags = static_cast<uint32_t>(bits[3]);
     if ((flags & ~(kSignMask | 0x00FF0000u)) != 0 || ((flags >> 16) & 0xFF) > kMaxScale)
         throw std::invalid_argument(
-            "Decimal byte array constructor requires an array of length four containing valid decimal bytes.");
+            "Decimal byte array constructor requires an array of length four containing valid decimal "
+            "bytes.");
     return Decimal((uint64_t{static_cast<uint32_t>(bits[1])} << 32) | static_cast<uint32_t>(bits[0]),
                    static_cast<uint32_t>(bits[2]), flags);
 }
@@ -385,13 +386,16 @@ double Decimal::ToDouble() const {
     return IsNegative() ? -d : d;
 }
 
-float Decimal::ToSingle() const { return static_cast<float>(ToDouble()); }
+float Decimal::ToSingle() const {
+    return static_cast<float>(ToDouble());
+}
 
 int64_t Decimal::ToInt64() const {
     const Decimal t = Truncate(*this);
     const u128 c = A::Coef(t);
     if (!t.IsNegative() && c <= static_cast<u128>(INT64_MAX)) return static_cast<int64_t>(c);
-    if (t.IsNegative() && c <= static_cast<u128>(INT64_MAX) + 1) return static_cast<int64_t>(-static_cast<uint64_t>(c));
+    if (t.IsNegative() && c <= static_cast<u128>(INT64_MAX) + 1)
+        return static_cast<int64_t>(-static_cast<uint64_t>(c));
     throw std::overflow_error("Value was either too large or too small for an Int64.");
 }
 
@@ -417,9 +421,15 @@ uint32_t Decimal::ToUInt32() const {
     throw std::overflow_error("Value was either too large or too small for a UInt32.");
 }
 
-Decimal Decimal::Truncate(const Decimal& d) { return Truncated(d, MidpointRounding::ToZero, 0); }
-Decimal Decimal::Floor(const Decimal& d) { return Truncated(d, MidpointRounding::ToNegativeInfinity, 0); }
-Decimal Decimal::Ceiling(const Decimal& d) { return Truncated(d, MidpointRounding::ToPositiveInfinity, 0); }
+Decimal Decimal::Truncate(const Decimal& d) {
+    return Truncated(d, MidpointRounding::ToZero, 0);
+}
+Decimal Decimal::Floor(const Decimal& d) {
+    return Truncated(d, MidpointRounding::ToNegativeInfinity, 0);
+}
+Decimal Decimal::Ceiling(const Decimal& d) {
+    return Truncated(d, MidpointRounding::ToPositiveInfinity, 0);
+}
 
 Decimal Decimal::Round(const Decimal& d, int decimals, MidpointRounding mode) {
     if (decimals < 0 || decimals > kMaxScale)
@@ -741,12 +751,9 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text) {
 Decimal Decimal::Parse(std::string_view text) {
     Decimal d;
     switch (ParseNumber(text, d)) {
-        case ParseStatus::Ok:
-            return d;
-        case ParseStatus::Overflow:
-            ThrowOverflow();
-        case ParseStatus::Format:
-            break;
+        case ParseStatus::Ok: return d;
+        case ParseStatus::Overflow: ThrowOverflow();
+        case ParseStatus::Format: break;
     }
     throw std::invalid_argument("Input string was not in a correct format.");
 }

@@ -25,8 +25,8 @@ class Decimal {
 public:
     constexpr Decimal() = default;
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    constexpr Decimal(T value) {  // NOLINT: implicit like the original's integer conversions
+    requires(!std::same_as<T, bool>) constexpr Decimal(
+        T value) {  // NOLINT: implicit like the original's integer conversions
         if constexpr (std::is_signed_v<T>) {
             const int64_t v = value;
             lo64_ = v < 0 ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
@@ -82,7 +82,8 @@ public:
     static Decimal Floor(const Decimal& d);
     static Decimal Ceiling(const Decimal& d);
     // decimals 0-28 (std::out_of_range otherwise); a value with fewer decimals is returned as it is.
-    static Decimal Round(const Decimal& d, int decimals = 0, MidpointRounding mode = MidpointRounding::ToEven);
+    static Decimal Round(const Decimal& d, int decimals = 0,
+                         MidpointRounding mode = MidpointRounding::ToEven);
     static Decimal Round(const Decimal& d, MidpointRounding mode) { return Round(d, 0, mode); }
     static Decimal Abs(const Decimal& d);
     static Decimal Negate(const Decimal& d) { return -d; }

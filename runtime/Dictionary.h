@@ -198,7 +198,8 @@ public:
 
     // std::invalid_argument when the key is present.
     void Add(const K& key, V value) {
-        if (FindIndex(key) >= 0) throw std::invalid_argument("An item with the same key has already been added.");
+        if (FindIndex(key) >= 0)
+            throw std::invalid_argument("An item with the same key has already been added.");
         Insert(key, std::move(value));
     }
     bool TryAdd(const K& key, V value) {

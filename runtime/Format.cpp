@@ -153,7 +153,8 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
 }
 
 // Integer part with the culture's grouping (group sizes repeat the last one; a 0 ends grouping).
-void AppendGrouped(std::string& out, const Number& n, int digPos, const Culture& c, const std::vector<int>* groups) {
+void AppendGrouped(std::string& out, const Number& n, int digPos, const Culture& c,
+                   const std::vector<int>* groups) {
     std::string whole;
     for (int i = 0; i < digPos; ++i) {
         const char d = n.Dig(static_cast<size_t>(i));
@@ -249,18 +250,10 @@ void AppendPercent(std::string& out, const Number& n, int decimals, const Cultur
     std::string text;
     if (n.negative) text += c.negative_sign;
     switch (pattern) {
-        case 1:
-            text += body + c.percent_symbol;
-            break;
-        case 2:
-            text += c.percent_symbol + body;
-            break;
-        case 3:
-            text += c.percent_symbol + " " + body;
-            break;
-        default:
-            text += body + " " + c.percent_symbol;
-            break;
+        case 1: text += body + c.percent_symbol; break;
+        case 2: text += c.percent_symbol + body; break;
+        case 3: text += c.percent_symbol + " " + body; break;
+        default: text += body + " " + c.percent_symbol; break;
     }
     out += text;
 }
@@ -311,8 +304,7 @@ std::string FormatStandard(Number n, char fmt, int digits, const Culture& c) {
             AppendPercent(out, n, digits, c);
             return out;
         }
-        default:
-            throw FormatException("Format specifier was invalid.");
+        default: throw FormatException("Format specifier was invalid.");
     }
 }
 
@@ -340,8 +332,7 @@ std::string FormatCustom(Number n, std::string_view f, const Culture& c) {
                     if (--section != 0) break;
                     if (src < f.size() && f[src] != ';') return src;
                     return 0;
-                default:
-                    break;
+                default: break;
             }
         }
     };
@@ -363,9 +354,7 @@ std::string FormatCustom(Number n, std::string_view f, const Culture& c) {
         char ch;
         while (src < f.size() && (ch = f[src++]) != ';') {
             switch (ch) {
-                case '#':
-                    ++digitCount;
-                    break;
+                case '#': ++digitCount; break;
                 case '0':
                     if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
                     ++digitCount;
@@ -387,9 +376,7 @@ std::string FormatCustom(Number n, std::string_view f, const Culture& c) {
                         thousandCount = 1;
                     }
                     break;
-                case '%':
-                    scaleAdjust += 2;
-                    break;
+                case '%': scaleAdjust += 2; break;
                 case '\xE2':  // U+2030 per mille, E2 80 B0
                     if (at(src) == '\x80' && at(src + 1) == '\xB0') {
                         scaleAdjust += 3;
@@ -412,8 +399,7 @@ std::string FormatCustom(Number n, std::string_view f, const Culture& c) {
                         scientific = true;
                     }
                     break;
-                default:
-                    break;
+                default: break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
@@ -479,7 +465,8 @@ std::string FormatCustom(Number n, std::string_view f, const Culture& c) {
     size_t cur = 0;
     auto emitDigit = [&](char d) {
         out.push_back(d);
-        if (thousandSeps && digPos > 1 && sepIndex >= 0 && digPos == sepPos[static_cast<size_t>(sepIndex)] + 1) {
+        if (thousandSeps && digPos > 1 && sepIndex >= 0 &&
+            digPos == sepPos[static_cast<size_t>(sepIndex)] + 1) {
             out += c.group_separator;
             --sepIndex;
         }
@@ -528,11 +515,8 @@ std::string FormatCustom(Number n, std::string_view f, const Culture& c) {
                     out.push_back(ch);
                 }
                 break;
-            case '%':
-                out += c.percent_symbol;
-                break;
-            case ',':
-                break;
+            case '%': out += c.percent_symbol; break;
+            case ',': break;
             case '\'':
             case '"':
                 while (src < f.size() && f[src] != ch) out.push_back(f[src++]);
@@ -569,9 +553,7 @@ std::string FormatCustom(Number n, std::string_view f, const Culture& c) {
                 }
                 break;
             }
-            default:
-                out.push_back(ch);
-                break;
+            default: out.push_back(ch); break;
         }
     }
     return out;
@@ -622,12 +604,15 @@ std::string FormatFloating(double v, bool isFloat, std::string_view spec, const 
     if (fmt == 'R' || fmt == 'r') {
         // The shorter precision when it reads back as the same value, else the full one.
         std::string s = FormatStandard(FromDouble(v, base), 'G', base, c);
-        const std::string inv = c.decimal_separator == "." ? s : FormatStandard(FromDouble(v, base), 'G', base, Culture::Invariant());
+        const std::string inv = c.decimal_separator == "."
+                                    ? s
+                                    : FormatStandard(FromDouble(v, base), 'G', base, Culture::Invariant());
         const double back = std::strtod(inv.c_str(), nullptr);
         if (isFloat ? static_cast<float>(back) == static_cast<float>(v) : back == v) return s;
         return FormatStandard(FromDouble(v, full), 'G', full, c);
     }
-    if (fmt == 'D' || fmt == 'd' || fmt == 'X' || fmt == 'x') throw FormatException("Format specifier was invalid.");
+    if (fmt == 'D' || fmt == 'd' || fmt == 'X' || fmt == 'x')
+        throw FormatException("Format specifier was invalid.");
     int precision = base;
     if ((fmt == 'E' || fmt == 'e') && digits > base - 1) precision = full;
     if ((fmt == 'G' || fmt == 'g') && digits > base) precision = full;
@@ -652,7 +637,8 @@ std::string FormatValue(const FormatArg& arg, std::string_view spec, const Cultu
         [&](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, FormatArg::Integer>) {
-                const uint64_t mag = v.value < 0 ? 0 - static_cast<uint64_t>(v.value) : static_cast<uint64_t>(v.value);
+                const uint64_t mag =
+                    v.value < 0 ? 0 - static_cast<uint64_t>(v.value) : static_cast<uint64_t>(v.value);
                 return FormatInteger(v.value < 0, mag, static_cast<uint64_t>(v.value), v.bytes, spec, c);
             } else if constexpr (std::is_same_v<T, FormatArg::Unsigned>) {
                 return FormatInteger(false, v.value, v.value, v.bytes, spec, c);
@@ -677,7 +663,9 @@ std::string FormatValue(const FormatArg& arg, std::string_view spec, const Cultu
             } else {
                 static_assert(std::is_same_v<T, Guid>);
                 if (spec.empty()) return v.ToString();
-                if (spec.size() != 1) throw FormatException("Format String can be only 'D', 'd', 'N', 'n', 'P', 'p', 'B' or 'b'.");
+                if (spec.size() != 1)
+                    throw FormatException(
+                        "Format String can be only 'D', 'd', 'N', 'n', 'P', 'p', 'B' or 'b'.");
                 try {
                     return v.ToString(spec[0]);
                 } catch (const std::invalid_argument& e) {
@@ -723,7 +711,8 @@ std::string FormatList(const Culture& culture, std::string_view f, std::span<con
         } while (ch >= '0' && ch <= '9' && index < 1000000);
         if (index >= args.size())
             throw FormatException(
-                "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+                "Index (zero based) must be greater than or equal to zero and less than the size of the "
+                "argument list.");
         while (pos < len && (ch = f[pos]) == ' ') ++pos;
         bool left = false;
         size_t width = 0;
@@ -779,12 +768,18 @@ std::string FormatList(const Culture& culture, std::string_view f, std::span<con
     return out;
 }
 
-std::string ToInvariantString(float value) { return FormatValue(FormatArg(value)); }
-std::string ToInvariantString(double value) { return FormatValue(FormatArg(value)); }
+std::string ToInvariantString(float value) {
+    return FormatValue(FormatArg(value));
+}
+std::string ToInvariantString(double value) {
+    return FormatValue(FormatArg(value));
+}
 
 namespace {
 
-bool IsSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+bool IsSpace(char ch) {
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
@@ -876,7 +871,8 @@ Parsed ParseFloating(std::string_view text, double& out) {
 
 void Require(Parsed p) {
     if (p == Parsed::Format) throw FormatException();
-    if (p == Parsed::Overflow) throw std::overflow_error("Value was either too large or too small for the type.");
+    if (p == Parsed::Overflow)
+        throw std::overflow_error("Value was either too large or too small for the type.");
 }
 
 }  // namespace

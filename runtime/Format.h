@@ -43,31 +43,31 @@ public:
                                DateTime, TimeSpan, Guid>;
 
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) {  // NOLINT: implicit by design
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v) {  // NOLINT: implicit by design
         if constexpr (std::is_signed_v<T>)
             value_ = Integer{static_cast<int64_t>(v), static_cast<int>(sizeof(T))};
         else
             value_ = Unsigned{static_cast<uint64_t>(v), static_cast<int>(sizeof(T))};
     }
-    FormatArg(bool v) : value_(v) {}  // NOLINT
-    FormatArg(char v) : value_(std::string(1, v)) {}  // NOLINT
-    FormatArg(float v) : value_(v) {}  // NOLINT
-    FormatArg(double v) : value_(v) {}  // NOLINT
-    FormatArg(const Decimal& v) : value_(v) {}  // NOLINT
-    FormatArg(const DateTime& v) : value_(v) {}  // NOLINT
-    FormatArg(const TimeSpan& v) : value_(v) {}  // NOLINT
-    FormatArg(const Guid& v) : value_(v) {}  // NOLINT
-    FormatArg(std::string_view v) : value_(v) {}  // NOLINT
-    FormatArg(const std::string& v) : value_(std::string_view(v)) {}  // NOLINT
+    FormatArg(bool v) : value_(v) {}                                    // NOLINT
+    FormatArg(char v) : value_(std::string(1, v)) {}                    // NOLINT
+    FormatArg(float v) : value_(v) {}                                   // NOLINT
+    FormatArg(double v) : value_(v) {}                                  // NOLINT
+    FormatArg(const Decimal& v) : value_(v) {}                          // NOLINT
+    FormatArg(const DateTime& v) : value_(v) {}                         // NOLINT
+    FormatArg(const TimeSpan& v) : value_(v) {}                         // NOLINT
+    FormatArg(const Guid& v) : value_(v) {}                             // NOLINT
+    FormatArg(std::string_view v) : value_(v) {}                        // NOLINT
+    FormatArg(const std::string& v) : value_(std::string_view(v)) {}    // NOLINT
     FormatArg(const char* v) : value_(std::string_view(v ? v : "")) {}  // NOLINT
     template <class T>
-        requires HasToString<T>
-    FormatArg(const T& v) : value_(std::string(v.ToString())) {}  // NOLINT
+    requires HasToString<T> FormatArg(const T& v) : value_(std::string(v.ToString())) {}  // NOLINT
     template <class T>
-    FormatArg(const std::shared_ptr<T>& p) : value_(p ? FormatArg(*p).value_ : Value(std::string_view())) {}  // NOLINT
+    FormatArg(const std::shared_ptr<T>& p)
+        : value_(p ? FormatArg(*p).value_ : Value(std::string_view())) {}  // NOLINT
     template <class T>
-    FormatArg(const std::optional<T>& v) : value_(v ? FormatArg(*v).value_ : Value(std::string_view())) {}  // NOLINT
+    FormatArg(const std::optional<T>& v)
+        : value_(v ? FormatArg(*v).value_ : Value(std::string_view())) {}  // NOLINT
 
     const Value& value() const { return value_; }
 
@@ -79,7 +79,8 @@ private:
 // standard numeric formats C is not supported; D, E, F, G, N, P, R, X with optional precision, custom
 // numeric patterns ("0.##", "#,##0", "# ##0.00", "0.0E+00", "0;(0);zero", ...), date and time-span
 // patterns. Throws FormatException for a bad specifier.
-std::string FormatValue(const FormatArg& arg, std::string_view spec = {}, const Culture& culture = Culture::Invariant());
+std::string FormatValue(const FormatArg& arg, std::string_view spec = {},
+                        const Culture& culture = Culture::Invariant());
 
 // Composite formatting: "{index[,alignment][:format]}" items, "{{" and "}}" for braces. A malformed
 // format or an index past the arguments throws FormatException.

@@ -19,7 +19,9 @@ int HexValue(char c) {
     return -1;
 }
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Reads 32 hex digits, with dashes at the "D" positions when `dashed`.
 std::optional<Guid> ReadDigits(std::string_view s, bool dashed) {
@@ -80,18 +82,16 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
 
 std::optional<Guid> Guid::TryParseDigits(std::string_view text) {
     switch (text.size()) {
-        case 32:
-            return ReadDigits(text, false);
-        case 36:
-            return ReadDigits(text, true);
-        default:
-            return std::nullopt;
+        case 32: return ReadDigits(text, false);
+        case 36: return ReadDigits(text, true);
+        default: return std::nullopt;
     }
 }
 
 Guid Guid::Parse(std::string_view text) {
     if (auto g = TryParse(text)) return *g;
-    throw std::invalid_argument("Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
+    throw std::invalid_argument(
+        "Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).");
 }
 
 std::string Guid::ToString(char format) const {
@@ -99,12 +99,9 @@ std::string Guid::ToString(char format) const {
     char open = 0, close = 0;
     switch (format) {
         case 'D':
-        case 'd':
-            break;
+        case 'd': break;
         case 'N':
-        case 'n':
-            dashes = false;
-            break;
+        case 'n': dashes = false; break;
         case 'B':
         case 'b':
             open = '{';
@@ -116,7 +113,9 @@ std::string Guid::ToString(char format) const {
             close = ')';
             break;
         default:
-            throw std::invalid_argument("Format String can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or \"x\".");
+            throw std::invalid_argument(
+                "Format String can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or "
+                "\"x\".");
     }
     char text[38];
     char* end = text;

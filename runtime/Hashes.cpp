@@ -152,7 +152,9 @@ std::array<uint8_t, 16> Md5(std::span<const uint8_t> data) {
     return digest;
 }
 
-std::array<uint8_t, 16> Md5(std::string_view data) { return Md5(Bytes(data)); }
+std::array<uint8_t, 16> Md5(std::string_view data) {
+    return Md5(Bytes(data));
+}
 
 std::string Md5Hex(std::span<const uint8_t> data) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -164,7 +166,9 @@ std::string Md5Hex(std::span<const uint8_t> data) {
     return out;
 }
 
-std::string Md5Hex(std::string_view data) { return Md5Hex(Bytes(data)); }
+std::string Md5Hex(std::string_view data) {
+    return Md5Hex(Bytes(data));
+}
 
 std::string Base64Encode(std::span<const uint8_t> data) {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -188,7 +192,9 @@ std::string Base64Encode(std::span<const uint8_t> data) {
     return out;
 }
 
-std::string Base64Encode(std::string_view data) { return Base64Encode(Bytes(data)); }
+std::string Base64Encode(std::string_view data) {
+    return Base64Encode(Bytes(data));
+}
 
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
     std::string clean;
@@ -218,9 +224,17 @@ std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
     return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view utf8) { return *ToUtf16(utf8, false); }
-std::string Utf16ToUtf8(std::u16string_view utf16) { return *ToUtf8(utf16, false); }
-std::optional<std::u16string> Utf8ToUtf16Strict(std::string_view utf8) { return ToUtf16(utf8, true); }
-std::optional<std::string> Utf16ToUtf8Strict(std::u16string_view utf16) { return ToUtf8(utf16, true); }
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+    return *ToUtf16(utf8, false);
+}
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+    return *ToUtf8(utf16, false);
+}
+std::optional<std::u16string> Utf8ToUtf16Strict(std::string_view utf8) {
+    return ToUtf16(utf8, true);
+}
+std::optional<std::string> Utf16ToUtf8Strict(std::u16string_view utf16) {
+    return ToUtf8(utf16, true);
+}
 
 }  // namespace fox::rt

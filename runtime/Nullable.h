@@ -32,15 +32,16 @@ public:
         : value_(std::move(value)), has_value_(true) {}
     // From anything T is built from: a text literal for a string, a braced list for a container.
     template <class U>
-        requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, Nullable> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, T> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, std::nullptr_t>)
-    // The constraint keeps copies and moves of Nullable away from it.
-    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
-    Nullable(U&& value) : value_(std::forward<U>(value)), has_value_(true) {}
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Nullable> &&
+             !std::is_same_v<std::remove_cvref_t<U>, T> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::nullptr_t>)
+        // The constraint keeps copies and moves of Nullable away from it.
+        // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
+        Nullable(U&& value)
+        : value_(std::forward<U>(value)), has_value_(true) {}
     template <class E>
-        requires std::is_constructible_v<T, std::initializer_list<E>>
-    Nullable(std::initializer_list<E> items) : value_(items), has_value_(true) {}
+    requires std::is_constructible_v<T, std::initializer_list<E>> Nullable(std::initializer_list<E> items)
+        : value_(items), has_value_(true) {}
 
     Nullable& operator=(std::nullptr_t) {
         Reset();
@@ -93,9 +94,9 @@ public:
     friend bool operator==(const Nullable& a, std::nullptr_t) noexcept { return !a.has_value_; }
     // Against a plain value ("abc", a vector): equal only when present and equal.
     template <class U>
-        requires(!std::is_same_v<std::remove_cvref_t<U>, Nullable> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, std::nullptr_t>)
-    friend bool operator==(const Nullable& a, const U& b) {
+    requires(!std::is_same_v<std::remove_cvref_t<U>, Nullable> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::nullptr_t>) friend bool
+    operator==(const Nullable& a, const U& b) {
         return a.has_value_ && a.value_ == b;
     }
 

@@ -21,7 +21,8 @@ namespace detail {
 
 template <class T>
 Type::Factory FactoryFor() {
-    if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    if constexpr (std::is_base_of_v<Object, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>) {
         return []() -> std::shared_ptr<Object> { return std::make_shared<T>(); };
     } else {
         return nullptr;
@@ -61,29 +62,30 @@ const Type& MakeType(const char* full_name, TypeKind kind) {
 
 // Declares a reference class (derives from fox::rt::Object somewhere in its bases). Put inside the
 // class body; the remaining arguments are its direct bases and interfaces that are themselves declared.
-#define FOX_TYPE_COMMON_(Cls, FullName, Kind, ...)                                                   \
-public:                                                                                                \
-    static const ::fox::rt::Type& StaticType() {                                                       \
-        static const ::fox::rt::Type& fox_type_ =                                                      \
-            ::fox::rt::detail::MakeType<Cls __VA_OPT__(, ) __VA_ARGS__>(FullName, Kind);            \
-        return fox_type_;                                                                              \
-    }                                                                                                  \
+#define FOX_TYPE_COMMON_(Cls, FullName, Kind, ...)                                       \
+public:                                                                                  \
+    static const ::fox::rt::Type& StaticType() {                                         \
+        static const ::fox::rt::Type& fox_type_ =                                        \
+            ::fox::rt::detail::MakeType<Cls __VA_OPT__(, ) __VA_ARGS__>(FullName, Kind); \
+        return fox_type_;                                                                \
+    }                                                                                    \
     inline static const bool fox_type_registered_ = (StaticType(), true);
 
-#define FOX_CLASS(Cls, FullName, ...)                                                                \
-    FOX_TYPE_COMMON_(Cls, FullName, ::fox::rt::TypeKind::Class __VA_OPT__(, ) __VA_ARGS__)          \
-    const ::fox::rt::Type& GetType() const override { return StaticType(); }                           \
-                                                                                                       \
+#define FOX_CLASS(Cls, FullName, ...)                                                      \
+    FOX_TYPE_COMMON_(Cls, FullName, ::fox::rt::TypeKind::Class __VA_OPT__(, ) __VA_ARGS__) \
+    const ::fox::rt::Type& GetType() const override {                                      \
+        return StaticType();                                                               \
+    }                                                                                      \
+                                                                                           \
 private:
 
 // An interface: an abstract class with a virtual destructor that does not derive from Object, so a
 // class can implement several (cross-casts go through dynamic_cast).
-#define FOX_INTERFACE(Cls, FullName, ...)                                                            \
-    FOX_TYPE_COMMON_(Cls, FullName, ::fox::rt::TypeKind::Interface __VA_OPT__(, ) __VA_ARGS__)      \
-    virtual ~Cls() = default;                                                                        \
-                                                                                                       \
+#define FOX_INTERFACE(Cls, FullName, ...)                                                      \
+    FOX_TYPE_COMMON_(Cls, FullName, ::fox::rt::TypeKind::Interface __VA_OPT__(, ) __VA_ARGS__) \
+    virtual ~Cls() = default;                                                                  \
+                                                                                               \
 private:
 
 // A value record or value signal: no virtual functions, copied by value.
-#define FOX_STRUCT(Cls, FullName)                                                                    \
-    FOX_TYPE_COMMON_(Cls, FullName, ::fox::rt::TypeKind::Struct)
+#define FOX_STRUCT(Cls, FullName) FOX_TYPE_COMMON_(Cls, FullName, ::fox::rt::TypeKind::Struct)

@@ -70,7 +70,8 @@ int32_t Random::Next(int32_t minValue, int32_t maxValue) {
     if (minValue > maxValue) throw std::invalid_argument("'minValue' cannot be greater than maxValue.");
     const int64_t range = static_cast<int64_t>(maxValue) - minValue;
     if (range <= INT32_MAX) return static_cast<int32_t>(Sample() * static_cast<double>(range)) + minValue;
-    return static_cast<int32_t>(static_cast<int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) + minValue);
+    return static_cast<int32_t>(static_cast<int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) +
+                                minValue);
 }
 
 void Random::NextBytes(std::span<uint8_t> buffer) {

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kTooLong = "TimeSpan overflowed because the duration is too long.";
 
 TimeSpan Interval(double value, int64_t millisPerUnit) {
-    if (std::isnan(value)) throw std::invalid_argument("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value))
+        throw std::invalid_argument("TimeSpan does not accept floating point Not-a-Number values.");
     const double millis = value * static_cast<double>(millisPerUnit) + (value >= 0 ? 0.5 : -0.5);
     if (millis > static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond) ||
         millis < static_cast<double>(INT64_MIN / TimeSpan::TicksPerMillisecond))
@@ -97,8 +98,7 @@ std::string FormatCustom(const TimeSpan& t, std::string_view f) {
                 out += FormatCustom(t, f.substr(i + 1, 1));
                 n = 2;
                 break;
-            default:
-                throw FormatException();  // literals must be quoted or escaped
+            default: throw FormatException();  // literals must be quoted or escaped
         }
         i += static_cast<size_t>(n);
     }
@@ -119,17 +119,35 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     ticks_ = static_cast<int64_t>(ticks);
 }
 
-TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, 1); }
-TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, 1000); }
-TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, 60'000); }
-TimeSpan TimeSpan::FromHours(double value) { return Interval(value, 3'600'000); }
-TimeSpan TimeSpan::FromDays(double value) { return Interval(value, 86'400'000); }
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return Interval(value, 1);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return Interval(value, 1000);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return Interval(value, 60'000);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return Interval(value, 3'600'000);
+}
+TimeSpan TimeSpan::FromDays(double value) {
+    return Interval(value, 86'400'000);
+}
 
 // The original multiplies by the reciprocal constants; dividing would differ in the last bit.
-double TimeSpan::TotalDays() const { return static_cast<double>(ticks_) * (1.0 / TicksPerDay); }
-double TimeSpan::TotalHours() const { return static_cast<double>(ticks_) * (1.0 / TicksPerHour); }
-double TimeSpan::TotalMinutes() const { return static_cast<double>(ticks_) * (1.0 / TicksPerMinute); }
-double TimeSpan::TotalSeconds() const { return static_cast<double>(ticks_) * (1.0 / TicksPerSecond); }
+double TimeSpan::TotalDays() const {
+    return static_cast<double>(ticks_) * (1.0 / TicksPerDay);
+}
+double TimeSpan::TotalHours() const {
+    return static_cast<double>(ticks_) * (1.0 / TicksPerHour);
+}
+double TimeSpan::TotalMinutes() const {
+    return static_cast<double>(ticks_) * (1.0 / TicksPerMinute);
+}
+double TimeSpan::TotalSeconds() const {
+    return static_cast<double>(ticks_) * (1.0 / TicksPerSecond);
+}
 double TimeSpan::TotalMilliseconds() const {
     const double ms = static_cast<double>(ticks_) * (1.0 / TicksPerMillisecond);
     constexpr double kMax = static_cast<double>(INT64_MAX / TicksPerMillisecond);
@@ -138,12 +156,16 @@ double TimeSpan::TotalMilliseconds() const {
 }
 
 TimeSpan TimeSpan::Duration() const {
-    if (ticks_ == INT64_MIN) throw std::overflow_error("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    if (ticks_ == INT64_MIN)
+        throw std::overflow_error(
+            "The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
+            "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
     return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (ticks_ == INT64_MIN) throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
+    if (ticks_ == INT64_MIN)
+        throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-ticks_);
 }
 
@@ -159,13 +181,18 @@ TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     return TimeSpan(r);
 }
 
-std::string TimeSpan::ToString() const { return ToString("c", Culture::Invariant()); }
+std::string TimeSpan::ToString() const {
+    return ToString("c", Culture::Invariant());
+}
 
-std::string TimeSpan::ToString(std::string_view format) const { return ToString(format, Culture::Invariant()); }
+std::string TimeSpan::ToString(std::string_view format) const {
+    return ToString(format, Culture::Invariant());
+}
 
 std::string TimeSpan::ToString(std::string_view format, const Culture& culture) const {
-    const bool standard = format.empty() || (format.size() == 1 && std::string_view("ctTgG").find(format[0]) !=
-                                                                          std::string_view::npos);
+    const bool standard =
+        format.empty() ||
+        (format.size() == 1 && std::string_view("ctTgG").find(format[0]) != std::string_view::npos);
     if (!standard) {
         if (format.size() == 1) throw FormatException();
         return FormatCustom(*this, format);

@@ -118,7 +118,9 @@ bool Type::IsAssignableFrom(const Type& other) const {
     return false;
 }
 
-std::shared_ptr<Object> Type::CreateInstance() const { return factory_ ? factory_() : nullptr; }
+std::shared_ptr<Object> Type::CreateInstance() const {
+    return factory_ ? factory_() : nullptr;
+}
 
 namespace detail {
 std::string DemangledName(const char* mangled) {
@@ -131,10 +133,13 @@ std::string DemangledName(const char* mangled) {
 }  // namespace detail
 
 const Type& Object::StaticType() {
-    static const Type& t = Type::Register(Type::Init{"System.Object", TypeKind::Class, nullptr, {}, nullptr, false});
+    static const Type& t =
+        Type::Register(Type::Init{"System.Object", TypeKind::Class, nullptr, {}, nullptr, false});
     return t;
 }
 
-const Type& Object::GetType() const { return StaticType(); }
+const Type& Object::GetType() const {
+    return StaticType();
+}
 
 }  // namespace fox::rt

@@ -24,7 +24,9 @@ public:
     const Type* BaseType() const { return base_; }
     const std::vector<const Type*>& Interfaces() const { return interfaces_; }
     TypeKind Kind() const { return kind_; }
-    bool IsValueType() const { return kind_ == TypeKind::Struct || kind_ == TypeKind::Enum || kind_ == TypeKind::Primitive; }
+    bool IsValueType() const {
+        return kind_ == TypeKind::Struct || kind_ == TypeKind::Enum || kind_ == TypeKind::Primitive;
+    }
     bool IsInterface() const { return kind_ == TypeKind::Interface; }
     bool IsAbstract() const { return abstract_; }
     bool HasFactory() const { return factory_ != nullptr; }
@@ -72,24 +74,30 @@ private:
     const void* (*dependencies_)();
 };
 
-inline bool operator==(const Type& a, const Type& b) { return &a == &b; }
+inline bool operator==(const Type& a, const Type& b) {
+    return &a == &b;
+}
 
 namespace detail {
 
 template <class T>
-concept HasStaticType = requires { { T::StaticType() } -> std::same_as<const Type&>; };
+concept HasStaticType = requires {
+    { T::StaticType() } -> std::same_as<const Type&>;
+};
 
 std::string DemangledName(const char* mangled);
 
 template <class T>
 const Type& AutoType() {
-    static const Type& t = Type::Register(Type::Init{
-        DemangledName(typeid(T).name()),
-        std::is_enum_v<T>                ? TypeKind::Enum
-        : std::is_arithmetic_v<T>        ? TypeKind::Primitive
-        : std::is_polymorphic_v<T>       ? TypeKind::Class
-                                         : TypeKind::Struct,
-        nullptr, {}, nullptr, std::is_abstract_v<T>});
+    static const Type& t = Type::Register(Type::Init{DemangledName(typeid(T).name()),
+                                                     std::is_enum_v<T>          ? TypeKind::Enum
+                                                     : std::is_arithmetic_v<T>  ? TypeKind::Primitive
+                                                     : std::is_polymorphic_v<T> ? TypeKind::Class
+                                                                                : TypeKind::Struct,
+                                                     nullptr,
+                                                     {},
+                                                     nullptr,
+                                                     std::is_abstract_v<T>});
     return t;
 }
 

@@ -204,7 +204,8 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
     // or a kill before the next sync step loses nothing. A command the log did not take is no
     // success: it stays buffered for the next write, and its caller hears of the failure.
     if (!DebugMode() && OfflineMode() && !WriteBufferToLog())
-        throw std::runtime_error("CommandProcessor: the command could not be written to the local command log");
+        throw std::runtime_error(
+            "CommandProcessor: the command could not be written to the local command log");
 
     if (onProcessingFinished) onProcessingFinished();
 

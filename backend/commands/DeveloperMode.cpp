@@ -13,13 +13,21 @@ namespace fox::backend::SharedLogicClient {
 
 bool DeveloperMode::_enabled = false;
 
-bool DeveloperMode::Enabled() { return _enabled; }
+bool DeveloperMode::Enabled() {
+    return _enabled;
+}
 
-void DeveloperMode::SetEnabled(bool enabled) { _enabled = enabled; }
+void DeveloperMode::SetEnabled(bool enabled) {
+    _enabled = enabled;
+}
 
-void DeveloperMode::Apply(const GameSettingsState& settings) { _enabled = settings.DevEnabled; }
+void DeveloperMode::Apply(const GameSettingsState& settings) {
+    _enabled = settings.DevEnabled;
+}
 
-void DeveloperMode::Apply(const DevModeConfigs& configs) { _enabled = configs.DebugMode == 1; }
+void DeveloperMode::Apply(const DevModeConfigs& configs) {
+    _enabled = configs.DebugMode == 1;
+}
 
 void DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs& prefs) {
     _enabled = false;

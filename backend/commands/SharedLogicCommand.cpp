@@ -31,7 +31,7 @@ CommandProcessor& SharedLogicCommand::Processor() {
 }
 
 void SharedLogicCommand::IAPShopModule::PurchaseIAP(rt::Nullable<std::string> id,
-                                                     std::shared_ptr<shared::StorePurchaseReceipt> receipt) {
+                                                    std::shared_ptr<shared::StorePurchaseReceipt> receipt) {
     auto record = std::make_shared<S::IAPShopModule_PurchaseIAP>();
     record->id = std::move(id);
     record->receipt = std::move(receipt);

@@ -45,7 +45,8 @@ public:
     struct IAPShopModule {
         static constexpr std::int32_t PurchaseIAPCode = 1188591200;
         // Delivers a store purchase; the receipt goes along for the back-end to verify.
-        static void PurchaseIAP(rt::Nullable<std::string> id, std::shared_ptr<shared::StorePurchaseReceipt> receipt);
+        static void PurchaseIAP(rt::Nullable<std::string> id,
+                                std::shared_ptr<shared::StorePurchaseReceipt> receipt);
     };
     struct PromoModule {
         static constexpr std::int32_t UsePromoCode = -1040763236;

@@ -12,16 +12,19 @@ namespace fox::backend {
 namespace {
 
 std::string Folder(const nlohmann::json& data, const char* key) {
-    const std::string raw = data.contains(key) ? data.at(key).get<std::string>() : DefinitionsContainer::kDefaultFolder;
+    const std::string raw =
+        data.contains(key) ? data.at(key).get<std::string>() : DefinitionsContainer::kDefaultFolder;
     // The asset may only name folders inside the resources.
     std::string folder = engine::ResourceStore::Normalize(raw);
-    if (folder.empty()) throw std::runtime_error(std::string(key) + " is no resource folder: \"" + raw + "\"");
+    if (folder.empty())
+        throw std::runtime_error(std::string(key) + " is no resource folder: \"" + raw + "\"");
     return folder;
 }
 
 void Load(shared::DefinitionsPages& target, const std::filesystem::path& folder) {
     // An absent folder would read as a game without data.
-    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("no definitions folder " + folder.string());
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("no definitions folder " + folder.string());
     const shared::DefinitionsLoadResult result = shared::DefinitionsLoader::LoadFolder(target, folder);
     if (result.Loaded) return;
     std::string text = "definitions pages refused in " + folder.string();
@@ -34,7 +37,8 @@ void Load(shared::DefinitionsPages& target, const std::filesystem::path& folder)
 void DefinitionsContainer::ReadJson(const nlohmann::json& data) {
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) throw std::runtime_error("no engine to read the definitions pages from");
-    LoadPages(engine->resources().root(), Folder(data, "DefinitionsFolder"), Folder(data, "LocalizationFolder"));
+    LoadPages(engine->resources().root(), Folder(data, "DefinitionsFolder"),
+              Folder(data, "LocalizationFolder"));
 }
 
 void DefinitionsContainer::LoadPages(const std::filesystem::path& root, const std::string& definitionsFolder,

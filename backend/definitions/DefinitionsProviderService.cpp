@@ -16,10 +16,11 @@ DefinitionsProviderService::DefinitionsProviderService(
     RegisterTables(*core::ContainerHolder::Container(), *_Definitions);
 }
 
-void DefinitionsProviderService::RegisterTables(core::Container& container, const shared::Definitions& definitions) {
+void DefinitionsProviderService::RegisterTables(core::Container& container,
+                                                const shared::Definitions& definitions) {
     for (const shared::DefinitionsField& field : definitions.Fields()) {
-        container.RegisterTypeProvider(field.FieldType(),
-                                       std::make_shared<core::InstanceProviderNonGeneric>(field.Get(definitions)));
+        container.RegisterTypeProvider(
+            field.FieldType(), std::make_shared<core::InstanceProviderNonGeneric>(field.Get(definitions)));
     }
 }
 

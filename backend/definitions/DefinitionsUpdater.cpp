@@ -29,15 +29,13 @@ std::shared_ptr<S::DefsData> DefinitionsUpdater::ReadDefsData() {
     std::string bytes;
     std::string error;
     switch (engine::AtomicFile::Read(DefinitionsPath(), kMaxFileBytes, bytes, &error)) {
-        case engine::AtomicFile::ReadStatus::Missing:
-            return nullptr;
+        case engine::AtomicFile::ReadStatus::Missing: return nullptr;
         case engine::AtomicFile::ReadStatus::TooLarge:
             throw std::runtime_error("the stored definitions are larger than " +
                                      std::to_string(kMaxFileBytes) + " bytes");
         case engine::AtomicFile::ReadStatus::Failed:
             throw std::runtime_error("the stored definitions cannot be read: " + error);
-        case engine::AtomicFile::ReadStatus::Ok:
-            break;
+        case engine::AtomicFile::ReadStatus::Ok: break;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     auto set = platform::LZ4MessagePackSerializer::Deserialize<S::DefsData>(std::span(data, bytes.size()));

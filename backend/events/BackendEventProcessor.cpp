@@ -12,7 +12,7 @@ namespace fox::backend::Events {
 
 std::string BackendEventProcessor::PlatformMarketURI() {
     return engine::Application::Current().platform() == engine::RuntimePlatform::IPhonePlayer ? IosAppUrl
-                                                                                             : AndroidAppUrl;
+                                                                                              : AndroidAppUrl;
 }
 
 void BackendEventProcessor::Start() {

@@ -21,7 +21,8 @@ class BackendEventProcessor : public ServerClientUtils::RequestQueueEventProcess
 public:
     static constexpr float _ConnectionProblemInterval = 5.0f;
     static constexpr const char* IosAppUrl = "https://apps.apple.com/app/id0000000000";
-    static constexpr const char* AndroidAppUrl = "https://play.google.com/store/apps/details?id=com.foxglove.client";
+    static constexpr const char* AndroidAppUrl =
+        "https://play.google.com/store/apps/details?id=com.foxglove.client";
 
     static std::string PlatformMarketURI();
     std::string PlatformMarketUri() override { return PlatformMarketURI(); }

@@ -13,7 +13,9 @@
 namespace fox::backend::Events {
 
 // Writes the request queue's connection problems and failed replies to the engine console.
-class BackendLoggerService : public rt::Object, public core::ILoadableService, public core::IUnloadableService {
+class BackendLoggerService : public rt::Object,
+                             public core::ILoadableService,
+                             public core::IUnloadableService {
     FOX_CLASS(BackendLoggerService, "Common.Core.Features.BackendLogging.BackendLoggerService", rt::Object,
               core::ILoadableService, core::IUnloadableService)
     FOX_DEPENDENCIES(BackendLoggerService, FOX_DEPENDENCY(_RequestQueue))

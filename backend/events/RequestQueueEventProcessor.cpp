@@ -57,13 +57,15 @@ std::string RequestQueueEventProcessor::MaskPlayerId(std::string text) {
 }
 
 std::string RequestQueueEventProcessor::PlatformMarketUri() {
-    return engine::Application::Current().platform() == engine::RuntimePlatform::IPhonePlayer ? IosMarketUrl
-                                                                                             : AndroidMarketUrl;
+    return engine::Application::Current().platform() == engine::RuntimePlatform::IPhonePlayer
+               ? IosMarketUrl
+               : AndroidMarketUrl;
 }
 
 std::optional<rt::TimeSpan> RequestQueueEventProcessor::TimeToMaintenance() {
     if (!_maintenanceBeginTimestamp) return std::nullopt;
-    const rt::DateTime now = _sharedTime ? _sharedTime->Now() : rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
+    const rt::DateTime now =
+        _sharedTime ? _sharedTime->Now() : rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
     return rt::TimeSpan(_maintenanceBeginTimestamp->Ticks() - now.Ticks());
 }
 
@@ -127,15 +129,9 @@ void RequestQueueEventProcessor::OnFailedRequest(const std::shared_ptr<S::Respon
         case S::ResponseCode::WRONG_SESSION:
             ShowWrongSessionMessagebox(RequestQueue::ResponseCodeName(response->ResponseCode));
             return;
-        case S::ResponseCode::SERVER_MAINTENANCE:
-            ShowMaintenanceMessagebox();
-            return;
-        case S::ResponseCode::BANNED:
-            ShowBannedMessage(debugInfo);
-            return;
-        default:
-            ShowDefaultCriticalServerError(error.what());
-            return;
+        case S::ResponseCode::SERVER_MAINTENANCE: ShowMaintenanceMessagebox(); return;
+        case S::ResponseCode::BANNED: ShowBannedMessage(debugInfo); return;
+        default: ShowDefaultCriticalServerError(error.what()); return;
     }
 }
 
@@ -163,8 +159,8 @@ void RequestQueueEventProcessor::ShowWrongSessionMessagebox(const std::string& c
 void RequestQueueEventProcessor::ShowBannedMessage(const std::string& reason) {
     core::GenericMessageBoxDef def;
     def.Caption = Text("SystemUserBannedCaption");
-    const std::string text =
-        Text(reason.empty() ? "SystemUserBannedNoReasonDesc" : "SystemUserBannedDesc") + "\nID=" + PlayerIdText() + ".";
+    const std::string text = Text(reason.empty() ? "SystemUserBannedNoReasonDesc" : "SystemUserBannedDesc") +
+                             "\nID=" + PlayerIdText() + ".";
     try {
         def.Description = rt::Format(text, reason);
     } catch (const std::exception&) {
@@ -286,7 +282,8 @@ void RequestQueueEventProcessor::Update() {
     if (left->Ticks() >= 0) {
         TryShowStatusMessage();
         try {
-            UpdateStatusMessageText(rt::Format(Text("SystemMaintenanceBeginsIn"), core::FormatTime::Format(*left)));
+            UpdateStatusMessageText(
+                rt::Format(Text("SystemMaintenanceBeginsIn"), core::FormatTime::Format(*left)));
         } catch (const std::exception&) {
             UpdateStatusMessageText(Text("SystemMaintenanceBeginsIn"));
         }

@@ -35,8 +35,9 @@ namespace fox::backend::ServerClientUtils {
 class RequestQueueEventProcessor : public engine::MonoBehaviour {
     FOX_CLASS(RequestQueueEventProcessor, "CorvidLib.ServerClientUtils.RequestQueueEventProcessor",
               engine::MonoBehaviour)
-    FOX_DEPENDENCIES(RequestQueueEventProcessor, FOX_PROTECTED_DEPENDENCY(_requestQueue), FOX_PROTECTED_DEPENDENCY(_localization),
-                     FOX_PROTECTED_DEPENDENCY(_config), FOX_PROTECTED_DEPENDENCY(_gui), FOX_PROTECTED_DEPENDENCY(_sharedTime))
+    FOX_DEPENDENCIES(RequestQueueEventProcessor, FOX_PROTECTED_DEPENDENCY(_requestQueue),
+                     FOX_PROTECTED_DEPENDENCY(_localization), FOX_PROTECTED_DEPENDENCY(_config),
+                     FOX_PROTECTED_DEPENDENCY(_gui), FOX_PROTECTED_DEPENDENCY(_sharedTime))
 
 public:
     // A fatal error of the shared rules, with its text; raised by the command processor.

@@ -171,14 +171,12 @@ void ServerLog::RestoreMessages() {
         const std::string path = ServerLogPath();
         std::string text;
         switch (engine::AtomicFile::Read(path, kMaxStoredBytes, text)) {
-            case engine::AtomicFile::ReadStatus::Ok:
-                break;
+            case engine::AtomicFile::ReadStatus::Ok: break;
             case engine::AtomicFile::ReadStatus::TooLarge:
                 core::ConsoleLog::Log("Server log is too big. Destroying server log");
                 TryDelete(path);
                 return;
-            default:
-                return;
+            default: return;
         }
         LogMessagesGroup stored = LogMessagesGroup::FromJson(text);
         _messages.Messages.insert(_messages.Messages.begin(),
@@ -214,7 +212,8 @@ engine::Coroutine ServerLog::SendLoop() {
             }
         } else if (Delivered(*_request)) {
             const std::size_t sent = std::min(messagesToSendCount, _messages.Messages.size());
-            _messages.Messages.erase(_messages.Messages.begin(), _messages.Messages.begin() + static_cast<std::ptrdiff_t>(sent));
+            _messages.Messages.erase(_messages.Messages.begin(),
+                                     _messages.Messages.begin() + static_cast<std::ptrdiff_t>(sent));
             TryDelete(ServerLogPath());
             _request.reset();
         } else if (_request->isDone()) {

@@ -15,7 +15,9 @@ ServerLogSink::Sink& Installed() {
 
 }  // namespace
 
-void ServerLogSink::Set(Sink sink) { Installed() = std::move(sink); }
+void ServerLogSink::Set(Sink sink) {
+    Installed() = std::move(sink);
+}
 
 void ServerLogSink::Write(ServerLogLevel level, std::string_view tag, std::string_view message) {
     if (const Sink& sink = Installed()) {
@@ -30,12 +32,8 @@ void ServerLogSink::Echo(ServerLogLevel level, std::string_view tag, std::string
     line.append(tag).append(" ").append(message);
     switch (level) {
         case ServerLogLevel::Error:
-        case ServerLogLevel::Exception:
-            core::ConsoleLog::LogError(line);
-            break;
-        default:
-            core::ConsoleLog::Log(line);
-            break;
+        case ServerLogLevel::Exception: core::ConsoleLog::LogError(line); break;
+        default: core::ConsoleLog::Log(line); break;
     }
 }
 

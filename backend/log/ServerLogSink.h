@@ -21,8 +21,12 @@ public:
     // The console echo alone, for a sink that cannot take a line.
     static void Echo(ServerLogLevel level, std::string_view tag, std::string_view message);
 
-    static void LogInfo(std::string_view tag, std::string_view message) { Write(ServerLogLevel::Log, tag, message); }
-    static void LogError(std::string_view tag, std::string_view message) { Write(ServerLogLevel::Error, tag, message); }
+    static void LogInfo(std::string_view tag, std::string_view message) {
+        Write(ServerLogLevel::Log, tag, message);
+    }
+    static void LogError(std::string_view tag, std::string_view message) {
+        Write(ServerLogLevel::Error, tag, message);
+    }
     static void LogException(std::string_view tag, std::string_view message) {
         Write(ServerLogLevel::Exception, tag, message);
     }

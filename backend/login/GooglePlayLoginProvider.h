@@ -9,7 +9,8 @@ namespace fox::backend::Login {
 
 // The social login over the platform's games client, taken from the global container.
 class GooglePlayLoginProvider : public SocialLoginProvider {
-    FOX_CLASS(GooglePlayLoginProvider, "Common.Core.Features.Login.GooglePlayLoginProvider", SocialLoginProvider)
+    FOX_CLASS(GooglePlayLoginProvider, "Common.Core.Features.Login.GooglePlayLoginProvider",
+              SocialLoginProvider)
     FOX_DEPENDENCIES(GooglePlayLoginProvider, FOX_DEPENDENCY(_Platform))
 
 public:

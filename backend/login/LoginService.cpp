@@ -32,9 +32,8 @@ void LoginService::Login(const std::function<void()>& callback) {
     header->InitRequest = std::make_shared<S::InitRequest>();
     _RequestQueue->SendRequest(
         "InitRequest", header,
-        [this, callback](const std::shared_ptr<S::Response>&, const std::shared_ptr<S::DataCollection>& data) {
-            OnInitCompleted(data, callback);
-        },
+        [this, callback](const std::shared_ptr<S::Response>&,
+                         const std::shared_ptr<S::DataCollection>& data) { OnInitCompleted(data, callback); },
         {}, {}, false);
 }
 
@@ -43,8 +42,9 @@ void LoginService::OnInitCompleted(const std::shared_ptr<S::DataCollection>& dat
     core::ConsoleLog::Log("Player ID after login: " + Events::PlayerIdText(*_RequestQueue));
     try {
         if (!data || data->Data.IsNull()) throw std::runtime_error("the reply carries no profile");
-        std::shared_ptr<S::UserProfile> profile = platform::LZ4MessagePackSerializer::Deserialize<S::UserProfile>(
-            std::span<const std::uint8_t>(data->Data->data(), data->Data->size()));
+        std::shared_ptr<S::UserProfile> profile =
+            platform::LZ4MessagePackSerializer::Deserialize<S::UserProfile>(
+                std::span<const std::uint8_t>(data->Data->data(), data->Data->size()));
         if (!profile) throw std::runtime_error("the reply's profile is null");
         core::ContainerHolder::Container()->RegisterInstance<S::UserProfile>(profile);
     } catch (const std::exception& e) {

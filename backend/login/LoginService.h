@@ -26,10 +26,13 @@ class LoginService : public rt::Object {
 public:
     void Login(const std::function<void()>& callback);
     void SocialLogin(const std::function<void()>& callback);
-    std::string SocialName() const { return _SocialLoginProvider ? _SocialLoginProvider->SocialName : std::string(); }
+    std::string SocialName() const {
+        return _SocialLoginProvider ? _SocialLoginProvider->SocialName : std::string();
+    }
 
 private:
-    void OnInitCompleted(const std::shared_ptr<S::DataCollection>& data, const std::function<void()>& callback);
+    void OnInitCompleted(const std::shared_ptr<S::DataCollection>& data,
+                         const std::function<void()>& callback);
 
     std::shared_ptr<ServerClientUtils::RequestQueue> _RequestQueue;
     std::shared_ptr<SocialLoginProvider> _SocialLoginProvider;

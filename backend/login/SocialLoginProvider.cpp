@@ -23,12 +23,9 @@ namespace {
 
 std::string CodeName(S::GetProfileByFacebookIdCode code) {
     switch (code) {
-        case S::GetProfileByFacebookIdCode::OK:
-            return "OK";
-        case S::GetProfileByFacebookIdCode::FACEBOOK_ID_NOT_FOUND:
-            return "FACEBOOK_ID_NOT_FOUND";
-        case S::GetProfileByFacebookIdCode::USER_PROGRESS_NOT_FOUND:
-            return "USER_PROGRESS_NOT_FOUND";
+        case S::GetProfileByFacebookIdCode::OK: return "OK";
+        case S::GetProfileByFacebookIdCode::FACEBOOK_ID_NOT_FOUND: return "FACEBOOK_ID_NOT_FOUND";
+        case S::GetProfileByFacebookIdCode::USER_PROGRESS_NOT_FOUND: return "USER_PROGRESS_NOT_FOUND";
     }
     return std::to_string(static_cast<std::int32_t>(code));
 }
@@ -36,7 +33,8 @@ std::string CodeName(S::GetProfileByFacebookIdCode code) {
 template <class T>
 std::shared_ptr<T> Decode(const std::shared_ptr<S::DataCollection>& data) {
     if (!data || data->Data.IsNull()) throw std::runtime_error("the reply carries no data");
-    return platform::MessagePackSerializer::Deserialize<T>(std::span<const std::uint8_t>(data->Data->data(), data->Data->size()));
+    return platform::MessagePackSerializer::Deserialize<T>(
+        std::span<const std::uint8_t>(data->Data->data(), data->Data->size()));
 }
 
 bool IsEditor() {
@@ -129,7 +127,8 @@ void SocialLoginProvider::HandleAuthentication(bool success) {
     }
     if (!name.empty()) SocialName = name;
     try {
-        RequestSocialPlatformId(false, [this](const std::shared_ptr<S::DataCollection>& d) { OnSocialPlatformResponse(d); });
+        RequestSocialPlatformId(
+            false, [this](const std::shared_ptr<S::DataCollection>& d) { OnSocialPlatformResponse(d); });
     } catch (const std::exception& e) {
         core::ConsoleLog::LogError(
             rt::Format("RequestSocialPlatformId because of: {0} ", std::string(e.what())));
@@ -153,7 +152,8 @@ void SocialLoginProvider::RequestSocialPlatformId(
     std::weak_ptr<bool> alive = _alive;
     auto item = RequestQueue->SendRequest(
         SetIdRequestKey, header,
-        [alive, onAnswer](const std::shared_ptr<S::Response>&, const std::shared_ptr<S::DataCollection>& data) {
+        [alive, onAnswer](const std::shared_ptr<S::Response>&,
+                          const std::shared_ptr<S::DataCollection>& data) {
             if (!alive.expired()) onAnswer(data);
         },
         {}, {}, false);
@@ -176,7 +176,8 @@ void SocialLoginProvider::OnSocialPlatformResponse(const std::shared_ptr<S::Data
     }
     const rt::Bytes id = response->NewPlayerId.IsNull() ? rt::Bytes{} : *response->NewPlayerId;
     _NewSocialPlatformPlayerId =
-        id.size() == 16 ? rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id.data(), 16)) : rt::Guid::Empty();
+        id.size() == 16 ? rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id.data(), 16))
+                        : rt::Guid::Empty();
     // The other profile's id is a credential of the back-end as much as the player's own.
     core::ConsoleLog::Log(rt::Format("on social platform response failed (conflict) new profile id {0}",
                                      Events::PlayerIdText(_NewSocialPlatformPlayerId)));
@@ -238,12 +239,8 @@ void SocialLoginProvider::OnProfileResponse(const std::shared_ptr<S::DataCollect
                 EndLogin(false);
             }
             return;
-        case S::GetProfileByFacebookIdCode::FACEBOOK_ID_NOT_FOUND:
-            EndLogin(false);
-            return;
-        default:
-            EndLogin(true);
-            return;
+        case S::GetProfileByFacebookIdCode::FACEBOOK_ID_NOT_FOUND: EndLogin(false); return;
+        default: EndLogin(true); return;
     }
 }
 
@@ -261,9 +258,10 @@ void SocialLoginProvider::SignOut(const std::function<void(bool)>& callback) {
         if (callback) callback(true);
         return;
     }
-    _DelayedActionsService->WaitWhile([this] { return IsAuthenticated(); }, [callback] {
-        if (callback) callback(true);
-    });
+    _DelayedActionsService->WaitWhile([this] { return IsAuthenticated(); },
+                                      [callback] {
+                                          if (callback) callback(true);
+                                      });
 }
 
 }  // namespace fox::backend::Login

@@ -23,7 +23,8 @@ namespace fox::backend::Login {
 // forced binding. A player who declines the platform sign-in is not asked again.
 class SocialLoginProvider : public rt::Object {
     FOX_CLASS(SocialLoginProvider, "Common.Core.Features.Login.SocialLoginProvider", rt::Object)
-    FOX_DEPENDENCIES(SocialLoginProvider, FOX_PROTECTED_DEPENDENCY(RequestQueue), FOX_PROTECTED_DEPENDENCY(_DelayedActionsService),
+    FOX_DEPENDENCIES(SocialLoginProvider, FOX_PROTECTED_DEPENDENCY(RequestQueue),
+                     FOX_PROTECTED_DEPENDENCY(_DelayedActionsService),
                      FOX_PROTECTED_DEPENDENCY(_FrameEventProvider))
 
 public:
@@ -67,7 +68,8 @@ protected:
 private:
     engine::Coroutine WaitForAuthentication();
     void HandleAuthentication(bool success);
-    void RequestSocialPlatformId(bool forced, const std::function<void(const std::shared_ptr<S::DataCollection>&)>& onAnswer);
+    void RequestSocialPlatformId(
+        bool forced, const std::function<void(const std::shared_ptr<S::DataCollection>&)>& onAnswer);
     void OnSocialPlatformResponse(const std::shared_ptr<S::DataCollection>& data);
     void RequestProfile();
     void OnProfileResponse(const std::shared_ptr<S::DataCollection>& data);

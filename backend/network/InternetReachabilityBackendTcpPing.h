@@ -8,8 +8,8 @@
 #include "backend/network/ManualResetEvent.h"
 #include "core/di/DependencyTable.h"
 #include "core/di/EngineObjectPtr.h"
-#include "engine/coroutine/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/coroutine/Coroutine.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace fox::engine {

@@ -12,9 +12,11 @@ void InternetReachabilityInit::Start() {
     core::Container* self = container.get();
     if (UseStub) {
         container->RegisterSingleton<InternetReachabilityStub>();
-        container->RegisterCustom<IInternetReachability>([self] { return self->Resolve<InternetReachabilityStub>(); });
+        container->RegisterCustom<IInternetReachability>(
+            [self] { return self->Resolve<InternetReachabilityStub>(); });
     } else {
-        core::ContainerExtensions::RegisterUnitySingleton<InternetReachabilityBackendTcpPing>(*container, {}, true);
+        core::ContainerExtensions::RegisterUnitySingleton<InternetReachabilityBackendTcpPing>(*container, {},
+                                                                                              true);
         container->RegisterCustom<IInternetReachability>(
             [self] { return self->Resolve<InternetReachabilityBackendTcpPing>(); });
     }

@@ -23,7 +23,8 @@ public:
     }
     bool WaitOne(int timeoutMs) {
         std::unique_lock lock(_lock);
-        return _changed.wait_for(lock, std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs), [this] { return _set; });
+        return _changed.wait_for(lock, std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs),
+                                 [this] { return _set; });
     }
     bool IsSet() {
         std::lock_guard lock(_lock);

@@ -52,7 +52,8 @@ bool NetworkState::OfflineMode() {
 void NetworkState::Update() {
     _currTime += engine::Time::deltaTime();
     if (_currTime >= _waitTime) {
-        if (_requestQueueOK && NetworkReachability() == engine::NetworkReachability::NotReachable) ConnectionLost();
+        if (_requestQueueOK && NetworkReachability() == engine::NetworkReachability::NotReachable)
+            ConnectionLost();
         _currTime = 0.0f;
     }
 }

@@ -20,13 +20,8 @@ public:
     rt::Nullable<std::string> BackendChange;
     rt::Nullable<std::string> UserID;
     std::uint8_t GetDeviceInfo = 0;
-    FOX_RECORD(DevModeConfigs,
-               FOX_KEY(0, DebugMode),
-               FOX_KEY(1, LocalState),
-               FOX_KEY(2, MapName),
-               FOX_KEY(3, Matchmaking),
-               FOX_KEY(4, BackendChange),
-               FOX_KEY(5, UserID),
+    FOX_RECORD(DevModeConfigs, FOX_KEY(0, DebugMode), FOX_KEY(1, LocalState), FOX_KEY(2, MapName),
+               FOX_KEY(3, Matchmaking), FOX_KEY(4, BackendChange), FOX_KEY(5, UserID),
                FOX_KEY(6, GetDeviceInfo))
 };
 

@@ -30,20 +30,11 @@ public:
     bool AutoMeleeAttackEnabled = true;
     bool PurchaseConfirmation = true;
     bool DevSelectWeaponEnabled = false;
-    FOX_RECORD(GameSettingsState,
-               FOX_KEY(0, GraphicsLevel),
-               FOX_KEY(1, FPSLevel),
-               FOX_KEY(2, MusicEnabled),
-               FOX_KEY(3, SoundEnabled),
-               FOX_KEY(4, AimAssistEnabled),
-               FOX_KEY(5, Sensitivity),
-               FOX_KEY(6, Ragdoll),
-               FOX_KEY(7, DevEnabled),
-               FOX_KEY(8, DevGameStatEnabled),
-               FOX_KEY(9, ShootByButtonEnabled),
-               FOX_KEY(10, AutoMeleeAttackEnabled),
-               FOX_KEY(11, PurchaseConfirmation),
-               FOX_KEY(12, DevSelectWeaponEnabled))
+    FOX_RECORD(GameSettingsState, FOX_KEY(0, GraphicsLevel), FOX_KEY(1, FPSLevel), FOX_KEY(2, MusicEnabled),
+               FOX_KEY(3, SoundEnabled), FOX_KEY(4, AimAssistEnabled), FOX_KEY(5, Sensitivity),
+               FOX_KEY(6, Ragdoll), FOX_KEY(7, DevEnabled), FOX_KEY(8, DevGameStatEnabled),
+               FOX_KEY(9, ShootByButtonEnabled), FOX_KEY(10, AutoMeleeAttackEnabled),
+               FOX_KEY(11, PurchaseConfirmation), FOX_KEY(12, DevSelectWeaponEnabled))
 };
 
 }  // namespace fox::backend

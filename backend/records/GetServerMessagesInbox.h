@@ -18,12 +18,8 @@ public:
     rt::Nullable<std::string> SystemLanguage;
     std::int32_t Sequence = 0;
     std::int64_t StateBirthday = 0;
-    FOX_RECORD(GetServerMessagesInbox,
-               FOX_KEY(1, GetBroadcasts),
-               FOX_KEY(2, LastSeenBroadcastSerialId),
-               FOX_KEY(3, SystemLanguage),
-               FOX_KEY(4, Sequence),
-               FOX_KEY(5, StateBirthday))
+    FOX_RECORD(GetServerMessagesInbox, FOX_KEY(1, GetBroadcasts), FOX_KEY(2, LastSeenBroadcastSerialId),
+               FOX_KEY(3, SystemLanguage), FOX_KEY(4, Sequence), FOX_KEY(5, StateBirthday))
 };
 
 }  // namespace fox::S

@@ -17,11 +17,7 @@ public:
     std::int32_t Amount = 0;
     std::int32_t From = 0;
     std::int32_t To = 0;
-    FOX_RECORD(LeaderboardGetRankTop,
-               FOX_KEY(1, Type),
-               FOX_KEY(2, Amount),
-               FOX_KEY(3, From),
-               FOX_KEY(4, To))
+    FOX_RECORD(LeaderboardGetRankTop, FOX_KEY(1, Type), FOX_KEY(2, Amount), FOX_KEY(3, From), FOX_KEY(4, To))
 };
 
 }  // namespace fox::S

@@ -16,9 +16,7 @@ public:
     rt::Nullable<std::string> Type;
     std::int32_t LeagueIndex = 0;
     bool UseLeagueIndex = false;
-    FOX_RECORD(LeaderboardGetRankTopChunk,
-               FOX_KEY(1, Type),
-               FOX_KEY(2, LeagueIndex),
+    FOX_RECORD(LeaderboardGetRankTopChunk, FOX_KEY(1, Type), FOX_KEY(2, LeagueIndex),
                FOX_KEY(3, UseLeagueIndex))
 };
 

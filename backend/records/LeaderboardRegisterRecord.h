@@ -17,12 +17,8 @@ public:
     rt::Nullable<std::string> Name;
     rt::Nullable<std::string> FacebookId;
     bool Add = false;
-    FOX_RECORD(LeaderboardRegisterRecord,
-               FOX_KEY(1, Score),
-               FOX_KEY(2, Type),
-               FOX_KEY(3, Name),
-               FOX_KEY(4, FacebookId),
-               FOX_KEY(5, Add))
+    FOX_RECORD(LeaderboardRegisterRecord, FOX_KEY(1, Score), FOX_KEY(2, Type), FOX_KEY(3, Name),
+               FOX_KEY(4, FacebookId), FOX_KEY(5, Add))
 };
 
 }  // namespace fox::S

@@ -18,10 +18,7 @@ public:
     rt::Nullable<std::string> UniqueId;
     std::int32_t ViewsTotal = 0;
     std::int32_t MatchesSinceVisible = 0;
-    FOX_RECORD(OfferLocalInfo,
-               FOX_KEY(0, OfferId),
-               FOX_KEY(1, UniqueId),
-               FOX_KEY(2, ViewsTotal),
+    FOX_RECORD(OfferLocalInfo, FOX_KEY(0, OfferId), FOX_KEY(1, UniqueId), FOX_KEY(2, ViewsTotal),
                FOX_KEY(3, MatchesSinceVisible))
 };
 

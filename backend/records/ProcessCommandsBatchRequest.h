@@ -14,9 +14,7 @@ public:
     std::int32_t hashCode = 0;
     std::int32_t CommandCount = 0;
     bool IsEditor = false;
-    FOX_RECORD(ProcessCommandsBatchRequest,
-               FOX_KEY(2, hashCode),
-               FOX_KEY(3, CommandCount),
+    FOX_RECORD(ProcessCommandsBatchRequest, FOX_KEY(2, hashCode), FOX_KEY(3, CommandCount),
                FOX_KEY(4, IsEditor))
 };
 

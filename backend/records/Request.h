@@ -87,21 +87,23 @@ public:
     std::shared_ptr<S::ExtensionModuleRequest> ExtensionModuleRequest;
     std::shared_ptr<S::ExtensionModuleRequest> ExtensionModuleAsyncRequest;
 
-    FOX_RECORD(Request, FOX_KEY(1, UserId), FOX_KEY(2, NetworkId), FOX_KEY(3, SessionId), FOX_KEY(4, InitRequest),
-               FOX_KEY(5, ProcessCommandsBatchRequest), FOX_KEY(6, ResetRequest), FOX_KEY(7, DeviceUniqueId),
-               FOX_KEY(8, SetFacebookIdRequest), FOX_KEY(9, GetProfileByFacebookIdRequest),
-               FOX_KEY(10, GetRandomUserIds), FOX_KEY(11, SharedLogicVersion), FOX_KEY(12, SyncTime),
-               FOX_KEY(13, ReplaceStateRequest), FOX_KEY(15, SerialNumber), FOX_KEY(16, SendFeedback),
-               FOX_KEY(18, DefsVersion), FOX_KEY(19, LeaderboardRegisterRecord), FOX_KEY(20, LeaderboardGetRank),
+    FOX_RECORD(Request, FOX_KEY(1, UserId), FOX_KEY(2, NetworkId), FOX_KEY(3, SessionId),
+               FOX_KEY(4, InitRequest), FOX_KEY(5, ProcessCommandsBatchRequest), FOX_KEY(6, ResetRequest),
+               FOX_KEY(7, DeviceUniqueId), FOX_KEY(8, SetFacebookIdRequest),
+               FOX_KEY(9, GetProfileByFacebookIdRequest), FOX_KEY(10, GetRandomUserIds),
+               FOX_KEY(11, SharedLogicVersion), FOX_KEY(12, SyncTime), FOX_KEY(13, ReplaceStateRequest),
+               FOX_KEY(15, SerialNumber), FOX_KEY(16, SendFeedback), FOX_KEY(18, DefsVersion),
+               FOX_KEY(19, LeaderboardRegisterRecord), FOX_KEY(20, LeaderboardGetRank),
                FOX_KEY(21, LeaderboardGetRankTop), FOX_KEY(22, LeaderboardGetRankTopChunk),
-               FOX_KEY(28, LeaderboardGetFacebookFriendsTop), FOX_KEY(29, UsePromo), FOX_KEY(30, SendServerMessage),
-               FOX_KEY(31, ClearServerMessagesInbox), FOX_KEY(32, GetServerMessagesInbox),
-               FOX_KEY(33, GameSpecificRequest), FOX_KEY(34, LeagueRegister), FOX_KEY(35, LeaguePlayerGlobalRank),
+               FOX_KEY(28, LeaderboardGetFacebookFriendsTop), FOX_KEY(29, UsePromo),
+               FOX_KEY(30, SendServerMessage), FOX_KEY(31, ClearServerMessagesInbox),
+               FOX_KEY(32, GetServerMessagesInbox), FOX_KEY(33, GameSpecificRequest),
+               FOX_KEY(34, LeagueRegister), FOX_KEY(35, LeaguePlayerGlobalRank),
                FOX_KEY(36, LeaguePlayerLeagueRank), FOX_KEY(37, LeagueDivisionRanks), FOX_KEY(38, LeagueTop),
                FOX_KEY(39, LeagueGlobalTop), FOX_KEY(40, DefsRequest), FOX_KEY(41, DeleteUserRequest),
-               FOX_KEY(42, GlobalConflictApiCall), FOX_KEY(43, PlayerProfile), FOX_KEY(44, ValidateSessionRequest),
-               FOX_KEY(45, LeaderboardGetSeasonInfoRequest), FOX_KEY(46, ExtensionModuleRequest),
-               FOX_KEY(47, ExtensionModuleAsyncRequest))
+               FOX_KEY(42, GlobalConflictApiCall), FOX_KEY(43, PlayerProfile),
+               FOX_KEY(44, ValidateSessionRequest), FOX_KEY(45, LeaderboardGetSeasonInfoRequest),
+               FOX_KEY(46, ExtensionModuleRequest), FOX_KEY(47, ExtensionModuleAsyncRequest))
 };
 
 }  // namespace fox::S

@@ -32,9 +32,9 @@ public:
     std::int32_t ShortId = 0;
 
     FOX_RECORD(Response, FOX_KEY(1, ResponseCode), FOX_KEY(2, ServerStackTrace), FOX_KEY(3, PlayerId),
-               FOX_KEY(4, Timestamp), FOX_KEY(6, DefsData), FOX_KEY(7, MaintenanceTimestamp), FOX_KEY(8, Inbox),
-               FOX_KEY(9, Banned), FOX_KEY(10, DebugInfo), FOX_KEY(11, SessionId), FOX_KEY(12, ActualUserProfile),
-               FOX_KEY(13, Token), FOX_KEY(14, ShortId))
+               FOX_KEY(4, Timestamp), FOX_KEY(6, DefsData), FOX_KEY(7, MaintenanceTimestamp),
+               FOX_KEY(8, Inbox), FOX_KEY(9, Banned), FOX_KEY(10, DebugInfo), FOX_KEY(11, SessionId),
+               FOX_KEY(12, ActualUserProfile), FOX_KEY(13, Token), FOX_KEY(14, ShortId))
 };
 
 }  // namespace fox::S

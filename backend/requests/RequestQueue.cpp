@@ -29,9 +29,8 @@ using platform::MessagePackSerializer;
 
 std::string RequestQueue::ResponseCodeName(S::ResponseCode code) {
     switch (code) {
-#define FOX_CODE(name)          \
-    case S::ResponseCode::name: \
-        return #name;
+#define FOX_CODE(name) \
+    case S::ResponseCode::name: return #name;
         FOX_CODE(UNDEFINED_RESPONSE)
         FOX_CODE(OK)
         FOX_CODE(HASH_CHECK_FAILED)
@@ -200,12 +199,9 @@ std::string RequestQueue::DeviceId() const {
 
 S::NetworkType RequestQueue::NetworkType() const {
     switch (engine::Application::Current().platform()) {
-        case engine::RuntimePlatform::IPhonePlayer:
-            return S::NetworkType::IOS_NETWORK;
-        case engine::RuntimePlatform::Android:
-            return S::NetworkType::ANDROID_NETWORK;
-        default:
-            return S::NetworkType::UNDEFINED_NETWORK;
+        case engine::RuntimePlatform::IPhonePlayer: return S::NetworkType::IOS_NETWORK;
+        case engine::RuntimePlatform::Android: return S::NetworkType::ANDROID_NETWORK;
+        default: return S::NetworkType::UNDEFINED_NETWORK;
     }
 }
 

@@ -34,7 +34,8 @@ public:
     virtual void SetUserProfile(const rt::Nullable<rt::Bytes>& value) = 0;
     virtual bool IsStorageEmpty() = 0;
     virtual void SetString(std::string_view key, const rt::Nullable<std::string>& val) = 0;
-    virtual rt::Nullable<std::string> GetString(std::string_view key, const rt::Nullable<std::string>& defaultValue) = 0;
+    virtual rt::Nullable<std::string> GetString(std::string_view key,
+                                                const rt::Nullable<std::string>& defaultValue) = 0;
     virtual bool IsUserProfileCorrupted() = 0;
     virtual bool IsStringCorrupted(std::string_view key) = 0;
 };

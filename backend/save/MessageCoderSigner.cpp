@@ -12,7 +12,9 @@ bool MessageCoderSigner::CheckSignature(std::span<const std::uint8_t> signedData
     return MessageCoder::CheckSignature(signedData);
 }
 
-std::size_t MessageCoderSigner::SignatureLength() const { return MessageCoder::SignatureLength; }
+std::size_t MessageCoderSigner::SignatureLength() const {
+    return MessageCoder::SignatureLength;
+}
 
 rt::Nullable<std::string> MessageCoderSigner::SignString(const rt::Nullable<std::string>& text) const {
     return MessageCoder::SignString(text);

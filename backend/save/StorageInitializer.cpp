@@ -10,7 +10,9 @@ namespace fox::backend::SaveSystem {
 
 std::shared_ptr<IStorage> StorageInitializer::_storage;
 
-void StorageInitializer::TryInitStorage() { TryRegisterDefaultSqLiteStorage(); }
+void StorageInitializer::TryInitStorage() {
+    TryRegisterDefaultSqLiteStorage();
+}
 
 void StorageInitializer::TryRegisterDefaultSqLiteStorage() {
     auto container = core::ContainerHolder::Container();

@@ -8,7 +8,9 @@ engine::PlayerPrefs& UnsafeDataStorageService::Prefs() const {
     return _prefs != nullptr ? *_prefs : engine::PlayerPrefs::Current();
 }
 
-std::string UnsafeDataStorageService::ReadText(std::string_view name) const { return Prefs().GetString(name); }
+std::string UnsafeDataStorageService::ReadText(std::string_view name) const {
+    return Prefs().GetString(name);
+}
 
 void UnsafeDataStorageService::WriteText(std::string_view name, const std::string& text) {
     Prefs().SetString(name, text);

@@ -7,7 +7,8 @@
 namespace fox::backend::SharedLogicClient {
 
 void InventoryListenerService::Load() {
-    if (!_SharedLogic) throw std::logic_error("InventoryListenerService loaded without the rules (ISharedLogic)");
+    if (!_SharedLogic)
+        throw std::logic_error("InventoryListenerService loaded without the rules (ISharedLogic)");
     _InventoryModule = _SharedLogic->GetModule<shared::InventoryModule>();
     if (!_InventoryModule || !_InventoryModule->CurrencyGained) {
         throw std::logic_error("InventoryListenerService: the rules have no InventoryModule");

@@ -157,13 +157,11 @@ rt::Bytes MessageCoder::GetData(std::span<const std::uint8_t> signed_data) {
 
 rt::Bytes MessageCoder::OpenSigned(std::span<const std::uint8_t> signed_data) {
     switch (CheckBody(signed_data)) {
-        case Check::Valid:
-            return rt::Bytes(signed_data.begin() + SignatureLength, signed_data.end());
+        case Check::Valid: return rt::Bytes(signed_data.begin() + SignatureLength, signed_data.end());
         case Check::TooShort:
             throw SignatureException("Signed data of " + std::to_string(signed_data.size()) +
                                      " bytes is shorter than its 16-byte signature");
-        default:
-            throw SignatureException("Signed data does not match its signature");
+        default: throw SignatureException("Signed data does not match its signature");
     }
 }
 
@@ -179,14 +177,11 @@ bool MessageCoder::CheckStringSignature(std::string_view signed_text, std::strin
 std::string MessageCoder::OpenSignedString(std::string_view signed_text) {
     std::string unsigned_text;
     switch (CheckText(signed_text, unsigned_text)) {
-        case Check::Valid:
-            return unsigned_text;
-        case Check::NoSeparator:
-            throw SignatureException("Signed text has no ':' before its signature");
+        case Check::Valid: return unsigned_text;
+        case Check::NoSeparator: throw SignatureException("Signed text has no ':' before its signature");
         case Check::Malformed:
             throw SignatureException("Signed text ends in a signature that is not 32 characters long");
-        default:
-            throw SignatureException("Signed text does not match its signature");
+        default: throw SignatureException("Signed text does not match its signature");
     }
 }
 

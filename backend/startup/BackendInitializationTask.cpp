@@ -37,8 +37,8 @@ void BackendInitializationTask::AutoCompletedRun() {
     core::ConsoleLog::Log("Back end initialization task run!");
     SharedLogicClient::DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs::Current());
 
-    core::ContainerExtensions::RegisterUnityScriptableObjectLazyOrNot<Config>(container, true,
-                                                                              std::string(Config::kResourcePath));
+    core::ContainerExtensions::RegisterUnityScriptableObjectLazyOrNot<Config>(
+        container, true, std::string(Config::kResourcePath));
     if (auto config = container.Resolve<Config>()) container.BuildUp(*config);
 
     container.RegisterSingleton<ServerClientUtils::RequestQueue>();

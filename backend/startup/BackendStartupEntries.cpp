@@ -26,8 +26,10 @@ std::vector<std::pair<std::string, TaskFactory>> Entries() {
         Entry<BackendInitializationTask>("BackendInitializationTask"),
         Entry<Login::LoginTask>("LoginTask"),
         Entry<SharedLogicInitializationTask>("SharedLogicInitializationTask"),
-        Entry<core::RegisterAndLoadServiceTask<SharedLogicClient::SharedTimeContextService>>("SharedTimeContextService"),
-        Entry<core::RegisterAndLoadServiceTask<SharedLogicClient::InventoryListenerService>>("InventoryListenerService"),
+        Entry<core::RegisterAndLoadServiceTask<SharedLogicClient::SharedTimeContextService>>(
+            "SharedTimeContextService"),
+        Entry<core::RegisterAndLoadServiceTask<SharedLogicClient::InventoryListenerService>>(
+            "InventoryListenerService"),
     };
 }
 

@@ -16,13 +16,15 @@ namespace fox::backend::startup {
 void DefinitionsInitializationTask::AutoCompletedRun() {
     std::shared_ptr<core::Container> container = core::ContainerHolder::Container();
     auto loader = container->Resolve<core::IResourceLoaderService>();
-    if (!loader) throw std::runtime_error("Can't load the definitions: IResourceLoaderService is not registered");
+    if (!loader)
+        throw std::runtime_error("Can't load the definitions: IResourceLoaderService is not registered");
     auto* asset = loader->LoadResource<DefinitionsContainer>(DefinitionsPrefabPath, DefinitionsPrefabName);
     if (!asset) {
         throw std::runtime_error(std::string("Can't load the definitions resource ") + DefinitionsPrefabPath +
                                  DefinitionsPrefabName);
     }
-    auto provider = std::make_shared<DefinitionsProviderService>(asset->Defs(), asset->LocalizationDefContainer());
+    auto provider =
+        std::make_shared<DefinitionsProviderService>(asset->Defs(), asset->LocalizationDefContainer());
     container->RegisterInstance<DefinitionsProviderService>(provider);
     container->RegisterInstance<shared::IGameDefinitions>(asset->Defs());
     container->RegisterInstance<core::IDataProvider<shared::LocalizationDefContainer>>(provider);

@@ -17,7 +17,8 @@ void LocalizationInitializationTask::AutoCompletedRun() {
     std::shared_ptr<core::Container> container = core::ContainerHolder::Container();
     auto provider = container->Resolve<core::IDataProvider<shared::LocalizationDefContainer>>();
     if (!provider) {
-        throw std::runtime_error("Can't initialize the localization: the localization definitions are not registered");
+        throw std::runtime_error(
+            "Can't initialize the localization: the localization definitions are not registered");
     }
     // Read again on every resolve, so that updated definitions reach a localization built later.
     container->RegisterCustom<core::LocalizationDefs>([provider] {
@@ -29,7 +30,8 @@ void LocalizationInitializationTask::AutoCompletedRun() {
     container->RegisterSingleton<core::LocalizationData>();
     // The factory lives inside the container, which therefore outlives it.
     core::Container* self = container.get();
-    container->RegisterCustom<core::ILocalization>([self] { return self->Resolve<core::LocalizationData>(); });
+    container->RegisterCustom<core::ILocalization>(
+        [self] { return self->Resolve<core::LocalizationData>(); });
 }
 
 }  // namespace fox::backend::startup

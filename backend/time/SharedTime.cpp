@@ -53,7 +53,8 @@ void SharedTime::RequestSync() {
     if (!item) _syncInProgress = false;
 }
 
-void SharedTime::SyncTime(const std::shared_ptr<S::Response>& response, const std::shared_ptr<S::DataCollection>&) {
+void SharedTime::SyncTime(const std::shared_ptr<S::Response>& response,
+                          const std::shared_ptr<S::DataCollection>&) {
     lastSyncTimeStamp = response->Timestamp;
     timeSinceLastSync = 0;
     // One pending request, a minute after the latest reply: every reply moves it rather than adding
@@ -80,7 +81,8 @@ void SharedTime::Update() {
 
 rt::DateTime SharedTime::Now() {
     if (Network::NetworkState* network = _networkState.get(); network != nullptr && network->OfflineMode()) {
-        if (lastSyncTimeStamp != 0) return rt::DateTime(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
+        if (lastSyncTimeStamp != 0)
+            return rt::DateTime(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
         return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
     }
     if (Config* config = _config.get(); config != nullptr && !config->UseLocalState) {
@@ -92,7 +94,8 @@ rt::DateTime SharedTime::Now() {
             // The clock stands still at the last server time.
             return rt::DateTime(lastSyncTimeStamp, rt::DateTimeKind::Utc);
         }
-        if (lastSyncTimeStamp != 0) return rt::DateTime(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
+        if (lastSyncTimeStamp != 0)
+            return rt::DateTime(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
     }
     return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
 }

@@ -69,7 +69,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    void SyncTime(const std::shared_ptr<S::Response>& response, const std::shared_ptr<S::DataCollection>& data);
+    void SyncTime(const std::shared_ptr<S::Response>& response,
+                  const std::shared_ptr<S::DataCollection>& data);
     void RaiseDesync();
     void RaiseSync();
     ServerClientUtils::RequestQueue* Queue() const;

@@ -10,7 +10,8 @@ namespace fox::core {
 
 void CameraSizedPlane::Start() {
     if (!_camera && transform()->parent())
-        _camera = engine::Ref<engine::Camera>(transform()->parent()->gameObject()->GetComponent<engine::Camera>());
+        _camera =
+            engine::Ref<engine::Camera>(transform()->parent()->gameObject()->GetComponent<engine::Camera>());
     if (!_camera) {
         ConsoleLog::Write(LogType::Error, "CameraSizedPlane needs reference to Camera or be child of Camera");
         set_enabled(false);

@@ -34,7 +34,8 @@ void SaveItemIconToPNG::HideAllModels() {
 }
 
 std::string SaveItemIconToPNG::OurTempSquareImageLocation(std::string_view modelName) {
-    return engine::Application::Current().persistentDataPath() + rt::Format("/{0}.png", std::string(modelName));
+    return engine::Application::Current().persistentDataPath() +
+           rt::Format("/{0}.png", std::string(modelName));
 }
 
 void SaveItemIconToPNG::MakeSquarePngFromOurVirtualThingy(int w, int h, std::string_view modelName) {

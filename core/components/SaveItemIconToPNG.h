@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/coroutine/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/coroutine/Coroutine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 

@@ -23,7 +23,8 @@ public:
             T* loaded = engine::Resources::Load<T>(Path());
             _Instance = engine::Ref<T>(loaded);
             if (!loaded) {
-                ConsoleLog::Write(LogType::Error, "Can't load " + rt::TypeOf<T>().FullName() + " from " + Path());
+                ConsoleLog::Write(LogType::Error,
+                                  "Can't load " + rt::TypeOf<T>().FullName() + " from " + Path());
                 return nullptr;
             }
             loaded->Initialize();

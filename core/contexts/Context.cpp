@@ -8,14 +8,18 @@
 
 namespace fox::core {
 
-void Context::AddService(std::shared_ptr<IUnloadableService> service) { _ContextServices.push_back(std::move(service)); }
+void Context::AddService(std::shared_ptr<IUnloadableService> service) {
+    _ContextServices.push_back(std::move(service));
+}
 
 void Context::AddData(const std::vector<std::shared_ptr<ICompositeData>>& datas) {
     _Datas.insert(_Datas.end(), datas.begin(), datas.end());
 }
 
 void Context::RemoveData(int id) {
-    std::erase_if(_Datas, [id](const std::shared_ptr<ICompositeData>& data) { return data && data->GetDataId() == id; });
+    std::erase_if(_Datas, [id](const std::shared_ptr<ICompositeData>& data) {
+        return data && data->GetDataId() == id;
+    });
 }
 
 void Context::UnloadService() {
@@ -27,7 +31,8 @@ void Context::UnloadService() {
     }
     // A context that was never built up has no logger; its services are unloaded all the same.
     ILoggerExtensions::ConditionalLog(
-        _Logger, CompositeFormat::Apply("Unloading context with <b>{0}</b> services! \n {1}", _ContextServices.size(), names));
+        _Logger, CompositeFormat::Apply("Unloading context with <b>{0}</b> services! \n {1}",
+                                        _ContextServices.size(), names));
     const std::vector<std::shared_ptr<IUnloadableService>> services = _ContextServices;
     for (const auto& service : services) {
         if (service) service->UnloadService();

@@ -30,7 +30,8 @@ public:
     template <class TDataGroup>
     std::shared_ptr<TDataGroup> GetDataGroupById(int id) {
         for (const auto& data : _Datas) {
-            if (data && data->GetDataId() == id) return ObjectCast<TDataGroup>(data->GetDataGroup(rt::TypeOf<TDataGroup>()));
+            if (data && data->GetDataId() == id)
+                return ObjectCast<TDataGroup>(data->GetDataGroup(rt::TypeOf<TDataGroup>()));
         }
         return nullptr;
     }
@@ -40,7 +41,8 @@ public:
         std::vector<std::shared_ptr<TDataGroup>> out;
         for (const auto& data : _Datas) {
             if (!data) continue;
-            if (auto group = ObjectCast<TDataGroup>(data->GetDataGroup(rt::TypeOf<TDataGroup>()))) out.push_back(group);
+            if (auto group = ObjectCast<TDataGroup>(data->GetDataGroup(rt::TypeOf<TDataGroup>())))
+                out.push_back(group);
         }
         return out;
     }
@@ -49,7 +51,8 @@ public:
     std::shared_ptr<TDataGroup> GetDataGroup() {
         for (const auto& data : _Datas) {
             if (!data) continue;
-            if (auto group = ObjectCast<TDataGroup>(data->GetDataGroup(rt::TypeOf<TDataGroup>()))) return group;
+            if (auto group = ObjectCast<TDataGroup>(data->GetDataGroup(rt::TypeOf<TDataGroup>())))
+                return group;
         }
         throw std::logic_error("Sequence contains no matching element: no data group " +
                                rt::TypeOf<TDataGroup>().FullName());

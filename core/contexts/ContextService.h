@@ -22,9 +22,7 @@ class ContextService : public rt::Object,
                        public IUnloadableService,
                        public std::enable_shared_from_this<ContextService<TContext>> {
     FOX_CLASS(ContextService, TypeName(), rt::Object, ILoadableService, IUnloadableService)
-    FOX_DEPENDENCIES(ContextService,
-                     FOX_PROTECTED_DEPENDENCY(_SignalBus),
-                     FOX_PROTECTED_DEPENDENCY(_Logger),
+    FOX_DEPENDENCIES(ContextService, FOX_PROTECTED_DEPENDENCY(_SignalBus), FOX_PROTECTED_DEPENDENCY(_Logger),
                      FOX_PROTECTED_DEPENDENCY(_Context))
 
 public:
@@ -54,7 +52,8 @@ protected:
 
 private:
     static const char* TypeName() {
-        static const std::string name = "FG.Core.Contexts.ContextService`1[" + rt::TypeOf<TContext>().FullName() + "]";
+        static const std::string name =
+            "FG.Core.Contexts.ContextService`1[" + rt::TypeOf<TContext>().FullName() + "]";
         return name.c_str();
     }
 };

@@ -19,7 +19,9 @@ std::string CurrentErrorText() {
 }  // namespace
 
 namespace detail {
-void BuildUpIn(Container& container, const rt::Type& type, rt::Object& obj) { container.BuildUp(type, obj); }
+void BuildUpIn(Container& container, const rt::Type& type, rt::Object& obj) {
+    container.BuildUp(type, obj);
+}
 }  // namespace detail
 
 Container& Container::Store(ContainerKey key, std::shared_ptr<IProviderWrapper> provider) {
@@ -27,17 +29,22 @@ Container& Container::Store(ContainerKey key, std::shared_ptr<IProviderWrapper> 
     return *this;
 }
 
-void Container::ReportError(const std::string& text) { OnErrorLog.Invoke(text); }
-
-Container& Container::RegisterCustom(const rt::Type& type, CustomProviderNonGeneric::Factory factory) {
-    return Store(ContainerKey{&type, std::nullopt}, std::make_shared<CustomProviderNonGeneric>(type, std::move(factory)));
+void Container::ReportError(const std::string& text) {
+    OnErrorLog.Invoke(text);
 }
 
-Container& Container::RegisterTypeProvider(const rt::Type& type, std::shared_ptr<IProviderWrapper> wrapper, Name name) {
+Container& Container::RegisterCustom(const rt::Type& type, CustomProviderNonGeneric::Factory factory) {
+    return Store(ContainerKey{&type, std::nullopt},
+                 std::make_shared<CustomProviderNonGeneric>(type, std::move(factory)));
+}
+
+Container& Container::RegisterTypeProvider(const rt::Type& type, std::shared_ptr<IProviderWrapper> wrapper,
+                                           Name name) {
     return Store(ContainerKey{&type, std::move(name)}, std::move(wrapper));
 }
 
-Container& Container::RegisterTypeProviderWithInheritance(const rt::Type& type, std::shared_ptr<IProviderWrapper> wrapper,
+Container& Container::RegisterTypeProviderWithInheritance(const rt::Type& type,
+                                                          std::shared_ptr<IProviderWrapper> wrapper,
                                                           Name name) {
     const rt::Type& root = rt::Object::StaticType();
     for (const rt::Type* t = &type; t != nullptr && t != &root; t = t->BaseType()) {

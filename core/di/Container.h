@@ -63,7 +63,8 @@ public:
     template <class TBase, class TDerived = TBase>
     Container& RegisterType(Name name = {}) {
         static_assert(std::is_convertible_v<TDerived*, TBase*>);
-        return RegisterProvider<TBase>(std::make_shared<ActivatorObjectProvider<TDerived>>(), std::move(name));
+        return RegisterProvider<TBase>(std::make_shared<ActivatorObjectProvider<TDerived>>(),
+                                       std::move(name));
     }
 
     // One TDerived, created and built up on the first resolve of TBase.
@@ -78,17 +79,18 @@ public:
     Container& RegisterInstance(std::shared_ptr<TDerived> obj, Name name = {}) {
         using Key = std::conditional_t<std::is_void_v<TBase>, TDerived, TBase>;
         static_assert(std::is_convertible_v<TDerived*, Key*>);
-        return RegisterProvider<Key>(std::make_shared<InstanceProvider<TDerived>>(std::move(obj)), std::move(name));
+        return RegisterProvider<Key>(std::make_shared<InstanceProvider<TDerived>>(std::move(obj)),
+                                     std::move(name));
     }
 
     // The factory's result on every resolve; the key is TBase when given, else the factory's type.
     template <class TBase = void, class F>
-        requires std::is_invocable_v<F&>
-    Container& RegisterCustom(F factory, Name name = {}) {
+    requires std::is_invocable_v<F&> Container& RegisterCustom(F factory, Name name = {}) {
         using Derived = typename std::invoke_result_t<F&>::element_type;
         using Key = std::conditional_t<std::is_void_v<TBase>, Derived, TBase>;
         static_assert(std::is_convertible_v<Derived*, Key*>);
-        return RegisterProvider<Key>(std::make_shared<CustomProvider<Derived>>(std::move(factory)), std::move(name));
+        return RegisterProvider<Key>(std::make_shared<CustomProvider<Derived>>(std::move(factory)),
+                                     std::move(name));
     }
 
     // An untyped factory for a type known at run time, unnamed.
@@ -96,8 +98,7 @@ public:
 
     // The factory's first present result, kept.
     template <class TBase = void, class F>
-        requires std::is_invocable_v<F&>
-    Container& RegisterCustomSingleton(F factory, Name name = {}) {
+    requires std::is_invocable_v<F&> Container& RegisterCustomSingleton(F factory, Name name = {}) {
         using Derived = typename std::invoke_result_t<F&>::element_type;
         using Key = std::conditional_t<std::is_void_v<TBase>, Derived, TBase>;
         static_assert(std::is_convertible_v<Derived*, Key*>);
@@ -116,11 +117,12 @@ public:
                      std::make_shared<ProviderWrapper<Derived>>(std::move(typed)));
     }
 
-    Container& RegisterTypeProvider(const rt::Type& type, std::shared_ptr<IProviderWrapper> wrapper, Name name = {});
+    Container& RegisterTypeProvider(const rt::Type& type, std::shared_ptr<IProviderWrapper> wrapper,
+                                    Name name = {});
     // The same wrapper under `type` and each of its base classes, the root object type excluded;
     // interfaces are not keys.
-    Container& RegisterTypeProviderWithInheritance(const rt::Type& type, std::shared_ptr<IProviderWrapper> wrapper,
-                                                   Name name = {});
+    Container& RegisterTypeProviderWithInheritance(const rt::Type& type,
+                                                   std::shared_ptr<IProviderWrapper> wrapper, Name name = {});
 
     // Resolution.
 
@@ -161,8 +163,7 @@ public:
     void BuildUp(const rt::Type& type, rt::Object& obj);
     // Injects obj as T, the type named by the caller, not obj's own type.
     template <class T>
-        requires(!detail::IsSharedPtr<std::remove_cv_t<T>>::value)
-    void BuildUp(T& obj) {
+    requires(!detail::IsSharedPtr<std::remove_cv_t<T>>::value) void BuildUp(T& obj) {
         BuildUp(rt::TypeOf<T>(), AsObject(obj));
     }
     template <class T>

@@ -78,17 +78,18 @@ DependencyField MakeDependencyField(const char* field_name, bool visible_to_deri
 // FOX_DEPENDENCY marks a private field (injected only when the object is built up as this class);
 // FOX_PROTECTED_DEPENDENCY a protected one (also injected when built up as a derived class). The
 // optional second argument is the registration name. Fields of the bases need not be repeated.
-#define FOX_DEPENDENCIES(Cls, ...)                                                                   \
-public:                                                                                                \
-    using FoxDependencyOwner = Cls;                                                                    \
-    static const ::fox::core::DependencyTable& FoxDependencies() {                                     \
-        using FoxSelf_ = Cls;                                                                          \
-        static_assert(std::is_same_v<decltype(&FoxSelf_::GetType), const ::fox::rt::Type& (FoxSelf_::*)() const>, \
-                      "FOX_DEPENDENCIES needs the class's own FOX_CLASS before it");                   \
-        static const ::fox::core::DependencyTable fox_table_{{__VA_ARGS__}};                           \
-        return fox_table_;                                                                             \
-    }                                                                                                  \
-                                                                                                       \
+#define FOX_DEPENDENCIES(Cls, ...)                                                                      \
+public:                                                                                                 \
+    using FoxDependencyOwner = Cls;                                                                     \
+    static const ::fox::core::DependencyTable& FoxDependencies() {                                      \
+        using FoxSelf_ = Cls;                                                                           \
+        static_assert(                                                                                  \
+            std::is_same_v<decltype(&FoxSelf_::GetType), const ::fox::rt::Type& (FoxSelf_::*)() const>, \
+            "FOX_DEPENDENCIES needs the class's own FOX_CLASS before it");                              \
+        static const ::fox::core::DependencyTable fox_table_{{__VA_ARGS__}};                            \
+        return fox_table_;                                                                              \
+    }                                                                                                   \
+                                                                                                        \
 private:
 
 #define FOX_DEPENDENCY(Field, ...) \

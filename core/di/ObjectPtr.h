@@ -22,7 +22,9 @@ ObjectPtr ToObject(const std::shared_ptr<T>& p) {
         static_assert(std::is_polymorphic_v<T>, "container objects are rt::Object or interfaces of one");
         if (!p) return nullptr;
         ObjectPtr o = std::dynamic_pointer_cast<rt::Object>(p);
-        if (!o) throw std::invalid_argument("object of interface " + rt::TypeOf<T>().FullName() + " is not an rt::Object");
+        if (!o)
+            throw std::invalid_argument("object of interface " + rt::TypeOf<T>().FullName() +
+                                        " is not an rt::Object");
         return o;
     }
 }

@@ -24,8 +24,12 @@ ResolutionGuard::ResolutionGuard(const void* provider, const std::string& what) 
     t_stack.push_back({provider, t_stored});
 }
 
-ResolutionGuard::~ResolutionGuard() { t_stack.pop_back(); }
+ResolutionGuard::~ResolutionGuard() {
+    t_stack.pop_back();
+}
 
-void ResolutionGuard::NoteInstanceStored() { ++t_stored; }
+void ResolutionGuard::NoteInstanceStored() {
+    ++t_stored;
+}
 
 }  // namespace fox::core

@@ -26,7 +26,8 @@ std::string GuidExtensions::ToShortGuid(const rt::Guid& guid) {
 rt::Guid GuidExtensions::FromShortGuid(std::string_view shortText) {
     std::optional<std::vector<std::uint8_t>> bytes = rt::Base64Decode(std::string(shortText) + "==");
     if (!bytes || bytes->size() != 16) {
-        throw rt::FormatException("Short identifier \"" + std::string(shortText) + "\" is not 16 bytes of Base64");
+        throw rt::FormatException("Short identifier \"" + std::string(shortText) +
+                                  "\" is not 16 bytes of Base64");
     }
     return rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(bytes->data(), 16));
 }

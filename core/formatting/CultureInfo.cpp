@@ -99,7 +99,8 @@ const CultureInfo* CultureInfo::Find(std::string_view name) {
     int32_t parsed = 0;
     UErrorCode status = U_ZERO_ERROR;
     int32_t length = uloc_forLanguageTag(tag.c_str(), icu_id, kIdCapacity, &parsed, &status);
-    if (U_FAILURE(status) || length <= 0 || length >= kIdCapacity || parsed != static_cast<int32_t>(tag.size()))
+    if (U_FAILURE(status) || length <= 0 || length >= kIdCapacity ||
+        parsed != static_cast<int32_t>(tag.size()))
         return nullptr;
     icu_id[length] = '\0';
 

@@ -7,7 +7,8 @@ namespace fox::core {
 using engine::SystemLanguage;
 
 std::optional<SystemLanguage> CultureInfoHelper::ParseSystemLanguage(std::string_view name) {
-    for (int i = static_cast<int>(SystemLanguage::Afrikaans); i <= static_cast<int>(SystemLanguage::Hindi); ++i) {
+    for (int i = static_cast<int>(SystemLanguage::Afrikaans); i <= static_cast<int>(SystemLanguage::Hindi);
+         ++i) {
         const auto language = static_cast<SystemLanguage>(i);
         if (engine::ToString(language) == name) return language;
     }
@@ -41,7 +42,8 @@ SystemLanguage CultureInfoHelper::LocaleToSystemLanguage(std::string_view locale
     return fallback;
 }
 
-std::optional<std::string> CultureInfoHelper::GetMonthName(int month, std::string_view languageName, bool abbreviated) {
+std::optional<std::string> CultureInfoHelper::GetMonthName(int month, std::string_view languageName,
+                                                           bool abbreviated) {
     std::string_view name = languageName;
     if (languageName == "ChineseTraditional")
         name = "zh-Hant";

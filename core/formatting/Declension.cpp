@@ -8,14 +8,11 @@ std::string Declension::GetDeclension(int number, std::string_view nominative, s
     const int r = number % 100;
     if (r >= 11 && r <= 19) return std::string(plural);
     switch (r % 10) {
-        case 1:
-            return std::string(nominative);
+        case 1: return std::string(nominative);
         case 2:
         case 3:
-        case 4:
-            return std::string(genitive);
-        default:
-            return std::string(plural);
+        case 4: return std::string(genitive);
+        default: return std::string(plural);
     }
 }
 

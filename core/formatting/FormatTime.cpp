@@ -11,7 +11,8 @@ std::string FormatTime::Format(rt::TimeSpan time) {
     return rt::Format("{0:D1}:{1:D2}:{2:D2}", hours, time.Minutes(), time.Seconds());
 }
 
-std::string FormatTime::FormatAuto(rt::TimeSpan remaining, std::string_view shortFormat, std::string_view longFormat) {
+std::string FormatTime::FormatAuto(rt::TimeSpan remaining, std::string_view shortFormat,
+                                   std::string_view longFormat) {
     if (remaining.Ticks() >= rt::TimeSpan::TicksPerDay)
         return rt::Format(longFormat, remaining.Days(), remaining.Hours());
     return rt::Format(shortFormat, remaining.Hours(), remaining.Minutes(), remaining.Seconds());

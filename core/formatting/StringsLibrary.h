@@ -38,7 +38,8 @@ struct StringsLibrary {
     static constexpr std::string_view ARMATURE_PATH = "Prefabs/Unit/Armature";
     static constexpr std::string_view CHARACTER_RELOAD = "reload";
     static constexpr std::string_view FPS_CAMERA_HOST = "Prefabs/FPS/CameraHost";
-    static constexpr std::string_view PREFABS_UI_CONSUMABLES_CONSUMABLEWIDGETVIEW = "Prefabs/UI/Consumables/ConsumableWidgetView";
+    static constexpr std::string_view PREFABS_UI_CONSUMABLES_CONSUMABLEWIDGETVIEW =
+        "Prefabs/UI/Consumables/ConsumableWidgetView";
     static constexpr std::string_view APPLY_DAMAGE_FEEDBACK_PREFAB = "Prefabs/UI/FeedBack";
     static constexpr std::string_view ICONS_RESOURCE_PATH = "Icons/Items/";
     static constexpr std::string_view PREFABS_UI_ACHIEVEMENTS_ICONS = "Prefabs/UI/Achievements/Icons";
@@ -115,9 +116,12 @@ struct StringsLibrary {
     static constexpr std::string_view Hostile = "Hostile";
     static constexpr std::string_view Player = "Player";
     static constexpr std::string_view ControlPoints = "ControlPoints";
-    static constexpr std::string_view LowHpNotificationSettings = "Settings/BattleNotification/LowHpNotificationSettings";
-    static constexpr std::string_view ReloadingNotificationSettings = "Settings/BattleNotification/ReloadingNotificationSettings";
-    static constexpr std::string_view LowAmmoNotificationSettings = "Settings/BattleNotification/LowAmmoNotificationSettings";
+    static constexpr std::string_view LowHpNotificationSettings =
+        "Settings/BattleNotification/LowHpNotificationSettings";
+    static constexpr std::string_view ReloadingNotificationSettings =
+        "Settings/BattleNotification/ReloadingNotificationSettings";
+    static constexpr std::string_view LowAmmoNotificationSettings =
+        "Settings/BattleNotification/LowAmmoNotificationSettings";
 };
 
 }  // namespace fox::core

@@ -14,7 +14,8 @@ namespace fox::core {
 // eased fraction; at its end the colours equal the target.
 class ColorInterpolator {
 public:
-    ColorInterpolator(std::shared_ptr<engine::Material> material, float duration, std::vector<int> colorIndex);
+    ColorInterpolator(std::shared_ptr<engine::Material> material, float duration,
+                      std::vector<int> colorIndex);
     ~ColorInterpolator();
     ColorInterpolator(const ColorInterpolator&) = delete;
     ColorInterpolator& operator=(const ColorInterpolator&) = delete;

@@ -13,7 +13,8 @@ public:
     void Update(engine::Material* material, float x, const engine::Color& target,
                 const std::vector<int>& colorIndex) const {
         if (!material) return;
-        for (int id : colorIndex) material->SetColor(id, engine::Color::Lerp(material->GetColor(id), target, x));
+        for (int id : colorIndex)
+            material->SetColor(id, engine::Color::Lerp(material->GetColor(id), target, x));
     }
 };
 

@@ -14,7 +14,9 @@ template <class E>
 struct EnumValues;
 
 template <class E>
-concept ListedEnum = std::is_enum_v<E> && requires { EnumValues<E>::Values; };
+concept ListedEnum = std::is_enum_v<E> && requires {
+    EnumValues<E>::Values;
+};
 
 // Value listings and flag tests; values compare as signed 32-bit integers.
 struct EnumUtils {
@@ -40,9 +42,7 @@ struct EnumUtils {
     // True when every bit of `request` is set in `value`.
     template <class E>
     requires std::is_enum_v<E>
-    static bool Contains(E value, E request) {
-        return (Signed(request) & ~Signed(value)) == 0;
-    }
+    static bool Contains(E value, E request) { return (Signed(request) & ~Signed(value)) == 0; }
 
 private:
     template <class E>

@@ -22,7 +22,8 @@ engine::GameObject* ExtensionMethods::FindInChildren(engine::GameObject* obj, st
     return found ? found->gameObject() : nullptr;
 }
 
-void ExtensionMethods::CopyFromRectTransform(engine::RectTransform* target, const engine::RectTransform* source) {
+void ExtensionMethods::CopyFromRectTransform(engine::RectTransform* target,
+                                             const engine::RectTransform* source) {
     if (!target || !source) return;
     target->set_anchoredPosition(source->anchoredPosition());
     target->set_anchoredPosition3D(source->anchoredPosition3D());

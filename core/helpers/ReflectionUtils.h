@@ -12,9 +12,7 @@ struct ReflectionUtils {
     // Every field back to its default: the object becomes a default-made one.
     template <class T>
     requires std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>
-    static void Reset(T& obj) {
-        obj = T{};
-    }
+    static void Reset(T& obj) { obj = T{}; }
 
     // The registered concrete classes whose direct base is a constructed form of the generic class
     // named `genericFullName` (as "Ns.Name`1", whose forms are named "Ns.Name`1[...]" or carry the

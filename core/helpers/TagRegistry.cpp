@@ -61,7 +61,8 @@ engine::GameObject* TagRegistry::GetObjectByTag(std::string_view tag) {
 
 const TagRegistry::TagSet* TagRegistry::GetObjectsByTag(std::string_view tag) {
     const TagSet* set = Find(tag);
-    if (!set) ConsoleLog::Write(LogType::Warning, "Objects with custom tag: " + std::string(tag) + " not found");
+    if (!set)
+        ConsoleLog::Write(LogType::Warning, "Objects with custom tag: " + std::string(tag) + " not found");
     return set;
 }
 

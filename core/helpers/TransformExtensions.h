@@ -14,8 +14,9 @@ struct TransformExtensions {
     // `time` seconds of game time, lifted by heightFunction(t) * maxHeight along the world up axis
     // (sin(t * pi) when no function is given; no lift when |maxHeight| < 0.01). The target is read
     // every frame. Then `callback`, at once when time <= 0. Ends early if the node is destroyed.
-    static engine::Coroutine MoveTimed(engine::Transform* node, float time, std::function<engine::Vector3()> getPosition,
-                                       float maxHeight, std::function<float(float)> heightFunction = {},
+    static engine::Coroutine MoveTimed(engine::Transform* node, float time,
+                                       std::function<engine::Vector3()> getPosition, float maxHeight,
+                                       std::function<float(float)> heightFunction = {},
                                        std::function<void()> callback = {});
 
     // The local scale that gives `globalScale` in the world under the node's parents.

@@ -18,7 +18,8 @@ struct VectorUtils {
     static void Subtraction(const engine::Vector3& v1, const engine::Vector3& v2, engine::Vector3& result);
     // (a - b) normalized, or zero when a and b are (almost) the same point.
     static engine::Vector3 SubtractionAndNormalize(const engine::Vector3& a, const engine::Vector3& b);
-    static float SubtractionAndDot(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c);
+    static float SubtractionAndDot(const engine::Vector3& a, const engine::Vector3& b,
+                                   const engine::Vector3& c);
     static float Magnitude(float x, float y, float z);
     static float SqrMagnitude(float x, float y, float z);
     static float Dot(float lx, float ly, float lz, float rx, float ry, float rz);

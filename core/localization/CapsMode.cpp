@@ -10,7 +10,8 @@ std::string ApplyCaps(std::string_view text, CapsMode mode, int injectSpaces) {
     if (mode == CapsMode::None) {
         cased = std::string(text);
     } else {
-        icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+        icu::UnicodeString u =
+            icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
         if (mode == CapsMode::Upper)
             u.toUpper(icu::Locale::getRoot());
         else

@@ -36,8 +36,7 @@ public:
     virtual std::string Format(std::string_view key, std::span<const rt::FormatArg> args) = 0;
 
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    std::string Format(std::string_view key, const Args&... args) {
+    requires(sizeof...(Args) > 0) std::string Format(std::string_view key, const Args&... args) {
         const std::array<rt::FormatArg, sizeof...(Args)> list{rt::FormatArg(args)...};
         return Format(key, std::span<const rt::FormatArg>(list));
     }

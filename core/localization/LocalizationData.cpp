@@ -51,14 +51,10 @@ std::string LocalizationData::ChooseCurrentLocale() {
     std::string stored = StoredSettings().GetString(CurrentLocaleKey, NotSetLocale);
     if (stored != NotSetLocale) return stored;
     switch (engine::Application::Current().systemLanguage()) {
-        case engine::SystemLanguage::French:
-            return "fr_FR";
-        case engine::SystemLanguage::Indonesian:
-            return "id_ID";
-        case engine::SystemLanguage::Russian:
-            return "ru_RU";
-        default:
-            return std::string(DefaultLanguage);
+        case engine::SystemLanguage::French: return "fr_FR";
+        case engine::SystemLanguage::Indonesian: return "id_ID";
+        case engine::SystemLanguage::Russian: return "ru_RU";
+        default: return std::string(DefaultLanguage);
     }
 }
 

@@ -9,12 +9,18 @@ using engine::SystemLanguage;
 LocalizationService::LocalizationService()
     : LocalizationData(DeferInitialization{}),
       _LanguagesNamesMap{
-          {SystemLanguage::Russian, "ru_RU"},           {SystemLanguage::English, "en_US"},
-          {SystemLanguage::French, "fr_FR"},            {SystemLanguage::German, "de_DE"},
-          {SystemLanguage::Italian, "it_IT"},           {SystemLanguage::Japanese, "ja_JP"},
-          {SystemLanguage::Korean, "ko_KR"},            {SystemLanguage::Portuguese, "pt_BR"},
-          {SystemLanguage::Spanish, "es_ES"},           {SystemLanguage::Chinese, "zh_TW"},
-          {SystemLanguage::ChineseSimplified, "zh_CN"}, {SystemLanguage::ChineseTraditional, "zh_TW"},
+          {SystemLanguage::Russian, "ru_RU"},
+          {SystemLanguage::English, "en_US"},
+          {SystemLanguage::French, "fr_FR"},
+          {SystemLanguage::German, "de_DE"},
+          {SystemLanguage::Italian, "it_IT"},
+          {SystemLanguage::Japanese, "ja_JP"},
+          {SystemLanguage::Korean, "ko_KR"},
+          {SystemLanguage::Portuguese, "pt_BR"},
+          {SystemLanguage::Spanish, "es_ES"},
+          {SystemLanguage::Chinese, "zh_TW"},
+          {SystemLanguage::ChineseSimplified, "zh_CN"},
+          {SystemLanguage::ChineseTraditional, "zh_TW"},
       } {
     Initialize();
 }

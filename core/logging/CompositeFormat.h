@@ -1,9 +1,9 @@
 #pragma once
 
 #include <sstream>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace fox::core {

@@ -24,11 +24,11 @@ void Log::Dump() {
     }
     std::tm now = ConsoleLog::Environment()->LocalNow();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%02d%02d%02d_%02d%02d%02d", now.tm_year % 100, now.tm_mon + 1, now.tm_mday,
-                  now.tm_hour, now.tm_min, now.tm_sec);
+    std::snprintf(stamp, sizeof stamp, "%02d%02d%02d_%02d%02d%02d", now.tm_year % 100, now.tm_mon + 1,
+                  now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
     std::string file = folder + _logCategory + "_" + stamp + ".txt";
-    _logData.AddHeader(CompositeFormat::Apply("{0, -10} | {1, -10} | {2}", "Frame", "Time", "Message") + "\n" +
-                       std::string(Separator));
+    _logData.AddHeader(CompositeFormat::Apply("{0, -10} | {1, -10} | {2}", "Frame", "Time", "Message") +
+                       "\n" + std::string(Separator));
     try {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         if (!out) throw std::runtime_error("cannot open " + file);

@@ -30,6 +30,8 @@ std::shared_ptr<spdlog::logger> LogManager::GetLogger(const std::string& name) {
     return logger;
 }
 
-std::shared_ptr<spdlog::sinks::dist_sink_mt> LogManager::Root() { return GetLoggers().root; }
+std::shared_ptr<spdlog::sinks::dist_sink_mt> LogManager::Root() {
+    return GetLoggers().root;
+}
 
 }  // namespace fox::core

@@ -12,7 +12,7 @@ void UnityAppender::sink_it_(const spdlog::details::log_msg& msg) {
     std::string_view text(rendered.data(), rendered.size());
     // The layout ends each event with a line break; a console entry is already a line.
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    LogType type = msg.level >= spdlog::level::err  ? LogType::Error
+    LogType type = msg.level >= spdlog::level::err    ? LogType::Error
                    : msg.level >= spdlog::level::warn ? LogType::Warning
                                                       : LogType::Log;
     ConsoleLog::Write(type, text);

@@ -6,8 +6,12 @@ namespace fox::core {
 
 void UnityLogger::Log(std::string_view) {}
 
-void UnityLogger::LogError(std::string_view message) { ConsoleLog::Write(LogType::Error, message); }
+void UnityLogger::LogError(std::string_view message) {
+    ConsoleLog::Write(LogType::Error, message);
+}
 
-void UnityLogger::LogWarning(std::string_view message) { ConsoleLog::Write(LogType::Warning, message); }
+void UnityLogger::LogWarning(std::string_view message) {
+    ConsoleLog::Write(LogType::Warning, message);
+}
 
 }  // namespace fox::core

@@ -22,7 +22,8 @@ SignalBus::SignalList& SignalBus::ListFor(std::size_t index, const rt::Type& typ
         list->type = &type;
         list->is_class = is_class;
     } else if (list->is_class != is_class) {
-        throw std::invalid_argument("signal type " + type.FullName() + " is subscribed both as a class and a value");
+        throw std::invalid_argument("signal type " + type.FullName() +
+                                    " is subscribed both as a class and a value");
     }
     return *list;
 }
@@ -95,7 +96,9 @@ void SignalBus::FireCopy(std::size_t index, const void* signal) {
     struct CopyScope {
         SignalBus& bus;
         std::vector<SignalSubscriptionWrapper*>& copy;
-        CopyScope(SignalBus& b, std::vector<SignalSubscriptionWrapper*>& c) : bus(b), copy(c) { ++bus.copy_depth_; }
+        CopyScope(SignalBus& b, std::vector<SignalSubscriptionWrapper*>& c) : bus(b), copy(c) {
+            ++bus.copy_depth_;
+        }
         ~CopyScope() {
             copy.clear();
             --bus.copy_depth_;
@@ -117,8 +120,9 @@ void SignalBus::FireDynamicSignal(const ObjectPtr& signal) {
 }
 
 void SignalBus::ThrowIndexOutOfRange(std::size_t index, std::size_t count) {
-    throw std::out_of_range("Index was out of range. Must be non-negative and less than the size of the collection. (index " +
-                            std::to_string(index) + ", count " + std::to_string(count) + ")");
+    throw std::out_of_range(
+        "Index was out of range. Must be non-negative and less than the size of the collection. (index " +
+        std::to_string(index) + ", count " + std::to_string(count) + ")");
 }
 
 }  // namespace fox::core

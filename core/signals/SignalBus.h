@@ -148,7 +148,9 @@ private:
     public:
         // Restores the saved depth rather than decrementing it, so that back-to-back fires do not
         // wait on a read of the counter they have just written.
-        explicit FireScope(SignalBus& bus) : bus_(bus), outer_depth_(bus.fire_depth_) { bus_.fire_depth_ = outer_depth_ + 1; }
+        explicit FireScope(SignalBus& bus) : bus_(bus), outer_depth_(bus.fire_depth_) {
+            bus_.fire_depth_ = outer_depth_ + 1;
+        }
         ~FireScope() {
             bus_.fire_depth_ = outer_depth_;
             if (outer_depth_ == 0 && !bus_.retired_.empty()) bus_.ReleaseRetired();

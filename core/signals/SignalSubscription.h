@@ -92,7 +92,7 @@ private:
         if constexpr (detail::IsClassSignal<TSignal>) {
             const ObjectPtr& object = *static_cast<const ObjectPtr*>(signal);
             // The list is chosen by the signal's exact type, so the object is a TSignal.
-            if constexpr (requires(rt::Object* o) { static_cast<TSignal*>(o); }) {
+            if constexpr (requires(rt::Object * o) { static_cast<TSignal*>(o); }) {
                 Callback(std::static_pointer_cast<TSignal>(object));
             } else {
                 Callback(std::dynamic_pointer_cast<TSignal>(object));

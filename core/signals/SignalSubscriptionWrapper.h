@@ -22,7 +22,8 @@ public:
     void Invoke(const void* signal) { invoker_(*this, signal); }
 
 protected:
-    SignalSubscriptionWrapper(SignalIdentifier identifier, Invoker invoker) : identifier_(identifier), invoker_(invoker) {}
+    SignalSubscriptionWrapper(SignalIdentifier identifier, Invoker invoker)
+        : identifier_(identifier), invoker_(invoker) {}
 
 private:
     friend class SignalBus;

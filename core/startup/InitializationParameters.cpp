@@ -498,26 +498,16 @@ std::vector<std::string> InitializationParameters::UnboundEntries() {
 
 const char* InitializationParameters::ListName(List list) {
     switch (list) {
-        case List::BaseTasks:
-            return "BaseTasks";
-        case List::BackendWithServices:
-            return "BackendWithServices";
-        case List::ChooseSceneForLoad:
-            return "ChooseSceneForLoad";
-        case List::MenuInitializationTasks:
-            return "MenuInitializationTasks";
-        case List::MenuUnloadTasks:
-            return "MenuUnloadTasks";
-        case List::MatchmakingInitializationTasks:
-            return "MatchmakingInitializationTasks";
-        case List::MatchmakingUnloadTasks:
-            return "MatchmakingUnloadTasks";
-        case List::GameInitializationTasks:
-            return "GameInitializationTasks";
-        case List::GameUnloadTasks:
-            return "GameUnloadTasks";
-        case List::OfflineInitializerTasks:
-            return "OfflineInitializerTasks";
+        case List::BaseTasks: return "BaseTasks";
+        case List::BackendWithServices: return "BackendWithServices";
+        case List::ChooseSceneForLoad: return "ChooseSceneForLoad";
+        case List::MenuInitializationTasks: return "MenuInitializationTasks";
+        case List::MenuUnloadTasks: return "MenuUnloadTasks";
+        case List::MatchmakingInitializationTasks: return "MatchmakingInitializationTasks";
+        case List::MatchmakingUnloadTasks: return "MatchmakingUnloadTasks";
+        case List::GameInitializationTasks: return "GameInitializationTasks";
+        case List::GameUnloadTasks: return "GameUnloadTasks";
+        case List::OfflineInitializerTasks: return "OfflineInitializerTasks";
     }
     return "?";
 }

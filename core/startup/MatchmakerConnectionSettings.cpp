@@ -16,12 +16,9 @@ std::string FromEnvironment(const char* variable) {
 
 std::string MatchmakerConnectionSettings::AddressOf(AddressSetup setup) {
     switch (setup) {
-        case AddressSetup::Local:
-            return kLocal;
-        case AddressSetup::Test:
-            return FromEnvironment("FOXGLOVE_MATCHMAKER_TEST");
-        case AddressSetup::Production:
-            return FromEnvironment("FOXGLOVE_MATCHMAKER_PRODUCTION");
+        case AddressSetup::Local: return kLocal;
+        case AddressSetup::Test: return FromEnvironment("FOXGLOVE_MATCHMAKER_TEST");
+        case AddressSetup::Production: return FromEnvironment("FOXGLOVE_MATCHMAKER_PRODUCTION");
     }
     return kLocal;
 }

@@ -133,7 +133,7 @@ TEST(ContainerTest, ResolveAllListsEachObjectOnceInChainOrder) {
     auto b = std::make_shared<ServiceB>();
     parent->RegisterInstance<IService>(b, "b");
     parent->RegisterInstance<IService>(shared);
-    child.RegisterInstance(shared);                   // under its class in the child
+    child.RegisterInstance(shared);  // under its class in the child
     child.RegisterInstance<Unrelated>(std::make_shared<Unrelated>());
 
     auto all = child.ResolveAll<IService>();
@@ -152,7 +152,8 @@ TEST(ContainerTest, ResolveAllListsEachObjectOnceInChainOrder) {
 TEST(ContainerTest, ResolveAllListsAFailedProviderOnceAsAbsentAndReportsIt) {
     Container c;
     ErrorLog errors(c);
-    c.RegisterCustom<IService>([]() -> std::shared_ptr<ServiceA> { throw std::runtime_error("boom"); }, "bad");
+    c.RegisterCustom<IService>([]() -> std::shared_ptr<ServiceA> { throw std::runtime_error("boom"); },
+                               "bad");
     c.RegisterCustom<IService>([]() -> std::shared_ptr<ServiceA> { return nullptr; }, "empty");
     c.RegisterInstance<IService>(std::make_shared<ServiceB>());
 
@@ -248,7 +249,8 @@ TEST(ContainerTest, FeaturesRegisterTheirObjectInOrder) {
     auto first = std::make_shared<ServiceA>();
     auto second = std::make_shared<ServiceB>();
     FeaturesCollection features;
-    features.AddFeature(std::make_shared<Feature<IService>>(first)).AddFeature(std::make_shared<Feature<IService>>(second));
+    features.AddFeature(std::make_shared<Feature<IService>>(first))
+        .AddFeature(std::make_shared<Feature<IService>>(second));
     features.Visit(c);
     EXPECT_EQ(c.Resolve<IService>(), second);
 }

@@ -10,9 +10,9 @@
 #include "core/contexts/CoreContext.h"
 #include "core/contexts/CoreContextService.h"
 #include "core/contexts/GameContext.h"
+#include "core/contexts/IInitializible.h"
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/MatchMakingContext.h"
-#include "core/contexts/IInitializible.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/Container.h"
 #include "core/di/MenuContainer.h"
@@ -42,7 +42,8 @@ public:
     void Initialize() override { g_events.push_back(Name() + " initialize"); }
     void PreLoad() override {
         g_events.push_back(Name() + " preload");
-        _SignalBus->Subscribe<PingSignal>([this](const PingSignal&) { g_events.push_back(Name() + " ping"); }, this);
+        _SignalBus->Subscribe<PingSignal>([this](const PingSignal&) { g_events.push_back(Name() + " ping"); },
+                                          this);
     }
     void Load() override { g_events.push_back(Name() + " load"); }
     void Unload() override { g_events.push_back(Name() + " unload"); }
@@ -88,7 +89,8 @@ TEST_F(ContextTest, AServiceIsRegisteredInjectedInitializedThenLoadedAndJoinsIts
     EXPECT_EQ(global->Resolve<PingService>(), ping);
     EXPECT_EQ(ping->OwnContext(), core);
     EXPECT_EQ(core->ServiceCount(), 1u);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"PingService initialize", "PingService preload", "PingService load"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"PingService initialize", "PingService preload",
+                                                  "PingService load"}));
 }
 
 TEST_F(ContextTest, UnloadingAnEmptyContextLogsNoServices) {
@@ -107,7 +109,8 @@ TEST_F(ContextTest, AContextUnloadsItsServicesFirstInFirstOutAfterUnsubscribingT
     core_unloaded = true;
     EXPECT_FALSE(global->IsRegistred<CoreContext>());
     EXPECT_EQ(g_events, (std::vector<std::string>{"PingService unload", "PongService unload"}));
-    EXPECT_EQ(logger->lines.back(), "Unloading context with <b>2</b> services! \n PingService\nPongService\n");
+    EXPECT_EQ(logger->lines.back(),
+              "Unloading context with <b>2</b> services! \n PingService\nPongService\n");
 
     g_events.clear();
     bus->FireSignal(PingSignal{});  // subscribed in PreLoad, gone with the unload
@@ -123,13 +126,15 @@ TEST_F(ContextTest, AServiceAddedTwiceIsUnloadedTwiceAndAMissingOneHasAnEmptyNam
     core->UnloadService();
     core_unloaded = true;
     EXPECT_EQ(g_events, (std::vector<std::string>{"PingService unload", "PingService unload"}));
-    EXPECT_EQ(logger->lines.back(), "Unloading context with <b>3</b> services! \n PingService\nPingService\n\n");
+    EXPECT_EQ(logger->lines.back(),
+              "Unloading context with <b>3</b> services! \n PingService\nPingService\n\n");
 }
 
 TEST_F(ContextTest, ASceneServiceGetsItsSceneContextAndTheGlobalServicesThroughTheParent) {
     auto scene_container = std::make_shared<MenuContainer>();
     scene_container->ParentContainer = global;
-    auto scene = ServiceInitializationExtensions::RegisterAndLoadNewService<MainMenuContext>(*scene_container);
+    auto scene =
+        ServiceInitializationExtensions::RegisterAndLoadNewService<MainMenuContext>(*scene_container);
     auto service = ServiceInitializationExtensions::RegisterAndLoadNewService<SceneService>(*scene_container);
     EXPECT_EQ(service->OwnContext(), scene);
     EXPECT_TRUE(service->HasGlobalBus());
@@ -165,7 +170,8 @@ struct HealthGroup : rt::Object {
 struct Record : rt::Object, ICompositeData {
     FOX_CLASS(Record, "Test.Contexts.Record", rt::Object, ICompositeData)
 public:
-    Record(std::optional<int> id, bool has_health) : id(id), health(has_health ? std::make_shared<HealthGroup>() : nullptr) {}
+    Record(std::optional<int> id, bool has_health)
+        : id(id), health(has_health ? std::make_shared<HealthGroup>() : nullptr) {}
     std::optional<int> GetDataId() const override { return id; }
     ObjectPtr GetDataGroup(const rt::Type& group) override {
         return group == rt::TypeOf<HealthGroup>() ? health : nullptr;

@@ -53,13 +53,15 @@ class Leaf : public Derived {
 
 std::vector<std::string> FieldNames(const rt::Type& type) {
     std::vector<std::string> names;
-    for (const CachedDependency& d : TypesCache::Build(type).Dependencies) names.emplace_back(d.Field->FieldName);
+    for (const CachedDependency& d : TypesCache::Build(type).Dependencies)
+        names.emplace_back(d.Field->FieldName);
     return names;
 }
 
 TEST(InjectionTest, VisibleFieldsAreOwnThenInheritedProtectedNeverABasesPrivate) {
     EXPECT_EQ(FieldNames(rt::TypeOf<Base>()), (std::vector<std::string>{"_basePrivate", "_baseProtected"}));
-    EXPECT_EQ(FieldNames(rt::TypeOf<Derived>()), (std::vector<std::string>{"_own", "_second", "_baseProtected"}));
+    EXPECT_EQ(FieldNames(rt::TypeOf<Derived>()),
+              (std::vector<std::string>{"_own", "_second", "_baseProtected"}));
     EXPECT_EQ(FieldNames(rt::TypeOf<Leaf>()), (std::vector<std::string>{"_baseProtected"}));
 }
 
@@ -101,7 +103,8 @@ TEST_F(InjectionFixture, AMissingOrFailingDependencyLeavesItsFieldEmptyAndTheOth
     Container partial;
     std::vector<std::string> texts;
     partial.OnErrorLog += [&texts](const std::string& t) { texts.push_back(t); };
-    partial.RegisterCustom<DepC>([]() -> std::shared_ptr<DepC> { throw std::runtime_error("no C today"); }, "named");
+    partial.RegisterCustom<DepC>([]() -> std::shared_ptr<DepC> { throw std::runtime_error("no C today"); },
+                                 "named");
     partial.RegisterInstance(b);
 
     Derived d;
@@ -199,7 +202,8 @@ TEST(CycleTest, NewObjectRegistrationsThatResolveThemselvesAreReportedNotRecurse
     auto loop = c.Resolve<SelfLoop>();
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->next, nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{"Cannot resolve dependency for type Test.Inject.SelfLoop: circular dependency"});
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "Cannot resolve dependency for type Test.Inject.SelfLoop: circular dependency"});
 
     // Two factories that ask for each other.
     Container f;

@@ -140,7 +140,8 @@ TEST_F(LoggingTest, DumpWritesTheBufferUnderAHeaderOrNothingWhenEmpty) {
     std::ifstream in(root / "Logs" / "Battle" / "Battle_240305_070809.txt");
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "Frame      | Time       | Message\n-----------|------------|------------\n1 | 0.5 | hit\n");
+    EXPECT_EQ(text.str(),
+              "Frame      | Time       | Message\n-----------|------------|------------\n1 | 0.5 | hit\n");
     EXPECT_TRUE(log.Data().IsEmpty());
     EXPECT_TRUE(capture->entries().empty());
     std::filesystem::remove_all(root);

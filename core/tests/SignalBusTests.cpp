@@ -71,10 +71,12 @@ TEST(SignalBusTest, ValueSignalsAreCopiesAndClassSignalsShared) {
     SignalBus bus;
     int id = 0;
     std::vector<int> seen;
-    bus.Subscribe<JumpSignal>([&seen](JumpSignal s) {  // takes its own copy
-        s.height += 100;
-        seen.push_back(s.height);
-    }, &id);
+    bus.Subscribe<JumpSignal>(
+        [&seen](JumpSignal s) {  // takes its own copy
+            s.height += 100;
+            seen.push_back(s.height);
+        },
+        &id);
     bus.Subscribe<JumpSignal>([&seen](const JumpSignal& s) { seen.push_back(s.height); }, &id);
     JumpSignal jump{.height = 3};
     bus.FireSignal(jump);
@@ -82,7 +84,8 @@ TEST(SignalBusTest, ValueSignalsAreCopiesAndClassSignalsShared) {
 
     auto signal = std::make_shared<BaseClassSignal>();
     bus.Subscribe<BaseClassSignal>([](const std::shared_ptr<BaseClassSignal>& s) { s->value++; }, &id);
-    bus.Subscribe<BaseClassSignal>([&seen](const std::shared_ptr<BaseClassSignal>& s) { seen.push_back(s->value); }, &id);
+    bus.Subscribe<BaseClassSignal>(
+        [&seen](const std::shared_ptr<BaseClassSignal>& s) { seen.push_back(s->value); }, &id);
     bus.FireSignal(signal);
     EXPECT_EQ(signal->value, 1);
     EXPECT_EQ(seen.back(), 1);
@@ -92,13 +95,15 @@ TEST(SignalBusTest, ASubscriptionAddedDuringAFireIsCalledFromTheNextFire) {
     for (bool safe : {false, true}) {
         Recorder r;
         bool added = false;
-        r.bus.Subscribe<JumpSignal>([&](const JumpSignal&) {
-            r.calls.push_back("A");
-            if (!added) {
-                added = true;
-                r.Add("New", &r.d);
-            }
-        }, &r.a);
+        r.bus.Subscribe<JumpSignal>(
+            [&](const JumpSignal&) {
+                r.calls.push_back("A");
+                if (!added) {
+                    added = true;
+                    r.Add("New", &r.d);
+                }
+            },
+            &r.a);
         safe ? r.bus.FireSignalSafe(JumpSignal{}) : r.bus.FireSignal(JumpSignal{});
         EXPECT_EQ(r.calls, std::vector<std::string>{"A"}) << "safe=" << safe;
         safe ? r.bus.FireSignalSafe(JumpSignal{}) : r.bus.FireSignal(JumpSignal{});
@@ -112,11 +117,13 @@ struct UnsubscribeDuringFire : ::testing::TestWithParam<std::tuple<bool, bool>> 
 TEST_P(UnsubscribeDuringFire, LiveWalkSkipsAndMayRunOutWhileTheCopyCallsEveryone) {
     auto [safe, then_add] = GetParam();
     Recorder r;
-    r.bus.Subscribe<JumpSignal>([&r, then_add = then_add](const JumpSignal&) {
-        r.calls.push_back("A");
-        r.bus.UnSubscribe<JumpSignal>(&r.a);
-        if (then_add) r.Add("D", &r.d);
-    }, &r.a);
+    r.bus.Subscribe<JumpSignal>(
+        [&r, then_add = then_add](const JumpSignal&) {
+            r.calls.push_back("A");
+            r.bus.UnSubscribe<JumpSignal>(&r.a);
+            if (then_add) r.Add("D", &r.d);
+        },
+        &r.a);
     r.Add("B", &r.b);
     r.Add("C", &r.c);
 
@@ -140,8 +147,7 @@ TEST_P(UnsubscribeDuringFire, LiveWalkSkipsAndMayRunOutWhileTheCopyCallsEveryone
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, UnsubscribeDuringFire,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
-                         [](const auto& info) {
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()), [](const auto& info) {
                              return std::string(std::get<0>(info.param) ? "Safe" : "Live") +
                                     (std::get<1>(info.param) ? "ThenSubscribeD" : "Only");
                          });
@@ -150,10 +156,12 @@ TEST(SignalBusTest, ACallbackThatRemovesItselfStaysAliveUntilItReturns) {
     SignalBus bus;
     int id = 0;
     auto state = std::make_shared<std::vector<int>>();
-    bus.Subscribe<JumpSignal>([&bus, &id, state](const JumpSignal& s) {
-        bus.UnSubscribeFromAll(&id);
-        state->push_back(s.height);  // the closure (and `state`) must still be alive here
-    }, &id);
+    bus.Subscribe<JumpSignal>(
+        [&bus, &id, state](const JumpSignal& s) {
+            bus.UnSubscribeFromAll(&id);
+            state->push_back(s.height);  // the closure (and `state`) must still be alive here
+        },
+        &id);
     std::weak_ptr<std::vector<int>> watch = state;
     state.reset();
     bus.FireSignal(JumpSignal{.height = 7});
@@ -164,10 +172,11 @@ TEST(SignalBusTest, OnlySubscribersOfTheExactTypeAreCalled) {
     SignalBus bus;
     int id = 0;
     std::vector<std::string> calls;
-    bus.Subscribe<BaseClassSignal>([&calls](const std::shared_ptr<BaseClassSignal>&) { calls.push_back("base"); }, &id);
-    bus.Subscribe<DerivedClassSignal>([&calls](const std::shared_ptr<DerivedClassSignal>& s) {
-        calls.push_back(s ? "derived" : "null");
-    }, &id);
+    bus.Subscribe<BaseClassSignal>(
+        [&calls](const std::shared_ptr<BaseClassSignal>&) { calls.push_back("base"); }, &id);
+    bus.Subscribe<DerivedClassSignal>(
+        [&calls](const std::shared_ptr<DerivedClassSignal>& s) { calls.push_back(s ? "derived" : "null"); },
+        &id);
     bus.SubscribeDynamic([&calls](const ObjectPtr& o) { calls.push_back("dynamic " + o->GetType().Name()); },
                          rt::TypeOf<DerivedClassSignal>(), &id);
 
@@ -223,7 +232,8 @@ TEST(SignalBusTest, IdentifiersCompareByIdentityOfTheWholeSubscriber) {
     Recorder r;
     Subscriber s;
     int equal_a = r.a;  // equal value, other object
-    r.bus.Subscribe<JumpSignal>([&r](const JumpSignal&) { r.calls.push_back("S"); }, static_cast<ISecond*>(&s));
+    r.bus.Subscribe<JumpSignal>([&r](const JumpSignal&) { r.calls.push_back("S"); },
+                                static_cast<ISecond*>(&s));
     r.Add("A", &r.a);
     r.Add("B", &r.b);
     r.bus.Subscribe<OtherSignal>([&r](const OtherSignal&) { r.calls.push_back("A-other"); }, &r.a);
@@ -244,7 +254,8 @@ TEST(SignalBusTest, AnErrorInACallbackLeavesTheFireAndReachesTheSender) {
     for (bool safe : {false, true}) {
         Recorder r;
         r.Add("A", &r.a);
-        r.bus.Subscribe<JumpSignal>([](const JumpSignal&) { throw std::runtime_error("second fails"); }, &r.b);
+        r.bus.Subscribe<JumpSignal>([](const JumpSignal&) { throw std::runtime_error("second fails"); },
+                                    &r.b);
         r.Add("C", &r.c);
         auto fire = [&] { safe ? r.bus.FireSignalSafe(JumpSignal{}) : r.bus.FireSignal(JumpSignal{}); };
         EXPECT_THROW(fire(), std::runtime_error);
@@ -262,15 +273,19 @@ TEST(SignalBusTest, NestedFiresOfBothKindsKeepTheirOwnCopies) {
     SignalBus bus;
     int outer = 0, inner = 0;
     std::vector<std::string> calls;
-    bus.Subscribe<OtherSignal>([&](const OtherSignal&) {
-        calls.push_back("inner");
-        bus.UnSubscribe<OtherSignal>(&inner);
-    }, &inner);
-    bus.Subscribe<JumpSignal>([&](const JumpSignal& s) {
-        calls.push_back("outer " + std::to_string(s.height));
-        if (s.height == 0) bus.FireSignalSafe(OtherSignal{});
-        if (s.height == 0) bus.FireSignalSafe(JumpSignal{.height = 1});
-    }, &outer);
+    bus.Subscribe<OtherSignal>(
+        [&](const OtherSignal&) {
+            calls.push_back("inner");
+            bus.UnSubscribe<OtherSignal>(&inner);
+        },
+        &inner);
+    bus.Subscribe<JumpSignal>(
+        [&](const JumpSignal& s) {
+            calls.push_back("outer " + std::to_string(s.height));
+            if (s.height == 0) bus.FireSignalSafe(OtherSignal{});
+            if (s.height == 0) bus.FireSignalSafe(JumpSignal{.height = 1});
+        },
+        &outer);
     bus.FireSignalSafe(JumpSignal{});
     EXPECT_EQ(calls, (std::vector<std::string>{"outer 0", "inner", "outer 1"}));
 }
@@ -294,8 +309,12 @@ struct Jumper {
     rt::ScopedSubscriptions links;
 
     void OnJump(const JumpSignal& s) { calls->push_back(name + " jump " + std::to_string(s.height)); }
-    void OnShared(const std::shared_ptr<BaseClassSignal>& s) { calls->push_back(name + " base " + std::to_string(s->value)); }
-    void OnRecord(const DerivedClassSignal& s) { calls->push_back(name + " derived " + std::to_string(s.value)); }
+    void OnShared(const std::shared_ptr<BaseClassSignal>& s) {
+        calls->push_back(name + " base " + std::to_string(s->value));
+    }
+    void OnRecord(const DerivedClassSignal& s) {
+        calls->push_back(name + " derived " + std::to_string(s.value));
+    }
     void OnOther() { calls->push_back(name + " other"); }
 };
 
@@ -362,14 +381,16 @@ TEST_P(EndDuringFire, ADestroyedOwnerIsNeverCalledWhileTheCopyStillCallsAResetOn
     int a = 0;
     auto b = std::make_unique<Jumper>("B", &calls);
     Jumper c{"C", &calls};
-    bus.Subscribe<JumpSignal>([&, destroy = destroy](const JumpSignal&) {
-        calls.push_back("A");
-        if (destroy) {
-            b.reset();
-        } else {
-            b->links.Reset();
-        }
-    }, &a);
+    bus.Subscribe<JumpSignal>(
+        [&, destroy = destroy](const JumpSignal&) {
+            calls.push_back("A");
+            if (destroy) {
+                b.reset();
+            } else {
+                b->links.Reset();
+            }
+        },
+        &a);
     b->links += bus.Subscribe<&Jumper::OnJump>(b.get());
     c.links += bus.Subscribe<&Jumper::OnJump>(&c);
 
@@ -395,11 +416,13 @@ TEST(SignalBusTest, AnOwnerDestroyedAfterItsRemovalByIdentifierIsNotCalledByTheC
     std::vector<std::string> calls;
     int a = 0;
     auto b = std::make_unique<Jumper>("B", &calls);
-    bus.Subscribe<JumpSignal>([&](const JumpSignal&) {
-        calls.push_back("A");
-        bus.UnSubscribeFromAll(b.get());  // as an unloading service does first
-        b.reset();
-    }, &a);
+    bus.Subscribe<JumpSignal>(
+        [&](const JumpSignal&) {
+            calls.push_back("A");
+            bus.UnSubscribeFromAll(b.get());  // as an unloading service does first
+            b.reset();
+        },
+        &a);
     b->links += bus.Subscribe<&Jumper::OnJump>(b.get());
     bus.FireSignalSafe(JumpSignal{});
     EXPECT_EQ(calls, std::vector<std::string>{"A"});

@@ -43,7 +43,9 @@ struct Marker : rt::Object {
 class RegisterMarkerTask : public AutoCompletedTask {
     FOX_CLASS(RegisterMarkerTask, "Test.Tasks.RegisterMarkerTask", AutoCompletedTask)
 protected:
-    void AutoCompletedRun() override { ContainerHolder::Container()->RegisterInstance(std::make_shared<Marker>()); }
+    void AutoCompletedRun() override {
+        ContainerHolder::Container()->RegisterInstance(std::make_shared<Marker>());
+    }
 };
 
 class UseMarkerTask : public AutoCompletedTask {
@@ -84,7 +86,8 @@ protected:
 
 TEST_F(TaskQueueTest, AnEmptyListCompletesBeforeRunReturns) {
     bool completed = false;
-    auto q = TasksExtensions::RunTasksListAsQueue({}, [&] { completed = true; }, [](Task&, const std::exception_ptr&) {});
+    auto q = TasksExtensions::RunTasksListAsQueue(
+        {}, [&] { completed = true; }, [](Task&, const std::exception_ptr&) {});
     EXPECT_TRUE(completed);
 }
 
@@ -94,8 +97,9 @@ TEST_F(TaskQueueTest, SynchronousTasksRunInOrderNestedEachInjectedJustBeforeItRu
     auto a = std::make_shared<StepTask>("a", true);
     auto b = std::make_shared<StepTask>("b", true);
     bool completed = false;
-    auto q = TasksExtensions::RunTasksListAsQueue({use_before, std::make_shared<RegisterMarkerTask>(), use_after, a, b},
-                                                  [&] { completed = true; }, [](Task&, const std::exception_ptr&) {});
+    auto q = TasksExtensions::RunTasksListAsQueue(
+        {use_before, std::make_shared<RegisterMarkerTask>(), use_after, a, b}, [&] { completed = true; },
+        [](Task&, const std::exception_ptr&) {});
     EXPECT_TRUE(completed);
     EXPECT_EQ(use_before->seen, nullptr);  // injected before the marker was registered
     EXPECT_NE(use_after->seen, nullptr);
@@ -105,7 +109,8 @@ TEST_F(TaskQueueTest, SynchronousTasksRunInOrderNestedEachInjectedJustBeforeItRu
 
 TEST_F(TaskQueueTest, AFailureStopsTheQueueBeforeTheNextTaskIsInjected) {
     auto failing = std::make_shared<StepTask>("f", false);
-    auto q = LoggingQueue({std::make_shared<StepTask>("a", true), failing, std::make_shared<StepTask>("c", true)});
+    auto q =
+        LoggingQueue({std::make_shared<StepTask>("a", true), failing, std::make_shared<StepTask>("c", true)});
     q->RunQueue();
     failing->Break("no server");
     EXPECT_EQ(g_log, (std::vector<std::string>{"inject a", "run a at depth 0", "inject f", "run f at depth 1",
@@ -160,8 +165,8 @@ TEST_F(TaskQueueTest, EarlierListenersRunBeforeTheQueueMovesOnAndOwnOnesAfter) {
     q->RunQueue();
     g_log.clear();
     task->Finish();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"earlier listener", "inject next", "run next at depth 0", "complete",
-                                               "own listener"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"earlier listener", "inject next", "run next at depth 0",
+                                               "complete", "own listener"}));
 }
 
 TEST_F(TaskQueueTest, AnErrorThrownOutOfRunReachesTheCaller) {

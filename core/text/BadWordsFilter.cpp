@@ -81,7 +81,8 @@ const BadWordsFilter::Lists& BadWordsFilter::Words() {
         lists.loaded = !lists.english.empty() && !lists.russian.empty();
         if (!lists.loaded && !lists.reported) {
             lists.reported = true;
-            ConsoleLog::Write(LogType::Error, "Bad words lists are missing (BadWords/english, BadWords/russian)");
+            ConsoleLog::Write(LogType::Error,
+                              "Bad words lists are missing (BadWords/english, BadWords/russian)");
         }
     }
     return lists;

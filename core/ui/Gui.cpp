@@ -35,7 +35,8 @@ void Gui::Close(engine::GameObject* screen) {
 std::vector<GuiScreenData> Gui::Screens() const {
     std::vector<GuiScreenData> out;
     for (const GuiScreenData& s : _screens)
-        if (s.SceneObject && s.Screen && !s.SceneObject->IsDestroyed() && s.SceneObject->activeSelf()) out.push_back(s);
+        if (s.SceneObject && s.Screen && !s.SceneObject->IsDestroyed() && s.SceneObject->activeSelf())
+            out.push_back(s);
     return out;
 }
 

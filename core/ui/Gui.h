@@ -30,7 +30,8 @@ public:
     T* Show(const GuiScreenType& type, const std::string& name) {
         engine::GameObject* object = engine::GameObject::Create(name, transform());
         T* screen = object->AddComponent<T>();
-        Add(GuiScreenData{name, &type, engine::Ref<engine::GameObject>(object), engine::Ref<engine::Component>(screen), 0});
+        Add(GuiScreenData{name, &type, engine::Ref<engine::GameObject>(object),
+                          engine::Ref<engine::Component>(screen), 0});
         return screen;
     }
     template <class T>

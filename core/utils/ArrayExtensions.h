@@ -16,7 +16,8 @@ struct ArrayExtensions {
     }
 
     template <class Array>
-    static void ForEach(Array* array, const std::function<void(typename Array::value_type&, int32_t)>& action) {
+    static void ForEach(Array* array,
+                        const std::function<void(typename Array::value_type&, int32_t)>& action) {
         if (array == nullptr || !action) throw std::invalid_argument("Value cannot be null.");
         for (size_t i = 0; i < array->size(); ++i) action((*array)[i], static_cast<int32_t>(i));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -17,14 +17,17 @@ public:
     using Hasher = std::function<int32_t(const T&)>;
 
     explicit FuncEqualityComparer(Comparer comparer) : comparer_(std::move(comparer)), hash_(ZeroHash()) {}
-    FuncEqualityComparer(Comparer comparer, Hasher hash) : comparer_(std::move(comparer)), hash_(std::move(hash)) {}
+    FuncEqualityComparer(Comparer comparer, Hasher hash)
+        : comparer_(std::move(comparer)), hash_(std::move(hash)) {}
 
     bool Equals(const T& x, const T& y) const { return comparer_(x, y); }
     int32_t GetHashCode(const T& value) const { return hash_(value); }
 
     // As the equality and hash of a standard unordered container.
     bool operator()(const T& x, const T& y) const { return Equals(x, y); }
-    size_t operator()(const T& value) const { return static_cast<size_t>(static_cast<uint32_t>(GetHashCode(value))); }
+    size_t operator()(const T& value) const {
+        return static_cast<size_t>(static_cast<uint32_t>(GetHashCode(value)));
+    }
 
 private:
     static const Hasher& ZeroHash() {

@@ -74,7 +74,10 @@ struct LinqExtensions {
         if constexpr (requires { collection.IsNull(); }) {
             if (collection.IsNull()) return true;
             return collection->size() == 0;
-        } else if constexpr (requires { static_cast<bool>(collection); *collection; }) {
+        } else if constexpr (requires {
+                                 static_cast<bool>(collection);
+                                 *collection;
+                             }) {
             return !collection || collection->size() == 0;
         } else {
             return collection.size() == 0;
@@ -84,7 +87,8 @@ struct LinqExtensions {
 private:
     template <class List>
     static const auto& At(const List& list, int32_t index) {
-        if (index < 0 || static_cast<size_t>(index) >= list.size()) throw std::out_of_range("Index was out of range.");
+        if (index < 0 || static_cast<size_t>(index) >= list.size())
+            throw std::out_of_range("Index was out of range.");
         return list[static_cast<size_t>(index)];
     }
 };

@@ -67,5 +67,7 @@ public:
 
 template <class T1, class T2>
 struct std::hash<fox::core::Tuple<T1, T2>> {
-    size_t operator()(const fox::core::Tuple<T1, T2>& t) const noexcept { return static_cast<size_t>(t.GetHashCode()); }
+    size_t operator()(const fox::core::Tuple<T1, T2>& t) const noexcept {
+        return static_cast<size_t>(t.GetHashCode());
+    }
 };

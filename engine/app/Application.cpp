@@ -158,11 +158,8 @@ const std::string& Application::deviceUniqueIdentifier() {
             ReportError("Application: " + file + " holds no valid device identifier; making a new one");
             break;
         }
-        case AtomicFile::ReadStatus::Missing:
-            break;
-        default:
-            ReportError("Application: " + error + "; making a new device identifier");
-            break;
+        case AtomicFile::ReadStatus::Missing: break;
+        default: ReportError("Application: " + error + "; making a new device identifier"); break;
     }
     device_id_ = NewDeviceId();
     if (!AtomicFile::Write(file, *device_id_ + "\n", &error))
@@ -253,38 +250,22 @@ SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
 
 std::string_view ToString(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::OSXEditor:
-            return "OSXEditor";
-        case RuntimePlatform::OSXPlayer:
-            return "OSXPlayer";
-        case RuntimePlatform::WindowsPlayer:
-            return "WindowsPlayer";
-        case RuntimePlatform::WindowsEditor:
-            return "WindowsEditor";
-        case RuntimePlatform::IPhonePlayer:
-            return "IPhonePlayer";
-        case RuntimePlatform::Android:
-            return "Android";
-        case RuntimePlatform::LinuxPlayer:
-            return "LinuxPlayer";
-        case RuntimePlatform::LinuxEditor:
-            return "LinuxEditor";
-        case RuntimePlatform::WebGLPlayer:
-            return "WebGLPlayer";
-        case RuntimePlatform::WSAPlayerX86:
-            return "WSAPlayerX86";
-        case RuntimePlatform::WSAPlayerX64:
-            return "WSAPlayerX64";
-        case RuntimePlatform::WSAPlayerARM:
-            return "WSAPlayerARM";
-        case RuntimePlatform::PS4:
-            return "PS4";
-        case RuntimePlatform::XboxOne:
-            return "XboxOne";
-        case RuntimePlatform::tvOS:
-            return "tvOS";
-        case RuntimePlatform::Switch:
-            return "Switch";
+        case RuntimePlatform::OSXEditor: return "OSXEditor";
+        case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+        case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+        case RuntimePlatform::WindowsEditor: return "WindowsEditor";
+        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+        case RuntimePlatform::LinuxEditor: return "LinuxEditor";
+        case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
+        case RuntimePlatform::WSAPlayerX86: return "WSAPlayerX86";
+        case RuntimePlatform::WSAPlayerX64: return "WSAPlayerX64";
+        case RuntimePlatform::WSAPlayerARM: return "WSAPlayerARM";
+        case RuntimePlatform::PS4: return "PS4";
+        case RuntimePlatform::XboxOne: return "XboxOne";
+        case RuntimePlatform::tvOS: return "tvOS";
+        case RuntimePlatform::Switch: return "Switch";
     }
     return "Unknown";
 }
@@ -340,12 +321,9 @@ std::string_view ToString(SystemLanguage language) {
 
 std::string_view ToString(NetworkReachability reachability) {
     switch (reachability) {
-        case NetworkReachability::NotReachable:
-            return "NotReachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork:
-            return "ReachableViaCarrierDataNetwork";
-        case NetworkReachability::ReachableViaLocalAreaNetwork:
-            return "ReachableViaLocalAreaNetwork";
+        case NetworkReachability::NotReachable: return "NotReachable";
+        case NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
+        case NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
     }
     return "Unknown";
 }

@@ -37,8 +37,9 @@ Engine::Engine(Options options)
 
 PlayerPrefs& Engine::playerPrefs() {
     if (!prefs_) {
-        prefs_ = std::make_unique<PlayerPrefs>(application_->persistentDataPath(),
-                                               [this](std::string message) { console_.Log(LogType::Error, message); });
+        prefs_ = std::make_unique<PlayerPrefs>(
+            application_->persistentDataPath(),
+            [this](std::string message) { console_.Log(LogType::Error, message); });
         if (g_current == this) PlayerPrefs::SetCurrent(prefs_.get());
     }
     return *prefs_;
@@ -72,7 +73,8 @@ void Engine::MakeCurrent() {
     Application::SetCurrent(application_.get());
     // None yet: PlayerPrefs::Current() then makes this engine's rather than keep another's.
     PlayerPrefs::SetCurrent(prefs_.get());
-    Mathf::SetDeltaTimeSource([] { return g_current ? static_cast<float>(g_current->time().deltaTime()) : 0.0f; });
+    Mathf::SetDeltaTimeSource(
+        [] { return g_current ? static_cast<float>(g_current->time().deltaTime()) : 0.0f; });
 }
 
 rt::Subscription Engine::AddLoopHook(PlayerLoopPoint point, std::function<void()> hook) {

@@ -45,7 +45,7 @@ public:
         bool consoleToSpdlog = true;                    // an SpdlogSink on the console
         float fixedDeltaTime = TimeState::kDefaultFixedDeltaTime;
         float maximumDeltaTime = TimeState::kDefaultMaximumDeltaTime;
-        std::string persistentDataPath;                 // the environment's folder when empty
+        std::string persistentDataPath;  // the environment's folder when empty
     };
 
     Engine();
@@ -129,7 +129,7 @@ private:
     bool shut_down_ = false;
     bool in_frame_ = false;
     std::unique_ptr<TweenRunner> tweens_;  // last: it removes its loop hook when destroyed
-    std::unique_ptr<WebRequests> web_;  // likewise
+    std::unique_ptr<WebRequests> web_;     // likewise
 };
 
 }  // namespace fox::engine

@@ -238,22 +238,15 @@ bool CoroutineScheduler::Ready(RoutineTask& t, Point point, std::uint64_t pointS
     if (w.kind == WaitKind::Routine) return !w.routine || w.routine->finished();
     const int frame = engine_.time().frameCount();
     switch (point) {
-        case Point::Fixed:
-            return w.kind == WaitKind::FixedUpdate && w.point < pointSeq;
-        case Point::EndOfFrame:
-            return w.kind == WaitKind::EndOfFrame && w.point < pointSeq;
-        case Point::Frame:
-            break;
+        case Point::Fixed: return w.kind == WaitKind::FixedUpdate && w.point < pointSeq;
+        case Point::EndOfFrame: return w.kind == WaitKind::EndOfFrame && w.point < pointSeq;
+        case Point::Frame: break;
     }
     switch (w.kind) {
-        case WaitKind::NextFrame:
-            return frame > w.frame;
-        case WaitKind::Seconds:
-            return frame > w.frame && engine_.time().frameTime() >= w.until;
-        case WaitKind::Realtime:
-            return frame > w.frame && engine_.realtimeSinceStartup() >= w.until;
-        case WaitKind::Operation:
-            return !w.op || w.op->isDone();
+        case WaitKind::NextFrame: return frame > w.frame;
+        case WaitKind::Seconds: return frame > w.frame && engine_.time().frameTime() >= w.until;
+        case WaitKind::Realtime: return frame > w.frame && engine_.realtimeSinceStartup() >= w.until;
+        case WaitKind::Operation: return !w.op || w.op->isDone();
         case WaitKind::Until:
         case WaitKind::While: {
             if (frame <= w.frame) return false;
@@ -266,8 +259,7 @@ bool CoroutineScheduler::Ready(RoutineTask& t, Point point, std::uint64_t pointS
                 return false;
             }
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -24,15 +24,9 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
         return;
     }
     switch (type) {
-        case LogType::Log:
-            spdlog::info("{}", message);
-            break;
-        case LogType::Warning:
-            spdlog::warn("{}", message);
-            break;
-        default:
-            spdlog::error("{}", message);
-            break;
+        case LogType::Log: spdlog::info("{}", message); break;
+        case LogType::Warning: spdlog::warn("{}", message); break;
+        default: spdlog::error("{}", message); break;
     }
 }
 

@@ -21,15 +21,9 @@ void SpdlogSink::WriteEntry(const LogEntry& entry) {
     switch (entry.type) {
         case LogType::Error:
         case LogType::Assert:
-        case LogType::Exception:
-            level = spdlog::level::err;
-            break;
-        case LogType::Warning:
-            level = spdlog::level::warn;
-            break;
-        case LogType::Log:
-            level = spdlog::level::info;
-            break;
+        case LogType::Exception: level = spdlog::level::err; break;
+        case LogType::Warning: level = spdlog::level::warn; break;
+        case LogType::Log: level = spdlog::level::info; break;
     }
     if (entry.stackTrace.empty()) {
         logger->log(level, "{}", entry.message);

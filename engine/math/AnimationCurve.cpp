@@ -18,12 +18,9 @@ float WrapTime(float time, float start, float end, WrapMode mode) {
     float length = end - start;
     if (!(length > 0.0f)) return Mathf::Clamp(time, start, end);
     switch (mode) {
-        case WrapMode::Loop:
-            return start + Mathf::Repeat(time - start, length);
-        case WrapMode::PingPong:
-            return start + Mathf::PingPong(time - start, length);
-        default:
-            return Mathf::Clamp(time, start, end);
+        case WrapMode::Loop: return start + Mathf::Repeat(time - start, length);
+        case WrapMode::PingPong: return start + Mathf::PingPong(time - start, length);
+        default: return Mathf::Clamp(time, start, end);
     }
 }
 

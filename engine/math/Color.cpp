@@ -23,16 +23,11 @@ Color::Color(Color32 c)
 
 float& Color::operator[](int index) {
     switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw std::out_of_range("Invalid Color index(" + std::to_string(index) + ")!");
+        case 0: return r;
+        case 1: return g;
+        case 2: return b;
+        case 3: return a;
+        default: throw std::out_of_range("Invalid Color index(" + std::to_string(index) + ")!");
     }
 }
 
@@ -82,24 +77,12 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         float f = h6 - static_cast<float>(sector);
         float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
         switch (((sector % 6) + 6) % 6) {
-            case 0:
-                c = {v, t, p};
-                break;
-            case 1:
-                c = {q, v, p};
-                break;
-            case 2:
-                c = {p, v, t};
-                break;
-            case 3:
-                c = {p, q, v};
-                break;
-            case 4:
-                c = {t, p, v};
-                break;
-            default:
-                c = {v, p, q};
-                break;
+            case 0: c = {v, t, p}; break;
+            case 1: c = {q, v, p}; break;
+            case 2: c = {p, v, t}; break;
+            case 3: c = {p, q, v}; break;
+            case 4: c = {t, p, v}; break;
+            default: c = {v, p, q}; break;
         }
         if (!hdr) {
             c.r = Mathf::Clamp01(c.r);

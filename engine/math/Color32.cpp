@@ -8,16 +8,11 @@ namespace fox::engine {
 
 std::uint8_t& Color32::operator[](int index) {
     switch (index) {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw std::out_of_range("Invalid Color32 index(" + std::to_string(index) + ")!");
+        case 0: return r;
+        case 1: return g;
+        case 2: return b;
+        case 3: return a;
+        default: throw std::out_of_range("Invalid Color32 index(" + std::to_string(index) + ")!");
     }
 }
 

@@ -53,16 +53,11 @@ float MakePositive(float degrees) {
 
 float& Quaternion::operator[](int index) {
     switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw std::out_of_range("Invalid Quaternion index!");
+        case 0: return x;
+        case 1: return y;
+        case 2: return z;
+        case 3: return w;
+        default: throw std::out_of_range("Invalid Quaternion index!");
     }
 }
 

@@ -8,12 +8,9 @@ namespace fox::engine {
 
 float& Vector2::operator[](int index) {
     switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw std::out_of_range("Invalid Vector2 index!");
+        case 0: return x;
+        case 1: return y;
+        default: throw std::out_of_range("Invalid Vector2 index!");
     }
 }
 

@@ -7,10 +7,8 @@ namespace fox::engine {
 
 int& Vector2Int::operator[](int index) {
     switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
+        case 0: return x;
+        case 1: return y;
         default:
             throw std::out_of_range("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
     }

@@ -33,14 +33,10 @@ float ClampedMove(float from, float to, float maxDelta) {
 
 float& Vector3::operator[](int index) {
     switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw std::out_of_range("Invalid Vector3 index!");
+        case 0: return x;
+        case 1: return y;
+        case 2: return z;
+        default: throw std::out_of_range("Invalid Vector3 index!");
     }
 }
 

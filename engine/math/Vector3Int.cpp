@@ -7,12 +7,9 @@ namespace fox::engine {
 
 int& Vector3Int::operator[](int index) {
     switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
+        case 0: return x;
+        case 1: return y;
+        case 2: return z;
         default:
             throw std::out_of_range("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
     }

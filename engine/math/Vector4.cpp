@@ -8,16 +8,11 @@ namespace fox::engine {
 
 float& Vector4::operator[](int index) {
     switch (index) {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw std::out_of_range("Invalid Vector4 index!");
+        case 0: return x;
+        case 1: return y;
+        case 2: return z;
+        case 3: return w;
+        default: throw std::out_of_range("Invalid Vector4 index!");
     }
 }
 

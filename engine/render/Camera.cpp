@@ -12,8 +12,8 @@ float Camera::aspect() const {
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();
-    Matrix4x4 worldToLocal = t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one).inverse()
-                               : Matrix4x4::identity;
+    Matrix4x4 worldToLocal =
+        t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one).inverse() : Matrix4x4::identity;
     return Matrix4x4::Scale(Vector3(1, 1, -1)) * worldToLocal;
 }
 

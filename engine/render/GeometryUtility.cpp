@@ -29,7 +29,8 @@ void GeometryUtility::CalculateFrustumPlanes(const Matrix4x4& m, std::span<Plane
 bool GeometryUtility::TestPlanesAABB(std::span<const Plane> planes, const Bounds& bounds) {
     for (const Plane& p : planes) {
         // Distance of the box's farthest corner along the normal.
-        const float reach = bounds.extents.x * std::fabs(p.normal.x) + bounds.extents.y * std::fabs(p.normal.y) +
+        const float reach = bounds.extents.x * std::fabs(p.normal.x) +
+                            bounds.extents.y * std::fabs(p.normal.y) +
                             bounds.extents.z * std::fabs(p.normal.z);
         if (p.GetDistanceToPoint(bounds.center) + reach < 0.0f) return false;
     }

@@ -11,7 +11,9 @@ Ref<RenderTexture>& ActiveSlot() {
     static Ref<RenderTexture> slot;  // main thread only, like the engine's
     return slot;
 }
-int ClampSize(int v) { return std::clamp(v, 0, RenderTexture::kMaxSize); }
+int ClampSize(int v) {
+    return std::clamp(v, 0, RenderTexture::kMaxSize);
+}
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth)
@@ -33,7 +35,11 @@ void RenderTexture::SetPixel32(int x, int y, Color32 c) {
     pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c;
 }
 
-RenderTexture* RenderTexture::active() { return ActiveSlot().get(); }
-void RenderTexture::set_active(RenderTexture* target) { ActiveSlot() = Ref<RenderTexture>(target); }
+RenderTexture* RenderTexture::active() {
+    return ActiveSlot().get();
+}
+void RenderTexture::set_active(RenderTexture* target) {
+    ActiveSlot() = Ref<RenderTexture>(target);
+}
 
 }  // namespace fox::engine

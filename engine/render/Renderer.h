@@ -18,7 +18,10 @@ public:
     Renderer() = default;
     // A copy shares the original's materials and makes its own copies when asked, like any other.
     Renderer(const Renderer& other)
-        : Component(other), enabled_(other.enabled_), local_bounds_(other.local_bounds_), materials_(other.materials_) {}
+        : Component(other),
+          enabled_(other.enabled_),
+          local_bounds_(other.local_bounds_),
+          materials_(other.materials_) {}
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool value) { enabled_ = value; }

@@ -31,12 +31,9 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
     y = std::clamp(y, 0, height_ - 1);
     const std::uint8_t* p = data_.data() + Offset(x, y);
     switch (format_) {
-        case TextureFormat::RGB24:
-            return {p[0], p[1], p[2], 255};
-        case TextureFormat::RGBA32:
-            return {p[0], p[1], p[2], p[3]};
-        case TextureFormat::ARGB32:
-            return {p[1], p[2], p[3], p[0]};
+        case TextureFormat::RGB24: return {p[0], p[1], p[2], 255};
+        case TextureFormat::RGBA32: return {p[0], p[1], p[2], p[3]};
+        case TextureFormat::ARGB32: return {p[1], p[2], p[3], p[0]};
     }
     return {};
 }
@@ -45,15 +42,9 @@ void Texture2D::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p = data_.data() + Offset(x, y);
     switch (format_) {
-        case TextureFormat::RGB24:
-            p[0] = c.r, p[1] = c.g, p[2] = c.b;
-            break;
-        case TextureFormat::RGBA32:
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-            break;
-        case TextureFormat::ARGB32:
-            p[0] = c.a, p[1] = c.r, p[2] = c.g, p[3] = c.b;
-            break;
+        case TextureFormat::RGB24: p[0] = c.r, p[1] = c.g, p[2] = c.b; break;
+        case TextureFormat::RGBA32: p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a; break;
+        case TextureFormat::ARGB32: p[0] = c.a, p[1] = c.r, p[2] = c.g, p[3] = c.b; break;
     }
 }
 

@@ -44,7 +44,8 @@ public:
 private:
     int MipLevelsBelow() const;
     std::size_t Offset(int x, int y) const {
-        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)) *
                static_cast<std::size_t>(BytesPerPixel(format_));
     }
 

@@ -232,13 +232,9 @@ void PlayerPrefs::Report(const std::string& message) const {
 void PlayerPrefs::Load() {
     std::string text, error;
     switch (AtomicFile::Read(path_, kMaxFileBytes, text, &error)) {
-        case AtomicFile::ReadStatus::Missing:
-            return;
-        case AtomicFile::ReadStatus::Ok:
-            break;
-        default:
-            Report("PlayerPrefs: cannot read " + error + "; stored settings start empty");
-            return;
+        case AtomicFile::ReadStatus::Missing: return;
+        case AtomicFile::ReadStatus::Ok: break;
+        default: Report("PlayerPrefs: cannot read " + error + "; stored settings start empty"); return;
     }
     auto damaged = [&](const std::string& why) {
         Report("PlayerPrefs: " + path_ + " is damaged (" + why + "); stored settings start empty");

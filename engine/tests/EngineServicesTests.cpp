@@ -36,7 +36,8 @@ TEST(EngineServicesTest, ApplicationAndStoredSettingsBelongToTheEngine) {
 }
 
 TEST(EngineServicesTest, StoredSettingsFollowTheCurrentEngineBeforeItAsksForThem) {
-    const auto root = std::filesystem::temp_directory_path() / ("fox-engine-prefs-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("fox-engine-prefs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     auto options = [&](const char* name) {
         Engine::Options o;
@@ -45,7 +46,9 @@ TEST(EngineServicesTest, StoredSettingsFollowTheCurrentEngineBeforeItAsksForThem
         o.persistentDataPath = (root / name).string();
         return o;
     };
-    auto folderOf = [](const PlayerPrefs& prefs) { return std::filesystem::path(prefs.filePath()).parent_path(); };
+    auto folderOf = [](const PlayerPrefs& prefs) {
+        return std::filesystem::path(prefs.filePath()).parent_path();
+    };
     {
         Engine a(options("a"));
         // Read through the facade first: the engine's own settings, not a process-wide default.

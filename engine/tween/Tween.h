@@ -17,15 +17,27 @@ class Tween {
 public:
     using Setter = std::function<void(float)>;
 
-    Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
+    Tween& SetEase(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
     // Seconds to wait before the first step.
-    Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& SetDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     // Runs on unscaled (real frame) time instead of game time.
-    Tween& SetUnscaled(bool unscaled = true) { unscaled_ = unscaled; return *this; }
+    Tween& SetUnscaled(bool unscaled = true) {
+        unscaled_ = unscaled;
+        return *this;
+    }
     // Killed without completing when this engine object is destroyed, so the setter never reaches
     // into a destroyed object.
     Tween& SetLink(const Object* owner);
-    Tween& OnComplete(std::function<void()> callback) { on_complete_ = std::move(callback); return *this; }
+    Tween& OnComplete(std::function<void()> callback) {
+        on_complete_ = std::move(callback);
+        return *this;
+    }
 
     bool IsActive() const { return active_; }
     bool IsComplete() const { return complete_; }

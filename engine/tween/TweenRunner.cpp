@@ -10,7 +10,9 @@ TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddLoopHook(PlayerLoopPoint::Update, [this] { Update(); }).id;
 }
 
-TweenRunner::~TweenRunner() { engine_.RemoveLoopHook(rt::Subscription{hook_}); }
+TweenRunner::~TweenRunner() {
+    engine_.RemoveLoopHook(rt::Subscription{hook_});
+}
 
 std::shared_ptr<Tween> TweenRunner::Float(float from, float to, float duration, Tween::Setter setter) {
     std::shared_ptr<Tween> t(new Tween(from, to, duration, std::move(setter), engine_.time().frameCount()));

@@ -84,9 +84,10 @@ void RectTransform::set_offsetMax(Vector2 v) {
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
     const Rect r = rect();
     Transform* t = transform();
-    const Vector3 local[4] = {{r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0},
-                              {r.x + r.width, r.y, 0}};
-    for (int i = 0; i < 4; ++i) corners[static_cast<std::size_t>(i)] = t ? t->TransformPoint(local[i]) : local[i];
+    const Vector3 local[4] = {
+        {r.x, r.y, 0}, {r.x, r.y + r.height, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x + r.width, r.y, 0}};
+    for (int i = 0; i < 4; ++i)
+        corners[static_cast<std::size_t>(i)] = t ? t->TransformPoint(local[i]) : local[i];
 }
 
 }  // namespace fox::engine

@@ -18,13 +18,21 @@ class RectTransform final : public Component {
     FOX_CLASS(RectTransform, "Engine.RectTransform", Component)
 public:
     Vector2 anchorMin() const { return anchor_min_; }
-    void set_anchorMin(Vector2 v) { KeepPosition([&] { anchor_min_ = v; }); }
+    void set_anchorMin(Vector2 v) {
+        KeepPosition([&] { anchor_min_ = v; });
+    }
     Vector2 anchorMax() const { return anchor_max_; }
-    void set_anchorMax(Vector2 v) { KeepPosition([&] { anchor_max_ = v; }); }
+    void set_anchorMax(Vector2 v) {
+        KeepPosition([&] { anchor_max_ = v; });
+    }
     Vector2 pivot() const { return pivot_; }
-    void set_pivot(Vector2 v) { KeepPosition([&] { pivot_ = v; }); }
+    void set_pivot(Vector2 v) {
+        KeepPosition([&] { pivot_ = v; });
+    }
     Vector2 sizeDelta() const { return size_delta_; }
-    void set_sizeDelta(Vector2 v) { KeepPosition([&] { size_delta_ = v; }); }
+    void set_sizeDelta(Vector2 v) {
+        KeepPosition([&] { size_delta_ = v; });
+    }
 
     Vector2 anchoredPosition() const;
     void set_anchoredPosition(Vector2 v);

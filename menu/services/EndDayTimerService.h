@@ -17,7 +17,8 @@ namespace fox::menu {
 // synchronisation during the day does not move it. Renews itself at every midnight.
 class EndDayTimerService : public core::MenuContextService {
     FOX_CLASS(EndDayTimerService, "EndDayTimerService", core::MenuContextService)
-    FOX_DEPENDENCIES(EndDayTimerService, FOX_DEPENDENCY(_FrameEventProvider), FOX_DEPENDENCY(_SharedTimeContextService))
+    FOX_DEPENDENCIES(EndDayTimerService, FOX_DEPENDENCY(_FrameEventProvider),
+                     FOX_DEPENDENCY(_SharedTimeContextService))
 public:
     ~EndDayTimerService() override;
 

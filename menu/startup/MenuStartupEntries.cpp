@@ -20,7 +20,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"EndDayTimerService",
          [] {
              return std::shared_ptr<core::Task>(
-                 std::make_shared<core::RegisterAndLoadServiceTask<EndDayTimerService, core::MenuContainer>>());
+                 std::make_shared<
+                     core::RegisterAndLoadServiceTask<EndDayTimerService, core::MenuContainer>>());
          }},
     };
 }

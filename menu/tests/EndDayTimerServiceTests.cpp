@@ -41,18 +41,23 @@ protected:
         container().RegisterInstance(core::ShareEngineObject(provider));
         auto* time = engine::GameObject::Create("SharedTime")->AddComponent<backend::Utils::SharedTime>();
         container().RegisterInstance(core::ShareEngineObject(time));
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<SharedTimeContextService>(container());
-        links_ += bus->SubscribeScoped<EndDaySecondTimerSignal>([this](const EndDaySecondTimerSignal& s) {
-            events.push_back(std::to_string(static_cast<long long>(s.Span.TotalSeconds())));
-        }, this);
-        links_ += bus->SubscribeScoped<EndDaySignal>([this](const EndDaySignal&) { events.push_back("end"); }, this);
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<SharedTimeContextService>(
+            container());
+        links_ += bus->SubscribeScoped<EndDaySecondTimerSignal>(
+            [this](const EndDaySecondTimerSignal& s) {
+                events.push_back(std::to_string(static_cast<long long>(s.Span.TotalSeconds())));
+            },
+            this);
+        links_ += bus->SubscribeScoped<EndDaySignal>([this](const EndDaySignal&) { events.push_back("end"); },
+                                                     this);
     }
     ~EndDayTimerServiceTest() override {
         menu_->UnloadService();
         core_->UnloadService();
     }
     std::shared_ptr<EndDayTimerService> LoadMenu() {
-        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<EndDayTimerService>(container());
+        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<EndDayTimerService>(
+            container());
     }
     static constexpr double kFrame = 0.25;
     // Frames until the end of the day is signalled (at most two minutes of them).
@@ -123,7 +128,9 @@ TEST_F(EndDayTimerServiceTest, TheMenuEntryLoadsTheServiceIntoTheMenuContainer) 
 // The countdown itself.
 class ShopTimerTest : public core::testing::CoreEngineTest {
 protected:
-    ShopTimerTest() { provider = engine::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>(); }
+    ShopTimerTest() {
+        provider = engine::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>();
+    }
     std::shared_ptr<ShopTimer> Make(double seconds) {
         auto timer = std::make_shared<ShopTimer>(provider, seconds, [this] { ends.push_back("end"); });
         timer->OnSecondTick.Add([this](const rt::TimeSpan& left, ShopTimer&) {

@@ -32,30 +32,36 @@ protected:
         container().IgnoreResolveErrors = true;
         container().RegisterInstance(bus);
         container().RegisterInstance(context);
-        container().RegisterInstance<shared::ISharedLogic>(std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
+        container().RegisterInstance<shared::ISharedLogic>(
+            std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
         UseConfig(false, 100, 1000.0f);
         UseQueue();
         Start(false);
-        container().RegisterInstance<backend::SharedLogicClient::CommandProcessor>(core::ShareEngineObject(processor));
+        container().RegisterInstance<backend::SharedLogicClient::CommandProcessor>(
+            core::ShareEngineObject(processor));
     }
     ~SignalRouterTest() override { context->UnloadService(); }
     std::shared_ptr<SharedLogicSignalRouterContextService> LoadRouter() {
-        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<SharedLogicSignalRouterContextService>(
-            container());
+        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            SharedLogicSignalRouterContextService>(container());
     }
     // The signals of the commands the processor buffered.
     std::vector<std::shared_ptr<shared::ISharedLogicSignal>> RoutedSignals() const {
         std::vector<std::shared_ptr<shared::ISharedLogicSignal>> out;
         for (const auto& command : *processor->RAMBuffer().commandsList) {
-            auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-            EXPECT_EQ(envelope->CommandId, backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode);
+            auto envelope =
+                shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
+            EXPECT_EQ(envelope->CommandId,
+                      backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode);
             out.push_back(
-                shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData)->signal);
+                shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData)
+                    ->signal);
         }
         return out;
     }
 
-    std::shared_ptr<shared::test::InventoryTestGame> game = std::make_shared<shared::test::InventoryTestGame>();
+    std::shared_ptr<shared::test::InventoryTestGame> game =
+        std::make_shared<shared::test::InventoryTestGame>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::CoreContext> context = std::make_shared<core::CoreContext>();
 };
@@ -64,7 +70,8 @@ protected:
 TEST_F(SignalRouterTest, ASignalFiredOnTheBusIsAppliedByTheRulesBeforeTheFireReturns) {
     LoadRouter();
     const std::int32_t before = game->Balance("CURRENCY_SOFT");
-    bus->FireSignal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 40));
+    bus->FireSignal(
+        std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 40));
     EXPECT_EQ(game->Balance("CURRENCY_SOFT"), before + 40);
     const auto routed = RoutedSignals();
     ASSERT_EQ(routed.size(), 1u);
@@ -76,7 +83,8 @@ TEST_F(SignalRouterTest, ASignalFiredOnTheBusIsAppliedByTheRulesBeforeTheFireRet
 
 TEST_F(SignalRouterTest, EverySignalButTheRulesTestSignalBecomesOneCommandInOrder) {
     LoadRouter();
-    for (int i = 1; i <= 10; ++i) bus->FireSignal(std::make_shared<shared::AddExperienceSharedLogicSignal>(i));
+    for (int i = 1; i <= 10; ++i)
+        bus->FireSignal(std::make_shared<shared::AddExperienceSharedLogicSignal>(i));
     // No module handles it: still a command, which changes nothing.
     bus->FireSignal(std::make_shared<shared::CaseIsReadySharedLogicSignal>());
     bus->FireSignal(std::make_shared<shared::SharedLogicTestSignal>(std::string("x")));
@@ -104,13 +112,15 @@ TEST_F(SignalRouterTest, ADeveloperSignalStopsAtTheProcessorWhileDeveloperModeIs
 TEST_F(SignalRouterTest, AfterTheCoreContextUnloadsNothingIsRouted) {
     LoadRouter();
     context->UnloadService();
-    bus->FireSignal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 40));
+    bus->FireSignal(
+        std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 40));
     EXPECT_TRUE(RoutedSignals().empty());
 }
 
 TEST(SignalRouterEntry, TheMenuLayerBindsTheRoutersStartUpEntry) {
     bool bound = false;
-    for (const auto& [name, factory] : startup::Entries()) bound |= name == "SharedLogicSignalRouterContextService";
+    for (const auto& [name, factory] : startup::Entries())
+        bound |= name == "SharedLogicSignalRouterContextService";
     EXPECT_TRUE(bound);
 }
 

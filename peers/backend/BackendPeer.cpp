@@ -232,9 +232,7 @@ void BackendPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, c
                 // The handler runs as usual; the reply it makes never reaches the client.
                 res.cutAfterHead = true;
                 break;
-            case BackendFault::Kind::Delay:
-                HoldReply(fault.delay);
-                break;
+            case BackendFault::Kind::Delay: HoldReply(fault.delay); break;
             case BackendFault::Kind::Maintenance:
                 reply.response->ResponseCode = S::ResponseCode::SERVER_MAINTENANCE;
                 reply.response->MaintenanceTimestamp = fault.maintenanceTimestamp;
@@ -290,7 +288,8 @@ void BackendPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, c
     reply.response->PlayerId = request.header->UserId;
     std::lock_guard handlerLock(handler_mutex_);
     const PeerDefinitions& defs = profiles_->Definitions();
-    if (defs.Published() && request.header->DefsVersion < defs.Version()) reply.response->DefsData = defs.Data();
+    if (defs.Published() && request.header->DefsVersion < defs.Version())
+        reply.response->DefsData = defs.Data();
     try {
         handler(request, reply);
     } catch (const S::ResponseException& e) {
@@ -306,8 +305,12 @@ void BackendPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, c
 void BackendPeer::InstallDefaultRoutes() {
     // The shared clock needs only the reply's Timestamp, which every reply carries.
     routes_["SyncTime"] = [](const PeerRequest&, PeerReply&) {};
-    routes_["InitRequest"] = [this](const PeerRequest& request, PeerReply& reply) { profiles_->Init(request, reply); };
-    routes_["DefsRequest"] = [this](const PeerRequest& request, PeerReply& reply) { profiles_->Defs(request, reply); };
+    routes_["InitRequest"] = [this](const PeerRequest& request, PeerReply& reply) {
+        profiles_->Init(request, reply);
+    };
+    routes_["DefsRequest"] = [this](const PeerRequest& request, PeerReply& reply) {
+        profiles_->Defs(request, reply);
+    };
     routes_["ProcessCommandsBatchRequest"] = [this](const PeerRequest& request, PeerReply& reply) {
         profiles_->ProcessBatch(request, reply);
     };

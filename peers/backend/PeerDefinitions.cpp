@@ -41,7 +41,8 @@ PeerDefinitions::PeerDefinitions(const std::filesystem::path& folder, std::int32
     if (!folder.empty()) {
         const auto result = shared::DefinitionsLoader::LoadFolder(*rules_, folder);
         if (!result.Loaded)
-            throw std::runtime_error("definitions of " + folder.string() + " not loaded: " + Joined(result.Errors));
+            throw std::runtime_error("definitions of " + folder.string() +
+                                     " not loaded: " + Joined(result.Errors));
         for (const auto& field : rules_->Fields()) held.insert(field.PageName);
         for (const std::string& missing : result.MissingPages) held.erase(missing);
     }
@@ -69,7 +70,8 @@ void PeerDefinitions::Publish(const S::DefsData& newer) {
     }
     auto rules = std::make_shared<shared::Definitions>();
     const auto result = shared::DefinitionsLoader::UpdateDefinitions(*rules, pages);
-    if (!result.Loaded) throw std::invalid_argument("published definitions not loaded: " + Joined(result.Errors));
+    if (!result.Loaded)
+        throw std::invalid_argument("published definitions not loaded: " + Joined(result.Errors));
 
     // The set goes out as it came: a client keeps its own tables for the pages it lacks, as the
     // rules here keep the folder's.

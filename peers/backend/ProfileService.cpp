@@ -54,7 +54,8 @@ void Refuse(PeerReply& reply, S::ResponseCode code, std::string debugInfo, const
     if (actualProfile) reply.response->ActualUserProfile = *actualProfile;
 }
 
-std::string StateText(const rt::Nullable<rt::Bytes>& state, const std::shared_ptr<shared::Definitions>& defs) {
+std::string StateText(const rt::Nullable<rt::Bytes>& state,
+                      const std::shared_ptr<shared::Definitions>& defs) {
     if (!state) return "no state sent";
     try {
         auto profile = shared::Serializer::Deserialize<S::UserProfile>(*state);
@@ -95,7 +96,8 @@ ProfileService::ProfileService(const std::filesystem::path& dataDir, const Rules
       engines_(rules.warmEngines) {}
 
 rt::Bytes ProfileService::NewProfile(const rt::Guid& player) {
-    shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player), definitions_.Rules());
+    shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player),
+                                   definitions_.Rules());
     return engine.SerializedState();
 }
 
@@ -147,22 +149,26 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
             issued ? &stored->Profile : nullptr);
     }
     if (!header.ProcessCommandsBatchRequest || !request.data)
-        throw S::ResponseException(S::ResponseCode::INCOMPLETE_REQUEST, "a batch needs its header member and its commands");
+        throw S::ResponseException(S::ResponseCode::INCOMPLETE_REQUEST,
+                                   "a batch needs its header member and its commands");
 
     std::shared_ptr<shared::CommandBatch> batch;
     try {
         batch = LZ4MessagePackSerializer::Deserialize<shared::CommandBatch>(*request.data);
     } catch (const std::exception& e) {
-        throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, std::string("unreadable batch: ") + e.what());
+        throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA,
+                                   std::string("unreadable batch: ") + e.what());
     }
     if (!batch) throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, "a nil batch");
     std::vector<std::shared_ptr<shared::Command>> commands;
     if (batch->commandsList) commands = *batch->commandsList;
     for (const auto& command : commands)
-        if (!command) throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, "a null command in the batch");
+        if (!command)
+            throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, "a null command in the batch");
     if (header.ProcessCommandsBatchRequest->CommandCount != static_cast<std::int64_t>(commands.size()))
         throw S::ResponseException(S::ResponseCode::INVALID_COMMAND_COUNTER,
-                                   "the header counts " + std::to_string(header.ProcessCommandsBatchRequest->CommandCount) +
+                                   "the header counts " +
+                                       std::to_string(header.ProcessCommandsBatchRequest->CommandCount) +
                                        " commands, the batch holds " + std::to_string(commands.size()));
 
     // Commands replay only with the rules and definitions they were made with.
@@ -183,7 +189,8 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
                     *command->SerializedCommandData);
             if (developerSignal.empty()) continue;
             return Refuse(reply, S::ResponseCode::UNSUPPORTED_COMMANDS,
-                          "developer command " + developerSignal + " (serial " + std::to_string(command->SerialNumber) +
+                          "developer command " + developerSignal + " (serial " +
+                              std::to_string(command->SerialNumber) +
                               "): the back-end is not in developer mode",
                           &stored->Profile);
         }
@@ -204,7 +211,8 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
         engine.ApplyCommands(commands);
     } catch (const shared::SharedLogicException& e) {
         S::ResponseCode code = S::ResponseCode::UNKNOWN_SHARED_LOGIC_EXCEPTION;
-        if (e.ExceptionType() == shared::SharedLogicExceptionType::LOST_COMMANDS) code = S::ResponseCode::LOST_COMMANDS;
+        if (e.ExceptionType() == shared::SharedLogicExceptionType::LOST_COMMANDS)
+            code = S::ResponseCode::LOST_COMMANDS;
         if (e.ExceptionType() == shared::SharedLogicExceptionType::WRONG_COMMANDS_ORDER)
             code = S::ResponseCode::WRONG_COMMAND_ORDER;
         return Refuse(reply, code, e.what(), &stored->Profile);

@@ -71,7 +71,7 @@ private:
     std::size_t scanned_ = 0;  // where the search for the end of the head goes on
     std::size_t trailerBytes_ = 0;
     std::size_t framingBytes_ = 0;  // the chunked coding's size lines
-    std::uint64_t remaining_ = 0;  // of the body (Length) or of the chunk (ChunkData)
+    std::uint64_t remaining_ = 0;   // of the body (Length) or of the chunk (ChunkData)
     Phase phase_ = Phase::Head;
     State state_ = State::NeedMore;
     HttpRequest request_;

@@ -137,8 +137,7 @@ public:
                 if (elapsed >= o.lingerTimeout) Close();
                 return;
             case Phase::Handling:
-            case Phase::Closed:
-                return;
+            case Phase::Closed: return;
         }
     }
 
@@ -180,8 +179,7 @@ private:
     void OnRead(const std::error_code& ec, std::size_t n) {
         reading_ = false;
         switch (phase_) {
-            case Phase::Closed:
-                return;
+            case Phase::Closed: return;
             case Phase::Closing:
                 drained_ += n;
                 if (ec || drained_ > kMaxDrainBytes) {
@@ -197,8 +195,7 @@ private:
                 return;
             case Phase::Idle:
             case Phase::Head:
-            case Phase::Body:
-                break;
+            case Phase::Body: break;
         }
         // The client sends no more: a request not complete by now is never answered. Replies to the
         // complete ones were written before this read began.
@@ -475,7 +472,8 @@ void HttpServer::Impl::Dispatch(std::shared_ptr<Connection> connection, HttpRequ
             } catch (...) {
                 response = HttpResponse{500, "text/plain", "the handler failed"};
             }
-            asio::post(io_, [connection, response = std::move(response)] { connection->OnHandled(response); });
+            asio::post(io_,
+                       [connection, response = std::move(response)] { connection->OnHandled(response); });
         });
     }
     jobsCv_.notify_one();

@@ -40,9 +40,15 @@ struct Formatter;
 namespace codec {
 
 template <class T>
-concept DeclaredRecord = requires { typename T::FoxRecordSelf; } && std::is_same_v<typename T::FoxRecordSelf, T>;
+concept DeclaredRecord = requires {
+    typename T::FoxRecordSelf;
+}
+&&std::is_same_v<typename T::FoxRecordSelf, T>;
 template <class T>
-concept DeclaredUnion = requires { typename T::FoxUnionSelf; } && std::is_same_v<typename T::FoxUnionSelf, T>;
+concept DeclaredUnion = requires {
+    typename T::FoxUnionSelf;
+}
+&&std::is_same_v<typename T::FoxUnionSelf, T>;
 template <class T>
 concept ClassRecord = DeclaredRecord<T> && std::is_base_of_v<rt::Object, T>;
 template <class T>
@@ -64,7 +70,8 @@ concept SetContainer = requires(T& s, const T& cs, typename T::value_type&& v) {
     s.insert(std::move(v));
     cs.begin();
     cs.size();
-} && !MapContainer<T>;
+}
+&&!MapContainer<T>;
 template <class T>
 concept SequenceContainer = requires(T& c, const T& cc) {
     typename T::value_type;
@@ -73,7 +80,8 @@ concept SequenceContainer = requires(T& c, const T& cc) {
     cc.begin();
     cc.end();
     cc.size();
-} && !MapContainer<T> && !SetContainer<T>;
+}
+&&!MapContainer<T> && !SetContainer<T>;
 
 // How many elements a reader may reserve for an announced count: the count is already bounded by the
 // bytes left (each element takes at least one), and the memory reserved up front stays within a small

@@ -10,7 +10,8 @@ namespace fox::platform {
 class FormatterNotRegisteredException : public MessagePackSerializationException {
 public:
     explicit FormatterNotRegisteredException(const std::string& type_name)
-        : MessagePackSerializationException(type_name + " is not registered in resolver."), type_name_(type_name) {}
+        : MessagePackSerializationException(type_name + " is not registered in resolver."),
+          type_name_(type_name) {}
     const std::string& TypeName() const { return type_name_; }
 
 private:

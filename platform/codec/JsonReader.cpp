@@ -16,7 +16,9 @@ constexpr size_t kMemberCost = 96;
 constexpr size_t kStringCost = 48;
 constexpr size_t kInlineChars = 15;
 
-size_t TextCost(const std::string& text) { return text.size() > kInlineChars ? 2 * (text.size() + 33) : 0; }
+size_t TextCost(const std::string& text) {
+    return text.size() > kInlineChars ? 2 * (text.size() + 33) : 0;
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ Json ParseUntrustedJson(std::string_view text, const DecodeBudget& budget, int m
         // `depth` counts the containers around the event's value: an array or object opens one more.
         bool opens = event == Event::object_start || event == Event::array_start;
         if (opens && depth >= max_depth)
-            throw JsonReadException("JSON text is nested deeper than " + std::to_string(max_depth) + " levels");
+            throw JsonReadException("JSON text is nested deeper than " + std::to_string(max_depth) +
+                                    " levels");
         size_t cost = 0;
         switch (event) {
             case Event::object_start:
@@ -42,7 +45,8 @@ Json ParseUntrustedJson(std::string_view text, const DecodeBudget& budget, int m
         spent += cost;
         if (spent > limit)
             throw JsonReadException("JSON text of " + std::to_string(text.size()) +
-                                    " bytes parses into more than its memory budget of " + std::to_string(limit) + " bytes");
+                                    " bytes parses into more than its memory budget of " +
+                                    std::to_string(limit) + " bytes");
         return true;
     };
     try {

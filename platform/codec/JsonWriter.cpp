@@ -39,7 +39,8 @@ struct JsonWriter::Impl {
         stack.push_back(Frame{node, kind, {}});
     }
     void Close(Kind kind) {
-        if (stack.empty() || stack.back().kind != kind) throw std::logic_error("JsonWriter: unbalanced close");
+        if (stack.empty() || stack.back().kind != kind)
+            throw std::logic_error("JsonWriter: unbalanced close");
         stack.pop_back();
     }
 };
@@ -47,10 +48,18 @@ struct JsonWriter::Impl {
 JsonWriter::JsonWriter() : impl_(std::make_unique<Impl>()) {}
 JsonWriter::~JsonWriter() = default;
 
-void JsonWriter::Null() { impl_->Put(nullptr); }
-void JsonWriter::Bool(bool value) { impl_->Put(value); }
-void JsonWriter::Int(std::int64_t value) { impl_->Put(value); }
-void JsonWriter::UInt(std::uint64_t value) { impl_->Put(value); }
+void JsonWriter::Null() {
+    impl_->Put(nullptr);
+}
+void JsonWriter::Bool(bool value) {
+    impl_->Put(value);
+}
+void JsonWriter::Int(std::int64_t value) {
+    impl_->Put(value);
+}
+void JsonWriter::UInt(std::uint64_t value) {
+    impl_->Put(value);
+}
 void JsonWriter::Float(float value) {
     if (!std::isfinite(value)) {
         impl_->Put(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
@@ -69,18 +78,30 @@ void JsonWriter::Double(double value) {
     }
     impl_->Put(value);
 }
-void JsonWriter::String(std::string_view value) { impl_->Put(std::string(value)); }
+void JsonWriter::String(std::string_view value) {
+    impl_->Put(std::string(value));
+}
 
-void JsonWriter::BeginObject() { impl_->Open(nlohmann::ordered_json::object(), Impl::Kind::Object); }
+void JsonWriter::BeginObject() {
+    impl_->Open(nlohmann::ordered_json::object(), Impl::Kind::Object);
+}
 void JsonWriter::Key(std::string_view name) {
     if (impl_->stack.empty() || impl_->stack.back().kind != Impl::Kind::Object)
         throw std::logic_error("JsonWriter: key outside an object");
     impl_->stack.back().key = std::string(name);
 }
-void JsonWriter::EndObject() { impl_->Close(Impl::Kind::Object); }
-void JsonWriter::BeginArray() { impl_->Open(nlohmann::ordered_json::array(), Impl::Kind::Array); }
-void JsonWriter::EndArray() { impl_->Close(Impl::Kind::Array); }
-void JsonWriter::BeginMap() { impl_->Open(nlohmann::ordered_json::array(), Impl::Kind::Map); }
+void JsonWriter::EndObject() {
+    impl_->Close(Impl::Kind::Object);
+}
+void JsonWriter::BeginArray() {
+    impl_->Open(nlohmann::ordered_json::array(), Impl::Kind::Array);
+}
+void JsonWriter::EndArray() {
+    impl_->Close(Impl::Kind::Array);
+}
+void JsonWriter::BeginMap() {
+    impl_->Open(nlohmann::ordered_json::array(), Impl::Kind::Map);
+}
 
 void JsonWriter::EndMap() {
     if (impl_->stack.empty() || impl_->stack.back().kind != Impl::Kind::Map)
@@ -91,10 +112,12 @@ void JsonWriter::EndMap() {
     for (size_t i = 0; i < flat.size(); i += 2) {
         if (!flat[i].is_string() && !flat[i].is_number() && !flat[i].is_boolean()) scalar_keys = false;
     }
-    nlohmann::ordered_json shaped = scalar_keys ? nlohmann::ordered_json::object() : nlohmann::ordered_json::array();
+    nlohmann::ordered_json shaped =
+        scalar_keys ? nlohmann::ordered_json::object() : nlohmann::ordered_json::array();
     for (size_t i = 0; i + 1 < flat.size(); i += 2) {
         if (scalar_keys) {
-            shaped[flat[i].is_string() ? flat[i].get<std::string>() : flat[i].dump()] = std::move(flat[i + 1]);
+            shaped[flat[i].is_string() ? flat[i].get<std::string>() : flat[i].dump()] =
+                std::move(flat[i + 1]);
         } else {
             shaped.push_back(nlohmann::ordered_json::array({std::move(flat[i]), std::move(flat[i + 1])}));
         }
@@ -107,6 +130,8 @@ nlohmann::ordered_json JsonWriter::Take() {
     return std::move(impl_->root);
 }
 
-std::string JsonWriter::TakeString(int indent) { return Take().dump(indent); }
+std::string JsonWriter::TakeString(int indent) {
+    return Take().dump(indent);
+}
 
 }  // namespace fox::platform

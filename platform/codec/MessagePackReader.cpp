@@ -18,7 +18,8 @@ const char* FormatName(std::uint8_t c) {
     switch (c) {
         case Nil: return "nil";
         case NeverUsed: return "never used";
-        case False: case True: return "boolean";
+        case False:
+        case True: return "boolean";
         case Bin8: return "bin 8";
         case Bin16: return "bin 16";
         case Bin32: return "bin 32";
@@ -123,8 +124,9 @@ double MessagePackReader::ReadDoubleSlow(bool as_single) {
         std::memcpy(&d, &bits, 8);
         return d;
     }
-    if (c <= MessagePackCode::MaxFixInt || c >= MessagePackCode::MinNegativeFixInt || c == MessagePackCode::Int8 ||
-        c == MessagePackCode::Int16 || c == MessagePackCode::Int32 || c == MessagePackCode::Int64) {
+    if (c <= MessagePackCode::MaxFixInt || c >= MessagePackCode::MinNegativeFixInt ||
+        c == MessagePackCode::Int8 || c == MessagePackCode::Int16 || c == MessagePackCode::Int32 ||
+        c == MessagePackCode::Int64) {
         return static_cast<double>(ReadInteger<std::int64_t>());
     }
     if (c >= MessagePackCode::UInt8 && c <= MessagePackCode::UInt64) {
@@ -184,14 +186,46 @@ ExtensionHeader MessagePackReader::ReadExtensionHeader() {
     ExtensionHeader h;
     const std::uint8_t* p;
     switch (c) {
-        case MessagePackCode::FixExt1: p = Take(2); h.length = 1; h.type = static_cast<std::int8_t>(p[1]); break;
-        case MessagePackCode::FixExt2: p = Take(2); h.length = 2; h.type = static_cast<std::int8_t>(p[1]); break;
-        case MessagePackCode::FixExt4: p = Take(2); h.length = 4; h.type = static_cast<std::int8_t>(p[1]); break;
-        case MessagePackCode::FixExt8: p = Take(2); h.length = 8; h.type = static_cast<std::int8_t>(p[1]); break;
-        case MessagePackCode::FixExt16: p = Take(2); h.length = 16; h.type = static_cast<std::int8_t>(p[1]); break;
-        case MessagePackCode::Ext8: p = Take(3); h.length = p[1]; h.type = static_cast<std::int8_t>(p[2]); break;
-        case MessagePackCode::Ext16: p = Take(4); h.length = Load16(p + 1); h.type = static_cast<std::int8_t>(p[3]); break;
-        case MessagePackCode::Ext32: p = Take(6); h.length = Load32(p + 1); h.type = static_cast<std::int8_t>(p[5]); break;
+        case MessagePackCode::FixExt1:
+            p = Take(2);
+            h.length = 1;
+            h.type = static_cast<std::int8_t>(p[1]);
+            break;
+        case MessagePackCode::FixExt2:
+            p = Take(2);
+            h.length = 2;
+            h.type = static_cast<std::int8_t>(p[1]);
+            break;
+        case MessagePackCode::FixExt4:
+            p = Take(2);
+            h.length = 4;
+            h.type = static_cast<std::int8_t>(p[1]);
+            break;
+        case MessagePackCode::FixExt8:
+            p = Take(2);
+            h.length = 8;
+            h.type = static_cast<std::int8_t>(p[1]);
+            break;
+        case MessagePackCode::FixExt16:
+            p = Take(2);
+            h.length = 16;
+            h.type = static_cast<std::int8_t>(p[1]);
+            break;
+        case MessagePackCode::Ext8:
+            p = Take(3);
+            h.length = p[1];
+            h.type = static_cast<std::int8_t>(p[2]);
+            break;
+        case MessagePackCode::Ext16:
+            p = Take(4);
+            h.length = Load16(p + 1);
+            h.type = static_cast<std::int8_t>(p[3]);
+            break;
+        case MessagePackCode::Ext32:
+            p = Take(6);
+            h.length = Load32(p + 1);
+            h.type = static_cast<std::int8_t>(p[5]);
+            break;
         default: ThrowUnexpected("extension");
     }
     if (h.length > Remaining()) ThrowEnd(h.length);
@@ -265,9 +299,9 @@ void MessagePackReader::ThrowUnexpected(const char* expected) const {
     if (pos_ == end_) ThrowEnd(1);
     char code[8];
     std::snprintf(code, sizeof code, "0x%02x", *pos_);
-    throw MessagePackSerializationException(std::string("Unexpected msgpack code ") + code + " (" +
-                                            MessagePackCode::FormatName(*pos_) + ") encountered where " + expected +
-                                            " was expected, at offset " + std::to_string(Consumed()));
+    throw MessagePackSerializationException(
+        std::string("Unexpected msgpack code ") + code + " (" + MessagePackCode::FormatName(*pos_) +
+        ") encountered where " + expected + " was expected, at offset " + std::to_string(Consumed()));
 }
 
 void MessagePackReader::ThrowInvalid(const std::string& message) const {
@@ -275,9 +309,9 @@ void MessagePackReader::ThrowInvalid(const std::string& message) const {
 }
 
 void MessagePackReader::ThrowEnd(size_t needed) const {
-    throw MessagePackSerializationException("Unexpected end of MessagePack data at offset " + std::to_string(Consumed()) +
-                                            ": " + std::to_string(needed) + " bytes needed, " +
-                                            std::to_string(Remaining()) + " left");
+    throw MessagePackSerializationException("Unexpected end of MessagePack data at offset " +
+                                            std::to_string(Consumed()) + ": " + std::to_string(needed) +
+                                            " bytes needed, " + std::to_string(Remaining()) + " left");
 }
 
 void MessagePackReader::ThrowCountTooLarge(std::uint64_t count) const {
@@ -287,15 +321,16 @@ void MessagePackReader::ThrowCountTooLarge(std::uint64_t count) const {
 }
 
 void MessagePackReader::ThrowOverBudget(size_t bytes) const {
-    throw MessagePackSerializationException("MessagePack data decodes into more than its memory budget of " +
-                                            std::to_string(budget_) + " bytes (" + std::to_string(BudgetSpent()) +
-                                            " spent, " + std::to_string(bytes) + " more needed), at offset " +
-                                            std::to_string(Consumed()));
+    throw MessagePackSerializationException(
+        "MessagePack data decodes into more than its memory budget of " + std::to_string(budget_) +
+        " bytes (" + std::to_string(BudgetSpent()) + " spent, " + std::to_string(bytes) +
+        " more needed), at offset " + std::to_string(Consumed()));
 }
 
 void MessagePackReader::ThrowTooDeep() const {
-    throw MessagePackSerializationException("MessagePack data is nested deeper than " + std::to_string(max_depth_) +
-                                            " levels, at offset " + std::to_string(Consumed()));
+    throw MessagePackSerializationException("MessagePack data is nested deeper than " +
+                                            std::to_string(max_depth_) + " levels, at offset " +
+                                            std::to_string(Consumed()));
 }
 
 }  // namespace fox::platform

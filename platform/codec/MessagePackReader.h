@@ -118,7 +118,8 @@ public:
                 ++pos_;
                 return static_cast<I>(static_cast<std::int8_t>(c));
             }
-            return static_cast<I>(ReadSignedSlow(std::numeric_limits<I>::min(), std::numeric_limits<I>::max()));
+            return static_cast<I>(
+                ReadSignedSlow(std::numeric_limits<I>::min(), std::numeric_limits<I>::max()));
         } else {
             return static_cast<I>(ReadUnsignedSlow(std::numeric_limits<I>::max()));
         }
@@ -245,7 +246,8 @@ private:
     double ReadDoubleSlow(bool as_single);
     size_t ReadStringLengthSlow();
     size_t ReadBinaryLength();
-    std::uint32_t ReadLongHeader(std::uint8_t code16, std::uint8_t code32, const char* what, size_t min_bytes_each);
+    std::uint32_t ReadLongHeader(std::uint8_t code16, std::uint8_t code32, const char* what,
+                                 size_t min_bytes_each);
     [[noreturn]] void ThrowEnd(size_t needed) const;
     [[noreturn]] void ThrowCountTooLarge(std::uint64_t count) const;
     [[noreturn]] void ThrowTooDeep() const;

@@ -44,7 +44,8 @@ WriterLease::WriterLease(const MessagePackSerializerOptions& options) {
 WriterLease::~WriterLease() {
     Pools& p = t_pools;
     --p.writers_in_use;
-    if (writer_->Size() > kMaxPooledCapacity) p.writers[p.writers_in_use] = std::make_unique<MessagePackWriter>(4096);
+    if (writer_->Size() > kMaxPooledCapacity)
+        p.writers[p.writers_in_use] = std::make_unique<MessagePackWriter>(4096);
 }
 
 size_t AppendMessage(std::span<const std::uint8_t> plain, std::vector<std::uint8_t>& out,
@@ -54,8 +55,8 @@ size_t AppendMessage(std::span<const std::uint8_t> plain, std::vector<std::uint8
         return plain.size();
     }
     if (plain.size() > static_cast<size_t>(INT32_MAX))
-        throw MessagePackSerializationException("Message too large for the compressed form: " +
-                                                std::to_string(plain.size()) + " bytes");
+        throw MessagePackSerializationException(
+            "Message too large for the compressed form: " + std::to_string(plain.size()) + " bytes");
     size_t start = out.size();
     out.resize(start + kCompressedHeaderSize);
     size_t block = Lz4CompressBlock(plain, out);
@@ -82,14 +83,16 @@ PlainMessage::PlainMessage(std::span<const std::uint8_t> bytes, const MessagePac
     MessagePackReader inner(payload, options.MaxDepth);
     std::int32_t length = inner.ReadInt32();
     std::span<const std::uint8_t> block = payload.subspan(inner.Consumed());
-    if (length < 0) inner.ThrowInvalid("Negative length " + std::to_string(length) + " of a compressed message");
+    if (length < 0)
+        inner.ThrowInvalid("Negative length " + std::to_string(length) + " of a compressed message");
     std::uint64_t plain_length = static_cast<std::uint64_t>(length);
     if (plain_length > options.MaxDecompressedLength)
         inner.ThrowInvalid("Compressed message announces " + std::to_string(plain_length) +
                            " bytes, more than the limit of " + std::to_string(options.MaxDecompressedLength));
     if (plain_length > block.size() * kLz4MaxRatio)
-        inner.ThrowInvalid("Compressed message announces " + std::to_string(plain_length) + " bytes, more than its " +
-                           std::to_string(block.size()) + "-byte LZ4 block can hold");
+        inner.ThrowInvalid("Compressed message announces " + std::to_string(plain_length) +
+                           " bytes, more than its " + std::to_string(block.size()) +
+                           "-byte LZ4 block can hold");
     if (block.size() > static_cast<size_t>(INT_MAX)) inner.ThrowInvalid("LZ4 block too large");
     size_t budget = options.Budget.For(plain_length);
     if (plain_length > budget)
@@ -97,16 +100,19 @@ PlainMessage::PlainMessage(std::span<const std::uint8_t> bytes, const MessagePac
                            " bytes, more than its memory budget of " + std::to_string(budget));
 
     Pools& p = t_pools;
-    if (p.buffers_in_use == p.buffers.size()) p.buffers.push_back(std::make_unique<std::vector<std::uint8_t>>());
+    if (p.buffers_in_use == p.buffers.size())
+        p.buffers.push_back(std::make_unique<std::vector<std::uint8_t>>());
     buffer_ = p.buffers[p.buffers_in_use++].get();
     buffer_->resize(plain_length);
-    int n = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(buffer_->data()),
-                                static_cast<int>(block.size()), static_cast<int>(plain_length));
+    int n = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()),
+                                reinterpret_cast<char*>(buffer_->data()), static_cast<int>(block.size()),
+                                static_cast<int>(plain_length));
     if (n < 0 || static_cast<std::uint64_t>(n) != plain_length) {
         // The destructor does not run for a throwing constructor: give the buffer back here.
         --p.buffers_in_use;
-        throw MessagePackSerializationException("Invalid LZ4 block: it does not decompress to the announced " +
-                                                std::to_string(plain_length) + " bytes");
+        throw MessagePackSerializationException(
+            "Invalid LZ4 block: it does not decompress to the announced " + std::to_string(plain_length) +
+            " bytes");
     }
     plain_ = std::span<const std::uint8_t>(buffer_->data(), buffer_->size());
     compressed_size_ = outer.Consumed();

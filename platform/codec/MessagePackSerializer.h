@@ -18,8 +18,7 @@ struct HeldTypeOf {
     using type = T;
 };
 template <class T>
-    requires(ClassRecord<T> || DeclaredUnion<T>)
-struct HeldTypeOf<T> {
+requires(ClassRecord<T> || DeclaredUnion<T>) struct HeldTypeOf<T> {
     using type = std::shared_ptr<T>;
 };
 
@@ -75,7 +74,8 @@ using Held = typename codec::HeldTypeOf<T>::type;
 class MessagePackSerializer {
 public:
     template <class T>
-    static std::vector<std::uint8_t> Serialize(const T& value, const MessagePackSerializerOptions& options = {}) {
+    static std::vector<std::uint8_t> Serialize(const T& value,
+                                               const MessagePackSerializerOptions& options = {}) {
         std::vector<std::uint8_t> out;
         Serialize(out, value, options);
         return out;
@@ -101,7 +101,8 @@ public:
         return value;
     }
     template <class T>
-    static Held<T> Deserialize(std::span<const std::uint8_t> bytes, const MessagePackSerializerOptions& options = {}) {
+    static Held<T> Deserialize(std::span<const std::uint8_t> bytes,
+                               const MessagePackSerializerOptions& options = {}) {
         size_t read_size;
         return Deserialize<T>(bytes, read_size, options);
     }

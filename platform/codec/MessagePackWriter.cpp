@@ -10,7 +10,9 @@
 
 namespace fox::platform {
 
-MessagePackWriter::~MessagePackWriter() { std::free(begin_); }
+MessagePackWriter::~MessagePackWriter() {
+    std::free(begin_);
+}
 
 MessagePackWriter::MessagePackWriter(MessagePackWriter&& other) noexcept
     : begin_(std::exchange(other.begin_, nullptr)),
@@ -68,11 +70,31 @@ void MessagePackWriter::WriteExtensionHeader(std::int8_t type, std::uint32_t len
     Ensure(6);
     std::uint8_t t = static_cast<std::uint8_t>(type);
     switch (length) {
-        case 1: pos_[0] = MessagePackCode::FixExt1; pos_[1] = t; pos_ += 2; return;
-        case 2: pos_[0] = MessagePackCode::FixExt2; pos_[1] = t; pos_ += 2; return;
-        case 4: pos_[0] = MessagePackCode::FixExt4; pos_[1] = t; pos_ += 2; return;
-        case 8: pos_[0] = MessagePackCode::FixExt8; pos_[1] = t; pos_ += 2; return;
-        case 16: pos_[0] = MessagePackCode::FixExt16; pos_[1] = t; pos_ += 2; return;
+        case 1:
+            pos_[0] = MessagePackCode::FixExt1;
+            pos_[1] = t;
+            pos_ += 2;
+            return;
+        case 2:
+            pos_[0] = MessagePackCode::FixExt2;
+            pos_[1] = t;
+            pos_ += 2;
+            return;
+        case 4:
+            pos_[0] = MessagePackCode::FixExt4;
+            pos_[1] = t;
+            pos_ += 2;
+            return;
+        case 8:
+            pos_[0] = MessagePackCode::FixExt8;
+            pos_[1] = t;
+            pos_ += 2;
+            return;
+        case 16:
+            pos_[0] = MessagePackCode::FixExt16;
+            pos_[1] = t;
+            pos_ += 2;
+            return;
         default: break;
     }
     if (length <= 0xffu) {
@@ -94,7 +116,8 @@ void MessagePackWriter::WriteExtensionHeader(std::int8_t type, std::uint32_t len
 }
 
 void MessagePackWriter::ThrowTooLong(size_t size) {
-    throw MessagePackSerializationException("Value too large for MessagePack: " + std::to_string(size) + " bytes");
+    throw MessagePackSerializationException("Value too large for MessagePack: " + std::to_string(size) +
+                                            " bytes");
 }
 
 void MessagePackWriter::WriteUInt32Slow(std::uint32_t value) {
@@ -155,8 +178,8 @@ void MessagePackWriter::WriteInt64Slow(std::int64_t value, bool is_unsigned) {
 }
 
 void MessagePackWriter::ThrowTooDeep() const {
-    throw MessagePackSerializationException("The object graph is nested deeper than " + std::to_string(max_depth_) +
-                                            " levels (a cycle?)");
+    throw MessagePackSerializationException("The object graph is nested deeper than " +
+                                            std::to_string(max_depth_) + " levels (a cycle?)");
 }
 
 }  // namespace fox::platform

@@ -70,21 +70,24 @@ constexpr Field<Key, Record, Member, ReadOnly> MakeField(Member Record::*member,
 }  // namespace fox::platform
 
 #define FOX_KEY(key, field) ::fox::platform::codec::MakeField<key>(&FoxRecordSelf::field, #field)
-#define FOX_READONLY_KEY(key, field) ::fox::platform::codec::MakeField<key, true>(&FoxRecordSelf::field, #field)
+#define FOX_READONLY_KEY(key, field) \
+    ::fox::platform::codec::MakeField<key, true>(&FoxRecordSelf::field, #field)
 
 // Put last in the record's body. The functions it declares are defined by FOX_RECORD_CODEC.
-#define FOX_RECORD(Self, ...)                                                                        \
-public:                                                                                              \
-    using FoxRecordSelf = Self;                                                                      \
-    static constexpr auto FoxFields() { return std::make_tuple(__VA_ARGS__); }                       \
+#define FOX_RECORD(Self, ...)                                                                             \
+public:                                                                                                   \
+    using FoxRecordSelf = Self;                                                                           \
+    static constexpr auto FoxFields() {                                                                   \
+        return std::make_tuple(__VA_ARGS__);                                                              \
+    }                                                                                                     \
     [[maybe_unused]] static void FoxWrite(::fox::platform::MessagePackWriter& writer, const Self& value); \
-    [[maybe_unused]] static void FoxRead(::fox::platform::MessagePackReader& reader, Self& value);    \
+    [[maybe_unused]] static void FoxRead(::fox::platform::MessagePackReader& reader, Self& value);        \
     [[maybe_unused]] static void FoxJson(::fox::platform::JsonWriter& json, const Self& value);
 
 // Put in the union's body (interface or base class). FOX_UNION_CODEC defines its case table.
-#define FOX_UNION(Self)                                                                              \
-public:                                                                                              \
-    using FoxUnionSelf = Self;                                                                       \
+#define FOX_UNION(Self)        \
+public:                        \
+    using FoxUnionSelf = Self; \
     [[maybe_unused]] static const ::fox::platform::codec::UnionTable<Self>& FoxUnionTable();
 
 namespace fox::platform::codec {
@@ -101,7 +104,8 @@ constexpr auto FieldList() {
     return std::apply(
         [](const auto&... f) {
             return std::array<FieldInfo, sizeof...(f)>{
-                FieldInfo{std::remove_cvref_t<decltype(f)>::key, f.name, std::remove_cvref_t<decltype(f)>::read_only}...};
+                FieldInfo{std::remove_cvref_t<decltype(f)>::key, f.name,
+                          std::remove_cvref_t<decltype(f)>::read_only}...};
         },
         T::FoxFields());
 }

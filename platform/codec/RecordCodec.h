@@ -135,7 +135,9 @@ typename UnionTable<U>::Case MakeCase(std::int32_t key) {
     typename UnionTable<U>::Case c;
     c.key = key;
     c.type = &typeid(C);
-    c.write = [](MessagePackWriter& w, const U& value) { Formatter<C>::Write(w, static_cast<const C&>(value)); };
+    c.write = [](MessagePackWriter& w, const U& value) {
+        Formatter<C>::Write(w, static_cast<const C&>(value));
+    };
     c.read = [](MessagePackReader& r, std::shared_ptr<U>& value) {
         if constexpr (std::is_base_of_v<rt::Object, C>) {
             std::shared_ptr<C> item;
@@ -163,23 +165,23 @@ typename UnionTable<U>::Case MakeCase(std::int32_t key) {
 // Generates the writer, reader and JSON dump of a record declared with FOX_RECORD (in one .cpp).
 // T is a class name here: parentheses around it would not compile.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define FOX_RECORD_CODEC(T)                                                                          \
-    void T::FoxWrite(::fox::platform::MessagePackWriter& writer, const T& value) {                   \
-        ::fox::platform::codec::WriteRecord(writer, value);                                          \
-    }                                                                                                \
-    void T::FoxRead(::fox::platform::MessagePackReader& reader, T& value) {                          \
-        ::fox::platform::codec::ReadRecord(reader, value);                                           \
-    }                                                                                                \
-    void T::FoxJson(::fox::platform::JsonWriter& json, const T& value) {                             \
-        ::fox::platform::codec::DumpRecord(json, value);                                             \
+#define FOX_RECORD_CODEC(T)                                                        \
+    void T::FoxWrite(::fox::platform::MessagePackWriter& writer, const T& value) { \
+        ::fox::platform::codec::WriteRecord(writer, value);                        \
+    }                                                                              \
+    void T::FoxRead(::fox::platform::MessagePackReader& reader, T& value) {        \
+        ::fox::platform::codec::ReadRecord(reader, value);                         \
+    }                                                                              \
+    void T::FoxJson(::fox::platform::JsonWriter& json, const T& value) {           \
+        ::fox::platform::codec::DumpRecord(json, value);                           \
     }
 // NOLINTEND(bugprone-macro-parentheses)
 
 // Defines the case table of a union declared with FOX_UNION: FOX_UNION_CODEC(U, FOX_CASE(0, A), ...).
-#define FOX_UNION_CODEC(U, ...)                                                                      \
-    const ::fox::platform::codec::UnionTable<U>& U::FoxUnionTable() {                                \
-        using FoxUnion = U;                                                                          \
-        static const ::fox::platform::codec::UnionTable<U> table{__VA_ARGS__};                       \
-        return table;                                                                                \
+#define FOX_UNION_CODEC(U, ...)                                                \
+    const ::fox::platform::codec::UnionTable<U>& U::FoxUnionTable() {          \
+        using FoxUnion = U;                                                    \
+        static const ::fox::platform::codec::UnionTable<U> table{__VA_ARGS__}; \
+        return table;                                                          \
     }
 #define FOX_CASE(key, Case) ::fox::platform::codec::MakeCase<FoxUnion, Case>(key)

@@ -16,7 +16,8 @@ UnionTableBase::UnionTableBase(const rt::Type& union_type, std::vector<Slot> slo
     std::sort(by_key_.begin(), by_key_.end(), [](const Slot& a, const Slot& b) { return a.key < b.key; });
     for (size_t i = 1; i < by_key_.size(); ++i) {
         if (by_key_[i].key == by_key_[i - 1].key)
-            throw std::logic_error("Union " + union_name_ + " lists key " + std::to_string(by_key_[i].key) + " twice");
+            throw std::logic_error("Union " + union_name_ + " lists key " + std::to_string(by_key_[i].key) +
+                                   " twice");
     }
     for (size_t i = 0; i < by_type_.size(); ++i) {
         for (size_t k = i + 1; k < by_type_.size(); ++k) {
@@ -55,6 +56,8 @@ bool UnionTableBase::ReadHeader(MessagePackReader& r, size_t& index) const {
     return true;
 }
 
-void UnionTableBase::ThrowInvalidUnion() const { throw MessagePackSerializationException(invalid_message_); }
+void UnionTableBase::ThrowInvalidUnion() const {
+    throw MessagePackSerializationException(invalid_message_);
+}
 
 }  // namespace fox::platform::codec

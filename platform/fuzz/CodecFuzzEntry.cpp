@@ -75,8 +75,9 @@ public:
     std::set<std::string> Tags;
     std::vector<Point> Path;
     std::shared_ptr<INode> Tree;
-    FOX_RECORD(Root, FOX_KEY(0, Flag), FOX_KEY(1, Small), FOX_KEY(2, Count), FOX_KEY(3, Ratio), FOX_KEY(4, Data),
-               FOX_KEY(5, Scores), FOX_KEY(6, Leaves), FOX_KEY(7, Tags), FOX_KEY(8, Path), FOX_KEY(10, Tree))
+    FOX_RECORD(Root, FOX_KEY(0, Flag), FOX_KEY(1, Small), FOX_KEY(2, Count), FOX_KEY(3, Ratio),
+               FOX_KEY(4, Data), FOX_KEY(5, Scores), FOX_KEY(6, Leaves), FOX_KEY(7, Tags), FOX_KEY(8, Path),
+               FOX_KEY(10, Tree))
 };
 
 FOX_RECORD_CODEC(Point)

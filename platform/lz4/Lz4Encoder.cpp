@@ -12,8 +12,8 @@ namespace {
 // The peers' encoder is the early greedy LZ4 compressor with a 4 KiB hash table. Every constant
 // here decides output bytes; none is a tuning knob.
 constexpr size_t kMinMatch = 4;
-constexpr size_t kLastLiterals = 5;       // the block always ends with this many literals
-constexpr size_t kMatchFindLimit = 12;    // no match starts within the last 12 bytes
+constexpr size_t kLastLiterals = 5;     // the block always ends with this many literals
+constexpr size_t kMatchFindLimit = 12;  // no match starts within the last 12 bytes
 constexpr size_t kMinInput = kMatchFindLimit + 1;
 constexpr size_t kShortInputLimit = 65536 + 11;
 constexpr ptrdiff_t kMaxDistance = 65535;
@@ -221,9 +221,9 @@ last_literals:
 
 size_t Lz4CompressBlock(std::span<const uint8_t> in, std::vector<uint8_t>& out) {
     if (in.size() > kLz4MaxInputSize) {
-        throw Lz4Error(Lz4Error::Reason::InputTooLarge,
-                       "LZ4 input of " + std::to_string(in.size()) + " bytes is over the block limit of " +
-                           std::to_string(kLz4MaxInputSize));
+        throw Lz4Error(Lz4Error::Reason::InputTooLarge, "LZ4 input of " + std::to_string(in.size()) +
+                                                            " bytes is over the block limit of " +
+                                                            std::to_string(kLz4MaxInputSize));
     }
     const size_t start = out.size();
     const size_t bound = Lz4CompressBound(in.size());

@@ -11,7 +11,9 @@ namespace fox::platform {
 inline constexpr size_t kLz4MaxInputSize = 0x7E000000;
 
 // Worst-case size of the block Lz4CompressBlock makes for n input bytes.
-constexpr size_t Lz4CompressBound(size_t n) { return n + n / 255 + 16; }
+constexpr size_t Lz4CompressBound(size_t n) {
+    return n + n / 255 + 16;
+}
 
 // Encodes `in` as one raw LZ4 block, byte for byte as the back-end's encoder does: the state hash
 // covers compressed bytes, so any other (valid) encoding would fail the control hash. Never use a

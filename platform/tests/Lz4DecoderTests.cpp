@@ -17,7 +17,8 @@ using Reason = Lz4Error::Reason;
 
 std::vector<uint8_t> SampleInput() {
     std::string text;
-    for (int i = 0; i < 60; ++i) text += "inventory slot " + std::to_string(i % 7) + " holds item " + std::to_string(i) + "; ";
+    for (int i = 0; i < 60; ++i)
+        text += "inventory slot " + std::to_string(i % 7) + " holds item " + std::to_string(i) + "; ";
     return {text.begin(), text.end()};
 }
 
@@ -44,7 +45,8 @@ TEST(Lz4DecoderTest, RejectsBadBlocks) {
     const auto block = Lz4CompressBlock(input);
     const size_t n = input.size();
     const std::vector<uint8_t> cut_last(block.begin(), block.end() - 1);
-    const std::vector<uint8_t> cut_half(block.begin(), block.begin() + static_cast<ptrdiff_t>(block.size() / 2));
+    const std::vector<uint8_t> cut_half(block.begin(),
+                                        block.begin() + static_cast<ptrdiff_t>(block.size() / 2));
     // One literal, then a match 2 bytes back when only 1 byte exists, then 5 closing literals.
     const std::vector<uint8_t> offset_before_start = {0x10, 'a', 0x02, 0x00, 0x50, 'b', 'c', 'd', 'e', 'f'};
 

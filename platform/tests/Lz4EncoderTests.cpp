@@ -19,8 +19,9 @@ using testing::LoadLz4GoldenCases;
 
 std::vector<uint8_t> DecodeWithLiblz4(const std::vector<uint8_t>& block, size_t size) {
     std::vector<uint8_t> out(size + 1);
-    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(out.data()),
-                                        static_cast<int>(block.size()), static_cast<int>(out.size()));
+    const int got =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(out.data()),
+                            static_cast<int>(block.size()), static_cast<int>(out.size()));
     if (got < 0) return {};
     out.resize(static_cast<size_t>(got));
     return out;
@@ -35,8 +36,8 @@ TEST(Lz4EncoderTest, ReproducesEveryGoldenBlockByteForByte) {
         const auto block = Lz4CompressBlock(c.input);
         if (block != c.block) {
             const auto diff = std::mismatch(block.begin(), block.end(), c.block.begin(), c.block.end());
-            ADD_FAILURE() << "block differs at byte " << (diff.first - block.begin()) << " (ours " << block.size()
-                          << " bytes, expected " << c.block.size() << ")";
+            ADD_FAILURE() << "block differs at byte " << (diff.first - block.begin()) << " (ours "
+                          << block.size() << " bytes, expected " << c.block.size() << ")";
         }
         EXPECT_LE(block.size(), Lz4CompressBound(c.input.size()));
     }
@@ -61,7 +62,8 @@ std::vector<uint8_t> Generate(const std::string& kind, size_t size, uint32_t see
         for (auto& b : v) b = static_cast<uint8_t>('a' + rng() % 3);
     } else if (kind == "words") {
         // Repeats at every distance, long and short, like encoded records.
-        static const char* const kWords[] = {"damage", "ammo", "\x92\xa4slot", "level", "\x00\x00\x01", "x", "skin-"};
+        static const char* const kWords[] = {"damage",       "ammo", "\x92\xa4slot", "level",
+                                             "\x00\x00\x01", "x",    "skin-"};
         size_t i = 0;
         while (i < size) {
             const std::string w = kWords[rng() % 7];
@@ -75,15 +77,16 @@ std::vector<uint8_t> Generate(const std::string& kind, size_t size, uint32_t see
         // furthest offset a block can express.
         for (auto& b : v) b = static_cast<uint8_t>(rng());
         for (size_t distance : {size_t{65535}, size_t{65536}, size_t{70000}}) {
-            for (size_t i = 0; i < 300 && distance + i + 1000 < size; ++i) v[distance + i + 1000] = v[i + 1000];
+            for (size_t i = 0; i < 300 && distance + i + 1000 < size; ++i)
+                v[distance + i + 1000] = v[i + 1000];
         }
     }
     return v;
 }
 
 TEST(Lz4EncoderTest, GeneratedInputsRoundTripWithinTheBound) {
-    const std::vector<size_t> sizes = {0,     1,     4,     12,    13,    14,    15,     16,     19,    20,
-                                       255,   271,   1000,  65535, 65546, 65547, 65548,  70000,  140001};
+    const std::vector<size_t> sizes = {0,   1,   4,    12,    13,    14,    15,    16,    19,    20,
+                                       255, 271, 1000, 65535, 65546, 65547, 65548, 70000, 140001};
     uint32_t seed = 1;
     for (const char* kind : {"random", "zeros", "small-alphabet", "words", "far-repeat"}) {
         for (size_t size : sizes) {

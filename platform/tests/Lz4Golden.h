@@ -48,8 +48,10 @@ struct Lz4GoldenCase {
 inline std::vector<Lz4GoldenCase> LoadLz4GoldenCases() {
     const auto root = GoldenDir();
     if (root.empty()) {
-        throw std::runtime_error("golden folder not found: set FOX_GOLDEN_DIR to an existing folder, or place shared/golden beside "
-                                 "the repository (" FOX_SOURCE_DIR "/../shared/golden) or at /work/shared/golden");
+        throw std::runtime_error(
+            "golden folder not found: set FOX_GOLDEN_DIR to an existing folder, or place shared/golden "
+            "beside "
+            "the repository (" FOX_SOURCE_DIR "/../shared/golden) or at /work/shared/golden");
     }
     const auto dir = root / "lz4";
     std::ifstream manifest(dir / "MANIFEST.tsv");

@@ -173,7 +173,8 @@ TEST(DateTimeTest, RoundTripParse) {
     } cases[] = {
         {"2020-03-05T13:08:09.1200000Z", DateTime(2020, 3, 5, 13, 8, 9, 120).Ticks(), DateTimeKind::Utc},
         {"2020-03-05T13:08:09.12", DateTime(2020, 3, 5, 13, 8, 9, 120).Ticks(), DateTimeKind::Unspecified},
-        {"2020-03-05T13:08:09.1204567", DateTime(2020, 3, 5, 13, 8, 9, 120).Ticks() + 4567, DateTimeKind::Unspecified},
+        {"2020-03-05T13:08:09.1204567", DateTime(2020, 3, 5, 13, 8, 9, 120).Ticks() + 4567,
+         DateTimeKind::Unspecified},
         {"2020-03-05 13:08", DateTime(2020, 3, 5, 13, 8, 0).Ticks(), DateTimeKind::Unspecified},
         {"2020-03-05", DateTime(2020, 3, 5).Ticks(), DateTimeKind::Unspecified},
         {"03/05/2020 13:08:09", DateTime(2020, 3, 5, 13, 8, 9).Ticks(), DateTimeKind::Unspecified},

@@ -11,7 +11,9 @@ namespace {
 
 // Expected values below were derived by exact rational arithmetic with the original's rules (result
 // scale, fewest dropped digits, half-to-even) and agree with the original runtime's documented results.
-Decimal D(const char* text) { return Decimal::Parse(text); }
+Decimal D(const char* text) {
+    return Decimal::Parse(text);
+}
 
 struct BinaryCase {
     const char* a;
@@ -22,16 +24,11 @@ struct BinaryCase {
 
 Decimal Apply(const Decimal& a, char op, const Decimal& b) {
     switch (op) {
-        case '+':
-            return a + b;
-        case '-':
-            return a - b;
-        case '*':
-            return a * b;
-        case '/':
-            return a / b;
-        default:
-            return a % b;
+        case '+': return a + b;
+        case '-': return a - b;
+        case '*': return a * b;
+        case '/': return a / b;
+        default: return a % b;
     }
 }
 
@@ -93,7 +90,8 @@ TEST(DecimalTest, ArithmeticVectors) {
         {"1", '%', "0.3", "0.1"},
         {"4", '%', "2.0", "0.0"},
         {"0.5", '%', "1", "0.5"},
-        {"79228162514264337593543950335", '%', "0.0000000000000000000000000011", "0.0000000000000000000000000008"},
+        {"79228162514264337593543950335", '%', "0.0000000000000000000000000011",
+         "0.0000000000000000000000000008"},
     };
     for (const BinaryCase& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " " + c.op + " " + c.b);
@@ -163,8 +161,11 @@ TEST(DecimalTest, RoundingFamily) {
         const char* floor;
         const char* ceiling;
     } whole[] = {
-        {"2.7", "2", "2", "3"},         {"-2.7", "-2", "-3", "-2"}, {"2.0", "2", "2", "2"},
-        {"-0.5", "0", "-1", "0"},       {"0.0001", "0", "0", "1"},
+        {"2.7", "2", "2", "3"},
+        {"-2.7", "-2", "-3", "-2"},
+        {"2.0", "2", "2", "2"},
+        {"-0.5", "0", "-1", "0"},
+        {"0.0001", "0", "0", "1"},
         {"79228162514264337593543950335", "79228162514264337593543950335", "79228162514264337593543950335",
          "79228162514264337593543950335"},
         {"7.9228162514264337593543950335", "7", "7", "8"},

@@ -28,17 +28,18 @@ TEST(GuidTest, TextForms) {
     EXPECT_EQ(Guid::Empty().ToString(), "00000000-0000-0000-0000-000000000000");
     EXPECT_TRUE(Guid::Empty().IsEmpty());
 
-    for (const char* text : {"00112233-4455-6677-8899-AABBCCDDEEFF", "00112233445566778899aabbccddeeff",
-                             "{00112233-4455-6677-8899-aabbccddeeff}", "(00112233-4455-6677-8899-aabbccddeeff)",
-                             "  00112233-4455-6677-8899-aabbccddeeff\n"}) {
+    for (const char* text :
+         {"00112233-4455-6677-8899-AABBCCDDEEFF", "00112233445566778899aabbccddeeff",
+          "{00112233-4455-6677-8899-aabbccddeeff}", "(00112233-4455-6677-8899-aabbccddeeff)",
+          "  00112233-4455-6677-8899-aabbccddeeff\n"}) {
         const std::optional<Guid> parsed = Guid::TryParse(text);
         ASSERT_TRUE(parsed.has_value()) << text;
         EXPECT_EQ(*parsed, g) << text;
     }
-    for (const char* text : {"", "00112233-4455-6677-8899-aabbccddeef", "00112233-4455-6677-8899-aabbccddeefg",
-                             "001122334-455-6677-8899-aabbccddeeff", "{00112233-4455-6677-8899-aabbccddeeff)",
-                             "00112233-4455-6677-8899_aabbccddeeff", "0x112233445566778899aabbccddeeff",
-                             "00112233-4455-6677-8899-aabbccddeeff00"}) {
+    for (const char* text : {"", "00112233-4455-6677-8899-aabbccddeef",
+                             "00112233-4455-6677-8899-aabbccddeefg", "001122334-455-6677-8899-aabbccddeeff",
+                             "{00112233-4455-6677-8899-aabbccddeeff)", "00112233-4455-6677-8899_aabbccddeeff",
+                             "0x112233445566778899aabbccddeeff", "00112233-4455-6677-8899-aabbccddeeff00"}) {
         EXPECT_FALSE(Guid::TryParse(text).has_value()) << text;
     }
     EXPECT_THROW(Guid::Parse("nope"), std::invalid_argument);
@@ -72,8 +73,10 @@ TEST(GuidTest, OrderIsByGroupsNotByStoredBytes) {
     const Guid a = Guid::Parse("01000000-0000-0000-0000-000000000000");
     const Guid b = Guid::Parse("00000001-0000-0000-0000-000000000000");
     EXPECT_GT(a, b);
-    EXPECT_LT(Guid::Parse("00000000-0001-0000-0000-000000000000"), Guid::Parse("00000000-0100-0000-0000-000000000000"));
-    EXPECT_LT(Guid::Parse("00000000-0000-0000-0000-000000000001"), Guid::Parse("00000000-0000-0000-0000-000000000100"));
+    EXPECT_LT(Guid::Parse("00000000-0001-0000-0000-000000000000"),
+              Guid::Parse("00000000-0100-0000-0000-000000000000"));
+    EXPECT_LT(Guid::Parse("00000000-0000-0000-0000-000000000001"),
+              Guid::Parse("00000000-0000-0000-0000-000000000100"));
     std::unordered_set<Guid> set{a, b, a};
     EXPECT_EQ(set.size(), 2u);
 }

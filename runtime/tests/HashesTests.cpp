@@ -8,20 +8,24 @@
 namespace fox::rt {
 namespace {
 
-std::span<const uint8_t> Bytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+std::span<const uint8_t> Bytes(std::string_view s) {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
 
 TEST(HashesTest, Crc32) {
     EXPECT_EQ(Crc32(Bytes("123456789")), 0xCBF43926u);
     EXPECT_EQ(Crc32(Bytes("")), 0u);
     EXPECT_EQ(Crc32Utf16Le("abc"), 0xAD957AB0u);
-    EXPECT_EQ(Crc32Utf16Le("\u041f\u0440\u0438\u0432\u0435\u0442"), 0x6D5DB4A0u);  // Cyrillic, two bytes a unit
-    EXPECT_EQ(Crc32Utf16Le("\U0001F600"), 0xC1F4643Bu);                           // a surrogate pair
+    EXPECT_EQ(Crc32Utf16Le("\u041f\u0440\u0438\u0432\u0435\u0442"),
+              0x6D5DB4A0u);                              // Cyrillic, two bytes a unit
+    EXPECT_EQ(Crc32Utf16Le("\U0001F600"), 0xC1F4643Bu);  // a surrogate pair
 }
 
 TEST(HashesTest, Md5) {
     EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(Md5Hex(Bytes("The quick brown fox jumps over the lazy dog")), "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(Md5Hex(Bytes("The quick brown fox jumps over the lazy dog")),
+              "9e107d9d372bb6826bd81d3542a419d6");
     EXPECT_EQ(Md5("abc")[0], 0x90);
 }
 
@@ -61,11 +65,15 @@ TEST(HashesTest, Utf8Utf16) {
         std::u16string expected;
     } invalid[] = {
         {"\xC3", u"\uFFFD"},
-        {"\xE2\x82" "A", u"\uFFFDA"},               // a truncated sequence is one replacement
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // an encoded surrogate
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},              // overlong
+        {"\xE2\x82"
+         "A",
+         u"\uFFFDA"},                                       // a truncated sequence is one replacement
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
-        {"\xFF" "b", u"\uFFFDb"},
+        {"\xFF"
+         "b",
+         u"\uFFFDb"},
     };
     for (const auto& c : invalid) {
         EXPECT_EQ(Utf8ToUtf16(c.bytes), c.expected) << c.bytes;

@@ -97,7 +97,8 @@ TEST(TimeSpanTest, Parse) {
         ASSERT_TRUE(t.has_value()) << c.text;
         EXPECT_EQ(t->Ticks(), c.ticks) << c.text;
     }
-    for (const char* bad : {"", "1:60", "24:00", "1.2.3", "1:02:03.12345678", "x", "1:", "10675199.02:48:05.4775808"}) {
+    for (const char* bad :
+         {"", "1:60", "24:00", "1.2.3", "1:02:03.12345678", "x", "1:", "10675199.02:48:05.4775808"}) {
         EXPECT_FALSE(TimeSpan::TryParse(bad).has_value()) << bad;
     }
 }

@@ -84,7 +84,7 @@ TEST(EventTest, OrderRemovalAndSnapshotDuringInvoke) {
     Subscription second;
     Subscription first = ev.Add([&](int v) {
         calls.push_back("a" + std::to_string(v));
-        ev.Remove(second);                                            // removed meanwhile: still runs now
+        ev.Remove(second);  // removed meanwhile: still runs now
         ev.Add([&](int w) { calls.push_back("c" + std::to_string(w)); });  // added meanwhile: not now
     });
     second = ev += [&](int v) { calls.push_back("b" + std::to_string(v)); };

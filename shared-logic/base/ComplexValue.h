@@ -27,6 +27,7 @@ public:
 };
 
 // Part by part; a missing operand counts as all zeros.
-std::shared_ptr<ComplexValue> operator+(const std::shared_ptr<ComplexValue>& a, const std::shared_ptr<ComplexValue>& b);
+std::shared_ptr<ComplexValue> operator+(const std::shared_ptr<ComplexValue>& a,
+                                        const std::shared_ptr<ComplexValue>& b);
 
 }  // namespace fox::shared

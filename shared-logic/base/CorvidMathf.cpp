@@ -5,21 +5,39 @@
 
 namespace fox::shared {
 
-float CorvidMathf::Sin(float f) { return static_cast<float>(std::sin(static_cast<double>(f))); }
-float CorvidMathf::Cos(float f) { return static_cast<float>(std::cos(static_cast<double>(f))); }
-float CorvidMathf::Tan(float f) { return static_cast<float>(std::tan(static_cast<double>(f))); }
-float CorvidMathf::Asin(float f) { return static_cast<float>(std::asin(static_cast<double>(f))); }
-float CorvidMathf::Acos(float f) { return static_cast<float>(std::acos(static_cast<double>(f))); }
-float CorvidMathf::Atan(float f) { return static_cast<float>(std::atan(static_cast<double>(f))); }
+float CorvidMathf::Sin(float f) {
+    return static_cast<float>(std::sin(static_cast<double>(f)));
+}
+float CorvidMathf::Cos(float f) {
+    return static_cast<float>(std::cos(static_cast<double>(f)));
+}
+float CorvidMathf::Tan(float f) {
+    return static_cast<float>(std::tan(static_cast<double>(f)));
+}
+float CorvidMathf::Asin(float f) {
+    return static_cast<float>(std::asin(static_cast<double>(f)));
+}
+float CorvidMathf::Acos(float f) {
+    return static_cast<float>(std::acos(static_cast<double>(f)));
+}
+float CorvidMathf::Atan(float f) {
+    return static_cast<float>(std::atan(static_cast<double>(f)));
+}
 float CorvidMathf::Atan2(float y, float x) {
     return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
 }
-float CorvidMathf::Sqrt(float f) { return static_cast<float>(std::sqrt(static_cast<double>(f))); }
+float CorvidMathf::Sqrt(float f) {
+    return static_cast<float>(std::sqrt(static_cast<double>(f)));
+}
 float CorvidMathf::Pow(float f, float p) {
     return static_cast<float>(std::pow(static_cast<double>(f), static_cast<double>(p)));
 }
-float CorvidMathf::Exp(float power) { return static_cast<float>(std::exp(static_cast<double>(power))); }
-float CorvidMathf::Log(float f) { return static_cast<float>(std::log(static_cast<double>(f))); }
+float CorvidMathf::Exp(float power) {
+    return static_cast<float>(std::exp(static_cast<double>(power)));
+}
+float CorvidMathf::Log(float f) {
+    return static_cast<float>(std::log(static_cast<double>(f)));
+}
 float CorvidMathf::Log(float f, float p) {
     // The original's Math.Log(a, newBase), special cases included.
     const double a = f, b = p;
@@ -29,9 +47,13 @@ float CorvidMathf::Log(float f, float p) {
     if (a != 1.0 && (b == 0.0 || std::isinf(b))) return std::nanf("");
     return static_cast<float>(std::log(a) / std::log(b));
 }
-float CorvidMathf::Log10(float f) { return static_cast<float>(std::log10(static_cast<double>(f))); }
+float CorvidMathf::Log10(float f) {
+    return static_cast<float>(std::log10(static_cast<double>(f)));
+}
 
-float CorvidMathf::Abs(float f) { return std::fabs(f); }
+float CorvidMathf::Abs(float f) {
+    return std::fabs(f);
+}
 int32_t CorvidMathf::Abs(int32_t value) {
     // The original raises an overflow for int.MinValue; negating it wraps to itself here instead.
     return value < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(value)) : value;
@@ -66,10 +88,18 @@ int32_t CorvidMathf::Max(std::span<const int32_t> values) {
     return m;
 }
 
-float CorvidMathf::Ceil(float f) { return static_cast<float>(std::ceil(static_cast<double>(f))); }
-float CorvidMathf::Floor(float f) { return static_cast<float>(std::floor(static_cast<double>(f))); }
-int32_t CorvidMathf::CeilToInt(float f) { return ToInt(std::ceil(static_cast<double>(f))); }
-int32_t CorvidMathf::FloorToInt(float f) { return ToInt(std::floor(static_cast<double>(f))); }
+float CorvidMathf::Ceil(float f) {
+    return static_cast<float>(std::ceil(static_cast<double>(f)));
+}
+float CorvidMathf::Floor(float f) {
+    return static_cast<float>(std::floor(static_cast<double>(f)));
+}
+int32_t CorvidMathf::CeilToInt(float f) {
+    return ToInt(std::ceil(static_cast<double>(f)));
+}
+int32_t CorvidMathf::FloorToInt(float f) {
+    return ToInt(std::floor(static_cast<double>(f)));
+}
 
 namespace {
 
@@ -90,10 +120,16 @@ double RoundHalfEven(float f) {
 
 }  // namespace
 
-float CorvidMathf::Round(float f) { return static_cast<float>(RoundHalfEven(f)); }
-int32_t CorvidMathf::RoundToInt(float f) { return ToInt(RoundHalfEven(f)); }
+float CorvidMathf::Round(float f) {
+    return static_cast<float>(RoundHalfEven(f));
+}
+int32_t CorvidMathf::RoundToInt(float f) {
+    return ToInt(RoundHalfEven(f));
+}
 
-int32_t CorvidMathf::CeilToInt(const rt::Decimal& d) { return rt::Decimal::Ceiling(d).ToInt32(); }
+int32_t CorvidMathf::CeilToInt(const rt::Decimal& d) {
+    return rt::Decimal::Ceiling(d).ToInt32();
+}
 int32_t CorvidMathf::RoundToInt(const rt::Decimal& d) {
     return rt::Decimal::Round(d, 0, rt::MidpointRounding::ToEven).ToInt32();
 }
@@ -111,9 +147,13 @@ int32_t CorvidMathf::Clamp(int32_t value, int32_t min, int32_t max) {
     if (value > max) return max;
     return value;
 }
-float CorvidMathf::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+float CorvidMathf::Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-float CorvidMathf::Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
+float CorvidMathf::Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 
 float CorvidMathf::LerpAngle(float a, float b, float t) {
     float d = Repeat(b - a, 360.0f);
@@ -121,7 +161,9 @@ float CorvidMathf::LerpAngle(float a, float b, float t) {
     return a + d * Clamp01(t);
 }
 
-float CorvidMathf::Repeat(float t, float length) { return t - Floor(t / length) * length; }
+float CorvidMathf::Repeat(float t, float length) {
+    return t - Floor(t / length) * length;
+}
 
 float CorvidMathf::PingPong(float t, float length) {
     return length - Abs(Repeat(t, 2.0f * length) - length);

@@ -11,9 +11,12 @@ namespace fox::shared {
 // exactly (not as an integer division).
 struct DateTimeUtils {
     static std::int64_t TotalSeconds(const rt::DateTime& date) {
-        return static_cast<std::int64_t>(static_cast<double>(date.Ticks() - rt::DateTime::UnixEpochTicks) * 1e-7);
+        return static_cast<std::int64_t>(static_cast<double>(date.Ticks() - rt::DateTime::UnixEpochTicks) *
+                                         1e-7);
     }
-    static rt::DateTime FromSeconds(std::int64_t seconds) { return rt::DateTime::FromUnixTimeSeconds(seconds); }
+    static rt::DateTime FromSeconds(std::int64_t seconds) {
+        return rt::DateTime::FromUnixTimeSeconds(seconds);
+    }
 };
 
 }  // namespace fox::shared

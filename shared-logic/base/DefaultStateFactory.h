@@ -38,7 +38,8 @@ public:
 class DefaultState {
 public:
     // A new profile for the player; the definitions are not read.
-    static std::shared_ptr<S::UserProfile> CreateDefaultState(const Definitions& definitions, const rt::Guid& userId);
+    static std::shared_ptr<S::UserProfile> CreateDefaultState(const Definitions& definitions,
+                                                              const rt::Guid& userId);
 };
 
 }  // namespace fox::shared

@@ -14,7 +14,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::Values; };
+concept NamedEnum = requires {
+    EnumNames<E>::Values;
+};
 
 // The value of a member name (exact spelling first, then ignoring ASCII case).
 template <NamedEnum E>

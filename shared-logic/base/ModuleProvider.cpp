@@ -17,7 +17,9 @@ thread_local core::Container* constructing = nullptr;
 // Publishes the container for the constructor that runs inside; nested creations restore the outer.
 class ConstructionScope {
 public:
-    explicit ConstructionScope(core::Container& container) : previous_(constructing) { constructing = &container; }
+    explicit ConstructionScope(core::Container& container) : previous_(constructing) {
+        constructing = &container;
+    }
     ~ConstructionScope() { constructing = previous_; }
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
@@ -31,17 +33,21 @@ private:
 ModuleProvider::ModuleProvider(const rt::Type& moduleType, DataMap datas)
     : module_type_(&moduleType), datas_(std::move(datas)) {}
 
-core::Container* ModuleProvider::ConstructingContainer() { return constructing; }
+core::Container* ModuleProvider::ConstructingContainer() {
+    return constructing;
+}
 
 core::ObjectPtr ModuleProvider::GetObject(core::Container& container) {
     if (created_) return instance_;
     if (!rt::TypeOf<ISharedLogicModule>().IsAssignableFrom(*module_type_))
-        throw core::InvalidCastException(module_type_->FullName(), rt::TypeOf<ISharedLogicModule>().FullName());
+        throw core::InvalidCastException(module_type_->FullName(),
+                                         rt::TypeOf<ISharedLogicModule>().FullName());
 
     core::ObjectPtr created;
     try {
         ConstructionScope scope(container);
-        if (!module_type_->HasFactory()) throw std::runtime_error("type " + module_type_->FullName() + " has no factory");
+        if (!module_type_->HasFactory())
+            throw std::runtime_error("type " + module_type_->FullName() + " has no factory");
         created = module_type_->CreateInstance();
     } catch (...) {
         core::ConsoleLog::Write(

@@ -4,14 +4,16 @@
 
 namespace fox::shared {
 
-ScheduledAction<>::ScheduledAction(IScheduledActionCaller& manager) : manager_(&manager), state_(std::make_shared<State>()) {
+ScheduledAction<>::ScheduledAction(IScheduledActionCaller& manager)
+    : manager_(&manager), state_(std::make_shared<State>()) {
     state_->callbacks.Add([] {});
     std::weak_ptr<State> weak = state_;
     manager.OnExecuteScheduled().Add([weak] {
         if (auto s = weak.lock()) Execute(*s);
     });
     manager.OnDiscardScheduled().Add([weak, m = &manager] {
-        if (auto s = weak.lock(); s && s->taken.epoch == m->SchedulingEpoch()) s->calls = std::min(s->calls, static_cast<int32_t>(s->taken.before));
+        if (auto s = weak.lock(); s && s->taken.epoch == m->SchedulingEpoch())
+            s->calls = std::min(s->calls, static_cast<int32_t>(s->taken.before));
     });
 }
 

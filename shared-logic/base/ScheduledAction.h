@@ -45,7 +45,8 @@ class ScheduledAction {
 public:
     using Callback = std::function<void(const Args&...)>;
 
-    explicit ScheduledAction(IScheduledActionCaller& manager) : manager_(&manager), state_(std::make_shared<State>()) {
+    explicit ScheduledAction(IScheduledActionCaller& manager)
+        : manager_(&manager), state_(std::make_shared<State>()) {
         // The original started from a do-nothing callback, so that delivering never tests for none.
         state_->callbacks.Add([](const Args&...) {});
         std::weak_ptr<State> weak = state_;
@@ -53,7 +54,8 @@ public:
             if (auto s = weak.lock()) Execute(*s);
         });
         manager.OnDiscardScheduled().Add([weak, m = &manager] {
-            if (auto s = weak.lock(); s && s->taken.epoch == m->SchedulingEpoch()) s->calls.resize(std::min(s->taken.before, s->calls.size()));
+            if (auto s = weak.lock(); s && s->taken.epoch == m->SchedulingEpoch())
+                s->calls.resize(std::min(s->taken.before, s->calls.size()));
         });
     }
     ScheduledAction(const ScheduledAction&) = delete;

@@ -18,9 +18,8 @@ enum class DamageType : int32_t {
 
 template <>
 struct EnumNames<DamageType> {
-    static constexpr std::array<std::pair<std::string_view, DamageType>, 3> Values{{
-        {"None", DamageType::None}, {"Armor", DamageType::Armor}, {"Hp", DamageType::Hp}
-    }};
+    static constexpr std::array<std::pair<std::string_view, DamageType>, 3> Values{
+        {{"None", DamageType::None}, {"Armor", DamageType::Armor}, {"Hp", DamageType::Hp}}};
 };
 
 }  // namespace fox::shared

@@ -16,7 +16,9 @@ bool Def::Equals(const rt::Object* obj) const {
     return Equals(static_cast<const Def*>(obj));
 }
 
-size_t Def::GetHashCode() const { return Id.IsNull() ? 0 : std::hash<std::string>{}(*Id); }
+size_t Def::GetHashCode() const {
+    return Id.IsNull() ? 0 : std::hash<std::string>{}(*Id);
+}
 
 bool Def::AreEqual(const Def* a, const Def* b) {
     if (a == b) return true;
@@ -26,4 +28,5 @@ bool Def::AreEqual(const Def* a, const Def* b) {
 
 }  // namespace fox::protocol
 
-FOX_UNION_CODEC(fox::protocol::Def, FOX_CASE(0, fox::protocol::ItemHealDef), FOX_CASE(1, fox::protocol::ItemDef))
+FOX_UNION_CODEC(fox::protocol::Def, FOX_CASE(0, fox::protocol::ItemHealDef),
+                FOX_CASE(1, fox::protocol::ItemDef))

@@ -30,8 +30,8 @@ template <class Owner, class R, std::shared_ptr<DefsList<R>> Owner::*Member>
 constexpr DefinitionsField ListField(const char* fieldName, const char* pageName) {
     using Ops = ListFieldOps<Owner, R, Member>;
     using Page = DefsPage<R>;
-    return DefinitionsField{fieldName, pageName, false, &Page::ListType, &Page::RecordType, &Ops::Get,
-                            &Page::Parse, &Ops::Set, &Page::Write, nullptr};
+    return DefinitionsField{fieldName, pageName,     false,     &Page::ListType, &Page::RecordType,
+                            &Ops::Get, &Page::Parse, &Ops::Set, &Page::Write,    nullptr};
 }
 
 // Clears the map and adds every record of the list under its Id, in list order; a null or repeated
@@ -40,7 +40,8 @@ template <class R>
 void FillById(DefsMap<R>& map, const DefsList<R>& list) {
     map.Clear();
     for (const std::shared_ptr<R>& record : list) {
-        if (!record || record->Id.IsNull()) throw std::invalid_argument("Value cannot be null. (Parameter 'key')");
+        if (!record || record->Id.IsNull())
+            throw std::invalid_argument("Value cannot be null. (Parameter 'key')");
         map.Add(*record->Id, record);
     }
 }
@@ -68,8 +69,8 @@ struct MapFieldOps {
 template <class Owner, class R, std::shared_ptr<DefsMap<R>> Owner::*Member>
 constexpr DefinitionsField MapField(const char* fieldName, const char* pageName) {
     using Ops = MapFieldOps<Owner, R, Member>;
-    return DefinitionsField{fieldName, pageName, true, &Ops::FieldType, &Ops::ElementType, &Ops::Get,
-                            nullptr, nullptr, nullptr, &Ops::CheckMappable};
+    return DefinitionsField{fieldName, pageName, true,    &Ops::FieldType, &Ops::ElementType,
+                            &Ops::Get, nullptr,  nullptr, nullptr,         &Ops::CheckMappable};
 }
 
 }  // namespace fox::shared

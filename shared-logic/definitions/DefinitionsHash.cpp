@@ -23,7 +23,8 @@ std::string DefinitionsHash::GetHash(const rt::Object& list) {
     static const LocalizationDefContainer localization;
     const DefinitionsField* field = FieldOf(definitions, list.GetType());
     if (!field) field = FieldOf(localization, list.GetType());
-    if (!field) throw std::invalid_argument("GetHash: " + list.GetType().FullName() + " is no definitions table");
+    if (!field)
+        throw std::invalid_argument("GetHash: " + list.GetType().FullName() + " is no definitions table");
     return pagejson::PageHash(field->WritePage(list));
 }
 

@@ -32,7 +32,8 @@ std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, st
         return std::string();
     }
     if (size > pagejson::kMaxPageBytes) {
-        error = "file of " + std::to_string(size) + " bytes exceeds the limit of " + std::to_string(pagejson::kMaxPageBytes);
+        error = "file of " + std::to_string(size) + " bytes exceeds the limit of " +
+                std::to_string(pagejson::kMaxPageBytes);
         return std::string();
     }
     std::ifstream in(path, std::ios::binary);
@@ -54,10 +55,12 @@ DefinitionsLoadResult DefinitionsLoader::UpdateDefinitions(DefinitionsPages& tar
     for (size_t i = 0; i < fields.size(); ++i) {
         const DefinitionsField& field = fields[i];
         if (field.IsMap) continue;
-        core::ConsoleLog::Write(core::LogType::Log, std::string("Page: ") + field.PageName + " provided to defs.");
+        core::ConsoleLog::Write(core::LogType::Log,
+                                std::string("Page: ") + field.PageName + " provided to defs.");
         const auto it = byName.find(field.PageName);
         if (it == byName.end()) {
-            core::ConsoleLog::Write(core::LogType::Warning, std::string("Can't find page: attr.PageName ") + field.PageName);
+            core::ConsoleLog::Write(core::LogType::Warning,
+                                    std::string("Can't find page: attr.PageName ") + field.PageName);
             result.MissingPages.emplace_back(field.PageName);
             continue;
         }
@@ -67,7 +70,8 @@ DefinitionsLoadResult DefinitionsLoader::UpdateDefinitions(DefinitionsPages& tar
             s.list = field.ParsePage(page.Json);
             s.hash = pagejson::PageHash(field.WritePage(*s.list));
             if (page.ExpectedHash && *page.ExpectedHash != s.hash) {
-                Refuse(result, page.Name, "hash mismatch: expected " + *page.ExpectedHash + ", the page gives " + s.hash);
+                Refuse(result, page.Name,
+                       "hash mismatch: expected " + *page.ExpectedHash + ", the page gives " + s.hash);
                 continue;
             }
             staged[i] = std::move(s);
@@ -90,7 +94,8 @@ DefinitionsLoadResult DefinitionsLoader::UpdateDefinitions(DefinitionsPages& tar
 
     if (!result.Errors.empty()) {
         for (const std::string& e : result.Errors)
-            core::ConsoleLog::Write(core::LogType::Error, "Definitions page not loaded, definitions unchanged: " + e);
+            core::ConsoleLog::Write(core::LogType::Error,
+                                    "Definitions page not loaded, definitions unchanged: " + e);
         return result;
     }
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -103,7 +108,8 @@ DefinitionsLoadResult DefinitionsLoader::UpdateDefinitions(DefinitionsPages& tar
     return result;
 }
 
-DefinitionsLoadResult DefinitionsLoader::LoadFolder(DefinitionsPages& target, const std::filesystem::path& folder) {
+DefinitionsLoadResult DefinitionsLoader::LoadFolder(DefinitionsPages& target,
+                                                    const std::filesystem::path& folder) {
     std::vector<DefinitionsPage> pages;
     DefinitionsLoadResult failed;
 
@@ -126,7 +132,8 @@ DefinitionsLoadResult DefinitionsLoader::LoadFolder(DefinitionsPages& target, co
     for (const DefinitionsField& field : target.Fields()) {
         if (field.IsMap) continue;
         error.clear();
-        std::optional<std::string> text = ReadBoundedFile(folder / (std::string(field.PageName) + ".json"), error);
+        std::optional<std::string> text =
+            ReadBoundedFile(folder / (std::string(field.PageName) + ".json"), error);
         if (!text) continue;
         if (!error.empty()) {
             Refuse(failed, field.PageName, error);
@@ -139,7 +146,8 @@ DefinitionsLoadResult DefinitionsLoader::LoadFolder(DefinitionsPages& target, co
 
     if (!failed.Errors.empty()) {
         for (const std::string& e : failed.Errors)
-            core::ConsoleLog::Write(core::LogType::Error, "Definitions page not loaded, definitions unchanged: " + e);
+            core::ConsoleLog::Write(core::LogType::Error,
+                                    "Definitions page not loaded, definitions unchanged: " + e);
         return failed;
     }
     return UpdateDefinitions(target, pages);

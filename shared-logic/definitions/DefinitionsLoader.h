@@ -39,7 +39,8 @@ class DefinitionsLoader {
 public:
     // A later page of the same name replaces an earlier one. Logs "Page: <name> provided to defs." for
     // every list field and "Can't find page: attr.PageName <name>" (a warning) for those not delivered.
-    static DefinitionsLoadResult UpdateDefinitions(DefinitionsPages& target, std::span<const DefinitionsPage> pages);
+    static DefinitionsLoadResult UpdateDefinitions(DefinitionsPages& target,
+                                                   std::span<const DefinitionsPage> pages);
 
     // The pages of a folder: "<PageName>.json" for each list field, and the expected hashes from
     // "hashes.json" (an object of page name to hash) when the folder has one.

@@ -21,7 +21,8 @@ const std::string& DefinitionsPages::ExpectedHash(size_t fieldIndex) const {
 }
 
 void DefinitionsPages::SetExpectedHash(size_t fieldIndex, std::string hash) {
-    if (fieldIndex >= Fields().size() || Fields()[fieldIndex].IsMap) throw std::out_of_range("not a page list field");
+    if (fieldIndex >= Fields().size() || Fields()[fieldIndex].IsMap)
+        throw std::out_of_range("not a page list field");
     if (hashes_.size() < Fields().size()) hashes_.resize(Fields().size());
     hashes_[fieldIndex] = std::move(hash);
 }
@@ -32,7 +33,9 @@ std::string DefinitionsPages::PageJson(size_t fieldIndex) const {
     return f.WritePage(*f.Get(*this));
 }
 
-std::string DefinitionsPages::ComputeHash(size_t fieldIndex) const { return pagejson::PageHash(PageJson(fieldIndex)); }
+std::string DefinitionsPages::ComputeHash(size_t fieldIndex) const {
+    return pagejson::PageHash(PageJson(fieldIndex));
+}
 
 bool DefinitionsPages::IsDefsCorrect() const {
     const std::span<const DefinitionsField> fields = Fields();

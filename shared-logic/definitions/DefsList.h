@@ -29,7 +29,8 @@ class DefsMap : public rt::Object, public rt::Dictionary<std::string, std::share
 public:
     static const rt::Type& StaticType() {
         static const rt::Type& type = rt::detail::MakeType<DefsMap, rt::Object>(
-            ("System.Collections.Generic.Dictionary`2[[System.String],[" + rt::TypeOf<T>().FullName() + "]]").c_str(),
+            ("System.Collections.Generic.Dictionary`2[[System.String],[" + rt::TypeOf<T>().FullName() + "]]")
+                .c_str(),
             rt::TypeKind::Class);
         return type;
     }

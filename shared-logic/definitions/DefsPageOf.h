@@ -22,7 +22,8 @@ std::shared_ptr<DefsList<R>> DefsPage<R>::NewList() {
 template <class R>
 const rt::Type& DefsPage<R>::ListType() {
     static const rt::Type& type = rt::detail::MakeType<DefsList<R>, rt::Object>(
-        ("System.Collections.Generic.List`1[[" + rt::TypeOf<R>().FullName() + "]]").c_str(), rt::TypeKind::Class);
+        ("System.Collections.Generic.List`1[[" + rt::TypeOf<R>().FullName() + "]]").c_str(),
+        rt::TypeKind::Class);
     return type;
 }
 

@@ -17,9 +17,8 @@ enum class GrenadeType : int32_t {
 
 template <>
 struct EnumNames<GrenadeType> {
-    static constexpr std::array<std::pair<std::string_view, GrenadeType>, 2> Values{{
-        {"Frag", GrenadeType::Frag}, {"Periodic", GrenadeType::Periodic}
-    }};
+    static constexpr std::array<std::pair<std::string_view, GrenadeType>, 2> Values{
+        {{"Frag", GrenadeType::Frag}, {"Periodic", GrenadeType::Periodic}}};
 };
 
 }  // namespace fox::shared

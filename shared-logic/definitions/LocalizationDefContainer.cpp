@@ -11,13 +11,16 @@ template struct DefsPage<LocalizationDef>;
 
 namespace {
 using C = LocalizationDefContainer;
-const std::array<DefinitionsField, 1> kFields{{ListField<C, LocalizationDef, &C::LocalizationDef>("LocalizationDef", "Localization")}};
+const std::array<DefinitionsField, 1> kFields{
+    {ListField<C, LocalizationDef, &C::LocalizationDef>("LocalizationDef", "Localization")}};
 }  // namespace
 
-std::span<const DefinitionsField> LocalizationDefContainer::Fields() const { return kFields; }
+std::span<const DefinitionsField> LocalizationDefContainer::Fields() const {
+    return kFields;
+}
 
-bool LocalizationDefContainer::Validate(const std::string&, const std::string&, const LocalizationDefContainer&,
-                                        std::string& error) {
+bool LocalizationDefContainer::Validate(const std::string&, const std::string&,
+                                        const LocalizationDefContainer&, std::string& error) {
     error.clear();
     return true;
 }

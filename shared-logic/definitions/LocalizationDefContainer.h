@@ -15,7 +15,8 @@ namespace fox::shared {
 class LocalizationDefContainer : public DefinitionsPages {
     FOX_CLASS(LocalizationDefContainer, "CorvidLib.SharedLogic.LocalizationDefContainer", DefinitionsPages)
 public:
-    std::shared_ptr<DefsList<shared::LocalizationDef>> LocalizationDef = DefsPage<shared::LocalizationDef>::NewList();
+    std::shared_ptr<DefsList<shared::LocalizationDef>> LocalizationDef =
+        DefsPage<shared::LocalizationDef>::NewList();
 
     std::span<const DefinitionsField> Fields() const override;
     void OnAfterDeserialize() override {}

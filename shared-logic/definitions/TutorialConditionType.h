@@ -17,9 +17,8 @@ enum class TutorialConditionType : int32_t {
 
 template <>
 struct EnumNames<TutorialConditionType> {
-    static constexpr std::array<std::pair<std::string_view, TutorialConditionType>, 2> Values{{
-        {"None", TutorialConditionType::None}, {"InitialTutorial", TutorialConditionType::InitialTutorial}
-    }};
+    static constexpr std::array<std::pair<std::string_view, TutorialConditionType>, 2> Values{
+        {{"None", TutorialConditionType::None}, {"InitialTutorial", TutorialConditionType::InitialTutorial}}};
 };
 
 }  // namespace fox::shared

@@ -19,10 +19,11 @@ enum class TutorialType : int32_t {
 
 template <>
 struct EnumNames<TutorialType> {
-    static constexpr std::array<std::pair<std::string_view, TutorialType>, 4> Values{{
-        {"None", TutorialType::None}, {"Menu", TutorialType::Menu}, {"Gameplay", TutorialType::Gameplay},
-        {"Common", TutorialType::Common}
-    }};
+    static constexpr std::array<std::pair<std::string_view, TutorialType>, 4> Values{
+        {{"None", TutorialType::None},
+         {"Menu", TutorialType::Menu},
+         {"Gameplay", TutorialType::Gameplay},
+         {"Common", TutorialType::Common}}};
 };
 
 }  // namespace fox::shared

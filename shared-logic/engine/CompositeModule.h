@@ -28,7 +28,8 @@ public:
     static const rt::Type& StaticType() {
         static const rt::Type& type =
             rt::detail::MakeType<CompositeModule, SharedLogicModule<CompositeModuleState>, core::IDependent>(
-                ("CorvidLib.SharedLogicBase.CompositeModule`1[[" + rt::TypeOf<TModule>().FullName() + "]]").c_str(),
+                ("CorvidLib.SharedLogicBase.CompositeModule`1[[" + rt::TypeOf<TModule>().FullName() + "]]")
+                    .c_str(),
                 rt::TypeKind::Class);
         return type;
     }
@@ -41,7 +42,8 @@ public:
             std::shared_ptr<core::Container> container = GetDependencyInjectionContainer(name);
             std::shared_ptr<TModule> module = std::dynamic_pointer_cast<TModule>(
                 InstantiateSharedLogicModule(*container, rt::TypeOf<TModule>(), true));
-            if (!module) throw std::runtime_error("Can't create sub-module " + name + " of " + GetType().Name());
+            if (!module)
+                throw std::runtime_error("Can't create sub-module " + name + " of " + GetType().Name());
             _containers[name] = std::move(container);
             Modules[name] = std::move(module);
         }
@@ -58,11 +60,13 @@ public:
         SharedLogicModule::SerializedState(value);
         if (!State) throw std::runtime_error("The state of " + GetType().Name() + " is null");
         for (auto& [name, module] : Modules) {
-            const rt::Nullable<rt::Bytes>* stored = State->ModulesDict ? State->ModulesDict->TryGetValue(name) : nullptr;
+            const rt::Nullable<rt::Bytes>* stored =
+                State->ModulesDict ? State->ModulesDict->TryGetValue(name) : nullptr;
             if (stored == nullptr) {
                 module->MakeDefaultState();
             } else if (stored->IsNull()) {
-                throw std::runtime_error("The stored state of sub-module " + name + " of " + GetType().Name() + " is null");
+                throw std::runtime_error("The stored state of sub-module " + name + " of " +
+                                         GetType().Name() + " is null");
             } else {
                 module->SerializedState(**stored);
             }

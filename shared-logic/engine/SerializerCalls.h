@@ -26,8 +26,10 @@ platform::Held<T> DeserializeWith(ISerializer& serializer, std::span<const std::
 }
 
 // Null bytes are an argument error, as reading a null array was in the original.
-inline std::span<const std::uint8_t> NonNullBytes(const rt::Nullable<rt::Bytes>& bytes, const char* parameter) {
-    if (bytes.IsNull()) throw std::invalid_argument(std::string("Value cannot be null. (Parameter '") + parameter + "')");
+inline std::span<const std::uint8_t> NonNullBytes(const rt::Nullable<rt::Bytes>& bytes,
+                                                  const char* parameter) {
+    if (bytes.IsNull())
+        throw std::invalid_argument(std::string("Value cannot be null. (Parameter '") + parameter + "')");
     return *bytes;
 }
 

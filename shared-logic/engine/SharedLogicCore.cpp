@@ -33,33 +33,24 @@ class TutorialModule;
 // name, a derived module replacing its base). A new module adds one line here and one above.
 const std::vector<const rt::Type*>& SharedLogicCore::ModuleClasses() {
     static const std::vector<const rt::Type*> classes{
-        &calls::ModuleClass<AccountInfoModule>(),
-        &calls::ModuleClass<AdRewardModule>(),
-        &calls::ModuleClass<CaseModule>(),
-        &calls::ModuleClass<ChallengesModule>(),
-        &calls::ModuleClass<ContractModule>(),
-        &calls::ModuleClass<ExperienceModule>(),
-        &calls::ModuleClass<FoxglovePromoModule>(),
-        &calls::ModuleClass<IAPShopModule>(),
-        &calls::ModuleClass<InventoryModule>(),
-        &calls::ModuleClass<ItemsModule>(),
-        &calls::ModuleClass<KeysModule>(),
-        &calls::ModuleClass<LeagueModule>(),
-        &calls::ModuleClass<ProgressionModule>(),
-        &calls::ModuleClass<PromoModule>(),
-        &calls::ModuleClass<RandomModule>(),
-        &calls::ModuleClass<RewardLevelModule>(),
-        &calls::ModuleClass<ShopModule>(),
-        &calls::ModuleClass<SignalsRouterModule>(),
-        &calls::ModuleClass<StatisticsModule>(),
-        &calls::ModuleClass<TutorialModule>(),
+        &calls::ModuleClass<AccountInfoModule>(),   &calls::ModuleClass<AdRewardModule>(),
+        &calls::ModuleClass<CaseModule>(),          &calls::ModuleClass<ChallengesModule>(),
+        &calls::ModuleClass<ContractModule>(),      &calls::ModuleClass<ExperienceModule>(),
+        &calls::ModuleClass<FoxglovePromoModule>(), &calls::ModuleClass<IAPShopModule>(),
+        &calls::ModuleClass<InventoryModule>(),     &calls::ModuleClass<ItemsModule>(),
+        &calls::ModuleClass<KeysModule>(),          &calls::ModuleClass<LeagueModule>(),
+        &calls::ModuleClass<ProgressionModule>(),   &calls::ModuleClass<PromoModule>(),
+        &calls::ModuleClass<RandomModule>(),        &calls::ModuleClass<RewardLevelModule>(),
+        &calls::ModuleClass<ShopModule>(),          &calls::ModuleClass<SignalsRouterModule>(),
+        &calls::ModuleClass<StatisticsModule>(),    &calls::ModuleClass<TutorialModule>(),
     };
     return classes;
 }
 
-SharedLogicCore::SharedLogicCore(std::shared_ptr<S::UserProfile> profile, std::shared_ptr<Definitions> definitions,
-                                 core::IFeature* feature)
-    : SharedLogicDefault(std::move(profile), definitions, Catalog(), feature), _definitions(std::move(definitions)) {
+SharedLogicCore::SharedLogicCore(std::shared_ptr<S::UserProfile> profile,
+                                 std::shared_ptr<Definitions> definitions, core::IFeature* feature)
+    : SharedLogicDefault(std::move(profile), definitions, Catalog(), feature),
+      _definitions(std::move(definitions)) {
     calls::StartShopObserver(*this);
 }
 
@@ -68,7 +59,9 @@ const ModuleCatalog& SharedLogicCore::Catalog() {
     return catalog;
 }
 
-std::span<const CommandHandler> SharedLogicCore::CommandHandlers() { return calls::CommandTable(); }
+std::span<const CommandHandler> SharedLogicCore::CommandHandlers() {
+    return calls::CommandTable();
+}
 
 core::ObjectPtr SharedLogicCore::ProcessAutoCommand(const S::CommandContainer& command) {
     const std::span<const CommandHandler> handlers = calls::CommandTable();

@@ -34,8 +34,8 @@ std::shared_ptr<T> Unowned(T* object) {
 }  // namespace
 
 SharedLogicDefault::SharedLogicDefault(std::shared_ptr<S::UserProfile> profile,
-                                       std::shared_ptr<DefinitionsPages> definitions, const ModuleCatalog& modules,
-                                       core::IFeature* feature)
+                                       std::shared_ptr<DefinitionsPages> definitions,
+                                       const ModuleCatalog& modules, core::IFeature* feature)
     : _container(std::make_shared<core::Container>()),
       _state(std::move(profile)),
       _defs(std::move(definitions)),
@@ -43,7 +43,8 @@ SharedLogicDefault::SharedLogicDefault(std::shared_ptr<S::UserProfile> profile,
       _signalBus(std::make_shared<core::SignalBus>()) {
     if (!_state) throw std::invalid_argument("The rules engine needs a profile");
     if (!_defs) throw std::invalid_argument("The rules engine needs definitions");
-    if (_state->ModulesDict.IsNull()) throw std::invalid_argument("The profile has no module states (ModulesDict is null)");
+    if (_state->ModulesDict.IsNull())
+        throw std::invalid_argument("The profile has no module states (ModulesDict is null)");
     if (feature) feature->Visit(*_container);
     _serializer = Serializer::Implementation();
     InitDependencyInjection(*_state->ModulesDict, *_defs);
@@ -56,7 +57,8 @@ SharedLogicDefault::~SharedLogicDefault() {
     _container.reset();
 }
 
-void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas, const DefinitionsPages& definitions) {
+void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas,
+                                                 const DefinitionsPages& definitions) {
     BeforeSharedLogicInitialization(datas, definitions);
 
     _container->RegisterInstance<ISharedLogic>(Unowned(this));
@@ -68,10 +70,12 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas, const 
 
     const std::vector<const rt::Type*>& types = _modules.SerializableModules();
     for (const rt::Type* type : types)
-        _container->RegisterTypeProviderWithInheritance(*type, std::make_shared<ModuleProvider>(*type, datas));
+        _container->RegisterTypeProviderWithInheritance(*type,
+                                                        std::make_shared<ModuleProvider>(*type, datas));
 
     for (const rt::Type* type : types) {
-        std::shared_ptr<ISharedLogicModule> module = std::dynamic_pointer_cast<ISharedLogicModule>(_container->Resolve(*type));
+        std::shared_ptr<ISharedLogicModule> module =
+            std::dynamic_pointer_cast<ISharedLogicModule>(_container->Resolve(*type));
         if (!module) {
             core::LogManager::GetLogger<ISharedLogic>()->error("Can't resolve module: {}", type->FullName());
             throw std::runtime_error("Can't resolve module: " + type->FullName());
@@ -81,10 +85,11 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas, const 
     }
 
     _initialized = _listed;
-    std::stable_sort(_initialized.begin(), _initialized.end(),
-                     [](const std::shared_ptr<ISharedLogicModule>& a, const std::shared_ptr<ISharedLogicModule>& b) {
-                         return a->MakeDefaultStatePriority() > b->MakeDefaultStatePriority();
-                     });
+    std::stable_sort(
+        _initialized.begin(), _initialized.end(),
+        [](const std::shared_ptr<ISharedLogicModule>& a, const std::shared_ptr<ISharedLogicModule>& b) {
+            return a->MakeDefaultStatePriority() > b->MakeDefaultStatePriority();
+        });
 
     for (const std::shared_ptr<ISharedLogicModule>& module : _initialized) {
         const std::string& name = dynamic_cast<rt::Object&>(*module).GetType().Name();
@@ -107,12 +112,14 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas, const 
     OnSharedLogicInitialized();
 }
 
-void SharedLogicDefault::RegisterDefsInContainer(const DefinitionsPages& definitions, core::Container& container) {
+void SharedLogicDefault::RegisterDefsInContainer(const DefinitionsPages& definitions,
+                                                 core::Container& container) {
     for (const DefinitionsField& field : definitions.Fields()) {
         auto provider = std::make_shared<core::InstanceProviderNonGeneric>(field.Get(definitions));
         container.RegisterTypeProviderWithInheritance(field.FieldType(), provider);
         if (!field.IsMap && field.PageName != nullptr)
-            container.RegisterTypeProviderWithInheritance(field.FieldType(), provider, std::string(field.PageName));
+            container.RegisterTypeProviderWithInheritance(field.FieldType(), provider,
+                                                          std::string(field.PageName));
     }
 }
 
@@ -123,12 +130,15 @@ void SharedLogicDefault::RegisterModulesInContainer(core::Container& other) {
     }
 }
 
-core::ObjectPtr SharedLogicDefault::GetModule(const rt::Type& type) { return _container->Resolve(type); }
+core::ObjectPtr SharedLogicDefault::GetModule(const rt::Type& type) {
+    return _container->Resolve(type);
+}
 
 std::string SharedLogicDefault::CommandType(int32_t commandId) {
     const CommandRecordInfo* info = CommandRecords::Find(commandId);
     if (info == nullptr)
-        throw std::out_of_range("The given key '" + std::to_string(commandId) + "' was not present in the dictionary.");
+        throw std::out_of_range("The given key '" + std::to_string(commandId) +
+                                "' was not present in the dictionary.");
     return info->Type->FullName();
 }
 
@@ -137,7 +147,8 @@ std::string SharedLogicDefault::CommandType(int32_t commandId) {
 // their states (indexes, levels, leagues).
 class SharedLogicDefault::Transaction {
 public:
-    explicit Transaction(SharedLogicDefault& engine) : engine_(engine), serial_(engine._state->CommandSerialNumber) {
+    explicit Transaction(SharedLogicDefault& engine)
+        : engine_(engine), serial_(engine._state->CommandSerialNumber) {
         ++engine_.epoch_;
         engine_.inTransaction_ = true;
         auto& copy = engine_.snapshot_;
@@ -158,8 +169,10 @@ public:
         } catch (const std::exception& e) {
             // The states were readable a moment ago: an engine that cannot put them back is refused
             // from now on rather than trusted.
-            engine_.broken_ = std::string("the states could not be restored after a failed command: ") + e.what();
-            core::LogManager::GetLogger<ISharedLogic>()->error("Can't restore the states after a failed command: {}", e.what());
+            engine_.broken_ =
+                std::string("the states could not be restored after a failed command: ") + e.what();
+            core::LogManager::GetLogger<ISharedLogic>()->error(
+                "Can't restore the states after a failed command: {}", e.what());
         }
     }
 
@@ -179,15 +192,16 @@ core::ObjectPtr SharedLogicDefault::Process(const Command& command) {
 }
 
 core::ObjectPtr SharedLogicDefault::ProcessOne(const Command& command) {
-    std::shared_ptr<S::CommandContainer> envelope =
-        DeserializeWith<S::CommandContainer>(*_serializer, NonNullBytes(command.SerializedCommandData, "SerializedCommandData"));
+    std::shared_ptr<S::CommandContainer> envelope = DeserializeWith<S::CommandContainer>(
+        *_serializer, NonNullBytes(command.SerializedCommandData, "SerializedCommandData"));
     const int32_t serial = _state->CommandSerialNumber;
     if (serial >= command.SerialNumber) return nullptr;
     if (static_cast<int64_t>(command.SerialNumber) != static_cast<int64_t>(serial) + 1) {
-        throw SharedLogicException(SharedLogicExceptionType::LOST_COMMANDS,
-                                   "Some commands were lost. State command serial number: " + std::to_string(serial) +
-                                       " current command serial number: " + std::to_string(command.SerialNumber) +
-                                       " command type: " + (envelope ? CommandType(envelope->CommandId) : ""));
+        throw SharedLogicException(
+            SharedLogicExceptionType::LOST_COMMANDS,
+            "Some commands were lost. State command serial number: " + std::to_string(serial) +
+                " current command serial number: " + std::to_string(command.SerialNumber) +
+                " command type: " + (envelope ? CommandType(envelope->CommandId) : ""));
     }
     _state->CommandSerialNumber = command.SerialNumber;
     _commandTimestamp = rt::DateTime(command.Timestamp);
@@ -200,14 +214,17 @@ void SharedLogicDefault::ApplyCommands(const std::vector<std::shared_ptr<Command
     std::optional<Transaction> transaction;
     if (!inTransaction_) transaction.emplace(*this);
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (!commands[0] || !commands[i]) throw std::invalid_argument("Command " + std::to_string(i) + " of the packet is null");
+        if (!commands[0] || !commands[i])
+            throw std::invalid_argument("Command " + std::to_string(i) + " of the packet is null");
         // Serial arithmetic wraps as the back-end's does.
-        const int32_t expected = static_cast<int32_t>(static_cast<uint32_t>(commands[0]->SerialNumber) + static_cast<uint32_t>(i));
+        const int32_t expected =
+            static_cast<int32_t>(static_cast<uint32_t>(commands[0]->SerialNumber) + static_cast<uint32_t>(i));
         if (commands[i]->SerialNumber != expected) {
-            throw SharedLogicException(SharedLogicExceptionType::WRONG_COMMANDS_ORDER,
-                                       "Wrong commands order. Commands in packet: " + std::to_string(commands.size()) +
-                                           " 'for loop' index: " + std::to_string(expected) +
-                                           " actual serial number: " + std::to_string(commands[i]->SerialNumber));
+            throw SharedLogicException(
+                SharedLogicExceptionType::WRONG_COMMANDS_ORDER,
+                "Wrong commands order. Commands in packet: " + std::to_string(commands.size()) +
+                    " 'for loop' index: " + std::to_string(expected) +
+                    " actual serial number: " + std::to_string(commands[i]->SerialNumber));
         }
         ProcessOne(*commands[i]);
     }
@@ -217,7 +234,8 @@ void SharedLogicDefault::ApplyCommands(const std::vector<std::shared_ptr<Command
 core::ObjectPtr SharedLogicDefault::ProcessAutoCommand(const S::CommandContainer& command) {
     const CommandRecordInfo* info = CommandRecords::Find(command.CommandId);
     if (info == nullptr) throw std::logic_error("Wrong command id. dump=" + platform::ToJsonString(command));
-    std::shared_ptr<rt::Object> record = _serializer->Deserialize(*info->Type, NonNullBytes(command.CommandData, "CommandData"));
+    std::shared_ptr<rt::Object> record =
+        _serializer->Deserialize(*info->Type, NonNullBytes(command.CommandData, "CommandData"));
     const std::string& name = info->Type->Name();
     const size_t underscore = name.find('_');
     if (underscore == std::string::npos)
@@ -225,8 +243,10 @@ core::ObjectPtr SharedLogicDefault::ProcessAutoCommand(const S::CommandContainer
     const std::string moduleName = name.substr(0, underscore);
     const rt::Type* moduleType = _modules.FindByName(moduleName);
     if (moduleType == nullptr)
-        throw std::logic_error("Module " + moduleName + " not found. dump=" + platform::ToJsonString(command));
-    std::shared_ptr<ISharedLogicModule> module = std::dynamic_pointer_cast<ISharedLogicModule>(GetModule(*moduleType));
+        throw std::logic_error("Module " + moduleName +
+                               " not found. dump=" + platform::ToJsonString(command));
+    std::shared_ptr<ISharedLogicModule> module =
+        std::dynamic_pointer_cast<ISharedLogicModule>(GetModule(*moduleType));
     if (!module) throw std::logic_error("Can't resolve module: " + moduleType->FullName());
     if (!record) throw std::invalid_argument("The command record " + name + " is null");
     return InvokeOperation(*module, name.substr(underscore + 1), *record);
@@ -234,7 +254,8 @@ core::ObjectPtr SharedLogicDefault::ProcessAutoCommand(const S::CommandContainer
 
 core::ObjectPtr SharedLogicDefault::InvokeOperation(ISharedLogicModule& module, const std::string& operation,
                                                     const rt::Object&) {
-    throw std::logic_error("No operation " + operation + " on module " + dynamic_cast<rt::Object&>(module).GetType().Name());
+    throw std::logic_error("No operation " + operation + " on module " +
+                           dynamic_cast<rt::Object&>(module).GetType().Name());
 }
 
 rt::Bytes SharedLogicDefault::SerializedState() {
@@ -268,7 +289,8 @@ int32_t SharedLogicDefault::GetStateControlHash() {
 
 rt::Guid SharedLogicDefault::PlayerId() const {
     if (_state->UserId.IsNull()) throw std::invalid_argument("Value cannot be null. (Parameter 'b')");
-    if (_state->UserId->size() != 16) throw std::invalid_argument("Byte array for Guid must be exactly 16 bytes long. (Parameter 'b')");
+    if (_state->UserId->size() != 16)
+        throw std::invalid_argument("Byte array for Guid must be exactly 16 bytes long. (Parameter 'b')");
     return rt::Guid::FromByteArray(std::span<const uint8_t, 16>(_state->UserId->data(), 16));
 }
 
@@ -300,8 +322,8 @@ std::string SharedLogicDefault::CommandsInJson(const std::vector<std::shared_ptr
     std::string out = "{\r\n";
     for (size_t i = 0; i < commands.size(); ++i) {
         if (!commands[i]) throw std::invalid_argument("Command " + std::to_string(i) + " is null");
-        std::shared_ptr<S::CommandContainer> envelope = DeserializeWith<S::CommandContainer>(*_serializer, 
-            NonNullBytes(commands[i]->SerializedCommandData, "SerializedCommandData"));
+        std::shared_ptr<S::CommandContainer> envelope = DeserializeWith<S::CommandContainer>(
+            *_serializer, NonNullBytes(commands[i]->SerializedCommandData, "SerializedCommandData"));
         if (!envelope) throw std::invalid_argument("Command " + std::to_string(i) + " carries no envelope");
         const CommandRecordInfo* info = CommandRecords::Find(envelope->CommandId);
         if (info == nullptr) CommandType(envelope->CommandId);  // throws the lookup's error
@@ -314,6 +336,8 @@ std::string SharedLogicDefault::CommandsInJson(const std::vector<std::shared_ptr
     return out;
 }
 
-std::string SharedLogicDefault::GetHumanReadableInfo(const std::string&) { return "Not implemented"; }
+std::string SharedLogicDefault::GetHumanReadableInfo(const std::string&) {
+    return "Not implemented";
+}
 
 }  // namespace fox::shared

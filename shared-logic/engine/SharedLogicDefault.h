@@ -14,11 +14,11 @@
 #include "shared-logic/base/IScheduledActionCaller.h"
 #include "shared-logic/base/ISharedLogicModule.h"
 #include "shared-logic/definitions/DefinitionsPages.h"
-#include "shared-logic/serialization/ISerializer.h"
 #include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/engine/ModuleCatalog.h"
 #include "shared-logic/records/CommandContainer.h"
 #include "shared-logic/records/UserProfile.h"
+#include "shared-logic/serialization/ISerializer.h"
 
 namespace fox::shared {
 
@@ -78,7 +78,9 @@ public:
     void PlayerId(const rt::Guid& value) override;
     std::string PlayerName() const override { return {}; }
     std::string CommandsInJson(const std::vector<std::shared_ptr<Command>>& commands) override;
-    const std::vector<const rt::Type*>& SerializableModules() const override { return _modules.SerializableModules(); }
+    const std::vector<const rt::Type*>& SerializableModules() const override {
+        return _modules.SerializableModules();
+    }
     const std::shared_ptr<ISerializer>& Serializer() const override { return _serializer; }
     void Serializer(std::shared_ptr<ISerializer> value) override { _serializer = std::move(value); }
     std::string GetHumanReadableInfo(const std::string& format) override;
@@ -88,7 +90,9 @@ public:
     const std::shared_ptr<core::SignalBus>& SignalBus() const { return _signalBus; }
     const ModuleCatalog& Modules() const { return _modules; }
     // The modules in the order they received their states at construction.
-    const std::vector<std::shared_ptr<ISharedLogicModule>>& InitializationOrder() const { return _initialized; }
+    const std::vector<std::shared_ptr<ISharedLogicModule>>& InitializationOrder() const {
+        return _initialized;
+    }
 
     // Makes `other` hand out this engine's modules, under each module class of the list, so that
     // services built from it can be given rules modules directly. The factories hold the modules

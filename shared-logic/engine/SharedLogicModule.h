@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Object.h"
 #include "platform/codec/JsonDump.h"
+#include "runtime/Object.h"
 #include "shared-logic/engine/SerializerCalls.h"
 #include "shared-logic/engine/SharedLogicModuleBase.h"
 

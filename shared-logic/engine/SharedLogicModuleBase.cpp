@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "shared-logic/base/ModuleProvider.h"
-#include "shared-logic/serialization/ISerializer.h"
 #include "shared-logic/engine/ISharedLogic.h"
+#include "shared-logic/serialization/ISerializer.h"
 
 namespace fox::shared {
 
@@ -13,7 +13,8 @@ SharedLogicModuleBase::SharedLogicModuleBase() : container_(ModuleProvider::Cons
 std::shared_ptr<rt::Object> SharedLogicModuleBase::InstantiateSharedLogicModule(core::Container& container,
                                                                                 const rt::Type& type,
                                                                                 bool instantBuildUp) {
-    if (!instantBuildUp) throw std::invalid_argument("Modules are always created with their dependencies injected");
+    if (!instantBuildUp)
+        throw std::invalid_argument("Modules are always created with their dependencies injected");
     ModuleProvider provider(type, {});
     return provider.GetObject(container);
 }
@@ -21,7 +22,8 @@ std::shared_ptr<rt::Object> SharedLogicModuleBase::InstantiateSharedLogicModule(
 ISharedLogic& SharedLogicModuleBase::SharedLogic() {
     if (!_sharedLogic) {
         if (container_) _sharedLogic = container_->Resolve<ISharedLogic>();
-        if (!_sharedLogic) throw std::logic_error("Module " + GetType().Name() + " has no rules engine in its container");
+        if (!_sharedLogic)
+            throw std::logic_error("Module " + GetType().Name() + " has no rules engine in its container");
     }
     return *_sharedLogic;
 }
@@ -30,7 +32,8 @@ IScheduledActionCaller& SharedLogicModuleBase::ScheduledActionCaller() {
     if (!_scheduledActionCaller) {
         if (container_) _scheduledActionCaller = container_->Resolve<IScheduledActionCaller>();
         if (!_scheduledActionCaller)
-            throw std::logic_error("Module " + GetType().Name() + " has no scheduled-action caller in its container");
+            throw std::logic_error("Module " + GetType().Name() +
+                                   " has no scheduled-action caller in its container");
     }
     return *_scheduledActionCaller;
 }
@@ -41,8 +44,12 @@ ISerializer& SharedLogicModuleBase::Serializer() {
     return *serializer;
 }
 
-void SharedLogicModuleBase::Log(const std::string& message) { SharedLogic().Log(message); }
+void SharedLogicModuleBase::Log(const std::string& message) {
+    SharedLogic().Log(message);
+}
 
-rt::DateTime SharedLogicModuleBase::CommandTimestamp() { return SharedLogic().CommandTimestamp(); }
+rt::DateTime SharedLogicModuleBase::CommandTimestamp() {
+    return SharedLogic().CommandTimestamp();
+}
 
 }  // namespace fox::shared

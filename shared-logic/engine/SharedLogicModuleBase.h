@@ -40,7 +40,8 @@ public:
     // create module instance of type {0}, exception: {1}") and gives null. Creation without the
     // injection (`instantBuildUp` false) is not offered: the module provider always injects, and
     // nothing asks for it; it is an std::invalid_argument.
-    static std::shared_ptr<rt::Object> InstantiateSharedLogicModule(core::Container& container, const rt::Type& type,
+    static std::shared_ptr<rt::Object> InstantiateSharedLogicModule(core::Container& container,
+                                                                    const rt::Type& type,
                                                                     bool instantBuildUp);
 
 protected:

@@ -4,7 +4,8 @@
 
 namespace fox::shared {
 
-rt::Dictionary<std::string, const rt::Type*> TypeFinder::FindPossibleSignals(std::span<const NamedClass> classes) {
+rt::Dictionary<std::string, const rt::Type*> TypeFinder::FindPossibleSignals(
+    std::span<const NamedClass> classes) {
     rt::Dictionary<std::string, const rt::Type*> table;
     for (const NamedClass& entry : classes) {
         if (entry.Type == nullptr) throw std::invalid_argument("null signal class");

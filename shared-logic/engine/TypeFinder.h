@@ -22,7 +22,8 @@ struct TypeFinder {
     // the list in order: a class whose simple name is already a key is skipped; a marked class is
     // entered under each of its command names, not under its own; any other under its simple name.
     // A command name given twice is std::logic_error.
-    static rt::Dictionary<std::string, const rt::Type*> FindPossibleSignals(std::span<const NamedClass> classes);
+    static rt::Dictionary<std::string, const rt::Type*> FindPossibleSignals(
+        std::span<const NamedClass> classes);
 };
 
 }  // namespace fox::shared

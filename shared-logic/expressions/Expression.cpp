@@ -35,9 +35,15 @@ struct Token {
     throw ExpressionSyntaxException(what + " at " + std::to_string(position));
 }
 
-bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsNameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -145,7 +151,8 @@ std::vector<Token> Tokenize(const std::string& text) {
             for (const char* op : two)
                 if (text.compare(pos, 2, op) == 0) token.Text = op;
             if (token.Text.empty()) {
-                if (std::string_view("<>!(),").find(c) == std::string_view::npos) Fail("unrecognised token", pos);
+                if (std::string_view("<>!(),").find(c) == std::string_view::npos)
+                    Fail("unrecognised token", pos);
                 token.Text = std::string(1, c);
             }
             pos += token.Text.size();
@@ -184,7 +191,8 @@ private:
         if (depth > Expression::MaxDepth) Fail("nesting too deep", position);
     }
 
-    static std::unique_ptr<ExpressionNode> Binary(NodeKind kind, std::string name, std::unique_ptr<ExpressionNode> a,
+    static std::unique_ptr<ExpressionNode> Binary(NodeKind kind, std::string name,
+                                                  std::unique_ptr<ExpressionNode> a,
                                                   std::unique_ptr<ExpressionNode> b) {
         auto node = std::make_unique<ExpressionNode>();
         node->Kind = kind;
@@ -243,17 +251,14 @@ private:
         auto node = std::make_unique<ExpressionNode>();
         switch (token.Kind) {
             case TokenKind::Number:
-            case TokenKind::String:
-                node->Value = token.Value;
-                return node;
+            case TokenKind::String: node->Value = token.Value; return node;
             case TokenKind::Operator:
                 if (token.Text != "(") Fail("unexpected " + token.Text, token.Position);
                 node = Or(depth + 1);
                 Expect(")");
                 return node;
             case TokenKind::Name:
-            case TokenKind::End:
-                break;
+            case TokenKind::End: break;
         }
         if (token.Text == "true" || token.Text == "false") {
             node->Value = token.Text == "true";
@@ -340,8 +345,7 @@ bool Compare(const std::string& op, const ExpressionValue& a, const ExpressionVa
 ExpressionValue EvaluateNode(const ExpressionNode& node, const ExpressionFunctions& functions,
                              const ExpressionVariables& variables) {
     switch (node.Kind) {
-        case NodeKind::Literal:
-            return node.Value;
+        case NodeKind::Literal: return node.Value;
         case NodeKind::Variable: {
             auto it = variables.find(node.Name);
             if (it == variables.end()) throw std::invalid_argument("Parameter was not defined: " + node.Name);
@@ -356,8 +360,7 @@ ExpressionValue EvaluateNode(const ExpressionNode& node, const ExpressionFunctio
             for (const auto& child : node.Children) arguments.emplace_back(*child, functions);
             return (*it)->Evaluate(arguments, ExpressionOptions::None);
         }
-        case NodeKind::Not:
-            return !Truth(EvaluateNode(*node.Children[0], functions, variables));
+        case NodeKind::Not: return !Truth(EvaluateNode(*node.Children[0], functions, variables));
         case NodeKind::And:
             for (const auto& child : node.Children)
                 if (!Truth(EvaluateNode(*child, functions, variables))) return false;
@@ -385,7 +388,8 @@ Expression::Expression(std::string text) : _text(std::move(text)) {
 
 Expression::~Expression() = default;
 
-ExpressionValue Expression::Evaluate(const ExpressionFunctions& functions, const ExpressionVariables& variables) const {
+ExpressionValue Expression::Evaluate(const ExpressionFunctions& functions,
+                                     const ExpressionVariables& variables) const {
     return EvaluateNode(*_root, functions, variables);
 }
 

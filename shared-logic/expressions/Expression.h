@@ -36,7 +36,8 @@ public:
     // Calls go to the first function of `functions` with the called name. std::invalid_argument for
     // a variable that `variables` lacks, an unknown function or operands of the wrong kinds; what a
     // function throws passes through.
-    ExpressionValue Evaluate(const ExpressionFunctions& functions, const ExpressionVariables& variables) const;
+    ExpressionValue Evaluate(const ExpressionFunctions& functions,
+                             const ExpressionVariables& variables) const;
 
     // Deeper nesting than this is a syntax error, so hostile texts cannot exhaust the stack.
     static constexpr int MaxDepth = 64;

@@ -37,7 +37,8 @@ void ExpressionEvaluator::FillVariables(const Expression& expression) {
     }
 }
 
-bool ExpressionEvaluator::CheckExpression(const std::string& expression, const ExpressionFunctions& functions) {
+bool ExpressionEvaluator::CheckExpression(const std::string& expression,
+                                          const ExpressionFunctions& functions) {
     ExpressionValue result;
     try {
         const Expression& parsed = Parsed(expression);
@@ -58,7 +59,8 @@ bool ExpressionEvaluator::CheckExpression(const std::string& expression, const E
     throw std::runtime_error("The expression -=" + expression + "=- gives no boolean");
 }
 
-ExpressionValue ExpressionEvaluator::UseFunc(const std::string& expression, const ExpressionFunctions& functions) {
+ExpressionValue ExpressionEvaluator::UseFunc(const std::string& expression,
+                                             const ExpressionFunctions& functions) {
     const Expression& parsed = Parsed(expression);
     for (const auto& function : functions)
         if (function) function->Variables.clear();

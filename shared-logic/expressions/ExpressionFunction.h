@@ -40,7 +40,8 @@ public:
     virtual ~ExpressionFunction() = default;
 
     virtual const std::string& Name() const = 0;
-    virtual ExpressionValue Evaluate(const std::vector<ExpressionArgument>& parameters, ExpressionOptions options) = 0;
+    virtual ExpressionValue Evaluate(const std::vector<ExpressionArgument>& parameters,
+                                     ExpressionOptions options) = 0;
 
     // The variables of the evaluation under way; the evaluator sets them before it evaluates.
     ExpressionVariables Variables;

@@ -22,13 +22,14 @@ enum class ChallengeParameterType : int32_t {
 
 template <>
 struct EnumNames<ChallengeParameterType> {
-    static constexpr std::array<std::pair<std::string_view, ChallengeParameterType>, 7> Values{{
-        {"None", ChallengeParameterType::None}, {"Map", ChallengeParameterType::Map},
-        {"Mode", ChallengeParameterType::Mode}, {"WeaponType", ChallengeParameterType::WeaponType},
-        {"AchieveType", ChallengeParameterType::AchieveType},
-        {"CurrencyType", ChallengeParameterType::CurrencyType},
-        {"HealType", ChallengeParameterType::HealType}
-    }};
+    static constexpr std::array<std::pair<std::string_view, ChallengeParameterType>, 7> Values{
+        {{"None", ChallengeParameterType::None},
+         {"Map", ChallengeParameterType::Map},
+         {"Mode", ChallengeParameterType::Mode},
+         {"WeaponType", ChallengeParameterType::WeaponType},
+         {"AchieveType", ChallengeParameterType::AchieveType},
+         {"CurrencyType", ChallengeParameterType::CurrencyType},
+         {"HealType", ChallengeParameterType::HealType}}};
 };
 
 }  // namespace fox::shared

@@ -32,16 +32,24 @@ enum class ChallengeType : int32_t {
 
 template <>
 struct EnumNames<ChallengeType> {
-    static constexpr std::array<std::pair<std::string_view, ChallengeType>, 17> Values{{
-        {"Play", ChallengeType::Play}, {"PlayOnMap", ChallengeType::PlayOnMap},
-        {"PlayMode", ChallengeType::PlayMode}, {"Win", ChallengeType::Win},
-        {"WinOnMap", ChallengeType::WinOnMap}, {"WinMode", ChallengeType::WinMode},
-        {"Kill", ChallengeType::Kill}, {"KillWeapon", ChallengeType::KillWeapon},
-        {"Achieve", ChallengeType::Achieve}, {"Earn", ChallengeType::Earn}, {"Heal", ChallengeType::Heal},
-        {"HealArmor", ChallengeType::HealArmor}, {"HealHealth", ChallengeType::HealHealth},
-        {"Ad", ChallengeType::Ad}, {"Assist", ChallengeType::Assist}, {"Grenade", ChallengeType::Grenade},
-        {"Invader", ChallengeType::Invader}
-    }};
+    static constexpr std::array<std::pair<std::string_view, ChallengeType>, 17> Values{
+        {{"Play", ChallengeType::Play},
+         {"PlayOnMap", ChallengeType::PlayOnMap},
+         {"PlayMode", ChallengeType::PlayMode},
+         {"Win", ChallengeType::Win},
+         {"WinOnMap", ChallengeType::WinOnMap},
+         {"WinMode", ChallengeType::WinMode},
+         {"Kill", ChallengeType::Kill},
+         {"KillWeapon", ChallengeType::KillWeapon},
+         {"Achieve", ChallengeType::Achieve},
+         {"Earn", ChallengeType::Earn},
+         {"Heal", ChallengeType::Heal},
+         {"HealArmor", ChallengeType::HealArmor},
+         {"HealHealth", ChallengeType::HealHealth},
+         {"Ad", ChallengeType::Ad},
+         {"Assist", ChallengeType::Assist},
+         {"Grenade", ChallengeType::Grenade},
+         {"Invader", ChallengeType::Invader}}};
 };
 
 }  // namespace fox::shared

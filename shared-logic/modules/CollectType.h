@@ -17,9 +17,8 @@ enum class CollectType : int32_t {
 
 template <>
 struct EnumNames<CollectType> {
-    static constexpr std::array<std::pair<std::string_view, CollectType>, 2> Values{{
-        {"Sum", CollectType::Sum}, {"Max", CollectType::Max}
-    }};
+    static constexpr std::array<std::pair<std::string_view, CollectType>, 2> Values{
+        {{"Sum", CollectType::Sum}, {"Max", CollectType::Max}}};
 };
 
 }  // namespace fox::shared

@@ -11,7 +11,8 @@ void Shop::ClearOfferCooldown(std::int64_t currentTimestamp) {
     });
 }
 
-void Shop::SetOfferUsed(const std::string& offerId, std::int64_t currentTimestamp, std::int64_t cooldown, bool bought) {
+void Shop::SetOfferUsed(const std::string& offerId, std::int64_t currentTimestamp, std::int64_t cooldown,
+                        bool bought) {
     Cooldowns().push_back(std::make_shared<OfferCooldown>(offerId, currentTimestamp + cooldown));
     if (bought) History().push_back(offerId);
 }

@@ -34,7 +34,8 @@ public:
     // Removes every cooldown that has ended by `currentTimestamp` (unix seconds).
     void ClearOfferCooldown(std::int64_t currentTimestamp);
     // Starts the offer's cooldown at `currentTimestamp`; a bought offer also goes into the history.
-    void SetOfferUsed(const std::string& offerId, std::int64_t currentTimestamp, std::int64_t cooldown, bool bought);
+    void SetOfferUsed(const std::string& offerId, std::int64_t currentTimestamp, std::int64_t cooldown,
+                      bool bought);
     // Removes the queued offers that have been put on the tab.
     void ClearUsedOfferFromQueue();
 

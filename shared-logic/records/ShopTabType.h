@@ -28,9 +28,20 @@ enum class ShopTabType : int32_t {
 
 template <>
 struct EnumNames<ShopTabType> {
-    static constexpr std::array<std::pair<std::string_view, ShopTabType>, 13> Values{{
-        {"Default", ShopTabType::Default}, {"Offers", ShopTabType::Offers}, {"Daily", ShopTabType::Daily}, {"Chests", ShopTabType::Chests}, {"VerticalChests", ShopTabType::VerticalChests}, {"Resources", ShopTabType::Resources}, {"Soft", ShopTabType::Soft}, {"Hard", ShopTabType::Hard}, {"Offer1", ShopTabType::Offer1}, {"Offer2", ShopTabType::Offer2}, {"Offer3", ShopTabType::Offer3}, {"Offer4", ShopTabType::Offer4}, {"Offer5", ShopTabType::Offer5}
-    }};
+    static constexpr std::array<std::pair<std::string_view, ShopTabType>, 13> Values{
+        {{"Default", ShopTabType::Default},
+         {"Offers", ShopTabType::Offers},
+         {"Daily", ShopTabType::Daily},
+         {"Chests", ShopTabType::Chests},
+         {"VerticalChests", ShopTabType::VerticalChests},
+         {"Resources", ShopTabType::Resources},
+         {"Soft", ShopTabType::Soft},
+         {"Hard", ShopTabType::Hard},
+         {"Offer1", ShopTabType::Offer1},
+         {"Offer2", ShopTabType::Offer2},
+         {"Offer3", ShopTabType::Offer3},
+         {"Offer4", ShopTabType::Offer4},
+         {"Offer5", ShopTabType::Offer5}}};
 };
 
 }  // namespace fox::shared

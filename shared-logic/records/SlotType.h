@@ -21,9 +21,13 @@ enum class SlotType : int32_t {
 
 template <>
 struct EnumNames<SlotType> {
-    static constexpr std::array<std::pair<std::string_view, SlotType>, 6> Values{{
-        {"Common", SlotType::Common}, {"Weapon", SlotType::Weapon}, {"Case", SlotType::Case}, {"Currency", SlotType::Currency}, {"Equipment", SlotType::Equipment}, {"Consumable", SlotType::Consumable}
-    }};
+    static constexpr std::array<std::pair<std::string_view, SlotType>, 6> Values{
+        {{"Common", SlotType::Common},
+         {"Weapon", SlotType::Weapon},
+         {"Case", SlotType::Case},
+         {"Currency", SlotType::Currency},
+         {"Equipment", SlotType::Equipment},
+         {"Consumable", SlotType::Consumable}}};
 };
 
 }  // namespace fox::shared

@@ -27,7 +27,8 @@ public:
     virtual std::vector<std::uint8_t> Serialize(const SerializerOps& ops, const void* value) = 0;
     virtual void Deserialize(const SerializerOps& ops, std::span<const std::uint8_t> bytes, void* value) = 0;
     // A class record of a type known at run time (registered with Serializer::RegisterType).
-    virtual std::shared_ptr<rt::Object> Deserialize(const rt::Type& type, std::span<const std::uint8_t> bytes) = 0;
+    virtual std::shared_ptr<rt::Object> Deserialize(const rt::Type& type,
+                                                    std::span<const std::uint8_t> bytes) = 0;
 };
 
 }  // namespace fox::shared

@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <tsl/ordered_set.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/codec/ByteList.h"
 #include "platform/codec/Formatter.h"
@@ -55,8 +55,7 @@ void Read(const nlohmann::json& j, T& value) {
 
 // Whole numbers of the field's type (an integral float such as 3.0 included).
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Reader<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Reader<T> {
     static void Read(const nlohmann::json& j, T& v) {
         if (j.is_number_unsigned()) {
             const auto u = j.get<std::uint64_t>();
@@ -66,9 +65,11 @@ struct Reader<T> {
             const auto s = j.get<std::int64_t>();
             if constexpr (std::is_unsigned_v<T>) {
                 if (s < 0) Fail("a number in range", j);
-                if (static_cast<std::uint64_t>(s) > std::numeric_limits<T>::max()) Fail("a number in range", j);
+                if (static_cast<std::uint64_t>(s) > std::numeric_limits<T>::max())
+                    Fail("a number in range", j);
             } else {
-                if (s < std::numeric_limits<T>::min() || s > std::numeric_limits<T>::max()) Fail("a number in range", j);
+                if (s < std::numeric_limits<T>::min() || s > std::numeric_limits<T>::max())
+                    Fail("a number in range", j);
             }
             v = static_cast<T>(s);
         } else if (j.is_number_float()) {
@@ -93,7 +94,7 @@ struct Reader<bool> {
 
 // Numbers, or the texts the dumps give non-finite values.
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct Reader<T> {
     static void Read(const nlohmann::json& j, T& v) {
         if (j.is_number()) {
@@ -116,7 +117,7 @@ struct Reader<T> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Reader<E> {
     static void Read(const nlohmann::json& j, E& v) {
         std::underlying_type_t<E> u{};
@@ -164,15 +165,21 @@ void ReadText(const nlohmann::json& j, T& v, const char* what, Parse parse) {
 
 template <>
 struct Reader<rt::Guid> {
-    static void Read(const nlohmann::json& j, rt::Guid& v) { ReadText(j, v, "GUID text", rt::Guid::TryParse); }
+    static void Read(const nlohmann::json& j, rt::Guid& v) {
+        ReadText(j, v, "GUID text", rt::Guid::TryParse);
+    }
 };
 template <>
 struct Reader<rt::DateTime> {
-    static void Read(const nlohmann::json& j, rt::DateTime& v) { ReadText(j, v, "date text", rt::DateTime::TryParse); }
+    static void Read(const nlohmann::json& j, rt::DateTime& v) {
+        ReadText(j, v, "date text", rt::DateTime::TryParse);
+    }
 };
 template <>
 struct Reader<rt::TimeSpan> {
-    static void Read(const nlohmann::json& j, rt::TimeSpan& v) { ReadText(j, v, "time span text", rt::TimeSpan::TryParse); }
+    static void Read(const nlohmann::json& j, rt::TimeSpan& v) {
+        ReadText(j, v, "time span text", rt::TimeSpan::TryParse);
+    }
 };
 template <>
 struct Reader<rt::Decimal> {
@@ -218,7 +225,7 @@ void ReadRecord(const nlohmann::json& j, R& record);
 
 // Struct records by value (null is an error, as on the wire).
 template <class R>
-    requires platform::codec::DeclaredRecord<R>
+requires platform::codec::DeclaredRecord<R>
 struct Reader<R> {
     static void Read(const nlohmann::json& j, R& v) { ReadRecord(j, v); }
 };
@@ -231,7 +238,8 @@ UnionCaseReader FindUnionCase(const rt::Type& unionType, std::string_view caseNa
 
 template <class U, class C>
 void RegisterUnionCase() {
-    static_assert(std::is_base_of_v<U, C> && platform::codec::DeclaredRecord<C>, "a union case is a record deriving from the union");
+    static_assert(std::is_base_of_v<U, C> && platform::codec::DeclaredRecord<C>,
+                  "a union case is a record deriving from the union");
     RegisterUnionCase(rt::TypeOf<U>(), rt::TypeOf<C>().FullName(), [](const nlohmann::json& j, void* out) {
         auto record = std::make_shared<C>();
         ReadRecord(j, *record);
@@ -253,7 +261,8 @@ struct Reader<std::shared_ptr<R>> {
             const std::string& name = type->template get_ref<const std::string&>();
             UnionCaseReader read = FindUnionCase(rt::TypeOf<R>(), name);
             if (read == nullptr)
-                throw SerializationException("JSON: " + name + " is not a known case of " + rt::TypeOf<R>().FullName());
+                throw SerializationException("JSON: " + name + " is not a known case of " +
+                                             rt::TypeOf<R>().FullName());
             read(j, &v);
         } else {
             static_assert(platform::codec::DeclaredRecord<R>, "a held value is a record or a union");
@@ -281,8 +290,7 @@ void ReadSequence(const nlohmann::json& j, C& items) {
 }
 
 template <class E, class A>
-    requires(!std::is_same_v<E, std::uint8_t>)
-struct Reader<std::vector<E, A>> {
+requires(!std::is_same_v<E, std::uint8_t>) struct Reader<std::vector<E, A>> {
     static void Read(const nlohmann::json& j, std::vector<E, A>& v) { ReadSequence(j, v); }
 };
 template <class E, class A>
@@ -315,7 +323,8 @@ K KeyFromName(const std::string& name) {
         return K(name);
     } else if constexpr (std::is_integral_v<K> || std::is_enum_v<K> || std::is_floating_point_v<K>) {
         nlohmann::json number = nlohmann::json::parse(name, nullptr, false);
-        if (number.is_discarded() || !number.is_number()) throw SerializationException("JSON: map key is not a number: " + name);
+        if (number.is_discarded() || !number.is_number())
+            throw SerializationException("JSON: map key is not a number: " + name);
         K key{};
         Reader<K>::Read(number, key);
         return key;

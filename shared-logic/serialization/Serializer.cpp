@@ -48,7 +48,8 @@ nlohmann::json ParseJson(std::span<const std::uint8_t> bytes) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     // The callback sees every nesting level before the parser descends further.
     nlohmann::json::parser_callback_t bound = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxJsonDepth) throw SerializationException("JSON: nesting deeper than " + std::to_string(kMaxJsonDepth));
+        if (depth > kMaxJsonDepth)
+            throw SerializationException("JSON: nesting deeper than " + std::to_string(kMaxJsonDepth));
         return true;
     };
     try {
@@ -90,8 +91,12 @@ void Serializer::SetImplementation(std::shared_ptr<ISerializer> implementation) 
     s.implementation = std::move(implementation);
 }
 
-void Serializer::SetBinaryMode() { SetImplementation(std::make_shared<BinaryMessagePackSerializer>()); }
-void Serializer::SetTextMode() { SetImplementation(std::make_shared<TextNewtonsoftJsonSerializer>()); }
+void Serializer::SetBinaryMode() {
+    SetImplementation(std::make_shared<BinaryMessagePackSerializer>());
+}
+void Serializer::SetTextMode() {
+    SetImplementation(std::make_shared<TextNewtonsoftJsonSerializer>());
+}
 
 void Serializer::RegisterType(const rt::Type& type, const SerializerOps& ops, ReadByType read) {
     State& s = Shared();
@@ -106,13 +111,15 @@ std::shared_ptr<rt::Object> Serializer::ReadRegistered(const rt::Type& type, boo
         State& s = Shared();
         std::lock_guard lock(s.mutex);
         auto it = s.types.find(&type);
-        if (it == s.types.end()) throw SerializationException("Serializer: type not registered: " + type.FullName());
+        if (it == s.types.end())
+            throw SerializationException("Serializer: type not registered: " + type.FullName());
         registration = it->second;
     }
     return registration.read(*registration.ops, text, bytes);
 }
 
-std::vector<std::uint8_t> BinaryMessagePackSerializer::Serialize(const SerializerOps& ops, const void* value) {
+std::vector<std::uint8_t> BinaryMessagePackSerializer::Serialize(const SerializerOps& ops,
+                                                                 const void* value) {
     return ops.binary_write(value);
 }
 void BinaryMessagePackSerializer::Deserialize(const SerializerOps& ops, std::span<const std::uint8_t> bytes,
@@ -124,7 +131,8 @@ std::shared_ptr<rt::Object> BinaryMessagePackSerializer::Deserialize(const rt::T
     return Serializer::ReadRegistered(type, false, bytes);
 }
 
-std::vector<std::uint8_t> TextNewtonsoftJsonSerializer::Serialize(const SerializerOps& ops, const void* value) {
+std::vector<std::uint8_t> TextNewtonsoftJsonSerializer::Serialize(const SerializerOps& ops,
+                                                                  const void* value) {
     return ops.text_write(value);
 }
 void TextNewtonsoftJsonSerializer::Deserialize(const SerializerOps& ops, std::span<const std::uint8_t> bytes,

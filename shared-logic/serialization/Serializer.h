@@ -34,7 +34,8 @@ public:
         return value;
     }
     // A class record whose type is known only at run time; the type must have been registered.
-    static std::shared_ptr<rt::Object> Deserialize(const rt::Type& type, std::span<const std::uint8_t> bytes) {
+    static std::shared_ptr<rt::Object> Deserialize(const rt::Type& type,
+                                                   std::span<const std::uint8_t> bytes) {
         return Implementation()->Deserialize(type, bytes);
     }
 
@@ -42,12 +43,12 @@ public:
     template <class T>
     static void RegisterType() {
         static_assert(platform::codec::ClassRecord<T>, "run-time typed reading is for class records");
-        RegisterType(rt::TypeOf<T>(), SerializerOpsOf<T>(), [](const SerializerOps& ops, bool text,
-                                                                std::span<const std::uint8_t> bytes) {
-            std::shared_ptr<T> value;
-            (text ? ops.text_read : ops.binary_read)(bytes, &value);
-            return std::shared_ptr<rt::Object>(std::move(value));
-        });
+        RegisterType(rt::TypeOf<T>(), SerializerOpsOf<T>(),
+                     [](const SerializerOps& ops, bool text, std::span<const std::uint8_t> bytes) {
+                         std::shared_ptr<T> value;
+                         (text ? ops.text_read : ops.binary_read)(bytes, &value);
+                         return std::shared_ptr<rt::Object>(std::move(value));
+                     });
     }
 
     // Makes a union case readable in text mode, where a union value is found by its case's type name.

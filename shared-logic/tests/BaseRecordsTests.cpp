@@ -17,9 +17,11 @@ using Bytes = std::vector<uint8_t>;
 using platform::MessagePackSerializer;
 
 TEST(BaseRecordsTest, NewRecordsOnTheWire) {
-    EXPECT_EQ(MessagePackSerializer::Serialize(std::make_shared<CommandBatch>()), (Bytes{0x95, 0x90, 0, 0, 0, 0xc2}));
+    EXPECT_EQ(MessagePackSerializer::Serialize(std::make_shared<CommandBatch>()),
+              (Bytes{0x95, 0x90, 0, 0, 0, 0xc2}));
     EXPECT_EQ(MessagePackSerializer::Serialize(std::make_shared<Command>()), (Bytes{0x93, 0, 0, 0xc0}));
-    EXPECT_EQ(MessagePackSerializer::Serialize(std::make_shared<CompositeModuleState>()), (Bytes{0x91, 0x80}));
+    EXPECT_EQ(MessagePackSerializer::Serialize(std::make_shared<CompositeModuleState>()),
+              (Bytes{0x91, 0x80}));
     EXPECT_EQ(MessagePackSerializer::Serialize(std::make_shared<EmptyState>()), (Bytes{0x90}));
     EXPECT_EQ(MessagePackSerializer::Serialize(std::shared_ptr<CommandBatch>()), (Bytes{0xc0}));
 }

@@ -27,8 +27,17 @@ TEST(CorvidMathfTest, RoundingHalfToEven) {
         float in;
         float out;
     };
-    for (const Case c : {Case{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0}, {1.5f, 2}, {2.4f, 2},
-                         {2.6f, 3}, {-2.6f, -3}, {0.49999997f, 0}, {-0.49999997f, 0}}) {
+    for (const Case c : {Case{2.5f, 2},
+                         {3.5f, 4},
+                         {-2.5f, -2},
+                         {-3.5f, -4},
+                         {0.5f, 0},
+                         {1.5f, 2},
+                         {2.4f, 2},
+                         {2.6f, 3},
+                         {-2.6f, -3},
+                         {0.49999997f, 0},
+                         {-0.49999997f, 0}}) {
         EXPECT_EQ(M::Round(c.in), c.out) << c.in;
         EXPECT_EQ(M::RoundToInt(c.in), static_cast<int32_t>(c.out)) << c.in;
     }

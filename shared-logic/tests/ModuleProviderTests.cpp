@@ -74,8 +74,9 @@ TEST(ModuleProviderTest, ContainerIsSetBeforeTheConstructorAndTheInstanceIsKept)
 
 TEST(ModuleProviderTest, ThroughTheContainer) {
     auto container = std::make_shared<core::Container>();
-    container->RegisterTypeProvider(rt::TypeOf<ProbeModule>(),
-                                    std::make_shared<ModuleProvider>(rt::TypeOf<ProbeModule>(), ModuleProvider::DataMap{}));
+    container->RegisterTypeProvider(
+        rt::TypeOf<ProbeModule>(),
+        std::make_shared<ModuleProvider>(rt::TypeOf<ProbeModule>(), ModuleProvider::DataMap{}));
     auto first = container->Resolve<ProbeModule>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ContainerInConstructor, container.get());
@@ -98,7 +99,8 @@ TEST(ModuleProviderTest, FailingConstructorIsLoggedAndGivesNull) {
     core::ConsoleLog::SetSink(nullptr);
     const auto errors = sink->Lines(core::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Can't create module instance of type Tests.ModuleProvider.FailingModule, exception: no state");
+    EXPECT_EQ(errors[0],
+              "Can't create module instance of type Tests.ModuleProvider.FailingModule, exception: no state");
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ TEST(ProportionValueTest, FloatWeightedChoice) {
     EXPECT_EQ(ProportionValue::ChooseByPredefinedRandom(weights, w, 1.0f), 0);  // no hit: the empty value
     EXPECT_EQ(ProportionValue::ChooseByPredefinedRandom(weights, w, rt::Decimal::Parse("0.5")), 3);
 
-    const std::vector<ProportionValueOf<std::string>> pairs{ProportionValue::Create(0.0f, std::string("never")),
-                                                            ProportionValue::Create(1.0f, std::string("a")),
-                                                            ProportionValue::Create(1.0f, std::string("b"))};
+    const std::vector<ProportionValueOf<std::string>> pairs{
+        ProportionValue::Create(0.0f, std::string("never")), ProportionValue::Create(1.0f, std::string("a")),
+        ProportionValue::Create(1.0f, std::string("b"))};
     EXPECT_EQ(ProportionValue::ChooseByPredefinedRandom(pairs, 0.0f), "a");
     EXPECT_EQ(ProportionValue::ChooseByPredefinedRandom(pairs, 0.75f), "b");
     EXPECT_EQ(pairs[1].Clone().Value, "a");

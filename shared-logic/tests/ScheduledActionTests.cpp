@@ -78,7 +78,8 @@ TEST(ScheduledActionTest, ArgumentsArriveInSchedulingOrder) {
     gained.Schedule("CURRENCY_HARD", -2);
     gained.Schedule("EXPERIENCE", 7);
     caller.Deliver();
-    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"CURRENCY_SOFT", 5}, {"CURRENCY_HARD", -2}, {"EXPERIENCE", 7}}));
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{
+                       {"CURRENCY_SOFT", 5}, {"CURRENCY_HARD", -2}, {"EXPERIENCE", 7}}));
 }
 
 TEST(ScheduledActionTest, AFailingSubscriberDropsTheRestAndPropagates) {

@@ -10,7 +10,8 @@ class CommandLogException : public std::runtime_error {
 public:
     enum class ExceptionType { WrongCRC = 0 };
 
-    CommandLogException(ExceptionType type, const std::string& message) : std::runtime_error(message), Type(type) {}
+    CommandLogException(ExceptionType type, const std::string& message)
+        : std::runtime_error(message), Type(type) {}
 
     ExceptionType Type;
 };

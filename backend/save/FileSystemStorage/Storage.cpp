@@ -15,11 +15,11 @@
 #include "backend/save/FileSystemStorage/CommandLogException.h"
 #include "backend/save/FileSystemStorage/ConsoleLog.h"
 #include "backend/save/FileSystemStorage/DefaultSettingsStore.h"
+#include "backend/utils/Crc32.h"
 #include "core/di/ContainerHolder.h"
 #include "engine/app/Application.h"
 #include "engine/settings/AtomicFile.h"
 #include "platform/codec/MessagePackSerializer.h"
-#include "backend/utils/Crc32.h"
 #include "shared-logic/base/CommandBatch.h"
 
 namespace fox::backend::SaveSystem::FileSystemStorage {
@@ -44,7 +44,9 @@ std::uint32_t Crc(std::span<const std::uint8_t> bytes) {
     return Crc32::Compute(Crc32::DefaultPolynomial, Crc32::DefaultSeed, bytes);
 }
 
-std::runtime_error Errno(const std::string& what) { return std::runtime_error(what + ": " + std::strerror(errno)); }
+std::runtime_error Errno(const std::string& what) {
+    return std::runtime_error(what + ": " + std::strerror(errno));
+}
 
 // Closes the descriptor when the scope ends.
 struct Fd {
@@ -66,7 +68,8 @@ Storage::Storage(std::string savePath) : _savePath(std::move(savePath)) {
     EnsureCollaborators();
 }
 
-Storage::Storage(std::string savePath, std::shared_ptr<ILog> log, std::shared_ptr<ISettingsStore> settingsStore)
+Storage::Storage(std::string savePath, std::shared_ptr<ILog> log,
+                 std::shared_ptr<ISettingsStore> settingsStore)
     : _log(std::move(log)), _settingsStore(std::move(settingsStore)), _savePath(std::move(savePath)) {
     EnsureCollaborators();
 }
@@ -84,9 +87,13 @@ std::shared_ptr<Storage> Storage::MakeDefaultStorage() {
     return std::make_shared<Storage>(engine::Application::Current().persistentDataPath());
 }
 
-void Storage::BeginTransaction() { _log->Log("FileSystemStorage.Storage doesn't support transactions"); }
+void Storage::BeginTransaction() {
+    _log->Log("FileSystemStorage.Storage doesn't support transactions");
+}
 
-void Storage::Commit() { _log->Log("FileSystemStorage.Storage doesn't support transactions"); }
+void Storage::Commit() {
+    _log->Log("FileSystemStorage.Storage doesn't support transactions");
+}
 
 void Storage::CutUnfinishedRecord(int fd) {
     struct stat st {};
@@ -121,7 +128,8 @@ void Storage::AddCommand(const Command& command) {
 
         rt::Bytes record(4);
         const std::size_t length = platform::LZ4MessagePackSerializer::Serialize(record, batch);
-        if (length > static_cast<std::size_t>(INT32_MAX) - kFrameBytes) throw std::length_error("command too large");
+        if (length > static_cast<std::size_t>(INT32_MAX) - kFrameBytes)
+            throw std::length_error("command too large");
         const std::uint32_t n = static_cast<std::uint32_t>(length);
         for (int i = 0; i < 4; ++i) record[i] = static_cast<std::uint8_t>(n >> (8 * i));
         WriteU32(record, Crc(std::span<const std::uint8_t>(record).subspan(4, length)));
@@ -146,7 +154,8 @@ void Storage::AddCommand(const Command& command) {
             }
             written += static_cast<std::size_t>(r);
         }
-        _log->ServerLogInfo(kTag, "CommandProcessor: Added " + std::to_string(record.size()) + " bytes to log");
+        _log->ServerLogInfo(kTag,
+                            "CommandProcessor: Added " + std::to_string(record.size()) + " bytes to log");
     } catch (const std::exception& e) {
         _log->ServerLogError(kTag, "CommandProcessor: Can't append commands to binary log " + path +
                                        " exception: " + e.what() + " ");
@@ -155,7 +164,8 @@ void Storage::AddCommand(const Command& command) {
     }
 }
 
-void Storage::ReadLog(const std::function<bool(const shared::CommandBatch* batch, std::int64_t recordBytes)>& onRecord) {
+void Storage::ReadLog(
+    const std::function<bool(const shared::CommandBatch* batch, std::int64_t recordBytes)>& onRecord) {
     const std::string path = DiskLogPath();
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
@@ -216,8 +226,9 @@ std::vector<Command> Storage::ReadAllCommandsFromDisk() {
     } catch (const CommandLogException&) {
         OnBrokenLog();
     } catch (const std::exception& e) {
-        _log->ServerLogError(kTag, std::string("CommandProcessor: Can't restore serialized SL commands from disk. ") +
-                                       e.what());
+        _log->ServerLogError(
+            kTag,
+            std::string("CommandProcessor: Can't restore serialized SL commands from disk. ") + e.what());
     }
     return commands;
 }
@@ -233,12 +244,15 @@ void Storage::OnBrokenLog() {
 std::vector<Command> Storage::GetCommands(std::int32_t serialFrom, std::int32_t serialTo) {
     std::vector<Command> result;
     for (auto& command : ReadAllCommandsFromDisk()) {
-        if (command.SerialNumber >= serialFrom && command.SerialNumber <= serialTo) result.push_back(std::move(command));
+        if (command.SerialNumber >= serialFrom && command.SerialNumber <= serialTo)
+            result.push_back(std::move(command));
     }
     return result;
 }
 
-bool Storage::IsHaveAnyCommands() { return FileSize(DiskLogPath()) > 0; }
+bool Storage::IsHaveAnyCommands() {
+    return FileSize(DiskLogPath()) > 0;
+}
 
 std::int32_t Storage::FirstCommandSerial() {
     const auto commands = ReadAllCommandsFromDisk();
@@ -278,8 +292,9 @@ std::int32_t Storage::RemoveCommandsRange(std::int32_t serialFrom, std::int32_t 
     } catch (const CommandLogException&) {
         OnBrokenLog();
     } catch (const std::exception& e) {
-        _log->ServerLogError(kTag, std::string("CommandProcessor: Can't restore serialized SL commands from disk. ") +
-                                       e.what());
+        _log->ServerLogError(
+            kTag,
+            std::string("CommandProcessor: Can't restore serialized SL commands from disk. ") + e.what());
     }
     return result;
 }
@@ -298,7 +313,7 @@ void Storage::RemoveFirstNBytesFromFile(const std::string& path, std::int64_t n)
 }
 
 Storage::ProfileRead Storage::ReadProfileFile(const std::string& path, std::string_view crcKey,
-                                             rt::Nullable<rt::Bytes>& out) {
+                                              rt::Nullable<rt::Bytes>& out) {
     std::string content;
     std::string error;
     const auto status = engine::AtomicFile::Read(path, kMaxProfileBytes, content, &error);
@@ -314,23 +329,24 @@ Storage::ProfileRead Storage::ReadProfileFile(const std::string& path, std::stri
 rt::Nullable<rt::Bytes> Storage::UserProfile() {
     rt::Nullable<rt::Bytes> data;
     switch (ReadProfileFile(SavePath(), SaveCrcKey, data)) {
-        case ProfileRead::Ok:
-            return data;
-        case ProfileRead::Missing:
-            break;
+        case ProfileRead::Ok: return data;
+        case ProfileRead::Missing: break;
         case ProfileRead::Unreadable:
-            _log->ServerLogError(kTag, "FileSystemStorage.Storage: can't read UserProfile bytes from file, returning null");
+            _log->ServerLogError(
+                kTag, "FileSystemStorage.Storage: can't read UserProfile bytes from file, returning null");
             RemoveProfileFiles();
             break;
         case ProfileRead::WrongCrc:
-            _log->ServerLogError(kTag, "FileSystemStorage.Storage: file with UserProfile has wrong CRC, returning null!");
+            _log->ServerLogError(
+                kTag, "FileSystemStorage.Storage: file with UserProfile has wrong CRC, returning null!");
             RemoveProfileFiles();
             break;
     }
     // The profile before the last write, checked against the checksum it was written with.
     rt::Nullable<rt::Bytes> previous;
     if (ReadProfileFile(SavePathBak(), SaveBakCrcKey, previous) == ProfileRead::Ok) {
-        _log->ServerLogInfo(kTag, "FileSystemStorage.Storage: UserProfile read from its backup " + SavePathBak());
+        _log->ServerLogInfo(kTag,
+                            "FileSystemStorage.Storage: UserProfile read from its backup " + SavePathBak());
         return previous;
     }
     return nullptr;
@@ -364,13 +380,16 @@ void Storage::SaveSerializedStateOnDisk(const rt::Bytes& data) {
     _settingsStore->SetInt(SaveCrcKey, static_cast<std::int32_t>(Crc(data)));
 }
 
-bool Storage::IsStorageEmpty() { return !FileExists(SavePath()) && !FileExists(SavePathBak()); }
+bool Storage::IsStorageEmpty() {
+    return !FileExists(SavePath()) && !FileExists(SavePathBak());
+}
 
 void Storage::SetString(std::string_view key, const rt::Nullable<std::string>& val) {
     _settingsStore->SetString(key, val.ValueOr(std::string()));
 }
 
-rt::Nullable<std::string> Storage::GetString(std::string_view key, const rt::Nullable<std::string>& defaultValue) {
+rt::Nullable<std::string> Storage::GetString(std::string_view key,
+                                             const rt::Nullable<std::string>& defaultValue) {
     return _settingsStore->GetString(key, defaultValue.ValueOr(std::string()));
 }
 
@@ -379,13 +398,16 @@ void Storage::RemoveProfileFiles() {
     TryDeleteFile(JsonSavePath());
 }
 
-void Storage::TryDeleteFile(const std::string& path) { ::unlink(path.c_str()); }
+void Storage::TryDeleteFile(const std::string& path) {
+    ::unlink(path.c_str());
+}
 
 std::int64_t Storage::FileSize(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return 0;
-        _log->ServerLogError(kTag, "Can't get file size from " + path + " exception: " + std::strerror(errno) + " ");
+        _log->ServerLogError(
+            kTag, "Can't get file size from " + path + " exception: " + std::strerror(errno) + " ");
         return 0;
     }
     return st.st_size;

@@ -58,7 +58,8 @@ public:
     // True when neither the profile nor its backup exists.
     bool IsStorageEmpty() override;
     void SetString(std::string_view key, const rt::Nullable<std::string>& val) override;
-    rt::Nullable<std::string> GetString(std::string_view key, const rt::Nullable<std::string>& defaultValue) override;
+    rt::Nullable<std::string> GetString(std::string_view key,
+                                        const rt::Nullable<std::string>& defaultValue) override;
     bool IsUserProfileCorrupted() override { return false; }
     bool IsStringCorrupted(std::string_view) override { return false; }
     void Dispose() override {}
@@ -67,13 +68,15 @@ private:
     // Calls onRecord for each record in the read window, in file order, with its batch and its size in
     // the file, until it returns false. Throws CommandLogException for a record that fails its check and
     // std::runtime_error for one that cannot be read.
-    void ReadLog(const std::function<bool(const shared::CommandBatch* batch, std::int64_t recordBytes)>& onRecord);
+    void ReadLog(
+        const std::function<bool(const shared::CommandBatch* batch, std::int64_t recordBytes)>& onRecord);
     std::vector<Command> ReadAllCommandsFromDisk();
     // What to do when a log record fails its check: the log is cut before that record, so the
     // records before it, which passed, stay; the profile and its backup stay too.
     void OnBrokenLog();
     enum class ProfileRead { Ok, Missing, Unreadable, WrongCrc };
-    ProfileRead ReadProfileFile(const std::string& path, std::string_view crcKey, rt::Nullable<rt::Bytes>& out);
+    ProfileRead ReadProfileFile(const std::string& path, std::string_view crcKey,
+                                rt::Nullable<rt::Bytes>& out);
     void SaveSerializedStateOnDisk(const rt::Bytes& data);
     void RemoveFirstNBytesFromFile(const std::string& path, std::int64_t n);
     // The profile files without the backup, which may still hold a good older profile.

@@ -21,8 +21,9 @@ struct Command {
     std::int64_t Timestamp = 0;
 
     static Command FromCommand(const SaveSystem::Command& command) {
-        return {command.SerialNumber, command.SerializedCommandData, command.SharedLogicCrc,
-                command.DefinitionsVersion, command.Hash, command.Timestamp};
+        return {command.SerialNumber,   command.SerializedCommandData,
+                command.SharedLogicCrc, command.DefinitionsVersion,
+                command.Hash,           command.Timestamp};
     }
     SaveSystem::Command ToCommand() const {
         return {SerialNumber, SerializedCommandData, SharedLogicCrc, DefinitionsVersion, Hash, Timestamp};

@@ -44,7 +44,8 @@ rt::Bytes BlobOf(const SQLite::Column& column) {
 template <class Row>
 int DeleteRange(SQLite::Database& db, std::int32_t from, std::int32_t to) {
     if (Row::PrimaryKey == nullptr) {
-        throw SQLite::Exception(std::string("DeleteRange: Cannot delete ") + Row::TableName + ": it has no PK");
+        throw SQLite::Exception(std::string("DeleteRange: Cannot delete ") + Row::TableName +
+                                ": it has no PK");
     }
     std::string sql = std::string("delete from \"") + Row::TableName + "\" where \"" + Row::PrimaryKey +
                       "\" >= ? and \"" + Row::PrimaryKey + "\" <= ?";
@@ -130,7 +131,8 @@ void Storage::CreateTables() {
         "\"Hash\" integer, \"Timestamp\" bigint)");
     db.exec("create unique index if not exists \"Command_SerialNumber\" on \"Command\"(\"SerialNumber\")");
     db.exec("create table if not exists \"UserProfile\"(\"Id\" integer primary key not null, \"Data\" blob)");
-    db.exec("create table if not exists \"StringPair\"(\"Key\" varchar primary key not null, \"Value\" varchar)");
+    db.exec(
+        "create table if not exists \"StringPair\"(\"Key\" varchar primary key not null, \"Value\" varchar)");
     db.exec("create unique index if not exists \"StringPair_Key\" on \"StringPair\"(\"Key\")");
 }
 
@@ -202,10 +204,11 @@ void Storage::AddCommand(const SaveSystem::Command& command) {
 }
 
 std::vector<SaveSystem::Command> Storage::GetCommands(std::int32_t serialFrom, std::int32_t serialTo) {
-    SQLite::Statement query(Db(),
-                            "select \"SerialNumber\", \"SerializedCommandData\", \"SharedLogicCrc\", "
-                            "\"DefinitionsVersion\", \"Hash\", \"Timestamp\" from \"Command\" "
-                            "where \"SerialNumber\" >= ? and \"SerialNumber\" <= ? order by \"SerialNumber\"");
+    SQLite::Statement query(
+        Db(),
+        "select \"SerialNumber\", \"SerializedCommandData\", \"SharedLogicCrc\", "
+        "\"DefinitionsVersion\", \"Hash\", \"Timestamp\" from \"Command\" "
+        "where \"SerialNumber\" >= ? and \"SerialNumber\" <= ? order by \"SerialNumber\"");
     query.bind(1, serialFrom);
     query.bind(2, serialTo);
     std::vector<SaveSystem::Command> commands;
@@ -273,7 +276,8 @@ void Storage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
     if (value.IsNull()) return;
     try {
         rt::Nullable<rt::Bytes> signedData = _signer->AddSignature(*value);
-        SQLite::Statement statement(Db(), "insert or replace into \"UserProfile\"(\"Id\", \"Data\") values (?, ?)");
+        SQLite::Statement statement(Db(),
+                                    "insert or replace into \"UserProfile\"(\"Id\", \"Data\") values (?, ?)");
         statement.bind(1, 1);
         BindBlob(statement, 2, signedData);
         statement.exec();
@@ -282,7 +286,9 @@ void Storage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
     }
 }
 
-bool Storage::IsStorageEmpty() { return UserProfile().IsNull(); }
+bool Storage::IsStorageEmpty() {
+    return UserProfile().IsNull();
+}
 
 bool Storage::IsUserProfileCorrupted() {
     try {
@@ -305,7 +311,8 @@ void Storage::SetString(std::string_view key, const rt::Nullable<std::string>& v
     try {
         if (GetString(key, std::string()) == val) return;
         const rt::Nullable<std::string> signedValue = _signer->SignString(val);
-        SQLite::Statement statement(Db(), "insert or replace into \"StringPair\"(\"Key\", \"Value\") values (?, ?)");
+        SQLite::Statement statement(
+            Db(), "insert or replace into \"StringPair\"(\"Key\", \"Value\") values (?, ?)");
         statement.bind(1, std::string(key));
         if (signedValue.IsNull()) {
             statement.bind(2);
@@ -318,7 +325,8 @@ void Storage::SetString(std::string_view key, const rt::Nullable<std::string>& v
     }
 }
 
-rt::Nullable<std::string> Storage::GetString(std::string_view key, const rt::Nullable<std::string>& defaultValue) {
+rt::Nullable<std::string> Storage::GetString(std::string_view key,
+                                             const rt::Nullable<std::string>& defaultValue) {
     try {
         const rt::Nullable<std::string> stored = ReadStringValue(key);
         if (stored.IsNull()) return defaultValue;
@@ -342,6 +350,8 @@ bool Storage::IsStringCorrupted(std::string_view key) {
     }
 }
 
-void Storage::Dispose() { _db.reset(); }
+void Storage::Dispose() {
+    _db.reset();
+}
 
 }  // namespace fox::backend::SaveSystem::SQLiteStorage

@@ -52,7 +52,8 @@ public:
     void SetUserProfile(const rt::Nullable<rt::Bytes>& value) override;
     bool IsStorageEmpty() override;
     void SetString(std::string_view key, const rt::Nullable<std::string>& val) override;
-    rt::Nullable<std::string> GetString(std::string_view key, const rt::Nullable<std::string>& defaultValue) override;
+    rt::Nullable<std::string> GetString(std::string_view key,
+                                        const rt::Nullable<std::string>& defaultValue) override;
     bool IsUserProfileCorrupted() override;
     bool IsStringCorrupted(std::string_view key) override;
     void Dispose() override;

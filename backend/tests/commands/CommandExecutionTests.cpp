@@ -190,11 +190,13 @@ TEST_F(CommandProcessorTest, ACriticalErrorNamesThePlayerOnlyAsTheLogDoes) {
     UseQueue();
     Start();
     logic->OnApply = [&](const FakeSharedLogic::Applied&) {
-        throw std::runtime_error("state of 0f8fad5b-d9cb-469f-a165-70867728950e, UserId \"W62PD8vZn0ahZXCGdyiVDg==\"");
+        throw std::runtime_error(
+            "state of 0f8fad5b-d9cb-469f-a165-70867728950e, UserId \"W62PD8vZn0ahZXCGdyiVDg==\"");
     };
     EXPECT_THROW(Execute(1), std::runtime_error);
     ASSERT_EQ(criticalErrors.size(), 1u);
-    EXPECT_EQ(criticalErrors[0], "CRITICAL EXCEPTION IN SHARED LOGIC: \nstate of 0f8fad5b, UserId \"0f8fad5b\"\n");
+    EXPECT_EQ(criticalErrors[0],
+              "CRITICAL EXCEPTION IN SHARED LOGIC: \nstate of 0f8fad5b, UserId \"0f8fad5b\"\n");
     EXPECT_FALSE(serverLog.Contains("d9cb-469f"));
 }
 

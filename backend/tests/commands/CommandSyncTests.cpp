@@ -227,7 +227,9 @@ TEST_F(CommandProcessorTest, AGroupWhoseCommitFailsStaysBufferedAndIsWrittenWith
     EXPECT_TRUE(storage->commands.empty());
     EXPECT_EQ(BufferSerials(), (Serials{1}));
     ASSERT_EQ(criticalErrors.size(), 1u);
-    EXPECT_EQ(criticalErrors[0].rfind("Something went really wrong during operating with storage: disk I/O error", 0), 0u);
+    EXPECT_EQ(criticalErrors[0].rfind(
+                  "Something went really wrong during operating with storage: disk I/O error", 0),
+              0u);
 
     storage->failCommit = false;
     Execute(2);

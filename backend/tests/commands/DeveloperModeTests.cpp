@@ -32,7 +32,8 @@ struct DeveloperModeOff {
     ~DeveloperModeOff() { DeveloperMode::SetEnabled(false); }
 };
 
-std::shared_ptr<S::SignalsRouterModule_ProcessSignal> Routed(std::shared_ptr<shared::ISharedLogicSignal> signal) {
+std::shared_ptr<S::SignalsRouterModule_ProcessSignal> Routed(
+    std::shared_ptr<shared::ISharedLogicSignal> signal) {
     auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
     record->signal = std::move(signal);
     return record;
@@ -53,26 +54,36 @@ std::vector<EntryCase> EntryCases() {
          }},
         {"Process unlock all", "UnlockAllSharedLogicSignal",
          [](CommandProcessor&) {
-             CommandProcessor::Process<rt::Object>(Routed(std::make_shared<shared::UnlockAllSharedLogicSignal>()));
+             CommandProcessor::Process<rt::Object>(
+                 Routed(std::make_shared<shared::UnlockAllSharedLogicSignal>()));
          }},
         {"Process case timer", "ConsoleCaseRewardSetTimerSignal",
          [](CommandProcessor&) {
-             CommandProcessor::Process<rt::Object>(Routed(std::make_shared<shared::ConsoleCaseRewardSetTimerSignal>(5)));
+             CommandProcessor::Process<rt::Object>(
+                 Routed(std::make_shared<shared::ConsoleCaseRewardSetTimerSignal>(5)));
          }},
         {"bytes of an offer override", "ForceShowOfferSignals",
          [](CommandProcessor& processor) {
-             processor.ExecuteCommand(Facade::Pack(Facade::SignalsRouterModule::ProcessSignalCode,
-                                                   Routed(std::make_shared<shared::ForceShowOfferSignals>(
-                                                       std::string("starter")))));
+             processor.ExecuteCommand(Facade::Pack(
+                 Facade::SignalsRouterModule::ProcessSignalCode,
+                 Routed(std::make_shared<shared::ForceShowOfferSignals>(std::string("starter")))));
          }},
         {"promo give_all", "GiveAllSharedLogicSignal",
-         [](CommandProcessor&) { Facade::PromoModule::UsePromo(std::string("CODE"), std::string("give_all"), std::string()); }},
+         [](CommandProcessor&) {
+             Facade::PromoModule::UsePromo(std::string("CODE"), std::string("give_all"), std::string());
+         }},
         {"promo offer_clear", "ForceHideAllOfferSignals",
-         [](CommandProcessor&) { Facade::PromoModule::UsePromo(std::string("CODE"), std::string("offer_clear"), {}); }},
+         [](CommandProcessor&) {
+             Facade::PromoModule::UsePromo(std::string("CODE"), std::string("offer_clear"), {});
+         }},
         {"promo add_exp", "",
-         [](CommandProcessor&) { Facade::PromoModule::UsePromo(std::string("CODE"), std::string("add_exp"), std::string("50")); }},
+         [](CommandProcessor&) {
+             Facade::PromoModule::UsePromo(std::string("CODE"), std::string("add_exp"), std::string("50"));
+         }},
         {"promo of an unknown function", "",
-         [](CommandProcessor&) { Facade::PromoModule::UsePromo(std::string("CODE"), std::string("GiveAll"), {}); }},
+         [](CommandProcessor&) {
+             Facade::PromoModule::UsePromo(std::string("CODE"), std::string("GiveAll"), {});
+         }},
         {"an item count change", "",
          [](CommandProcessor&) {
              Facade::SignalsRouterModule::ProcessSignal(
@@ -93,8 +104,8 @@ TEST_F(CommandProcessorTest, DeveloperCommandsReachTheRulesOnlyInDeveloperMode) 
     for (const EntryCase& c : EntryCases()) {
         SCOPED_TRACE(c.what);
         const bool developer = *c.developerSignal != '\0';
-        const std::string refused =
-            std::string("CommandProcessor: developer command ") + c.developerSignal + " refused, developer mode is off";
+        const std::string refused = std::string("CommandProcessor: developer command ") + c.developerSignal +
+                                    " refused, developer mode is off";
         for (bool enabled : {false, true}) {
             DeveloperMode::SetEnabled(enabled);
             const size_t before = logic->applied.size();
@@ -113,8 +124,9 @@ TEST_F(CommandProcessorTest, DeveloperCommandsReachTheRulesOnlyInDeveloperMode) 
 }
 
 TEST(DeveloperMode, OnlyConsoleSignalsAreDeveloperSignals) {
-    for (const char* name : {"GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
-                             "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"})
+    for (const char* name :
+         {"GiveAllSharedLogicSignal", "UnlockAllSharedLogicSignal", "ForceShowOfferSignals",
+          "ForceHideAllOfferSignals", "ConsoleCaseRewardSetTimerSignal"})
         EXPECT_TRUE(DeveloperSignals::IsDeveloperSignal(std::string_view(name))) << name;
     for (const rt::Type* type :
          {&rt::TypeOf<shared::GiveAllSharedLogicSignal>(), &rt::TypeOf<shared::UnlockAllSharedLogicSignal>(),

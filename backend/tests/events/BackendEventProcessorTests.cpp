@@ -16,17 +16,20 @@ class BackendEventProcessorTest : public EventsTest {
 protected:
     BackendEventProcessorTest() {
         container().RegisterInstance<core::SignalBus>(bus);
-        bus->Subscribe<Events::NoInternetSignal>([this](const Events::NoInternetSignal& s) {
-            EXPECT_EQ(s.NotificationId(), Events::GlobalNotificationId::NoInternet);
-            signals.push_back("NoInternet");
-        }, this);
-        bus->Subscribe<Events::CloseNotificationSignal>([this](const Events::CloseNotificationSignal&) {
-            signals.push_back("Close");
-        }, this);
-        bus->Subscribe<Events::UpdateClientSignal>([this](const Events::UpdateClientSignal& s) {
-            EXPECT_EQ(s.NotificationId(), Events::GlobalNotificationId::UpdateClient);
-            signals.push_back("UpdateClient " + s.PlatformMarketUri);
-        }, this);
+        bus->Subscribe<Events::NoInternetSignal>(
+            [this](const Events::NoInternetSignal& s) {
+                EXPECT_EQ(s.NotificationId(), Events::GlobalNotificationId::NoInternet);
+                signals.push_back("NoInternet");
+            },
+            this);
+        bus->Subscribe<Events::CloseNotificationSignal>(
+            [this](const Events::CloseNotificationSignal&) { signals.push_back("Close"); }, this);
+        bus->Subscribe<Events::UpdateClientSignal>(
+            [this](const Events::UpdateClientSignal& s) {
+                EXPECT_EQ(s.NotificationId(), Events::GlobalNotificationId::UpdateClient);
+                signals.push_back("UpdateClient " + s.PlatformMarketUri);
+            },
+            this);
     }
     BackendEventProcessor& Make() { return MakeProcessor<BackendEventProcessor>(); }
 
@@ -82,7 +85,8 @@ TEST_F(BackendEventProcessorTest, OldVersionOnAndroidAsksForAnUpdateAndTheOtherD
     engine().application().SetPlatform(engine::RuntimePlatform::Android);
     Make();
     Fail(S::ResponseCode::WRONG_CLIENT_VERSION, "old");
-    EXPECT_EQ(signals, std::vector<std::string>{std::string("UpdateClient ") + BackendEventProcessor::AndroidAppUrl});
+    EXPECT_EQ(signals,
+              std::vector<std::string>{std::string("UpdateClient ") + BackendEventProcessor::AndroidAppUrl});
     EXPECT_TRUE(queue->IsFrozen());
     EXPECT_TRUE(Dialogs().empty());
 }

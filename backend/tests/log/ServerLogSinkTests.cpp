@@ -27,7 +27,8 @@ TEST(ServerLogSink, EchoesToTheConsoleUntilALogClientIsInstalled) {
 
     std::vector<std::string> received;
     ServerLogSink::Set([&](ServerLogLevel level, std::string_view tag, std::string_view message) {
-        received.push_back(std::to_string(static_cast<int>(level)) + " " + std::string(tag) + " " + std::string(message));
+        received.push_back(std::to_string(static_cast<int>(level)) + " " + std::string(tag) + " " +
+                           std::string(message));
     });
     console->Clear();
     ServerLogSink::LogError("SaveSystem", "three");

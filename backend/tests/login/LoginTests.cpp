@@ -41,7 +41,8 @@ protected:
     LoginTest() {
         container().RegisterInstance<platform::ISocialPlatform>(social);
         auto* executor = engine::GameObject::Create("Frames")->AddComponent<core::CoroutineExecutor>();
-        container().RegisterInstance<core::ICoroutineExecutor>(core::ShareEngineObject<core::ICoroutineExecutor>(executor));
+        container().RegisterInstance<core::ICoroutineExecutor>(
+            core::ShareEngineObject<core::ICoroutineExecutor>(executor));
         container().RegisterSingleton<SocialLoginProvider, GooglePlayLoginProvider>();
         container().RegisterSingleton<LoginService>();
     }
@@ -113,7 +114,8 @@ TEST_F(LoginTest, LoginInstallsTheBackEndsProfile) {
     // The device's log names the player by the short forms only.
     EXPECT_TRUE(log().Contains("Player ID before login: 0f8fad5b"));
     EXPECT_TRUE(log().Contains("Player ID after login: 12345"));
-    for (const std::string& line : log().Lines()) EXPECT_EQ(line.find(player.ToString()), std::string::npos) << line;
+    for (const std::string& line : log().Lines())
+        EXPECT_EQ(line.find(player.ToString()), std::string::npos) << line;
 }
 
 // A new player's id is chosen by the client and on the device before the login that creates the
@@ -166,9 +168,14 @@ TEST_F(LoginTest, EverySocialLoginBranch) {
          {Binding(false), Lookup(Code::USER_PROGRESS_NOT_FOUND), Binding(false)},
          false,
          {"SetFacebookId", "GetProfileByFacebookId", "SetFacebookId"}},
-        {"conflict, id not found", {Binding(false), Lookup(Code::FACEBOOK_ID_NOT_FOUND)}, false,
+        {"conflict, id not found",
+         {Binding(false), Lookup(Code::FACEBOOK_ID_NOT_FOUND)},
+         false,
          {"SetFacebookId", "GetProfileByFacebookId"}},
-        {"conflict, lookup ok", {Binding(false), Lookup(Code::OK)}, true, {"SetFacebookId", "GetProfileByFacebookId"}},
+        {"conflict, lookup ok",
+         {Binding(false), Lookup(Code::OK)},
+         true,
+         {"SetFacebookId", "GetProfileByFacebookId"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,7 +191,8 @@ TEST_F(LoginTest, EverySocialLoginBranch) {
         if (c.methods.size() == 3) {
             EXPECT_TRUE(sent.at(2)->Header->SetFacebookIdRequest->Forced);
         }
-        EXPECT_TRUE(log().Contains(std::string("social platform end login success ") + (c.outcome ? "True" : "False")))
+        EXPECT_TRUE(log().Contains(std::string("social platform end login success ") +
+                                   (c.outcome ? "True" : "False")))
             << ::testing::PrintToString(log().Lines());
         EXPECT_EQ(Canceled(), 0);
     }
@@ -248,7 +256,8 @@ TEST_F(LoginTest, AnUnreadableNameAndAFailingPlatformAreSurvived) {
 
 TEST_F(LoginTest, LoginTaskCompletesWhenTheInitRequestIsAnswered) {
     Login::LoginTask task;
-    container().RegisterCustom<core::Container>([weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
+    container().RegisterCustom<core::Container>(
+        [weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
     container().BuildUp(task.GetType(), task);
     bool completed = false;
     task.OnComplete.Add([&](core::Task&) { completed = true; });
@@ -256,7 +265,8 @@ TEST_F(LoginTest, LoginTaskCompletesWhenTheInitRequestIsAnswered) {
     EXPECT_FALSE(completed);
     Answer(Queued("InitRequest").at(0));
     EXPECT_TRUE(completed);
-    EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>(), std::static_pointer_cast<Utils::IPlayerIdProvider>(queue));
+    EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>(),
+              std::static_pointer_cast<Utils::IPlayerIdProvider>(queue));
     // The service now holds the container that holds it.
     container().Unregister<LoginService>();
 }

@@ -39,7 +39,9 @@ MessagePackSerializerOptions ReplyOptions() {
     return options;
 }
 
-std::vector<std::uint8_t> Bytes(std::initializer_list<std::uint8_t> bytes) { return bytes; }
+std::vector<std::uint8_t> Bytes(std::initializer_list<std::uint8_t> bytes) {
+    return bytes;
+}
 
 struct Outcome {
     size_t peak = 0;
@@ -106,7 +108,8 @@ TEST(DecodeMemory, BatchRequestsStayWithinTheBudget) {
             LZ4MessagePackSerializer::Deserialize<shared::CommandBatch>(*collection->Data);
         });
         EXPECT_NE(outcome.error.find("memory budget"), std::string::npos) << c.name << ": " << outcome.error;
-        EXPECT_LE(outcome.peak, LZ4MessagePackSerializer::Options().Budget.For(plain) + wire.size() + kSlack) << c.name;
+        EXPECT_LE(outcome.peak, LZ4MessagePackSerializer::Options().Budget.For(plain) + wire.size() + kSlack)
+            << c.name;
     }
 }
 
@@ -142,7 +145,8 @@ TEST(DecodeMemory, RepliesStayWithinTheBudget) {
             MessagePackSerializer::Deserialize<S::Response>(*collection->Response, options);
         });
         if (c.fails) {
-            EXPECT_NE(outcome.error.find("memory budget"), std::string::npos) << c.name << ": " << outcome.error;
+            EXPECT_NE(outcome.error.find("memory budget"), std::string::npos)
+                << c.name << ": " << outcome.error;
         } else {
             EXPECT_EQ(outcome.error, "") << c.name;
         }
@@ -166,15 +170,18 @@ TEST(DecodeMemory, PlainNilsStopAtTheBudget) {
 // decode within the standard budget.
 TEST(DecodeMemory, DefinitionsUpToTheReplyLimitDecode) {
     auto defs = std::make_shared<S::DefsData>();
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(FOX_SOURCE_DIR) + "/content/definitions")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(FOX_SOURCE_DIR) + "/content/definitions")) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         defs->PageName->push_back(entry.path().stem().string());
-        defs->Json->push_back(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        defs->Json->push_back(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
     ASSERT_FALSE(defs->Json->empty());
     const auto options = ReplyOptions();
-    const size_t copies = options.MaxDecompressedLength * 7 / 8 / MessagePackSerializer::Serialize(defs).size();
+    const size_t copies =
+        options.MaxDecompressedLength * 7 / 8 / MessagePackSerializer::Serialize(defs).size();
     const auto names = *defs->PageName;
     const auto pages = *defs->Json;
     for (size_t i = 1; i < copies; ++i) {
@@ -187,7 +194,8 @@ TEST(DecodeMemory, DefinitionsUpToTheReplyLimitDecode) {
     const auto packed = LZ4MessagePackSerializer::Serialize(response);
 
     std::shared_ptr<S::Response> back;
-    Outcome outcome = Measure("peak_bytes", [&] { back = MessagePackSerializer::Deserialize<S::Response>(packed, options); });
+    Outcome outcome = Measure(
+        "peak_bytes", [&] { back = MessagePackSerializer::Deserialize<S::Response>(packed, options); });
     ASSERT_EQ(outcome.error, "");
     EXPECT_EQ(MessagePackSerializer::Serialize(back), plain);
     EXPECT_LE(outcome.peak, options.Budget.For(plain.size()) + kSlack);

@@ -125,7 +125,8 @@ TEST_F(ReachabilityTest, AnAnsweredProbeIsInternetAndAHungOneIsNot) {
 
 TEST_F(ReachabilityTest, ProbeAddressIsTheBackEndHostOverHttps) {
     config->DynamicURL = "http://user@backend.example:8080/api";
-    auto* probe = engine::GameObject::Create("Probe")->AddComponent<Network::InternetReachabilityBackendTcpPing>();
+    auto* probe =
+        engine::GameObject::Create("Probe")->AddComponent<Network::InternetReachabilityBackendTcpPing>();
     step().Step();
     EXPECT_EQ(probe->PingUri(), "https://backend.example");
 }
@@ -148,7 +149,8 @@ TEST_F(ReachabilityTest, WaitInternetNeverBlocksTheMainThread) {
 TEST_F(ReachabilityTest, CaptivePortalVerifierCountsOnlyAVerifiedLink) {
     auto* di = engine::GameObject::Create("DI")->AddComponent<Network::InternetReachabilityDI>();
     step().Step();
-    EXPECT_EQ(container().Resolve<Network::IInternetReachability>().get(), static_cast<Network::IInternetReachability*>(di));
+    EXPECT_EQ(container().Resolve<Network::IInternetReachability>().get(),
+              static_cast<Network::IInternetReachability*>(di));
     EXPECT_FALSE(di->HasInternet());
     for (auto status : {Network::InternetReachabilityVerifier::Status::Error,
                         Network::InternetReachabilityVerifier::Status::Mismatch}) {
@@ -166,7 +168,8 @@ TEST_F(ReachabilityTest, InitRegistersTheStubOrTheProbe) {
     auto* init = engine::GameObject::Create("Init")->AddComponent<Network::InternetReachabilityInit>();
     init->UseStub = true;
     step().Step();
-    EXPECT_NE(dynamic_cast<Network::InternetReachabilityStub*>(container().Resolve<Network::IInternetReachability>().get()),
+    EXPECT_NE(dynamic_cast<Network::InternetReachabilityStub*>(
+                  container().Resolve<Network::IInternetReachability>().get()),
               nullptr);
     auto* second = engine::GameObject::Create("Init2")->AddComponent<Network::InternetReachabilityInit>();
     second->UseStub = false;

@@ -148,7 +148,8 @@ TEST(Envelopes, DocumentedRequestBytes) {
     EXPECT_EQ(rank[0], 0x91);
     EXPECT_EQ(std::string(rank.begin() + 3, rank.end()), "00000000-0000-0000-0000-000000000000");
     EXPECT_EQ(MessagePackSerializer::Serialize(LeaderboardGetSeasonInfoRequest()), Hex("90"));
-    EXPECT_NE(MessagePackSerializer::Deserialize<LeaderboardGetSeasonInfoRequest>(Hex("92 01 a1 78")), nullptr);
+    EXPECT_NE(MessagePackSerializer::Deserialize<LeaderboardGetSeasonInfoRequest>(Hex("92 01 a1 78")),
+              nullptr);
 }
 
 TEST(Envelopes, ServerRequestAndResponse) {

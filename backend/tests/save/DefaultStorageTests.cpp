@@ -114,7 +114,8 @@ TEST_F(DefaultStorageTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted) {
         // A database whose pages were cut: it opens, but its check fails.
         SQLiteStorage::Storage good(path, nullptr);
         good.BeginTransaction();
-        for (int serial = 1; serial <= 200; ++serial) good.AddCommand(MakeCommand(serial, serial, Bytes(300, 7)));
+        for (int serial = 1; serial <= 200; ++serial)
+            good.AddCommand(MakeCommand(serial, serial, Bytes(300, 7)));
         good.Commit();
     }
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
@@ -125,7 +126,8 @@ TEST_F(DefaultStorageTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted) {
     } cases[] = {{"garbage", Bytes(2048, 0xee)}, {"truncated", truncated}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove_all(entry);
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            std::filesystem::remove_all(entry);
         WriteFileBytes(path, c.content);
         console->Clear();
 

@@ -90,7 +90,9 @@ std::vector<Record> SplitRecords(const Bytes& file) {
     return records;
 }
 
-std::uint32_t Crc(const Bytes& bytes) { return Crc32::Compute(Crc32::DefaultPolynomial, Crc32::DefaultSeed, bytes); }
+std::uint32_t Crc(const Bytes& bytes) {
+    return Crc32::Compute(Crc32::DefaultPolynomial, Crc32::DefaultSeed, bytes);
+}
 
 class FileSystemStorageTest : public ::testing::Test {
 protected:
@@ -131,8 +133,8 @@ TEST_F(FileSystemStorageTest, EachCommandIsOneFramedRecordOfAOneCommandBatch) {
     EXPECT_EQ(batch->SharedLogicCrc, 0x89ABCDEFu);
     EXPECT_FALSE(batch->IsEditor);
 
-    const std::string added =
-        "server-info|SaveSystem|CommandProcessor: Added " + std::to_string(records[0].length + 8) + " bytes to log";
+    const std::string added = "server-info|SaveSystem|CommandProcessor: Added " +
+                              std::to_string(records[0].length + 8) + " bytes to log";
     EXPECT_TRUE(log_->Contains(added)) << added;
 
     EXPECT_EQ(storage_->FirstCommandSerial(), 11);
@@ -180,7 +182,8 @@ TEST_F(FileSystemStorageTest, ReadingStopsAtTheFirstRecordStartingPastTheWindow)
         recordSize = platform::LZ4MessagePackSerializer::Serialize(batch).size() + 8;
     }
     ASSERT_EQ(recordSize, 600u);
-    for (int serial = 1; serial <= 20; ++serial) storage_->AddCommand(MakeCommand(serial, std::nullopt, data));
+    for (int serial = 1; serial <= 20; ++serial)
+        storage_->AddCommand(MakeCommand(serial, std::nullopt, data));
     ASSERT_EQ(std::filesystem::file_size(LogPath()), 12000u);
     auto commands = storage_->GetCommands(0, 100);
     EXPECT_EQ(commands.size(), 18u);
@@ -201,8 +204,10 @@ TEST_F(FileSystemStorageTest, ABadChecksumDropsTheDamagedRecordOnwardAndKeepsThe
     auto commands = storage_->GetCommands(0, 100);
     EXPECT_EQ(Serials(commands), (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(log_->ContainsPrefix("server-error|SaveSystem|Broken command in log, wrong CRC "));
-    EXPECT_TRUE(log_->Contains("server-error|SaveSystem|CommandProcessor: File commands.bin corrupted!Please restart the game."));
-    EXPECT_EQ(ReadFileBytes(LogPath()), Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(second)));
+    EXPECT_TRUE(log_->Contains(
+        "server-error|SaveSystem|CommandProcessor: File commands.bin corrupted!Please restart the game."));
+    EXPECT_EQ(ReadFileBytes(LogPath()),
+              Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(second)));
     EXPECT_EQ(Serials(storage_->GetCommands(0, 100)), (std::vector<std::int32_t>{1}));
     EXPECT_EQ(storage_->UserProfile(), (Bytes{2}));
     EXPECT_EQ(ReadFileBytes(BackupPath()), (Bytes{1}));
@@ -231,7 +236,8 @@ TEST_F(FileSystemStorageTest, ACutRecordKeepsTheOnesBeforeItAndTheNextWriteRepla
     std::filesystem::resize_file(LogPath(), size - 5);
 
     EXPECT_EQ(Serials(storage_->GetCommands(0, 100)), (std::vector<std::int32_t>{1, 2}));
-    EXPECT_TRUE(log_->ContainsPrefix("server-error|SaveSystem|CommandProcessor: Can't restore serialized SL commands from disk. "));
+    EXPECT_TRUE(log_->ContainsPrefix(
+        "server-error|SaveSystem|CommandProcessor: Can't restore serialized SL commands from disk. "));
     EXPECT_TRUE(Exists(LogPath()));
 
     // A new storage (as after a restart) cuts the unfinished record before appending.
@@ -245,10 +251,10 @@ TEST_F(FileSystemStorageTest, ACutRecordKeepsTheOnesBeforeItAndTheNextWriteRepla
 
 TEST_F(FileSystemStorageTest, GarbageLogsAreReportedNotTrusted) {
     const std::vector<Bytes> cases = {
-        Bytes{0xff, 0xff, 0xff, 0x7f, 1, 2, 3},             // length far beyond the file
-        Bytes{0x00, 0x00, 0x00, 0x80, 0, 0, 0, 0},          // negative length
-        Bytes{0x01},                                        // not even a length
-        Bytes{0x02, 0, 0, 0, 0xc0, 0xc0, 0, 0, 0, 0},       // checksum mismatch
+        Bytes{0xff, 0xff, 0xff, 0x7f, 1, 2, 3},        // length far beyond the file
+        Bytes{0x00, 0x00, 0x00, 0x80, 0, 0, 0, 0},     // negative length
+        Bytes{0x01},                                   // not even a length
+        Bytes{0x02, 0, 0, 0, 0xc0, 0xc0, 0, 0, 0, 0},  // checksum mismatch
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -288,7 +294,8 @@ TEST_F(FileSystemStorageTest, RemovingCutsWholeRecordsFromTheStart) {
 
     // Not from the first: reported, and still cut from the start.
     EXPECT_EQ(storage_->RemoveCommandsRange(5, 5), 0);
-    EXPECT_TRUE(log_->Contains("error|FileSystemStorage.Storage doesn't support removing not from the first command"));
+    EXPECT_TRUE(log_->Contains(
+        "error|FileSystemStorage.Storage doesn't support removing not from the first command"));
     EXPECT_TRUE(storage_->GetCommands(0, 100).empty());
     EXPECT_FALSE(storage_->IsHaveAnyCommands());
 
@@ -313,8 +320,9 @@ TEST_F(FileSystemStorageTest, TheProfileRotatesIntoItsBackupAndIsChecked) {
     storage_->AddCommand(MakeCommand(1));
     WriteFileBytes(ProfilePath(), Bytes{4, 6});
     EXPECT_EQ(storage_->UserProfile(), (Bytes{1, 2, 3}));
-    EXPECT_TRUE(log_->Contains(
-        "server-error|SaveSystem|FileSystemStorage.Storage: file with UserProfile has wrong CRC, returning null!"));
+    EXPECT_TRUE(
+        log_->Contains("server-error|SaveSystem|FileSystemStorage.Storage: file with UserProfile has wrong "
+                       "CRC, returning null!"));
     EXPECT_FALSE(Exists(ProfilePath()));
     EXPECT_FALSE(storage_->IsStorageEmpty());
     EXPECT_EQ(storage_->UserProfile(), (Bytes{1, 2, 3}));
@@ -366,8 +374,9 @@ TEST_F(FileSystemStorageTest, StringsGoToTheSettingsUnsigned) {
 TEST_F(FileSystemStorageTest, AnUnwritableFolderIsLoggedAndRaised) {
     Storage broken(folder_ / "missing/deeper", log_, settings_);
     EXPECT_THROW(broken.AddCommand(MakeCommand(1)), std::runtime_error);
-    EXPECT_TRUE(log_->ContainsPrefix("server-error|SaveSystem|CommandProcessor: Can't append commands to binary log " +
-                                     (folder_ / "missing/deeper/commands.bin") + " exception: "));
+    EXPECT_TRUE(log_->ContainsPrefix(
+        "server-error|SaveSystem|CommandProcessor: Can't append commands to binary log " +
+        (folder_ / "missing/deeper/commands.bin") + " exception: "));
     EXPECT_TRUE(broken.GetCommands(0, 10).empty());
     EXPECT_FALSE(broken.IsHaveAnyCommands());
 }

@@ -1,8 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,7 +28,9 @@ protected:
     ~SQLiteStorageTest() override { MessageCoder::SetAuthKey(savedKey_); }
 
     std::string DbPath() const { return folder_ / "database.sqlite"; }
-    std::unique_ptr<Storage> Open() { return std::make_unique<Storage>(DbPath(), std::make_shared<MessageCoderSigner>()); }
+    std::unique_ptr<Storage> Open() {
+        return std::make_unique<Storage>(DbPath(), std::make_shared<MessageCoderSigner>());
+    }
 
     TempFolder folder_;
     ServerLogCapture log_;
@@ -272,7 +274,8 @@ TEST_F(SQLiteStorageTest, ADatabaseOfGarbageFailsToOpen) {
 // The damaged databases of the next two tests: 300 commands, a profile and a string, written whole.
 void WriteSample(Storage& storage) {
     storage.BeginTransaction();
-    for (int serial = 1; serial <= 300; ++serial) storage.AddCommand(MakeCommand(serial, serial, Bytes(200, 7)));
+    for (int serial = 1; serial <= 300; ++serial)
+        storage.AddCommand(MakeCommand(serial, serial, Bytes(200, 7)));
     storage.SetUserProfile(Bytes(5000, 9));
     storage.SetString("PlayerId", "v");
     storage.Commit();
@@ -328,17 +331,26 @@ TEST_F(SQLiteStorageTest, ADatabaseOfDamagedPagesFailsThroughTheErrorPaths) {
         std::function<void()> call;
         std::vector<const char*> logged;
     } cases[] = {
-        {"AddCommand", [&] { EXPECT_THROW(storage->AddCommand(MakeCommand(1000)), SQLite::Exception); },
+        {"AddCommand",
+         [&] { EXPECT_THROW(storage->AddCommand(MakeCommand(1000)), SQLite::Exception); },
          {"Storage|AddCommand: "}},
-        {"RemoveCommandsRange", [&] { EXPECT_EQ(storage->RemoveCommandsRange(1, 100), 0); }, {"Storage|RemoveCommand: "}},
+        {"RemoveCommandsRange",
+         [&] { EXPECT_EQ(storage->RemoveCommandsRange(1, 100), 0); },
+         {"Storage|RemoveCommand: "}},
         {"UserProfile", [&] { EXPECT_TRUE(storage->UserProfile().IsNull()); }, {"Storage|UserProfile.set"}},
         {"IsStorageEmpty", [&] { EXPECT_TRUE(storage->IsStorageEmpty()); }, {"Storage|UserProfile.set"}},
-        {"IsUserProfileCorrupted", [&] { EXPECT_TRUE(storage->IsUserProfileCorrupted()); }, {"Storage|UserProfile.set"}},
+        {"IsUserProfileCorrupted",
+         [&] { EXPECT_TRUE(storage->IsUserProfileCorrupted()); },
+         {"Storage|UserProfile.set"}},
         {"SetUserProfile", [&] { storage->SetUserProfile(Bytes{1}); }, {"Storage|UserProfile.set"}},
         {"GetString", [&] { EXPECT_EQ(storage->GetString("PlayerId", "d"), "d"); }, {"Storage|GetString"}},
-        {"IsStringCorrupted", [&] { EXPECT_TRUE(storage->IsStringCorrupted("PlayerId")); }, {"Storage|GetString"}},
+        {"IsStringCorrupted",
+         [&] { EXPECT_TRUE(storage->IsStringCorrupted("PlayerId")); },
+         {"Storage|GetString"}},
         // It reads the current value first, through GetString's own path.
-        {"SetString", [&] { storage->SetString("PlayerId", "w"); }, {"Storage|GetString", "Storage|SetString"}},
+        {"SetString",
+         [&] { storage->SetString("PlayerId", "w"); },
+         {"Storage|GetString", "Storage|SetString"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,7 +28,8 @@ using Report = std::function<void(std::int32_t serial)>;
 
 // Runs `writer` in a child process that reports each finished write through a pipe, kills the child
 // once `killAfter` reports have arrived, and returns every report that arrived.
-std::vector<std::int32_t> RunAndKill(const std::function<void(const Report&)>& writer, std::size_t killAfter) {
+std::vector<std::int32_t> RunAndKill(const std::function<void(const Report&)>& writer,
+                                     std::size_t killAfter) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
     const pid_t pid = ::fork();
@@ -83,7 +84,9 @@ Bytes SerialBytes(std::int32_t serial) {
 TEST(StorageKill, SQLiteKeepsEveryCommittedGroup) {
     TempFolder folder;
     const std::string path = folder / "database.sqlite";
-    auto open = [&] { return std::make_unique<SQLiteStorage::Storage>(path, std::make_shared<MessageCoderSigner>()); };
+    auto open = [&] {
+        return std::make_unique<SQLiteStorage::Storage>(path, std::make_shared<MessageCoderSigner>());
+    };
     std::int32_t committed = 0;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
@@ -104,7 +107,8 @@ TEST(StorageKill, SQLiteKeepsEveryCommittedGroup) {
         const std::int32_t reported = reports.back();
 
         auto storage = open();
-        const auto commands = storage->GetCommands(storage->FirstCommandSerial(), storage->LastCommandSerial());
+        const auto commands =
+            storage->GetCommands(storage->FirstCommandSerial(), storage->LastCommandSerial());
         ASSERT_FALSE(commands.empty());
         for (std::size_t i = 0; i < commands.size(); ++i) {
             ASSERT_EQ(commands[i].SerialNumber, static_cast<std::int32_t>(i) + 1);
@@ -151,7 +155,8 @@ TEST(StorageKill, FileLogKeepsEveryAppendedCommand) {
     // Reads the whole log the way the command processor does: a window at a time, removed once read.
     auto drain = [&](FileSystemStorage::Storage& storage, std::int32_t& next) {
         for (;;) {
-            const auto commands = storage.GetCommands(storage.FirstCommandSerial(), storage.LastCommandSerial());
+            const auto commands =
+                storage.GetCommands(storage.FirstCommandSerial(), storage.LastCommandSerial());
             if (commands.empty()) return;
             for (const auto& command : commands) {
                 ASSERT_EQ(command.SerialNumber, next);

@@ -32,7 +32,8 @@ void to_json(nlohmann::json& json, const LoadedScenes& value) {
 
 void from_json(const nlohmann::json& json, LoadedScenes& value) {
     const auto& scenes = json.at("Scenes");
-    value.Scenes = scenes.is_null() ? rt::Nullable<std::vector<std::string>>() : scenes.get<std::vector<std::string>>();
+    value.Scenes =
+        scenes.is_null() ? rt::Nullable<std::vector<std::string>>() : scenes.get<std::vector<std::string>>();
     value.Version = json.at("Version").get<int>();
 }
 

@@ -24,21 +24,21 @@ protected:
         container().IgnoreResolveErrors = true;
         container().RegisterInstance(bus);
         container().RegisterInstance(context);
-        container().RegisterInstance<shared::ISharedLogic>(std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
-        links_ += bus->SubscribeScoped<DropCurrencyLocalSignal>([this](const DropCurrencyLocalSignal& s) { drops.push_back(s); },
-                                                this);
+        container().RegisterInstance<shared::ISharedLogic>(
+            std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
+        links_ += bus->SubscribeScoped<DropCurrencyLocalSignal>(
+            [this](const DropCurrencyLocalSignal& s) { drops.push_back(s); }, this);
         // What the new profile's default inventory scheduled is not this test's.
         game->engine.OnExecuteScheduled().Invoke();
     }
-    ~InventoryListenerServiceTest() override {
-        context->UnloadService();
-    }
+    ~InventoryListenerServiceTest() override { context->UnloadService(); }
     void Change(const char* id, std::int32_t amount) {
         game->Send(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string(id), amount));
     }
     void Deliver() { game->engine.OnExecuteScheduled().Invoke(); }
 
-    std::shared_ptr<shared::test::InventoryTestGame> game = std::make_shared<shared::test::InventoryTestGame>();
+    std::shared_ptr<shared::test::InventoryTestGame> game =
+        std::make_shared<shared::test::InventoryTestGame>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::CoreContext> context = std::make_shared<core::CoreContext>();
     std::vector<DropCurrencyLocalSignal> drops;
@@ -74,7 +74,8 @@ TEST_F(InventoryListenerServiceTest, AfterTheUnloadNothingIsRelayed) {
 
 TEST_F(InventoryListenerServiceTest, LoadingWithoutTheRulesIsAnError) {
     container().Unregister<shared::ISharedLogic>();
-    EXPECT_THROW(core::ServiceInitializationExtensions::RegisterAndLoadNewService<InventoryListenerService>(container()),
+    EXPECT_THROW(core::ServiceInitializationExtensions::RegisterAndLoadNewService<InventoryListenerService>(
+                     container()),
                  std::logic_error);
 }
 

@@ -57,9 +57,7 @@ protected:
             this);
         tutorial_ = rules_->engine.GetModule<shared::TutorialModule>();
     }
-    ~SceneChoiceTest() override {
-        InitialTutorialRunTask::SetTutorialStarter(nullptr);
-    }
+    ~SceneChoiceTest() override { InitialTutorialRunTask::SetTutorialStarter(nullptr); }
 
     bool RunChoice() {
         core::InitializationParameters::Bind("InitialTutorialRunTask",

@@ -21,9 +21,9 @@
 #include "core/tasks/generic/ContainerInitializationTask.h"
 #include "core/tests/tasks/GenericTaskTestSupport.h"
 #include "engine/resources/ResourceStore.h"
+#include "shared-logic/data/CurrencyData.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
-#include "shared-logic/data/CurrencyData.h"
 #include "shared-logic/definitions/LocalizationDefContainer.h"
 #include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/engine/SharedLogicCore.h"
@@ -61,7 +61,8 @@ protected:
     }
     std::vector<std::shared_ptr<Task>> DefinitionsTasks() {
         return {Make<core::ContainerInitializationTask>(),
-                Make<core::BaseServiceInitializationTask<core::IResourceLoaderService, core::ResourceLoaderService>>(),
+                Make<core::BaseServiceInitializationTask<core::IResourceLoaderService,
+                                                         core::ResourceLoaderService>>(),
                 Make<DefinitionsInitializationTask>()};
     }
 };
@@ -76,7 +77,8 @@ TEST_F(StartupTasksTest, TheDefinitionsAreOneProviderAndEveryTableIsInjectable) 
     EXPECT_EQ(core::ToObject(localization), core::ObjectPtr(service));
     const auto defs = definitions->Data();
     ASSERT_NE(defs, nullptr);
-    EXPECT_EQ(std::dynamic_pointer_cast<shared::IGameDefinitions>(defs), container().Resolve<shared::IGameDefinitions>());
+    EXPECT_EQ(std::dynamic_pointer_cast<shared::IGameDefinitions>(defs),
+              container().Resolve<shared::IGameDefinitions>());
     EXPECT_FALSE(localization->Data()->LocalizationDef->empty());
 
     // Every table, the maps included, whatever its size.
@@ -138,7 +140,8 @@ TEST_F(StartupTasksTest, TheRulesAreBuiltOverTheProfileAndTheDefinitions) {
     container().RegisterInstance(Profile());
     auto outcome = RunList(tasks);
     ASSERT_TRUE(outcome->completed) << outcome->error;
-    auto logic = std::dynamic_pointer_cast<shared::SharedLogicCore>(container().Resolve<shared::ISharedLogic>());
+    auto logic =
+        std::dynamic_pointer_cast<shared::SharedLogicCore>(container().Resolve<shared::ISharedLogic>());
     ASSERT_NE(logic, nullptr);
     EXPECT_EQ(logic->Defs(), container().Resolve<core::IDataProvider<shared::Definitions>>()->Data());
     // Its log goes nowhere.
@@ -154,7 +157,8 @@ std::shared_ptr<SharedLogicClient::testing::MemoryStorage> LogOf(std::int32_t fi
     game.engine.CommandSerialNumber(first - 1);
     for (std::int32_t serial = first; serial < first + count; ++serial) {
         auto command = shared::test::InventoryTestGame::SignalCommand(
-            serial, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 10));
+            serial,
+            std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 10));
         game.engine.Process(*command);
         SaveSystem::Command stored;
         stored.SerialNumber = serial;
@@ -184,8 +188,10 @@ TEST_F(StartupTasksTest, TheRulesStandWhereTheCommandLogLeftThem) {
         shared::test::InventoryTestGame backEnd(Profile());
         for (std::int32_t serial = 1; serial <= c.backEndSerial; ++serial)
             backEnd.engine.Process(*shared::test::InventoryTestGame::SignalCommand(
-                serial, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 10)));
-        container().RegisterInstance(shared::Serializer::Deserialize<S::UserProfile>(backEnd.engine.SerializedState()));
+                serial, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
+                            std::string("CURRENCY_SOFT"), 10)));
+        container().RegisterInstance(
+            shared::Serializer::Deserialize<S::UserProfile>(backEnd.engine.SerializedState()));
         const std::int32_t before = backEnd.Balance("CURRENCY_SOFT") - 10 * c.backEndSerial;
 
         auto tasks = DefinitionsTasks();
@@ -195,8 +201,12 @@ TEST_F(StartupTasksTest, TheRulesStandWhereTheCommandLogLeftThem) {
         auto logic = container().Resolve<shared::ISharedLogic>();
         EXPECT_EQ(logic->CommandSerialNumber(), 3);
         EXPECT_EQ(logic->GetStateControlHash(), *commandLog->commands.at(3).Hash);
-        auto inventory = core::ObjectCast<shared::InventoryModule>(logic->GetModule(rt::TypeOf<shared::InventoryModule>()));
-        EXPECT_EQ(inventory->Inventory()->ItemsMap.at("CURRENCY_SOFT")->GetData<protocol::CurrencyData>()->CurrentValue(),
+        auto inventory = core::ObjectCast<shared::InventoryModule>(
+            logic->GetModule(rt::TypeOf<shared::InventoryModule>()));
+        EXPECT_EQ(inventory->Inventory()
+                      ->ItemsMap.at("CURRENCY_SOFT")
+                      ->GetData<protocol::CurrencyData>()
+                      ->CurrentValue(),
                   before + 30);
         EXPECT_FALSE(log().Contains(engine::LogType::Warning, "replays to another state"));
         // The log stays until the back-end accepts its batch.
@@ -218,7 +228,8 @@ TEST_F(StartupTasksTest, ALogThatDoesNotFitTheProfileIsReportedAndTheProfileKept
     auto outcome = RunList(tasks);
     ASSERT_TRUE(outcome->completed) << outcome->error;
     EXPECT_EQ(container().Resolve<shared::ISharedLogic>()->CommandSerialNumber(), 0);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "the command log 5..6 does not apply to the profile at serial 0"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "the command log 5..6 does not apply to the profile at serial 0"));
 
     // A log whose last hash is not what the replay reaches is replayed, and said to differ.
     container().Unregister<shared::ISharedLogic>();
@@ -252,7 +263,8 @@ TEST_F(StartupTasksTest, EachTaskReportsWhatItCannotRunWithout) {
     auto noContainer = std::vector<std::shared_ptr<Task>>{Make<BackendInitializationTask>()};
     const std::vector<Case> cases = {
         {"rules without a profile", noProfile, noProfile.back().get(), "_UserProfile"},
-        {"rules without definitions", noDefinitions, noDefinitions.back().get(), "IDataProvider<Definitions>"},
+        {"rules without definitions", noDefinitions, noDefinitions.back().get(),
+         "IDataProvider<Definitions>"},
         {"back end without the container", noContainer, noContainer.back().get(), "_Container"},
     };
     for (const Case& c : cases) {
@@ -281,10 +293,10 @@ TEST_F(StartupTasksTest, TheEntriesAreNamedAsTheStartUpListsNameThem) {
         // A list gets a task of its own every time.
         EXPECT_NE(first, make()) << name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"DefinitionsInitializationTask", "LocalizationInitializationTask",
-                                               "BackendInitializationTask", "LoginTask",
-                                               "SharedLogicInitializationTask", "SharedTimeContextService",
-                                               "InventoryListenerService"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DefinitionsInitializationTask",
+                                               "LocalizationInitializationTask", "BackendInitializationTask",
+                                               "LoginTask", "SharedLogicInitializationTask",
+                                               "SharedTimeContextService", "InventoryListenerService"}));
     EXPECT_EQ(Entries()[0].second()->GetType().Name(), "DefinitionsInitializationTask");
 }
 

@@ -68,7 +68,8 @@ protected:
     }
 
     // The queued sequential items named `method`.
-    std::vector<std::shared_ptr<ServerClientUtils::RequestQueueItem>> Queued(const std::string& method) const {
+    std::vector<std::shared_ptr<ServerClientUtils::RequestQueueItem>> Queued(
+        const std::string& method) const {
         std::vector<std::shared_ptr<ServerClientUtils::RequestQueueItem>> out;
         for (const auto& item : queue->SequentialRequests())
             if (item->Method == method) out.push_back(item);

@@ -85,7 +85,8 @@ TEST_F(SharedTimeTest, HalfAnHourWithoutAReplyStopsTheClockAndDesyncsOnce) {
     SharedTime& t = Make();
     Answer(Queued("SyncTime")[0], At(kServerTicks));
     step().FastForward(29 * 60.0);
-    EXPECT_NEAR(static_cast<double>(t.Now().Ticks() - kServerTicks), 29.0 * kMinute, 1.0 * rt::TimeSpan::TicksPerSecond);
+    EXPECT_NEAR(static_cast<double>(t.Now().Ticks() - kServerTicks), 29.0 * kMinute,
+                1.0 * rt::TimeSpan::TicksPerSecond);
     EXPECT_EQ(desyncs, 0);
     step().FastForward(2 * 60.0);
     EXPECT_EQ(t.Now().Ticks(), kServerTicks);
@@ -143,7 +144,8 @@ TEST(TimeUtilsTest, UnixTimestampsRoundDown) {
     EXPECT_EQ(TimeUtils::ConvertFromUnixTimestamp(0).Ticks(), rt::DateTime::UnixEpochTicks);
     EXPECT_EQ(TimeUtils::ConvertToUnixTimestamp(rt::DateTime(1970, 1, 1, 0, 0, 1, 900)), 1);
     EXPECT_EQ(TimeUtils::ConvertToUnixTimestamp(rt::DateTime(1969, 12, 31, 23, 59, 59, 500)), -1);
-    EXPECT_EQ(TimeUtils::ConvertToUnixTimestamp(TimeUtils::ConvertFromUnixTimestamp(1'700'000'000)), 1'700'000'000);
+    EXPECT_EQ(TimeUtils::ConvertToUnixTimestamp(TimeUtils::ConvertFromUnixTimestamp(1'700'000'000)),
+              1'700'000'000);
 }
 
 }  // namespace

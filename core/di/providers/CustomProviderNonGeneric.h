@@ -13,7 +13,8 @@ namespace fox::core {
 class CustomProviderNonGeneric final : public IProviderWrapper {
 public:
     using Factory = std::function<ObjectPtr()>;
-    CustomProviderNonGeneric(const rt::Type& type, Factory factory) : type_(&type), factory_(std::move(factory)) {}
+    CustomProviderNonGeneric(const rt::Type& type, Factory factory)
+        : type_(&type), factory_(std::move(factory)) {}
 
     ObjectPtr GetObject(Container&) override {
         ResolutionGuard guard(this, type_->FullName());

@@ -14,17 +14,19 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
-constexpr std::array<std::string_view, 3> kVisibilityCheckLayer{LayerUtils::BaseLayer, LayerUtils::ActionLayer,
-                                                                 LayerUtils::Foliage};
+constexpr std::array<std::string_view, 3> kVisibilityCheckLayer{LayerUtils::BaseLayer,
+                                                                LayerUtils::ActionLayer, LayerUtils::Foliage};
 constexpr std::array<std::string_view, 2> kBaseActionLayer{LayerUtils::BaseLayer, LayerUtils::ActionLayer};
 constexpr std::array<std::string_view, 2> kBaseMovementLayer{LayerUtils::BaseLayer, LayerUtils::Movement};
-constexpr std::array<std::string_view, 2> kAutoShootHostileLayer{LayerUtils::LayerNameAlly, LayerUtils::LayerHostile};
-constexpr std::array<std::string_view, 2> kAutoShootAllyLayer{LayerUtils::LayerHostile, LayerUtils::LayerNameAlly};
+constexpr std::array<std::string_view, 2> kAutoShootHostileLayer{LayerUtils::LayerNameAlly,
+                                                                 LayerUtils::LayerHostile};
+constexpr std::array<std::string_view, 2> kAutoShootAllyLayer{LayerUtils::LayerHostile,
+                                                              LayerUtils::LayerNameAlly};
 constexpr std::array<std::string_view, 2> kUnitLayer{LayerUtils::LayerHostile, LayerUtils::LayerNameAlly};
-constexpr std::array<std::string_view, 3> kCastToBonesHostileLayer{LayerUtils::HostileBonesLayerName,
-                                                                   LayerUtils::BaseLayer, LayerUtils::ActionLayer};
-constexpr std::array<std::string_view, 3> kCastToBonesAllyLayer{LayerUtils::AllyBonesLayerName,
-                                                                LayerUtils::BaseLayer, LayerUtils::ActionLayer};
+constexpr std::array<std::string_view, 3> kCastToBonesHostileLayer{
+    LayerUtils::HostileBonesLayerName, LayerUtils::BaseLayer, LayerUtils::ActionLayer};
+constexpr std::array<std::string_view, 3> kCastToBonesAllyLayer{
+    LayerUtils::AllyBonesLayerName, LayerUtils::BaseLayer, LayerUtils::ActionLayer};
 
 int Mask(Names names) {
     return engine::LayerMask::GetMask(names);
@@ -33,9 +35,15 @@ int Mask(Names names) {
 }  // namespace
 
 void LayerUtils::ApplyProjectLayers(engine::LayerTable& table) {
-    const std::array<std::string_view, 10> order{BaseLayer,     ActionLayer,         Movement,
-                                                 Foliage,       LayerNameAlly,       LayerHostile,
-                                                 LayerNameAllyAction, LayerNameHostileAction, AllyBonesLayerName,
+    const std::array<std::string_view, 10> order{BaseLayer,
+                                                 ActionLayer,
+                                                 Movement,
+                                                 Foliage,
+                                                 LayerNameAlly,
+                                                 LayerHostile,
+                                                 LayerNameAllyAction,
+                                                 LayerNameHostileAction,
+                                                 AllyBonesLayerName,
                                                  HostileBonesLayerName};
     int layer = 8;
     for (std::string_view name : order) table.SetLayerName(layer++, std::string(name));

@@ -56,7 +56,8 @@ TEST_F(SceneComponentsTest, CameraSizedPlaneFillsItsParentCamerasView) {
     auto* lone = GameObject::Create("Lone")->AddComponent<CameraSizedPlane>();
     step().StepFrames(3);
     EXPECT_EQ(log().Count(engine::LogType::Error), 1u);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "CameraSizedPlane needs reference to Camera or be child of Camera"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "CameraSizedPlane needs reference to Camera or be child of Camera"));
     EXPECT_FALSE(lone->enabled());
     EXPECT_EQ(lone->transform()->localScale(), Vector3(1, 1, 1));
 }

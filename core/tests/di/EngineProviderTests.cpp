@@ -121,8 +121,9 @@ TEST_F(EngineProvidersTest, TagSearchSkipsBareObjectsWhenSeveralCarryTheTag) {
 
     engine::Object::DestroyImmediate(gun);
     EXPECT_EQ(container().Resolve<Gun>(), nullptr);
-    EXPECT_NE(errors.back().find("Can't find component \"Tests.Core.Gun\" of game object with tag \"Weapon\""),
-              std::string::npos);
+    EXPECT_NE(
+        errors.back().find("Can't find component \"Tests.Core.Gun\" of game object with tag \"Weapon\""),
+        std::string::npos);
 }
 
 TEST_F(EngineProvidersTest, TypeSearchIsSilentButTheGameObjectProviderComplains) {
@@ -228,7 +229,8 @@ TEST_F(EngineProvidersTest, ComponentSingletonComesFromItsPrefabOrANewObject) {
     container().Resolve<Gun>();
     EXPECT_TRUE(copied->_marker);
 
-    ContainerExtensions::RegisterUnitySingleton<engine::MonoBehaviour, engine::testing::Recorder>(container());
+    ContainerExtensions::RegisterUnitySingleton<engine::MonoBehaviour, engine::testing::Recorder>(
+        container());
     auto made = container().Resolve<engine::MonoBehaviour>();
     ASSERT_TRUE(made);
     EXPECT_EQ(made->gameObject()->name(), "Tests.Recorder");

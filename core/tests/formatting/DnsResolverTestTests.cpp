@@ -98,7 +98,8 @@ TEST_F(DnsResolverTestTest, ReportsSuccessOnTheMainThreadOnlyAfterTheLookupEnded
 }
 
 TEST_F(DnsResolverTestTest, AFailedLookupIsLoggedAsAnErrorAndReportsFalse) {
-    DnsResolverTest::SetResolver([](const std::string& host) { throw std::runtime_error("no such host " + host); });
+    DnsResolverTest::SetResolver(
+        [](const std::string& host) { throw std::runtime_error("no such host " + host); });
     DnsResolverTest::TestHost("nowhere.example", Record());
     StepUntilReported();
     EXPECT_EQ(*result_, false);

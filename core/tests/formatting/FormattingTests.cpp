@@ -24,9 +24,9 @@ TEST(Declension, PicksTheFormByTheLastDigitsOfTheNumber) {
         const char* form;
     };
     const Case cases[] = {
-        {1, "nom"},   {21, "nom"},  {101, "nom"}, {2, "gen"},  {23, "gen"},   {104, "gen"}, {5, "pl"},
-        {11, "pl"},   {12, "pl"},   {14, "pl"},   {111, "pl"}, {0, "pl"},     {19, "pl"},   {20, "pl"},
-        {-1, "pl"},   {-2, "pl"},   {-21, "pl"},  {1001, "nom"}, {1012, "pl"},
+        {1, "nom"}, {21, "nom"}, {101, "nom"}, {2, "gen"},    {23, "gen"},  {104, "gen"}, {5, "pl"},
+        {11, "pl"}, {12, "pl"},  {14, "pl"},   {111, "pl"},   {0, "pl"},    {19, "pl"},   {20, "pl"},
+        {-1, "pl"}, {-2, "pl"},  {-21, "pl"},  {1001, "nom"}, {1012, "pl"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Declension::GetDeclension(c.number, "nom", "gen", "pl"), c.form) << c.number;
@@ -37,7 +37,8 @@ TEST(FormatTime, ClockTextHasWholeHoursAndTwoDigitMinutesAndSeconds) {
     EXPECT_EQ(FormatTime::Format(TimeSpan::FromSeconds(59)), "0:00:59");
     EXPECT_EQ(FormatTime::Format(TimeSpan::Zero), "0:00:00");
     // Fractions of a second are cut, not rounded.
-    EXPECT_EQ(FormatTime::Format(TimeSpan::FromTicks(TimeSpan::TicksPerHour * 100 + TimeSpan::TicksPerSecond * 2 - 1)),
+    EXPECT_EQ(FormatTime::Format(
+                  TimeSpan::FromTicks(TimeSpan::TicksPerHour * 100 + TimeSpan::TicksPerSecond * 2 - 1)),
               "100:00:01");
 }
 
@@ -55,7 +56,8 @@ TEST(DateTimeUtils, TotalSecondsTruncatesTowardZero) {
     EXPECT_EQ(DateTimeUtils::TotalSeconds(DateTime(1969, 12, 31, 23, 59, 58, 500)), -1);
     EXPECT_EQ(DateTimeUtils::TotalSeconds(DateTime(2024, 3, 1, 12, 0, 0)), 1709294400);
     // The kind is not looked at: a local clock value counts as it reads.
-    EXPECT_EQ(DateTimeUtils::TotalSeconds(DateTime(2024, 3, 1, 12, 0, 0, rt::DateTimeKind::Local)), 1709294400);
+    EXPECT_EQ(DateTimeUtils::TotalSeconds(DateTime(2024, 3, 1, 12, 0, 0, rt::DateTimeKind::Local)),
+              1709294400);
     EXPECT_EQ(DateTimeUtils::TotalSeconds(DateTime::MinValue), -62135596800);
 }
 
@@ -91,24 +93,33 @@ TEST(CultureInfoHelper, LocaleToSystemLanguage) {
         SystemLanguage language;
     };
     const Case cases[] = {
-        {"en_US", SystemLanguage::English},    {"ru_RU", SystemLanguage::Russian},
-        {"fr_FR", SystemLanguage::French},     {"it_IT", SystemLanguage::Italian},
-        {"de_DE", SystemLanguage::German},     {"es_ES", SystemLanguage::Spanish},
-        {"es_MX", SystemLanguage::Spanish},    {"ja_JP", SystemLanguage::Japanese},
-        {"ko_KR", SystemLanguage::Korean},     {"pt_PT", SystemLanguage::Portuguese},
-        {"pt_BR", SystemLanguage::Portuguese}, {"zh_CN", SystemLanguage::Chinese},
-        {"zh_TW", SystemLanguage::Chinese},    {"id_ID", SystemLanguage::Indonesian},
+        {"en_US", SystemLanguage::English},
+        {"ru_RU", SystemLanguage::Russian},
+        {"fr_FR", SystemLanguage::French},
+        {"it_IT", SystemLanguage::Italian},
+        {"de_DE", SystemLanguage::German},
+        {"es_ES", SystemLanguage::Spanish},
+        {"es_MX", SystemLanguage::Spanish},
+        {"ja_JP", SystemLanguage::Japanese},
+        {"ko_KR", SystemLanguage::Korean},
+        {"pt_PT", SystemLanguage::Portuguese},
+        {"pt_BR", SystemLanguage::Portuguese},
+        {"zh_CN", SystemLanguage::Chinese},
+        {"zh_TW", SystemLanguage::Chinese},
+        {"id_ID", SystemLanguage::Indonesian},
         // No culture of that name, but a known tag inside it.
         {"xx_de_DE", SystemLanguage::German},
         // No culture, no tag: the fallback.
-        {"???", SystemLanguage::Unknown},      {"", SystemLanguage::Unknown},
+        {"???", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
         {"123", SystemLanguage::Unknown},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CultureInfoHelper::LocaleToSystemLanguage(c.locale, SystemLanguage::Unknown), c.language)
             << c.locale;
     // The first culture whose tag occurs names a language that the engine lacks: the fallback.
-    EXPECT_EQ(CultureInfoHelper::LocaleToSystemLanguage("??_sr", SystemLanguage::English), SystemLanguage::English);
+    EXPECT_EQ(CultureInfoHelper::LocaleToSystemLanguage("??_sr", SystemLanguage::English),
+              SystemLanguage::English);
 }
 
 TEST(CultureInfoHelper, MonthNamesByLanguageName) {
@@ -138,7 +149,8 @@ TEST(SharedConstants, KeepTheirExactSpelling) {
     EXPECT_EQ(StringsLibrary::ContractSlot, "Contract/Slot");
     EXPECT_EQ(StringsLibrary::MAX_AMMO, "Max Ammo");
     EXPECT_EQ(StringsLibrary::EmptyString, "");
-    EXPECT_EQ(StringsLibrary::LowAmmoNotificationSettings, "Settings/BattleNotification/LowAmmoNotificationSettings");
+    EXPECT_EQ(StringsLibrary::LowAmmoNotificationSettings,
+              "Settings/BattleNotification/LowAmmoNotificationSettings");
     EXPECT_EQ(NumbersLibrary::HEIGHT_LOADED_OBJECTS, 500);
 }
 

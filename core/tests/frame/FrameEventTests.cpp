@@ -50,7 +50,7 @@ TEST(FrameEventTest, DuplicatesRunTwiceAndRemoveTakesTheLastEqualOne) {
     } counter;
     FrameEvent<> event;
     const std::size_t empty = event.Count();
-    EXPECT_EQ(empty, 1u);  // the do-nothing handler
+    EXPECT_EQ(empty, 1u);                          // the do-nothing handler
     event -= Callback<>(&counter, &Counter::Hit);  // never added: nothing happens
     EXPECT_EQ(event.Count(), empty);
     event += Callback<>(&counter, &Counter::Hit);

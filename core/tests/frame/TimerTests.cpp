@@ -46,7 +46,8 @@ protected:
 TEST_F(TimersTest, ZeroDurationFinishesInTheFirstPassAfterTheFrameStep) {
     service->SetTimer(Traced("t", 0.0f));
     step().Step(0.25);
-    EXPECT_EQ(trace, (std::vector<std::string>{"t " + std::to_string(0.25f), "t " + std::to_string(0.0f), "t end"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"t " + std::to_string(0.25f), "t " + std::to_string(0.0f), "t end"}));
     EXPECT_TRUE(service->Controller()->Timers().empty());
 }
 
@@ -83,7 +84,8 @@ TEST_F(TimersTest, ACancelledTokenFinishesItsTimerAndDisposeClearsIt) {
     token->RequestCancel();
     service->SetTimer(Traced("c", 5.0f, token));
     step().Step(0.1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"c " + std::to_string(0.1f), "c " + std::to_string(5.0f), "c end"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"c " + std::to_string(0.1f), "c " + std::to_string(5.0f), "c end"}));
 
     trace.clear();
     token->Dispose();

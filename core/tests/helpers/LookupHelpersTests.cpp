@@ -26,7 +26,8 @@ struct EnumValues<Flags> {
 };
 template <>
 struct EnumValues<Shuffled> {
-    static constexpr std::array Values{Shuffled::C, Shuffled::A, Shuffled::B, Shuffled::Negative, Shuffled::Alias};
+    static constexpr std::array Values{Shuffled::C, Shuffled::A, Shuffled::B, Shuffled::Negative,
+                                       Shuffled::Alias};
 };
 
 namespace {
@@ -38,8 +39,9 @@ Flags operator|(Flags a, Flags b) {
 }
 
 TEST(EnumUtilsTest, ValuesComeInUnsignedOrderAndSelectionsKeepIt) {
-    EXPECT_EQ(EnumUtils::GetAllItems<Shuffled>(), (std::vector<Shuffled>{Shuffled::A, Shuffled::B, Shuffled::Alias,
-                                                                          Shuffled::C, Shuffled::Negative}));
+    EXPECT_EQ(
+        EnumUtils::GetAllItems<Shuffled>(),
+        (std::vector<Shuffled>{Shuffled::A, Shuffled::B, Shuffled::Alias, Shuffled::C, Shuffled::Negative}));
     EXPECT_EQ(EnumUtils::GetAllItems(Flags::C).size(), 4u);
     EXPECT_EQ(EnumUtils::GetAllSelectedItems(Flags::A | Flags::C),
               (std::vector<Flags>{Flags::None, Flags::A, Flags::C}));
@@ -199,7 +201,8 @@ TEST(MatchDataExtensionsTest, OnlyTheMasterControlsBots) {
     EXPECT_FALSE(MatchDataExtensions::IsControlledBot(match, ClientMatchData{false}, "missing"));
     EXPECT_TRUE(MatchDataExtensions::IsControlledBot(match, ClientMatchData{true}, "b"));
     EXPECT_FALSE(MatchDataExtensions::IsControlledBot(match, ClientMatchData{true}, "u"));
-    EXPECT_THROW(MatchDataExtensions::IsControlledBot(match, ClientMatchData{true}, "missing"), std::out_of_range);
+    EXPECT_THROW(MatchDataExtensions::IsControlledBot(match, ClientMatchData{true}, "missing"),
+                 std::out_of_range);
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ TEST(VectorHelpersTest, ArithmeticAndItsGuards) {
     Vector3 r;
     VectorUtils::Subtraction(Vector3(5, 5, 5), Vector3(1, 2, 3), r);
     EXPECT_EQ(r, Vector3(4, 3, 2));
-    EXPECT_EQ(VectorUtils::SubtractionAndNormalize(Vector3(0, 0, 0.000001f), Vector3(0, 0, 0)), Vector3(0, 0, 0));
+    EXPECT_EQ(VectorUtils::SubtractionAndNormalize(Vector3(0, 0, 0.000001f), Vector3(0, 0, 0)),
+              Vector3(0, 0, 0));
     EXPECT_EQ(VectorUtils::SubtractionAndNormalize(Vector3(0, 3, 0), Vector3(0, 1, 0)), Vector3(0, 1, 0));
-    EXPECT_FLOAT_EQ(VectorUtils::SubtractionAndDot(Vector3(0, 3, 0), Vector3(0, 1, 0), Vector3(0, 5, 1)), 5.0f);
+    EXPECT_FLOAT_EQ(VectorUtils::SubtractionAndDot(Vector3(0, 3, 0), Vector3(0, 1, 0), Vector3(0, 5, 1)),
+                    5.0f);
     EXPECT_EQ(VectorUtils::Magnitude(3, 4, 12), 13.0f);
     EXPECT_EQ(VectorUtils::SqrMagnitude(1, 2, 2), 9.0f);
     EXPECT_EQ(VectorUtils::Dot(1, 2, 3, 4, 5, 6), 32.0f);

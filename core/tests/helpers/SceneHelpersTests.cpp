@@ -36,7 +36,8 @@ TEST_F(SceneHelpersTest, BattleMasksAreMadeOfTheirNamedLayers) {
     EXPECT_EQ(gp::LayerUtils::GetRayCastBonesLayerMask(true), Bit("Bones/Hostile") | base | action);
     EXPECT_EQ(gp::LayerUtils::GetRayCastBonesLayerMask(false), Bit("Bones/Ally") | base | action);
     EXPECT_EQ(gp::LayerUtils::GetRayCastAutoShootLayerMask(true), ally | hostile);
-    EXPECT_EQ(gp::LayerUtils::GetRayCastAutoShootLayerMask(true), gp::LayerUtils::GetRayCastAutoShootLayerMask(false));
+    EXPECT_EQ(gp::LayerUtils::GetRayCastAutoShootLayerMask(true),
+              gp::LayerUtils::GetRayCastAutoShootLayerMask(false));
     EXPECT_EQ(gp::LayerUtils::GetLayersForVisibilityWithFoliage(), base | action | Bit("Foliage"));
     EXPECT_EQ(gp::LayerUtils::GetLayerForVisibility(), base | action);
     EXPECT_EQ(gp::LayerUtils::GetLayerForUnitMovement(), base | Bit("Movement"));

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -59,7 +59,8 @@ protected:
     std::string GetTextBase() override { return _Localization->Format("Kills", Count); }
 };
 
-LocalizationRow Row(std::string id, std::string en, std::string ru = {}, rt::Nullable<std::string> fr = nullptr) {
+LocalizationRow Row(std::string id, std::string en, std::string ru = {},
+                    rt::Nullable<std::string> fr = nullptr) {
     LocalizationRow row;
     row.Id = std::move(id);
     row.en_US = std::move(en);
@@ -134,8 +135,8 @@ TEST_F(LocalizationTest, GetFallsBackToTheKey) {
     data.SetCurrentLocale("xx_XX");
     EXPECT_EQ(data.Get("Items/CURRENCY_SOFT/Name"), "Items/CURRENCY_SOFT/Name");
     // The keyless row is dropped; the others keep their first place.
-    EXPECT_EQ(data.Keys(), (std::vector<std::string>{"Items/CURRENCY_SOFT/Name", "Kills", "Broken", "Same", "Empty",
-                                                     "Replaced"}));
+    EXPECT_EQ(data.Keys(), (std::vector<std::string>{"Items/CURRENCY_SOFT/Name", "Kills", "Broken", "Same",
+                                                     "Empty", "Replaced"}));
 }
 
 TEST_F(LocalizationTest, FormatFillsPlaceholdersOnlyOfFoundTexts) {
@@ -158,9 +159,9 @@ TEST_F(LocalizationTest, StoredLocaleWinsThenTheSystemLanguageDecides) {
         SystemLanguage language;
         const char* locale;
     };
-    const Case cases[] = {{SystemLanguage::French, "fr_FR"},     {SystemLanguage::Indonesian, "id_ID"},
-                          {SystemLanguage::Russian, "ru_RU"},    {SystemLanguage::German, "en_US"},
-                          {SystemLanguage::Japanese, "en_US"},   {SystemLanguage::Unknown, "en_US"}};
+    const Case cases[] = {{SystemLanguage::French, "fr_FR"},   {SystemLanguage::Indonesian, "id_ID"},
+                          {SystemLanguage::Russian, "ru_RU"},  {SystemLanguage::German, "en_US"},
+                          {SystemLanguage::Japanese, "en_US"}, {SystemLanguage::Unknown, "en_US"}};
     for (const Case& c : cases) {
         MakeEngine(c.language);
         prefs().DeleteAll();
@@ -176,13 +177,20 @@ TEST_F(LocalizationTest, ServiceTakesTheSystemLanguageOnEveryStart) {
         const char* locale;
     };
     const Case cases[] = {
-        {SystemLanguage::Russian, "ru_RU"},           {SystemLanguage::English, "en_US"},
-        {SystemLanguage::French, "fr_FR"},            {SystemLanguage::German, "de_DE"},
-        {SystemLanguage::Italian, "it_IT"},           {SystemLanguage::Japanese, "ja_JP"},
-        {SystemLanguage::Korean, "ko_KR"},            {SystemLanguage::Portuguese, "pt_BR"},
-        {SystemLanguage::Spanish, "es_ES"},           {SystemLanguage::Chinese, "zh_TW"},
-        {SystemLanguage::ChineseSimplified, "zh_CN"}, {SystemLanguage::ChineseTraditional, "zh_TW"},
-        {SystemLanguage::Polish, "en_US"},            {SystemLanguage::Indonesian, "en_US"},
+        {SystemLanguage::Russian, "ru_RU"},
+        {SystemLanguage::English, "en_US"},
+        {SystemLanguage::French, "fr_FR"},
+        {SystemLanguage::German, "de_DE"},
+        {SystemLanguage::Italian, "it_IT"},
+        {SystemLanguage::Japanese, "ja_JP"},
+        {SystemLanguage::Korean, "ko_KR"},
+        {SystemLanguage::Portuguese, "pt_BR"},
+        {SystemLanguage::Spanish, "es_ES"},
+        {SystemLanguage::Chinese, "zh_TW"},
+        {SystemLanguage::ChineseSimplified, "zh_CN"},
+        {SystemLanguage::ChineseTraditional, "zh_TW"},
+        {SystemLanguage::Polish, "en_US"},
+        {SystemLanguage::Indonesian, "en_US"},
     };
     for (const Case& c : cases) {
         MakeEngine(c.language);
@@ -198,9 +206,8 @@ TEST_F(LocalizationTest, StartUpWiringGivesOneSharedLocalizationWithTheServicesL
     container_->RegisterInstance<ILocalization>(std::make_shared<LocalizationService>());
     container_->RegisterSingleton<LocalizationData>();
     // Weak: the container holds the factory.
-    container_->RegisterCustom<ILocalization>([c = std::weak_ptr<Container>(container_)] {
-        return c.lock()->Resolve<LocalizationData>();
-    });
+    container_->RegisterCustom<ILocalization>(
+        [c = std::weak_ptr<Container>(container_)] { return c.lock()->Resolve<LocalizationData>(); });
 
     auto first = container_->Resolve<ILocalization>();
     auto second = container_->Resolve<ILocalization>();
@@ -239,9 +246,9 @@ TEST_F(LocalizationTest, ChangingTheLocaleStoresItAndNotifiesOnce) {
 
 TEST_F(LocalizationTest, LanguagesAreTheTableColumnsAndCurrentLanguageFollowsTheLocale) {
     LocalizationData data;
-    EXPECT_EQ(data.Languages(), (std::vector<std::string>{"en_US", "ru_RU", "fr_FR", "it_IT", "de_DE", "es_ES", "es_MX",
-                                                          "ja_JP", "ko_KR", "pt_PT", "pt_BR", "zh_CN", "zh_TW",
-                                                          "id_ID"}));
+    EXPECT_EQ(data.Languages(),
+              (std::vector<std::string>{"en_US", "ru_RU", "fr_FR", "it_IT", "de_DE", "es_ES", "es_MX",
+                                        "ja_JP", "ko_KR", "pt_PT", "pt_BR", "zh_CN", "zh_TW", "id_ID"}));
     EXPECT_EQ(data.CurrentLanguage(), SystemLanguage::English);
     data.SetCurrentLocale("pt_BR");
     EXPECT_EQ(data.CurrentLanguage(), SystemLanguage::Portuguese);
@@ -350,8 +357,8 @@ TEST_F(LocalizationComponentsTest, LocalizableTextBaseShowsWhatTheSubclassBuilds
 
 // The definitions' record as the start-up task hands it over: same field names, any holder.
 struct DefLike {
-    rt::Nullable<std::string> Id, en_US, ru_RU, fr_FR, it_IT, de_DE, es_ES, es_MX, ja_JP, ko_KR, pt_PT, pt_BR, zh_CN,
-        zh_TW, id_ID;
+    rt::Nullable<std::string> Id, en_US, ru_RU, fr_FR, it_IT, de_DE, es_ES, es_MX, ja_JP, ko_KR, pt_PT, pt_BR,
+        zh_CN, zh_TW, id_ID;
 };
 
 TEST(LocalizationDefs, TakesRowsFromDefinitionRecordsOrPointersToThem) {
@@ -426,8 +433,10 @@ TEST_F(LocalizationTest, SamplePageShowsTranslationsAndTheKeyWhereACellIsLeftOut
     container_->RegisterInstance(rows);
     LocalizationData data;
     EXPECT_EQ(data.Keys().size(), page.size());
-    for (const auto& j : page) EXPECT_EQ(data.Get(j.at("Id").get<std::string>()), j.at("en_US")) << j.at("Id");
-    const auto& promo = *std::find_if(page.begin(), page.end(), [](const auto& j) { return j.at("Id") == "BadPromoCode"; });
+    for (const auto& j : page)
+        EXPECT_EQ(data.Get(j.at("Id").get<std::string>()), j.at("en_US")) << j.at("Id");
+    const auto& promo =
+        *std::find_if(page.begin(), page.end(), [](const auto& j) { return j.at("Id") == "BadPromoCode"; });
     for (const std::string locale : {"ja_JP", "id_ID", "zh_TW"}) {
         data.SetCurrentLocale(locale);
         EXPECT_EQ(data.Get("BadPromoCode"), promo.at(locale).get<std::string>());

@@ -35,8 +35,10 @@ protected:
     LoadingScreenTest() {
         container().RegisterInstance<SignalBus>(bus_);
         container().RegisterInstance<ILoadingScreenView>(view_);
-        links_ += bus_->SubscribeScoped<LoadingScreenHideSignal>([this](const LoadingScreenHideSignal&) { ++hides_; }, this);
-        links_ += bus_->SubscribeScoped<LoadingFinishedSignal>([this](const LoadingFinishedSignal&) { ++finished_; }, this);
+        links_ += bus_->SubscribeScoped<LoadingScreenHideSignal>(
+            [this](const LoadingScreenHideSignal&) { ++hides_; }, this);
+        links_ += bus_->SubscribeScoped<LoadingFinishedSignal>(
+            [this](const LoadingFinishedSignal&) { ++finished_; }, this);
         screen_ =
             ServiceInitializationExtensions::RegisterAndLoadNewService<LoadingScreenService>(container());
         view_->calls.clear();

@@ -48,9 +48,7 @@ protected:
             },
             this);
     }
-    ~SceneManagerTest() override {
-        MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
-    }
+    ~SceneManagerTest() override { MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr); }
 
     std::vector<std::string> TakeSignals() {
         std::vector<std::string> out;

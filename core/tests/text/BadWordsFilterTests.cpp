@@ -27,11 +27,22 @@ TEST_F(BadWordsFilterTest, MatchesWholeNormalizedWordsOnly) {
         bool bad;
     };
     const Case cases[] = {
-        {"FUCK", true},        {"f u c k", true},    {"f1u2c3k", true},   {"bull-shit", true},
-        {"БЛЯТЬ", true},       {"с у к а", true},    {"Blyat", true},     {"s1uka", true},
-        {"fuckers", false},    {"scrap", false},     {"сукааа", false},   {"", false},
+        {"FUCK", true},
+        {"f u c k", true},
+        {"f1u2c3k", true},
+        {"bull-shit", true},
+        {"БЛЯТЬ", true},
+        {"с у к а", true},
+        {"Blyat", true},
+        {"s1uka", true},
+        {"fuckers", false},
+        {"scrap", false},
+        {"сукааа", false},
+        {"", false},
         {"son of a bitch", false},  // the entry keeps its blanks, the input loses them
-        {"sh1t", false},       {"f-off", false},     {"hello", false},
+        {"sh1t", false},
+        {"f-off", false},
+        {"hello", false},
     };
     for (const Case& c : cases) EXPECT_EQ(BadWordsFilter::IsBadWord(c.word), c.bad) << c.word;
 }

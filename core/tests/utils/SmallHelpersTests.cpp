@@ -50,9 +50,11 @@ TEST(LinqExtensionsTest, IndexSearches) {
 TEST(ArrayExtensionsTest, LoopsAndMissingArguments) {
     std::vector<int> v{1, 2, 3};
     int sum = 0;
-    ArrayExtensions::ForEach(&v, std::function<void(int&, int32_t)>([&](int& e, int32_t i) { sum += e * i; }));
+    ArrayExtensions::ForEach(&v,
+                             std::function<void(int&, int32_t)>([&](int& e, int32_t i) { sum += e * i; }));
     EXPECT_EQ(sum, 8);
-    EXPECT_THROW(ArrayExtensions::ForEach(static_cast<std::vector<int>*>(nullptr), std::function<void(int&)>([](int&) {})),
+    EXPECT_THROW(ArrayExtensions::ForEach(static_cast<std::vector<int>*>(nullptr),
+                                          std::function<void(int&)>([](int&) {})),
                  std::invalid_argument);
     std::vector<int32_t> seen;
     ArrayExtensions::For(3, [&](int32_t i) { seen.push_back(i); });
@@ -62,9 +64,8 @@ TEST(ArrayExtensionsTest, LoopsAndMissingArguments) {
 }
 
 TEST(FuncEqualityComparerTest, OneFunctionHashesEverythingToZero) {
-    FuncEqualityComparer<std::string> byLength([](const std::string& a, const std::string& b) {
-        return a.size() == b.size();
-    });
+    FuncEqualityComparer<std::string> byLength(
+        [](const std::string& a, const std::string& b) { return a.size() == b.size(); });
     EXPECT_EQ(byLength.GetHashCode("abc"), 0);
     EXPECT_EQ(byLength.GetHashCode("z"), 0);
     EXPECT_TRUE(byLength.Equals("abc", "xyz"));

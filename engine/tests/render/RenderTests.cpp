@@ -7,8 +7,8 @@
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tests/EngineTestSupport.h"
@@ -128,8 +128,8 @@ TEST_F(RenderTest, CameraRendersIntoItsTargetAndTexturesReadItBack) {
 
 TEST_F(RenderTest, PngRoundTripKeepsPixelsAndRowOrder) {
     Texture2D tex(3, 2, TextureFormat::RGBA32, false);
-    tex.SetPixel32(0, 0, Color32(10, 20, 30, 255));   // bottom left
-    tex.SetPixel32(2, 1, Color32(200, 100, 50, 7));   // top right
+    tex.SetPixel32(0, 0, Color32(10, 20, 30, 255));  // bottom left
+    tex.SetPixel32(2, 1, Color32(200, 100, 50, 7));  // top right
     std::vector<std::uint8_t> png = tex.EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
     auto image = ImageConversion::DecodePNG(png);

@@ -10,7 +10,8 @@
 namespace fox::menu {
 
 void SharedLogicSignalRouterContextService::Load() {
-    if (!_SignalBus) throw std::logic_error("SharedLogicSignalRouterContextService loaded without a signal bus");
+    if (!_SignalBus)
+        throw std::logic_error("SharedLogicSignalRouterContextService loaded without a signal bus");
     for (const shared::SharedLogicSignalClass& signal : shared::SharedLogicSignals::All()) {
         const rt::Type& type = *signal.Class.Type;
         if (&type == &rt::TypeOf<shared::SharedLogicTestSignal>()) continue;

@@ -34,8 +34,8 @@ public:
         http_.set_write_timeout(s, us);
     }
 
-    Reply Post(const std::string& name, const std::shared_ptr<S::Request>& header, rt::Nullable<rt::Bytes> data = nullptr,
-               rt::Nullable<rt::Bytes> state = nullptr) {
+    Reply Post(const std::string& name, const std::shared_ptr<S::Request>& header,
+               rt::Nullable<rt::Bytes> data = nullptr, rt::Nullable<rt::Bytes> state = nullptr) {
         using platform::LZ4MessagePackSerializer;
         using platform::MessagePackSerializer;
         if (!header->UserId) header->UserId = playerId;
@@ -46,8 +46,10 @@ public:
         collection->Request = MessagePackSerializer::Serialize(header);
         collection->Data = std::move(data);
         collection->State = std::move(state);
-        const rt::Bytes body = backend::MessageCoder::AddSignature(MessagePackSerializer::Serialize(collection));
-        auto res = http_.Post("/api/" + name, std::string(body.begin(), body.end()), "application/octet-stream");
+        const rt::Bytes body =
+            backend::MessageCoder::AddSignature(MessagePackSerializer::Serialize(collection));
+        auto res =
+            http_.Post("/api/" + name, std::string(body.begin(), body.end()), "application/octet-stream");
         if (!res || res->status != 200) throw std::runtime_error("no reply to " + name);
         const auto* p = reinterpret_cast<const std::uint8_t*>(res->body.data());
         auto reply = LZ4MessagePackSerializer::Deserialize<S::DataCollection>(std::span(p, res->body.size()));

@@ -21,9 +21,9 @@
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/RandomModule_Random.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/GiveAllSharedLogicSignal.h"
-#include "shared-logic/serialization/Serializer.h"
 
 namespace fox::peers {
 namespace {
@@ -71,7 +71,8 @@ std::shared_ptr<shared::Command> CommandOf(std::int32_t serial, const std::share
     return command;
 }
 
-std::shared_ptr<shared::Command> SignalCommand(std::int32_t serial, std::shared_ptr<shared::ISharedLogicSignal> signal) {
+std::shared_ptr<shared::Command> SignalCommand(std::int32_t serial,
+                                               std::shared_ptr<shared::ISharedLogicSignal> signal) {
     auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
     record->signal = std::move(signal);
     return CommandOf(serial, record);
@@ -86,9 +87,10 @@ struct LocalRules {
     std::shared_ptr<shared::Definitions> defs;
     std::unique_ptr<shared::SharedLogicCore> engine;
 
-    explicit LocalRules(const rt::Bytes& profile,
-                        std::shared_ptr<shared::Definitions> definitions = std::make_shared<shared::Definitions>())
-        : defs(std::move(definitions)), engine(std::make_unique<shared::SharedLogicCore>(ProfileOf(profile), defs)) {}
+    explicit LocalRules(const rt::Bytes& profile, std::shared_ptr<shared::Definitions> definitions =
+                                                      std::make_shared<shared::Definitions>())
+        : defs(std::move(definitions)),
+          engine(std::make_unique<shared::SharedLogicCore>(ProfileOf(profile), defs)) {}
 
     struct Batch {
         std::shared_ptr<S::Request> header;
@@ -102,7 +104,8 @@ struct LocalRules {
         return RunCommands(commands);
     }
     Batch RunCommands(const std::vector<std::shared_ptr<shared::Command>>& commands,
-                      std::uint32_t rulesVersion = kPeerRules, std::uint32_t definitionsVersion = kPeerDefinitions) {
+                      std::uint32_t rulesVersion = kPeerRules,
+                      std::uint32_t definitionsVersion = kPeerDefinitions) {
         auto batch = std::make_shared<shared::CommandBatch>();
         *batch->commandsList = commands;
         batch->SharedLogicCrc = rulesVersion;
@@ -245,7 +248,8 @@ TEST_F(ProfileServiceTest, RefusedBatchesCarryTheStoredProfile) {
         ASSERT_TRUE(r.response->ActualUserProfile) << c.what;
         EXPECT_EQ(*r.response->ActualUserProfile, stored) << c.what;
         ASSERT_TRUE(r.response->DebugInfo) << c.what;
-        EXPECT_NE(r.response->DebugInfo->find(c.debugHas), std::string::npos) << c.what << ": " << *r.response->DebugInfo;
+        EXPECT_NE(r.response->DebugInfo->find(c.debugHas), std::string::npos)
+            << c.what << ": " << *r.response->DebugInfo;
         EXPECT_EQ(StoredSerial(), 1) << c.what;
     }
 
@@ -307,7 +311,8 @@ TEST_F(ProfileServiceTest, MalformedBatchesAreAnsweredWithCodes) {
     garbage.data = rt::Bytes{0x95, 0xdc, 0xff};
     auto miscounted = good;
     miscounted.header = std::make_shared<S::Request>(*good.header);
-    miscounted.header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>(*good.header->ProcessCommandsBatchRequest);
+    miscounted.header->ProcessCommandsBatchRequest =
+        std::make_shared<S::ProcessCommandsBatchRequest>(*good.header->ProcessCommandsBatchRequest);
     miscounted.header->ProcessCommandsBatchRequest->CommandCount = 2;
     struct Case {
         const char* what;
@@ -321,8 +326,9 @@ TEST_F(ProfileServiceTest, MalformedBatchesAreAnsweredWithCodes) {
         {"wrong count", miscounted, true, S::ResponseCode::INVALID_COMMAND_COUNTER},
     };
     for (const Case& c : cases) {
-        PlainClient::Reply r = client_->Post("ProcessCommandsBatchRequest", c.batch.header,
-                                             c.sendData ? rt::Nullable<rt::Bytes>(c.batch.data) : nullptr, c.batch.state);
+        PlainClient::Reply r =
+            client_->Post("ProcessCommandsBatchRequest", c.batch.header,
+                          c.sendData ? rt::Nullable<rt::Bytes>(c.batch.data) : nullptr, c.batch.state);
         EXPECT_EQ(r.response->ResponseCode, c.code) << c.what;
     }
     EXPECT_EQ(StoredSerial(), 0);
@@ -499,11 +505,14 @@ TEST_F(ProfileServiceTest, IdleAndSlowClientsDoNotKeepTheOthersWaiting) {
 // A peer over the sample game's definitions, so that the commands of a batch change the profile.
 class ProfileServiceRulesTest : public ::testing::Test {
 protected:
-    ProfileServiceRulesTest() { EXPECT_TRUE(shared::DefinitionsLoader::LoadFolder(*defs_, kDefinitions).Loaded); }
+    ProfileServiceRulesTest() {
+        EXPECT_TRUE(shared::DefinitionsLoader::LoadFolder(*defs_, kDefinitions).Loaded);
+    }
     void StartPeer(bool developerMode) {
         client_.reset();
         peer_.reset();
-        BackendPeer::Options options = BackendPeer::ContentOptions(std::filesystem::path(FOX_SOURCE_DIR) / "content");
+        BackendPeer::Options options =
+            BackendPeer::ContentOptions(std::filesystem::path(FOX_SOURCE_DIR) / "content");
         options.developerMode = developerMode;
         peer_ = std::make_unique<BackendPeer>(options);
         peer_->Start();
@@ -511,7 +520,8 @@ protected:
         initial_ = *client_->Login().data;
     }
     rt::Bytes Stored() {
-        const auto id = rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(client_->playerId->data(), 16));
+        const auto id =
+            rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(client_->playerId->data(), 16));
         return peer_->profiles().Store().Find(id)->Profile;
     }
 
@@ -533,22 +543,24 @@ TEST_F(ProfileServiceRulesTest, ABatchOfOtherVersionsIsRefusedAndChangesNothing)
                    {"older definitions", kPeerRules, kPeerDefinitions - 1}};
     for (const auto& c : refused) {
         LocalRules rules(Stored(), defs_);
-        const LocalRules::Batch batch = rules.RunCommands(
-            {SignalCommand(1, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 25))},
-            c.rules, c.definitions);
+        const LocalRules::Batch batch =
+            rules.RunCommands({SignalCommand(1, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
+                                                    std::string("CURRENCY_SOFT"), 25))},
+                              c.rules, c.definitions);
         ASSERT_NE(rules.engine->SerializedState(), initial_) << c.what << ": the command changes the state";
         PlainClient::Reply r = Send(*client_, batch);
         EXPECT_EQ(r.response->ResponseCode, S::ResponseCode::UNSUPPORTED_COMMANDS) << c.what;
         ASSERT_TRUE(r.response->ActualUserProfile) << c.what;
         EXPECT_EQ(*r.response->ActualUserProfile, initial_) << c.what;
-        EXPECT_NE(r.response->DebugInfo.ValueOr("").find("the back-end runs rules 0 and definitions 1"), std::string::npos)
+        EXPECT_NE(r.response->DebugInfo.ValueOr("").find("the back-end runs rules 0 and definitions 1"),
+                  std::string::npos)
             << r.response->DebugInfo.ValueOr("");
         EXPECT_EQ(Stored(), initial_) << c.what;
     }
     // The same command at the peer's versions is replayed and stored.
     LocalRules rules(Stored(), defs_);
-    const LocalRules::Batch batch = rules.RunCommands(
-        {SignalCommand(1, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 25))});
+    const LocalRules::Batch batch = rules.RunCommands({SignalCommand(
+        1, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 25))});
     EXPECT_EQ(Send(*client_, batch).response->ResponseCode, S::ResponseCode::OK);
     EXPECT_EQ(Stored(), rules.engine->SerializedState());
     EXPECT_NE(Stored(), initial_);
@@ -577,7 +589,8 @@ TEST_F(ProfileServiceRulesTest, ADeveloperCommandIsReplayedOnlyInDeveloperMode) 
             } else {
                 EXPECT_EQ(r.response->ResponseCode, S::ResponseCode::UNSUPPORTED_COMMANDS);
                 EXPECT_EQ(r.response->DebugInfo.ValueOr(""),
-                          "developer command GiveAllSharedLogicSignal (serial 1): the back-end is not in developer mode");
+                          "developer command GiveAllSharedLogicSignal (serial 1): the back-end is not in "
+                          "developer mode");
                 EXPECT_EQ(Stored(), initial_);
             }
         }
@@ -628,7 +641,9 @@ TEST(ProfileServiceDefinitions, PagesAreServedAndANewerSetIsPublished) {
     S::DefsData broken = newer;
     (*broken.Json)[0] = std::string("[{");
     EXPECT_THROW(peer.PublishDefinitions(broken), std::invalid_argument);
-    EXPECT_EQ(MessagePackSerializer::Deserialize<S::DefsData>(*client.Post("DefsRequest", defsHeader()).data)->Version, 1);
+    EXPECT_EQ(MessagePackSerializer::Deserialize<S::DefsData>(*client.Post("DefsRequest", defsHeader()).data)
+                  ->Version,
+              1);
 
     peer.PublishDefinitions(newer);
     auto sync = [] {
@@ -640,7 +655,8 @@ TEST(ProfileServiceDefinitions, PagesAreServedAndANewerSetIsPublished) {
     ASSERT_NE(old.response->DefsData, nullptr);
     EXPECT_EQ(old.response->DefsData->Version, 2);
     EXPECT_EQ(*old.response->DefsData->PageName, *newer.PageName);
-    auto published = MessagePackSerializer::Deserialize<S::DefsData>(*client.Post("DefsRequest", defsHeader()).data);
+    auto published =
+        MessagePackSerializer::Deserialize<S::DefsData>(*client.Post("DefsRequest", defsHeader()).data);
     EXPECT_EQ(published->Version, 2);
     EXPECT_EQ(*published->Json, *newer.Json);
     client.defsVersion = 2;

@@ -12,8 +12,8 @@
 #include "shared-logic/definitions/DefinitionsLoader.h"
 #include "shared-logic/engine/CommandCode.h"
 #include "shared-logic/engine/SharedLogicCore.h"
-#include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/engine/modules/InventoryModule.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/StorePurchaseReceipt.h"
@@ -43,7 +43,8 @@ public:
         peer_->Start();
         client_ = std::make_unique<PlainClient>(peer_->port());
         auto login = client_->Login();
-        engine_ = std::make_unique<shared::SharedLogicCore>(shared::Serializer::Deserialize<S::UserProfile>(*login.data), defs_);
+        engine_ = std::make_unique<shared::SharedLogicCore>(
+            shared::Serializer::Deserialize<S::UserProfile>(*login.data), defs_);
     }
     ~StoreSession() {
         client_.reset();
@@ -91,8 +92,8 @@ public:
         header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
         header->ProcessCommandsBatchRequest->hashCode = batch->controlHash;
         header->ProcessCommandsBatchRequest->CommandCount = static_cast<std::int32_t>(pending_.size());
-        auto reply = client_->Post("ProcessCommandsBatchRequest", header, shared::Serializer::Serialize(batch),
-                                   engine_->SerializedState());
+        auto reply = client_->Post("ProcessCommandsBatchRequest", header,
+                                   shared::Serializer::Serialize(batch), engine_->SerializedState());
         pending_.clear();
         return {reply.response->ResponseCode, reply.response->DebugInfo.ValueOr("")};
     }
@@ -109,7 +110,8 @@ public:
     shared::SharedLogicCore& Engine() { return *engine_; }
 
 private:
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("fox-store-" + rt::Guid::NewGuid().ToString());
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() / ("fox-store-" + rt::Guid::NewGuid().ToString());
     std::shared_ptr<shared::Definitions> defs_ = std::make_shared<shared::Definitions>();
     BackendPeer::Options options_;
     std::unique_ptr<BackendPeer> peer_;
@@ -141,13 +143,17 @@ TEST(StoreReplayTest, TheStoreWeaponThenCasesAndUpgradesAreAcceptedBatchByBatch)
             (session.Signal(open) ? applied : dropped) += 1;
         }
         for (const char* weapon : {"SHOTGUN_BREAKER", "RIFLE_AR", "SMG_VIPER"})
-            (session.Signal(std::make_shared<shared::UpgradeItemLevelSharedLogicSignal>(session.IdOf(weapon))) ? applied
-                                                                                                             : dropped) += 1;
-        (session.Signal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("SHOTGUN_BREAKER"), 3))
+            (session.Signal(std::make_shared<shared::UpgradeItemLevelSharedLogicSignal>(session.IdOf(weapon)))
+                 ? applied
+                 : dropped) += 1;
+        (session.Signal(
+             std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("SHOTGUN_BREAKER"), 3))
              ? applied
              : dropped) += 1;
-        (session.Signal(std::make_shared<shared::UnlockUpgradeSharedLogicSignal>(std::string("SCOPE_RED_DOT"))) ? applied
-                                                                                                               : dropped) += 1;
+        (session.Signal(
+             std::make_shared<shared::UnlockUpgradeSharedLogicSignal>(std::string("SCOPE_RED_DOT")))
+             ? applied
+             : dropped) += 1;
         // Equipment 99 does not exist: the upgrade's cards are spent before the refusal, and must come back.
         for (int equipment : {1, 99})
             (session.Signal(std::make_shared<shared::EquipUpgradeSharedLogicSignal>(

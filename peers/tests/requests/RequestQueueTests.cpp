@@ -366,7 +366,8 @@ TEST_F(RequestQueueTest, OneQueueServesItsInterfaces) {
     auto byClass = container().Resolve<RequestQueue>();
     ASSERT_NE(byClass, nullptr);
     EXPECT_EQ(container().Resolve<IRequestQueue>().get(), static_cast<IRequestQueue*>(byClass.get()));
-    EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>().get(), static_cast<Utils::IPlayerIdProvider*>(byClass.get()));
+    EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>().get(),
+              static_cast<Utils::IPlayerIdProvider*>(byClass.get()));
     EXPECT_EQ(byClass->SharedLogicCrc, kCrc);
     EXPECT_EQ(byClass->Definitions().DefinitionsVersion, static_cast<std::int32_t>(kDefs));
     EXPECT_EQ(byClass->PlayerId(), rt::Guid::Empty());

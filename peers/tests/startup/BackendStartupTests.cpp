@@ -73,7 +73,9 @@ public:
     void Log(std::string_view message) override { lines.emplace_back(message); }
     void LogError(std::string_view message) override { lines.emplace_back(message); }
     void LogWarning(std::string_view message) override { lines.emplace_back(message); }
-    static bool Has(const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    static bool Has(const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
 };
 
 // The client's start-up against the back-end peer and the log server peer on loopback, on the
@@ -139,13 +141,14 @@ protected:
             Make<core::ContainerInitializationTask>(),
             Make<core::BaseServiceInitializationTask<core::ILogger, Logger>>(),
             Make<core::RegisterAndLoadServiceTask<core::CoreContext>>(),
-            Make<core::BaseServiceInitializationTask<core::IResourceLoaderService, core::ResourceLoaderService>>(),
+            Make<core::BaseServiceInitializationTask<core::IResourceLoaderService,
+                                                     core::ResourceLoaderService>>(),
             Make<core::BaseServiceInitializationTask<core::SignalBus>>(),
             entries.at("DefinitionsInitializationTask")(),
             entries.at("LocalizationInitializationTask")(),
             Make<core::BaseUnityServiceInitializationTask<core::UnityEventProvider>>(true, false),
-            Make<core::BaseUnityServiceInitializationTask<core::ICoroutineExecutor, core::CoroutineExecutor>>(true,
-                                                                                                            false),
+            Make<core::BaseUnityServiceInitializationTask<core::ICoroutineExecutor, core::CoroutineExecutor>>(
+                true, false),
             Make<core::BaseUnityServiceInitializationTask<core::UpdateProvider>>(true, true),
         };
     }
@@ -351,7 +354,8 @@ TEST_F(BackendStartupTest, AMissingDefinitionsAssetThrowsOutOfTheStartUp) {
 TEST_F(BackendStartupTest, AnUnreadablePageMakesTheDefinitionsAssetUnreadable) {
     std::ofstream(content() / "definitions" / "ItemDef.json") << "[{\"Id\": 1";
     EXPECT_THROW(StartUp(), std::runtime_error);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Resources: cannot read Definitions/DefinitionsContainer"));
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "Resources: cannot read Definitions/DefinitionsContainer"));
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ public:
             int code = 0;
             try {
                 body([fd = fds[1]](const ChildReport& report) {
-                    if (::write(fd, &report, sizeof report) != static_cast<ssize_t>(sizeof report)) ::_exit(3);
+                    if (::write(fd, &report, sizeof report) != static_cast<ssize_t>(sizeof report))
+                        ::_exit(3);
                 });
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "child process: %s\n", e.what());

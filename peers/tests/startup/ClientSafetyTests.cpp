@@ -30,8 +30,8 @@ namespace fox::peers::testing {
 namespace {
 
 using backend::MessageCoder;
-using backend::SharedLogicClient::DeveloperMode;
 using backend::SaveSystem::testing::TempFolder;
+using backend::SharedLogicClient::DeveloperMode;
 
 // The process's signing key and its environment variable are put back after each test.
 class KeptKey {
@@ -80,8 +80,9 @@ TEST(ClientSigningKey, BothSidesOnANonDefaultKeyReachTheMenuAndOneSideAloneFails
         MessageCoder::SetAuthKey(MessageCoder::DefaultAuthKey);
         PeerProcess peer({folder / "backend", false, std::string(c.backEnd)});
         WriteClientContent(folder / "content", peer.baseUrl());
-        if (c.asset) std::ofstream(folder.path() + "/content/Config/SigningConfig.json", std::ios::trunc)
-                         << R"({"AuthKey": ")" << c.asset << R"("})";
+        if (c.asset)
+            std::ofstream(folder.path() + "/content/Config/SigningConfig.json", std::ios::trunc)
+                << R"({"AuthKey": ")" << c.asset << R"("})";
         if (c.environment) ::setenv(MessageCoder::AuthKeyVariable, c.environment, 1);
         std::filesystem::create_directories(folder / "data");
 
@@ -105,14 +106,16 @@ TEST(ClientSigningKey, AMalformedKeyStopsTheStartUpWithItsError) {
     BackendPeer peer(BackendPeer::ContentOptions(std::filesystem::path(FOX_SOURCE_DIR) / "content"));
     peer.Start();
     WriteClientContent(folder / "content", peer.baseUrl());
-    std::ofstream(folder.path() + "/content/Config/SigningConfig.json", std::ios::trunc) << R"({"AuthKey": "0f1e2d"})";
+    std::ofstream(folder.path() + "/content/Config/SigningConfig.json", std::ios::trunc)
+        << R"({"AuthKey": "0f1e2d"})";
     std::filesystem::create_directories(folder / "data");
     {
         HeadlessClient client(folder / "content", folder / "data");
         ASSERT_TRUE(client.Pump([&] { return client.log().Contains("Initialization task failed"); }));
-        EXPECT_TRUE(client.log().Contains(
-            "Initialization task failed task: FG.Core.Initialization.Tasks.BackendInitializationTask exception:The "
-            "signing key of the configuration must be 32 hexadecimal digits"));
+        EXPECT_TRUE(
+            client.log().Contains("Initialization task failed task: "
+                                  "FG.Core.Initialization.Tasks.BackendInitializationTask exception:The "
+                                  "signing key of the configuration must be 32 hexadecimal digits"));
         EXPECT_FALSE(client.InMenu());
     }
     peer.Stop();
@@ -162,7 +165,8 @@ void StoreDeveloperSettings(const std::filesystem::path& data) {
     engine::PlayerPrefs prefs(data.string(), [](std::string) {});
     backend::GameSettingsState settings;
     settings.DevEnabled = true;
-    prefs.SetString(DeveloperMode::SettingsKey, rt::Base64Encode(platform::MessagePackSerializer::Serialize(settings)));
+    prefs.SetString(DeveloperMode::SettingsKey,
+                    rt::Base64Encode(platform::MessagePackSerializer::Serialize(settings)));
     prefs.Save();
 }
 
@@ -176,7 +180,8 @@ TEST(ClientDeveloperMode, GiveAllWorksOnlyWithDeveloperModeOnBothSides) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        BackendPeer::Options options = BackendPeer::ContentOptions(std::filesystem::path(FOX_SOURCE_DIR) / "content");
+        BackendPeer::Options options =
+            BackendPeer::ContentOptions(std::filesystem::path(FOX_SOURCE_DIR) / "content");
         options.developerMode = c.backEnd;
         BackendPeer peer(options);
         peer.Start();
@@ -193,12 +198,14 @@ TEST(ClientDeveloperMode, GiveAllWorksOnlyWithDeveloperModeOnBothSides) {
             const rt::Guid player = rules->PlayerId();
             const rt::Bytes initial = peer.profiles().Store().Find(player)->Profile;
             // Fired as the console fires it, on the client's bus.
-            client.container().Resolve<core::SignalBus>()->FireSignal(std::make_shared<shared::GiveAllSharedLogicSignal>());
+            client.container().Resolve<core::SignalBus>()->FireSignal(
+                std::make_shared<shared::GiveAllSharedLogicSignal>());
             if (!c.client) {
                 EXPECT_EQ(rules->CommandSerialNumber(), serial);
                 EXPECT_EQ(rules->GetStateControlHash(), hash);
-                EXPECT_TRUE(client.log().Contains(
-                    "CommandProcessor: developer command GiveAllSharedLogicSignal refused, developer mode is off"));
+                EXPECT_TRUE(
+                    client.log().Contains("CommandProcessor: developer command GiveAllSharedLogicSignal "
+                                          "refused, developer mode is off"));
                 client.Pump([] { return false; }, 10);
                 EXPECT_FALSE(client.Storage()->IsHaveAnyCommands());
                 EXPECT_EQ(peer.profiles().Store().Find(player)->Profile, initial);
@@ -249,9 +256,10 @@ TEST(ClientDeviceLog, AHashMismatchRunShowsNoFullPlayerId) {
         const rt::Guid player = rules->PlayerId();
         // The back-end's copy of the player drifts from the client's: the next batch cannot agree.
         {
-            shared::test::InventoryTestGame drifted(
-                shared::Serializer::Deserialize<S::UserProfile>(peer.profiles().Store().Find(player)->Profile));
-            drifted.Send(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 7));
+            shared::test::InventoryTestGame drifted(shared::Serializer::Deserialize<S::UserProfile>(
+                peer.profiles().Store().Find(player)->Profile));
+            drifted.Send(
+                std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 7));
             drifted.engine.CommandSerialNumber(0);
             peer.profiles().Store().SaveProfile(player, drifted.engine.SerializedState());
         }
@@ -262,7 +270,8 @@ TEST(ClientDeviceLog, AHashMismatchRunShowsNoFullPlayerId) {
         EXPECT_TRUE(client.log().Contains("Server state: "));
         EXPECT_TRUE(client.log().Contains("Client state: "));
         for (const std::string& line : client.log().Lines()) {
-            for (const std::string& form : FullForms(player)) EXPECT_EQ(line.find(form), std::string::npos) << line;
+            for (const std::string& form : FullForms(player))
+                EXPECT_EQ(line.find(form), std::string::npos) << line;
         }
     }
     peer.Stop();

@@ -34,23 +34,28 @@ namespace {
 using TempFolder = backend::SaveSystem::testing::TempFolder;
 
 // What the client children report.
-constexpr char kFrame = 'F';      // a frame has run
-constexpr char kStarted = 'S';    // the start-up is complete: value = the rules' serial, id = the player
-constexpr char kBalance = 'B';    // value = the soft currency balance
-constexpr char kApplied = 'C';    // a command was applied and returned: value = its serial
-constexpr char kSettled = 'D';    // nothing left to send: value = the rules' serial
-constexpr char kBroken = 'X';     // a hash mismatch, a blocked processor, a command not applied
+constexpr char kFrame = 'F';    // a frame has run
+constexpr char kStarted = 'S';  // the start-up is complete: value = the rules' serial, id = the player
+constexpr char kBalance = 'B';  // value = the soft currency balance
+constexpr char kApplied = 'C';  // a command was applied and returned: value = its serial
+constexpr char kSettled = 'D';  // nothing left to send: value = the rules' serial
+constexpr char kBroken = 'X';   // a hash mismatch, a blocked processor, a command not applied
 
 std::int32_t SoftBalance(shared::ISharedLogic& rules) {
-    auto inventory = core::ObjectCast<shared::InventoryModule>(rules.GetModule(rt::TypeOf<shared::InventoryModule>()));
-    return inventory->Inventory()->ItemsMap.at("CURRENCY_SOFT")->GetData<protocol::CurrencyData>()->CurrentValue();
+    auto inventory =
+        core::ObjectCast<shared::InventoryModule>(rules.GetModule(rt::TypeOf<shared::InventoryModule>()));
+    return inventory->Inventory()
+        ->ItemsMap.at("CURRENCY_SOFT")
+        ->GetData<protocol::CurrencyData>()
+        ->CurrentValue();
 }
 
 // The stream is broken when the back-end refused it or the processor stopped taking commands.
 bool Broken(HeadlessClient& client) {
     auto processor = client.Processor();
     return client.log().Contains("HASH_CHECK_FAILED") || client.log().Contains("CRITICAL EXCEPTION") ||
-           client.log().Contains("Something went really wrong") || (processor && processor->BlockedUntilGameRestart);
+           client.log().Contains("Something went really wrong") ||
+           (processor && processor->BlockedUntilGameRestart);
 }
 
 // One run of the client: its start-up, then (for `commands` > 0) that many commands of one credit

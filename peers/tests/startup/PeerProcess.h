@@ -74,10 +74,11 @@ public:
 private:
     class QuietSink : public core::ILogSink {
     public:
-        void Write(core::LogType type, std::string_view tag, std::string_view message, const rt::Object*) override {
+        void Write(core::LogType type, std::string_view tag, std::string_view message,
+                   const rt::Object*) override {
             if (type == core::LogType::Log) return;
-            std::fprintf(stderr, "back-end peer process: %.*s %.*s\n", static_cast<int>(tag.size()), tag.data(),
-                         static_cast<int>(message.size()), message.data());
+            std::fprintf(stderr, "back-end peer process: %.*s %.*s\n", static_cast<int>(tag.size()),
+                         tag.data(), static_cast<int>(message.size()), message.data());
         }
     };
 
@@ -113,7 +114,8 @@ private:
         return 0;
     }
     void Send(char command) {
-        if (::write(control_, &command, 1) != 1) throw std::runtime_error("the back-end peer process is gone");
+        if (::write(control_, &command, 1) != 1)
+            throw std::runtime_error("the back-end peer process is gone");
         if (command == 'q') return;
         std::int32_t done = 0;
         if (!Read(done)) throw std::runtime_error("the back-end peer process did not answer");

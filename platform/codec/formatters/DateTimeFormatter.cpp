@@ -14,7 +14,8 @@ void Formatter<rt::DateTime>::WriteTicks(MessagePackWriter& w, std::int64_t tick
     std::int64_t seconds = ticks / rt::TimeSpan::TicksPerSecond - kUnixEpochSeconds;
     std::uint32_t nanoseconds = static_cast<std::uint32_t>(ticks % rt::TimeSpan::TicksPerSecond) * 100u;
     if ((seconds >> 34) == 0) {
-        std::uint64_t data64 = (static_cast<std::uint64_t>(nanoseconds) << 34) | static_cast<std::uint64_t>(seconds);
+        std::uint64_t data64 =
+            (static_cast<std::uint64_t>(nanoseconds) << 34) | static_cast<std::uint64_t>(seconds);
         if ((data64 & 0xffffffff00000000ull) == 0) {
             std::uint8_t* p = w.GetSpan(6);
             p[0] = MessagePackCode::FixExt4;
@@ -41,7 +42,8 @@ void Formatter<rt::DateTime>::WriteTicks(MessagePackWriter& w, std::int64_t tick
 
 std::int64_t Formatter<rt::DateTime>::ReadTicks(MessagePackReader& r) {
     ExtensionHeader h = r.ReadExtensionHeader();
-    if (h.type != MessagePackCode::TimestampExtension) r.ThrowInvalid("Invalid Timestamp: extension type " + std::to_string(h.type));
+    if (h.type != MessagePackCode::TimestampExtension)
+        r.ThrowInvalid("Invalid Timestamp: extension type " + std::to_string(h.type));
     std::span<const std::uint8_t> data = r.ReadRaw(h.length);
     std::int64_t seconds;
     std::uint32_t nanoseconds;
@@ -90,10 +92,11 @@ void Formatter<rt::DateTime>::Json(JsonWriter& j, const rt::DateTime& value) {
     std::int64_t secs = rest / rt::TimeSpan::TicksPerSecond;
     std::int64_t frac = rest % rt::TimeSpan::TicksPerSecond;
     char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%07lld%s", static_cast<long long>(y),
-                  static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(secs / 3600),
-                  static_cast<long long>(secs / 60 % 60), static_cast<long long>(secs % 60),
-                  static_cast<long long>(frac), value.Kind() == rt::DateTimeKind::Utc ? "Z" : "");
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%07lld%s",
+                  static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
+                  static_cast<long long>(secs / 3600), static_cast<long long>(secs / 60 % 60),
+                  static_cast<long long>(secs % 60), static_cast<long long>(frac),
+                  value.Kind() == rt::DateTimeKind::Utc ? "Z" : "");
     j.String(text);
 }
 

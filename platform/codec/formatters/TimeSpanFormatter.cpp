@@ -14,9 +14,11 @@ void Formatter<rt::TimeSpan>::Json(JsonWriter& j, const rt::TimeSpan& value) {
     char text[48];
     int n = 0;
     if (negative) text[n++] = '-';
-    if (secs >= 86400) n += std::snprintf(text + n, sizeof text - n, "%llu.", static_cast<unsigned long long>(secs / 86400));
-    n += std::snprintf(text + n, sizeof text - n, "%02llu:%02llu:%02llu", static_cast<unsigned long long>(secs / 3600 % 24),
-                       static_cast<unsigned long long>(secs / 60 % 60), static_cast<unsigned long long>(secs % 60));
+    if (secs >= 86400)
+        n += std::snprintf(text + n, sizeof text - n, "%llu.", static_cast<unsigned long long>(secs / 86400));
+    n += std::snprintf(
+        text + n, sizeof text - n, "%02llu:%02llu:%02llu", static_cast<unsigned long long>(secs / 3600 % 24),
+        static_cast<unsigned long long>(secs / 60 % 60), static_cast<unsigned long long>(secs % 60));
     if (frac != 0) std::snprintf(text + n, sizeof text - n, ".%07llu", static_cast<unsigned long long>(frac));
     j.String(text);
 }

@@ -17,7 +17,8 @@ std::vector<std::uint8_t> RichEncoding() {
     e.Text = "text";
     e.Data = rt::Bytes{1, 2, 3};
     e.MaybeVector = Vector2{.x = 1, .y = 2};
-    e.NestedList = std::vector<std::shared_ptr<ConflictResultPoints>>{std::make_shared<ConflictResultPoints>()};
+    e.NestedList =
+        std::vector<std::shared_ptr<ConflictResultPoints>>{std::make_shared<ConflictResultPoints>()};
     e.Names = {"a", "bb"};
     e.Scores.Emplace().Set("k", 300);
     e.Ordered.emplace(1, "x");
@@ -62,7 +63,9 @@ TEST(BadInput, MutatedBytesDecodeOrFailCleanly) {
             auto value = MessagePackSerializer::Deserialize<Everything>(bad);
             // What reads must write and read back the same.
             auto again = MessagePackSerializer::Serialize(*value);
-            EXPECT_EQ(MessagePackSerializer::Serialize(*MessagePackSerializer::Deserialize<Everything>(again)), again);
+            EXPECT_EQ(
+                MessagePackSerializer::Serialize(*MessagePackSerializer::Deserialize<Everything>(again)),
+                again);
         } catch (const MessagePackSerializationException&) {
         }
     }

@@ -71,7 +71,8 @@ TEST(DecodeBudget, EveryEntryPointStopsAtItsBudget) {
              Records records;
              Formatter<Records>::Read(reader, records);
          }},
-        {"a record field", [&] {
+        {"a record field",
+         [&] {
              // Everything's keys 0 to 20 hold zero, false or null; key 21 is its list of records.
              auto holder = Hex("dc 00 16 c2 00 00 00 00 00 00 00 00 00 00 00 00 c0 a0 c0 90 c0 c0 90 c0");
              holder.insert(holder.end(), plain.begin(), plain.end());
@@ -80,7 +81,8 @@ TEST(DecodeBudget, EveryEntryPointStopsAtItsBudget) {
     };
     for (const auto& [name, decode] : entries) {
         std::string error = Failure(decode);
-        EXPECT_NE(error.find("decodes into more than its memory budget of"), std::string::npos) << name << ": " << error;
+        EXPECT_NE(error.find("decodes into more than its memory budget of"), std::string::npos)
+            << name << ": " << error;
         EXPECT_NE(error.find("at offset"), std::string::npos) << name << ": " << error;
     }
 }
@@ -94,12 +96,15 @@ TEST(DecodeBudget, TheDecompressionBufferIsCharged) {
     auto options = LZ4MessagePackSerializer::Options();
     options.Budget = {.BytesPerInputByte = 1, .Allowance = 64};
     EXPECT_EQ(Failure([&] { MessagePackSerializer::Deserialize<rt::Bytes>(message, options); }), "no error");
-    EXPECT_NE(Failure([&] { MessagePackSerializer::Deserialize<rt::Bytes>(Packed(message), options); }).find("memory budget"),
+    EXPECT_NE(Failure([&] {
+                  MessagePackSerializer::Deserialize<rt::Bytes>(Packed(message), options);
+              }).find("memory budget"),
               std::string::npos);
 
     options.Budget = {.MaxBytes = 1000};
-    EXPECT_NE(Failure([&] { MessagePackSerializer::Deserialize<rt::Bytes>(Packed(message), options); })
-                  .find("Compressed message announces 34467 bytes, more than its memory budget of 1000"),
+    EXPECT_NE(Failure([&] {
+                  MessagePackSerializer::Deserialize<rt::Bytes>(Packed(message), options);
+              }).find("Compressed message announces 34467 bytes, more than its memory budget of 1000"),
               std::string::npos);
 }
 

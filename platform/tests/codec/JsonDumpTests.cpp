@@ -42,7 +42,8 @@ TEST(JsonDump, UnionValuesNameTheirCase) {
     auto unlock = std::make_shared<UnlockItemSignal>();
     unlock->ItemId = "ak";
     holder.signal = unlock;
-    EXPECT_EQ(ToJsonString(holder), R"({"signal":{"$type":"UnlockItemSharedLogicSignal","ItemId":"ak"},"Event":null,"After":0})");
+    EXPECT_EQ(ToJsonString(holder),
+              R"({"signal":{"$type":"UnlockItemSharedLogicSignal","ItemId":"ak"},"Event":null,"After":0})");
     holder.signal = std::make_shared<UnlistedSignal>();
     EXPECT_EQ(ToJson(holder)["signal"], nullptr);
 }

@@ -17,9 +17,10 @@ std::string Failure(std::string_view text, const DecodeBudget& budget = {}, int 
 }
 
 TEST(JsonReader, ReadsWhatTheParserReads) {
-    for (const char* text : {R"({"Commands":"[1,2]","Client":null,"Server":"s"})", "[1, 2.5, -3, true, null]",
-                             R"({"a":{"b":[{}, [], ""]}, "long key of more than fifteen":"long value of more than fifteen"})",
-                             "\"text\"", "0", " [ ] "}) {
+    for (const char* text :
+         {R"({"Commands":"[1,2]","Client":null,"Server":"s"})", "[1, 2.5, -3, true, null]",
+          R"({"a":{"b":[{}, [], ""]}, "long key of more than fifteen":"long value of more than fifteen"})",
+          "\"text\"", "0", " [ ] "}) {
         EXPECT_EQ(ParseUntrustedJson(text), nlohmann::json::parse(text)) << text;
     }
 }
@@ -37,7 +38,8 @@ TEST(JsonReader, MalformedDeepOrLargeTextFails) {
     for (int i = 0; i < 1000; ++i) many += "{},";
     many.back() = ']';
     const DecodeBudget tight{.BytesPerInputByte = 4, .Allowance = 0};
-    EXPECT_NE(Failure(many, tight).find("JSON text of 3001 bytes parses into more than its memory budget of 12004 bytes"),
+    EXPECT_NE(Failure(many, tight)
+                  .find("JSON text of 3001 bytes parses into more than its memory budget of 12004 bytes"),
               std::string::npos);
     EXPECT_EQ(Failure(many), "no error");
 }

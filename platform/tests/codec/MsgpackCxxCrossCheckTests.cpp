@@ -26,8 +26,9 @@ msgpack::object_handle TheirUnpack(const std::vector<std::uint8_t>& bytes) {
 }
 
 TEST(MsgpackCxxCrossCheck, PrimitiveFormsMatchTheirPacker) {
-    const std::int64_t values[] = {0, 1, 127, 128, 255, 256, 65535, 65536, 4294967295LL, 4294967296LL, INT64_MAX,
-                                   -1, -32, -33, -128, -129, -32768, -32769, INT32_MIN, INT32_MIN - 1LL, INT64_MIN};
+    const std::int64_t values[] = {
+        0,  1,   127, 128,  255,  256,    65535,  65536,     4294967295LL,    4294967296LL, INT64_MAX,
+        -1, -32, -33, -128, -129, -32768, -32769, INT32_MIN, INT32_MIN - 1LL, INT64_MIN};
     for (std::int64_t v : values) EXPECT_EQ(MessagePackSerializer::Serialize(v), TheirPack(v)) << v;
     EXPECT_EQ(MessagePackSerializer::Serialize(UINT64_MAX), TheirPack(UINT64_MAX));
     EXPECT_EQ(MessagePackSerializer::Serialize(2.5f), TheirPack(2.5f));
@@ -56,7 +57,8 @@ TEST(MsgpackCxxCrossCheck, TheyReadOurRecords) {
     e.Nested->Team = "red";
     e.Nested->Points = 200;
     e.Sorted = {{"a", 1}, {"b", -2}};
-    e.When = rt::DateTime(621'355'968'000'000'000 + 10'000'000LL * 1'700'000'000 + 1234567, rt::DateTimeKind::Utc);
+    e.When =
+        rt::DateTime(621'355'968'000'000'000 + 10'000'000LL * 1'700'000'000 + 1234567, rt::DateTimeKind::Utc);
     e.Id.bytes[3] = 0xff;
 
     auto handle = TheirUnpack(MessagePackSerializer::Serialize(e));

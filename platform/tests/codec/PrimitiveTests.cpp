@@ -56,7 +56,8 @@ TEST(MessagePackPrimitives, IntegersTakeTheShortestForm) {
         auto bytes = Hex(c.bytes);
         EXPECT_EQ(MessagePackSerializer::Deserialize<std::int64_t>(bytes), c.value);
         if (c.value >= 0) {
-            EXPECT_EQ(MessagePackSerializer::Deserialize<std::uint64_t>(bytes), static_cast<std::uint64_t>(c.value));
+            EXPECT_EQ(MessagePackSerializer::Deserialize<std::uint64_t>(bytes),
+                      static_cast<std::uint64_t>(c.value));
         }
     }
     EXPECT_EQ(Encode<std::uint8_t>(127), "7f");
@@ -67,15 +68,20 @@ TEST(MessagePackPrimitives, IntegersTakeTheShortestForm) {
 }
 
 TEST(MessagePackPrimitives, IntegerReadsFailOutsideTheFieldsRange) {
-    EXPECT_EQ(MessagePackSerializer::Deserialize<std::uint8_t>(Hex("cd 00 ff")), 255);  // a wider form that fits
+    EXPECT_EQ(MessagePackSerializer::Deserialize<std::uint8_t>(Hex("cd 00 ff")),
+              255);  // a wider form that fits
     EXPECT_EQ(MessagePackSerializer::Deserialize<std::int32_t>(Hex("d3 ff ff ff ff ff ff ff fe")), -2);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<std::uint8_t>(Hex("cd 01 00")), MessagePackSerializationException);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<std::uint32_t>(Hex("ff")), MessagePackSerializationException);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<std::int32_t>(Hex("ce 80 00 00 00")), MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<std::uint8_t>(Hex("cd 01 00")),
+                 MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<std::uint32_t>(Hex("ff")),
+                 MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<std::int32_t>(Hex("ce 80 00 00 00")),
+                 MessagePackSerializationException);
     EXPECT_THROW(MessagePackSerializer::Deserialize<std::int64_t>(Hex("cf 80 00 00 00 00 00 00 00")),
                  MessagePackSerializationException);
     EXPECT_EQ(MessagePackSerializer::Deserialize<std::int8_t>(Hex("d0 7f")), 127);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<std::int8_t>(Hex("cc 80")), MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<std::int8_t>(Hex("cc 80")),
+                 MessagePackSerializationException);
 }
 
 TEST(MessagePackPrimitives, WrongTypesFailWithTheFoundCode) {
@@ -85,12 +91,15 @@ TEST(MessagePackPrimitives, WrongTypesFailWithTheFoundCode) {
     } catch (const MessagePackSerializationException& e) {
         EXPECT_NE(std::string(e.what()).find("0xca (float 32)"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(MessagePackSerializer::Deserialize<std::int32_t>(Hex("c0")), MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<std::int32_t>(Hex("c0")),
+                 MessagePackSerializationException);
     EXPECT_THROW(MessagePackSerializer::Deserialize<bool>(Hex("00")), MessagePackSerializationException);
     EXPECT_THROW(MessagePackSerializer::Deserialize<float>(Hex("c0")), MessagePackSerializationException);
     EXPECT_THROW(MessagePackSerializer::Deserialize<double>(Hex("a1 31")), MessagePackSerializationException);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<std::string>(Hex("c0")), MessagePackSerializationException);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<rt::Bytes>(Hex("a1 31")), MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<std::string>(Hex("c0")),
+                 MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<rt::Bytes>(Hex("a1 31")),
+                 MessagePackSerializationException);
 }
 
 TEST(MessagePackPrimitives, FloatsAndBooleans) {
@@ -102,7 +111,8 @@ TEST(MessagePackPrimitives, FloatsAndBooleans) {
     EXPECT_EQ(MessagePackSerializer::Deserialize<float>(Hex("cb 3f f8 00 00 00 00 00 00")), 1.5f);
     EXPECT_EQ(MessagePackSerializer::Deserialize<float>(Hex("d0 9c")), -100.0f);
     EXPECT_EQ(MessagePackSerializer::Deserialize<double>(Hex("ca 3f 80 00 00")), 1.0);
-    EXPECT_EQ(MessagePackSerializer::Deserialize<double>(Hex("cf ff ff ff ff ff ff ff ff")), 18446744073709551615.0);
+    EXPECT_EQ(MessagePackSerializer::Deserialize<double>(Hex("cf ff ff ff ff ff ff ff ff")),
+              18446744073709551615.0);
     EXPECT_TRUE(std::isnan(MessagePackSerializer::Deserialize<float>(MessagePackSerializer::Serialize(NAN))));
 }
 
@@ -111,8 +121,13 @@ TEST(MessagePackPrimitives, StringHeadersCountUtf8Bytes) {
         size_t length;
         const char* header;
     };
-    const Case cases[] = {{0, "a0"}, {31, "bf"}, {32, "d9 20"}, {255, "d9 ff"}, {256, "da 01 00"},
-                          {65535, "da ff ff"}, {65536, "db 00 01 00 00"}};
+    const Case cases[] = {{0, "a0"},
+                          {31, "bf"},
+                          {32, "d9 20"},
+                          {255, "d9 ff"},
+                          {256, "da 01 00"},
+                          {65535, "da ff ff"},
+                          {65536, "db 00 01 00 00"}};
     for (const Case& c : cases) {
         std::string text(c.length, 'x');
         auto bytes = MessagePackSerializer::Serialize(rt::Nullable<std::string>(text));
@@ -134,7 +149,8 @@ TEST(MessagePackPrimitives, BinaryHeaders) {
         size_t length;
         const char* header;
     };
-    const Case cases[] = {{0, "c4 00"}, {255, "c4 ff"}, {256, "c5 01 00"}, {65535, "c5 ff ff"}, {65536, "c6 00 01 00 00"}};
+    const Case cases[] = {
+        {0, "c4 00"}, {255, "c4 ff"}, {256, "c5 01 00"}, {65535, "c5 ff ff"}, {65536, "c6 00 01 00 00"}};
     for (const Case& c : cases) {
         rt::Bytes data(c.length, 0x5a);
         auto bytes = MessagePackSerializer::Serialize(data);

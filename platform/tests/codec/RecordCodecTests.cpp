@@ -40,7 +40,8 @@ TEST(RecordCodec, GapsAreNilAndKeysKeepTheirPositions) {
     EXPECT_EQ(back->FacebookId, "abc");
     EXPECT_EQ(back->PlayerId, (rt::Bytes{1, 2}));
     // Whatever stands in a gap is skipped, nested values included.
-    back = MessagePackSerializer::Deserialize<Gaps>(Hex("97 81 a1 78 92 01 02 c3 a1 79 d6 ff 00 00 00 01 cb 00 00 00 00 00 00 00 00 c0 c4 01 09"));
+    back = MessagePackSerializer::Deserialize<Gaps>(
+        Hex("97 81 a1 78 92 01 02 c3 a1 79 d6 ff 00 00 00 01 cb 00 00 00 00 00 00 00 00 c0 c4 01 09"));
     EXPECT_EQ(back->FacebookId, "y");
     EXPECT_EQ(back->PlayerId, (rt::Bytes{9}));
 }
@@ -107,7 +108,8 @@ TEST(RecordCodec, ReadOnlyMembersAreCheckedAndDropped) {
     EXPECT_TRUE(back->Position.IsNull());
     EXPECT_EQ(back->Team, 0);
     // Still decoded: a value that does not fit fails.
-    EXPECT_THROW(MessagePackSerializer::Deserialize<HeatSample>(Hex("92 90 cd 01 00")), MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<HeatSample>(Hex("92 90 cd 01 00")),
+                 MessagePackSerializationException);
 }
 
 TEST(RecordCodec, DocumentedExamplesOfTimeSpansDecimalsAndEnums) {
@@ -115,8 +117,9 @@ TEST(RecordCodec, DocumentedExamplesOfTimeSpansDecimalsAndEnums) {
     stage.Id = 3;
     stage.Period = rt::TimeSpan(36'000'000'000);
     EXPECT_EQ(Encode(stage), "92 03 cf 00 00 00 08 61 c4 68 00");
-    EXPECT_EQ(MessagePackSerializer::Deserialize<StageDef>(Hex("92 03 cf 00 00 00 08 61 c4 68 00"))->Period.Ticks(),
-              36'000'000'000);
+    EXPECT_EQ(
+        MessagePackSerializer::Deserialize<StageDef>(Hex("92 03 cf 00 00 00 08 61 c4 68 00"))->Period.Ticks(),
+        36'000'000'000);
     stage.Period = rt::TimeSpan(0);
     EXPECT_EQ(Encode(stage), "92 03 00");
     stage.Period = rt::TimeSpan(-1);
@@ -134,12 +137,14 @@ TEST(RecordCodec, DocumentedExamplesOfTimeSpansDecimalsAndEnums) {
     bonus.Value = rt::Decimal::Parse("1.5");
     EXPECT_EQ(Encode(bonus), "93 a2 78 70 01 a3 31 2e 35");
     bonus.Value = rt::Decimal::Parse("2.50");
-    auto back = MessagePackSerializer::Deserialize<PointOfInterestBonus>(MessagePackSerializer::Serialize(bonus));
+    auto back =
+        MessagePackSerializer::Deserialize<PointOfInterestBonus>(MessagePackSerializer::Serialize(bonus));
     EXPECT_EQ(back->Value.ToString(), "2.50");
     bonus.Value = rt::Decimal::Parse("7");
     EXPECT_EQ(Encode(bonus).substr(Encode(bonus).size() - 5), "a1 37");
     // The invariant parse takes group separators, as the back-end's does; other text fails the read.
-    EXPECT_EQ(MessagePackSerializer::Deserialize<PointOfInterestBonus>(Hex("93 c0 00 a3 31 2c 35"))->Value.ToString(),
+    EXPECT_EQ(MessagePackSerializer::Deserialize<PointOfInterestBonus>(Hex("93 c0 00 a3 31 2c 35"))
+                  ->Value.ToString(),
               "15");
     EXPECT_THROW(MessagePackSerializer::Deserialize<PointOfInterestBonus>(Hex("93 c0 00 a4 31 2e 35 78")),
                  MessagePackSerializationException);
@@ -148,12 +153,14 @@ TEST(RecordCodec, DocumentedExamplesOfTimeSpansDecimalsAndEnums) {
     EXPECT_EQ(Encode(NodeStatus::Captured), "03");
     EXPECT_EQ(Encode(PointType::Assist), "cc c8");
     EXPECT_EQ(static_cast<int>(MessagePackSerializer::Deserialize<NodeStatus>(Hex("cd 01 00"))), 256);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<PointType>(Hex("cd 01 00")), MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<PointType>(Hex("cd 01 00")),
+                 MessagePackSerializationException);
 }
 
 TEST(RecordCodec, GuidIsAlways38Bytes) {
     EXPECT_EQ(Encode(rt::Guid{}),
-              "d9 24 30 30 30 30 30 30 30 30 2d 30 30 30 30 2d 30 30 30 30 2d 30 30 30 30 2d 30 30 30 30 30 30 30 30 30 "
+              "d9 24 30 30 30 30 30 30 30 30 2d 30 30 30 30 2d 30 30 30 30 2d 30 30 30 30 2d 30 30 30 30 30 "
+              "30 30 30 30 "
               "30 30 30");
     rt::Guid g;
     for (int i = 0; i < 16; ++i) g.bytes[i] = static_cast<std::uint8_t>(i * 17);
@@ -164,7 +171,8 @@ TEST(RecordCodec, GuidIsAlways38Bytes) {
     // The bare 32 digits and upper case read too; anything else fails.
     auto n = MessagePackSerializer::Serialize(rt::Nullable<std::string>("33221100554477668899AABBCCDDEEFF"));
     EXPECT_EQ(MessagePackSerializer::Deserialize<rt::Guid>(n), g);
-    auto bad = MessagePackSerializer::Serialize(rt::Nullable<std::string>("33221100-5544-7766-8899-aabbccddeefg"));
+    auto bad =
+        MessagePackSerializer::Serialize(rt::Nullable<std::string>("33221100-5544-7766-8899-aabbccddeefg"));
     EXPECT_THROW(MessagePackSerializer::Deserialize<rt::Guid>(bad), MessagePackSerializationException);
     EXPECT_THROW(MessagePackSerializer::Deserialize<rt::Guid>(Hex("c0")), MessagePackSerializationException);
 }
@@ -191,10 +199,13 @@ TEST(RecordCodec, DateTimeUsesTheTimestampExtensionInUtc) {
         EXPECT_EQ(back.Kind(), rt::DateTimeKind::Utc);
     }
     // Outside the calendar, or not a timestamp: the read fails.
-    EXPECT_THROW(MessagePackSerializer::Deserialize<rt::DateTime>(Hex("c7 0c ff 00 00 00 00 7f ff ff ff ff ff ff ff")),
+    EXPECT_THROW(
+        MessagePackSerializer::Deserialize<rt::DateTime>(Hex("c7 0c ff 00 00 00 00 7f ff ff ff ff ff ff ff")),
+        MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<rt::DateTime>(Hex("d6 01 00 00 00 00")),
                  MessagePackSerializationException);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<rt::DateTime>(Hex("d6 01 00 00 00 00")), MessagePackSerializationException);
-    EXPECT_THROW(MessagePackSerializer::Deserialize<rt::DateTime>(Hex("d5 ff 00 00")), MessagePackSerializationException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<rt::DateTime>(Hex("d5 ff 00 00")),
+                 MessagePackSerializationException);
 }
 
 TEST(RecordCodec, EveryKindOfFieldSurvivesARoundTrip) {
@@ -270,7 +281,8 @@ TEST(RecordCodec, MapsRejectRepeatedKeysAndSetsDropThem) {
     } catch (const MessagePackSerializationException& e) {
         EXPECT_STREQ(e.what(), "An item with the same key has already been added.");
     }
-    EXPECT_THROW((MessagePackSerializer::Deserialize<rt::Dictionary<std::int32_t, std::int32_t>>(Hex("82 01 01 01 02"))),
+    EXPECT_THROW((MessagePackSerializer::Deserialize<rt::Dictionary<std::int32_t, std::int32_t>>(
+                     Hex("82 01 01 01 02"))),
                  MessagePackSerializationException);
     EXPECT_EQ(MessagePackSerializer::Deserialize<std::set<std::int32_t>>(Hex("93 01 02 01")).size(), 2u);
     // Non-nullable keys and elements refuse nil.
@@ -295,11 +307,14 @@ TEST(RecordCodec, TypesNoFormatterKnowsFailAtFirstUseNamingTheType) {
         FAIL();
     } catch (const FormatterNotRegisteredException& e) {
         EXPECT_EQ(e.TypeName(), "fox::platform::test::Opaque");
-        EXPECT_NE(std::string(e.what()).find("fox::platform::test::Opaque is not registered"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("fox::platform::test::Opaque is not registered"),
+                  std::string::npos);
     }
-    EXPECT_THROW(MessagePackSerializer::Deserialize<WithOpaque>(Hex("91 90")), FormatterNotRegisteredException);
+    EXPECT_THROW(MessagePackSerializer::Deserialize<WithOpaque>(Hex("91 90")),
+                 FormatterNotRegisteredException);
     // A class derived from a record without a table of its own is not that record.
-    EXPECT_THROW(MessagePackSerializer::Serialize(std::make_shared<UndeclaredSignal>()), FormatterNotRegisteredException);
+    EXPECT_THROW(MessagePackSerializer::Serialize(std::make_shared<UndeclaredSignal>()),
+                 FormatterNotRegisteredException);
 }
 
 TEST(RecordCodec, FieldListsForInspectors) {

@@ -37,7 +37,8 @@ TEST(Lz4Form, PlainBelow64BytesCompressedFrom64) {
     EXPECT_EQ(ToHex({packed.begin() + 5, packed.begin() + 11}), "63 d2 00 00 00 40");
     // The rest is one raw LZ4 block of the plain bytes.
     std::vector<std::uint8_t> unpacked(64);
-    int n = LZ4_decompress_safe(reinterpret_cast<const char*>(packed.data() + 11), reinterpret_cast<char*>(unpacked.data()),
+    int n = LZ4_decompress_safe(reinterpret_cast<const char*>(packed.data() + 11),
+                                reinterpret_cast<char*>(unpacked.data()),
                                 static_cast<int>(packed.size() - 11), 64);
     EXPECT_EQ(n, 64);
     EXPECT_EQ(unpacked, plain);
@@ -62,7 +63,8 @@ TEST(Lz4Form, LargeRecordsRoundTripAndReportTheBytesRead) {
     EXPECT_LT(packed.size(), plain.size());
     packed.push_back(0xc3);  // trailing data is not part of the message
     size_t read = 0;
-    auto back = MessagePackSerializer::Deserialize<Everything>(packed, read, LZ4MessagePackSerializer::Options());
+    auto back =
+        MessagePackSerializer::Deserialize<Everything>(packed, read, LZ4MessagePackSerializer::Options());
     EXPECT_EQ(read, packed.size() - 1);
     EXPECT_EQ(MessagePackSerializer::Serialize(*back), plain);
     // Appending writes after what the buffer holds.
@@ -72,7 +74,8 @@ TEST(Lz4Form, LargeRecordsRoundTripAndReportTheBytesRead) {
     EXPECT_EQ(out[1], 0xc9);
 }
 
-std::string Failure(const std::vector<std::uint8_t>& bytes, MessagePackSerializerOptions options = LZ4MessagePackSerializer::Options()) {
+std::string Failure(const std::vector<std::uint8_t>& bytes,
+                    MessagePackSerializerOptions options = LZ4MessagePackSerializer::Options()) {
     try {
         MessagePackSerializer::Deserialize<Everything>(bytes, options);
     } catch (const MessagePackSerializationException& e) {
@@ -83,8 +86,10 @@ std::string Failure(const std::vector<std::uint8_t>& bytes, MessagePackSerialize
 
 TEST(Lz4Form, DeclaredLengthsAreCheckedBeforeAllocating) {
     // 2 GB announced: over the limit. 10000 bytes from a 3-byte block: more than LZ4 can expand to.
-    EXPECT_NE(Failure(Hex("c9 00 00 00 08 63 d2 7f ff ff ff 00 00 00")).find("more than the limit"), std::string::npos);
-    EXPECT_NE(Failure(Hex("c9 00 00 00 08 63 d2 00 00 27 10 00 00 00")).find("LZ4 block can hold"), std::string::npos);
+    EXPECT_NE(Failure(Hex("c9 00 00 00 08 63 d2 7f ff ff ff 00 00 00")).find("more than the limit"),
+              std::string::npos);
+    EXPECT_NE(Failure(Hex("c9 00 00 00 08 63 d2 00 00 27 10 00 00 00")).find("LZ4 block can hold"),
+              std::string::npos);
     // Within the ratio but over the limit.
     auto big = Hex("c9 00 00 10 05 63 d2 00 10 00 00");
     big.resize(big.size() + 0x1000, 0);
@@ -100,7 +105,8 @@ TEST(Lz4Form, DeclaredLengthsAreCheckedBeforeAllocating) {
     packed.resize(packed.size() - 3);  // extension longer than the input
     EXPECT_NE(Failure(packed).find("Unexpected end"), std::string::npos);
     // Without the LZ4 mode, a compressed message is just not a record.
-    EXPECT_NE(Failure(LZ4MessagePackSerializer::Serialize(OfPlainSize(100)), {}).find("ext 32"), std::string::npos);
+    EXPECT_NE(Failure(LZ4MessagePackSerializer::Serialize(OfPlainSize(100)), {}).find("ext 32"),
+              std::string::npos);
 }
 
 TEST(Lz4Form, CorruptBlocksFailCleanly) {
@@ -113,7 +119,8 @@ TEST(Lz4Form, CorruptBlocksFailCleanly) {
         // A consistent ext length, so only the block is short.
         const auto ext = static_cast<std::uint32_t>(n - 6);
         for (int b = 0; b < 4; ++b) cut[1 + b] = static_cast<std::uint8_t>(ext >> (24 - 8 * b));
-        EXPECT_THROW(LZ4MessagePackSerializer::Deserialize<ConflictResultPoints>(cut), MessagePackSerializationException)
+        EXPECT_THROW(LZ4MessagePackSerializer::Deserialize<ConflictResultPoints>(cut),
+                     MessagePackSerializationException)
             << "cut at " << n;
     }
     // An LZ4 block carries no checksum: a changed literal, or a changed offset inside a run of one

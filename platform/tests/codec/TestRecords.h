@@ -142,13 +142,14 @@ public:
     rt::Decimal Amount;
     std::vector<std::vector<std::int32_t>> Grid;
     std::vector<bool> Bits;
-    FOX_RECORD(Everything, FOX_KEY(0, Flag), FOX_KEY(1, I8), FOX_KEY(2, I16), FOX_KEY(3, I32), FOX_KEY(4, I64),
-               FOX_KEY(5, U8), FOX_KEY(6, U16), FOX_KEY(7, U32), FOX_KEY(8, U64), FOX_KEY(9, F), FOX_KEY(10, D),
-               FOX_KEY(11, Status), FOX_KEY(12, Point), FOX_KEY(13, Text), FOX_KEY(14, PlainText), FOX_KEY(15, Data),
-               FOX_KEY(16, SmallInts), FOX_KEY(17, MaybeInt), FOX_KEY(18, MaybeVector), FOX_KEY(19, Position),
-               FOX_KEY(20, Nested), FOX_KEY(21, NestedList), FOX_KEY(22, Names), FOX_KEY(23, Scores),
-               FOX_KEY(24, Ordered), FOX_KEY(25, Sorted), FOX_KEY(26, Hashed), FOX_KEY(27, Set), FOX_KEY(28, Id),
-               FOX_KEY(29, When), FOX_KEY(30, Span), FOX_KEY(31, Amount), FOX_KEY(32, Grid), FOX_KEY(33, Bits))
+    FOX_RECORD(Everything, FOX_KEY(0, Flag), FOX_KEY(1, I8), FOX_KEY(2, I16), FOX_KEY(3, I32),
+               FOX_KEY(4, I64), FOX_KEY(5, U8), FOX_KEY(6, U16), FOX_KEY(7, U32), FOX_KEY(8, U64),
+               FOX_KEY(9, F), FOX_KEY(10, D), FOX_KEY(11, Status), FOX_KEY(12, Point), FOX_KEY(13, Text),
+               FOX_KEY(14, PlainText), FOX_KEY(15, Data), FOX_KEY(16, SmallInts), FOX_KEY(17, MaybeInt),
+               FOX_KEY(18, MaybeVector), FOX_KEY(19, Position), FOX_KEY(20, Nested), FOX_KEY(21, NestedList),
+               FOX_KEY(22, Names), FOX_KEY(23, Scores), FOX_KEY(24, Ordered), FOX_KEY(25, Sorted),
+               FOX_KEY(26, Hashed), FOX_KEY(27, Set), FOX_KEY(28, Id), FOX_KEY(29, When), FOX_KEY(30, Span),
+               FOX_KEY(31, Amount), FOX_KEY(32, Grid), FOX_KEY(33, Bits))
 };
 
 // A derived record carries its base's keys and adds its own.

@@ -37,7 +37,8 @@ TEST(Unions, CaseIsTheKeyAndTheValueInATwoElementArray) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->ItemId, "ak");
     EXPECT_EQ(MessagePackSerializer::Deserialize<ITestSignal>(Hex("c0")), nullptr);
-    EXPECT_EQ(MessagePackSerializer::Deserialize<ITestSignal>(Hex("92 07 c0")), nullptr);  // a null case value
+    EXPECT_EQ(MessagePackSerializer::Deserialize<ITestSignal>(Hex("92 07 c0")),
+              nullptr);  // a null case value
 }
 
 TEST(Unions, UnregisteredRunTimeTypesAreWrittenAsNil) {
@@ -53,7 +54,8 @@ TEST(Unions, UnregisteredRunTimeTypesAreWrittenAsNil) {
 
 TEST(Unions, UnknownKeySkipsThePairAndReadsNull) {
     // Key 5 is no case: its value (nested, with a map) is skipped and the reader goes on.
-    auto holder = MessagePackSerializer::Deserialize<SignalHolder>(Hex("94 c0 92 05 92 81 a1 6b 93 01 02 03 c3 c0 2a"));
+    auto holder =
+        MessagePackSerializer::Deserialize<SignalHolder>(Hex("94 c0 92 05 92 81 a1 6b 93 01 02 03 c3 c0 2a"));
     EXPECT_EQ(holder->signal, nullptr);
     EXPECT_EQ(holder->After, 42);
 }

@@ -59,7 +59,9 @@ namespace {
 constexpr size_t kSlack = 4096;
 constexpr size_t kCount = 50'000;
 
-std::vector<std::uint8_t> Bytes(std::initializer_list<std::uint8_t> bytes) { return bytes; }
+std::vector<std::uint8_t> Bytes(std::initializer_list<std::uint8_t> bytes) {
+    return bytes;
+}
 
 // Keys 0, 1, 2, ... as uint32 integers, each followed by `value`.
 std::vector<std::uint8_t> IntegerKeyedMap(size_t count, std::initializer_list<std::uint8_t> value) {
@@ -107,14 +109,19 @@ size_t DecodeAs(const std::vector<std::uint8_t>& bytes) {
 // charges covers what the allocator hands out for it.
 TEST(DecodeMemory, ChargesCoverWhatIsAllocated) {
     const Shape shapes[] = {
-        {"empty records in a list", RepeatedArray(kCount, Bytes({0x90})), DecodeAs<std::vector<std::shared_ptr<Node>>>},
+        {"empty records in a list", RepeatedArray(kCount, Bytes({0x90})),
+         DecodeAs<std::vector<std::shared_ptr<Node>>>},
         {"nils in a list of nullable strings", RepeatedArray(kCount, Bytes({0xc0})),
          DecodeAs<std::vector<rt::Nullable<std::string>>>},
-        {"empty lists in a list", RepeatedArray(kCount, Bytes({0x90})), DecodeAs<std::vector<std::vector<std::int32_t>>>},
-        {"empty records in a list of structs", RepeatedArray(kCount, Bytes({0x90})), DecodeAs<std::vector<Box>>},
+        {"empty lists in a list", RepeatedArray(kCount, Bytes({0x90})),
+         DecodeAs<std::vector<std::vector<std::int32_t>>>},
+        {"empty records in a list of structs", RepeatedArray(kCount, Bytes({0x90})),
+         DecodeAs<std::vector<Box>>},
         {"20-character strings", DistinctStrings(kCount), DecodeAs<std::vector<std::string>>},
-        {"one-byte byte arrays", RepeatedArray(kCount, Bytes({0xc4, 0x01, 0x00})), DecodeAs<std::vector<rt::Bytes>>},
-        {"integers in a linked list", RepeatedArray(kCount, Bytes({0x00})), DecodeAs<std::list<std::int64_t>>},
+        {"one-byte byte arrays", RepeatedArray(kCount, Bytes({0xc4, 0x01, 0x00})),
+         DecodeAs<std::vector<rt::Bytes>>},
+        {"integers in a linked list", RepeatedArray(kCount, Bytes({0x00})),
+         DecodeAs<std::list<std::int64_t>>},
         {"integers in a deque", RepeatedArray(kCount, Bytes({0x00})), DecodeAs<std::deque<std::int64_t>>},
         {"class cases of a union", RepeatedArray(kCount, Bytes({0x92, 0x00, 0x90})),
          DecodeAs<std::vector<std::shared_ptr<IShape>>>},
@@ -122,17 +129,22 @@ TEST(DecodeMemory, ChargesCoverWhatIsAllocated) {
          DecodeAs<std::vector<std::shared_ptr<IShape>>>},
         {"nested records", RepeatedArray(kCount, Bytes({0x94, 0xc0, 0x00, 0xc0, 0x90})),
          DecodeAs<std::vector<std::shared_ptr<Node>>>},
-        {"sorted map of nil records", IntegerKeyedMap(kCount, {0xc0}), DecodeAs<std::map<std::uint32_t, std::shared_ptr<Node>>>},
-        {"hash map", IntegerKeyedMap(kCount, {0x00}), DecodeAs<std::unordered_map<std::uint32_t, std::int32_t>>},
-        {"dictionary", IntegerKeyedMap(kCount, {0x00}), DecodeAs<rt::Dictionary<std::uint32_t, std::int32_t>>},
-        {"ordered map", IntegerKeyedMap(kCount, {0x00}), DecodeAs<rt::OrderedMap<std::uint32_t, std::int32_t>>},
+        {"sorted map of nil records", IntegerKeyedMap(kCount, {0xc0}),
+         DecodeAs<std::map<std::uint32_t, std::shared_ptr<Node>>>},
+        {"hash map", IntegerKeyedMap(kCount, {0x00}),
+         DecodeAs<std::unordered_map<std::uint32_t, std::int32_t>>},
+        {"dictionary", IntegerKeyedMap(kCount, {0x00}),
+         DecodeAs<rt::Dictionary<std::uint32_t, std::int32_t>>},
+        {"ordered map", IntegerKeyedMap(kCount, {0x00}),
+         DecodeAs<rt::OrderedMap<std::uint32_t, std::int32_t>>},
         {"sorted set of strings", DistinctStrings(kCount), DecodeAs<std::set<std::string>>},
         {"hash set of strings", DistinctStrings(kCount), DecodeAs<std::unordered_set<std::string>>},
     };
     for (const Shape& shape : shapes) {
         size_t spent = 0;
         size_t peak = AllocationCounter::PeakDuring([&] { spent = shape.decode(shape.bytes); });
-        EXPECT_LE(peak, spent + kSlack) << shape.name << ": " << shape.bytes.size() << " bytes charged " << spent;
+        EXPECT_LE(peak, spent + kSlack)
+            << shape.name << ": " << shape.bytes.size() << " bytes charged " << spent;
         EXPECT_GT(peak, 0u) << shape.name;
     }
 }

@@ -25,7 +25,8 @@ inline std::vector<std::uint8_t> RepeatedArray(size_t count, std::span<const std
 // The compressed form of plain bytes, as the LZ4 mode sends them.
 inline std::vector<std::uint8_t> Compressed(std::span<const std::uint8_t> plain) {
     std::vector<std::uint8_t> out;
-    codec::AppendMessage(plain, out, MessagePackSerializerOptions{}.WithCompression(MessagePackCompression::Lz4Block));
+    codec::AppendMessage(plain, out,
+                         MessagePackSerializerOptions{}.WithCompression(MessagePackCompression::Lz4Block));
     return out;
 }
 

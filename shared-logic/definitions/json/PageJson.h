@@ -34,7 +34,10 @@ template <class T>
 struct Value;
 
 template <class T>
-concept PageRecord = requires { typename T::FoxRecordSelf; } && std::is_same_v<typename T::FoxRecordSelf, T>;
+concept PageRecord = requires {
+    typename T::FoxRecordSelf;
+}
+&&std::is_same_v<typename T::FoxRecordSelf, T>;
 
 template <class M>
 struct MemberOf;
@@ -55,8 +58,7 @@ void Read(const nlohmann::json& j, T& value) {
 
 // Numbers of 32 bits or fewer (bool excluded).
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Value<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Value<T> {
     static void Write(std::string& out, T v) { AppendInt(out, static_cast<int64_t>(v)); }
     static void Read(const nlohmann::json& j, T& v) {
         v = static_cast<T>(ReadInteger(j, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
@@ -77,7 +79,7 @@ struct Value<float> {
 
 // Written as the underlying number; read from a number or from a member name.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Value<E> {
     using U = std::underlying_type_t<E>;
     static void Write(std::string& out, E v) { AppendInt(out, static_cast<int64_t>(static_cast<U>(v))); }
@@ -270,7 +272,7 @@ void ReadMember(const std::string& name, const nlohmann::json& value, R& record,
 template <PageRecord R>
 void WriteRecord(std::string& out, const R& record) {
     out += '{';
-    if constexpr (detail::kFieldCount<R> > 0)
+    if constexpr (detail::kFieldCount < R >> 0)
         detail::WriteInOrder(out, record, std::make_index_sequence<detail::kFieldCount<R>>{});
     out += '}';
 }
@@ -280,7 +282,7 @@ void WriteRecord(std::string& out, const R& record) {
 template <PageRecord R>
 void ReadRecord(const nlohmann::json& j, R& record) {
     if (!j.is_object()) throw PageJsonException(std::string("expected an object, found ") + TokenKind(j));
-    if constexpr (detail::kFieldCount<R> > 0) {
+    if constexpr (detail::kFieldCount < R >> 0) {
         for (const auto& [name, value] : j.items())
             detail::ReadMember(name, value, record, std::make_index_sequence<detail::kFieldCount<R>>{});
     }
@@ -291,7 +293,8 @@ void ReadRecord(const nlohmann::json& j, R& record) {
 template <PageRecord R>
 std::vector<std::shared_ptr<R>> ReadPage(std::string_view text) {
     const nlohmann::json page = ParseBounded(text);
-    if (!page.is_array()) throw PageJsonException(std::string("a page is a JSON array, found ") + TokenKind(page));
+    if (!page.is_array())
+        throw PageJsonException(std::string("a page is a JSON array, found ") + TokenKind(page));
     std::vector<std::shared_ptr<R>> records;
     records.reserve(page.size());
     for (size_t i = 0; i < page.size(); ++i) {

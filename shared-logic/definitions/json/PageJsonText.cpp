@@ -15,10 +15,12 @@ nlohmann::json ParseBounded(std::string_view text) {
         throw PageJsonException("page of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
                                 std::to_string(kMaxPageBytes));
     try {
-        return nlohmann::json::parse(text.begin(), text.end(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > kMaxDepth) throw PageJsonException("JSON nested deeper than " + std::to_string(kMaxDepth));
-            return true;
-        });
+        return nlohmann::json::parse(
+            text.begin(), text.end(), [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+                if (depth > kMaxDepth)
+                    throw PageJsonException("JSON nested deeper than " + std::to_string(kMaxDepth));
+                return true;
+            });
     } catch (const nlohmann::json::exception& e) {
         throw PageJsonException(std::string("bad JSON: ") + e.what());
     }
@@ -76,7 +78,9 @@ void AppendFloat(std::string& out, float value) {
     out += text;
 }
 
-void AppendInt(std::string& out, int64_t value) { out += std::to_string(value); }
+void AppendInt(std::string& out, int64_t value) {
+    out += std::to_string(value);
+}
 
 std::string PageHash(std::string_view pageJson) {
     const std::u16string utf16 = rt::Utf8ToUtf16(pageJson);
@@ -89,7 +93,9 @@ std::string PageHash(std::string_view pageJson) {
             continue;
         }
         // One '?' per character: a surrogate pair is one character.
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) ++i;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF)
+            ++i;
         ascii += '?';
     }
     return rt::Md5Hex(ascii);
@@ -136,7 +142,8 @@ int64_t ReadInteger(const nlohmann::json& j, int64_t min, int64_t max) {
         v = static_cast<int64_t>(d);
     } else if (j.is_string()) {
         const std::optional<int64_t> parsed = rt::TryParseInt64Invariant(j.get_ref<const std::string&>());
-        if (!parsed) throw PageJsonException("expected an integer, found the text \"" + j.get<std::string>() + "\"");
+        if (!parsed)
+            throw PageJsonException("expected an integer, found the text \"" + j.get<std::string>() + "\"");
         v = *parsed;
     } else {
         Expected("an integer", j);
@@ -150,7 +157,8 @@ float ReadFloat(const nlohmann::json& j) {
     if (j.is_number()) return static_cast<float>(j.get<double>());
     if (j.is_string()) {
         const std::optional<double> parsed = rt::TryParseDoubleInvariant(j.get_ref<const std::string&>());
-        if (!parsed) throw PageJsonException("expected a number, found the text \"" + j.get<std::string>() + "\"");
+        if (!parsed)
+            throw PageJsonException("expected a number, found the text \"" + j.get<std::string>() + "\"");
         return static_cast<float>(*parsed);
     }
     Expected("a number", j);
@@ -188,7 +196,8 @@ nlohmann::json ReadArrayToken(const nlohmann::json& j) {
     if (j.is_string()) {
         nlohmann::json inner = ParseBounded(j.get_ref<const std::string&>());
         if (inner.is_array()) return inner;
-        throw PageJsonException("expected an array, found a text that holds " + std::string(TokenKind(inner)));
+        throw PageJsonException("expected an array, found a text that holds " +
+                                std::string(TokenKind(inner)));
     }
     Expected("an array", j);
 }

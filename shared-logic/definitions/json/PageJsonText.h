@@ -23,8 +23,12 @@ nlohmann::json ParseBounded(std::string_view text);
 void AppendString(std::string& out, std::string_view utf8);
 void AppendFloat(std::string& out, float value);
 void AppendInt(std::string& out, int64_t value);
-inline void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
-inline void AppendNull(std::string& out) { out += "null"; }
+inline void AppendBool(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
+inline void AppendNull(std::string& out) {
+    out += "null";
+}
 
 // The page hash: MD5 of the text's ASCII bytes (every other character becomes '?'), as 32 lower-case
 // hexadecimal digits.

@@ -4,14 +4,16 @@
 
 namespace fox::shared {
 
-ItemAbilityDef::ItemAbilityDef(rt::Nullable<std::string> abilitiesString) : AbilitiesString(std::move(abilitiesString)) {
+ItemAbilityDef::ItemAbilityDef(rt::Nullable<std::string> abilitiesString)
+    : AbilitiesString(std::move(abilitiesString)) {
     if (AbilitiesString.IsNull()) return;
     std::string rest = *AbilitiesString;
     while (!rest.empty()) {
         const size_t comma = rest.find(',');
         const size_t open = rest.find('(');
         // A separator before the next entry.
-        if (comma != std::string::npos && (open == std::string::npos || comma < open)) rest.erase(0, comma + 1);
+        if (comma != std::string::npos && (open == std::string::npos || comma < open))
+            rest.erase(0, comma + 1);
         rest = Trim(rest);
         const size_t close = rest.find(')');
         if (close == std::string::npos) break;
@@ -21,7 +23,8 @@ ItemAbilityDef::ItemAbilityDef(rt::Nullable<std::string> abilitiesString) : Abil
         auto arguments = std::make_shared<StringArrayWrapper>();
         auto& list = arguments->Array.Emplace();
         if (paren != std::string::npos) {
-            for (const std::string& part : SplitKeepingEmpty(entry.substr(paren + 1, close - paren - 1), ',')) {
+            for (const std::string& part :
+                 SplitKeepingEmpty(entry.substr(paren + 1, close - paren - 1), ',')) {
                 if (!part.empty()) list.emplace_back(Trim(part));
             }
         }

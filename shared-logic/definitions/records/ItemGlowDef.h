@@ -19,8 +19,8 @@ public:
     float DropTime = 0.0f;
     float DropDelayTime = 0.0f;
     float OnShotGlow = 0.0f;
-    FOX_RECORD(ItemGlowDef, FOX_KEY(0, Id), FOX_KEY(1, IsActive), FOX_KEY(2, RaiseTime),
-               FOX_KEY(3, DropTime), FOX_KEY(4, DropDelayTime), FOX_KEY(5, OnShotGlow))
+    FOX_RECORD(ItemGlowDef, FOX_KEY(0, Id), FOX_KEY(1, IsActive), FOX_KEY(2, RaiseTime), FOX_KEY(3, DropTime),
+               FOX_KEY(4, DropDelayTime), FOX_KEY(5, OnShotGlow))
 };
 
 }  // namespace fox::shared

@@ -14,7 +14,6 @@ namespace fox::shared {
 class ItemMaxLevelDef : public protocol::Def {
     FOX_CLASS(ItemMaxLevelDef, "CorvidLib.SharedLogic.ItemMaxLevelDef", protocol::Def)
 public:
-
     // Not in the page: computed after loading.
     int32_t MaxLevel = 0;
     FOX_RECORD(ItemMaxLevelDef, FOX_KEY(0, Id))

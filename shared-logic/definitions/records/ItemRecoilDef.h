@@ -37,12 +37,12 @@ public:
     std::shared_ptr<rt::Object> _RecoilMoveHandleDistribution;
     FOX_RECORD(ItemRecoilDef, FOX_KEY(0, Id), FOX_KEY(1, IsActive), FOX_KEY(2, GunMinRotationRecoil),
                FOX_KEY(3, GunMinHeatedRotationRecoil), FOX_KEY(4, GunMaxRotationRecoil),
-               FOX_KEY(5, GunMinMoveRecoil), FOX_KEY(6, GunMinHeatedMoveRecoil),
-               FOX_KEY(7, GunMaxMoveRecoil), FOX_KEY(8, GunRecoilApplyTime),
-               FOX_KEY(9, GunRotationHandleThreshold), FOX_KEY(10, GunRotationHandleBaseSpeed),
-               FOX_KEY(11, RotationHandleDistributionPath), FOX_KEY(12, GunMoveHandleThreshold),
-               FOX_KEY(13, GunMoveHandleBaseSpeed), FOX_KEY(14, MoveHandleDistributionPath),
-               FOX_KEY(15, GunAimRotationRecoilMod), FOX_KEY(16, GunAimMoveRecoilMod))
+               FOX_KEY(5, GunMinMoveRecoil), FOX_KEY(6, GunMinHeatedMoveRecoil), FOX_KEY(7, GunMaxMoveRecoil),
+               FOX_KEY(8, GunRecoilApplyTime), FOX_KEY(9, GunRotationHandleThreshold),
+               FOX_KEY(10, GunRotationHandleBaseSpeed), FOX_KEY(11, RotationHandleDistributionPath),
+               FOX_KEY(12, GunMoveHandleThreshold), FOX_KEY(13, GunMoveHandleBaseSpeed),
+               FOX_KEY(14, MoveHandleDistributionPath), FOX_KEY(15, GunAimRotationRecoilMod),
+               FOX_KEY(16, GunAimMoveRecoilMod))
 };
 
 }  // namespace fox::shared

@@ -20,8 +20,7 @@ public:
     rt::Nullable<std::string> AimingUI;
     // The object loaded from AimingUI by the records' post-processing.
     std::shared_ptr<rt::Object> _AimingUIPrefab;
-    FOX_RECORD(ItemSightDef, FOX_KEY(0, Id), FOX_KEY(1, WeaponFOV), FOX_KEY(2, ViewFOV),
-               FOX_KEY(3, AimingUI))
+    FOX_RECORD(ItemSightDef, FOX_KEY(0, Id), FOX_KEY(1, WeaponFOV), FOX_KEY(2, ViewFOV), FOX_KEY(3, AimingUI))
 };
 
 }  // namespace fox::shared

@@ -18,7 +18,9 @@ AdRewardState& AdRewardModule::Checked() const {
     return *State;
 }
 
-std::int64_t AdRewardModule::Now() { return core::DateTimeUtils::TotalSeconds(CommandTimestamp()); }
+std::int64_t AdRewardModule::Now() {
+    return core::DateTimeUtils::TotalSeconds(CommandTimestamp());
+}
 
 void AdRewardModule::OnInjected() {
     AdRewardAction.emplace(ScheduledActionCaller());

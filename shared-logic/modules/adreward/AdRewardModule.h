@@ -28,7 +28,8 @@ class AdRewardSharedLogicSignal;
 // refuses: offering an advert only when one is due is the client's part. Times are whole seconds
 // since 1970-01-01.
 class AdRewardModule : public SharedLogicModule<AdRewardState>, public core::IDependent {
-    FOX_CLASS(AdRewardModule, "Plugins.LibsSymlinks.ConcreteSharedLogic.Modules.AdRewardModule.AdRewardModule",
+    FOX_CLASS(AdRewardModule,
+              "Plugins.LibsSymlinks.ConcreteSharedLogic.Modules.AdRewardModule.AdRewardModule",
               SharedLogicModule<AdRewardState>, core::IDependent)
     FOX_DEPENDENCIES(AdRewardModule, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_AdRewardDefs))
 public:

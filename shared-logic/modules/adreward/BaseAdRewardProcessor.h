@@ -15,7 +15,8 @@ namespace fox::shared {
 // such processors but has none yet.
 class BaseAdRewardProcessor {
 public:
-    explicit BaseAdRewardProcessor(std::shared_ptr<core::SignalBus> signalBus) : SignalBus(std::move(signalBus)) {}
+    explicit BaseAdRewardProcessor(std::shared_ptr<core::SignalBus> signalBus)
+        : SignalBus(std::move(signalBus)) {}
     virtual ~BaseAdRewardProcessor() = default;
 
     virtual std::string Type() const = 0;

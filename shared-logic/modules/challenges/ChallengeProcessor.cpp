@@ -135,8 +135,7 @@ void ChallengeProcessor<TC, TP>::AddProgress(const Event& event) {
                 state->Progress = static_cast<std::int32_t>(static_cast<std::uint32_t>(state->Progress) +
                                                             static_cast<std::uint32_t>(event.Amount));
                 break;
-            default:
-                throw core::NotSupportedException();
+            default: throw core::NotSupportedException();
         }
         if (state->Progress >= def->CollectAmount) {
             state->Progress = def->CollectAmount;

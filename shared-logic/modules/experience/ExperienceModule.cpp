@@ -33,7 +33,9 @@ void ExperienceModule::MakeDefaultState() {
     UpdateLevel();
 }
 
-void ExperienceModule::SerializedState(const rt::Bytes& value) { StoredState(rt::Nullable<rt::Bytes>(value)); }
+void ExperienceModule::SerializedState(const rt::Bytes& value) {
+    StoredState(rt::Nullable<rt::Bytes>(value));
+}
 
 void ExperienceModule::StoredState(const rt::Nullable<rt::Bytes>& value) {
     _StoredState = value;

@@ -126,13 +126,20 @@ void ItemsPackDropStrategy::Drop() {
             const std::string key = entry->Key.ValueOr(std::string());
             auto content = inventory::FindByName(*Inventory, key);
             if (!content)
-                throw std::runtime_error(std::string("Cant find item with id ").append(key).append(" of pack ")
-                                             .append(id).append(" in inventory"));
+                throw std::runtime_error(std::string("Cant find item with id ")
+                                             .append(key)
+                                             .append(" of pack ")
+                                             .append(id)
+                                             .append(" in inventory"));
             const std::string contentGroup = inventory::GroupOf(inventory::GroupDefOf(*content).get());
             const std::int64_t total = static_cast<std::int64_t>(entry->Value) * Signal->Amount;
             if (total < INT32_MIN || total > INT32_MAX)
-                throw std::invalid_argument(std::string("Count of ").append(key).append(" out of range: pack ")
-                                                .append(id).append(" gives ").append(std::to_string(total)));
+                throw std::invalid_argument(std::string("Count of ")
+                                                .append(key)
+                                                .append(" out of range: pack ")
+                                                .append(id)
+                                                .append(" gives ")
+                                                .append(std::to_string(total)));
             _SignalBus.FireSignal(
                 std::make_shared<ChangeItemCountSharedLogicSignal>(key, static_cast<std::int32_t>(total)));
             if (shopPack &&
@@ -225,7 +232,8 @@ std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
             *ctx_.SignalBus, *ctx_.Inventory, *ctx_.DefaultEquipmentDefs, *ctx_.DefinitionsWrapper);
     if (group.starts_with("Case"))
         return std::make_shared<CaseItemStrategy>(*ctx_.Inventory, *ctx_.DefinitionsWrapper);
-    if (group.starts_with("Contract/Slot")) return std::make_shared<ContractSlotStrategy>(ctx_.ContractModule);
+    if (group.starts_with("Contract/Slot"))
+        return std::make_shared<ContractSlotStrategy>(ctx_.ContractModule);
     return NullStrategy();
 }
 

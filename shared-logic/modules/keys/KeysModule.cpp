@@ -92,7 +92,8 @@ void KeysModule::OnInjected() {
     }
     // Rules without a storage table still start (a game may have no keys); the storage then fails
     // when it is used.
-    _KeysStorageSettings = _KeysStorageDefs && !_KeysStorageDefs->empty() ? _KeysStorageDefs->front() : nullptr;
+    _KeysStorageSettings =
+        _KeysStorageDefs && !_KeysStorageDefs->empty() ? _KeysStorageDefs->front() : nullptr;
 
     if (!_SignalBus) return;
     _links.Reset();
@@ -206,10 +207,11 @@ void KeysModule::OnAddAchievementKeys(const AddAchievementKeysSharedLogicSignal&
 
     // Only five places pay: any other fails the whole report before anything is granted.
     if (signal.PlaceInTeam < 1 || signal.PlaceInTeam > 5)
-        throw std::out_of_range(rt::Format("AddAchievementKeysSharedLogicSignal: place in team {0} is not 1 to 5",
-                                           signal.PlaceInTeam));
+        throw std::out_of_range(rt::Format(
+            "AddAchievementKeysSharedLogicSignal: place in team {0} is not 1 to 5", signal.PlaceInTeam));
     const std::string place = "Place" + std::to_string(signal.PlaceInTeam);
-    append(static_cast<AchievementKeysType>(static_cast<int>(AchievementKeysType::Place1) + signal.PlaceInTeam - 1));
+    append(static_cast<AchievementKeysType>(static_cast<int>(AchievementKeysType::Place1) +
+                                            signal.PlaceInTeam - 1));
     PlaceInMatchAdded->Schedule(place);
 
     if (signal.IsNewLeague) append(AchievementKeysType::NewRankLevel);
@@ -218,7 +220,8 @@ void KeysModule::OnAddAchievementKeys(const AddAchievementKeysSharedLogicSignal&
     std::int64_t soft = 0;
     std::int64_t experience = 0;
     for (AchievementKeysData& line : report) {
-        if (const std::shared_ptr<AchievementKeysDef>* def = _AchievementKeysDefByType.TryGetValue(line.Type)) {
+        if (const std::shared_ptr<AchievementKeysDef>* def =
+                _AchievementKeysDefByType.TryGetValue(line.Type)) {
             line.Keys = (*def)->KeysAmount;
             line.Soft = (*def)->SoftAmount;
             line.Exp = (*def)->ExpAmount;
@@ -229,13 +232,15 @@ void KeysModule::OnAddAchievementKeys(const AddAchievementKeysSharedLogicSignal&
     }
     const auto earned = static_cast<std::int32_t>(keys);
 
-    _SignalBus->FireSignal(std::make_shared<AddExperienceSharedLogicSignal>(static_cast<std::int32_t>(experience)));
+    _SignalBus->FireSignal(
+        std::make_shared<AddExperienceSharedLogicSignal>(static_cast<std::int32_t>(experience)));
     _SignalBus->FireSignal(
         std::make_shared<ChangeItemCountSharedLogicSignal>("CURRENCY_SOFT", static_cast<std::int32_t>(soft)));
 
     const std::int32_t bonus = std::min(earned, s.BonusStorageKeysAmount);
     s.BonusStorageKeysAmount -= bonus;
-    _SignalBus->FireSignal(std::make_shared<ChangeItemCountSharedLogicSignal>("CURRENCY_KEYS", earned + bonus));
+    _SignalBus->FireSignal(
+        std::make_shared<ChangeItemCountSharedLogicSignal>("CURRENCY_KEYS", earned + bonus));
 
     if (!s.AutoAddKeysTime) StartAutoAddTimer();
     if (!s.RefillKeysTime) StartRefillTimer();
@@ -247,9 +252,11 @@ void KeysModule::OnAddAchievementKeys(const AddAchievementKeysSharedLogicSignal&
 void KeysModule::OnRefillStorageKeys() {
     KeysModuleState& s = Checked();
     if (!IsDue(s.RefillKeysTime,
-               "Receive RefillStorageKeysSharedLogicSignal at {0} when add keys time is {1} delta is {2} default "
+               "Receive RefillStorageKeysSharedLogicSignal at {0} when add keys time is {1} delta is {2} "
+               "default "
                "treshold {3}",
-               "<color=red>Cant refill storage keys because of State.RefillKeysTime {0} CommandTimestamp {1} delta "
+               "<color=red>Cant refill storage keys because of State.RefillKeysTime {0} CommandTimestamp {1} "
+               "delta "
                "is {2} treshold {3}</color>"))
         return;
     s.StorageKeysAmount = Settings().KeysLimit;
@@ -260,9 +267,11 @@ void KeysModule::OnRefillStorageKeys() {
 void KeysModule::OnAutoAddStorageKeys() {
     KeysModuleState& s = Checked();
     if (!IsDue(s.AutoAddKeysTime,
-               "Receive AutoAddStorageKeysSharedLogicSignal at {0} when add keys time is {1} delta is {2} default "
+               "Receive AutoAddStorageKeysSharedLogicSignal at {0} when add keys time is {1} delta is {2} "
+               "default "
                "treshold {3}",
-               "Cant auto add Storage keys because of State.AutoAddKeysTime {0} CommandTimestamp {1} delta is {2} "
+               "Cant auto add Storage keys because of State.AutoAddKeysTime {0} CommandTimestamp {1} delta "
+               "is {2} "
                "treshold {3}"))
         return;
     const KeysStorageDef& settings = Settings();

@@ -58,7 +58,8 @@ public:
     // The first storage row; null when the game has none (the storage then holds 0 and every
     // storage request fails with std::out_of_range).
     const std::shared_ptr<KeysStorageDef>& KeysStorageSettings() const { return _KeysStorageSettings; }
-    const rt::Dictionary<AchievementKeysType, std::shared_ptr<AchievementKeysDef>>& AchievementKeysDefByType() const {
+    const rt::Dictionary<AchievementKeysType, std::shared_ptr<AchievementKeysDef>>& AchievementKeysDefByType()
+        const {
         return _AchievementKeysDefByType;
     }
     // The first inventory item of "CURRENCY_KEYS"; std::out_of_range when the inventory has none.

@@ -59,7 +59,8 @@ void LeagueModule::OnUpdateLeagueScores(const UpdateLeagueScoresSharedLogicSigna
     UpdateCurrentLeague();
     std::int32_t change = 0;
     if (_CurrentLeague) {
-        if (const std::shared_ptr<LeagueScoreChange>* found = _CurrentLeague->ScoreChangeByPlace.TryGetValue(signal.Place);
+        if (const std::shared_ptr<LeagueScoreChange>* found =
+                _CurrentLeague->ScoreChangeByPlace.TryGetValue(signal.Place);
             found && *found) {
             switch (signal.MatchResult) {
                 case MatchResult::Win: change = (*found)->Win; break;

@@ -25,8 +25,8 @@ class UpdateLeagueScoresSharedLogicSignal;
 // Keeps the league score, and the league and level it reaches in the league table; a match changes
 // the score by the player's place and result, as the current level's table says.
 class LeagueModule : public SharedLogicModule<LeagueModuleState>, public core::IDependent {
-    FOX_CLASS(LeagueModule, "CorvidLib.SharedLogic.Modules.LeagueModule", SharedLogicModule<LeagueModuleState>,
-              core::IDependent)
+    FOX_CLASS(LeagueModule, "CorvidLib.SharedLogic.Modules.LeagueModule",
+              SharedLogicModule<LeagueModuleState>, core::IDependent)
     FOX_DEPENDENCIES(LeagueModule, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_LeagueDefs),
                      FOX_DEPENDENCY(_LeagueScoresChangeDefs))
 public:

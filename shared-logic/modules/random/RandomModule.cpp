@@ -13,9 +13,9 @@ namespace fox::shared {
 
 std::int32_t RandomModule::InitialSeed(const rt::Guid& playerId) {
     const auto bytes = playerId.ToByteArray();
-    const std::uint32_t word = static_cast<std::uint32_t>(bytes[12]) | (static_cast<std::uint32_t>(bytes[13]) << 8) |
-                               (static_cast<std::uint32_t>(bytes[14]) << 16) |
-                               (static_cast<std::uint32_t>(bytes[15]) << 24);
+    const std::uint32_t word =
+        static_cast<std::uint32_t>(bytes[12]) | (static_cast<std::uint32_t>(bytes[13]) << 8) |
+        (static_cast<std::uint32_t>(bytes[14]) << 16) | (static_cast<std::uint32_t>(bytes[15]) << 24);
     return CorvidMathf::Abs(static_cast<std::int32_t>(word) % MaxSeed);
 }
 
@@ -27,15 +27,20 @@ RandomModuleState& RandomModule::Seeded() {
 rt::Decimal RandomModule::Random() {
     RandomModuleState& s = Seeded();
     // 64-bit: 233279 * 9301 + 49297 is beyond the 32-bit range.
-    s.RandomSeed = static_cast<std::int32_t>((static_cast<std::int64_t>(s.RandomSeed) * 9301 + 49297) % MaxSeed);
+    s.RandomSeed =
+        static_cast<std::int32_t>((static_cast<std::int64_t>(s.RandomSeed) * 9301 + 49297) % MaxSeed);
     return rt::Decimal(s.RandomSeed) / rt::Decimal(MaxSeed);
 }
 
-std::int32_t RandomModule::RandomInt(std::int32_t max) { return (Random() * rt::Decimal(max)).ToInt32(); }
+std::int32_t RandomModule::RandomInt(std::int32_t max) {
+    return (Random() * rt::Decimal(max)).ToInt32();
+}
 
 std::int32_t RandomModule::RandomInt(std::int32_t min, std::int32_t max) {
-    const auto range = static_cast<std::int32_t>(static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min));
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(min) + static_cast<std::uint32_t>(RandomInt(range)));
+    const auto range =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(min) +
+                                     static_cast<std::uint32_t>(RandomInt(range)));
 }
 
 void RandomModule::RandomBytes(std::span<std::uint8_t> data) {
@@ -48,9 +53,13 @@ rt::Decimal RandomModule::RandomDecimal(const rt::Decimal& min, const rt::Decima
     return min + Random() * range;
 }
 
-float RandomModule::RandomFloat(float min, float max) { return (max - min) * Random().ToSingle() + min; }
+float RandomModule::RandomFloat(float min, float max) {
+    return (max - min) * Random().ToSingle() + min;
+}
 
-std::vector<std::uint8_t> RandomModule::SerializedState() { return Serializer::Serialize(state_); }
+std::vector<std::uint8_t> RandomModule::SerializedState() {
+    return Serializer::Serialize(state_);
+}
 
 void RandomModule::SerializedState(const std::vector<std::uint8_t>& value) {
     state_ = Serializer::Deserialize<RandomModuleState>(value);

@@ -46,7 +46,8 @@ public:
     // remains of the target, subtracting each passed weight; none when the walk ends. The getter is
     // called twice for every passed element, as the original did.
     template <class Collection, class Getter>
-    static auto ChooseByPredefinedRandom(const Collection& collection, Getter&& proportionGetter, const rt::Decimal& rnd)
+    static auto ChooseByPredefinedRandom(const Collection& collection, Getter&& proportionGetter,
+                                         const rt::Decimal& rnd)
         -> std::optional<std::remove_cvref_t<decltype(*std::begin(collection))>> {
         rt::Decimal total;
         for (const auto& element : collection) total += rt::Decimal(proportionGetter(element));

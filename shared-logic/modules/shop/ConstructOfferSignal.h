@@ -12,7 +12,8 @@ namespace fox::shared {
 
 // The offers the observer chose, one per offer group, for the shop to queue.
 class ConstructOfferSignal : public rt::Object, public core::ISignal {
-    FOX_CLASS(ConstructOfferSignal, "CorvidLib.SharedLogic.Modules.ConstructOfferSignal", rt::Object, core::ISignal)
+    FOX_CLASS(ConstructOfferSignal, "CorvidLib.SharedLogic.Modules.ConstructOfferSignal", rt::Object,
+              core::ISignal)
 public:
     ConstructOfferSignal() = default;
     explicit ConstructOfferSignal(std::vector<std::shared_ptr<ItemShopOfferDef>> offerDefs)

@@ -30,7 +30,8 @@ Shop::ItemList DailyTabOfferConstructor::NewDailyList(const rt::DateTime& curren
     for (const auto& def : *_ShopDefs) {
         if (list.size() >= static_cast<std::size_t>(ShopModule::MAX_ITEM_IN_TAB)) break;
         if (def && def->Tab == "Daily")
-            list.push_back(std::make_shared<ShopItem>(def->Id, currentTime, SECONDS_IN_DAY, SlotType::Common));
+            list.push_back(
+                std::make_shared<ShopItem>(def->Id, currentTime, SECONDS_IN_DAY, SlotType::Common));
     }
     return list;
 }

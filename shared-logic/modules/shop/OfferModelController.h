@@ -27,8 +27,8 @@ public:
 
     // `evaluator` may be null: the offer is then never available.
     OfferModelController(std::shared_ptr<ItemShopOfferDef> offerDef, std::shared_ptr<ItemPackDef> packDef,
-                         std::shared_ptr<ExpressionEvaluator> evaluator, ExpressionFunctions executableFunctions,
-                         CheckSignal checkSignalFunc, Arguments args)
+                         std::shared_ptr<ExpressionEvaluator> evaluator,
+                         ExpressionFunctions executableFunctions, CheckSignal checkSignalFunc, Arguments args)
         : _OfferDef(std::move(offerDef)),
           _PackDef(std::move(packDef)),
           _ExpressionEvaluator(std::move(evaluator)),
@@ -40,8 +40,8 @@ public:
     bool IsTriggered(const core::ObjectPtr& signal) const { return _CheckSignalFunc(signal, _Args); }
     // The offer's condition holds now (false when it cannot be evaluated).
     bool IsOfferAvailable() const {
-        return _ExpressionEvaluator &&
-               _ExpressionEvaluator->CheckExpression(_OfferDef->Condition.ValueOr(std::string()), _ExecutableFunctions);
+        return _ExpressionEvaluator && _ExpressionEvaluator->CheckExpression(
+                                           _OfferDef->Condition.ValueOr(std::string()), _ExecutableFunctions);
     }
 
     std::string OfferId() const { return _OfferDef->Id.ValueOr(std::string()); }

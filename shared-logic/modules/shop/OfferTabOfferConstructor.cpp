@@ -17,7 +17,8 @@ Shop::ItemList OfferTabOfferConstructor::ConstructTabOffer(const rt::DateTime& c
     for (const auto& item : list) {
         if (item && now >= item->ExpiredTimestamp) {
             const std::string id = item->ItemId.ValueOr(std::string());
-            _Shop->SetOfferUsed(id, item->ExpiredTimestamp, ShopModule::FindOffer(_OfferDefs.get(), id).Cooldown, false);
+            _Shop->SetOfferUsed(id, item->ExpiredTimestamp,
+                                ShopModule::FindOffer(_OfferDefs.get(), id).Cooldown, false);
             continue;
         }
         kept.push_back(item);
@@ -32,7 +33,8 @@ Shop::ItemList OfferTabOfferConstructor::ConstructTabOffer(const rt::DateTime& c
             return item && item->SlotType == queued->Group;
         });
         if (groupShown) continue;
-        list.push_back(std::make_shared<ShopItem>(queued->OfferId, currentTime, queued->Lifetime, queued->Group));
+        list.push_back(
+            std::make_shared<ShopItem>(queued->OfferId, currentTime, queued->Lifetime, queued->Group));
         queued->IsUsed = true;
     }
     _Shop->ClearUsedOfferFromQueue();

@@ -14,7 +14,8 @@ class OfferTabOfferConstructor : public TabOfferingConstructorBase {
 public:
     OfferTabOfferConstructor(std::shared_ptr<DefsList<ItemShopGroupDef>> shopDefs, std::shared_ptr<Shop> shop,
                              std::shared_ptr<DefsList<ItemShopOfferDef>> offerDefs)
-        : TabOfferingConstructorBase(std::move(shopDefs), std::move(shop)), _OfferDefs(std::move(offerDefs)) {}
+        : TabOfferingConstructorBase(std::move(shopDefs), std::move(shop)),
+          _OfferDefs(std::move(offerDefs)) {}
 
     Shop::ItemList ConstructTabOffer(const rt::DateTime& currentTime) override;
 

@@ -23,15 +23,18 @@ void OffersObserver::OnInjected() {
     if (!_SignalBus) throw std::logic_error("The offers observer has no signal bus");
     _links += _SignalBus->Subscribe<&OffersObserver::FillOfferMap>(this);
 
-    subscribables = {std::make_shared<ChangeItemCountSubs>(_SignalBus), std::make_shared<LevelUpSubs>(_SignalBus),
+    subscribables = {std::make_shared<ChangeItemCountSubs>(_SignalBus),
+                     std::make_shared<LevelUpSubs>(_SignalBus),
                      std::make_shared<NotEnoughCurrencySubs>(_SignalBus)};
     IExecutableFunction::InventorySource inventory;
     if (_InventoryModule)
-        inventory = [module = std::weak_ptr<InventoryModule>(_InventoryModule)]() -> std::shared_ptr<protocol::Inventory> {
+        inventory = [module = std::weak_ptr<InventoryModule>(
+                         _InventoryModule)]() -> std::shared_ptr<protocol::Inventory> {
             auto m = module.lock();
             return m ? m->Inventory() : nullptr;
         };
-    executabales = {std::make_shared<GetItemCountFunc>(inventory), std::make_shared<GetGainedValueFunc>(inventory)};
+    executabales = {std::make_shared<GetItemCountFunc>(inventory),
+                    std::make_shared<GetGainedValueFunc>(inventory)};
 
     if (_ItemShopOfferDef && _ExpressionEvaluator) {
         for (const auto& def : *_ItemShopOfferDef) {
@@ -49,9 +52,8 @@ void OffersObserver::FillOfferMap(const OfferSubscriptionSignal& signal) {
     if (!_TempOffer || !signal.SubsType) return;
     std::shared_ptr<ItemPackDef> pack;
     if (_ItemPackDef) {
-        auto it = std::find_if(_ItemPackDef->begin(), _ItemPackDef->end(), [this](const auto& p) {
-            return p && p->Id == _TempOffer->Id;
-        });
+        auto it = std::find_if(_ItemPackDef->begin(), _ItemPackDef->end(),
+                               [this](const auto& p) { return p && p->Id == _TempOffer->Id; });
         if (it != _ItemPackDef->end()) pack = *it;
     }
     _OfferMap[signal.SubsType].push_back(std::make_shared<OfferModelController>(
@@ -107,7 +109,8 @@ void OffersObserver::ChooseOffers(const Controllers& offers) {
     shop.ClearOfferCooldown(shopModule->CurrentTimestamp());
 
     const Shop::ItemList* shown = nullptr;
-    if (const auto* list = shop.Tabs().TryGetValue(ShopTabType::Offers); list && !list->IsNull()) shown = &**list;
+    if (const auto* list = shop.Tabs().TryGetValue(ShopTabType::Offers); list && !list->IsNull())
+        shown = &**list;
     std::erase_if(candidates, [&](const std::shared_ptr<OfferModelController>& offer) {
         const std::string id = offer->OfferId();
         if (shown && std::any_of(shown->begin(), shown->end(),

@@ -9,7 +9,8 @@ namespace fox::shared {
 // The Resources tab: the shop groups of tab "Resources".
 class ResourceTabOfferConstructor : public FixedTabOfferConstructor {
 public:
-    ResourceTabOfferConstructor(std::shared_ptr<DefsList<ItemShopGroupDef>> shopDefs, std::shared_ptr<Shop> shop)
+    ResourceTabOfferConstructor(std::shared_ptr<DefsList<ItemShopGroupDef>> shopDefs,
+                                std::shared_ptr<Shop> shop)
         : FixedTabOfferConstructor(std::move(shopDefs), std::move(shop), "Resources") {}
 };
 

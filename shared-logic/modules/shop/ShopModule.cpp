@@ -79,7 +79,8 @@ void ShopModule::OnInjected() {
         std::weak_ptr<ExperienceModule> experience = _ExperienceModule;
         _ExpressionEvaluator->AddValueGetters({{"Level", [experience] {
                                                     auto module = experience.lock();
-                                                    return ExpressionValue(std::int64_t{module ? module->Level() : 0});
+                                                    return ExpressionValue(
+                                                        std::int64_t{module ? module->Level() : 0});
                                                 }}});
     }
 }
@@ -97,7 +98,9 @@ void ShopModule::MakeDefaultState() {
     State->Shop = std::make_shared<shared::Shop>();
 }
 
-rt::Bytes ShopModule::SerializedState() { return platform::LZ4MessagePackSerializer::Serialize(State); }
+rt::Bytes ShopModule::SerializedState() {
+    return platform::LZ4MessagePackSerializer::Serialize(State);
+}
 
 void ShopModule::SerializedState(const rt::Bytes& value) {
     try {
@@ -110,15 +113,20 @@ void ShopModule::SerializedState(const rt::Bytes& value) {
     }
 }
 
-shared::Shop& ShopModule::Shop() { return *EnsureState()->Shop; }
+shared::Shop& ShopModule::Shop() {
+    return *EnsureState()->Shop;
+}
 
 ShopOfferingFactory ShopModule::OfferingFactory() {
     return ShopOfferingFactory(_ShopDefs, _ShopOfferDefs, EnsureState()->Shop);
 }
 
-std::int64_t ShopModule::CurrentTimestamp() { return DateTimeUtils::TotalSeconds(CommandTimestamp()); }
+std::int64_t ShopModule::CurrentTimestamp() {
+    return DateTimeUtils::TotalSeconds(CommandTimestamp());
+}
 
-const ItemShopOfferDef& ShopModule::FindOffer(const DefsList<ItemShopOfferDef>* offers, const std::string& id) {
+const ItemShopOfferDef& ShopModule::FindOffer(const DefsList<ItemShopOfferDef>* offers,
+                                              const std::string& id) {
     if (offers)
         for (const auto& def : *offers)
             if (def && def->Id == id) return *def;
@@ -159,7 +167,8 @@ void ShopModule::BuyItem(const BuyShopItemSharedLogicSignal& signal) {
     shared::Shop& shop = Shop();
     rt::Nullable<shared::Shop::ItemList>& entry = shop.Tabs().at(tab);
     shared::Shop::ItemList& list = entry.Value();
-    auto found = std::find_if(list.begin(), list.end(), [&itemId](const auto& item) { return item && item->ItemId == itemId; });
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&itemId](const auto& item) { return item && item->ItemId == itemId; });
     std::shared_ptr<ShopItem> item = found == list.end() ? nullptr : *found;
     if (item) item->BuyTimestamp = now;
 
@@ -180,7 +189,8 @@ void ShopModule::InitShop() {
     EnsureObserver();
     _OfferObserver->CheckOffers();
     Shop().ClearOfferCooldown(CurrentTimestamp());
-    for (ShopTabType tab : {ShopTabType::Resources, ShopTabType::Offers, ShopTabType::Chests, ShopTabType::VerticalChests})
+    for (ShopTabType tab :
+         {ShopTabType::Resources, ShopTabType::Offers, ShopTabType::Chests, ShopTabType::VerticalChests})
         UpdateShopTab(tab);
 }
 
@@ -204,7 +214,8 @@ void ShopModule::OnOfferTriggered(const ConstructOfferSignal& signal) {
         const auto sameGroup = [group](const auto& queued) { return queued && queued->Group == group; };
         if (std::count_if(queue.begin(), queue.end(), sameGroup) > MAX_OFFER_IN_GROUP_QUEUE - 1) {
             auto oldest = std::find_if(queue.begin(), queue.end(), sameGroup);
-            Log("Got more than max offers. Remove " + (*oldest)->OfferId.ValueOr(std::string()) + " from queue");
+            Log("Got more than max offers. Remove " + (*oldest)->OfferId.ValueOr(std::string()) +
+                " from queue");
             queue.erase(oldest);
         }
         queue.push_back(std::make_shared<OfferQueueItem>(def->Id, def->Lifetime, group));
@@ -217,7 +228,9 @@ void ShopModule::ForceShowOffer(const std::string& offerName) {
     if (ToUpper(offerName) == "ALL") {
         if (_ShopOfferDefs)
             for (const auto& def : *_ShopOfferDefs)
-                if (def) queue.push_back(std::make_shared<OfferQueueItem>(def->Id, def->Lifetime, ParseSlotType(def->Group)));
+                if (def)
+                    queue.push_back(
+                        std::make_shared<OfferQueueItem>(def->Id, def->Lifetime, ParseSlotType(def->Group)));
     } else {
         const ItemShopOfferDef* def = nullptr;
         if (_ShopOfferDefs)

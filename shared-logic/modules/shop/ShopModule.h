@@ -34,9 +34,10 @@ class ConstructOfferSignal;
 class ShopModule : public SharedLogicModule<ShopModuleState>, public core::IDependent {
     FOX_CLASS(ShopModule, "CorvidLib.SharedLogic.Modules.ShopModule", SharedLogicModule<ShopModuleState>,
               core::IDependent)
-    FOX_DEPENDENCIES(ShopModule, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_ShopDefs), FOX_DEPENDENCY(_ShopOfferDefs),
-                     FOX_DEPENDENCY(_PackDefs), FOX_DEPENDENCY(_ExpressionEvaluator),
-                     FOX_DEPENDENCY(_ExperienceModule), FOX_DEPENDENCY(_InventoryModule))
+    FOX_DEPENDENCIES(ShopModule, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_ShopDefs),
+                     FOX_DEPENDENCY(_ShopOfferDefs), FOX_DEPENDENCY(_PackDefs),
+                     FOX_DEPENDENCY(_ExpressionEvaluator), FOX_DEPENDENCY(_ExperienceModule),
+                     FOX_DEPENDENCY(_InventoryModule))
 public:
     static constexpr int MAX_ITEM_IN_TAB = 6;
     static constexpr int MAX_OFFER_IN_GROUP_QUEUE = 3;

@@ -13,13 +13,17 @@ TabOfferingConstructorBase* ShopOfferingFactory::GetConstructor(ShopTabType tabT
     if (found != _constructors.end()) return found->second.get();
     std::unique_ptr<TabOfferingConstructorBase> made;
     switch (tabType) {
-        case ShopTabType::Offers: made = std::make_unique<OfferTabOfferConstructor>(_ShopDefs, _Shop, _OfferDefs); break;
+        case ShopTabType::Offers:
+            made = std::make_unique<OfferTabOfferConstructor>(_ShopDefs, _Shop, _OfferDefs);
+            break;
         case ShopTabType::Daily: made = std::make_unique<DailyTabOfferConstructor>(_ShopDefs, _Shop); break;
         case ShopTabType::Chests: made = std::make_unique<ChestsTabOfferContructor>(_ShopDefs, _Shop); break;
         case ShopTabType::VerticalChests:
             made = std::make_unique<VerticalChestsTabOfferContructor>(_ShopDefs, _Shop);
             break;
-        case ShopTabType::Resources: made = std::make_unique<ResourceTabOfferConstructor>(_ShopDefs, _Shop); break;
+        case ShopTabType::Resources:
+            made = std::make_unique<ResourceTabOfferConstructor>(_ShopDefs, _Shop);
+            break;
         default: return nullptr;
     }
     return _constructors.emplace(tabType, std::move(made)).first->second.get();

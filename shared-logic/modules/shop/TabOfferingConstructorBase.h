@@ -13,7 +13,8 @@ namespace fox::shared {
 // Builds the goods of one shop tab.
 class TabOfferingConstructorBase {
 public:
-    TabOfferingConstructorBase(std::shared_ptr<DefsList<ItemShopGroupDef>> shopDefs, std::shared_ptr<Shop> shop)
+    TabOfferingConstructorBase(std::shared_ptr<DefsList<ItemShopGroupDef>> shopDefs,
+                               std::shared_ptr<Shop> shop)
         : _ShopDefs(std::move(shopDefs)), _Shop(std::move(shop)) {}
     virtual ~TabOfferingConstructorBase() = default;
 

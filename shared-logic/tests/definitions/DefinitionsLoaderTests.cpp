@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +30,8 @@ class DefinitionsLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         core::ConsoleLog::SetSink(sink);
-        const std::vector<DefinitionsPage> pages{{"ItemDef", kItems, {}}, {"ItemRarityDef", kRarities, {}},
-                                                 {"ContractDef", kContracts, {}}};
+        const std::vector<DefinitionsPage> pages{
+            {"ItemDef", kItems, {}}, {"ItemRarityDef", kRarities, {}}, {"ContractDef", kContracts, {}}};
         ASSERT_TRUE(DefinitionsLoader::UpdateDefinitions(*defs, pages).Loaded);
         items = defs->ItemDefs;
         rarities = defs->ItemRarityDefs;
@@ -47,7 +47,8 @@ protected:
         EXPECT_EQ(defs->ContractDefs, contracts);
         EXPECT_EQ(defs->ContractDefDict->size(), 2u);
         for (const char* page : {"ItemDef", "ItemRarityDef", "ContractDef"}) {
-            EXPECT_EQ(defs->ExpectedHash(IndexOf(*defs, page)), defs->ComputeHash(IndexOf(*defs, page))) << page;
+            EXPECT_EQ(defs->ExpectedHash(IndexOf(*defs, page)), defs->ComputeHash(IndexOf(*defs, page)))
+                << page;
         }
     }
     std::vector<std::string> Errors() const { return sink->Lines(core::LogType::Error); }
@@ -66,19 +67,19 @@ TEST_F(DefinitionsLoaderTest, ABadPageIsNamedAndNothingChanges) {
         const char* reason;  // part of the reported reason
     };
     const std::vector<Case> cases{
-        {"ItemDef", R"([{"Id": "A_1"}, )", ""},                  // not JSON
+        {"ItemDef", R"([{"Id": "A_1"}, )", ""},                               // not JSON
         {"ItemRarityDef", R"([{"Id": "A_1", "Rarity": "high"}])", "Rarity"},  // wrong type
-        {"ItemRarityDef", R"({"Id": "A_1"})", ""},                // not an array
-        {"ContractDef", R"([{"Id": "contract_1"}, {"Id": "contract_1"}])", "contract_1"},  // repeated mapped id
-        {"ContractDef", R"([{"ChallengeId": "c"}])", ""},          // null mapped id
+        {"ItemRarityDef", R"({"Id": "A_1"})", ""},                            // not an array
+        {"ContractDef", R"([{"Id": "contract_1"}, {"Id": "contract_1"}])",
+         "contract_1"},                                    // repeated mapped id
+        {"ContractDef", R"([{"ChallengeId": "c"}])", ""},  // null mapped id
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         // A good page in the same update is not applied either.
         const std::vector<DefinitionsPage> pages{{"ItemDef", R"([{"Id": "NEW"}])", {}}, {c.page, c.json, {}}};
-        const std::vector<DefinitionsPage>& update = std::string(c.page) == "ItemDef"
-                                                         ? std::vector<DefinitionsPage>{{c.page, c.json, {}}}
-                                                         : pages;
+        const std::vector<DefinitionsPage>& update =
+            std::string(c.page) == "ItemDef" ? std::vector<DefinitionsPage>{{c.page, c.json, {}}} : pages;
         const size_t before = Errors().size();
         const DefinitionsLoadResult result = DefinitionsLoader::UpdateDefinitions(*defs, update);
         EXPECT_FALSE(result.Loaded);
@@ -95,19 +96,22 @@ TEST_F(DefinitionsLoaderTest, PageHashes) {
     const std::string updated = R"([{"Id": "A_1", "Rarity": 3}])";
     // The hash of the page form, whatever the spacing of the delivered text.
     auto probe = std::make_shared<Definitions>();
-    ASSERT_TRUE(DefinitionsLoader::UpdateDefinitions(*probe, std::vector<DefinitionsPage>{{"ItemRarityDef", updated, {}}}).Loaded);
+    ASSERT_TRUE(DefinitionsLoader::UpdateDefinitions(
+                    *probe, std::vector<DefinitionsPage>{{"ItemRarityDef", updated, {}}})
+                    .Loaded);
     const std::string good = probe->ComputeHash(IndexOf(*probe, "ItemRarityDef"));
     ASSERT_EQ(good.size(), 32u);
 
-    const DefinitionsLoadResult bad =
-        DefinitionsLoader::UpdateDefinitions(*defs, std::vector<DefinitionsPage>{{"ItemRarityDef", updated, std::string(32, '0')}});
+    const DefinitionsLoadResult bad = DefinitionsLoader::UpdateDefinitions(
+        *defs, std::vector<DefinitionsPage>{{"ItemRarityDef", updated, std::string(32, '0')}});
     EXPECT_FALSE(bad.Loaded);
     ASSERT_EQ(bad.Errors.size(), 1u);
-    EXPECT_EQ(bad.Errors[0], "ItemRarityDef: hash mismatch: expected " + std::string(32, '0') + ", the page gives " + good);
+    EXPECT_EQ(bad.Errors[0],
+              "ItemRarityDef: hash mismatch: expected " + std::string(32, '0') + ", the page gives " + good);
     ExpectUnchanged();
 
-    const DefinitionsLoadResult ok =
-        DefinitionsLoader::UpdateDefinitions(*defs, std::vector<DefinitionsPage>{{"ItemRarityDef", " [ {\"Id\":\"A_1\",\"Rarity\":3} ] ", good}});
+    const DefinitionsLoadResult ok = DefinitionsLoader::UpdateDefinitions(
+        *defs, std::vector<DefinitionsPage>{{"ItemRarityDef", " [ {\"Id\":\"A_1\",\"Rarity\":3} ] ", good}});
     EXPECT_TRUE(ok.Loaded);
     EXPECT_EQ(defs->ItemRarityDefs->at(0)->Rarity, 3);
     EXPECT_EQ(defs->ExpectedHash(IndexOf(*defs, "ItemRarityDef")), good);
@@ -119,10 +123,13 @@ TEST_F(DefinitionsLoaderTest, PageHashes) {
 TEST_F(DefinitionsLoaderTest, APageHashIsTheMd5OfItsPageFormAndIsCheckedAgainstTheDeliveredOne) {
     const std::string form = R"([{"Rarity":3,"Id":"A_1"},{"Rarity":1,"Id":"B_2"}])";
     const std::string md5 = "f63b502bc67d5ce82bedb73af06858e4";
-    const std::vector<DefinitionsPage> delivered{{"ItemRarityDef", R"([{"Id":"A_1","Rarity":3},{"Id":"B_2","Rarity":1}])", md5}};
+    const std::vector<DefinitionsPage> delivered{
+        {"ItemRarityDef", R"([{"Id":"A_1","Rarity":3},{"Id":"B_2","Rarity":1}])", md5}};
     // Every page in force, as a client holds them: the sample game's, then the delivered one.
     defs = std::make_shared<Definitions>();
-    ASSERT_TRUE(DefinitionsLoader::LoadFolder(*defs, std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions").Loaded);
+    ASSERT_TRUE(DefinitionsLoader::LoadFolder(
+                    *defs, std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions")
+                    .Loaded);
     ASSERT_TRUE(DefinitionsLoader::UpdateDefinitions(*defs, delivered).Loaded);
     const size_t page = IndexOf(*defs, "ItemRarityDef");
     EXPECT_EQ(defs->PageJson(page), form);
@@ -138,7 +145,9 @@ TEST_F(DefinitionsLoaderTest, APageHashIsTheMd5OfItsPageFormAndIsCheckedAgainstT
 TEST_F(DefinitionsLoaderTest, FolderWithHashes) {
     const auto folder = std::filesystem::temp_directory_path() / ("fox-defs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; };
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+    };
     write("ItemDef.json", R"([{"Id": "X"}])");
     write("ItemRarityDef.json", R"([{"Id": "X", "Rarity": 1}])");
     write("hashes.json", R"({"ItemRarityDef": "ffffffffffffffffffffffffffffffff"})");

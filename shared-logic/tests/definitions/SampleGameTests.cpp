@@ -43,7 +43,9 @@ struct SampleGame {
     }
 };
 
-std::string Text(const rt::Nullable<std::string>& s) { return s.IsNull() ? std::string("<null>") : *s; }
+std::string Text(const rt::Nullable<std::string>& s) {
+    return s.IsNull() ? std::string("<null>") : *s;
+}
 
 template <class List, class F>
 std::set<std::string> Collect(const List& list, F key) {
@@ -55,7 +57,8 @@ std::set<std::string> Collect(const List& list, F key) {
 // Names each missing reference as "<page>.<field> <value>".
 class Missing {
 public:
-    void Check(const std::set<std::string>& known, const std::string& where, const rt::Nullable<std::string>& value) {
+    void Check(const std::set<std::string>& known, const std::string& where,
+               const rt::Nullable<std::string>& value) {
         if (!known.contains(Text(value))) missing_.push_back(where + " " + Text(value));
     }
     const std::vector<std::string>& List() const { return missing_; }
@@ -95,7 +98,8 @@ TEST(SampleGameTest, EveryListAndMapIsFilled) {
     EXPECT_EQ(game.defs->ContractDefDict->size(), game.defs->ContractDefs->size());
     EXPECT_EQ(game.defs->ContractChallengeDefDict->size(), game.defs->ContractChallengeDefs->size());
     EXPECT_EQ(game.defs->TutorialDefDict->size(), game.defs->TutorialDefs->size());
-    EXPECT_EQ(game.defs->PlayerLevelsGeneratedRewardDefDict->size(), game.defs->PlayerLevelsGeneratedRewardDefs->size());
+    EXPECT_EQ(game.defs->PlayerLevelsGeneratedRewardDefDict->size(),
+              game.defs->PlayerLevelsGeneratedRewardDefs->size());
     EXPECT_GT(game.localization->LocalizationDef->size(), 0u);
     // A cell left out of a row stays absent (the key shows); "" would read as empty text.
     for (const auto& row : *game.localization->LocalizationDef) {
@@ -146,21 +150,23 @@ TEST(SampleGameTest, EveryIdAPageNamesExists) {
     for (const DefinitionsField& field : d.Fields()) {
         if (field.IsMap || !field.ElementType().IsSubclassOf(rt::TypeOf<protocol::Def>())) continue;
         // Keyed by something other than an item definition id.
-        static const std::set<std::string> notItems{"ContractChallengeDef", "AdRewardDef", "ItemCaseCellGroupDef",
-                                                     "ItemLevelLimitDef", "ItemUpgradeByLevelDef", "ItemCasePoolDef",
-                                                     "PlayerLevelsRewardDef", "RarityChanceDef"};
+        static const std::set<std::string> notItems{
+            "ContractChallengeDef",  "AdRewardDef",     "ItemCaseCellGroupDef",  "ItemLevelLimitDef",
+            "ItemUpgradeByLevelDef", "ItemCasePoolDef", "PlayerLevelsRewardDef", "RarityChanceDef"};
         if (notItems.contains(field.PageName)) continue;
         const nlohmann::json page = nlohmann::json::parse(field.WritePage(*field.Get(d)));
         for (const auto& row : page) {
             const auto& id = row.at("Id");
             missing.Check(items, std::string(field.PageName) + ".Id",
-                          id.is_string() ? rt::Nullable<std::string>(id.get<std::string>()) : rt::Nullable<std::string>());
+                          id.is_string() ? rt::Nullable<std::string>(id.get<std::string>())
+                                         : rt::Nullable<std::string>());
         }
     }
     for (const std::string& name : targets) {
         if (!names.contains(name) && !items.contains(name)) missing.Check(names, "DefaultItemDef.Name", name);
     }
-    for (const auto& r : *d.DefaultEquipmentDefs) missing.Check(names, "DefaultEquipmentDef.ItemId", r->ItemId);
+    for (const auto& r : *d.DefaultEquipmentDefs)
+        missing.Check(names, "DefaultEquipmentDef.ItemId", r->ItemId);
     for (const auto& r : *d.GiveItemDefs) missing.Check(targets, "GiveItemDef.ItemId", r->ItemId);
     for (const auto& r : *d.ItemPackDefs) {
         for (const auto& kv : *r->Content) missing.Check(targets, "ItemPackDef.Content", kv->Key);
@@ -168,8 +174,10 @@ TEST(SampleGameTest, EveryIdAPageNamesExists) {
     for (const auto& r : *d.AdRewardDefs) {
         for (const auto& kv : *r->Content) missing.Check(targets, "AdRewardDef.Content", kv->Key);
     }
-    for (const auto& r : *d.PlayerLevelsRewardDefs) missing.Check(targets, "PlayerLevelsRewardDef.Reward", r->Reward);
-    for (const auto& r : *d.PlayerLevelsGeneratedRewardDefs) missing.Check(items, "PlayerLevelsGeneratedRewardDef.Id", r->Id);
+    for (const auto& r : *d.PlayerLevelsRewardDefs)
+        missing.Check(targets, "PlayerLevelsRewardDef.Reward", r->Reward);
+    for (const auto& r : *d.PlayerLevelsGeneratedRewardDefs)
+        missing.Check(items, "PlayerLevelsGeneratedRewardDef.Id", r->Id);
     for (const auto& r : *d.ItemCurrencyDefs) missing.Check(targets, "ItemCurrencyDef.Currency", r->Currency);
     for (const auto& r : *d.CaseItemMapDefs) {
         missing.Check(names, "CaseItemMapDef.ItemId", r->ItemId);
@@ -179,17 +187,20 @@ TEST(SampleGameTest, EveryIdAPageNamesExists) {
         for (const auto& c : *r->CellsIds) missing.Check(cells, "ItemCaseDef.CellsIds", c);
         missing.Check(targets, "ItemCaseDef.Id", r->Id);
     }
-    for (const auto& r : *d.ItemCaseCellGroupDefs) missing.Check(pools, "ItemCaseCellGroupDef.PoolId", r->PoolId);
+    for (const auto& r : *d.ItemCaseCellGroupDefs)
+        missing.Check(pools, "ItemCaseCellGroupDef.PoolId", r->PoolId);
     for (const auto& r : *d.ItemLevelLimitDefs) missing.Check(names, "ItemLevelLimitDef.Id", r->Id);
     for (const auto& r : *d.ItemUpgradeByLevelDefs) missing.Check(names, "ItemUpgradeByLevelDef.Id", r->Id);
     for (const auto& r : *d.ItemCasePoolDefs) missing.Check(targets, "ItemCasePoolDef.ItemId", r->ItemId);
     for (const auto& r : *d.ItemCompatibleGroupsDefs) {
-        for (const auto& u : *r->CompatibleUpgrades) missing.Check(items, "ItemCompatibleGroupsDef.CompatibleUpgrades", u);
+        for (const auto& u : *r->CompatibleUpgrades)
+            missing.Check(items, "ItemCompatibleGroupsDef.CompatibleUpgrades", u);
     }
     for (const auto& r : *d.ItemDefaultUpgradesDefs) {
         for (const auto& u : *r->Upgrades) missing.Check(names, "ItemDefaultUpgradesDef.Upgrades", u);
     }
-    for (const auto& r : *d.ItemReferenceDefs) missing.Check(names, "ItemReferenceDef.Reference", r->Reference);
+    for (const auto& r : *d.ItemReferenceDefs)
+        missing.Check(names, "ItemReferenceDef.Reference", r->Reference);
     for (const auto& r : *d.ItemShopOfferDefs) {
         for (const auto& p : *r->PremiumItems) missing.Check(names, "ItemShopOfferDef.PremiumItems", p);
     }
@@ -203,12 +214,15 @@ TEST(SampleGameTest, EveryIdAPageNamesExists) {
     }
     for (const auto& r : *d.ItemVisualNameDefs) missing.Check(keys, "ItemVisualNameDef.Name", r->Name);
     std::set<std::string> leagues;
-    for (const auto& r : *d.LeagueDefs) leagues.insert(std::to_string(r->League) + "/" + std::to_string(r->Level));
+    for (const auto& r : *d.LeagueDefs)
+        leagues.insert(std::to_string(r->League) + "/" + std::to_string(r->Level));
     for (const auto& r : *d.LeagueScoresChangeDefs) {
-        missing.Check(leagues, "LeagueScoresChangeDef.League/Level", std::to_string(r->League) + "/" + std::to_string(r->Level));
+        missing.Check(leagues, "LeagueScoresChangeDef.League/Level",
+                      std::to_string(r->League) + "/" + std::to_string(r->Level));
     }
     // The tutorial's first contract.
-    missing.Check(Collect(*d.ContractDefs, [](const auto& r) { return r.Id; }), "fixed contract", std::string("contract_92"));
+    missing.Check(Collect(*d.ContractDefs, [](const auto& r) { return r.Id; }), "fixed contract",
+                  std::string("contract_92"));
 
     EXPECT_TRUE(missing.List().empty()) << ::testing::PrintToString(missing.List());
 }

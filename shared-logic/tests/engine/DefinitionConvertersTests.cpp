@@ -36,7 +36,8 @@ TEST(ArrayConverterTest, TextsAndRecords) {
     Texts::Write(out, std::vector<rt::Nullable<std::string>>{"a", "b"});
     EXPECT_EQ(out, "[\"a\",\"b\"]");
 
-    auto pairs = ArrayConverter<std::shared_ptr<CustomKeyValuePair>>::Read(json("[{\"Key\":\"gold\",\"Value\":5}]"));
+    auto pairs =
+        ArrayConverter<std::shared_ptr<CustomKeyValuePair>>::Read(json("[{\"Key\":\"gold\",\"Value\":5}]"));
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs[0]->Key, "gold");
     EXPECT_EQ(pairs[0]->Value, 5);

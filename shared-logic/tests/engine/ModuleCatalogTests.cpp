@@ -39,8 +39,8 @@ TEST(ModuleCatalogTest, SortedByNameAndDerivedModulesReplaceTheirBase) {
                                  &rt::TypeOf<AlphaModule>(), &rt::TypeOf<AbstractModule>(),
                                  &rt::TypeOf<ConcreteModule>()};
     ModuleCatalog catalog(classes);
-    const std::vector<const rt::Type*> expected{&rt::TypeOf<ConcreteModule>(), &rt::TypeOf<SpecialAlphaModule>(),
-                                                &rt::TypeOf<ZetaModule>()};
+    const std::vector<const rt::Type*> expected{&rt::TypeOf<ConcreteModule>(),
+                                                &rt::TypeOf<SpecialAlphaModule>(), &rt::TypeOf<ZetaModule>()};
     EXPECT_EQ(catalog.SerializableModules(), expected);
 
     // Every class is known by name, bases and abstract classes included.

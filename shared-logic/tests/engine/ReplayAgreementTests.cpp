@@ -115,7 +115,8 @@ public:
             case 1: return Record(std::make_shared<S::TutorialModule_CompleteCurrentTutorial>(), name);
             case 2: {
                 auto r = std::make_shared<S::AccountInfoModule_SetUsername>();
-                r->username = Int(0, 5) == 0 ? rt::Nullable<std::string>() : "player" + std::to_string(Int(0, 99));
+                r->username =
+                    Int(0, 5) == 0 ? rt::Nullable<std::string>() : "player" + std::to_string(Int(0, 99));
                 r->reason = static_cast<NicknameChangedReason>(Int(0, 2));
                 return Record(r, name);
             }
@@ -134,7 +135,8 @@ public:
                 event->Amount = Int(0, 5);
                 if (Int(0, 1)) {
                     ChallengeEvent::ParameterMap parameters;
-                    parameters.Set(static_cast<ChallengeParameterType>(Int(0, 3)), Int(0, 1) ? "Hangar" : "Port");
+                    parameters.Set(static_cast<ChallengeParameterType>(Int(0, 3)),
+                                   Int(0, 1) ? "Hangar" : "Port");
                     event->Parameters = std::move(parameters);
                 }
                 r->challengeEvent = event;
@@ -186,16 +188,21 @@ private:
             case 3: s = std::make_shared<SelectDefaultEquipmentSharedLogicSignal>(Int(1, 3)); break;
             case 4: s = std::make_shared<UnlockUpgradeSharedLogicSignal>(Pick(items_)); break;
             case 5:
-                s = std::make_shared<EquipUpgradeSharedLogicSignal>(id(), Int(1, 4), std::make_shared<protocol::IdIntData>(Int(0, 3)),
-                                                                    id(), Pick(items_));
+                s = std::make_shared<EquipUpgradeSharedLogicSignal>(
+                    id(), Int(1, 4), std::make_shared<protocol::IdIntData>(Int(0, 3)), id(), Pick(items_));
                 break;
             case 6:
-                s = std::make_shared<UnEquipUpgradeSharedLogicSignal>(id(), Int(1, 4), std::make_shared<protocol::IdIntData>(Int(0, 3)),
-                                                                      id(), Pick(items_));
+                s = std::make_shared<UnEquipUpgradeSharedLogicSignal>(
+                    id(), Int(1, 4), std::make_shared<protocol::IdIntData>(Int(0, 3)), id(), Pick(items_));
                 break;
             case 7: s = std::make_shared<AddExperienceSharedLogicSignal>(Int(0, 400)); break;
-            case 8: s = std::make_shared<BuyShopItemSharedLogicSignal>(static_cast<ShopTabType>(Int(0, 12)), Pick(offers_)); break;
-            case 9: s = std::make_shared<UpdateShopTabSharedLogicSignal>(static_cast<ShopTabType>(Int(0, 12))); break;
+            case 8:
+                s = std::make_shared<BuyShopItemSharedLogicSignal>(static_cast<ShopTabType>(Int(0, 12)),
+                                                                   Pick(offers_));
+                break;
+            case 9:
+                s = std::make_shared<UpdateShopTabSharedLogicSignal>(static_cast<ShopTabType>(Int(0, 12)));
+                break;
             case 10: s = std::make_shared<InitShopSharedLogicSignal>(); break;
             case 11: {
                 auto c = std::make_shared<ConstructCaseSharedLogicSignal>();
@@ -208,15 +215,19 @@ private:
             case 13: s = std::make_shared<InitContractsSharedLogicSignal>(); break;
             case 14: {
                 std::vector<protocol::PointType> points;
-                for (int i = Int(0, 4); i > 0; --i) points.push_back(static_cast<protocol::PointType>(Int(0, 36)));
-                s = std::make_shared<AddAchievementKeysSharedLogicSignal>(std::move(points), static_cast<MatchResult>(Int(0, 3)),
-                                                                          Int(0, 6), Int(0, 3) == 0);
+                for (int i = Int(0, 4); i > 0; --i)
+                    points.push_back(static_cast<protocol::PointType>(Int(0, 36)));
+                s = std::make_shared<AddAchievementKeysSharedLogicSignal>(
+                    std::move(points), static_cast<MatchResult>(Int(0, 3)), Int(0, 6), Int(0, 3) == 0);
                 break;
             }
             case 15: s = std::make_shared<AutoAddStorageKeysSharedLogicSignal>(); break;
             case 16: s = std::make_shared<RefillStorageKeysSharedLogicSignal>(); break;
             case 17: s = std::make_shared<RequestMissedAutoKeysSharedLogicSignal>(); break;
-            case 18: s = std::make_shared<UpdateLeagueScoresSharedLogicSignal>(Int(0, 6), static_cast<MatchResult>(Int(0, 3))); break;
+            case 18:
+                s = std::make_shared<UpdateLeagueScoresSharedLogicSignal>(
+                    Int(0, 6), static_cast<MatchResult>(Int(0, 3)));
+                break;
             case 19: {
                 auto e = std::make_shared<EndGamePlayerStatisticSharedLogicSignal>();
                 e->MatchStatistic = std::make_shared<MatchStatistic>();
@@ -260,15 +271,23 @@ private:
                 break;
             }
             case 27: s = std::make_shared<NextRewardLevelSharedLogicSignal>(); break;
-            case 28: s = std::make_shared<NotEnoughCurrencySharedLogicSignal>(Int(0, 1) ? "CURRENCY_SOFT" : "CURRENCY_HARD"); break;
+            case 28:
+                s = std::make_shared<NotEnoughCurrencySharedLogicSignal>(Int(0, 1) ? "CURRENCY_SOFT"
+                                                                                   : "CURRENCY_HARD");
+                break;
             case 29: s = std::make_shared<SetAvatarIdSharedLogicSignal>(Int(0, 9)); break;
             case 30:
                 // Developer commands, rarely: the rules must still agree on them.
-                if (Int(0, 40) == 0) s = std::make_shared<GiveAllSharedLogicSignal>();
-                else if (Int(0, 40) == 0) s = std::make_shared<UnlockAllSharedLogicSignal>();
-                else s = std::make_shared<ChangeItemCountSharedLogicSignal>(Pick(items_), Int(-50, 100));
+                if (Int(0, 40) == 0)
+                    s = std::make_shared<GiveAllSharedLogicSignal>();
+                else if (Int(0, 40) == 0)
+                    s = std::make_shared<UnlockAllSharedLogicSignal>();
+                else
+                    s = std::make_shared<ChangeItemCountSharedLogicSignal>(Pick(items_), Int(-50, 100));
                 break;
-            default: s = std::make_shared<ChangeItemCountSharedLogicSignal>(Pick(items_), Int(-50, 100)); break;
+            default:
+                s = std::make_shared<ChangeItemCountSharedLogicSignal>(Pick(items_), Int(-50, 100));
+                break;
         }
         auto r = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
         r->signal = s;
@@ -295,7 +314,9 @@ private:
     std::vector<std::string> items_, offers_, cases_, contracts_, iaps_, adRewards_;
 };
 
-std::shared_ptr<S::UserProfile> Read(const rt::Bytes& bytes) { return Serializer::Deserialize<S::UserProfile>(bytes); }
+std::shared_ptr<S::UserProfile> Read(const rt::Bytes& bytes) {
+    return Serializer::Deserialize<S::UserProfile>(bytes);
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
@@ -321,7 +342,9 @@ std::string Difference(const std::string& client, const std::string& server) {
     size_t head = 0;
     while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
     size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
     auto window = [&](const std::vector<std::string>& v) {
         std::string out;
         const size_t from = head > 8 ? head - 8 : 0;
@@ -358,7 +381,7 @@ RunResult Play(std::uint64_t seed, int total, int batchSize) {
     std::vector<std::string> pendingNames;
     for (int i = 0; i < total; ++i) {
         const int step = std::uniform_int_distribution<int>(0, 99)(rng);
-        std::int64_t seconds = step < 60 ? std::uniform_int_distribution<int>(1, 300)(rng)
+        std::int64_t seconds = step < 60   ? std::uniform_int_distribution<int>(1, 300)(rng)
                                : step < 90 ? std::uniform_int_distribution<int>(300, 3 * 3600)(rng)
                                            : std::uniform_int_distribution<int>(3 * 3600, 30 * 3600)(rng);
         ticks += seconds * rt::TimeSpan::TicksPerSecond +
@@ -381,8 +404,8 @@ RunResult Play(std::uint64_t seed, int total, int batchSize) {
             if (client->GetStateControlHash() != hashBefore) {
                 ++result.failedChangedState;
                 if (result.firstChangedState.empty())
-                    result.firstChangedState = "seed " + std::to_string(seed) + ", command " + std::to_string(i) +
-                                               " [" + name + "]: " + e.what();
+                    result.firstChangedState = "seed " + std::to_string(seed) + ", command " +
+                                               std::to_string(i) + " [" + name + "]: " + e.what();
             }
             continue;
         }
@@ -410,10 +433,13 @@ RunResult Play(std::uint64_t seed, int total, int batchSize) {
             if (result.firstMismatch.empty()) {
                 std::string kinds;
                 for (const auto& n : pendingNames) kinds += n + " ";
-                result.firstMismatch = "seed " + std::to_string(seed) + ", batch " + std::to_string(result.batches) +
-                                       " of size " + std::to_string(batchSize) + " [" + kinds + "]: " +
-                                       (failure.empty() ? "hash mismatch" : failure);
-                if (failure.empty()) result.firstMismatch += "\n" + Difference(Modules(client->StateInJson()), Modules(serverJson));
+                result.firstMismatch = "seed " + std::to_string(seed) + ", batch " +
+                                       std::to_string(result.batches) + " of size " +
+                                       std::to_string(batchSize) + " [" + kinds +
+                                       "]: " + (failure.empty() ? "hash mismatch" : failure);
+                if (failure.empty())
+                    result.firstMismatch +=
+                        "\n" + Difference(Modules(client->StateInJson()), Modules(serverJson));
             }
             // The client takes the back-end's profile, as it does on a refusal, and goes on.
             client = std::make_unique<SharedLogicCore>(Read(stored), defs);

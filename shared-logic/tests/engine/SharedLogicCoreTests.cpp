@@ -65,10 +65,10 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<ISharedLogicMod
 }
 
 const std::vector<std::string> kModuleList{
-    "AccountInfoModule", "AdRewardModule",    "CaseModule",          "ChallengesModule",  "ContractModule",
-    "ExperienceModule",  "FoxglovePromoModule", "IAPShopModule",     "InventoryModule",   "ItemsModule",       "KeysModule",
-    "LeagueModule",      "ProgressionModule", "RandomModule",        "RewardLevelModule", "ShopModule",
-    "SignalsRouterModule", "StatisticsModule", "TutorialModule"};
+    "AccountInfoModule", "AdRewardModule",      "CaseModule",        "ChallengesModule", "ContractModule",
+    "ExperienceModule",  "FoxglovePromoModule", "IAPShopModule",     "InventoryModule",  "ItemsModule",
+    "KeysModule",        "LeagueModule",        "ProgressionModule", "RandomModule",     "RewardLevelModule",
+    "ShopModule",        "SignalsRouterModule", "StatisticsModule",  "TutorialModule"};
 
 TEST(SharedLogicCoreTest, ModuleListAndDefaultStateOrder) {
     auto profile = NewProfile();
@@ -106,7 +106,8 @@ TEST(SharedLogicCoreTest, TheFeatureAndTheBusAreInTheEngineContainer) {
     SharedLogicCore engine(NewProfile(), std::make_shared<Definitions>(), &feature);
     EXPECT_EQ(engine.Container()->Resolve<Probe>(), feature.probe);
     EXPECT_EQ(engine.Container()->Resolve<core::SignalBus>(), engine.SignalBus());
-    EXPECT_EQ(engine.Container()->Resolve<IScheduledActionCaller>().get(), static_cast<IScheduledActionCaller*>(&engine));
+    EXPECT_EQ(engine.Container()->Resolve<IScheduledActionCaller>().get(),
+              static_cast<IScheduledActionCaller*>(&engine));
 }
 
 TEST(SharedLogicCoreTest, AProfileWrittenAndReadBackHashesTheSame) {
@@ -124,13 +125,16 @@ TEST(SharedLogicCoreTest, DamagedModuleStatesFailConstructionNamingTheModule) {
     const auto& good = *reference.Profile()->ModulesDict;
     // These read their own states: experience keeps whatever bytes it was given; the others log a
     // damaged state and keep the one they have.
-    const std::vector<std::string> lenient{"ExperienceModule", "ProgressionModule", "RewardLevelModule", "CaseModule", "ChallengesModule", "ContractModule", "KeysModule"};
+    const std::vector<std::string> lenient{"ExperienceModule", "ProgressionModule", "RewardLevelModule",
+                                           "CaseModule",       "ChallengesModule",  "ContractModule",
+                                           "KeysModule"};
     for (const std::string& name : kModuleList) {
         if (std::find(lenient.begin(), lenient.end(), name) != lenient.end()) continue;
         const rt::Bytes& bytes = *good.at(name);
         // Every cut of the stored state, and bytes of the wrong kind.
         std::vector<rt::Bytes> damaged{{0xc1}, {0xa3, 'a', 'b', 'c'}};
-        for (size_t cut = 0; cut < bytes.size(); ++cut) damaged.emplace_back(bytes.begin(), bytes.begin() + cut);
+        for (size_t cut = 0; cut < bytes.size(); ++cut)
+            damaged.emplace_back(bytes.begin(), bytes.begin() + cut);
         for (const rt::Bytes& state : damaged) {
             auto profile = NewProfile();
             profile->ModulesDict->Add(name, state);
@@ -153,9 +157,10 @@ TEST(SharedLogicCoreTest, LostCommandsNamesTheRecordType) {
         FAIL() << "no exception";
     } catch (const SharedLogicException& e) {
         EXPECT_EQ(e.ExceptionType(), SharedLogicExceptionType::LOST_COMMANDS);
-        EXPECT_STREQ(e.what(),
-                     "Some commands were lost. State command serial number: 0 current command serial number: 2 "
-                     "command type: S.ContractModule_StartContract");
+        EXPECT_STREQ(
+            e.what(),
+            "Some commands were lost. State command serial number: 0 current command serial number: 2 "
+            "command type: S.ContractModule_StartContract");
     }
     EXPECT_EQ(profile->CommandSerialNumber, 0);
     EXPECT_EQ(engine.GetStateControlHash(), hash);
@@ -211,24 +216,28 @@ TEST(SharedLogicCoreTest, WrongOrderUndoesThePacket) {
         FAIL() << "no exception";
     } catch (const SharedLogicException& e) {
         EXPECT_EQ(e.ExceptionType(), SharedLogicExceptionType::WRONG_COMMANDS_ORDER);
-        EXPECT_STREQ(e.what(), "Wrong commands order. Commands in packet: 3 'for loop' index: 7 actual serial number: 8");
+        EXPECT_STREQ(
+            e.what(),
+            "Wrong commands order. Commands in packet: 3 'for loop' index: 7 actual serial number: 8");
     }
     EXPECT_EQ(profile->CommandSerialNumber, 4);
 }
 
 TEST(SharedLogicCoreTest, CommandsInJsonNamesEachRecord) {
     SharedLogicCore engine(NewProfile(), std::make_shared<Definitions>());
-    const std::string text = engine.CommandsInJson(
-        {MakeCommand(1, std::make_shared<S::TutorialModule_StartNextTutorial>()), MakeCommand(2, StartContract())});
-    EXPECT_EQ(text, "{\r\n\"S.TutorialModule_StartNextTutorial\" : {},\r\n"
-                    "\"S.ContractModule_StartContract\" : {\"slotId\":2,\"contractId\":\"daily_1\"}\r\n}");
+    const std::string text =
+        engine.CommandsInJson({MakeCommand(1, std::make_shared<S::TutorialModule_StartNextTutorial>()),
+                               MakeCommand(2, StartContract())});
+    EXPECT_EQ(text,
+              "{\r\n\"S.TutorialModule_StartNextTutorial\" : {},\r\n"
+              "\"S.ContractModule_StartContract\" : {\"slotId\":2,\"contractId\":\"daily_1\"}\r\n}");
     EXPECT_THROW(engine.CommandsInJson({CodeOnly(1, 987654)}), std::out_of_range);
 }
 
 TEST(SharedLogicCoreTest, ChallengeIdsAreKeptInOrdinalOrder) {
     // A stored map in another order: "b", "B", "a".
-    const rt::Bytes stored{0x91, 0x83, 0xa1, 'b', 0x93, 0xa1, 'b', 0x00, 0xc2, 0xa1, 'B', 0x93, 0xa1, 'B', 0x00, 0xc2,
-                           0xa1, 'a', 0x93, 0xa1, 'a', 0x00, 0xc2};
+    const rt::Bytes stored{0x91, 0x83, 0xa1, 'b',  0x93, 0xa1, 'b',  0x00, 0xc2, 0xa1, 'B', 0x93,
+                           0xa1, 'B',  0x00, 0xc2, 0xa1, 'a',  0x93, 0xa1, 'a',  0x00, 0xc2};
     auto profile = NewProfile();
     profile->ModulesDict->Add("ChallengesModule", stored);
     SharedLogicCore engine(profile, std::make_shared<Definitions>());
@@ -239,8 +248,8 @@ TEST(SharedLogicCoreTest, ChallengeIdsAreKeptInOrdinalOrder) {
     EXPECT_EQ(ids, (std::vector<std::string>{"B", "a", "b"}));
     engine.SerializedState();
     EXPECT_EQ(profile->ModulesDict->at("ChallengesModule"),
-              (rt::Bytes{0x91, 0x83, 0xa1, 'B', 0x93, 0xa1, 'B', 0x00, 0xc2, 0xa1, 'a', 0x93, 0xa1, 'a', 0x00, 0xc2,
-                         0xa1, 'b', 0x93, 0xa1, 'b', 0x00, 0xc2}));
+              (rt::Bytes{0x91, 0x83, 0xa1, 'B',  0x93, 0xa1, 'B',  0x00, 0xc2, 0xa1, 'a', 0x93,
+                         0xa1, 'a',  0x00, 0xc2, 0xa1, 'b',  0x93, 0xa1, 'b',  0x00, 0xc2}));
 }
 
 }  // namespace

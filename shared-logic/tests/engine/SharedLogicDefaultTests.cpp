@@ -24,7 +24,8 @@ namespace {
 // A new player's profile: an id, no module states yet.
 std::shared_ptr<S::UserProfile> NewProfile() {
     auto profile = std::make_shared<S::UserProfile>();
-    profile->UserId = rt::Bytes{0x5b, 0xad, 0x8f, 0x0f, 0xcb, 0xd9, 0x9f, 0x46, 0xa1, 0x65, 0x70, 0x86, 0x77, 0x28, 0x95, 0x0e};
+    profile->UserId = rt::Bytes{0x5b, 0xad, 0x8f, 0x0f, 0xcb, 0xd9, 0x9f, 0x46,
+                                0xa1, 0x65, 0x70, 0x86, 0x77, 0x28, 0x95, 0x0e};
     return profile;
 }
 
@@ -64,9 +65,11 @@ std::vector<std::string> Keys(const S::UserProfile& profile) {
 TEST(SharedLogicDefaultTest, DefaultStatesByPriorityThenListOrder) {
     DefaultsMade().clear();
     TestEngine engine(NewProfile());
-    EXPECT_EQ(Names(engine.InitializationOrder()), (std::vector<std::string>{"RandomModule", "InventoryModule",
-                                                                            "BetaModule", "AlphaModule", "GammaModule"}));
-    EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"InventoryModule", "BetaModule", "AlphaModule", "GammaModule"}));
+    EXPECT_EQ(Names(engine.InitializationOrder()),
+              (std::vector<std::string>{"RandomModule", "InventoryModule", "BetaModule", "AlphaModule",
+                                        "GammaModule"}));
+    EXPECT_EQ(DefaultsMade(),
+              (std::vector<std::string>{"InventoryModule", "BetaModule", "AlphaModule", "GammaModule"}));
     std::vector<std::string> list;
     for (const rt::Type* t : engine.SerializableModules()) list.push_back(t->Name());
     EXPECT_EQ(list, (std::vector<std::string>{"AlphaModule", "BetaModule", "GammaModule", "InventoryModule",
@@ -82,11 +85,12 @@ TEST(SharedLogicDefaultTest, StoredStatesAreUsedMissingOnesAppendedUnknownOnesKe
     TestEngine engine(profile);
     EXPECT_EQ(DefaultsMade(), (std::vector<std::string>{"InventoryModule", "BetaModule", "AlphaModule"}));
     EXPECT_EQ(engine.GetModule<GammaModule>()->Count(), 7);
-    EXPECT_EQ(Keys(*profile), (std::vector<std::string>{"LegacyModule", "GammaModule"}));  // nothing added yet
+    EXPECT_EQ(Keys(*profile),
+              (std::vector<std::string>{"LegacyModule", "GammaModule"}));  // nothing added yet
 
     engine.SerializedState();
-    EXPECT_EQ(Keys(*profile), (std::vector<std::string>{"LegacyModule", "GammaModule", "AlphaModule", "BetaModule",
-                                                        "InventoryModule", "RandomModule"}));
+    EXPECT_EQ(Keys(*profile), (std::vector<std::string>{"LegacyModule", "GammaModule", "AlphaModule",
+                                                        "BetaModule", "InventoryModule", "RandomModule"}));
     EXPECT_EQ(profile->ModulesDict->at("LegacyModule"), legacy);
     EXPECT_EQ(profile->ModulesDict->at("GammaModule"), CounterBytes(7));
 }
@@ -162,7 +166,8 @@ TEST(SharedLogicDefaultTest, UnreadableProfilesFailConstructionNamingTheModule) 
             TestEngine engine(profile);
             ADD_FAILURE() << c.name << ": constructed";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("BetaModule"), std::string::npos) << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("BetaModule"), std::string::npos)
+                << c.name << ": " << e.what();
         }
     }
     // A nil state is a module that kept none: it starts from its default.
@@ -249,7 +254,9 @@ TEST(SharedLogicDefaultTest, ApplyCommandsChecksOrderAndAppliesAPacketWholeOrNot
         FAIL() << "no exception";
     } catch (const SharedLogicException& e) {
         EXPECT_EQ(e.ExceptionType(), SharedLogicExceptionType::WRONG_COMMANDS_ORDER);
-        EXPECT_STREQ(e.what(), "Wrong commands order. Commands in packet: 3 'for loop' index: 7 actual serial number: 8");
+        EXPECT_STREQ(
+            e.what(),
+            "Wrong commands order. Commands in packet: 3 'for loop' index: 7 actual serial number: 8");
     }
     EXPECT_EQ(profile->CommandSerialNumber, 4);
     EXPECT_EQ(engine.GetModule<AlphaModule>()->Count(), 0);
@@ -359,7 +366,8 @@ TEST(SharedLogicDefaultTest, GenericDispatchRefusesUnknownCodes) {
         EXPECT_EQ(std::string(e.what()).rfind("Module ContractModule not found. dump={", 0), 0u) << e.what();
     }
     // A module it has, but no operation to call by name.
-    EXPECT_THROW(engine.Process(*MakeCommand(1, CommandCode::CodeByName("RandomModule_Random"))), std::logic_error);
+    EXPECT_THROW(engine.Process(*MakeCommand(1, CommandCode::CodeByName("RandomModule_Random"))),
+                 std::logic_error);
     EXPECT_EQ(engine.CommandSerialNumber(), 0);
 }
 

@@ -112,13 +112,13 @@ TEST_F(EvaluatorFixture, EvaluatesTheGrammar) {
 
 TEST_F(EvaluatorFixture, FailuresOfTheTextOrItsValuesAreFalse) {
     const char* cases[] = {
-        "Gold > 3",                // no getter for Gold
-        "Missing(\"x\") == 1",     // no such function
-        "Name > 3",                // text against number
-        "Level && true",           // a number is no boolean
-        "true < false",            // booleans are not ordered
+        "Gold > 3",                  // no getter for Gold
+        "Missing(\"x\") == 1",       // no such function
+        "Name > 3",                  // text against number
+        "Level && true",             // a number is no boolean
+        "true < false",              // booleans are not ordered
         "Count(\"a\", \"b\") == 0",  // the function refuses its arguments
-        "Level >= ",               // malformed from here on
+        "Level >= ",                 // malformed from here on
         "Level = 5",
         "Level >= 5 &",
         "(Level >= 5",
@@ -129,7 +129,7 @@ TEST_F(EvaluatorFixture, FailuresOfTheTextOrItsValuesAreFalse) {
         "99999999999999999999 > 1",
         "",
         "Level >= 5 # comment",
-        "Level > - 1",             // a minus belongs to its number
+        "Level > - 1",  // a minus belongs to its number
         "Level > -Level",
         "-99999999999999999999 < 1",
     };
@@ -174,7 +174,8 @@ TEST_F(EvaluatorFixture, ANonBooleanResultAndFunctionFailuresPassThrough) {
 
 TEST_F(EvaluatorFixture, UseFuncCallsEveryEventOfAnOrChain) {
     auto event = std::make_shared<EventFunction>();
-    const ExpressionValue result = evaluator->UseFunc("Event(\"a\") || Event(\"b\") || Event(\"c\")", {event});
+    const ExpressionValue result =
+        evaluator->UseFunc("Event(\"a\") || Event(\"b\") || Event(\"c\")", {event});
     EXPECT_EQ(result, ExpressionValue(false));
     EXPECT_EQ(event->seen, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(evaluator->UseFunc("Event(\"d\")", {event}), ExpressionValue());
@@ -189,8 +190,8 @@ TEST(ExpressionTest, ListsItsVariablesOnceInOrderOfAppearance) {
 }
 
 TEST(ExpressionTest, NestingIsBoundedButChainsAreNot) {
-    const std::string deep = std::string(Expression::MaxDepth + 1, '(') + "true" +
-                             std::string(Expression::MaxDepth + 1, ')');
+    const std::string deep =
+        std::string(Expression::MaxDepth + 1, '(') + "true" + std::string(Expression::MaxDepth + 1, ')');
     EXPECT_THROW(Expression{deep}, ExpressionSyntaxException);
     EXPECT_THROW(Expression{std::string(200, '!') + "true"}, ExpressionSyntaxException);
     const std::string nested = std::string(10, '(') + "true" + std::string(10, ')');
@@ -206,7 +207,8 @@ TEST(ExpressionTest, TheSampleOffersParseAndNameOnlyLevel) {
     DefinitionsLoader::LoadFolder(defs, std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions");
     ASSERT_FALSE(defs.ItemShopOfferDefs->empty());
     for (const auto& offer : *defs.ItemShopOfferDefs) {
-        EXPECT_TRUE(Expression(offer->Trigger.ValueOr("")).Parameters().empty()) << offer->Trigger.ValueOr("");
+        EXPECT_TRUE(Expression(offer->Trigger.ValueOr("")).Parameters().empty())
+            << offer->Trigger.ValueOr("");
         const Expression condition(offer->Condition.ValueOr(""));
         for (const std::string& name : condition.Parameters())
             EXPECT_EQ(name, "Level") << offer->Condition.ValueOr("");

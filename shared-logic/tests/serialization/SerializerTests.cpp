@@ -24,7 +24,9 @@ struct SerializerProbePoint {
     float Y = 0;
     FOX_RECORD(SerializerProbePoint, FOX_KEY(0, X), FOX_KEY(1, Y))
 };
-inline bool operator==(const SerializerProbePoint& a, const SerializerProbePoint& b) { return a.X == b.X && a.Y == b.Y; }
+inline bool operator==(const SerializerProbePoint& a, const SerializerProbePoint& b) {
+    return a.X == b.X && a.Y == b.Y;
+}
 
 class IProbeSignal {
     FOX_INTERFACE(IProbeSignal, "Tests.IProbeSignal")
@@ -66,8 +68,8 @@ public:
     std::shared_ptr<SerializerProbe> Child;
     int32_t Untouched = 7;
     FOX_RECORD(SerializerProbe, FOX_KEY(0, Name), FOX_KEY(1, Ticks), FOX_KEY(2, Flag), FOX_KEY(3, Data),
-               FOX_KEY(4, Points), FOX_KEY(5, Counts), FOX_KEY(6, ByNumber), FOX_KEY(7, Id), FOX_KEY(8, Amount),
-               FOX_KEY(9, Child), FOX_KEY(11, Untouched))
+               FOX_KEY(4, Points), FOX_KEY(5, Counts), FOX_KEY(6, ByNumber), FOX_KEY(7, Id),
+               FOX_KEY(8, Amount), FOX_KEY(9, Child), FOX_KEY(11, Untouched))
 };
 
 }  // namespace fox::shared::testing
@@ -151,7 +153,8 @@ TEST_F(SerializerTest, TextModeWritesIndentedJsonAndReadsItBack) {
 
     // A member the text lacks keeps the constructor's value.
     const std::string partial = R"({"Ticks": 3, "Unknown": [1, 2]})";
-    auto sparse = Serializer::Deserialize<SerializerProbe>(std::vector<uint8_t>(partial.begin(), partial.end()));
+    auto sparse =
+        Serializer::Deserialize<SerializerProbe>(std::vector<uint8_t>(partial.begin(), partial.end()));
     EXPECT_EQ(sparse->Ticks, 3);
     EXPECT_EQ(sparse->Untouched, 7);
     EXPECT_TRUE(sparse->Name.IsNull());
@@ -192,7 +195,8 @@ TEST_F(SerializerTest, TextModeUnionsByCaseName) {
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_NE(text.find("\"$type\": \"Tests.ProbeSignalB\""), std::string::npos) << text;
 
-    EXPECT_THROW(Serializer::Deserialize<ProbeSignals>(bytes), SerializationException);  // cases not registered yet
+    EXPECT_THROW(Serializer::Deserialize<ProbeSignals>(bytes),
+                 SerializationException);  // cases not registered yet
     Serializer::RegisterUnionCase<IProbeSignal, ProbeSignalA>();
     Serializer::RegisterUnionCase<IProbeSignal, ProbeSignalB>();
     auto back = Serializer::Deserialize<ProbeSignals>(bytes);

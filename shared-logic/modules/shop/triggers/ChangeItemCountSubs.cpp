@@ -11,14 +11,15 @@ const std::string& ChangeItemCountSubs::Name() const {
     return name;
 }
 
-ExpressionValue ChangeItemCountSubs::Evaluate(const std::vector<ExpressionArgument>& parameters, ExpressionOptions) {
+ExpressionValue ChangeItemCountSubs::Evaluate(const std::vector<ExpressionArgument>& parameters,
+                                              ExpressionOptions) {
     std::string id = TextArgument(*this, parameters);
     auto check = [](const core::ObjectPtr& signal, const OfferModelController::Arguments& args) {
         auto event = std::dynamic_pointer_cast<ItemCountChangedSignal>(signal);
         return event && args && !args->empty() && !event->ItemId.IsNull() && *event->ItemId == args->front();
     };
-    _SignalBus->FireSignal(std::make_shared<OfferSubscriptionSignal>(rt::TypeOf<ItemCountChangedSignal>(), check,
-                                                                     std::vector<std::string>{std::move(id)}));
+    _SignalBus->FireSignal(std::make_shared<OfferSubscriptionSignal>(
+        rt::TypeOf<ItemCountChangedSignal>(), check, std::vector<std::string>{std::move(id)}));
     return {};
 }
 

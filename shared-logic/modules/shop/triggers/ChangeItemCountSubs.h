@@ -14,7 +14,8 @@ public:
     using ISubscribable::ISubscribable;
 
     const std::string& Name() const override;
-    ExpressionValue Evaluate(const std::vector<ExpressionArgument>& parameters, ExpressionOptions options) override;
+    ExpressionValue Evaluate(const std::vector<ExpressionArgument>& parameters,
+                             ExpressionOptions options) override;
 };
 
 }  // namespace fox::shared

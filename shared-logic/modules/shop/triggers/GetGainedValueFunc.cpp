@@ -10,7 +10,8 @@ const std::string& GetGainedValueFunc::Name() const {
     return name;
 }
 
-ExpressionValue GetGainedValueFunc::Evaluate(const std::vector<ExpressionArgument>& parameters, ExpressionOptions) {
+ExpressionValue GetGainedValueFunc::Evaluate(const std::vector<ExpressionArgument>& parameters,
+                                             ExpressionOptions) {
     std::int32_t gained = 0;
     if (auto item = FindItem(TextArgument(*this, parameters)))
         if (auto currency = item->GetData<protocol::CurrencyData>()) gained = currency->GainedValue;

@@ -11,7 +11,8 @@ const std::string& GetItemCountFunc::Name() const {
     return name;
 }
 
-ExpressionValue GetItemCountFunc::Evaluate(const std::vector<ExpressionArgument>& parameters, ExpressionOptions) {
+ExpressionValue GetItemCountFunc::Evaluate(const std::vector<ExpressionArgument>& parameters,
+                                           ExpressionOptions) {
     std::int32_t count = 0;
     if (auto item = FindItem(TextArgument(*this, parameters))) {
         if (auto amount = item->GetData<protocol::AmountData>())

@@ -1,8 +1,8 @@
 #include "shared-logic/modules/shop/triggers/NotEnoughCurrencySubs.h"
 
-#include "shared-logic/signals/NotEnoughCurrencySharedLogicSignal.h"
 #include "shared-logic/modules/shop/OfferSubscriptionSignal.h"
 #include "shared-logic/modules/shop/triggers/TextArgument.h"
+#include "shared-logic/signals/NotEnoughCurrencySharedLogicSignal.h"
 
 namespace fox::shared {
 
@@ -11,14 +11,16 @@ const std::string& NotEnoughCurrencySubs::Name() const {
     return name;
 }
 
-ExpressionValue NotEnoughCurrencySubs::Evaluate(const std::vector<ExpressionArgument>& parameters, ExpressionOptions) {
+ExpressionValue NotEnoughCurrencySubs::Evaluate(const std::vector<ExpressionArgument>& parameters,
+                                                ExpressionOptions) {
     std::string id = TextArgument(*this, parameters);
     auto check = [](const core::ObjectPtr& signal, const OfferModelController::Arguments& args) {
         auto event = std::dynamic_pointer_cast<NotEnoughCurrencySharedLogicSignal>(signal);
-        return event && args && !args->empty() && !event->CurrencyId.IsNull() && *event->CurrencyId == args->front();
+        return event && args && !args->empty() && !event->CurrencyId.IsNull() &&
+               *event->CurrencyId == args->front();
     };
-    _SignalBus->FireSignal(std::make_shared<OfferSubscriptionSignal>(rt::TypeOf<NotEnoughCurrencySharedLogicSignal>(), check,
-                                                                     std::vector<std::string>{std::move(id)}));
+    _SignalBus->FireSignal(std::make_shared<OfferSubscriptionSignal>(
+        rt::TypeOf<NotEnoughCurrencySharedLogicSignal>(), check, std::vector<std::string>{std::move(id)}));
     return {};
 }
 

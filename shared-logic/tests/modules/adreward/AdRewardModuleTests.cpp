@@ -24,7 +24,9 @@ constexpr int64_t kDay = 86400;
 rt::DateTime At(int day, int hour, int minute = 0, int second = 0) {
     return rt::DateTime(2026, 3, day, hour, minute, second, rt::DateTimeKind::Utc);
 }
-int64_t Seconds(const rt::DateTime& time) { return (time.Ticks() - rt::DateTime::UnixEpochTicks) / 10'000'000; }
+int64_t Seconds(const rt::DateTime& time) {
+    return (time.Ticks() - rt::DateTime::UnixEpochTicks) / 10'000'000;
+}
 
 // The sample game's adverts: Lobby offers AD_LOBBY_CREDITS (3 a day), AD_LOBBY_KEYS (2), AD_LOBBY_SUPPLIES
 // (2); Case offers AD_CASE_SUPPLY (5).
@@ -48,9 +50,13 @@ struct Adverts : test::InventoryTestGame {
     void Claim(const rt::DateTime& at, std::vector<rt::Nullable<std::string>> ids) {
         SendAt(at, std::make_shared<AdLobbyRewardSharedLogicSignal>(std::move(ids)));
     }
-    std::shared_ptr<AdRewardState> State() { return std::dynamic_pointer_cast<AdRewardState>(module->RawState()); }
+    std::shared_ptr<AdRewardState> State() {
+        return std::dynamic_pointer_cast<AdRewardState>(module->RawState());
+    }
     // Puts a stored state in place, as a loaded profile would.
-    void Store(const std::shared_ptr<AdRewardState>& state) { module->SerializedState(Serializer::Serialize(state)); }
+    void Store(const std::shared_ptr<AdRewardState>& state) {
+        module->SerializedState(Serializer::Serialize(state));
+    }
 
     std::shared_ptr<AdRewardModule> module;
     std::vector<Ids> offers;

@@ -41,16 +41,11 @@ public:
         auto id = [&] { return std::make_shared<protocol::IdIntData>(Int(0, 60)); };
         const std::string name = names_[static_cast<size_t>(Int(0, static_cast<int>(names_.size()) - 1))];
         switch (Int(0, 19)) {
-            case 0:
-                return std::make_shared<EquipItemSharedLogicSignal>(id(), Int(1, 3), Int(0, 3) != 0);
-            case 1:
-                return std::make_shared<UpgradeItemLevelSharedLogicSignal>(id());
-            case 2:
-                return std::make_shared<UnlockItemSharedLogicSignal>(name);
-            case 3:
-                return std::make_shared<SelectDefaultEquipmentSharedLogicSignal>(Int(1, 3));
-            case 4:
-                return std::make_shared<UnlockUpgradeSharedLogicSignal>(name);
+            case 0: return std::make_shared<EquipItemSharedLogicSignal>(id(), Int(1, 3), Int(0, 3) != 0);
+            case 1: return std::make_shared<UpgradeItemLevelSharedLogicSignal>(id());
+            case 2: return std::make_shared<UnlockItemSharedLogicSignal>(name);
+            case 3: return std::make_shared<SelectDefaultEquipmentSharedLogicSignal>(Int(1, 3));
+            case 4: return std::make_shared<UnlockUpgradeSharedLogicSignal>(name);
             case 5:
                 return std::make_shared<EquipUpgradeSharedLogicSignal>(
                     id(), Int(1, 4), std::make_shared<protocol::IdIntData>(1), id(), name);
@@ -61,8 +56,7 @@ public:
                 return Int(0, 9) == 0 ? std::shared_ptr<ISharedLogicSignal>(
                                             std::make_shared<UnlockAllSharedLogicSignal>())
                                       : std::make_shared<GiveAllSharedLogicSignal>();
-            default:
-                return std::make_shared<ChangeItemCountSharedLogicSignal>(name, Int(-30, 60));
+            default: return std::make_shared<ChangeItemCountSharedLogicSignal>(name, Int(-30, 60));
         }
     }
 

@@ -36,11 +36,11 @@ AchievementKeysData Line(A type, int32_t keys, int32_t soft, int32_t exp, int32_
 struct Keys : test::InventoryTestGame {
     Keys() {
         module = engine.GetModule<KeysModule>();
-        module->KeysAdded->Subscribe([this](const std::vector<AchievementKeysData>& report, int32_t keys,
-                                            int32_t bonus) {
-            reports.push_back(report);
-            events.push_back("keys " + std::to_string(keys) + " bonus " + std::to_string(bonus));
-        });
+        module->KeysAdded->Subscribe(
+            [this](const std::vector<AchievementKeysData>& report, int32_t keys, int32_t bonus) {
+                reports.push_back(report);
+                events.push_back("keys " + std::to_string(keys) + " bonus " + std::to_string(bonus));
+            });
         module->PlaceInMatchAdded->Subscribe([this](const std::string& place) { events.push_back(place); });
         module->OnRefilTimerStarted->Subscribe([this] { events.push_back("refill timer"); });
         module->OnAutoAddTimerStarted->Subscribe([this] { events.push_back("auto-add timer"); });
@@ -55,10 +55,12 @@ struct Keys : test::InventoryTestGame {
     }
     void Match(std::vector<P> points, MatchResult result, int32_t place, bool newLeague = false,
                int64_t at = kNow) {
-        SendAt(at, std::make_shared<AddAchievementKeysSharedLogicSignal>(std::move(points), result, place, newLeague));
+        SendAt(at, std::make_shared<AddAchievementKeysSharedLogicSignal>(std::move(points), result, place,
+                                                                         newLeague));
     }
     // Puts a stored state in place, as a loaded profile would.
-    void Store(int32_t storage, std::optional<int64_t> refill, std::optional<int64_t> autoAdd, int32_t bonus = 0) {
+    void Store(int32_t storage, std::optional<int64_t> refill, std::optional<int64_t> autoAdd,
+               int32_t bonus = 0) {
         auto state = std::make_shared<KeysModuleState>();
         state->StorageKeysAmount = storage;
         state->RefillKeysTime = refill;
@@ -119,7 +121,8 @@ TEST(KeysModuleTest, AMatchIsReportedLineByLineAndPaysKeysCreditsAndExperience) 
     EXPECT_EQ(game.Balance("CURRENCY_SOFT"), soft + 40 + 15 + 100 + 60);
     EXPECT_EQ(game.Amount("EXPERIENCE"), experience + 20 + 5 + 60 + 20);
     // The storage is full, so the timers stay off; their signals go out all the same.
-    EXPECT_EQ(game.events, (std::vector<std::string>{"refill timer", "auto-add timer", "keys 5 bonus 0", "Place2"}));
+    EXPECT_EQ(game.events,
+              (std::vector<std::string>{"refill timer", "auto-add timer", "keys 5 bonus 0", "Place2"}));
     EXPECT_EQ(game.module->StorageKeysAmount(), 10);
     EXPECT_EQ(game.module->RefillKeysTime(), std::nullopt);
 }
@@ -134,7 +137,11 @@ TEST(KeysModuleTest, ResultPlaceAndNewLeagueLines) {
     };
     const Case cases[] = {
         // A point without an achievement (a capture) earns no line.
-        {{P::CapturePointToNeutral, P::FirstBlood}, MatchResult::Lose, 1, false, {A::FirstKill, A::Battle, A::Place1}},
+        {{P::CapturePointToNeutral, P::FirstBlood},
+         MatchResult::Lose,
+         1,
+         false,
+         {A::FirstKill, A::Battle, A::Place1}},
         {{}, MatchResult::Draw, 5, true, {A::Draw, A::Place5, A::NewRankLevel}},
         // Leaving earns no result line, the place still counts.
         {{P::Butcher, P::Inexorable}, MatchResult::Leave, 3, false, {A::Monster20, A::Monster10, A::Place3}},
@@ -226,10 +233,11 @@ TEST(KeysModuleTest, ARefillIsGrantedUpTo100SecondsEarly) {
             EXPECT_EQ(game.module->RefillKeysTime(), kNow);
             EXPECT_TRUE(game.events.empty());
             ASSERT_EQ(game.log.size(), 2u);
-            EXPECT_EQ(game.log[1].rfind("<color=red>Cant refill storage keys because of State.RefillKeysTime " +
-                                            std::to_string(kNow),
-                                        0),
-                      0u)
+            EXPECT_EQ(
+                game.log[1].rfind("<color=red>Cant refill storage keys because of State.RefillKeysTime " +
+                                      std::to_string(kNow),
+                                  0),
+                0u)
                 << game.log[1];
         }
     }
@@ -335,7 +343,8 @@ TEST(KeysModuleTest, StoredStates) {
     EXPECT_EQ(game.module->StorageKeysAmount(), 6);
 
     // A stored nil is a new state.
-    game.module->SerializedState(platform::LZ4MessagePackSerializer::Serialize(std::shared_ptr<KeysModuleState>()));
+    game.module->SerializedState(
+        platform::LZ4MessagePackSerializer::Serialize(std::shared_ptr<KeysModuleState>()));
     EXPECT_EQ(game.module->StorageKeysAmount(), 10);
     EXPECT_EQ(game.module->BonusStorageKeysAmount(), 0);
 }

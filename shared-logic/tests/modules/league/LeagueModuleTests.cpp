@@ -96,8 +96,8 @@ TEST(LeagueModuleTest, TheWalkGoesOnThroughTheLeaguesInTableOrder) {
         int32_t scores;
         std::pair<int32_t, int32_t> current;
     };
-    for (const Case& c : {Case{449, {1, 3}}, Case{450, {2, 1}}, Case{1399, {2, 3}}, Case{2600, {3, 3}},
-                          Case{5000, {4, 3}}}) {
+    for (const Case& c :
+         {Case{449, {1, 3}}, Case{450, {2, 1}}, Case{1399, {2, 3}}, Case{2600, {3, 3}}, Case{5000, {4, 3}}}) {
         test::InventoryTestGame game(ProfileWithScore(c.scores));
         const auto sub = game.engine.GetModule<LeagueModule>()->CurrentLeague();
         ASSERT_NE(sub, nullptr) << c.scores;
@@ -118,8 +118,9 @@ TEST(LeagueModuleTest, AMatchChangesTheScoreByTheCurrentLevelsTableForThePlaceAn
         MatchResult result;
         int32_t change;
     };
-    for (const Case& c : {Case{1, MatchResult::Win, 20}, Case{1, MatchResult::Lose, -5}, Case{1, MatchResult::Draw, 5},
-                          Case{1, MatchResult::Leave, 0}, Case{2, MatchResult::Lose, -8}, Case{3, MatchResult::Win, 0}}) {
+    for (const Case& c :
+         {Case{1, MatchResult::Win, 20}, Case{1, MatchResult::Lose, -5}, Case{1, MatchResult::Draw, 5},
+          Case{1, MatchResult::Leave, 0}, Case{2, MatchResult::Lose, -8}, Case{3, MatchResult::Win, 0}}) {
         Leagues game(120);
         game.Match(c.place, c.result);
         EXPECT_EQ(game.module->Scores(), 120 + c.change) << c.place << " " << static_cast<int>(c.result);

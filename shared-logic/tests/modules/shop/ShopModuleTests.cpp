@@ -103,7 +103,8 @@ const std::shared_ptr<Definitions>& SampleDefs() {
 
 // The game's engine with commands stamped at a clock the test moves.
 struct Shop {
-    explicit Shop(std::shared_ptr<Definitions> defs, std::shared_ptr<S::UserProfile> profile = test::RulesTestEngine::NewProfile())
+    explicit Shop(std::shared_ptr<Definitions> defs,
+                  std::shared_ptr<S::UserProfile> profile = test::RulesTestEngine::NewProfile())
         : rules(std::move(profile), std::move(defs)) {
         module = rules.engine.GetModule<ShopModule>();
         module->ShopUpdated->Subscribe([this](ShopTabType tab) { updated.push_back(tab); });
@@ -182,8 +183,8 @@ TEST(ShopModuleTest, InitBuildsTheFixedTabsAndOffersInOrder) {
     Shop shop(ShopDefs({}));
     shop.Signal(std::make_shared<InitShopSharedLogicSignal>());
     EXPECT_TRUE(shop.Logged("INITIALIZE SHOP MODULE"));
-    EXPECT_EQ(shop.updated, (std::vector<ShopTabType>{ShopTabType::Resources, ShopTabType::Offers, ShopTabType::Chests,
-                                                      ShopTabType::VerticalChests}));
+    EXPECT_EQ(shop.updated, (std::vector<ShopTabType>{ShopTabType::Resources, ShopTabType::Offers,
+                                                      ShopTabType::Chests, ShopTabType::VerticalChests}));
     EXPECT_EQ(shop.Tab(ShopTabType::Chests), (Ids{"CHEST_A", "CHEST_B"}));  // exact tab names only
     EXPECT_EQ(shop.Tab(ShopTabType::VerticalChests), (Ids{"VCHEST"}));
     EXPECT_EQ(shop.Tab(ShopTabType::Resources), (Ids{"RES_A"}));
@@ -209,7 +210,8 @@ TEST(ShopModuleTest, ATabWithoutConstructorIsAbsentButStillReported) {
 TEST(ShopModuleTest, DailyIsFreshUntilTheOffersHoldSomethingThenACopyOfThem) {
     Shop shop(ShopDefs({{"OFFER_A", "Weapon", "OnLevelUp()", "true"}}));
     shop.Signal(std::make_shared<UpdateShopTabSharedLogicSignal>(ShopTabType::Daily));
-    EXPECT_EQ(shop.Tab(ShopTabType::Daily), (Ids{"DAILY_1", "DAILY_2", "DAILY_3", "DAILY_4", "DAILY_5", "DAILY_6"}));
+    EXPECT_EQ(shop.Tab(ShopTabType::Daily),
+              (Ids{"DAILY_1", "DAILY_2", "DAILY_3", "DAILY_4", "DAILY_5", "DAILY_6"}));
     EXPECT_EQ(shop.module->GetShopItems(ShopTabType::Daily)->front()->ExpiredTimestamp, kStart + 86400);
 
     shop.Signal(std::make_shared<ForceShowOfferSignals>("OFFER_A"));
@@ -229,14 +231,16 @@ TEST(ShopModuleTest, DailyIsFreshUntilTheOffersHoldSomethingThenACopyOfThem) {
 // commands. Both must agree: Daily once shared the Offers list object, and a purchase then changed
 // Daily too on the side that had not re-read its state.
 TEST(ShopModuleTest, AReReadShopHashesAsTheLiveOne) {
-    const auto defs = ShopDefs({{"OFFER_A", "Weapon", "OnLevelUp()", "true"}, {"OFFER_B", "Case", "OnLevelUp()", "true"}});
+    const auto defs =
+        ShopDefs({{"OFFER_A", "Weapon", "OnLevelUp()", "true"}, {"OFFER_B", "Case", "OnLevelUp()", "true"}});
     Shop live(defs);
     live.Signal(std::make_shared<InitShopSharedLogicSignal>());
     live.Signal(std::make_shared<ForceShowOfferSignals>("all"));
     live.Signal(std::make_shared<UpdateShopTabSharedLogicSignal>(ShopTabType::Daily));
 
     live.rules.engine.SerializedState();
-    auto stored = Serializer::Deserialize<std::shared_ptr<S::UserProfile>>(Serializer::Serialize(live.rules.engine.Profile()));
+    auto stored = Serializer::Deserialize<std::shared_ptr<S::UserProfile>>(
+        Serializer::Serialize(live.rules.engine.Profile()));
     Shop reread(defs, stored);
     reread.now = live.now;
     ASSERT_EQ(reread.rules.engine.GetStateControlHash(), live.rules.engine.GetStateControlHash());
@@ -259,10 +263,9 @@ TEST(ShopModuleTest, TheQueueHoldsThreePerGroupAndTheNewestFreeOneIsShown) {
     Shop shop(ShopDefs(rows));
     shop.Signal(std::make_shared<InitShopSharedLogicSignal>());
     auto offer = [&](const char* id) {
-        return std::static_pointer_cast<ItemShopOfferDef>(
-            *std::find_if(shop.rules.engine.Defs()->ItemShopOfferDefs->begin(),
-                          shop.rules.engine.Defs()->ItemShopOfferDefs->end(),
-                          [id](const auto& d) { return d->Id == id; }));
+        return std::static_pointer_cast<ItemShopOfferDef>(*std::find_if(
+            shop.rules.engine.Defs()->ItemShopOfferDefs->begin(),
+            shop.rules.engine.Defs()->ItemShopOfferDefs->end(), [id](const auto& d) { return d->Id == id; }));
     };
 
     shop.Fire(std::make_shared<ConstructOfferSignal>(std::vector{offer("W1"), offer("C1")}));
@@ -336,12 +339,14 @@ TEST(ShopModuleTest, BuyingFailsInATabThatWasNeverBuiltOrForAnUnknownOffer) {
     EXPECT_THROW(shop.Signal(std::make_shared<BuyShopItemSharedLogicSignal>(ShopTabType::Chests, "CHEST_A")),
                  std::out_of_range);
     shop.Signal(std::make_shared<InitShopSharedLogicSignal>());
-    EXPECT_THROW(shop.Signal(std::make_shared<BuyShopItemSharedLogicSignal>(ShopTabType::Offers, "NO_SUCH_OFFER")),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        shop.Signal(std::make_shared<BuyShopItemSharedLogicSignal>(ShopTabType::Offers, "NO_SUCH_OFFER")),
+        std::invalid_argument);
 }
 
 TEST(ShopModuleTest, ForcedShowAndHide) {
-    Shop shop(ShopDefs({{"A", "Weapon", "OnLevelUp()", "true"}, {"B", "Weapon", "OnLevelUp()", "true"},
+    Shop shop(ShopDefs({{"A", "Weapon", "OnLevelUp()", "true"},
+                        {"B", "Weapon", "OnLevelUp()", "true"},
                         {"C", "Case", "OnLevelUp()", "true"}}));
     shop.Signal(std::make_shared<ForceShowOfferSignals>("nothing"));
     EXPECT_TRUE(shop.updated.empty());
@@ -384,7 +389,8 @@ TEST(OfferTriggersTest, TheBestAvailableOfferOfEachGroupIsQueuedWhenItsEventArri
 }
 
 TEST(OfferTriggersTest, ARepeatableOfferComesBackAfterItsCooldown) {
-    Shop shop(ShopDefs({{"GEMS", "Currency", "OnNotEnoughCurrency(\"CURRENCY_HARD\")", "true", 1, 3600, 7200, true}}));
+    Shop shop(ShopDefs(
+        {{"GEMS", "Currency", "OnNotEnoughCurrency(\"CURRENCY_HARD\")", "true", 1, 3600, 7200, true}}));
     // The observer watches from the start, before the shop is initialised.
     shop.Signal(std::make_shared<NotEnoughCurrencySharedLogicSignal>("CURRENCY_HARD"));
     EXPECT_EQ(shop.Tab(ShopTabType::Offers), (Ids{"GEMS"}));
@@ -410,7 +416,8 @@ TEST(OfferTriggersTest, AnEngineBuiltFromTheStoredProfileTriggersAsTheLiveOne) {
     live.rules.engine.SerializedState();
     Shop reread(defs, Serializer::Deserialize<std::shared_ptr<S::UserProfile>>(
                           Serializer::Serialize(live.rules.engine.Profile())));
-    for (Shop* side : {&live, &reread}) side->Signal(std::make_shared<NotEnoughCurrencySharedLogicSignal>("CURRENCY_HARD"));
+    for (Shop* side : {&live, &reread})
+        side->Signal(std::make_shared<NotEnoughCurrencySharedLogicSignal>("CURRENCY_HARD"));
     EXPECT_EQ(reread.Tab(ShopTabType::Offers), (Ids{"GEMS"}));
     EXPECT_EQ(reread.rules.engine.GetStateControlHash(), live.rules.engine.GetStateControlHash());
 }
@@ -438,7 +445,9 @@ TEST(OfferTriggersTest, ABrokenTriggerIsAnError) {
     EXPECT_THROW(Shop(ShopDefs({{"BAD", "Weapon", "OnLevelUp() || Level", "true"}})), std::invalid_argument);
 }
 
-bool Has(const Ids& ids, const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Has(const Ids& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // The sample game: hard currency starts at 50, and OFFER_GEMS_LOW wants less than 50.
 TEST(OfferTriggersTest, TheSampleGamesGemOfferFollowsTheCurrency) {
@@ -505,7 +514,9 @@ TEST(ShopModuleTest, ADamagedStoredShopIsLoggedAndTheOldOneKept) {
     shop.module->SerializedState(rt::Bytes{0xc1});
     EXPECT_EQ(shop.module->SerializedState(), before);
     EXPECT_NE(std::find_if(shop.rules.log.begin(), shop.rules.log.end(),
-                           [](const std::string& l) { return l.rfind("Something wrong with shop because of: ", 0) == 0; }),
+                           [](const std::string& l) {
+                               return l.rfind("Something wrong with shop because of: ", 0) == 0;
+                           }),
               shop.rules.log.end());
 }
 

@@ -14,8 +14,8 @@
 namespace fox::shared {
 namespace {
 
-std::shared_ptr<MatchStatistic> Match(int32_t kills, int32_t deaths, int32_t assists, uint8_t mode, MatchResult result,
-                                      uint8_t map) {
+std::shared_ptr<MatchStatistic> Match(int32_t kills, int32_t deaths, int32_t assists, uint8_t mode,
+                                      MatchResult result, uint8_t map) {
     auto m = std::make_shared<MatchStatistic>();
     m->Kills = kills;
     m->Deaths = deaths;
@@ -62,7 +62,8 @@ TEST(StatisticsModuleTest, MatchReportsAddUpTotalsAndCountsPerMapModeAndResult) 
     EXPECT_EQ(s.Assists, 0);  // the rules never sum assists
     EXPECT_EQ(*s.PlayedMap, (rt::Dictionary<uint8_t, int32_t>{{7, 2}, {3, 1}}));
     EXPECT_EQ(*s.PlayedMatchType, (rt::Dictionary<uint8_t, int32_t>{{1, 2}, {2, 1}}));
-    EXPECT_EQ(*s.PlayedMatchResults, (rt::Dictionary<MatchResult, int32_t>{{MatchResult::Win, 2}, {MatchResult::Leave, 1}}));
+    EXPECT_EQ(*s.PlayedMatchResults,
+              (rt::Dictionary<MatchResult, int32_t>{{MatchResult::Win, 2}, {MatchResult::Leave, 1}}));
 }
 
 TEST(StatisticsModuleTest, TheHistoryKeepsTheLastTenMatchesOldestFirst) {
@@ -77,7 +78,8 @@ TEST(StatisticsModuleTest, TheHistoryKeepsTheLastTenMatchesOldestFirst) {
     game.engine.SerializedState();
     test::RulesTestEngine reloaded(
         Serializer::Deserialize<S::UserProfile>(Serializer::Serialize(game.engine.Profile())));
-    EXPECT_EQ(reloaded.engine.GetModule<StatisticsModule>()->Statistics()->MatchStatisticsHistory->size(), 10u);
+    EXPECT_EQ(reloaded.engine.GetModule<StatisticsModule>()->Statistics()->MatchStatisticsHistory->size(),
+              10u);
     EXPECT_EQ(reloaded.engine.GetStateControlHash(), game.engine.GetStateControlHash());
 }
 
@@ -87,12 +89,12 @@ TEST(StatisticsModuleTest, TheKeysReportOfEachMatchIsSummedPerAchievement) {
     using P = protocol::PointType;
     game.Send(std::make_shared<AddAchievementKeysSharedLogicSignal>(std::vector<P>{P::HeadShot, P::HeadShot},
                                                                     MatchResult::Win, 1, false));
-    game.Send(std::make_shared<AddAchievementKeysSharedLogicSignal>(std::vector<P>{P::HeadShot}, MatchResult::Lose, 1,
-                                                                    true));
+    game.Send(std::make_shared<AddAchievementKeysSharedLogicSignal>(std::vector<P>{P::HeadShot},
+                                                                    MatchResult::Lose, 1, true));
     using A = AchievementKeysType;
     EXPECT_EQ(*module->Statistics()->Achievements,
-              (rt::Dictionary<A, int32_t>{{A::HeadShot, 3}, {A::Victory, 1}, {A::Place1, 2}, {A::Battle, 1},
-                                          {A::NewRankLevel, 1}}));
+              (rt::Dictionary<A, int32_t>{
+                  {A::HeadShot, 3}, {A::Victory, 1}, {A::Place1, 2}, {A::Battle, 1}, {A::NewRankLevel, 1}}));
 }
 
 TEST(StatisticsModuleTest, AReportWithoutAMatchFailsTheCommand) {
