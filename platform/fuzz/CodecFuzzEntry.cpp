@@ -1,8 +1,6 @@
 #include "platform/fuzz/CodecFuzzEntry.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/codec/Record.h"
 #include "platform/codec/RecordCodec.h"
+#include "platform/fuzz/RoundTrip.h"
 #include "runtime/DateTime.h"
 #include "runtime/Decimal.h"
 #include "runtime/Dictionary.h"
@@ -88,39 +87,7 @@ FOX_UNION_CODEC(INode, FOX_CASE(0, Leaf), FOX_CASE(1, Branch))
 
 }  // namespace records
 
-namespace {
 using namespace records;
-
-[[noreturn]] void Finding(const char* what) {
-    std::fprintf(stderr, "codec fuzz finding: %s\n", what);
-    std::abort();
-}
-
-// Decodes as T; what decodes must re-encode to bytes that decode and re-encode to themselves.
-template <class T>
-void Try(std::span<const std::uint8_t> input, const MessagePackSerializerOptions& options) {
-    Held<T> value;
-    try {
-        value = MessagePackSerializer::Deserialize<T>(input, options);
-    } catch (const MessagePackSerializationException&) {
-        return;
-    }
-    std::vector<std::uint8_t> once = MessagePackSerializer::Serialize(value);
-    // The re-encoding is shorter than an input padded with skipped values, so its own budget can be
-    // smaller than what the value already holds: the budget is not what this checks.
-    MessagePackSerializerOptions unbounded;
-    unbounded.Budget.Allowance = unbounded.Budget.MaxBytes = SIZE_MAX;
-    std::vector<std::uint8_t> twice;
-    try {
-        twice = MessagePackSerializer::Serialize(MessagePackSerializer::Deserialize<T>(once, unbounded));
-    } catch (const MessagePackSerializationException& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        Finding("re-encoded value does not decode");
-    }
-    if (once != twice) Finding("re-encoding is not stable");
-}
-
-}  // namespace
 
 void DecodeAll(const std::uint8_t* data, size_t size) {
     std::span<const std::uint8_t> input(data, size);
@@ -128,11 +95,11 @@ void DecodeAll(const std::uint8_t* data, size_t size) {
     // what a message can make of them. The LZ4 mode reads plain messages too.
     const MessagePackSerializerOptions plain;
     const MessagePackSerializerOptions lz4 = plain.WithCompression(MessagePackCompression::Lz4Block);
-    Try<Root>(input, plain);
-    Try<Root>(input, lz4);
-    Try<INode>(input, lz4);
-    Try<std::vector<std::shared_ptr<Branch>>>(input, lz4);
-    Try<std::map<std::string, rt::Nullable<std::vector<std::int64_t>>>>(input, lz4);
+    TryRoundTrip<Root>(input, plain);
+    TryRoundTrip<Root>(input, lz4);
+    TryRoundTrip<INode>(input, lz4);
+    TryRoundTrip<std::vector<std::shared_ptr<Branch>>>(input, lz4);
+    TryRoundTrip<std::map<std::string, rt::Nullable<std::vector<std::int64_t>>>>(input, lz4);
     try {
         MessagePackReader reader(input);
         while (!reader.End()) reader.Skip();

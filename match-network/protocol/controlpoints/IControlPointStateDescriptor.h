@@ -1,0 +1,17 @@
+#pragma once
+
+#include "match-network/protocol/standin/IStateDescriptor.h"
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+
+namespace fox::protocol {
+
+// The phase of a control point, a state of the generic state machine; on the wire the union of the
+// four descriptors.
+class IControlPointStateDescriptor : public IStateDescriptor {
+    FOX_INTERFACE(IControlPointStateDescriptor,
+                  "GameServerProtocol.Sources.ControlPoints.IControlPointStateDescriptor", IStateDescriptor)
+    FOX_UNION(IControlPointStateDescriptor)
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/ConstructedRecord.h"
+#include "match-network/protocol/signals/ISignal.h"
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// A local signal: a damage modifier for a unit, for a while.
+class ApplyDamageModEffectSignal : public rt::Object, public ISignal {
+    FOX_CLASS(ApplyDamageModEffectSignal, "GameServerProtocol.Sources.Signals.ApplyDamageModEffectSignal",
+              rt::Object, ISignal)
+public:
+    ApplyDamageModEffectSignal(std::shared_ptr<fox::protocol::IdIntData> userToBuff, float userDamageMod,
+                               float duration, bool botsOnly)
+        : UserToBuff(std::move(userToBuff)),
+          UserDamageMod(userDamageMod),
+          Duration(duration),
+          ToBotsOnly(botsOnly) {}
+    static std::shared_ptr<ApplyDamageModEffectSignal> FoxBlank() {
+        return std::shared_ptr<ApplyDamageModEffectSignal>(new ApplyDamageModEffectSignal());
+    }
+
+    std::shared_ptr<fox::protocol::IdIntData> UserToBuff;
+    float UserDamageMod = 0;
+    float Duration = 0;
+    bool ToBotsOnly = false;
+
+protected:
+    ApplyDamageModEffectSignal() = default;
+
+    FOX_RECORD(ApplyDamageModEffectSignal, FOX_KEY(0, UserToBuff), FOX_KEY(1, UserDamageMod),
+               FOX_KEY(2, Duration), FOX_KEY(3, ToBotsOnly))
+};
+
+}  // namespace fox::protocol

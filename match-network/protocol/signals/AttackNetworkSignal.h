@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "match-network/protocol/ConstructedRecord.h"
+#include "match-network/protocol/signals/INetworkSignal.h"
+#include "match-network/protocol/standin/HitData.h"
+#include "platform/codec/Record.h"
+#include "runtime/Nullable.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// An attack with its hits; the base of the shot, melee and grenade hit signals.
+class AttackNetworkSignal : public rt::Object, public INetworkSignal {
+    FOX_CLASS(AttackNetworkSignal, "GameServerProtocol.Sources.Signals.AttackNetworkSignal", rt::Object,
+              INetworkSignal)
+public:
+    AttackNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
+                        rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
+        : sourceId(std::move(sourceId)), HitData(std::move(hitData)) {}
+    static std::shared_ptr<AttackNetworkSignal> FoxBlank() {
+        return std::shared_ptr<AttackNetworkSignal>(new AttackNetworkSignal());
+    }
+
+    std::shared_ptr<fox::protocol::IdIntData> sourceId;
+    rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> HitData;
+
+protected:
+    AttackNetworkSignal() = default;
+
+    FOX_RECORD(AttackNetworkSignal, FOX_KEY(0, sourceId), FOX_KEY(1, HitData))
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ActivationData.h"
+#include "match-network/protocol/standin/UnitItemDescriptor.h"
+
+namespace fox::protocol {
+
+// The layout that the activation, follow-up and purchase signals of consumables share: the unit and
+// item, the activation's own data and a count.
+class ConsumableSignal {
+public:
+    ConsumableSignal() = default;
+    ConsumableSignal(std::shared_ptr<UnitItemDescriptor> descriptor,
+                     std::shared_ptr<fox::protocol::ActivationData> activationData, std::int32_t count)
+        : Descriptor(std::move(descriptor)), ActivationData(std::move(activationData)), Count(count) {}
+
+    std::shared_ptr<UnitItemDescriptor> Descriptor;
+    std::shared_ptr<fox::protocol::ActivationData> ActivationData;
+    std::int32_t Count = 0;
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "match-network/protocol/standin/DamageResultType.h"
+#include "platform/codec/Record.h"
+#include "runtime/Nullable.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// A local signal that drives the hit feedback of the damage's author.
+class FeedBackSignal : public rt::Object {
+    FOX_CLASS(FeedBackSignal, "GameServerProtocol.Sources.Signals.FeedBackSignal", rt::Object)
+public:
+    FeedBackSignal() = default;
+
+    rt::Nullable<std::vector<DamageResultType>> ResultTypes;
+    std::shared_ptr<fox::protocol::IdIntData> DamageAuthor;
+    FOX_RECORD(FeedBackSignal, FOX_KEY(0, ResultTypes), FOX_KEY(1, DamageAuthor))
+};
+
+}  // namespace fox::protocol

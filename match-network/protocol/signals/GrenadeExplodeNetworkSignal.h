@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/ConstructedRecord.h"
+#include "match-network/protocol/signals/INetworkSignal.h"
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// A grenade exploded.
+class GrenadeExplodeNetworkSignal : public rt::Object, public INetworkSignal {
+    FOX_CLASS(GrenadeExplodeNetworkSignal, "GameServerProtocol.Sources.Signals.GrenadeExplodeNetworkSignal",
+              rt::Object, INetworkSignal)
+public:
+    explicit GrenadeExplodeNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId)
+        : SourceId(std::move(sourceId)) {}
+    static std::shared_ptr<GrenadeExplodeNetworkSignal> FoxBlank() {
+        return std::shared_ptr<GrenadeExplodeNetworkSignal>(new GrenadeExplodeNetworkSignal());
+    }
+
+    std::shared_ptr<fox::protocol::IdIntData> SourceId;
+
+protected:
+    GrenadeExplodeNetworkSignal() = default;
+
+    FOX_RECORD(GrenadeExplodeNetworkSignal, FOX_KEY(0, SourceId))
+};
+
+}  // namespace fox::protocol

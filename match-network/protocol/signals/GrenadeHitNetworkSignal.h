@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "match-network/protocol/signals/AttackNetworkSignal.h"
+#include "match-network/protocol/standin/HitData.h"
+#include "runtime/Nullable.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// The hits of a grenade.
+class GrenadeHitNetworkSignal : public AttackNetworkSignal {
+    FOX_CLASS(GrenadeHitNetworkSignal, "GameServerProtocol.Sources.Signals.GrenadeHitNetworkSignal",
+              AttackNetworkSignal)
+public:
+    GrenadeHitNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
+                            rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
+        : AttackNetworkSignal(std::move(sourceId), std::move(hitData)) {}
+    static std::shared_ptr<GrenadeHitNetworkSignal> FoxBlank() {
+        return std::shared_ptr<GrenadeHitNetworkSignal>(new GrenadeHitNetworkSignal());
+    }
+
+protected:
+    GrenadeHitNetworkSignal() = default;
+
+    FOX_RECORD(GrenadeHitNetworkSignal, FOX_KEY(0, sourceId), FOX_KEY(1, HitData))
+};
+
+}  // namespace fox::protocol

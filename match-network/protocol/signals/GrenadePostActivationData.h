@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ActivationData.h"
+#include "match-network/protocol/standin/VectorN.h"
+
+namespace fox::protocol {
+
+// A thrown grenade's flight data.
+class GrenadePostActivationData : public ActivationData {
+    FOX_CLASS(GrenadePostActivationData, "GameServerProtocol.Sources.Signals.GrenadePostActivationData",
+              ActivationData)
+public:
+    GrenadePostActivationData() = default;
+    GrenadePostActivationData(std::int32_t timeStamp, std::shared_ptr<VectorN> position,
+                              std::shared_ptr<VectorN> velocity, std::shared_ptr<VectorN> rotation)
+        : ActivationData(timeStamp),
+          Position(std::move(position)),
+          Velocity(std::move(velocity)),
+          Rotation(std::move(rotation)) {}
+
+    std::shared_ptr<VectorN> Position;
+    std::shared_ptr<VectorN> Velocity;
+    std::shared_ptr<VectorN> Rotation;
+
+    FOX_RECORD(GrenadePostActivationData, FOX_KEY(0, TimeStamp), FOX_KEY(1, Position), FOX_KEY(2, Velocity),
+               FOX_KEY(3, Rotation))
+};
+
+}  // namespace fox::protocol

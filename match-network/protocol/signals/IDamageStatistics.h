@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "match-network/protocol/standin/EquipmentIdData.h"
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// One entry of a dead unit's damage history: damage taken or dealt, with the other unit.
+class IDamageStatistics {
+    FOX_INTERFACE(IDamageStatistics, "GameServerProtocol.Sources.Signals.IDamageStatistics")
+    FOX_UNION(IDamageStatistics)
+public:
+    virtual float GetDamage() const = 0;
+    virtual void AddDamage(float damage) = 0;
+    virtual std::shared_ptr<IdIntData> GetId() const = 0;
+    virtual std::shared_ptr<EquipmentIdData> GetEquipmentIdData() const = 0;
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::protocol {
+
+// A signal raised on the client's own signal bus.
+class ISignal {
+    FOX_INTERFACE(ISignal, "GameServerProtocol.Sources.Signals.ISignal")
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "match-network/protocol/signals/AttackNetworkSignal.h"
+#include "match-network/protocol/standin/HitData.h"
+#include "runtime/Nullable.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// A melee strike with its hits.
+class MeleeNetworkSignal : public AttackNetworkSignal {
+    FOX_CLASS(MeleeNetworkSignal, "GameServerProtocol.Sources.Signals.MeleeNetworkSignal",
+              AttackNetworkSignal)
+public:
+    MeleeNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
+                       rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
+        : AttackNetworkSignal(std::move(sourceId), std::move(hitData)) {}
+    static std::shared_ptr<MeleeNetworkSignal> FoxBlank() {
+        return std::shared_ptr<MeleeNetworkSignal>(new MeleeNetworkSignal());
+    }
+
+protected:
+    MeleeNetworkSignal() = default;
+
+    FOX_RECORD(MeleeNetworkSignal, FOX_KEY(0, sourceId), FOX_KEY(1, HitData))
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/ConstructedRecord.h"
+#include "match-network/protocol/signals/IDamageStatistics.h"
+#include "match-network/protocol/standin/EquipmentIdData.h"
+#include "platform/codec/Record.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Damage a unit took, from the unit that dealt it.
+class ReceivedDamageEntry : public rt::Object, public IDamageStatistics {
+    FOX_CLASS(ReceivedDamageEntry, "GameServerProtocol.Sources.Signals.ReceivedDamageEntry", rt::Object,
+              IDamageStatistics)
+public:
+    ReceivedDamageEntry(float damageAmount, std::shared_ptr<fox::protocol::IdIntData> offenderData,
+                        std::shared_ptr<fox::protocol::EquipmentIdData> equipmentIdData)
+        : DamageAmount(damageAmount),
+          OffenderData(std::move(offenderData)),
+          EquipmentIdData(std::move(equipmentIdData)) {}
+    static std::shared_ptr<ReceivedDamageEntry> FoxBlank() {
+        return std::shared_ptr<ReceivedDamageEntry>(new ReceivedDamageEntry());
+    }
+
+    float DamageAmount = 0;
+    std::shared_ptr<fox::protocol::IdIntData> OffenderData;
+    std::shared_ptr<fox::protocol::EquipmentIdData> EquipmentIdData;
+
+    float GetDamage() const override { return DamageAmount; }
+    void AddDamage(float damage) override { DamageAmount += damage; }
+    std::shared_ptr<fox::protocol::IdIntData> GetId() const override { return OffenderData; }
+    std::shared_ptr<fox::protocol::EquipmentIdData> GetEquipmentIdData() const override {
+        return EquipmentIdData;
+    }
+
+protected:
+    ReceivedDamageEntry() = default;
+
+    FOX_RECORD(ReceivedDamageEntry, FOX_KEY(0, DamageAmount), FOX_KEY(1, OffenderData),
+               FOX_KEY(2, EquipmentIdData))
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "match-network/protocol/signals/AttackNetworkSignal.h"
+#include "match-network/protocol/standin/HitData.h"
+#include "runtime/Nullable.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// A shot with its hits.
+class ShootNetworkSignal : public AttackNetworkSignal {
+    FOX_CLASS(ShootNetworkSignal, "GameServerProtocol.Sources.Signals.ShootNetworkSignal",
+              AttackNetworkSignal)
+public:
+    ShootNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
+                       rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
+        : AttackNetworkSignal(std::move(sourceId), std::move(hitData)) {}
+    static std::shared_ptr<ShootNetworkSignal> FoxBlank() {
+        return std::shared_ptr<ShootNetworkSignal>(new ShootNetworkSignal());
+    }
+
+protected:
+    ShootNetworkSignal() = default;
+
+    FOX_RECORD(ShootNetworkSignal, FOX_KEY(0, sourceId), FOX_KEY(1, HitData))
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "match-network/protocol/signals/INetworkSignal.h"
+#include "platform/codec/Record.h"
+#include "runtime/Nullable.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Units that died and their killers.
+class UnitsDeathNetworkSignal : public rt::Object, public INetworkSignal {
+    FOX_CLASS(UnitsDeathNetworkSignal, "GameServerProtocol.UnitsDeathNetworkSignal", rt::Object,
+              INetworkSignal)
+public:
+    UnitsDeathNetworkSignal() = default;
+    UnitsDeathNetworkSignal(rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> deathUnits,
+                            rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> killerUnits)
+        : DeathUnits(std::move(deathUnits)), Killers(std::move(killerUnits)) {}
+
+    rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> DeathUnits;
+    rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> Killers;
+    FOX_RECORD(UnitsDeathNetworkSignal, FOX_KEY(0, DeathUnits), FOX_KEY(1, Killers))
+};
+
+}  // namespace fox::protocol

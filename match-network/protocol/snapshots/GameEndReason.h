@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace fox::protocol {
+
+// Why a match ended. Written as one byte.
+enum class GameEndReason : std::uint8_t {
+    None = 0,
+    Timeout = 1,
+    PointsWin = 2,
+    Draw = 3,
+};
+
+const char* ToString(GameEndReason reason);
+
+}  // namespace fox::protocol

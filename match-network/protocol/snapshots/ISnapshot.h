@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::protocol {
+
+// A mode snapshot that has an update signal (control points, team deathmatch).
+class ISnapshot {
+    FOX_INTERFACE(ISnapshot, "GameServerProtocol.Sources.Snapshots.ISnapshot")
+};
+
+}  // namespace fox::protocol

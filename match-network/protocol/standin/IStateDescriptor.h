@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::protocol {
+
+// A state of the generic state machine.
+class IStateDescriptor {
+    FOX_INTERFACE(IStateDescriptor, "StatelessMachine.IStateDescriptor")
+};
+
+}  // namespace fox::protocol
