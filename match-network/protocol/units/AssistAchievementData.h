@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "match-network/protocol/standin/IdIntDataKey.h"
+#include "runtime/Dictionary.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// The damage a unit received, by dealer, for the assists of its death.
+class AssistAchievementData {
+public:
+    explicit AssistAchievementData(float maxHealth) : MaxHealth(maxHealth) {}
+
+    float MaxHealth = 0;
+    rt::Dictionary<std::shared_ptr<IdIntData>, float, IdIntDataValueHash, IdIntDataValueEqual> ReceivedDamage;
+
+    void Reset() { ReceivedDamage.clear(); }
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "match-network/protocol/standin/DriverType.h"
+#include "match-network/protocol/standin/EquipmentIdData.h"
+#include "match-network/protocol/standin/MaxHealthEquipmentMapData.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// The health and armour of one unit as running totals against the maximum of its equipped set.
+class DamageableHealthState {
+public:
+    // Takes the maximum from the health table's entry of the equipped set.
+    DamageableHealthState(std::shared_ptr<IdIntData> unitId, std::uint8_t teamIndex,
+                          std::shared_ptr<fox::protocol::MaxHealthEquipmentMapData> maxHealthEquipmentMapData,
+                          fox::protocol::DriverType driverType);
+
+    std::shared_ptr<IdIntData> UnitId;
+    std::uint8_t TeamIndex = 0;
+    float MaxHealth = 0;
+    float MaxArmor = 0;
+    float HealAmount = 0;
+    float ArmorHealAmount = 0;
+    float HealthDamageAmount = 0;
+    float ArmorDamageAmount = 0;
+    bool Dead = false;
+    bool Immortal = false;
+    fox::protocol::DriverType DriverType = fox::protocol::DriverType::None;
+    std::shared_ptr<fox::protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentMapData;
+    std::shared_ptr<EquipmentIdData> LastDamageEquipmentIdData;
+    std::shared_ptr<IdIntData> Killer;
+
+    float CurrentHealth() const { return MaxHealth + HealAmount - HealthDamageAmount; }
+    float CurrentArmor() const { return MaxArmor + ArmorHealAmount - ArmorDamageAmount; }
+
+    void OnDead(std::shared_ptr<IdIntData> killer);
+    // Takes the maximum again after the equipped set changed; the amounts stay.
+    void ChangeEquipment();
+};
+
+}  // namespace fox::protocol

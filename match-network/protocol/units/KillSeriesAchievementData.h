@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "match-network/protocol/units/KillSeriesData.h"
+
+namespace fox::protocol {
+
+// A unit's progress towards every kill-series feat.
+class KillSeriesAchievementData {
+public:
+    explicit KillSeriesAchievementData(
+        std::vector<std::shared_ptr<fox::protocol::KillSeriesData>> killSeriesData)
+        : KillSeriesData(std::move(killSeriesData)) {}
+
+    std::vector<std::shared_ptr<fox::protocol::KillSeriesData>> KillSeriesData;
+
+    void Reset() {
+        for (const auto& series : KillSeriesData) series->Reset();
+    }
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/standin/KillSeriesDataConfig.h"
+
+namespace fox::protocol {
+
+// Progress towards one kill-series feat.
+class KillSeriesData {
+public:
+    explicit KillSeriesData(std::shared_ptr<KillSeriesDataConfig> config) : Config(std::move(config)) {}
+
+    std::shared_ptr<KillSeriesDataConfig> Config;
+    std::int32_t KillCount = 0;
+    bool IsAwarded = false;
+
+    bool IsComplete() const { return KillCount >= Config->KillCountForComplete; }
+    void Reset() {
+        KillCount = 0;
+        IsAwarded = false;
+    }
+};
+
+}  // namespace fox::protocol

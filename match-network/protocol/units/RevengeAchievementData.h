@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "match-network/protocol/standin/IdIntDataKey.h"
+#include "runtime/Dictionary.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// The units that killed this one, with the count of kills.
+class RevengeAchievementData {
+public:
+    rt::Dictionary<std::shared_ptr<IdIntData>, std::int32_t, IdIntDataValueHash, IdIntDataValueEqual>
+        KillersForRevenge;
+};
+
+}  // namespace fox::protocol
