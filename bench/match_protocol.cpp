@@ -3,7 +3,8 @@
 // of three hits and one with four damage entries, encoded and decoded (plain MessagePack on both sides),
 // and a point-capture snapshot (10 units with 6 lists each, 5 control points) decoded from its LZ4 form,
 // against liblz4's decoder followed by msgpack-cxx's unpack and convert, and against liblz4's decoder
-// alone. The ratios are printed after the table.
+// alone. The ratios are printed after the table, from the medians when run with repetitions
+// (--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true on a shared machine).
 #define MSGPACK_NO_BOOST
 #include <benchmark/benchmark.h>
 #include <lz4.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -480,8 +482,15 @@ BENCHMARK(BM_Snapshot_Lz4DecompressOnly);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        // With repetitions the median stands for the benchmark (the machine is shared and noisy).
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !medians_.count(run.run_name.str()))
+                times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_.insert(run.run_name.str());
+                times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
@@ -509,6 +518,7 @@ private:
                     ratio >= target ? "met" : "NOT met");
     }
     std::map<std::string, double> times_;
+    std::set<std::string> medians_;
 };
 
 }  // namespace bench

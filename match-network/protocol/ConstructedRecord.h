@@ -1,16 +1,39 @@
 #pragma once
 
 // Records whose original had no parameterless constructor (only one that stores its arguments) keep
-// theirs protected and offer FoxBlank(): the record as that constructor makes it from null and zero
-// arguments. Their formatter reads the fields into such a record, which is what passing the values
-// read (or null) to the constructor gives.
+// theirs protected and declare FOX_BLANK_CONSTRUCTED(Self), which offers FoxBlank(): the record as that
+// constructor makes it from null and zero arguments. Their formatter reads the fields into such a
+// record, which is what passing the values read (or null) to the constructor gives.
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
+#include <new>
 
 #include "platform/codec/Formatter.h"
 
 namespace fox::protocol {
+
+// Builds a record through its protected parameterless constructor, in one block with its count (the
+// records are friends of it).
+template <class T>
+struct BlankAllocator {
+    using value_type = T;
+    BlankAllocator() = default;
+    template <class U>
+    BlankAllocator(const BlankAllocator<U>&) {}  // NOLINT: rebinding, as allocators do
+    T* allocate(std::size_t n) { return std::allocator<T>{}.allocate(n); }
+    void deallocate(T* p, std::size_t n) { std::allocator<T>{}.deallocate(p, n); }
+    template <class U>
+    void construct(U* p) {
+        ::new (static_cast<void*>(p)) U();
+    }
+    template <class U>
+    void destroy(U* p) {
+        p->~U();
+    }
+    friend bool operator==(const BlankAllocator&, const BlankAllocator&) { return true; }
+};
 
 template <class T>
 concept BlankConstructed = requires {
@@ -18,6 +41,15 @@ concept BlankConstructed = requires {
 };
 
 }  // namespace fox::protocol
+
+#define FOX_BLANK_CONSTRUCTED(Self)                                                 \
+    template <class>                                                                \
+    friend struct ::fox::protocol::BlankAllocator;                                  \
+                                                                                    \
+public:                                                                             \
+    static std::shared_ptr<Self> FoxBlank() {                                       \
+        return std::allocate_shared<Self>(::fox::protocol::BlankAllocator<Self>{}); \
+    }
 
 namespace fox::platform {
 

@@ -22,9 +22,7 @@ public:
         : DamageAmount(damageAmount),
           TargetData(std::move(targetData)),
           EquipmentIdData(std::move(equipmentIdData)) {}
-    static std::shared_ptr<AppliedDamageEntry> FoxBlank() {
-        return std::shared_ptr<AppliedDamageEntry>(new AppliedDamageEntry());
-    }
+    FOX_BLANK_CONSTRUCTED(AppliedDamageEntry)
 
     float DamageAmount = 0;
     std::shared_ptr<fox::protocol::IdIntData> TargetData;

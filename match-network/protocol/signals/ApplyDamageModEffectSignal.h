@@ -22,9 +22,7 @@ public:
           UserDamageMod(userDamageMod),
           Duration(duration),
           ToBotsOnly(botsOnly) {}
-    static std::shared_ptr<ApplyDamageModEffectSignal> FoxBlank() {
-        return std::shared_ptr<ApplyDamageModEffectSignal>(new ApplyDamageModEffectSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(ApplyDamageModEffectSignal)
 
     std::shared_ptr<fox::protocol::IdIntData> UserToBuff;
     float UserDamageMod = 0;

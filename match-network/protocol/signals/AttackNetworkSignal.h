@@ -22,9 +22,7 @@ public:
     AttackNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
                         rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
         : sourceId(std::move(sourceId)), HitData(std::move(hitData)) {}
-    static std::shared_ptr<AttackNetworkSignal> FoxBlank() {
-        return std::shared_ptr<AttackNetworkSignal>(new AttackNetworkSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(AttackNetworkSignal)
 
     std::shared_ptr<fox::protocol::IdIntData> sourceId;
     rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> HitData;

@@ -19,9 +19,7 @@ class GameEndSignal : public rt::Object, public INetworkSignal, public ISignal {
 public:
     GameEndSignal(std::optional<std::int32_t> winnerTeamIndex, std::optional<GameEndReason> endReason)
         : WinnerTeamIndex(winnerTeamIndex), EndReason(endReason) {}
-    static std::shared_ptr<GameEndSignal> FoxBlank() {
-        return std::shared_ptr<GameEndSignal>(new GameEndSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(GameEndSignal)
 
     std::optional<std::int32_t> WinnerTeamIndex;
     std::optional<GameEndReason> EndReason;

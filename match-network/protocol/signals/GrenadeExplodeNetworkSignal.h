@@ -18,9 +18,7 @@ class GrenadeExplodeNetworkSignal : public rt::Object, public INetworkSignal {
 public:
     explicit GrenadeExplodeNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId)
         : SourceId(std::move(sourceId)) {}
-    static std::shared_ptr<GrenadeExplodeNetworkSignal> FoxBlank() {
-        return std::shared_ptr<GrenadeExplodeNetworkSignal>(new GrenadeExplodeNetworkSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(GrenadeExplodeNetworkSignal)
 
     std::shared_ptr<fox::protocol::IdIntData> SourceId;
 

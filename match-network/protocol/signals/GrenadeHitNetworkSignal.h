@@ -20,9 +20,7 @@ public:
     GrenadeHitNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
                             rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
         : AttackNetworkSignal(std::move(sourceId), std::move(hitData)) {}
-    static std::shared_ptr<GrenadeHitNetworkSignal> FoxBlank() {
-        return std::shared_ptr<GrenadeHitNetworkSignal>(new GrenadeHitNetworkSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(GrenadeHitNetworkSignal)
 
 protected:
     GrenadeHitNetworkSignal() = default;

@@ -16,9 +16,7 @@ class ImmortalityTimerStartSignal : public rt::Object, public INetworkSignal {
 public:
     explicit ImmortalityTimerStartSignal(std::int32_t immortalityTimeMs)
         : ImmortalityTimeMs(immortalityTimeMs) {}
-    static std::shared_ptr<ImmortalityTimerStartSignal> FoxBlank() {
-        return std::shared_ptr<ImmortalityTimerStartSignal>(new ImmortalityTimerStartSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(ImmortalityTimerStartSignal)
 
     std::int32_t ImmortalityTimeMs = 0;
 

@@ -18,9 +18,7 @@ class LeaveSpawnPointNetworkSignal : public rt::Object, public INetworkSignal {
               rt::Object, INetworkSignal)
 public:
     explicit LeaveSpawnPointNetworkSignal(rt::Nullable<std::string> id) : Id(std::move(id)) {}
-    static std::shared_ptr<LeaveSpawnPointNetworkSignal> FoxBlank() {
-        return std::shared_ptr<LeaveSpawnPointNetworkSignal>(new LeaveSpawnPointNetworkSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(LeaveSpawnPointNetworkSignal)
 
     rt::Nullable<std::string> Id;
 

@@ -20,9 +20,7 @@ public:
     MeleeNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
                        rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
         : AttackNetworkSignal(std::move(sourceId), std::move(hitData)) {}
-    static std::shared_ptr<MeleeNetworkSignal> FoxBlank() {
-        return std::shared_ptr<MeleeNetworkSignal>(new MeleeNetworkSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(MeleeNetworkSignal)
 
 protected:
     MeleeNetworkSignal() = default;

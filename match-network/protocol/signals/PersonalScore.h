@@ -18,9 +18,7 @@ public:
     PersonalScore(std::shared_ptr<fox::protocol::IdIntData> killerIdIntData, std::int32_t myScore,
                   std::int32_t enemyScore)
         : KillerIdIntData(std::move(killerIdIntData)), MyScore(myScore), EnemyScore(enemyScore) {}
-    static std::shared_ptr<PersonalScore> FoxBlank() {
-        return std::shared_ptr<PersonalScore>(new PersonalScore());
-    }
+    FOX_BLANK_CONSTRUCTED(PersonalScore)
 
     std::shared_ptr<fox::protocol::IdIntData> KillerIdIntData;
     std::int32_t MyScore = 0;

@@ -22,9 +22,7 @@ public:
         : DamageAmount(damageAmount),
           OffenderData(std::move(offenderData)),
           EquipmentIdData(std::move(equipmentIdData)) {}
-    static std::shared_ptr<ReceivedDamageEntry> FoxBlank() {
-        return std::shared_ptr<ReceivedDamageEntry>(new ReceivedDamageEntry());
-    }
+    FOX_BLANK_CONSTRUCTED(ReceivedDamageEntry)
 
     float DamageAmount = 0;
     std::shared_ptr<fox::protocol::IdIntData> OffenderData;

@@ -28,9 +28,7 @@ public:
           SelectedWeaponId(selectedWeaponId),
           PreviousWeaponId(previousWeaponId),
           SignalId(signalId) {}
-    static std::shared_ptr<SelectWeaponNetworkSignal> FoxBlank() {
-        return std::shared_ptr<SelectWeaponNetworkSignal>(new SelectWeaponNetworkSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(SelectWeaponNetworkSignal)
 
     std::shared_ptr<fox::protocol::IdIntData> UnitId;
     std::int32_t EquipmentId = 0;

@@ -20,9 +20,7 @@ public:
     ShootNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
                        rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
         : AttackNetworkSignal(std::move(sourceId), std::move(hitData)) {}
-    static std::shared_ptr<ShootNetworkSignal> FoxBlank() {
-        return std::shared_ptr<ShootNetworkSignal>(new ShootNetworkSignal());
-    }
+    FOX_BLANK_CONSTRUCTED(ShootNetworkSignal)
 
 protected:
     ShootNetworkSignal() = default;
