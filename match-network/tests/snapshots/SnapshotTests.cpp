@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +144,28 @@ TEST(StatisticsTest, EntryHeldAsBaseIsAUnion) {
                      "Invalid Union data was detected. "
                      "Type:global::GameServerProtocol.Sources.Snapshots.StatisticsData");
     }
+}
+
+// Each empty array becomes a whole element record: a snapshot of such one-byte elements would materialise
+// far more than its bytes, and fails on the decode budget before it gets there.
+TEST(SnapshotBudgetTest, ElementsOfOneByteEachFail) {
+    constexpr std::uint32_t kCount = 200'000;
+    std::vector<std::uint8_t> bytes{0x9c, 0xc0, 0xdd, 0x00, 0x03, 0x0d, 0x40};
+    ASSERT_EQ((bytes[3] << 24 | bytes[4] << 16 | bytes[5] << 8 | bytes[6]), static_cast<int>(kCount));
+    bytes.insert(bytes.end(), kCount, 0x90);
+    bytes.insert(bytes.end(), 10, 0xc0);
+    EXPECT_THROW(platform::MessagePackSerializer::Deserialize<PointCaptureModeSnapshot>(bytes),
+                 platform::MessagePackSerializationException);
+    // The same count of elements that carry their fields is within the budget.
+    std::vector<std::uint8_t> full{0x9c, 0xc0, 0xdd, 0x00, 0x03, 0x0d, 0x40};
+    for (std::uint32_t i = 0; i < kCount; ++i) {
+        const std::vector<std::uint8_t> element{0x9b, 0x91, 0x05, 0xca, 0x42, 0xc8, 0x00, 0x00, 0xc0,
+                                                0xc0, 0xc0, 0xc0, 0xc0, 0xc2, 0xc2, 0xc0, 0xc0};
+        full.insert(full.end(), element.begin(), element.end());
+    }
+    full.insert(full.end(), 10, 0xc0);
+    auto snapshot = platform::MessagePackSerializer::Deserialize<PointCaptureModeSnapshot>(full);
+    EXPECT_EQ(snapshot->DamageableSnapshots->size(), kCount);
 }
 
 }  // namespace
