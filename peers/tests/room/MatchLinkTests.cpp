@@ -16,7 +16,9 @@
 #include "engine/app/Application.h"
 #include "match-network/connection/ConnectionInfoContextService.h"
 #include "match-network/connection/GameServerNetworkService.h"
+#include "match-network/connection/IMessageProcessor.h"
 #include "match-network/connection/MessageSenderStub.h"
+#include "match-network/startup/PhotonInitializationTask.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/tests/room/RoomTestSupport.h"
@@ -413,6 +415,26 @@ TEST_P(MatchLinkTest, ReliableSignalsArriveInSendOrderUnderLossAndLatency) {
     std::vector<std::int32_t> expected(200);
     for (int i = 0; i < 200; ++i) expected[static_cast<size_t>(i)] = i;
     EXPECT_EQ(SeenValues(), expected);
+}
+
+TEST_P(MatchLinkTest, InitializationConnectsAndUnloadTakesTheLinkDown) {
+    std::shared_ptr<matchnet::IMessageSender> created;
+    links_ += bus_->SubscribeScoped<matchnet::MessageSenderCreatedSignal>(
+        [&](const matchnet::MessageSenderCreatedSignal& s) { created = s.Sender; }, this);
+    auto init = RunList({std::make_shared<matchnet::PhotonInitializationTask>()});
+    ASSERT_TRUE(FramesUntil([&] { return init->completed; })) << init->error;
+    auto sender = container().Resolve<matchnet::IMessageSender>();
+    ASSERT_NE(sender, nullptr);
+    EXPECT_EQ(sender, created);
+    EXPECT_NE(container().Resolve<matchnet::IMessageProcessor>(), nullptr);
+    EXPECT_TRUE(client_->IsConnectedAndReady());
+
+    auto unload = RunList({std::make_shared<matchnet::PhotonUnloadTask>()});
+    ASSERT_TRUE(FramesUntil([&] { return unload->completed; })) << unload->error;
+    EXPECT_EQ(container().Resolve<matchnet::IMessageSender>(), nullptr);
+    EXPECT_EQ(container().Resolve<matchnet::GameServerNetworkService>(), nullptr);
+    EXPECT_EQ(container().Resolve<matchnet::IMessageProcessor>(), nullptr);
+    EXPECT_FALSE(client_->IsConnected());
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, MatchLinkTest, ::testing::Values(false, true),
