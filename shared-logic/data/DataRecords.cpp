@@ -7,12 +7,17 @@
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
+#include "shared-logic/data/ExperienceData.h"
 #include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/IdStringData.h"
 #include "shared-logic/data/Inventory.h"
 #include "shared-logic/data/Item.h"
 #include "shared-logic/data/ItemConfigData.h"
+#include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/data/ItemEquip.h"
 #include "shared-logic/data/LevelData.h"
+#include "shared-logic/data/MaxHealthData.h"
+#include "shared-logic/data/MaxHealthEquipmentMapData.h"
 #include "shared-logic/data/ReceivedCardsData.h"
 #include "shared-logic/data/UnlockData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
@@ -23,12 +28,17 @@ FOX_RECORD_CODEC(fox::protocol::CurrencyData)
 FOX_RECORD_CODEC(fox::protocol::DefIdData)
 FOX_RECORD_CODEC(fox::protocol::DefaultSelectedData)
 FOX_RECORD_CODEC(fox::protocol::EquipmentData)
+FOX_RECORD_CODEC(fox::protocol::ExperienceData)
 FOX_RECORD_CODEC(fox::protocol::IdIntData)
+FOX_RECORD_CODEC(fox::protocol::IdStringData)
 FOX_RECORD_CODEC(fox::protocol::Inventory)
 FOX_RECORD_CODEC(fox::protocol::Item)
 FOX_RECORD_CODEC(fox::protocol::ItemConfigData)
+FOX_RECORD_CODEC(fox::protocol::ItemDefinitionData)
 FOX_RECORD_CODEC(fox::protocol::ItemEquip)
 FOX_RECORD_CODEC(fox::protocol::LevelData)
+FOX_RECORD_CODEC(fox::protocol::MaxHealthData)
+FOX_RECORD_CODEC(fox::protocol::MaxHealthEquipmentMapData)
 FOX_RECORD_CODEC(fox::protocol::ReceivedCardsData)
 FOX_RECORD_CODEC(fox::protocol::UnlockData)
 FOX_RECORD_CODEC(fox::protocol::WrappedDefinitionsData)
@@ -38,9 +48,11 @@ namespace fox::protocol {
 // The match protocol's component keys. Only the components the rules' inventory carries are built
 // so far; the others join this table under their keys as they arrive.
 FOX_UNION_CODEC(IData, FOX_CASE(4, AmountData), FOX_CASE(9, CardData), FOX_CASE(10, CurrencyData),
-                FOX_CASE(15, DefaultSelectedData), FOX_CASE(19, EquipmentData), FOX_CASE(30, IdIntData),
-                FOX_CASE(35, LevelData), FOX_CASE(49, ReceivedCardsData), FOX_CASE(50, DefIdData),
-                FOX_CASE(63, UnlockData), FOX_CASE(65, WrappedDefinitionsData), FOX_CASE(66, ItemConfigData))
+                FOX_CASE(15, DefaultSelectedData), FOX_CASE(19, EquipmentData), FOX_CASE(20, ExperienceData),
+                FOX_CASE(30, IdIntData), FOX_CASE(32, IdStringData), FOX_CASE(35, LevelData),
+                FOX_CASE(39, MaxHealthData), FOX_CASE(40, MaxHealthEquipmentMapData),
+                FOX_CASE(49, ReceivedCardsData), FOX_CASE(50, DefIdData), FOX_CASE(63, UnlockData),
+                FOX_CASE(65, WrappedDefinitionsData), FOX_CASE(66, ItemConfigData))
 
 std::shared_ptr<IdIntData> CompositeData::Id() const {
     if (!Datas || Datas->empty()) throw std::out_of_range("The composite has no components");
