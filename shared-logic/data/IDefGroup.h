@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::protocol {
+
+// Marks a group over an item's definitions.
+class IDefGroup {
+    FOX_INTERFACE(IDefGroup, "CommonProtocol.IDefGroup")
+};
+
+}  // namespace fox::protocol
