@@ -4,7 +4,7 @@
 
 namespace fox::protocol {
 
-// What a hit did; written as an int.
+// What a hit did.
 enum class DamageResultType : std::int32_t {
     None = 0,
     SimpleHit = 1,

@@ -4,7 +4,7 @@
 
 namespace fox::protocol {
 
-// Who drives a unit; written as an int.
+// Who drives a unit.
 enum class DriverType : std::int32_t {
     None = 0,
     User = 1,

@@ -8,7 +8,7 @@
 
 namespace fox::protocol {
 
-// A player's experience and level. The previous level's threshold does not travel.
+// The player's experience; the previous level's threshold does not travel.
 class ExperienceData : public rt::Object, public IData {
     FOX_CLASS(ExperienceData, "CommonProtocol.Data.ExperienceData", rt::Object, IData)
 public:
@@ -16,6 +16,12 @@ public:
     std::int32_t Level = 0;
     std::int32_t NextLevelExperience = 0;
     std::int32_t PreviousLevelExperience = 0;
+
+    // Progress within the level; infinite or not a number when both thresholds are equal.
+    float NormalizedExperience() const {
+        return static_cast<float>(Experience - PreviousLevelExperience) /
+               static_cast<float>(NextLevelExperience - PreviousLevelExperience);
+    }
     FOX_RECORD(ExperienceData, FOX_KEY(0, Experience), FOX_KEY(1, Level), FOX_KEY(2, NextLevelExperience))
 };
 

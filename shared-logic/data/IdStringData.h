@@ -1,23 +1,21 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
+#include "shared-logic/data/IdData.h"
 
 namespace fox::protocol {
 
-// The string id of a unit in the server data.
-class IdStringData : public rt::Object, public IData {
+// A unit's text id in the server data: "UNIT_", then "BOT_" for a bot, then the player's id.
+class IdStringData : public IdData<rt::Nullable<std::string>> {
     FOX_CLASS(IdStringData, "CommonProtocol.Data.IdStringData", rt::Object, IData)
 public:
     IdStringData() = default;
-    explicit IdStringData(rt::Nullable<std::string> id) : Id(std::move(id)) {}
-
-    rt::Nullable<std::string> Id;
+    explicit IdStringData(rt::Nullable<std::string> id) : IdData(std::move(id)) {}
     FOX_RECORD(IdStringData, FOX_KEY(0, Id))
 };
 

@@ -6,15 +6,15 @@
 
 namespace fox::protocol {
 
-// The maximum health and armour of one equipment set.
+// The maximum health and armour of an equipment set.
 class MaxHealthData : public rt::Object, public IData {
     FOX_CLASS(MaxHealthData, "CommonProtocol.Data.MaxHealthData", rt::Object, IData)
 public:
     MaxHealthData() = default;
-    MaxHealthData(float value, float armorValue) : MaxHealth(value), MaxArmor(armorValue) {}
+    MaxHealthData(float maxHealth, float maxArmor) : MaxHealth(maxHealth), MaxArmor(maxArmor) {}
 
-    float MaxHealth = 0.0f;
-    float MaxArmor = 0.0f;
+    float MaxHealth = 0;
+    float MaxArmor = 0;
     FOX_RECORD(MaxHealthData, FOX_KEY(0, MaxHealth), FOX_KEY(1, MaxArmor))
 };
 

@@ -1,30 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 
 #include "platform/codec/Record.h"
-#include "runtime/Dictionary.h"
-#include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/EquipmentMapData.h"
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/MaxHealthData.h"
 
 namespace fox::protocol {
 
-// A unit's maximum health and armour per equipment set, with the set in use.
-class MaxHealthEquipmentMapData : public rt::Object, public IData {
+// The maximum health and armour per equipment set.
+class MaxHealthEquipmentMapData : public EquipmentMapData<MaxHealthData> {
     FOX_CLASS(MaxHealthEquipmentMapData, "CommonProtocol.Data.MaxHealthEquipmentMapData", rt::Object, IData)
 public:
-    using MapType = rt::Dictionary<std::int32_t, std::shared_ptr<MaxHealthData>>;
-
     MaxHealthEquipmentMapData() = default;
-    MaxHealthEquipmentMapData(rt::Nullable<MapType> map, std::int32_t equippedSetId)
-        : Map(std::move(map)), EquippedSetId(equippedSetId) {}
-
-    rt::Nullable<MapType> Map;
-    std::int32_t EquippedSetId = 0;
+    MaxHealthEquipmentMapData(MapType map, std::int32_t equippedSetId)
+        : EquipmentMapData(std::move(map), equippedSetId) {}
     FOX_RECORD(MaxHealthEquipmentMapData, FOX_KEY(0, Map), FOX_KEY(1, EquippedSetId))
 };
 
