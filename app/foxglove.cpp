@@ -7,8 +7,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "backend/commands/CommandProcessor.h"
@@ -25,9 +27,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
+#include "match-network/connection/PhotonConnectionSettings.h"
+#include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
+#include "peers/room/EnetRoomHost.h"
 
 namespace {
 
@@ -73,6 +78,7 @@ int main(int argc, char** argv) {
     double seconds = 0;
     std::string backendUrl;
     std::string logServerUrl;
+    std::string room;
     std::string content = FOX_CONTENT_DIR;
     std::string data;
     app.add_flag("--version", version, "Print the version and exit");
@@ -82,6 +88,7 @@ int main(int argc, char** argv) {
                    "The back-end's API address (default: an embedded back-end peer)");
     app.add_option("--log-server", logServerUrl,
                    "The log server's address (default: an embedded log server peer)");
+    app.add_option("--room", room, "The room server as HOST:PORT (default: an embedded room server)");
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     CLI11_PARSE(app, argc, argv);
@@ -95,6 +102,7 @@ int main(int argc, char** argv) {
     core::ConsoleLog::SetSink(std::make_shared<PeerLogSink>());
     std::unique_ptr<peers::BackendPeer> backendPeer;
     std::unique_ptr<peers::LogServerPeer> logPeer;
+    std::unique_ptr<peers::room::EnetRoomHost> roomHost;
     try {
         if (backendUrl.empty()) {
             peers::BackendPeer::Options options = peers::BackendPeer::ContentOptions(content);
@@ -112,6 +120,19 @@ int main(int argc, char** argv) {
             logServerUrl = logPeer->baseUrl();
             std::printf("[info] embedded log server peer on %s\n", logServerUrl.c_str());
         }
+        if (room.empty()) {
+            std::string error;
+            roomHost = peers::room::EnetRoomHost::Start(0, {}, error);
+            if (!roomHost) throw std::runtime_error("room server: " + error);
+            roomHost->RunInBackground();
+            room = "127.0.0.1:" + std::to_string(roomHost->Port());
+            std::printf("[info] embedded room server on %s\n", room.c_str());
+        }
+        const auto colon = room.rfind(':');
+        const int roomPort = colon == std::string::npos ? 0 : std::atoi(room.c_str() + colon + 1);
+        if (colon == 0 || roomPort <= 0 || roomPort > 65535)
+            throw std::runtime_error("--room wants HOST:PORT");
+        matchnet::PhotonConnectionSettings::SetLocalServer(room.substr(0, colon), roomPort);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "foxglove: cannot start the embedded peers: %s\n", e.what());
         return 2;
@@ -141,7 +162,9 @@ int main(int argc, char** argv) {
         }
 
         // Its end puts back what the start-up left in the process, before the peers stop.
-        backend::startup::ClientSession session(engine, menu::startup::Entries());
+        auto entries = menu::startup::Entries();
+        for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
+        backend::startup::ClientSession session(engine, entries);
         const core::StartUpOutcome& outcome = core::InitializerBase::Outcome();
 
         const auto started = std::chrono::steady_clock::now();
@@ -182,6 +205,7 @@ int main(int argc, char** argv) {
                         progress->lastLoaded().empty() ? "" : ", in the last scene loaded");
         }
     }
+    if (roomHost) roomHost->Stop();
     if (logPeer) logPeer->Stop();
     if (backendPeer) backendPeer->Stop();
     return exitCode;

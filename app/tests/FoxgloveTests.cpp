@@ -53,7 +53,8 @@ std::string FileText(const fs::path& path) {
 // Runs foxglove with `args`; once its standard output shows `stopAt` (when given) it gets SIGTERM,
 // as from a user. A run that has not ended within `limit` is killed and fails the test.
 Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std::string>& stopAt,
-                  const fs::path& errFile, std::chrono::seconds limit = std::chrono::seconds(120)) {
+                  const fs::path& errFile, std::chrono::seconds limit = std::chrono::seconds(120),
+                  const char* program = FOXGLOVE) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
     const pid_t pid = ::fork();
@@ -66,10 +67,10 @@ Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std:
         ::close(out[1]);
         // The signing key comes from the content folder, not from the test's environment.
         ::unsetenv("FOXGLOVE_AUTH_KEY");
-        std::vector<char*> argv{const_cast<char*>(FOXGLOVE)};
+        std::vector<char*> argv{const_cast<char*>(program)};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        ::execv(FOXGLOVE, argv.data());
+        ::execv(program, argv.data());
         ::_exit(127);
     }
     ::close(out[1]);
@@ -162,6 +163,26 @@ TEST(Foxglove, ExitsWithTheStartUpsOutcome) {
             EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         }
     }
+}
+
+TEST(Foxglove, StartsTheEmbeddedRoomServer) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "data");
+    const Ended run = RunFoxglove({"--data", (folder.path() / "data").string(), "--seconds", "5"},
+                                  std::nullopt, folder.path() / "stderr.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[info] embedded room server on 127.0.0.1:"), std::string::npos) << run.out;
+}
+
+TEST(FoxgloveRoom, PrintsItsPortAndStopsWhenTold) {
+    TempFolder folder;
+    const Ended run = RunFoxglove({"--port", "0"}, "listening on", folder.path() / "stderr.txt",
+                                  std::chrono::seconds(30), FOXGLOVE_ROOM);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto at = run.out.find("foxglove-room listening on 127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_GT(std::atoi(run.out.c_str() + at + std::string("foxglove-room listening on 127.0.0.1:").size()),
+              0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/codec/Record.h"
 #include "platform/codec/RecordCodec.h"
 #include "platform/fuzz/RoundTrip.h"
+#include "platform/room/RoomWire.h"
 #include "runtime/DateTime.h"
 #include "runtime/Decimal.h"
 #include "runtime/Dictionary.h"
@@ -100,6 +101,12 @@ void DecodeAll(const std::uint8_t* data, size_t size) {
     TryRoundTrip<INode>(input, lz4);
     TryRoundTrip<std::vector<std::shared_ptr<Branch>>>(input, lz4);
     TryRoundTrip<std::map<std::string, rt::Nullable<std::vector<std::int64_t>>>>(input, lz4);
+    // The room service's packets, as both its ends read them.
+    if (auto message = room::wire::Decode(input)) {
+        const std::vector<std::uint8_t> once = room::wire::Encode(*message);
+        auto again = room::wire::Decode(once);
+        if (!again || room::wire::Encode(*again) != once) Finding("room packet re-encoding is not stable");
+    }
     try {
         MessagePackReader reader(input);
         while (!reader.End()) reader.Skip();

@@ -10,6 +10,10 @@ namespace fox::protocol {
 class IData {
     FOX_INTERFACE(IData, "CommonProtocol.Data.IData")
     FOX_UNION(IData)
+public:
+    // The exact run-time type, without a cross-cast: every component is an rt::Object declared with
+    // FOX_CLASS, whose GetType overrides this one too.
+    virtual const rt::Type& GetType() const = 0;
 };
 
 }  // namespace fox::protocol

@@ -5,24 +5,16 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
+#include "shared-logic/data/IdData.h"
 
 namespace fox::protocol {
 
 // The integer id of a unit, an item or an equipment entry of the battle data model.
-class IdIntData : public rt::Object, public IData {
+class IdIntData : public IdData<std::int32_t> {
     FOX_CLASS(IdIntData, "CommonProtocol.Data.IdIntData", rt::Object, IData)
 public:
     IdIntData() = default;
-    explicit IdIntData(std::int32_t id) : Id(id) {}
-
-    std::int32_t Id = 0;
-
-    // Same exact class and number; two nulls are equal.
-    static bool AreEqual(const IdIntData* a, const IdIntData* b) {
-        if (a == b) return true;
-        if (!a || !b) return false;
-        return a->GetType() == b->GetType() && a->Id == b->Id;
-    }
+    explicit IdIntData(std::int32_t id) : IdData(id) {}
     FOX_RECORD(IdIntData, FOX_KEY(0, Id))
 };
 

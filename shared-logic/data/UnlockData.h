@@ -19,6 +19,15 @@ class UnlockData : public rt::Object, public IData {
 public:
     // Both fields empty: what decoding starts from.
     UnlockData() = default;
+    // Locked, for a new set of those ids (a repeated id joins once).
+    explicit UnlockData(const std::vector<std::shared_ptr<IdIntData>>& assignedTo)
+        : UnlockedFor(std::vector<std::shared_ptr<IdIntData>>{}) {
+        for (const auto& id : assignedTo) {
+            bool present = false;
+            for (const auto& in : *UnlockedFor) present = present || IdIntData::AreEqual(in.get(), id.get());
+            if (!present) UnlockedFor->push_back(id);
+        }
+    }
     UnlockData(std::vector<std::shared_ptr<IdIntData>> unlockedFor, bool isUnlocked)
         : UnlockedFor(std::move(unlockedFor)), IsUnlocked(isUnlocked) {}
 

@@ -5,10 +5,11 @@
 
 namespace fox::platform {
 
-// The original's Dictionary: written in its enumeration order; a key read twice fails the read.
-template <class K, class V>
-struct Formatter<rt::Dictionary<K, V>> {
-    static void Write(MessagePackWriter& w, const rt::Dictionary<K, V>& map) {
+// The original's Dictionary (any key hash and equality): written in its enumeration order; a key read
+// twice fails the read.
+template <class K, class V, class Hash, class Eq>
+struct Formatter<rt::Dictionary<K, V, Hash, Eq>> {
+    static void Write(MessagePackWriter& w, const rt::Dictionary<K, V, Hash, Eq>& map) {
         w.WriteMapHeader(static_cast<std::uint32_t>(map.Count()));
         w.EnterNested();
         for (const auto& entry : map) {
@@ -17,13 +18,14 @@ struct Formatter<rt::Dictionary<K, V>> {
         }
         w.LeaveNested();
     }
-    static void Read(MessagePackReader& r, rt::Dictionary<K, V>& map) {
+    static void Read(MessagePackReader& r, rt::Dictionary<K, V, Hash, Eq>& map) {
         std::uint32_t n = r.ReadMapHeader();
         r.EnterNested();
         // Entries (the pair, its hash and chain link) live in an array that grows by doubling, old and new
         // alive together, with a bucket array beside it.
-        r.Charge(size_t{n} * 3 * (sizeof(typename rt::Dictionary<K, V>::value_type) + kEntryOverhead));
-        map = rt::Dictionary<K, V>();
+        r.Charge(size_t{n} * 3 *
+                 (sizeof(typename rt::Dictionary<K, V, Hash, Eq>::value_type) + kEntryOverhead));
+        map = rt::Dictionary<K, V, Hash, Eq>();
         for (std::uint32_t i = 0; i < n; ++i) {
             K key{};
             V value{};
@@ -37,7 +39,7 @@ struct Formatter<rt::Dictionary<K, V>> {
     }
     static constexpr size_t kEntryOverhead = 32;
 
-    static void Json(JsonWriter& j, const rt::Dictionary<K, V>& map) {
+    static void Json(JsonWriter& j, const rt::Dictionary<K, V, Hash, Eq>& map) {
         j.BeginMap();
         for (const auto& entry : map) {
             Formatter<K>::Json(j, entry.first);

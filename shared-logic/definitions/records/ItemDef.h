@@ -8,11 +8,12 @@
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/definitions/Def.h"
+#include "shared-logic/definitions/INetworkDef.h"
 
 namespace fox::protocol {
 
-class ItemDef : public protocol::Def {
-    FOX_CLASS(ItemDef, "CommonProtocol.ItemDef", protocol::Def)
+class ItemDef : public protocol::Def, public INetworkDef {
+    FOX_CLASS(ItemDef, "CommonProtocol.ItemDef", protocol::Def, INetworkDef)
 public:
     FOX_RECORD(ItemDef, FOX_KEY(0, Id))
 };

@@ -8,11 +8,13 @@
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/definitions/Def.h"
+#include "shared-logic/definitions/IClientConfigDef.h"
+#include "shared-logic/definitions/INetworkDef.h"
 
 namespace fox::protocol {
 
-class ItemDurationDef : public protocol::Def {
-    FOX_CLASS(ItemDurationDef, "CommonProtocol.ItemDurationDef", protocol::Def)
+class ItemDurationDef : public protocol::Def, public INetworkDef, public IClientConfigDef {
+    FOX_CLASS(ItemDurationDef, "CommonProtocol.ItemDurationDef", protocol::Def, INetworkDef, IClientConfigDef)
 public:
     int32_t Duration = 0;
     FOX_RECORD(ItemDurationDef, FOX_KEY(0, Id), FOX_KEY(1, Duration))

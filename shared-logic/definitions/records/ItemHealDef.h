@@ -8,11 +8,13 @@
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/definitions/Def.h"
+#include "shared-logic/definitions/IClientConfigDef.h"
+#include "shared-logic/definitions/INetworkDef.h"
 
 namespace fox::protocol {
 
-class ItemHealDef : public protocol::Def {
-    FOX_CLASS(ItemHealDef, "CommonProtocol.ItemHealDef", protocol::Def)
+class ItemHealDef : public protocol::Def, public INetworkDef, public IClientConfigDef {
+    FOX_CLASS(ItemHealDef, "CommonProtocol.ItemHealDef", protocol::Def, INetworkDef, IClientConfigDef)
 public:
     int32_t InstaHeal = 0;
     int32_t TickHeal = 0;

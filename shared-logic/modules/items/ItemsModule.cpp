@@ -16,7 +16,7 @@ void Append(Index& index, const std::shared_ptr<DefsList<T>>& rows) {
     for (const auto& row : *rows) {
         if (!row || !row->Id) continue;
         auto it = index.find(*row->Id);
-        if (it != index.end()) it->second->Defs.push_back(row);
+        if (it != index.end()) it->second->Defs->push_back(row);
     }
 }
 
@@ -32,7 +32,7 @@ void ItemsModule::OnInjected() {
             ItemDefinitionDatas.Add(id, std::make_shared<protocol::ItemDefinitionData>());
         }
         for (const auto& row : *ItemDefDefs)
-            ItemDefinitionDatas.at(row->Id.ValueOr(std::string()))->Defs.push_back(row);
+            ItemDefinitionDatas.at(row->Id.ValueOr(std::string()))->Defs->push_back(row);
     }
     Append(ItemDefinitionDatas, ItemDurationDefDefs);
     Append(ItemDefinitionDatas, ItemHealDefDefs);

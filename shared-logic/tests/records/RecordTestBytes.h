@@ -21,4 +21,16 @@ inline std::vector<std::uint8_t> Hex(std::string_view text) {
     return out;
 }
 
+// "92 1e 91 05": bytes as Hex reads them.
+inline std::string ToHex(const std::vector<std::uint8_t>& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (std::uint8_t b : bytes) {
+        if (!out.empty()) out += ' ';
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
 }  // namespace fox::shared::test

@@ -24,8 +24,8 @@ protocol::ItemDefinitionData Defs(const char* group, bool upgrade = false) {
     protocol::ItemDefinitionData d;
     auto g = std::make_shared<ItemGroupDef>();
     g->Group = std::string(group);
-    d.Defs.push_back(g);
-    if (upgrade) d.Defs.push_back(std::make_shared<ItemUpgradeDef>());
+    d.Defs->push_back(g);
+    if (upgrade) d.Defs->push_back(std::make_shared<ItemUpgradeDef>());
     return d;
 }
 

@@ -42,7 +42,7 @@ TEST(ItemsModuleTest, JoinsEveryTableByItemInTableOrder) {
     ASSERT_EQ(items.ItemDefinitionDatas.Count(), 2u);
     EXPECT_EQ(Records(items, "A_1"), (std::vector<std::string>{"ItemDef", "ItemGroupDef", "ItemReloadDef",
                                                                "ItemShootDef", "ItemShootDef"}));
-    EXPECT_EQ(items.ItemDefinitionDatas.at("A_1")->Defs[3],
+    EXPECT_EQ(items.ItemDefinitionDatas.at("A_1")->Objects()[3],
               (*defs->ItemShootDefs)[0]);  // page order within a table
     EXPECT_EQ(Records(items, "B_1"), std::vector<std::string>{"ItemDef"});
     EXPECT_FALSE(items.ItemDefinitionDatas.ContainsKey("NOT_AN_ITEM"));
@@ -57,7 +57,7 @@ TEST(ItemsModuleTest, TwoItemDefsWithOneIdEndTheSetUp) {
     SharedLogicCore engine(test::NewProfile(), defs);
     const ItemsModule& items = *engine.GetModule<ItemsModule>();
     ASSERT_EQ(items.ItemDefinitionDatas.Count(), 1u);
-    EXPECT_TRUE(items.ItemDefinitionDatas.at("A_1")->Defs.empty());
+    EXPECT_TRUE(items.ItemDefinitionDatas.at("A_1")->Objects().empty());
 }
 
 TEST(ItemsModuleTest, TheSampleGameIndexesEveryItem) {
@@ -65,9 +65,9 @@ TEST(ItemsModuleTest, TheSampleGameIndexesEveryItem) {
     const ItemsModule& items = *game.engine.GetModule<ItemsModule>();
     EXPECT_EQ(items.ItemDefinitionDatas.Count(), test::SampleDefinitions()->ItemDefs->size());
     for (const auto& [id, data] : items.ItemDefinitionDatas) {
-        ASSERT_FALSE(data->Defs.empty());
-        EXPECT_EQ(data->Defs[0]->GetType().Name(), "ItemDef") << id;
-        EXPECT_EQ(data->Defs[0]->Id, id);
+        ASSERT_FALSE(data->Objects().empty());
+        EXPECT_EQ(data->Objects()[0]->GetType().Name(), "ItemDef") << id;
+        EXPECT_EQ(data->Objects()[0]->Id, id);
     }
 }
 

@@ -1,0 +1,39 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "peers/room/EnetRoomHost.h"
+
+// The development room server on a loopback UDP port. Serves until SIGINT or SIGTERM.
+int main(int argc, char** argv) {
+    CLI::App app{"foxglove-room: the development room server"};
+    int port = 0;
+    app.add_option("--port", port, "Loopback UDP port (0: any free port)")->check(CLI::Range(0, 65535));
+    bool developer = false;
+    app.add_flag("--developer", developer, "Developer mode: the plug-ins accept developer signals");
+    CLI11_PARSE(app, argc, argv);
+
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    fox::peers::room::RoomServerSettings settings;
+    settings.Developer = developer;
+    std::string error;
+    auto host = fox::peers::room::EnetRoomHost::Start(static_cast<std::uint16_t>(port), settings, error);
+    if (!host) {
+        std::fprintf(stderr, "foxglove-room: %s\n", error.c_str());
+        return 1;
+    }
+    host->RunInBackground();
+    std::printf("foxglove-room listening on 127.0.0.1:%u\n", static_cast<unsigned>(host->Port()));
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stops, &signal);
+    host->Stop();
+    return 0;
+}

@@ -1,0 +1,140 @@
+// links: fox_shared_logic
+// A component lookup on a unit of 60 components, through the composite's cache (a hit) and through the
+// unit's own map of exact types, each against a flat std::unordered_map<std::type_index, ptr> find over
+// the same components, timed alternately in the same run. "ratio" is the lookup's time over the
+// baseline's; the heap allocations made inside the timed loop are counted per lookup.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "shared-logic/data/UnitData.h"
+#include "shared-logic/tests/data/DataTestComponents.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+// Out of line, so that the compiler does not pair the replaced operator new with free().
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+
+namespace {
+
+using namespace fox::protocol;
+
+constexpr int kComponents = 60;
+constexpr int kLookups = 1000;
+
+struct Fixture {
+    std::shared_ptr<UnitData> unit;
+    std::unordered_map<std::type_index, std::shared_ptr<IData>> flat;
+
+    Fixture() {
+        CompositeData::DataList datas;
+        for (const auto& c : test::AllComponents()) {
+            if (static_cast<int>(datas.size()) == kComponents) break;
+            datas.push_back(c.make());
+        }
+        for (const auto& d : datas) flat.emplace(std::type_index(typeid(*d)), d);
+        unit = std::make_shared<UnitData>(datas);
+    }
+};
+
+// Looks up a few types spread over the unit's list, so that neither side profits from one hot entry.
+template <class Lookup>
+long long Run(Lookup lookup) {
+    long long found = 0;
+    for (int i = 0; i < kLookups; i += 4) {
+        found += lookup.template operator()<IdIntData>() != nullptr;
+        found += lookup.template operator()<HealthData>() != nullptr;
+        found += lookup.template operator()<MoveData>() != nullptr;
+        found += lookup.template operator()<TeamData>() != nullptr;
+    }
+    return found;
+}
+
+template <class Ours>
+void TimeAgainstBaseline(benchmark::State& state, const Fixture& f, Ours ours) {
+    auto baseline = [&f]<class T>() {
+        auto it = f.flat.find(std::type_index(typeid(T)));
+        return it == f.flat.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    };
+    Run(ours);  // fills the cache: the timed lookups are hits
+    using Clock = std::chrono::steady_clock;
+    Clock::duration oursTime{}, baselineTime{};
+    long long allocations = 0;
+    long long sink = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        long long before = g_allocations.load(std::memory_order_relaxed);
+        sink += Run(ours);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        auto t1 = Clock::now();
+        sink += Run(baseline);
+        auto t2 = Clock::now();
+        oursTime += t1 - t0;
+        baselineTime += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    benchmark::DoNotOptimize(sink);
+    state.SetItemsProcessed(state.iterations() * kLookups);
+    state.counters["ratio"] =
+        std::chrono::duration<double>(oursTime).count() / std::chrono::duration<double>(baselineTime).count();
+    state.counters["allocs_per_lookup"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * kLookups);
+}
+
+void BM_CompositeGetDataHit(benchmark::State& state) {
+    Fixture f;
+    const CompositeData& composite = *f.unit;
+    TimeAgainstBaseline(state, f, [&composite]<class T>() { return composite.GetData<T>(); });
+}
+
+void BM_UnitDataGetData(benchmark::State& state) {
+    Fixture f;
+    const UnitData& unit = *f.unit;
+    TimeAgainstBaseline(state, f, [&unit]<class T>() { return unit.GetData<T>(); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_CompositeGetDataHit)->UseManualTime();
+BENCHMARK(BM_UnitDataGetData)->UseManualTime();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/di/ObjectPtr.h"
+#include "runtime/Object.h"
+
+namespace fox::matchnet {
+
+// Wraps one network signal in its envelope and writes it in the serializer's LZ4 mode, and reads it
+// back. The envelope's records live with the match protocol; the link only moves its bytes.
+class INetworkMessageCodec {
+    FOX_INTERFACE(INetworkMessageCodec, "Common.Network.INetworkMessageCodec")
+public:
+    virtual std::vector<std::uint8_t> Encode(const core::ObjectPtr& signal) = 0;
+    // The envelope's signal (null when it holds none); throws when the bytes are no envelope.
+    virtual core::ObjectPtr Decode(std::span<const std::uint8_t> bytes) = 0;
+};
+
+}  // namespace fox::matchnet

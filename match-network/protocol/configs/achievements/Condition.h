@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::match {
+
+// A test that an achievement's count must pass.
+class Condition : public rt::Object {
+    FOX_CLASS(Condition, "GameServerProtocol.Sources.Data.Configs.Condition", rt::Object)
+protected:
+    Condition() = default;
+};
+
+}  // namespace fox::match

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "runtime/Nullable.h"
+#include "shared-logic/data/ItemDefinitionData.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+
+namespace fox::protocol {
+
+// A wrapper without definitions asked for one: the original's null-reference error with its own text.
+class DefinitionsCastException : public rt::NullReferenceException {
+public:
+    explicit DefinitionsCastException(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// The item lookups over an item's definitions. Receivers are pointers: some lookups accept a null one.
+struct ItemClientExtensions {
+    // The first definition whose run-time type is exactly T (a derived class does not match), or null.
+    template <class T>
+    static std::shared_ptr<T> GetDefinition(const ItemDefinitionData& definitions) {
+        for (const auto& d : definitions.Objects())
+            if (d && typeid(*d) == typeid(T)) return std::static_pointer_cast<T>(d);
+        return nullptr;
+    }
+    // The same over the wrapper's definitions; a wrapper without them is DefinitionsCastException.
+    template <class T>
+    static std::shared_ptr<T> GetDefinition(const WrappedDefinitionsData& wrapped) {
+        return GetDefinition<T>(DefinitionsOf(wrapped));
+    }
+
+    template <class T>
+    static bool TryGetDefinition(const ItemDefinitionData* definitions, std::shared_ptr<T>& def) {
+        def = definitions ? GetDefinition<T>(*definitions) : nullptr;
+        return def != nullptr;
+    }
+    // A null wrapper finds nothing; a wrapper without definitions fails as GetDefinition does.
+    template <class T>
+    static bool TryGetDefinition(const WrappedDefinitionsData* wrapped, std::shared_ptr<T>& def) {
+        def = wrapped ? GetDefinition<T>(*wrapped) : nullptr;
+        return def != nullptr;
+    }
+
+    // The cached group of type T over the definitions (built once, a failed build remembered).
+    template <class T>
+    static std::shared_ptr<T> GetDefinitionsGroup(ItemDefinitionData& definitions) {
+        return definitions.GetDataGroup<T>();
+    }
+    // The group over the wrapper's definitions, cached with them.
+    template <class T>
+    static std::shared_ptr<T> GetDefinitionsGroup(const WrappedDefinitionsData& wrapped) {
+        return DefinitionsOf(wrapped).GetDataGroup<T>();
+    }
+
+private:
+    static ItemDefinitionData& DefinitionsOf(const WrappedDefinitionsData& wrapped);
+};
+
+}  // namespace fox::protocol

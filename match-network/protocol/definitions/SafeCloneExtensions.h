@@ -1,0 +1,17 @@
+#pragma once
+
+namespace fox::protocol {
+
+struct SafeCloneExtensions {
+    // The cloning hook: the value itself, neither changed nor copied.
+    template <class T>
+    static T& SafeClone(T& value) {
+        return value;
+    }
+    template <class T>
+    static const T& SafeClone(const T& value) {
+        return value;
+    }
+};
+
+}  // namespace fox::protocol

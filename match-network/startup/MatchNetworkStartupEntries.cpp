@@ -1,0 +1,18 @@
+#include "match-network/startup/MatchNetworkStartupEntries.h"
+
+#include <memory>
+
+#include "match-network/startup/PhotonInitializationTask.h"
+
+namespace fox::matchnet::startup {
+
+std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
+    return {
+        {"PhotonInitializationTask",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonInitializationTask>()); }},
+        {"PhotonUnloadTask",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonUnloadTask>()); }},
+    };
+}
+
+}  // namespace fox::matchnet::startup

@@ -1,0 +1,76 @@
+#include "match-network/startup/PhotonInitializationTask.h"
+
+#include <memory>
+
+#include "backend/utils/IPlayerIdProvider.h"
+#include "core/di/ContainerExtensions.h"
+#include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
+#include "core/signals/SignalBus.h"
+#include "engine/scene/GameObject.h"
+#include "match-network/connection/GameServerNetworkService.h"
+#include "match-network/connection/MessageHandlerProcessor.h"
+#include "match-network/connection/PhotonConnectionSettings.h"
+#include "match-network/connection/PhotonEventsProvider.h"
+#include "platform/room/EnetRoomLink.h"
+
+namespace fox::matchnet {
+
+void PhotonInitializationTask::Run() {
+    core::ConsoleLog::Log("Run photon init task!");
+    auto container = core::ContainerHolder::Container();
+    auto processor = std::make_shared<MessageHandlerProcessor>();
+    container->BuildUp(processor);
+    container->RegisterInstance(processor);
+    container->RegisterInstance<IMessageProcessor>(processor);
+    // The room client and the connection settings come from the host, else the defaults: ENet to the
+    // local address table entry.
+    if (!container->Resolve<platform::room::IRoomClient>())
+        container->RegisterInstance<platform::room::IRoomClient>(
+            std::shared_ptr<platform::room::IRoomClient>(platform::room::MakeEnetRoomClient()));
+    if (!container->Resolve<PhotonConnectionSettings>()) {
+        auto settings = std::make_shared<PhotonConnectionSettings>();
+        settings->UpdateSettings();
+        container->RegisterInstance(settings);
+    }
+    core::ContainerExtensions::RegisterUnitySingleton<PhotonEventsProvider>(*container);
+    container->Resolve<PhotonEventsProvider>();
+
+    auto service = std::make_shared<GameServerNetworkService>();
+    container->BuildUp(service);
+    container->RegisterInstance(service);
+    container->RegisterInstance<IMessageSender>(service);
+    if (auto bus = container->Resolve<core::SignalBus>())
+        bus->FireSignal(MessageSenderCreatedSignal{service});
+    service->Initialize();
+    core::ConsoleLog::Log("Waiting for connection to photon");
+    auto ids = container->Resolve<backend::Utils::IPlayerIdProvider>();
+    const std::string playerId = ids ? ids->PlayerId().ToString() : std::string();
+    service->Connect(
+        playerId,
+        [this] {
+            core::ConsoleLog::Log("Connected to photon");
+            Complete();
+        },
+        true);
+}
+
+void PhotonUnloadTask::Run() {
+    core::ConsoleLog::LogWarning("Unloading Photon!");
+    auto container = core::ContainerHolder::Container();
+    if (auto service = container->Resolve<GameServerNetworkService>()) {
+        service->Disconnect();
+        service->Dispose();
+    }
+    container->Unregister<IMessageSender>();
+    container->Unregister<GameServerNetworkService>();
+    if (auto provider = container->Resolve<PhotonEventsProvider>()) {
+        container->Unregister<PhotonEventsProvider>();
+        engine::Object::Destroy(provider->gameObject());
+    }
+    container->Unregister<IMessageProcessor>();
+    container->Unregister<MessageHandlerProcessor>();
+    Complete();
+}
+
+}  // namespace fox::matchnet

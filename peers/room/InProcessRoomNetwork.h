@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "peers/room/RoomServer.h"
+#include "platform/room/IRoomClient.h"
+#include "platform/room/RoomClient.h"
+
+namespace fox::peers::room {
+
+class InProcessRoomLink;
+
+// The room server and its clients in one process, on the caller's clock: what is sent is delivered when
+// the receiving side is next serviced, so a test steps time and services the clients.
+class InProcessRoomNetwork final : public IRoomServerTransport {
+public:
+    explicit InProcessRoomNetwork(platform::room::RoomClock clock, RoomServerSettings settings = {});
+    ~InProcessRoomNetwork() override;
+
+    RoomServer& Server() { return server_; }
+    // A client of this network; it must not outlive the network.
+    std::unique_ptr<platform::room::RoomClient> CreateClient();
+    // Runs the server's clock-driven work (the clients do it when serviced).
+    void Tick();
+
+    void Send(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes) override;
+    void Drop(PeerId peer) override;
+
+private:
+    friend class InProcessRoomLink;
+    bool Lost(bool reliable);
+
+    platform::room::RoomClock clock_;
+    RoomServer server_;
+    std::map<PeerId, InProcessRoomLink*> links_;
+    std::mt19937 random_{0x10557};
+};
+
+}  // namespace fox::peers::room

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/room/RoomTypes.h"
+
+namespace fox::peers::room {
+
+// What a room's server plug-in (actor 0) may do in its room.
+class IRoomPluginHost {
+public:
+    virtual ~IRoomPluginHost() = default;
+    virtual const std::string& RoomName() const = 0;
+    virtual const platform::room::RoomProperties& Properties() const = 0;
+    virtual std::vector<platform::room::ActorInfo> Actors() const = 0;
+    // Raises an event as the server (sender 0) to the given actors, or to every active actor when empty.
+    virtual void RaiseEvent(const std::vector<std::int32_t>& targets, std::uint8_t code,
+                            const std::vector<std::uint8_t>& content, std::int32_t channel,
+                            bool reliable) = 0;
+    virtual std::int32_t ServerTime() const = 0;
+};
+
+// A room's server plug-in; it lives as long as its room.
+class IRoomPlugin {
+public:
+    virtual ~IRoomPlugin() = default;
+    virtual void OnCreated(IRoomPluginHost&) {}
+    // An event an actor addressed to the server.
+    virtual void OnEvent(IRoomPluginHost& host, std::int32_t sender, std::uint8_t code,
+                         std::span<const std::uint8_t> content, std::int32_t channel, bool reliable) = 0;
+    virtual void OnActorJoined(IRoomPluginHost&, std::int32_t /*actor*/) {}
+    virtual void OnActorLeft(IRoomPluginHost&, std::int32_t /*actor*/, bool /*inactive*/) {}
+    virtual void OnTick(IRoomPluginHost&) {}
+};
+
+using RoomPluginFactory = std::function<std::unique_ptr<IRoomPlugin>()>;
+
+}  // namespace fox::peers::room

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "peers/room/EnetRoomHost.h"
+#include "peers/tests/room/RoomTestSupport.h"
+#include "platform/room/EnetRoomLink.h"
+
+namespace fox::peers::room {
+namespace {
+
+using namespace platform::room;
+using testing::RecordingPlugin;
+using testing::SeenEvent;
+
+constexpr const char* kPlugin = "FoxglovePlugin:FoxglovePlugin:v1";
+
+// The room server on an ENet host on loopback, serviced from the test's thread between the clients'
+// rounds; waiting happens inside the host's socket wait, bounded per round.
+class EnetRoomTest : public ::testing::Test {
+protected:
+    EnetRoomTest() : seen_(std::make_shared<std::vector<SeenEvent>>()) {
+        std::string error;
+        host_ = EnetRoomHost::Start(0, {}, error);
+        EXPECT_TRUE(host_) << error;
+        host_->WithServer([this](RoomServer& s) {
+            s.RegisterPlugin(kPlugin, [this] { return std::make_unique<RecordingPlugin>(seen_); });
+            return 0;
+        });
+    }
+    std::unique_ptr<IRoomClient> Client(const std::string& user) {
+        auto c = MakeEnetRoomClient();
+        c->AuthValues().UserId = user;
+        c->Settings().ChannelCount = kMaxRoomChannels;
+        return c;
+    }
+    bool Until(const std::vector<IRoomClient*>& clients, const std::function<bool()>& done,
+               int rounds = 3000) {
+        return testing::ServiceUntil(
+            [&] {
+                for (IRoomClient* c : clients) c->Service();
+                host_->Service(1);
+            },
+            done, rounds);
+    }
+    RoomOptions Options() {
+        RoomOptions o;
+        o.PlayerTtl = 2'147'483'647;
+        o.EmptyRoomTtl = 60'000;
+        o.Plugins = {kPlugin};
+        o.CustomRoomProperties["MatchData"] = std::vector<std::uint8_t>(3000, 0xab);
+        return o;
+    }
+
+    std::shared_ptr<std::vector<SeenEvent>> seen_;
+    std::unique_ptr<EnetRoomHost> host_;
+};
+
+TEST_F(EnetRoomTest, PortIsBoundExclusively) {
+    ASSERT_NE(host_->Port(), 0);
+    std::string error;
+    EXPECT_FALSE(EnetRoomHost::Start(host_->Port(), {}, error));
+    EXPECT_NE(error.find("cannot bind"), std::string::npos);
+}
+
+TEST_F(EnetRoomTest, CreateJoinPropertiesAndEventsOverLoopback) {
+    auto a = Client("a");
+    auto b = Client("b");
+    ASSERT_TRUE(a->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
+    ASSERT_TRUE(b->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
+    ASSERT_TRUE(
+        Until({a.get(), b.get()}, [&] { return a->IsConnectedAndReady() && b->IsConnectedAndReady(); }));
+    ASSERT_TRUE(a->CreateRoom("room", Options()));
+    ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return a->InRoom(); }));
+    ASSERT_TRUE(b->JoinRoom("room"));
+    ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return b->InRoom() && a->Room().ActiveCount() == 2; }));
+    EXPECT_EQ(b->Room().CustomProperties.at("MatchData"), std::vector<std::uint8_t>(3000, 0xab));
+    EXPECT_EQ(b->Room().MasterClientId, 1);
+
+    std::vector<RoomEvent> at_b;
+    auto sub = b->OnEvent.Subscribe([&](const RoomEvent& e) { at_b.push_back(e); });
+    RaiseEventOptions to_server;
+    to_server.TargetActors = {kServerActor};
+    to_server.SequenceChannel = 125;
+    ASSERT_TRUE(a->RaiseEvent(11, {1, 2}, to_server, false));
+    ASSERT_TRUE(a->RaiseEvent(7, {3}, {}, true));
+    ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return seen_->size() == 1 && at_b.size() == 1; }));
+    EXPECT_EQ((*seen_)[0].channel, 125);
+    EXPECT_FALSE((*seen_)[0].reliable);
+    EXPECT_EQ(at_b[0].Code, 7);
+    EXPECT_EQ(at_b[0].Sender, 1);
+
+    // The master goes; the next is elected; an oversize event is refused with the link kept.
+    a->Disconnect();
+    ASSERT_TRUE(Until({b.get()}, [&] { return b->IsMasterClient(); }));
+    std::vector<std::int32_t> errors;
+    auto sub2 =
+        b->OnOperationError.Subscribe([&](std::int32_t code, const std::string&) { errors.push_back(code); });
+    ASSERT_TRUE(b->RaiseEvent(11, std::vector<std::uint8_t>(300 * 1024, 1), to_server, true));
+    ASSERT_TRUE(Until({b.get()}, [&] { return !errors.empty(); }));
+    EXPECT_EQ(errors[0], kEventTooLarge);
+    EXPECT_TRUE(b->InRoom());
+}
+
+TEST_F(EnetRoomTest, ReliableEventsOnOneChannelKeepTheirOrderUnderLossAndLatency) {
+    host_->WithServer([](RoomServer& s) {
+        s.Faults().LossPercentage = 20;
+        s.Faults().LatencyMs = 100;
+        return 0;
+    });
+    auto a = Client("a");
+    ASSERT_TRUE(a->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
+    ASSERT_TRUE(Until(
+        {a.get()}, [&] { return a->IsConnectedAndReady(); }, 20000));
+    ASSERT_TRUE(a->CreateRoom("room", Options()));
+    ASSERT_TRUE(Until(
+        {a.get()}, [&] { return a->InRoom(); }, 20000));
+    RaiseEventOptions to_server;
+    to_server.TargetActors = {kServerActor};
+    for (std::uint8_t i = 0; i < 200; ++i) {
+        ASSERT_TRUE(a->RaiseEvent(11, {i}, to_server, true));
+        if (i % 20 == 0)
+            Until(
+                {a.get()}, [] { return false; }, 5);
+    }
+    ASSERT_TRUE(Until(
+        {a.get()}, [&] { return seen_->size() == 200; }, 30000))
+        << seen_->size();
+    for (size_t i = 0; i < 200; ++i)
+        EXPECT_EQ((*seen_)[i].content, std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)});
+}
+
+}  // namespace
+}  // namespace fox::peers::room

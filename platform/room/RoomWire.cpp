@@ -1,0 +1,147 @@
+#include "platform/room/RoomWire.h"
+
+#include <exception>
+
+#include "platform/codec/MessagePackSerializationException.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "platform/codec/RecordCodec.h"
+
+namespace fox::platform::room::wire {
+
+FOX_RECORD_CODEC(WireActor)
+FOX_RECORD_CODEC(WireRoom)
+FOX_RECORD_CODEC(WireStreamItem)
+FOX_RECORD_CODEC(AuthenticateOp)
+FOX_RECORD_CODEC(CreateRoomOp)
+FOX_RECORD_CODEC(JoinRoomOp)
+FOX_RECORD_CODEC(LeaveRoomOp)
+FOX_RECORD_CODEC(RaiseEventOp)
+FOX_RECORD_CODEC(SetMasterClientOp)
+FOX_RECORD_CODEC(TimeRequestOp)
+FOX_RECORD_CODEC(ViewDataMessage)
+FOX_RECORD_CODEC(ViewOwnershipOp)
+FOX_RECORD_CODEC(OperationResult)
+FOX_RECORD_CODEC(RoomJoinedMessage)
+FOX_RECORD_CODEC(ActorChangedMessage)
+FOX_RECORD_CODEC(MasterChangedMessage)
+FOX_RECORD_CODEC(EventMessage)
+FOX_RECORD_CODEC(TimeResponseMessage)
+FOX_RECORD_CODEC(ViewOwnerMessage)
+FOX_UNION_CODEC(IRoomMessage, FOX_CASE(0, AuthenticateOp), FOX_CASE(1, CreateRoomOp), FOX_CASE(2, JoinRoomOp),
+                FOX_CASE(3, LeaveRoomOp), FOX_CASE(4, RaiseEventOp), FOX_CASE(5, SetMasterClientOp),
+                FOX_CASE(6, TimeRequestOp), FOX_CASE(7, ViewDataMessage), FOX_CASE(8, ViewOwnershipOp),
+                FOX_CASE(20, OperationResult), FOX_CASE(21, RoomJoinedMessage),
+                FOX_CASE(22, ActorChangedMessage), FOX_CASE(23, MasterChangedMessage),
+                FOX_CASE(24, EventMessage), FOX_CASE(25, TimeResponseMessage), FOX_CASE(26, ViewOwnerMessage))
+
+namespace {
+
+MessagePackSerializerOptions WireOptions() {
+    MessagePackSerializerOptions options;
+    options.MaxDepth = 8;
+    return options;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Encode(const IRoomMessage& message) {
+    // The union writes the exact run-time type's case; a shared_ptr without ownership lends it.
+    std::shared_ptr<const IRoomMessage> lent(std::shared_ptr<void>(), &message);
+    return MessagePackSerializer::Serialize(std::const_pointer_cast<IRoomMessage>(lent), WireOptions());
+}
+
+std::shared_ptr<IRoomMessage> Decode(std::span<const std::uint8_t> packet, std::string* error) {
+    auto fail = [error](const char* what) -> std::shared_ptr<IRoomMessage> {
+        if (error) *error = what;
+        return nullptr;
+    };
+    if (packet.empty()) return fail("empty packet");
+    if (packet.size() > kMaxPacketBytes) return fail("packet too long");
+    try {
+        size_t read = 0;
+        auto message = MessagePackSerializer::Deserialize<IRoomMessage>(packet, read, WireOptions());
+        if (!message) return fail("unknown message");
+        if (read != packet.size()) return fail("trailing bytes");
+        return message;
+    } catch (const MessagePackSerializationException& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    }
+}
+
+WireActor ToWire(const ActorInfo& a) {
+    WireActor w;
+    w.ActorNumber = a.ActorNumber;
+    w.UserId = a.UserId;
+    w.NickName = a.NickName;
+    w.IsInactive = a.IsInactive;
+    return w;
+}
+
+ActorInfo FromWire(const WireActor& a) {
+    return ActorInfo{a.ActorNumber, a.UserId, a.NickName, a.IsInactive};
+}
+
+WireRoom ToWire(const RoomInfo& room) {
+    WireRoom w;
+    w.Name = room.Name;
+    w.MasterClientId = room.MasterClientId;
+    w.MaxPlayers = room.MaxPlayers;
+    w.IsOpen = room.IsOpen;
+    w.IsVisible = room.IsVisible;
+    w.Properties = room.CustomProperties;
+    for (const ActorInfo& a : room.Actors) w.Actors.push_back(ToWire(a));
+    return w;
+}
+
+RoomInfo FromWire(const WireRoom& w) {
+    RoomInfo room;
+    room.Name = w.Name;
+    room.MasterClientId = w.MasterClientId;
+    room.MaxPlayers = w.MaxPlayers;
+    room.IsOpen = w.IsOpen;
+    room.IsVisible = w.IsVisible;
+    room.CustomProperties = w.Properties;
+    for (const WireActor& a : w.Actors) room.Actors.push_back(FromWire(a));
+    return room;
+}
+
+WireStreamItem ToWire(const StreamItem& item) {
+    WireStreamItem w;
+    w.Type = static_cast<std::uint8_t>(item.index());
+    std::visit(
+        [&w](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, bool>) {
+                w.Bool = v;
+            } else if constexpr (std::is_same_v<V, float>) {
+                w.X = v;
+            } else if constexpr (std::is_same_v<V, StreamVector3>) {
+                w.X = v.x, w.Y = v.y, w.Z = v.z;
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                w.Text = v;
+            } else {
+                w.Int = v;
+            }
+        },
+        item);
+    return w;
+}
+
+bool FromWire(const WireStreamItem& w, StreamItem& item) {
+    switch (static_cast<StreamItemType>(w.Type)) {
+        case StreamItemType::Bool: item = w.Bool; return true;
+        case StreamItemType::Byte: item = static_cast<std::uint8_t>(w.Int); return true;
+        case StreamItemType::Short: item = static_cast<std::int16_t>(w.Int); return true;
+        case StreamItemType::Int: item = w.Int; return true;
+        case StreamItemType::Float: item = w.X; return true;
+        case StreamItemType::Vector3: item = StreamVector3{w.X, w.Y, w.Z}; return true;
+        case StreamItemType::String: item = w.Text; return true;
+    }
+    return false;
+}
+
+}  // namespace fox::platform::room::wire

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::protocol {
+
+// One of a unit's synchronised views.
+class IPhotonView {
+    FOX_INTERFACE(IPhotonView, "CommonProtocol.Data.IPhotonView")
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,58 @@
+#include "shared-logic/data/Inventory.h"
+
+#include <stdexcept>
+
+#include "shared-logic/data/CardData.h"
+#include "shared-logic/data/DefIdData.h"
+
+namespace fox::protocol {
+
+const Inventory::ItemList& Inventory::Items() const {
+    static const ItemList empty;
+    return _Items ? *_Items : empty;
+}
+
+void Inventory::Init() {
+    ItemsMap.clear();
+    CardItemsMap.clear();
+    IdItemsMap.clear();
+    for (const auto& item : Items()) {
+        if (!item) throw std::invalid_argument("The inventory holds a null item");
+        if (auto card = item->GetData<CardData>()) {
+            CardItemsMap[card->ItemId.ValueOr(std::string())] = item;
+            continue;
+        }
+        auto def = item->GetData<DefIdData>();
+        auto id = item->GetData<IdIntData>();
+        if (!def || !id) throw std::invalid_argument("An inventory item has no definition id or no id");
+        ItemsMap[def->Id.ValueOr(std::string())] = item;
+        IdItemsMap[id->Id] = item;
+    }
+}
+
+std::shared_ptr<Item> Inventory::AddWithIdAllocation(const CompositeData::DataList& datas) {
+    if (!_Items) _Items = ItemList{};
+    std::int32_t id = 0;
+    if (!_Items->empty()) {
+        const auto& last = _Items->back();
+        auto lastId = last ? last->Id() : nullptr;
+        if (!lastId) throw std::invalid_argument("The last inventory item has no id");
+        id = lastId->Id + 1;
+    }
+    auto item = std::make_shared<Item>();
+    item->Add(std::make_shared<IdIntData>(id));
+    item->AddDatas(datas);
+    _Items->push_back(item);
+    return item;
+}
+
+std::shared_ptr<Item> Inventory::FindById(std::int32_t id) const {
+    for (const auto& item : Items()) {
+        if (!item || !item->Datas || item->Datas->empty()) continue;
+        auto itemId = item->Id();
+        if (itemId && itemId->Id == id) return item;
+    }
+    return nullptr;
+}
+
+}  // namespace fox::protocol

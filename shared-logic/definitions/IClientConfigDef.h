@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::protocol {
+
+// A definition that makes its item part of the battle configuration.
+class IClientConfigDef {
+    FOX_INTERFACE(IClientConfigDef, "CommonProtocol.IClientConfigDef")
+};
+
+}  // namespace fox::protocol
