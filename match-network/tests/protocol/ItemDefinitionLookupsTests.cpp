@@ -84,9 +84,11 @@ TEST(ItemDefinitionLookupsTest, AWrapperWithoutDefinitionsIsANullReference) {
                     "<color=red>Cant cast type:** to CommonProtocol.ItemDefinitionData</color>"));
 }
 
-struct HealGroup : IDefGroup {
+class HealGroup : public rt::Object, public IDefGroup {
+    FOX_CLASS(HealGroup, "Tests.HealGroup", rt::Object, IDefGroup)
+public:
     std::shared_ptr<protocol::ItemHealDef> ItemHealDef;
-    static constexpr auto GroupFields() { return std::make_tuple(GroupField(&HealGroup::ItemHealDef)); }
+    FOX_DATA_GROUP(HealGroup, FOX_GROUP_FIELD(ItemHealDef))
 };
 
 TEST(ItemDefinitionLookupsTest, GroupsAreCachedWithTheDefinitions) {

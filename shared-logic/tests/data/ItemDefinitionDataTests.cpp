@@ -7,6 +7,7 @@
 
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/data/DataGroupFields.h"
 #include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 #include "shared-logic/definitions/records/ItemHealDef.h"
@@ -77,13 +78,12 @@ TEST(ItemDefinitionDataTest, TheMarkersSayWhatTheMatchServerReceives) {
 }
 
 // A group that needs the item's name and may do without its heal.
-struct NamedHealGroup : IDefGroup {
+class NamedHealGroup : public rt::Object, public IDefGroup {
+    FOX_CLASS(NamedHealGroup, "Tests.NamedHealGroup", rt::Object, IDefGroup)
+public:
     std::shared_ptr<shared::ItemNameDef> ItemNameDef;
     std::shared_ptr<protocol::ItemHealDef> ItemHealDef;
-    static constexpr auto GroupFields() {
-        return std::make_tuple(GroupField(&NamedHealGroup::ItemNameDef),
-                               GroupField(&NamedHealGroup::ItemHealDef, CanBeNullAttribute{}));
-    }
+    FOX_DATA_GROUP(NamedHealGroup, FOX_GROUP_FIELD(ItemNameDef), FOX_GROUP_FIELD(ItemHealDef, CanBeNull))
 };
 
 // Derived from a definition type: never fills a field of its base.
