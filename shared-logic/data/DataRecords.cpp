@@ -51,6 +51,7 @@
 #include "shared-logic/data/InventorySharedData.h"
 #include "shared-logic/data/Item.h"
 #include "shared-logic/data/ItemConfigData.h"
+#include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/data/ItemEquip.h"
 #include "shared-logic/data/LevelData.h"
 #include "shared-logic/data/LocalData.h"
@@ -92,6 +93,7 @@ FOX_RECORD_CODEC(fox::protocol::GameCameraRotation)
 FOX_RECORD_CODEC(fox::protocol::GrenadeData)
 FOX_RECORD_CODEC(fox::protocol::Inventory)
 FOX_RECORD_CODEC(fox::protocol::Item)
+FOX_RECORD_CODEC(fox::protocol::ItemDefinitionData)
 FOX_RECORD_CODEC(fox::protocol::ItemEquip)
 FOX_RECORD_CODEC(fox::protocol::UnitData)
 FOX_RECORD_CODEC(fox::protocol::Vector)
