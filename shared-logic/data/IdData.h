@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -62,6 +64,20 @@ private:
         } else {
             return id ? static_cast<std::int32_t>(std::hash<std::string>{}(*id)) : 0;
         }
+    }
+};
+
+// Ids held as map keys by value, as the original's dictionaries keyed by id compared them.
+struct IdDataHash {
+    template <class Id>
+    std::size_t operator()(const std::shared_ptr<Id>& id) const {
+        return id ? static_cast<std::size_t>(static_cast<std::uint32_t>(id->GetHashCode())) : 0;
+    }
+};
+struct IdDataEqual {
+    template <class Id>
+    bool operator()(const std::shared_ptr<Id>& a, const std::shared_ptr<Id>& b) const {
+        return Id::AreEqual(a.get(), b.get());
     }
 };
 

@@ -6,10 +6,10 @@
 #include "match-network/protocol/controlpoints/Defender.h"
 #include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
 #include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
-#include "match-network/protocol/standin/IdIntDataKey.h"
 #include "platform/codec/RecordCodec.h"
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
+#include "shared-logic/data/IdData.h"
 
 FOX_RECORD_CODEC(fox::protocol::AttackedByTeamStateDescriptor)
 FOX_RECORD_CODEC(fox::protocol::CapturedByTeamStateDescriptor)
@@ -39,7 +39,7 @@ std::string AttackedByTeamStateDescriptor::ToString() const {
 std::int32_t Defender::GetHashCode() const {
     if (!UnitId) throw rt::NullReferenceException();
     // 397 * hash with 32-bit wrap-around, as the original's unchecked arithmetic.
-    auto hash = static_cast<std::uint32_t>(IdValueHash(*UnitId)) * 397u;
+    auto hash = static_cast<std::uint32_t>(UnitId->GetHashCode()) * 397u;
     return static_cast<std::int32_t>(hash ^ TeamIndex);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match-network/protocol/standin/IStateDescriptor.h"
+#include "match-network/protocol/controlpoints/IStateDescriptor.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "match-network/protocol/points/UnitPoints.h"
-#include "match-network/protocol/standin/IdIntDataKey.h"
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "runtime/OrderedMap.h"
+#include "shared-logic/data/IdData.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {
@@ -19,7 +19,7 @@ class ClientPoints : public rt::Object {
     FOX_CLASS(ClientPoints, "GameServerProtocol.Sources.Datas.ClientPoints", rt::Object)
 public:
     using UnitMap = rt::OrderedMap<std::shared_ptr<IdIntData>, std::shared_ptr<fox::protocol::UnitPoints>,
-                                   IdIntDataValueHash, IdIntDataValueEqual>;
+                                   IdDataHash, IdDataEqual>;
 
     ClientPoints() = default;
     explicit ClientPoints(rt::Nullable<UnitMap> unitPoints) : UnitPoints(std::move(unitPoints)) {}

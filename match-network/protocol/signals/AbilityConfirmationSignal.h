@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "match-network/protocol/data/UnitItemDescriptor.h"
 #include "match-network/protocol/signals/INetworkSignal.h"
-#include "match-network/protocol/standin/UnitItemDescriptor.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
@@ -16,11 +16,11 @@ class AbilityConfirmationSignal : public rt::Object, public INetworkSignal {
               INetworkSignal)
 public:
     AbilityConfirmationSignal() = default;
-    AbilityConfirmationSignal(bool abilityAllowed, std::shared_ptr<UnitItemDescriptor> itemGroup)
+    AbilityConfirmationSignal(bool abilityAllowed, std::shared_ptr<match::UnitItemDescriptor> itemGroup)
         : AbilityAllowed(abilityAllowed), ItemDescriptor(std::move(itemGroup)) {}
 
     bool AbilityAllowed = false;
-    std::shared_ptr<UnitItemDescriptor> ItemDescriptor;
+    std::shared_ptr<match::UnitItemDescriptor> ItemDescriptor;
     FOX_RECORD(AbilityConfirmationSignal, FOX_KEY(0, AbilityAllowed), FOX_KEY(1, ItemDescriptor))
 };
 

@@ -5,9 +5,9 @@
 
 #include "match-network/protocol/ConstructedRecord.h"
 #include "match-network/protocol/signals/IDamageStatistics.h"
-#include "match-network/protocol/standin/EquipmentIdData.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/EquipmentIdData.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {

@@ -6,10 +6,10 @@
 
 #include "match-network/protocol/ConstructedRecord.h"
 #include "match-network/protocol/signals/INetworkSignal.h"
-#include "match-network/protocol/standin/HitData.h"
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/HitData.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "match-network/protocol/data/UnitItemDescriptor.h"
 #include "match-network/protocol/signals/ActivationData.h"
-#include "match-network/protocol/standin/UnitItemDescriptor.h"
 
 namespace fox::protocol {
 
@@ -14,11 +14,11 @@ namespace fox::protocol {
 class ConsumableSignal {
 public:
     ConsumableSignal() = default;
-    ConsumableSignal(std::shared_ptr<UnitItemDescriptor> descriptor,
+    ConsumableSignal(std::shared_ptr<match::UnitItemDescriptor> descriptor,
                      std::shared_ptr<fox::protocol::ActivationData> activationData, std::int32_t count)
         : Descriptor(std::move(descriptor)), ActivationData(std::move(activationData)), Count(count) {}
 
-    std::shared_ptr<UnitItemDescriptor> Descriptor;
+    std::shared_ptr<match::UnitItemDescriptor> Descriptor;
     std::shared_ptr<fox::protocol::ActivationData> ActivationData;
     std::int32_t Count = 0;
 };

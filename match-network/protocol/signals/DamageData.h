@@ -5,9 +5,9 @@
 
 #include "match-network/protocol/signals/DamageTarget.h"
 #include "match-network/protocol/signals/DamageType.h"
-#include "match-network/protocol/standin/DamageResultType.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/DamageResultType.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {

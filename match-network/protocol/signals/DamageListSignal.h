@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "match-network/protocol/signals/DamageData.h"
-#include "match-network/protocol/standin/EquipmentIdData.h"
 #include "runtime/Nullable.h"
+#include "shared-logic/data/EquipmentIdData.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "match-network/protocol/standin/DamageResultType.h"
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/DamageResultType.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "match-network/protocol/signals/AttackNetworkSignal.h"
-#include "match-network/protocol/standin/HitData.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/HitData.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {

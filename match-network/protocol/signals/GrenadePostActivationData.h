@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "match-network/protocol/signals/ActivationData.h"
-#include "match-network/protocol/standin/VectorN.h"
+#include "shared-logic/data/VectorN.h"
 
 namespace fox::protocol {
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "match-network/protocol/configs/scene/PointCaptureModeSceneConfig.h"
 #include "match-network/protocol/signals/ConfigLoadedSignal.h"
-#include "match-network/protocol/standin/PointCaptureModeSceneConfig.h"
 #include "runtime/Object.h"
 
 namespace fox::protocol {
 
 // The scene config of a control-point match, sent once it is loaded.
-class PointCaptureSceneConfigLoadedSignal : public ConfigLoadedSignal<PointCaptureModeSceneConfig> {
+class PointCaptureSceneConfigLoadedSignal : public ConfigLoadedSignal<match::PointCaptureModeSceneConfig> {
     FOX_CLASS(PointCaptureSceneConfigLoadedSignal, "GameServerProtocol.PointCaptureSceneConfigLoadedSignal",
-              ConfigLoadedSignal<PointCaptureModeSceneConfig>)
+              ConfigLoadedSignal<match::PointCaptureModeSceneConfig>)
 public:
     FOX_RECORD(PointCaptureSceneConfigLoadedSignal, FOX_KEY(0, config))
 };

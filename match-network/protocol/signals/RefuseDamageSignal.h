@@ -2,8 +2,8 @@
 
 #include "match-network/protocol/signals/DamageListSignal.h"
 #include "match-network/protocol/signals/INetworkSignal.h"
-#include "match-network/protocol/standin/EquipmentIdData.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/EquipmentIdData.h"
 
 namespace fox::protocol {
 

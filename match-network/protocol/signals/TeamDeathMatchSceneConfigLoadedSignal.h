@@ -1,16 +1,17 @@
 #pragma once
 
+#include "match-network/protocol/configs/scene/TeamDeathMatchModeSceneConfig.h"
 #include "match-network/protocol/signals/ConfigLoadedSignal.h"
-#include "match-network/protocol/standin/TeamDeathMatchModeSceneConfig.h"
 #include "runtime/Object.h"
 
 namespace fox::protocol {
 
 // The scene config of a team deathmatch, sent once it is loaded.
-class TeamDeathMatchSceneConfigLoadedSignal : public ConfigLoadedSignal<TeamDeathMatchModeSceneConfig> {
+class TeamDeathMatchSceneConfigLoadedSignal
+    : public ConfigLoadedSignal<match::TeamDeathMatchModeSceneConfig> {
     FOX_CLASS(TeamDeathMatchSceneConfigLoadedSignal,
               "GameServerProtocol.TeamDeathMatchSceneConfigLoadedSignal",
-              ConfigLoadedSignal<TeamDeathMatchModeSceneConfig>)
+              ConfigLoadedSignal<match::TeamDeathMatchModeSceneConfig>)
 public:
     FOX_RECORD(TeamDeathMatchSceneConfigLoadedSignal, FOX_KEY(0, config))
 };

@@ -6,7 +6,7 @@
 
 #include "match-network/protocol/signals/ActivationData.h"
 #include "match-network/protocol/signals/NetworkData.h"
-#include "match-network/protocol/standin/EquipmentIdData.h"
+#include "shared-logic/data/EquipmentIdData.h"
 
 namespace fox::protocol {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "match-network/protocol/standin/EquipmentIdData.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/EquipmentIdData.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
-#include "match-network/protocol/standin/DriverType.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/DriverType.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "match-network/protocol/standin/StyleAchievementData.h"
 #include "match-network/protocol/units/AchievementTeamData.h"
 #include "match-network/protocol/units/AssistAchievementData.h"
 #include "match-network/protocol/units/BullyAchievementData.h"
@@ -11,6 +10,7 @@
 #include "match-network/protocol/units/KillSeriesAchievementData.h"
 #include "match-network/protocol/units/RevengeAchievementData.h"
 #include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/StyleAchievementData.h"
 
 namespace fox::protocol {
 

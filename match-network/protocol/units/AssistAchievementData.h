@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "match-network/protocol/standin/IdIntDataKey.h"
 #include "runtime/Dictionary.h"
+#include "shared-logic/data/IdData.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::protocol {
@@ -14,7 +14,7 @@ public:
     explicit AssistAchievementData(float maxHealth) : MaxHealth(maxHealth) {}
 
     float MaxHealth = 0;
-    rt::Dictionary<std::shared_ptr<IdIntData>, float, IdIntDataValueHash, IdIntDataValueEqual> ReceivedDamage;
+    rt::Dictionary<std::shared_ptr<IdIntData>, float, IdDataHash, IdDataEqual> ReceivedDamage;
 
     void Reset() { ReceivedDamage.clear(); }
 };

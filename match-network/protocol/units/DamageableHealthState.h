@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "match-network/protocol/standin/DriverType.h"
-#include "match-network/protocol/standin/EquipmentIdData.h"
-#include "match-network/protocol/standin/MaxHealthEquipmentMapData.h"
+#include "shared-logic/data/DriverType.h"
+#include "shared-logic/data/EquipmentIdData.h"
 #include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/MaxHealthEquipmentMapData.h"
 
 namespace fox::protocol {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "match-network/protocol/standin/KillInRowDataConfig.h"
+#include "match-network/protocol/configs/achievements/KillInRowDataConfig.h"
 #include "runtime/DateTime.h"
 
 namespace fox::protocol {
@@ -12,9 +12,9 @@ namespace fox::protocol {
 // Progress towards one kills-in-a-row feat: the times of the kills so far.
 class KillInRowData {
 public:
-    explicit KillInRowData(std::shared_ptr<KillInRowDataConfig> config) : Config(std::move(config)) {}
+    explicit KillInRowData(std::shared_ptr<match::KillInRowDataConfig> config) : Config(std::move(config)) {}
 
-    std::shared_ptr<KillInRowDataConfig> Config;
+    std::shared_ptr<match::KillInRowDataConfig> Config;
     std::vector<rt::DateTime> KillTimes;
     bool IsAwarded = false;
 

@@ -4,16 +4,17 @@
 #include <memory>
 #include <utility>
 
-#include "match-network/protocol/standin/KillSeriesDataConfig.h"
+#include "match-network/protocol/configs/achievements/KillSeriesDataConfig.h"
 
 namespace fox::protocol {
 
 // Progress towards one kill-series feat.
 class KillSeriesData {
 public:
-    explicit KillSeriesData(std::shared_ptr<KillSeriesDataConfig> config) : Config(std::move(config)) {}
+    explicit KillSeriesData(std::shared_ptr<match::KillSeriesDataConfig> config)
+        : Config(std::move(config)) {}
 
-    std::shared_ptr<KillSeriesDataConfig> Config;
+    std::shared_ptr<match::KillSeriesDataConfig> Config;
     std::int32_t KillCount = 0;
     bool IsAwarded = false;
 

@@ -106,7 +106,7 @@ TEST(ActivationDataTest, EachSubtypeTravelsUnderItsKey) {
 }
 
 TEST(ConsumableSignalTest, FollowUpHasTheActivationsBytes) {
-    auto descriptor = std::make_shared<UnitItemDescriptor>(Id(10), Id(2));
+    auto descriptor = std::make_shared<match::UnitItemDescriptor>(Id(10), Id(2));
     auto heal = std::make_shared<HealActivationData>(7);
     EXPECT_EQ(Wire(PostActivationConsumableNetworkSignal(descriptor, heal, 3)),
               Wire(ActivateConsumableNetworkSignal(descriptor, heal, 3)));

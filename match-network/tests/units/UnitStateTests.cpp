@@ -47,7 +47,7 @@ TEST(DamageableHealthStateTest, RunningTotals) {
 }
 
 std::shared_ptr<KillInRowData> Row(int count, double maxGapSeconds) {
-    auto config = std::make_shared<KillInRowDataConfig>();
+    auto config = std::make_shared<match::KillInRowDataConfig>();
     config->KillInRowCountForComplete = count;
     config->MaxTimeBetweenForComplete = rt::TimeSpan::FromSeconds(maxGapSeconds);
     return std::make_shared<KillInRowData>(config);
@@ -67,7 +67,7 @@ TEST(KillInRowDataTest, CompleteByCountAndByTime) {
 }
 
 TEST(AchievementsProgressStateTest, DeathResetsSeriesRowsAndAssistsOnly) {
-    auto seriesConfig = std::make_shared<KillSeriesDataConfig>();
+    auto seriesConfig = std::make_shared<match::KillSeriesDataConfig>();
     seriesConfig->KillCountForComplete = 3;
     auto series = std::make_shared<KillSeriesData>(seriesConfig);
     series->KillCount = 4;
