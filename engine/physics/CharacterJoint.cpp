@@ -8,6 +8,7 @@ namespace fox::engine {
 CharacterJoint::CharacterJoint(const CharacterJoint& other)
     : Component(other),
       connected_(other.connected_),
+      connected_set_(other.connected_set_),
       anchor_(other.anchor_),
       swing_(other.swing_),
       twist_(other.twist_) {}
@@ -18,6 +19,7 @@ CharacterJoint::~CharacterJoint() {
 
 void CharacterJoint::set_connectedBody(Rigidbody* body) {
     connected_ = body;
+    connected_set_ = body != nullptr;
     Changed();
 }
 

@@ -18,6 +18,8 @@ public:
     ~CharacterJoint() override;
 
     Rigidbody* connectedBody() const { return connected_.get(); }
+    // A connected body was set and has gone since: the joint holds nothing (not the world).
+    bool connectedBodyLost() const { return connected_set_ && !connected_; }
     void set_connectedBody(Rigidbody* body);
     // In the object's space.
     Vector3 anchor() const { return anchor_; }
@@ -35,6 +37,7 @@ private:
     void Changed();
 
     Ref<Rigidbody> connected_;
+    bool connected_set_ = false;
     Vector3 anchor_{0, 0, 0};
     float swing_ = 40;
     float twist_ = 20;

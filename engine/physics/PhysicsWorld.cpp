@@ -183,6 +183,24 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> dirty;
     bool joints_dirty = false;
     std::map<PairKey, PairState> pairs;
+
+    // Takes an entry out of Bullet; the joints on its body go first, since they point at it.
+    void Retire(Entry& e) {
+        if (auto* body = e.object ? btRigidBody::upcast(e.object.get()) : nullptr) {
+            for (auto& [joint, constraint] : joints) {
+                if (constraint &&
+                    (&constraint->getRigidBodyA() == body || &constraint->getRigidBodyB() == body)) {
+                    world.removeConstraint(constraint.get());
+                    constraint.reset();
+                }
+            }
+            joints_dirty = true;
+        }
+        if (e.inWorld) world.removeCollisionObject(e.object.get());
+        if (e.body) bodies.erase(e.body);
+        e.inWorld = false;
+        e.body = nullptr;
+    }
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(*this)) {
@@ -227,11 +245,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     auto it = impl_->entries.find(collider);
     if (it == impl_->entries.end()) return;
     Entry& e = *it->second;
-    if (e.body) {
-        impl_->bodies.erase(e.body);
-        impl_->joints_dirty = true;
-    }
-    if (e.inWorld) impl_->world.removeCollisionObject(e.object.get());
+    impl_->Retire(e);
     // A body may lean on this collider for its shape: the others of the object are built again.
     if (e.onBody) {
         for (Collider* other : collider->gameObject()->GetComponents<Collider>()) {
@@ -255,6 +269,17 @@ void PhysicsWorld::ColliderChanged(Collider* collider) {
 void PhysicsWorld::BodyChanged(Rigidbody* body) {
     if (!body->gameObject()) return;
     for (Collider* c : body->gameObject()->GetComponents<Collider>()) ColliderChanged(c);
+    impl_->joints_dirty = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* body) {
+    auto it = impl_->bodies.find(body);
+    if (it == impl_->bodies.end()) return;
+    Entry* e = it->second;
+    // Until it is built again the collider's Bullet body stays, but nothing reads the component.
+    impl_->bodies.erase(it);
+    e->body = nullptr;
+    ColliderChanged(e->collider);
     impl_->joints_dirty = true;
 }
 
@@ -336,10 +361,7 @@ void PhysicsWorld::SyncTransforms() {
         Collider* collider = m.dirty.back();
         m.dirty.pop_back();
         Entry& e = *m.entries.at(collider);
-        if (e.inWorld) m.world.removeCollisionObject(e.object.get());
-        if (e.body) m.bodies.erase(e.body);
-        e.inWorld = false;
-        e.body = nullptr;
+        m.Retire(e);
         e.object.reset();
         e.shape.reset();
         e.mesh.reset();
@@ -426,27 +448,24 @@ void PhysicsWorld::SyncTransforms() {
         for (auto& [joint, constraint] : m.joints) {
             if (constraint) m.world.removeConstraint(constraint.get());
             constraint.reset();
-            if (!joint->gameObject()) continue;
+            if (!joint->gameObject() || joint->connectedBodyLost()) continue;
             Rigidbody* own = joint->GetComponent<Rigidbody>();
             auto a = own ? m.bodies.find(own) : m.bodies.end();
             if (a == m.bodies.end()) continue;
             auto* bodyA = btRigidBody::upcast(a->second->object.get());
             const Vector3 anchorWorld = joint->transform()->TransformPoint(joint->anchor());
             const btTransform poseA = bodyA->getWorldTransform();
-            btTransform frameA(btQuaternion::getIdentity(), poseA.inverse() * ToBt(anchorWorld));
-            Rigidbody* other = joint->connectedBody();
-            std::unique_ptr<btConeTwistConstraint> c;
-            if (other) {
+            const btTransform frameA(btQuaternion::getIdentity(), poseA.inverse() * ToBt(anchorWorld));
+            // Without a connected body the joint holds to the world where it stands now.
+            btRigidBody* bodyB = &btTypedConstraint::getFixedBody();
+            if (Rigidbody* other = joint->connectedBody()) {
                 auto b = m.bodies.find(other);
                 if (b == m.bodies.end()) continue;
-                auto* bodyB = btRigidBody::upcast(b->second->object.get());
-                btTransform frameB(btQuaternion::getIdentity(),
-                                   bodyB->getWorldTransform().inverse() * ToBt(anchorWorld));
-                frameA.setRotation(poseA.getRotation().inverse() * bodyB->getWorldTransform().getRotation());
-                c = std::make_unique<btConeTwistConstraint>(*bodyA, *bodyB, frameA, frameB);
-            } else {
-                c = std::make_unique<btConeTwistConstraint>(*bodyA, frameA);
+                bodyB = btRigidBody::upcast(b->second->object.get());
             }
+            // Both frames meet at the anchor as the bodies stand now.
+            const btTransform frameB = bodyB->getWorldTransform().inverse() * (poseA * frameA);
+            auto c = std::make_unique<btConeTwistConstraint>(*bodyA, *bodyB, frameA, frameB);
             const float swing = joint->swingLimit() * 3.14159265f / 180.0f;
             c->setLimit(swing, swing, joint->twistLimit() * 3.14159265f / 180.0f);
             m.world.addConstraint(c.get(), true);

@@ -33,6 +33,8 @@ public:
     void ColliderChanged(Collider* collider);
     // A body's kind or settings changed: its object's colliders are built again.
     void BodyChanged(Rigidbody* body);
+    // A body is going away: nothing of the world may point at it any more.
+    void RemoveBody(Rigidbody* body);
     void AddJoint(CharacterJoint* joint);
     void RemoveJoint(CharacterJoint* joint);
     void JointChanged(CharacterJoint* joint);

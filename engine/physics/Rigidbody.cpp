@@ -14,7 +14,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       interpolation_(other.interpolation_),
       detection_(other.detection_) {}
 
-Rigidbody::~Rigidbody() = default;
+Rigidbody::~Rigidbody() {
+    if (PhysicsWorld* world = PhysicsWorld::Existing()) world->RemoveBody(this);
+}
 
 void Rigidbody::set_mass(float m) {
     mass_ = m;

@@ -267,5 +267,41 @@ TEST_F(PhysicsTest, DestroyedJointFreesItsBody) {
     EXPECT_LT(bob->transform()->position().y, 0.0f);  // falls freely
 }
 
+TEST_F(PhysicsTest, JointWithoutConnectedBodyHoldsToTheWorld) {
+    SphereCollider* bob = Make<SphereCollider>("Bob", {0, 3.5f, 0});
+    bob->gameObject()->AddComponent<Rigidbody>();
+    bob->gameObject()->AddComponent<CharacterJoint>()->set_anchor({0, 1, 0});
+    step().RunFor(1, 0.02);
+    EXPECT_GT(bob->transform()->position().y, 3.0f);
+    EXPECT_NEAR(bob->transform()->TransformPoint({0, 1, 0}).y, 4.5f, 0.05f);  // hangs from its anchor
+}
+
+TEST_F(PhysicsTest, LosingTheConnectedBodyFreesTheJointedOne) {
+    BoxCollider* anchor = Box("Anchor", {0, 5, 0});
+    anchor->gameObject()->AddComponent<Rigidbody>()->set_isKinematic(true);
+    SphereCollider* bob = Make<SphereCollider>("Bob", {0, 3.5f, 0});
+    bob->gameObject()->AddComponent<Rigidbody>();
+    bob->gameObject()->AddComponent<CharacterJoint>()->set_connectedBody(anchor->attachedRigidbody());
+    step().RunFor(0.5, 0.02);
+    Object::DestroyImmediate(anchor->gameObject());
+    step().RunFor(1, 0.02);
+    EXPECT_LT(bob->transform()->position().y, 0.0f);
+}
+
+TEST_F(PhysicsTest, ABodyDestroyedAloneLeavesAStaticCollider) {
+    SphereCollider* ball = Make<SphereCollider>("Ball", {0, 5, 0});
+    Rigidbody* body = ball->gameObject()->AddComponent<Rigidbody>();
+    step().RunFor(0.2, 0.02);
+    Object::Destroy(body);
+    EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20));  // still there this frame
+    step().RunFor(0.5, 0.02);
+    const float y = ball->transform()->position().y;
+    step().RunFor(0.5, 0.02);
+    EXPECT_EQ(ball->transform()->position().y, y);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 20));
+    EXPECT_EQ(hit.collider, ball);
+}
+
 }  // namespace
 }  // namespace fox::engine::testing
