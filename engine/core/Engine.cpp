@@ -4,6 +4,7 @@
 
 #include "engine/log/SpdlogSink.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/SystemClock.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/web/WebRequests.h"
@@ -48,6 +49,11 @@ PlayerPrefs& Engine::playerPrefs() {
 TweenRunner& Engine::tweens() {
     if (!tweens_) tweens_ = std::make_unique<TweenRunner>(*this);
     return *tweens_;
+}
+
+PhysicsWorld& Engine::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
+    return *physics_;
 }
 
 WebRequests& Engine::webRequests() {

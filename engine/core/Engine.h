@@ -20,6 +20,7 @@
 
 namespace fox::engine {
 
+class PhysicsWorld;
 class TweenRunner;
 class WebRequests;
 
@@ -98,6 +99,9 @@ public:
     TweenRunner& tweens();
     // Web requests, polled at the start of every frame; made on first use.
     WebRequests& webRequests();
+    // The physics world, made on first use; physicsIfMade() is null until then.
+    PhysicsWorld& physics();
+    PhysicsWorld* physicsIfMade() const { return physics_.get(); }
 
     bool inFrame() const { return in_frame_; }
 
@@ -128,8 +132,9 @@ private:
     bool quit_requested_ = false;
     bool shut_down_ = false;
     bool in_frame_ = false;
-    std::unique_ptr<TweenRunner> tweens_;  // last: it removes its loop hook when destroyed
-    std::unique_ptr<WebRequests> web_;     // likewise
+    std::unique_ptr<TweenRunner> tweens_;    // last: it removes its loop hook when destroyed
+    std::unique_ptr<WebRequests> web_;       // likewise
+    std::unique_ptr<PhysicsWorld> physics_;  // likewise
 };
 
 }  // namespace fox::engine
