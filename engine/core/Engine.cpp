@@ -170,7 +170,7 @@ void Engine::Shutdown() {
     }
     application_->NotifyQuitting();
     shut_down_ = true;
-    if (prefs_) prefs_->Save();
+    if (prefs_) prefs_->Flush();
     world_.DestroyAll();
     coroutines_.StopEverything();
 }
