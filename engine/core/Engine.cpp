@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/log/SpdlogSink.h"
 #include "engine/math/Mathf.h"
@@ -48,6 +50,14 @@ PlayerPrefs& Engine::playerPrefs() {
 TweenRunner& Engine::tweens() {
     if (!tweens_) tweens_ = std::make_unique<TweenRunner>(*this);
     return *tweens_;
+}
+
+void Engine::WaitBetweenFrames(double seconds) {
+    if (web_) {
+        web_->WaitForFinished(seconds);
+    } else if (seconds > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
 }
 
 WebRequests& Engine::webRequests() {
