@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "backend/config/Config.h"
+#include "backend/definitions/DefinitionsContainer.h"
 #include "backend/startup/ClientSession.h"
 #include "core/di/Container.h"
 #include "core/logging/ConsoleLog.h"
@@ -109,6 +110,8 @@ double StartToMenu(const fs::path& data) {
     peers::BackendPeer::Options backendOptions = peers::BackendPeer::ContentOptions(kContent);
     backendOptions.receivedCount = 0;
     peers::BackendPeer peer(backendOptions);
+    backend::DefinitionsContainer::UseParsed(backendOptions.definitionsDir,
+                                             peer.profiles().Definitions().Rules().get());
     peer.Start();
     peers::LogServerPeer::Options logOptions;
     logOptions.keptPosts = 0;
@@ -139,6 +142,7 @@ double StartToMenu(const fs::path& data) {
         runner.RunWhile([&] { return !menu->reached && !outcome.IsFailed() && elapsed() < kGiveUpAfter; });
         if (menu->reached) seconds = elapsed();
     }
+    backend::DefinitionsContainer::UseParsed({}, nullptr);
     logs.Stop();
     peer.Stop();
     core::ConsoleLog::SetSink(nullptr);
