@@ -15,6 +15,7 @@
 
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
+#include "backend/definitions/DefinitionsContainer.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
             peers::BackendPeer::Options options = peers::BackendPeer::ContentOptions(content);
             options.receivedCount = 0;  // a record of requests is for tests
             backendPeer = std::make_unique<peers::BackendPeer>(options);
+            // The client reads the same definitions: it copies the peer's rather than parse them again.
+            backend::DefinitionsContainer::UseParsed(options.definitionsDir,
+                                                     backendPeer->profiles().Definitions().Rules().get());
             backendPeer->Start();
             backendUrl = backendPeer->baseUrl();
             std::printf("[info] embedded back-end peer on %s\n", backendUrl.c_str());
@@ -206,6 +210,7 @@ int main(int argc, char** argv) {
         }
     }
     if (roomHost) roomHost->Stop();
+    backend::DefinitionsContainer::UseParsed({}, nullptr);
     if (logPeer) logPeer->Stop();
     if (backendPeer) backendPeer->Stop();
     return exitCode;

@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/log/SpdlogSink.h"
 #include "engine/math/Mathf.h"
@@ -54,6 +56,14 @@ TweenRunner& Engine::tweens() {
 PhysicsWorld& Engine::physics() {
     if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
     return *physics_;
+}
+
+void Engine::WaitBetweenFrames(double seconds) {
+    if (web_) {
+        web_->WaitForFinished(seconds);
+    } else if (seconds > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
 }
 
 WebRequests& Engine::webRequests() {
@@ -176,7 +186,7 @@ void Engine::Shutdown() {
     }
     application_->NotifyQuitting();
     shut_down_ = true;
-    if (prefs_) prefs_->Save();
+    if (prefs_) prefs_->Flush();
     world_.DestroyAll();
     coroutines_.StopEverything();
 }

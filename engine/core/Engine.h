@@ -60,6 +60,10 @@ public:
 
     // Runs one frame at the clock's current reading.
     void RunFrame();
+    // Between the frames of a real-time loop: spends up to `seconds` on the sockets of the web
+    // requests in flight and returns as soon as one has finished, so that the request's owner sees
+    // it in the next frame rather than a frame's sleep later; asleep when none is in flight.
+    void WaitBetweenFrames(double seconds);
 
     // Application notices; the messages go to the components of active objects.
     void SetApplicationPaused(bool paused);
