@@ -23,6 +23,7 @@
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/startup/InitializerBase.h"
+#include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/RealTimeRunner.h"
@@ -32,6 +33,7 @@
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
+#include "peers/matchmaker/MatchmakerServer.h"
 #include "peers/room/EnetRoomHost.h"
 
 namespace {
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
     app.add_option("--log-server", logServerUrl,
                    "The log server's address (default: an embedded log server peer)");
     app.add_option("--room", room, "The room server as HOST:PORT (default: an embedded room server)");
+    std::string matchmaker;
+    app.add_option("--matchmaker", matchmaker,
+                   "The matchmaker as HOST:PORT (default: an embedded matchmaker)");
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     CLI11_PARSE(app, argc, argv);
@@ -103,6 +108,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<peers::BackendPeer> backendPeer;
     std::unique_ptr<peers::LogServerPeer> logPeer;
     std::unique_ptr<peers::room::EnetRoomHost> roomHost;
+    std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmakerPeer;
     try {
         if (backendUrl.empty()) {
             peers::BackendPeer::Options options = peers::BackendPeer::ContentOptions(content);
@@ -133,6 +139,18 @@ int main(int argc, char** argv) {
         if (colon == 0 || roomPort <= 0 || roomPort > 65535)
             throw std::runtime_error("--room wants HOST:PORT");
         matchnet::PhotonConnectionSettings::SetLocalServer(room.substr(0, colon), roomPort);
+        if (matchmaker.empty()) {
+            std::string error;
+            matchmakerPeer = peers::matchmaker::MatchmakerServer::Start(0, {}, error);
+            if (!matchmakerPeer) throw std::runtime_error("matchmaker: " + error);
+            matchmaker = "127.0.0.1:" + std::to_string(matchmakerPeer->Port());
+            std::printf("[info] embedded matchmaker on %s\n", matchmaker.c_str());
+        }
+        const auto mmColon = matchmaker.rfind(':');
+        const int mmPort = mmColon == std::string::npos ? 0 : std::atoi(matchmaker.c_str() + mmColon + 1);
+        if (mmColon == 0 || mmPort <= 0 || mmPort > 65535)
+            throw std::runtime_error("--matchmaker wants HOST:PORT");
+        core::MatchmakerConnectionSettings::SetLocalServer(matchmaker.substr(0, mmColon), mmPort);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "foxglove: cannot start the embedded peers: %s\n", e.what());
         return 2;
@@ -205,6 +223,7 @@ int main(int argc, char** argv) {
                         progress->lastLoaded().empty() ? "" : ", in the last scene loaded");
         }
     }
+    if (matchmakerPeer) matchmakerPeer->Stop();
     if (roomHost) roomHost->Stop();
     if (logPeer) logPeer->Stop();
     if (backendPeer) backendPeer->Stop();

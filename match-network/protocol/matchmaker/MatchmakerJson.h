@@ -184,8 +184,41 @@ struct Writer<rt::Guid> {
 
 template <>
 struct Writer<rt::DateTime> {
+    static void Digits(std::string& out, int value, int width) {
+        char buf[8];
+        for (int i = width - 1; i >= 0; --i, value /= 10) buf[i] = static_cast<char>('0' + value % 10);
+        out.append(buf, static_cast<std::size_t>(width));
+    }
+    // The pattern's fields written directly; a local time's offset comes from the runtime's formatter.
     static void Write(std::string& out, const rt::DateTime& v) {
-        WriteString(out, v.ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK"));
+        if (v.Kind() == rt::DateTimeKind::Local) {
+            WriteString(out, v.ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK"));
+            return;
+        }
+        out += '"';
+        Digits(out, v.Year(), 4);
+        out += '-';
+        Digits(out, v.Month(), 2);
+        out += '-';
+        Digits(out, v.Day(), 2);
+        out += 'T';
+        Digits(out, v.Hour(), 2);
+        out += ':';
+        Digits(out, v.Minute(), 2);
+        out += ':';
+        Digits(out, v.Second(), 2);
+        int fraction = static_cast<int>(v.Ticks() % 10000000);
+        if (fraction != 0) {
+            int width = 7;
+            while (fraction % 10 == 0) {
+                fraction /= 10;
+                --width;
+            }
+            out += '.';
+            Digits(out, fraction, width);
+        }
+        if (v.Kind() == rt::DateTimeKind::Utc) out += 'Z';
+        out += '"';
     }
 };
 
@@ -194,37 +227,29 @@ struct Writer<rt::TimeSpan> {
     static void Write(std::string& out, const rt::TimeSpan& v) { WriteString(out, v.ToString()); }
 };
 
+// A value that may be absent: null, or the value.
+template <class Held>
+void WriteHeld(std::string& out, bool present, const Held& held) {
+    if (present) {
+        json::Write(out, *held);
+    } else {
+        out += "null";
+    }
+}
+
 template <class T>
 struct Writer<std::optional<T>> {
-    static void Write(std::string& out, const std::optional<T>& v) {
-        if (v) {
-            json::Write(out, *v);
-        } else {
-            out += "null";
-        }
-    }
+    static void Write(std::string& out, const std::optional<T>& v) { WriteHeld(out, v.has_value(), v); }
 };
 
 template <class T>
 struct Writer<rt::Nullable<T>> {
-    static void Write(std::string& out, const rt::Nullable<T>& v) {
-        if (v.HasValue()) {
-            json::Write(out, *v);
-        } else {
-            out += "null";
-        }
-    }
+    static void Write(std::string& out, const rt::Nullable<T>& v) { WriteHeld(out, v.HasValue(), v); }
 };
 
 template <class T>
 struct Writer<std::shared_ptr<T>> {
-    static void Write(std::string& out, const std::shared_ptr<T>& v) {
-        if (v) {
-            json::Write(out, *v);
-        } else {
-            out += "null";
-        }
-    }
+    static void Write(std::string& out, const std::shared_ptr<T>& v) { WriteHeld(out, v != nullptr, v); }
 };
 
 template <class E>

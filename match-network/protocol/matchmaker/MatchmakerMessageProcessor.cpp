@@ -188,13 +188,8 @@ std::int32_t MatchmakerMessageProcessor::SendMessage(const MatchmakerMessage& me
 std::int32_t MatchmakerMessageProcessor::SendMessage(const MatchmakerMessage& message, std::int64_t dest) {
     core::ConsoleLog::Log("Send message to MM: <b>" + message.Type +
                           "</b> with dest: " + std::to_string(dest));
-    std::shared_ptr<MatchmakerMessageStream> stream;
-    {
-        std::lock_guard lock(_core->streamsLock);
-        auto it = _core->streams.find(dest);
-        if (it == _core->streams.end()) return 0;
-        stream = it->second.Stream;
-    }
+    auto stream = StreamOf(dest);
+    if (!stream) return 0;
     stream->Write(message);
     return 1;
 }
@@ -207,27 +202,21 @@ std::int32_t MatchmakerMessageProcessor::SendMessage(const MatchmakerMessage& me
 }
 
 std::int32_t MatchmakerMessageProcessor::SendRaw(std::span<const std::uint8_t> bytes, std::int64_t dest) {
-    std::shared_ptr<MatchmakerMessageStream> stream;
-    {
-        std::lock_guard lock(_core->streamsLock);
-        auto it = _core->streams.find(dest);
-        if (it == _core->streams.end()) return 0;
-        stream = it->second.Stream;
-    }
+    auto stream = StreamOf(dest);
+    if (!stream) return 0;
     stream->WriteRaw(bytes);
     return 1;
 }
 
+std::shared_ptr<MatchmakerMessageStream> MatchmakerMessageProcessor::StreamOf(std::int64_t id) const {
+    std::lock_guard lock(_core->streamsLock);
+    auto it = _core->streams.find(id);
+    return it == _core->streams.end() ? nullptr : it->second.Stream;
+}
+
 void MatchmakerMessageProcessor::Close(std::int64_t id) {
-    std::shared_ptr<MatchmakerMessageStream> stream;
-    {
-        std::lock_guard lock(_core->streamsLock);
-        auto it = _core->streams.find(id);
-        if (it == _core->streams.end()) return;
-        stream = it->second.Stream;
-    }
     // Closed outside the lock: closing waits for the stream's reader, which takes the lock to leave.
-    stream->Close();
+    if (auto stream = StreamOf(id)) stream->Close();
 }
 
 void MatchmakerMessageProcessor::Dispose() {

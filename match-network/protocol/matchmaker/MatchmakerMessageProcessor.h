@@ -80,6 +80,7 @@ protected:
 
 private:
     Registration RegisterAny(std::type_index type, std::shared_ptr<AnyCallback> callback);
+    std::shared_ptr<MatchmakerMessageStream> StreamOf(std::int64_t id) const;
 };
 
 }  // namespace fox::matchnet::matchmaker

@@ -58,20 +58,29 @@ MatchmakerMessageStream::~MatchmakerMessageStream() {
     Dispose();
 }
 
+std::int32_t MatchmakerMessageStream::CheckedFrameLength(std::span<const std::uint8_t, 4> prefix) {
+    const auto length = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(prefix[0]) | static_cast<std::uint32_t>(prefix[1]) << 8 |
+        static_cast<std::uint32_t>(prefix[2]) << 16 | static_cast<std::uint32_t>(prefix[3]) << 24);
+    // Checked before any buffer is taken: a frame carries at least one byte of JSON, and the pool's own
+    // limit names the size the prefix asked for.
+    if (length <= 0)
+        throw MatchmakerFrameException("Bad frame length " + std::to_string(length) +
+                                       ": a frame carries 1 to " + std::to_string(MaxFrameSize) + " bytes");
+    if (length > MaxFrameSize)
+        throw MatchmakerFrameException("Allocation size " + std::to_string(length) +
+                                       " exceeds the limit of " + std::to_string(MaxFrameSize));
+    return length;
+}
+
 std::shared_ptr<MatchmakerMessage> MatchmakerMessageStream::Read() {
     std::lock_guard lock(_readSync);
     std::int32_t length = 0;
     {
         PooledBuffer head(4);
         if (!ReadBytes(head.data.data(), 4)) return nullptr;
-        length = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(head.data[0]) | static_cast<std::uint32_t>(head.data[1]) << 8 |
-            static_cast<std::uint32_t>(head.data[2]) << 16 | static_cast<std::uint32_t>(head.data[3]) << 24);
+        length = CheckedFrameLength(std::span<const std::uint8_t, 4>(head.data.data(), 4));
     }
-    // Checked before any buffer is taken: a frame carries at least one byte of JSON.
-    if (length <= 0)
-        throw MatchmakerFrameException("Bad frame length " + std::to_string(length) + " from " + _remote +
-                                       ": a frame carries 1 to " + std::to_string(MaxFrameSize) + " bytes");
     PooledBuffer payload(length);
     if (!ReadBytes(payload.data.data(), static_cast<std::size_t>(length))) return nullptr;
     return MatchmakerMessageSerializer::Instance().Deserialize(

@@ -46,6 +46,9 @@ public:
 
     // True while a read waits for bytes (its inactivity time has started).
     bool Waiting() const { return _waiting.load(); }
+    // The payload length of a frame's prefix; MatchmakerFrameException outside 1..MaxFrameSize.
+    static std::int32_t CheckedFrameLength(std::span<const std::uint8_t, 4> prefix);
+
     const std::string& Remote() const { return _remote; }
     static shared::BufferManager<std::uint8_t>& Pool();
 

@@ -139,6 +139,16 @@ TEST(MatchmakerSerializerTest, ResolvesRegisteredTagsOnly) {
         EXPECT_THROW(decode(bad), shared::SerializationException) << bad;
 }
 
+TEST(MatchmakerSerializerTest, DateTimesFollowTheProtocolPattern) {
+    const rt::DateTime base(2024, 5, 6, 7, 8, 9, rt::DateTimeKind::Utc);
+    for (const rt::DateTime& t : {base, base.AddTicks(5000000), base.AddTicks(1), rt::DateTime(base.Ticks()),
+                                  rt::DateTime(1, 1, 1, rt::DateTimeKind::Utc), base.ToLocalTime()}) {
+        std::string text;
+        json::Write(text, t);
+        EXPECT_EQ(text, "\"" + t.ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK") + "\"");
+    }
+}
+
 TEST(MatchmakerSerializerTest, RoundTripsEveryValueKind) {
     ServerCurrentStats stats;
     stats.Stats.PendingRequests = 4;
