@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
@@ -70,6 +71,15 @@ bool HasPendingCommands(backend::SharedLogicClient::CommandProcessor* processor)
     if (!processor->RAMBuffer().commandsList->empty()) return true;
     auto storage = core::ContainerHolder::Container()->Resolve<backend::SaveSystem::IStorage>();
     return storage && storage->IsHaveAnyCommands();
+}
+
+// HOST:PORT of an option, or an error naming the option.
+std::pair<std::string, int> HostAndPort(const std::string& text, const char* option) {
+    const auto colon = text.rfind(':');
+    const int port = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
+    if (colon == 0 || port <= 0 || port > 65535)
+        throw std::runtime_error(std::string(option) + " wants HOST:PORT");
+    return {text.substr(0, colon), port};
 }
 
 }  // namespace
@@ -134,11 +144,8 @@ int main(int argc, char** argv) {
             room = "127.0.0.1:" + std::to_string(roomHost->Port());
             std::printf("[info] embedded room server on %s\n", room.c_str());
         }
-        const auto colon = room.rfind(':');
-        const int roomPort = colon == std::string::npos ? 0 : std::atoi(room.c_str() + colon + 1);
-        if (colon == 0 || roomPort <= 0 || roomPort > 65535)
-            throw std::runtime_error("--room wants HOST:PORT");
-        matchnet::PhotonConnectionSettings::SetLocalServer(room.substr(0, colon), roomPort);
+        const auto [roomHostName, roomPort] = HostAndPort(room, "--room");
+        matchnet::PhotonConnectionSettings::SetLocalServer(roomHostName, roomPort);
         if (matchmaker.empty()) {
             std::string error;
             matchmakerPeer = peers::matchmaker::MatchmakerServer::Start(0, {}, error);
@@ -146,11 +153,8 @@ int main(int argc, char** argv) {
             matchmaker = "127.0.0.1:" + std::to_string(matchmakerPeer->Port());
             std::printf("[info] embedded matchmaker on %s\n", matchmaker.c_str());
         }
-        const auto mmColon = matchmaker.rfind(':');
-        const int mmPort = mmColon == std::string::npos ? 0 : std::atoi(matchmaker.c_str() + mmColon + 1);
-        if (mmColon == 0 || mmPort <= 0 || mmPort > 65535)
-            throw std::runtime_error("--matchmaker wants HOST:PORT");
-        core::MatchmakerConnectionSettings::SetLocalServer(matchmaker.substr(0, mmColon), mmPort);
+        const auto [matchmakerHost, matchmakerPort] = HostAndPort(matchmaker, "--matchmaker");
+        core::MatchmakerConnectionSettings::SetLocalServer(matchmakerHost, matchmakerPort);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "foxglove: cannot start the embedded peers: %s\n", e.what());
         return 2;
