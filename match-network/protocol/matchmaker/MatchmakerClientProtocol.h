@@ -163,6 +163,12 @@ public:
         _messageProcessor->UnsubscribeOnClose(_closeSubscription);
         _messageProcessor->Dispose();
         _messageProcessor.reset();
+        // A close already queued on the pool then finds no one to tell.
+        _events->OnHostMatch.Clear();
+        _events->OnJoinMatch.Clear();
+        _events->OnKicked.Clear();
+        _events->OnMatchingInfo.Clear();
+        _events->OnServerInfo.Clear();
     }
 
 private:

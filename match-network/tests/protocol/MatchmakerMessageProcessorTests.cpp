@@ -21,15 +21,25 @@ protected:
         auto [a, b] = TcpPair();
         processor.AddSource(std::make_shared<MatchmakerMessageStream>(a));
         peer = std::make_unique<RawPeer>(b);
-        processor.SubscribeOnClose([this](std::int64_t id) {
-            closedOn = std::this_thread::get_id();
-            closedId = id;
+        // Shared with the handler: a close at teardown runs it after the fixture is gone.
+        processor.SubscribeOnClose([closed = closed](std::int64_t id) {
+            std::lock_guard lock(closed->mutex);
+            closed->thread = std::this_thread::get_id();
+            closed->id = id;
         });
     }
+    struct Closed {
+        std::mutex mutex;
+        std::int64_t id = 0;
+        std::thread::id thread;
+    };
+    std::int64_t ClosedId() {
+        std::lock_guard lock(closed->mutex);
+        return closed->id;
+    }
+    std::shared_ptr<Closed> closed = std::make_shared<Closed>();
     MatchmakerMessageProcessor processor;
     std::unique_ptr<RawPeer> peer;
-    std::atomic<std::int64_t> closedId{0};
-    std::thread::id closedOn;
 };
 
 using Reply = MatchmakerMessageProcessor::Reply;
@@ -58,9 +68,9 @@ TEST_F(ProcessorTest, AnUnregisteredTypeClosesTheStreamAndRaisesOnCloseOnThePool
     EXPECT_EQ(peer->ReadFrame(), R"({"Type":"ServerClientKick","Reason":0})");
     peer->Send(Frame(kKick));
     EXPECT_TRUE(peer->AtEnd());
-    ASSERT_TRUE(WaitUntil([&] { return closedId.load() != 0; }));
-    EXPECT_NE(closedOn, readerThread);
-    EXPECT_NE(closedOn, std::this_thread::get_id());
+    ASSERT_TRUE(WaitUntil([&] { return ClosedId() != 0; }));
+    EXPECT_NE(closed->thread, readerThread);
+    EXPECT_NE(closed->thread, std::this_thread::get_id());
     EXPECT_TRUE(log->Contains("FUUUUCK!: Message type 'ServerClientKick' not supported"));
     EXPECT_FALSE(processor.CanWrite());
 }
@@ -92,7 +102,7 @@ TEST_F(ProcessorTest, OneFailingCallbackIsForgivenWhenAnotherReplies) {
             }));
     peer->Send(Frame(kKick));
     EXPECT_TRUE(peer->AtEnd());
-    ASSERT_TRUE(WaitUntil([&] { return closedId.load() != 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return ClosedId() != 0; }));
     EXPECT_TRUE(log->Contains("FUUUUCK!: There was an error while processing message"));
 }
 
@@ -108,18 +118,19 @@ TEST_F(ProcessorTest, SendingNeedsExactlyOneStream) {
 }
 
 TEST_F(ProcessorTest, DisposeFromACallbackDoesNotWaitForItself) {
-    std::atomic<bool> returned{false};
+    auto returned = std::make_shared<std::atomic<bool>>(false);
     auto guard = processor.RegisterCallback<ServerClientKick>(
         std::function<Reply(const ServerClientKick&, std::int64_t)>(
-            [&](const ServerClientKick&, std::int64_t) -> Reply {
+            [this, returned](const ServerClientKick&, std::int64_t) -> Reply {
                 processor.Dispose();
-                returned = true;
+                *returned = true;
                 return nullptr;
             }));
     peer->Send(Frame(kKick));
-    ASSERT_TRUE(WaitUntil([&] { return returned.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return returned->load(); }));
     EXPECT_TRUE(peer->AtEnd());
     EXPECT_FALSE(processor.CanWrite());
+    EXPECT_TRUE(WaitUntil([&] { return ClosedId() != 0; }));
 }
 
 }  // namespace

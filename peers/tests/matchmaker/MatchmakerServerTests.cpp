@@ -48,6 +48,11 @@ struct Phone {
             return true;
         };
     }
+    // The handlers below use the phone's members: the connection ends first.
+    ~Phone() { protocol->Dispose(); }
+    Phone(const Phone&) = delete;
+    Phone& operator=(const Phone&) = delete;
+
     bool Register(std::uint8_t mode = 1) {
         if (!WaitUntil([&] { return protocol->CanWrite(); })) return false;
         mm::ClientMatchmakerRegister<mm::FGMatchmakerRequest> reg;
