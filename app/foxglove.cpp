@@ -12,9 +12,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
+#include "backend/definitions/DefinitionsContainer.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
@@ -23,6 +25,7 @@
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/startup/InitializerBase.h"
+#include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/RealTimeRunner.h"
@@ -32,6 +35,7 @@
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
+#include "peers/matchmaker/MatchmakerServer.h"
 #include "peers/room/EnetRoomHost.h"
 
 namespace {
@@ -70,6 +74,15 @@ bool HasPendingCommands(backend::SharedLogicClient::CommandProcessor* processor)
     return storage && storage->IsHaveAnyCommands();
 }
 
+// HOST:PORT of an option, or an error naming the option.
+std::pair<std::string, int> HostAndPort(const std::string& text, const char* option) {
+    const auto colon = text.rfind(':');
+    const int port = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
+    if (colon == 0 || port <= 0 || port > 65535)
+        throw std::runtime_error(std::string(option) + " wants HOST:PORT");
+    return {text.substr(0, colon), port};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +102,9 @@ int main(int argc, char** argv) {
     app.add_option("--log-server", logServerUrl,
                    "The log server's address (default: an embedded log server peer)");
     app.add_option("--room", room, "The room server as HOST:PORT (default: an embedded room server)");
+    std::string matchmaker;
+    app.add_option("--matchmaker", matchmaker,
+                   "The matchmaker as HOST:PORT (default: an embedded matchmaker)");
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     CLI11_PARSE(app, argc, argv);
@@ -103,11 +119,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<peers::BackendPeer> backendPeer;
     std::unique_ptr<peers::LogServerPeer> logPeer;
     std::unique_ptr<peers::room::EnetRoomHost> roomHost;
+    std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmakerPeer;
     try {
         if (backendUrl.empty()) {
             peers::BackendPeer::Options options = peers::BackendPeer::ContentOptions(content);
             options.receivedCount = 0;  // a record of requests is for tests
             backendPeer = std::make_unique<peers::BackendPeer>(options);
+            // The client reads the same definitions: it copies the peer's rather than parse them again.
+            backend::DefinitionsContainer::UseParsed(options.definitionsDir,
+                                                     backendPeer->profiles().Definitions().Rules().get());
             backendPeer->Start();
             backendUrl = backendPeer->baseUrl();
             std::printf("[info] embedded back-end peer on %s\n", backendUrl.c_str());
@@ -128,11 +148,17 @@ int main(int argc, char** argv) {
             room = "127.0.0.1:" + std::to_string(roomHost->Port());
             std::printf("[info] embedded room server on %s\n", room.c_str());
         }
-        const auto colon = room.rfind(':');
-        const int roomPort = colon == std::string::npos ? 0 : std::atoi(room.c_str() + colon + 1);
-        if (colon == 0 || roomPort <= 0 || roomPort > 65535)
-            throw std::runtime_error("--room wants HOST:PORT");
-        matchnet::PhotonConnectionSettings::SetLocalServer(room.substr(0, colon), roomPort);
+        const auto [roomHostName, roomPort] = HostAndPort(room, "--room");
+        matchnet::PhotonConnectionSettings::SetLocalServer(roomHostName, roomPort);
+        if (matchmaker.empty()) {
+            std::string error;
+            matchmakerPeer = peers::matchmaker::MatchmakerServer::Start(0, {}, error);
+            if (!matchmakerPeer) throw std::runtime_error("matchmaker: " + error);
+            matchmaker = "127.0.0.1:" + std::to_string(matchmakerPeer->Port());
+            std::printf("[info] embedded matchmaker on %s\n", matchmaker.c_str());
+        }
+        const auto [matchmakerHost, matchmakerPort] = HostAndPort(matchmaker, "--matchmaker");
+        core::MatchmakerConnectionSettings::SetLocalServer(matchmakerHost, matchmakerPort);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "foxglove: cannot start the embedded peers: %s\n", e.what());
         return 2;
@@ -205,7 +231,9 @@ int main(int argc, char** argv) {
                         progress->lastLoaded().empty() ? "" : ", in the last scene loaded");
         }
     }
+    if (matchmakerPeer) matchmakerPeer->Stop();
     if (roomHost) roomHost->Stop();
+    backend::DefinitionsContainer::UseParsed({}, nullptr);
     if (logPeer) logPeer->Stop();
     if (backendPeer) backendPeer->Stop();
     return exitCode;

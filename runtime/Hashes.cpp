@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -108,7 +109,7 @@ std::span<const uint8_t> Bytes(std::string_view s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
-int Base64Value(char c) {
+constexpr int Base64Value(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
     if (c >= '0' && c <= '9') return c - '0' + 52;
@@ -197,30 +198,57 @@ std::string Base64Encode(std::string_view data) {
 }
 
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
+    // Sextet values by byte: -1 for what no Base64 text holds, -2 for the white space it may hold.
+    static constexpr auto kValues = [] {
+        std::array<int8_t, 256> t{};
+        t.fill(-1);
+        for (int c = 0; c < 256; ++c) {
+            const int v = Base64Value(static_cast<char>(c));
+            if (v >= 0) t[static_cast<size_t>(c)] = static_cast<int8_t>(v);
+        }
+        for (unsigned char c : {' ', '\t', '\r', '\n'}) t[c] = -2;
+        return t;
+    }();
+    auto value = [](char c) { return kValues[static_cast<unsigned char>(c)]; };
+    // Copied without its white space only when it has some: most texts have none.
     std::string clean;
-    clean.reserve(text.size());
     for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        clean.push_back(c);
+        if (value(c) != -2) continue;
+        clean.reserve(text.size());
+        for (char k : text)
+            if (value(k) != -2) clean.push_back(k);
+        text = clean;
+        break;
     }
-    if (clean.size() % 4 != 0) return std::nullopt;
+    if (text.size() % 4 != 0) return std::nullopt;
     size_t pad = 0;
-    while (pad < 2 && pad < clean.size() && clean[clean.size() - 1 - pad] == '=') ++pad;
-    std::vector<uint8_t> out;
-    out.reserve(clean.size() / 4 * 3);
+    while (pad < 2 && pad < text.size() && text[text.size() - 1 - pad] == '=') ++pad;
+    const size_t sextets = text.size() - pad;
+    std::vector<uint8_t> out(sextets * 6 / 8);
+    size_t i = 0, o = 0;
+    for (; i + 4 <= sextets; i += 4, o += 3) {
+        const int a = value(text[i]), b = value(text[i + 1]), c = value(text[i + 2]), d = value(text[i + 3]);
+        if ((a | b | c | d) < 0) return std::nullopt;  // includes an '=' in the middle
+        const uint32_t group = static_cast<uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        out[o] = static_cast<uint8_t>(group >> 16);
+        out[o + 1] = static_cast<uint8_t>(group >> 8);
+        out[o + 2] = static_cast<uint8_t>(group);
+    }
+    // The last, padded group: its whole bytes; a lone sextet makes none.
     uint32_t acc = 0;
     int bits = 0;
-    for (size_t i = 0; i < clean.size() - pad; ++i) {
-        const int v = Base64Value(clean[i]);
-        if (v < 0) return std::nullopt;  // includes a third '=' or one in the middle
+    for (; i < sextets; ++i) {
+        const int v = value(text[i]);
+        if (v < 0) return std::nullopt;  // includes a third '='
         acc = (acc << 6) | static_cast<uint32_t>(v);
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            out.push_back(static_cast<uint8_t>(acc >> bits));
+            out[o++] = static_cast<uint8_t>(acc >> bits);
             acc &= (1u << bits) - 1;
         }
     }
+    out.resize(o);
     return out;
 }
 

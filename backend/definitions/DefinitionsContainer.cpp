@@ -21,6 +21,24 @@ std::string Folder(const nlohmann::json& data, const char* key) {
     return folder;
 }
 
+// The set UseParsed gave, and the folder it was read from.
+struct Parsed {
+    std::filesystem::path folder;
+    std::unique_ptr<shared::Definitions> definitions;
+};
+
+Parsed& TheParsed() {
+    static Parsed parsed;
+    return parsed;
+}
+
+const shared::Definitions* ParsedFrom(const std::filesystem::path& folder) {
+    const Parsed& parsed = TheParsed();
+    std::error_code ec;
+    if (!parsed.definitions || !std::filesystem::equivalent(parsed.folder, folder, ec)) return nullptr;
+    return parsed.definitions.get();
+}
+
 void Load(shared::DefinitionsPages& target, const std::filesystem::path& folder) {
     // An absent folder would read as a game without data.
     if (!std::filesystem::is_directory(folder))
@@ -45,10 +63,24 @@ void DefinitionsContainer::LoadPages(const std::filesystem::path& root, const st
                                      const std::string& localizationFolder) {
     auto definitions = std::make_shared<shared::Definitions>();
     auto localization = std::make_shared<shared::LocalizationDefContainer>();
-    Load(*definitions, root / definitionsFolder);
+    if (const shared::Definitions* parsed = ParsedFrom(root / definitionsFolder)) {
+        shared::DefinitionsLoader::CopyDefinitions(*parsed, *definitions);
+    } else {
+        Load(*definitions, root / definitionsFolder);
+    }
     Load(*localization, root / localizationFolder);
     _Definitions = std::move(definitions);
     _localizationDefContainer = std::move(localization);
+}
+
+void DefinitionsContainer::UseParsed(const std::filesystem::path& folder, const shared::Definitions* parsed) {
+    Parsed& kept = TheParsed();
+    kept.definitions.reset();
+    if (!parsed) return;
+    auto copy = std::make_unique<shared::Definitions>();
+    shared::DefinitionsLoader::CopyDefinitions(*parsed, *copy);
+    kept.folder = folder;
+    kept.definitions = std::move(copy);
 }
 
 }  // namespace fox::backend

@@ -30,6 +30,12 @@ public:
     void LoadPages(const std::filesystem::path& root, const std::string& definitionsFolder,
                    const std::string& localizationFolder);
 
+    // Definitions this process has read from `folder` already (foxglove's embedded back-end peer
+    // reads the same content): from now on an asset whose definitions folder is that folder takes
+    // copies of their records instead of reading the pages again. A copy is taken at once, so the
+    // caller's set may go on serving on other threads. Null forgets them. Main thread only.
+    static void UseParsed(const std::filesystem::path& folder, const shared::Definitions* parsed);
+
 private:
     std::shared_ptr<shared::Definitions> _Definitions = std::make_shared<shared::Definitions>();
     std::shared_ptr<shared::LocalizationDefContainer> _localizationDefContainer =

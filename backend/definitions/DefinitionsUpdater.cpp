@@ -69,9 +69,11 @@ bool DefinitionsUpdater::IsDefsNewer(const std::shared_ptr<S::DefsData>& set) co
 void DefinitionsUpdater::SaveDefinitions(const std::shared_ptr<S::DefsData>& set) {
     const rt::Bytes bytes = platform::LZ4MessagePackSerializer::Serialize(set);
     std::string error;
+    // A copy of what the back-end serves, taken on the way to the menu: a power loss that takes it
+    // back costs a download, so the write waits for no device flush.
     if (!engine::AtomicFile::Write(
             DefinitionsPath(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-            &error)) {
+            &error, engine::AtomicFile::Durability::Unflushed)) {
         throw std::runtime_error("the definitions cannot be stored: " + error);
     }
 }

@@ -1,11 +1,23 @@
 #include "core/startup/MatchmakerConnectionSettings.h"
 
 #include <cstdlib>
+#include <mutex>
 
 namespace fox::core {
 namespace {
 
 constexpr const char* kLocal = "127.0.0.1";
+
+struct LocalServer {
+    std::mutex lock;
+    std::string host = kLocal;
+    std::int32_t port = 8500;
+};
+
+LocalServer& Local() {
+    static LocalServer local;
+    return local;
+}
 
 std::string FromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -16,11 +28,25 @@ std::string FromEnvironment(const char* variable) {
 
 std::string MatchmakerConnectionSettings::AddressOf(AddressSetup setup) {
     switch (setup) {
-        case AddressSetup::Local: return kLocal;
+        case AddressSetup::Local: {
+            std::lock_guard lock(Local().lock);
+            return Local().host;
+        }
         case AddressSetup::Test: return FromEnvironment("FOXGLOVE_MATCHMAKER_TEST");
         case AddressSetup::Production: return FromEnvironment("FOXGLOVE_MATCHMAKER_PRODUCTION");
     }
     return kLocal;
+}
+
+void MatchmakerConnectionSettings::SetLocalServer(std::string host, std::int32_t port) {
+    std::lock_guard lock(Local().lock);
+    Local().host = std::move(host);
+    Local().port = port;
+}
+
+std::int32_t MatchmakerConnectionSettings::LocalPort() {
+    std::lock_guard lock(Local().lock);
+    return Local().port;
 }
 
 void MatchmakerConnectionSettings::UpdateSettings() {

@@ -29,7 +29,7 @@ class MatchmakerConnectionSettings : public rt::Object {
 public:
     AddressSetup _MatchmakerAddressSetup = AddressSetup::Local;
     std::string MatchmakerAddress;
-    std::int32_t MatchmakerPort = 8500;
+    std::int32_t MatchmakerPort = LocalPort();
     bool TestMode = false;
     bool UseLeagues = false;
     bool UseLevelRestrictions = false;
@@ -48,6 +48,10 @@ public:
     // environment variables FOXGLOVE_MATCHMAKER_TEST and FOXGLOVE_MATCHMAKER_PRODUCTION, else the
     // local address.
     static std::string AddressOf(AddressSetup setup);
+
+    // Where the local setup points (127.0.0.1:8500 unless set), for a matchmaker started by the app.
+    static void SetLocalServer(std::string host, std::int32_t port);
+    static std::int32_t LocalPort();
 };
 
 }  // namespace fox::core

@@ -162,7 +162,8 @@ const std::string& Application::deviceUniqueIdentifier() {
         default: ReportError("Application: " + error + "; making a new device identifier"); break;
     }
     device_id_ = NewDeviceId();
-    if (!AtomicFile::Write(file, *device_id_ + "\n", &error))
+    // Made once, at the first start; waiting for the device there would hold the start-up up.
+    if (!AtomicFile::Write(file, *device_id_ + "\n", &error, AtomicFile::Durability::Unflushed))
         ReportError("Application: cannot keep the device identifier: " + error);
     return *device_id_;
 }

@@ -1,9 +1,12 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/log/SpdlogSink.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/SystemClock.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/web/WebRequests.h"
@@ -48,6 +51,19 @@ PlayerPrefs& Engine::playerPrefs() {
 TweenRunner& Engine::tweens() {
     if (!tweens_) tweens_ = std::make_unique<TweenRunner>(*this);
     return *tweens_;
+}
+
+PhysicsWorld& Engine::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
+    return *physics_;
+}
+
+void Engine::WaitBetweenFrames(double seconds) {
+    if (web_) {
+        web_->WaitForFinished(seconds);
+    } else if (seconds > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
 }
 
 WebRequests& Engine::webRequests() {
@@ -170,7 +186,7 @@ void Engine::Shutdown() {
     }
     application_->NotifyQuitting();
     shut_down_ = true;
-    if (prefs_) prefs_->Save();
+    if (prefs_) prefs_->Flush();
     world_.DestroyAll();
     coroutines_.StopEverything();
 }

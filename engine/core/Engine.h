@@ -20,6 +20,7 @@
 
 namespace fox::engine {
 
+class PhysicsWorld;
 class TweenRunner;
 class WebRequests;
 
@@ -59,6 +60,10 @@ public:
 
     // Runs one frame at the clock's current reading.
     void RunFrame();
+    // Between the frames of a real-time loop: spends up to `seconds` on the sockets of the web
+    // requests in flight and returns as soon as one has finished, so that the request's owner sees
+    // it in the next frame rather than a frame's sleep later; asleep when none is in flight.
+    void WaitBetweenFrames(double seconds);
 
     // Application notices; the messages go to the components of active objects.
     void SetApplicationPaused(bool paused);
@@ -98,6 +103,9 @@ public:
     TweenRunner& tweens();
     // Web requests, polled at the start of every frame; made on first use.
     WebRequests& webRequests();
+    // The physics world, made on first use; physicsIfMade() is null until then.
+    PhysicsWorld& physics();
+    PhysicsWorld* physicsIfMade() const { return physics_.get(); }
 
     bool inFrame() const { return in_frame_; }
 
@@ -128,8 +136,9 @@ private:
     bool quit_requested_ = false;
     bool shut_down_ = false;
     bool in_frame_ = false;
-    std::unique_ptr<TweenRunner> tweens_;  // last: it removes its loop hook when destroyed
-    std::unique_ptr<WebRequests> web_;     // likewise
+    std::unique_ptr<TweenRunner> tweens_;    // last: it removes its loop hook when destroyed
+    std::unique_ptr<WebRequests> web_;       // likewise
+    std::unique_ptr<PhysicsWorld> physics_;  // likewise
 };
 
 }  // namespace fox::engine

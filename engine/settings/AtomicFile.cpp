@@ -32,9 +32,19 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Makes a rename in the folder durable; filesystems that cannot sync folders are not an error.
+void SyncFolder(const std::filesystem::path& dir) {
+    int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        ::fsync(dir_fd);
+        ::close(dir_fd);
+    }
+}
+
 }  // namespace
 
-bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error) {
+bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error,
+                       Durability durability) {
     namespace fs = std::filesystem;
     fs::path target(path);
     fs::path dir = target.parent_path();
@@ -64,17 +74,31 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     };
     // mkstemp makes the file private (0600); these files hold nothing others should read.
     if (!WriteAll(fd, bytes)) return fail("cannot write " + tmp);
-    if (::fsync(fd) != 0) return fail("cannot flush " + tmp);
+    const bool flushed = durability == Durability::Flushed;
+    if (flushed && ::fsync(fd) != 0) return fail("cannot flush " + tmp);
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail("cannot close " + tmp);
     if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path);
-    // Make the rename itself durable; filesystems that cannot sync folders are not an error.
-    int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir_fd >= 0) {
-        ::fsync(dir_fd);
-        ::close(dir_fd);
+    if (flushed) SyncFolder(dir);
+    return true;
+}
+
+bool AtomicFile::Flush(const std::string& path, std::string* error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, "cannot open " + path, errno);
+        return false;
     }
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!synced) {
+        SetError(error, "cannot flush " + path, err);
+        return false;
+    }
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    SyncFolder(dir.empty() ? std::filesystem::path(".") : dir);
     return true;
 }
 

@@ -193,7 +193,7 @@ PlayerPrefs::~PlayerPrefs() {
     PlayerPrefs* self = this;
     g_current.compare_exchange_strong(self, nullptr);
     try {
-        Save();
+        Flush();
     } catch (...) {
         // A throwing error hook must not escape a destructor.
     }
@@ -381,7 +381,8 @@ bool PlayerPrefs::Save() {
             text = Serialize();
             generation = changed_;
         }
-        if (AtomicFile::Write(path_, text, &error)) {
+        if (AtomicFile::Write(path_, text, &error, AtomicFile::Durability::Unflushed)) {
+            unflushed_ = true;
             std::lock_guard lock(mutex_);
             saved_ = generation;
             return true;
@@ -389,6 +390,21 @@ bool PlayerPrefs::Save() {
     }
     // Reported with no lock held, so the hook may use these settings.
     Report("PlayerPrefs: cannot save " + path_ + ": " + error);
+    return false;
+}
+
+bool PlayerPrefs::Flush() {
+    if (!Save()) return false;
+    std::string error;
+    {
+        std::lock_guard save_lock(save_mutex_);
+        if (!unflushed_) return true;
+        if (AtomicFile::Flush(path_, &error)) {
+            unflushed_ = false;
+            return true;
+        }
+    }
+    Report("PlayerPrefs: cannot flush " + path_ + ": " + error);
     return false;
 }
 

@@ -12,8 +12,10 @@ namespace fox::engine {
 
 // The engine's stored settings: ints, floats and strings by key, kept in one file (kFileName)
 // in a folder, normally the application's persistent data folder. Changes live in memory until
-// Save() (or the destruction of the instance) writes the whole file atomically, so a crash loses
-// unsaved changes but never leaves a half-written file.
+// Save() writes the whole file atomically, so a crash loses unsaved changes but never leaves a
+// half-written file. Save does not wait for the device (what a killed process saved stays saved);
+// Flush() (the engine's end, the destruction of the instance) puts the saves of the run on the
+// device at once, so that a start-up's many saves cost no flush each.
 //
 // A key holds one value of one type: setting another type replaces it, and reading with the
 // wrong type gives the default. Keys and strings are UTF-8; invalid sequences become U+FFFD
@@ -33,7 +35,7 @@ public:
     explicit PlayerPrefs(std::string folder, ErrorHook onError = {});
     PlayerPrefs(const PlayerPrefs&) = delete;
     PlayerPrefs& operator=(const PlayerPrefs&) = delete;
-    // Saves pending changes.
+    // Saves pending changes and flushes them.
     ~PlayerPrefs();
 
     // The instance SetCurrent installed, else the current engine's (made on first use), else a
@@ -58,6 +60,9 @@ public:
     // reason reported through the hook) when the file could not be written; the changes stay
     // pending and the next Save tries again.
     bool Save();
+    // Saves, then flushes the file to the device when a save since the last flush did not. False
+    // (with the reason reported through the hook) when either fails.
+    bool Flush();
 
     const std::string& filePath() const { return path_; }
     void SetErrorHook(ErrorHook hook);
@@ -81,6 +86,7 @@ private:
     // Every change bumps changed_; Save writes when it is ahead of saved_.
     std::uint64_t changed_ = 0;
     std::uint64_t saved_ = 0;
+    bool unflushed_ = false;  // under save_mutex_
 };
 
 }  // namespace fox::engine

@@ -1,8 +1,5 @@
 #include "engine/time/RealTimeRunner.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/core/Engine.h"
 
 namespace fox::engine {
@@ -14,7 +11,7 @@ void RealTimeRunner::RunWhile(const std::function<bool()>& keepRunning) {
         if (target_fps_ > 0) {
             const double budget = 1.0 / target_fps_;
             const double left = budget - (engine_.clock().MonotonicSeconds() - start);
-            if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+            if (left > 0) engine_.WaitBetweenFrames(left);
         }
     }
 }

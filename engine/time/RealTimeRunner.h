@@ -12,7 +12,8 @@ class RealTimeRunner {
 public:
     explicit RealTimeRunner(Engine& engine) : engine_(engine) {}
 
-    // Frames per second to aim at; 0 or less runs frames back to back.
+    // Frames per second to aim at; 0 or less runs frames back to back. The wait for the next frame
+    // ends early when a web request finishes (Engine::WaitBetweenFrames).
     void set_targetFrameRate(int fps) { target_fps_ = fps; }
     int targetFrameRate() const { return target_fps_; }
 

@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/web/WebRequest.h"
@@ -159,17 +161,42 @@ void WebRequests::Detach(WebRequest& request) {
     request.owner_ = nullptr;
 }
 
-void WebRequests::Poll() {
-    if (active_.empty()) return;
+std::size_t WebRequests::Poll() {
+    if (active_.empty()) return 0;
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
     curl_multi_perform(multi, &running);
     int left = 0;
+    std::size_t finished = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         void* priv = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-        if (priv) Finish(*static_cast<WebRequest*>(priv), static_cast<int>(msg->data.result));
+        if (priv) {
+            Finish(*static_cast<WebRequest*>(priv), static_cast<int>(msg->data.result));
+            ++finished;
+        }
+    }
+    return finished;
+}
+
+bool WebRequests::WaitForFinished(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(std::max(seconds, 0.0)));
+    for (;;) {
+        // Transfers started in the frame just run begin here, not a frame later.
+        if (Poll() > 0) return true;
+        const auto now = Clock::now();
+        if (now >= deadline) return false;
+        if (active_.empty()) {
+            std::this_thread::sleep_until(deadline);
+            return false;
+        }
+        // Rounded up, so that a wait never ends early and turns into a spin.
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+        int fds = 0;
+        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(ms), &fds);
     }
 }
 

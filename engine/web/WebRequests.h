@@ -34,11 +34,15 @@ public:
     // Starts the transfer. A request already sent is left alone.
     void Start(const std::shared_ptr<WebRequest>& request);
     void Abort(WebRequest& request);
-    // Moves every transfer along without waiting and finishes those that ended.
-    void Poll();
+    // Moves every transfer along without waiting and finishes those that ended; returns how many.
+    std::size_t Poll();
     // Waits up to `timeoutMs` for socket activity of a transfer in flight (for idle loops and
     // tests, never inside a frame). Returns at once when nothing is in flight.
     void Wait(int timeoutMs);
+    // Between the frames of a real-time loop: spends up to `seconds` on the sockets of the
+    // transfers in flight, moving them along as they become ready, and returns as soon as one has
+    // finished (true), so that the next frame sees it; sleeps when nothing is in flight.
+    bool WaitForFinished(double seconds);
     std::size_t inFlight() const { return active_.size(); }
 
 private:

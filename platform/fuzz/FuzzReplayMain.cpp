@@ -1,4 +1,4 @@
-// Replays every file of a corpus folder through the decoders' fuzz entry (no fuzzer needed).
+// Replays every file of a corpus folder through a fuzz target's entry (no fuzzer needed).
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/fuzz/CodecFuzzEntry.h"
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
-        fox::platform::fuzz::DecodeAll(bytes.data(), bytes.size());
+        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
         ++files;
     }
     std::printf("replayed %d corpus files\n", files);

@@ -1,6 +1,8 @@
 #include "shared-logic/data/Inventory.h"
 
 #include <stdexcept>
+#include <string>
+#include <unordered_set>
 
 #include "shared-logic/data/CardData.h"
 #include "shared-logic/data/DefIdData.h"
@@ -16,16 +18,25 @@ void Inventory::Init() {
     ItemsMap.clear();
     CardItemsMap.clear();
     IdItemsMap.clear();
+    RepeatedDefIds.clear();
+    RepeatedIds.clear();
+    std::unordered_set<std::string> seen;
+    std::unordered_set<std::int32_t> seenIds;
     for (const auto& item : Items()) {
         if (!item) throw std::invalid_argument("The inventory holds a null item");
+        auto defId = item->GetData<DefIdData>();
+        const std::string key = defId ? defId->Id.ValueOr(std::string()) : std::string();
+        if (!seen.insert(key).second) RepeatedDefIds.insert(key);
+        if (item->Datas && !item->Datas->empty())
+            if (auto first = item->Id(); first && !seenIds.insert(first->Id).second)
+                RepeatedIds.insert(first->Id);
         if (auto card = item->GetData<CardData>()) {
             CardItemsMap[card->ItemId.ValueOr(std::string())] = item;
             continue;
         }
-        auto def = item->GetData<DefIdData>();
         auto id = item->GetData<IdIntData>();
-        if (!def || !id) throw std::invalid_argument("An inventory item has no definition id or no id");
-        ItemsMap[def->Id.ValueOr(std::string())] = item;
+        if (!defId || !id) throw std::invalid_argument("An inventory item has no definition id or no id");
+        ItemsMap[key] = item;
         IdItemsMap[id->Id] = item;
     }
 }
@@ -47,6 +58,12 @@ std::shared_ptr<Item> Inventory::AddWithIdAllocation(const CompositeData::DataLi
 }
 
 std::shared_ptr<Item> Inventory::FindById(std::int32_t id) const {
+    // The lookup keeps the last item of an id, the walk the first: only an id no other item holds
+    // is taken from it.
+    if (!RepeatedIds.contains(id))
+        if (auto it = IdItemsMap.find(id);
+            it != IdItemsMap.end() && it->second && it->second->Datas && !it->second->Datas->empty())
+            if (auto first = it->second->Id(); first && first->Id == id) return it->second;
     for (const auto& item : Items()) {
         if (!item || !item->Datas || item->Datas->empty()) continue;
         auto itemId = item->Id();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/codec/Record.h"
@@ -28,18 +29,23 @@ public:
     std::unordered_map<std::string, std::shared_ptr<Item>> ItemsMap;
     std::unordered_map<std::string, std::shared_ptr<Item>> CardItemsMap;
     std::unordered_map<std::int32_t, std::shared_ptr<Item>> IdItemsMap;
+    // Definition ids that more than one item holds (cards included): ItemsMap's entry for one of them
+    // may not be the first item of the list that holds it.
+    std::unordered_set<std::string> RepeatedDefIds;
+    // Inventory ids that more than one item holds as its first component, for the same reason.
+    std::unordered_set<std::int32_t> RepeatedIds;
 
     // The list (empty for a nil list).
     const ItemList& Items() const;
 
     // Fills the lookups from the list: a card under its CardData.ItemId, any other item under its
-    // DefIdData.Id and its id (a later item with the same key wins). A non-card item without those
-    // is std::invalid_argument.
+    // DefIdData.Id and its id (a later item with the same key wins), and the repeated keys. A
+    // non-card item without those is std::invalid_argument.
     void Init();
     // A new item with the next id (0 for the first, else the last item's id + 1) followed by `datas`,
     // appended to the list; the lookups are not updated.
     std::shared_ptr<Item> AddWithIdAllocation(const CompositeData::DataList& datas);
-    // The item with that inventory id in the list, or null.
+    // The first item of the list whose first component is the id `id`, or null.
     std::shared_ptr<Item> FindById(std::int32_t id) const;
     // The first component of type T over the items in order, or null.
     template <class T>

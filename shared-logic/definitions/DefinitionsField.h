@@ -27,6 +27,8 @@ struct DefinitionsField {
     std::shared_ptr<rt::Object> (*ParsePage)(std::string_view json);
     void (*Set)(DefinitionsPages& owner, std::shared_ptr<rt::Object> list);
     std::string (*WritePage)(const rt::Object& list);
+    // Lists: a new list of copies of the list's records.
+    std::shared_ptr<rt::Object> (*CopyPage)(const rt::Object& list);
 
     // Maps: why the list could not be mapped by Id (a null or repeated Id), or empty when it can.
     std::string (*CheckMappable)(const rt::Object& list);

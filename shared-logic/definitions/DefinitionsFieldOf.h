@@ -30,8 +30,9 @@ template <class Owner, class R, std::shared_ptr<DefsList<R>> Owner::*Member>
 constexpr DefinitionsField ListField(const char* fieldName, const char* pageName) {
     using Ops = ListFieldOps<Owner, R, Member>;
     using Page = DefsPage<R>;
-    return DefinitionsField{fieldName, pageName,     false,     &Page::ListType, &Page::RecordType,
-                            &Ops::Get, &Page::Parse, &Ops::Set, &Page::Write,    nullptr};
+    return DefinitionsField{fieldName,         pageName,    false,        &Page::ListType,
+                            &Page::RecordType, &Ops::Get,   &Page::Parse, &Ops::Set,
+                            &Page::Write,      &Page::Copy, nullptr};
 }
 
 // Clears the map and adds every record of the list under its Id, in list order; a null or repeated
@@ -69,8 +70,8 @@ struct MapFieldOps {
 template <class Owner, class R, std::shared_ptr<DefsMap<R>> Owner::*Member>
 constexpr DefinitionsField MapField(const char* fieldName, const char* pageName) {
     using Ops = MapFieldOps<Owner, R, Member>;
-    return DefinitionsField{fieldName, pageName, true,    &Ops::FieldType, &Ops::ElementType,
-                            &Ops::Get, nullptr,  nullptr, nullptr,         &Ops::CheckMappable};
+    return DefinitionsField{fieldName, pageName, true,    &Ops::FieldType, &Ops::ElementType,  &Ops::Get,
+                            nullptr,   nullptr,  nullptr, nullptr,         &Ops::CheckMappable};
 }
 
 }  // namespace fox::shared

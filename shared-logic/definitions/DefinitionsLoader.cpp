@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "core/logging/ConsoleLog.h"
@@ -106,6 +107,22 @@ DefinitionsLoadResult DefinitionsLoader::UpdateDefinitions(DefinitionsPages& tar
     target.OnAfterDeserialize();
     result.Loaded = true;
     return result;
+}
+
+void DefinitionsLoader::CopyDefinitions(const DefinitionsPages& from, DefinitionsPages& to) {
+    if (&from.GetType() != &to.GetType())
+        throw std::invalid_argument("definitions of " + from.GetType().FullName() + " cannot fill " +
+                                    to.GetType().FullName());
+    const std::span<const DefinitionsField> fields = to.Fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const DefinitionsField& field = fields[i];
+        if (field.IsMap) continue;
+        core::ConsoleLog::Write(core::LogType::Log,
+                                std::string("Page: ") + field.PageName + " provided to defs.");
+        field.Set(to, field.CopyPage(*field.Get(from)));
+        to.SetExpectedHash(i, from.ExpectedHash(i));
+    }
+    to.OnAfterDeserialize();
 }
 
 DefinitionsLoadResult DefinitionsLoader::LoadFolder(DefinitionsPages& target,

@@ -46,6 +46,12 @@ public:
     // "hashes.json" (an object of page name to hash) when the folder has one.
     static DefinitionsLoadResult LoadFolder(DefinitionsPages& target, const std::filesystem::path& folder);
 
+    // What `from` holds, for `to` (a container of the same type) to hold as its own, without reading
+    // the pages again: copies of its lists' records, its expected hashes, and maps rebuilt from the
+    // lists. Logs "Page: <name> provided to defs." for every list field, as an update does.
+    // std::invalid_argument when the two are not of one type.
+    static void CopyDefinitions(const DefinitionsPages& from, DefinitionsPages& to);
+
     static constexpr const char* kHashesFile = "hashes.json";
 };
 

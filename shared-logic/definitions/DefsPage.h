@@ -27,6 +27,8 @@ struct DefsPage {
     static std::shared_ptr<rt::Object> Parse(std::string_view json);
     // The page text of a DefsList<R>, as its hash covers it.
     static std::string Write(const rt::Object& list);
+    // A new DefsList<R> of copies of the records of a DefsList<R>.
+    static std::shared_ptr<rt::Object> Copy(const rt::Object& list);
 };
 
 }  // namespace fox::shared

@@ -45,4 +45,14 @@ std::string DefsPage<R>::Write(const rt::Object& list) {
     return pagejson::WritePage(dynamic_cast<const DefsList<R>&>(list));
 }
 
+template <class R>
+std::shared_ptr<rt::Object> DefsPage<R>::Copy(const rt::Object& list) {
+    const auto& from = dynamic_cast<const DefsList<R>&>(list);
+    std::shared_ptr<DefsList<R>> copy = NewList();
+    copy->reserve(from.size());
+    for (const std::shared_ptr<R>& record : from)
+        copy->push_back(record ? std::make_shared<R>(*record) : nullptr);
+    return copy;
+}
+
 }  // namespace fox::shared

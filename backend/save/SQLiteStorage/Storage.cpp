@@ -86,7 +86,14 @@ std::string KeepAside(const std::string& path) {
 Storage::Storage(const std::string& path, std::shared_ptr<const IStorageSigner> signer)
     : _db(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)),
       _signer(signer ? std::move(signer) : std::make_shared<MessageCoderSigner>()) {
+    // A commit is appended to the write-ahead log and waits for no device flush: a process that is
+    // killed loses no committed group (the system still writes what it was given), while a power
+    // loss may take back the last groups but never leaves a torn database. Setting a new file up
+    // (its header and tables) waits for none either: a power loss then costs an empty database.
+    _db->exec("pragma synchronous=OFF");
+    _db->exec("pragma journal_mode=WAL");
     CreateTables();
+    _db->exec("pragma synchronous=NORMAL");
 }
 
 Storage::~Storage() = default;
@@ -125,6 +132,7 @@ SQLite::Database& Storage::Db() {
 
 void Storage::CreateTables() {
     SQLite::Database& db = Db();
+    SQLite::Transaction transaction(db);
     db.exec(
         "create table if not exists \"Command\"(\"SerialNumber\" integer primary key not null, "
         "\"SerializedCommandData\" blob, \"SharedLogicCrc\" integer, \"DefinitionsVersion\" integer, "
@@ -134,6 +142,7 @@ void Storage::CreateTables() {
     db.exec(
         "create table if not exists \"StringPair\"(\"Key\" varchar primary key not null, \"Value\" varchar)");
     db.exec("create unique index if not exists \"StringPair_Key\" on \"StringPair\"(\"Key\")");
+    transaction.commit();
 }
 
 void Storage::CheckIntegrity() {

@@ -18,7 +18,8 @@ namespace fox::backend::SaveSystem::SQLiteStorage {
 
 // The save storage the client registers: one SQLite database holding the tables "Command",
 // "UserProfile" (one row, Id 1, the signed profile) and "StringPair" (signed strings by key).
-// Every value goes to the database as a bound parameter. Main thread only.
+// Every value goes to the database as a bound parameter. The database keeps a write-ahead log
+// ("-wal" and "-shm" beside it). Main thread only.
 class Storage final : public rt::Object, public IStorage {
     FOX_CLASS(Storage, "CorvidLib.SaveSystem.SQLiteStorage.Storage", rt::Object, IStorage)
 public:

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/save/MessageCoderSigner.h"
 #include "backend/save/SQLiteStorage/Storage.h"
@@ -30,6 +32,17 @@ protected:
     std::string DbPath() const { return folder_ / "database.sqlite"; }
     std::unique_ptr<Storage> Open() {
         return std::make_unique<Storage>(DbPath(), std::make_shared<MessageCoderSigner>());
+    }
+    // The databases kept aside, without the journal files that went with them.
+    std::vector<std::string> AsideFiles() const {
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+            const std::string name = entry.path().string();
+            if (name.rfind(DbPath() + ".damaged-", 0) == 0 && !name.ends_with("-wal") &&
+                !name.ends_with("-shm") && !name.ends_with("-journal"))
+                aside.push_back(name);
+        }
+        return aside;
     }
 
     TempFolder folder_;
@@ -299,11 +312,8 @@ TEST_F(SQLiteStorageTest, ATruncatedDatabaseFailsThroughTheErrorPaths) {
     auto storage = Storage::OpenOrKeepAside(DbPath(), std::make_shared<MessageCoderSigner>());
     EXPECT_FALSE(storage->IsHaveAnyCommands());
     EXPECT_TRUE(storage->UserProfile().IsNull());
-    std::vector<std::string> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-        if (entry.path().string() != DbPath()) aside.push_back(entry.path().string());
+    const std::vector<std::string> aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(aside[0].rfind(DbPath() + ".damaged-", 0), 0u) << aside[0];
     EXPECT_EQ(ReadFileBytes(aside[0]), cut);
 }
 
@@ -363,6 +373,27 @@ TEST_F(SQLiteStorageTest, ADatabaseOfDamagedPagesFailsThroughTheErrorPaths) {
             EXPECT_NE(log_.lines[i].find("malformed"), std::string::npos) << log_.lines[i];
             EXPECT_EQ(log_.levels[i], ServerLogLevel::Exception);
         }
+    }
+}
+
+// The journal files of a damaged database (SQLite may have taken them in or dropped them while it
+// tried the file) never stay beside the new database, which would take them for its own.
+TEST_F(SQLiteStorageTest, TheJournalFilesOfADamagedDatabaseDoNotStayBesideTheNewOne) {
+    const Bytes damaged(4096, 0x5a), wal(512, 1), shm(512, 2);
+    WriteFileBytes(DbPath(), damaged);
+    WriteFileBytes(DbPath() + "-wal", wal);
+    WriteFileBytes(DbPath() + "-shm", shm);
+
+    auto storage = Storage::OpenOrKeepAside(DbPath(), std::make_shared<MessageCoderSigner>());
+    EXPECT_FALSE(storage->IsHaveAnyCommands());
+    storage->AddCommand(MakeCommand(1));
+    EXPECT_EQ(storage->GetCommands(1, 1).size(), 1u);
+    const std::vector<std::string> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(aside[0]), damaged);
+    for (const auto& [suffix, old] : {std::pair{"-wal", wal}, std::pair{"-shm", shm}}) {
+        SCOPED_TRACE(suffix);
+        EXPECT_NE(ReadFileBytes(DbPath() + suffix), old);
     }
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -28,6 +32,45 @@ protected:
     TestFolder folder;
     std::vector<std::string> errors;
 };
+
+// Saves wait for no device flush: a process killed in the middle of a stream of saves still leaves
+// the last save it finished, or a later one, and never a damaged file.
+TEST_F(PlayerPrefsTest, AKilledProcessLeavesItsLastSaveWhole) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(fds[0]);
+        PlayerPrefs prefs(folder.path(), [](std::string) { ::_exit(3); });
+        for (std::int32_t n = 1;; ++n) {
+            prefs.SetInt("n", n);
+            prefs.SetString("pad", std::string(static_cast<std::size_t>(n % 97) * 100, 'x'));
+            if (!prefs.Save() || ::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(2);
+        }
+    }
+    ::close(fds[1]);
+    std::int32_t reported = 0;
+    for (int reports = 0;;) {
+        std::int32_t n = 0;
+        const ssize_t r = ::read(fds[0], &n, sizeof n);
+        if (r < 0 && errno == EINTR) continue;
+        if (r != sizeof n) break;
+        reported = n;
+        if (++reports == 200) ::kill(pid, SIGKILL);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    auto prefs = Open();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const std::int32_t n = prefs->GetInt("n");
+    EXPECT_GE(n, reported);
+    EXPECT_LE(n, reported + 1);
+    EXPECT_EQ(prefs->GetString("pad").size(), static_cast<std::size_t>(n % 97) * 100);
+}
 
 TEST_F(PlayerPrefsTest, ValuesSurviveANewInstanceExactly) {
     const float floats[] = {0.1f,

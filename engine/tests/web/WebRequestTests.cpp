@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -205,6 +206,39 @@ TEST_F(WebRequestTest, AbortStopsATransferInFlight) {
     EXPECT_EQ(request->state(), WebRequestState::Aborted);
     request->Abort();  // again: nothing happens
     EXPECT_EQ(request->state(), WebRequestState::Aborted);
+}
+
+// A real-time loop waits between frames on the transfers' sockets: a finished transfer ends the
+// wait at once (its request is done for the next frame), a held one lets it run its whole length.
+TEST_F(WebRequestTest, WaitingBetweenFramesEndsAsSoonAsATransferFinishes) {
+    using Clock = std::chrono::steady_clock;
+    WebRequests& web = engine().webRequests();
+    auto seconds = [](Clock::time_point since) {
+        return std::chrono::duration<double>(Clock::now() - since).count();
+    };
+
+    auto held = WebRequest::Get(server_.Url("/held"));
+    held->Send();
+    auto start = Clock::now();
+    EXPECT_FALSE(web.WaitForFinished(0.2));  // long enough for the server to take the request
+    EXPECT_GE(seconds(start), 0.2);
+    ASSERT_TRUE(server_.WaitHeld());
+    EXPECT_EQ(held->state(), WebRequestState::InFlight);
+
+    auto hello = WebRequest::Get(server_.Url("/hello"));
+    hello->Send();
+    start = Clock::now();
+    EXPECT_TRUE(web.WaitForFinished(30.0));
+    EXPECT_LT(seconds(start), 10.0);
+    EXPECT_EQ(hello->state(), WebRequestState::Done);
+    EXPECT_EQ(held->state(), WebRequestState::InFlight);
+
+    server_.Release();
+    EXPECT_TRUE(web.WaitForFinished(30.0));
+    EXPECT_EQ(held->state(), WebRequestState::Done);
+    start = Clock::now();
+    EXPECT_FALSE(web.WaitForFinished(0.05));  // nothing in flight: a plain sleep
+    EXPECT_GE(seconds(start), 0.05);
 }
 
 TEST_F(WebRequestTest, SendingTwiceAndDestroyingTheEngineInFlight) {

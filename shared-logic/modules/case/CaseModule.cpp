@@ -13,6 +13,7 @@
 #include "shared-logic/modules/case/CaseDataGroup.h"
 #include "shared-logic/modules/case/CellCustomCostProcessor.h"
 #include "shared-logic/modules/case/CountRewardsProcessor.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/records/ShopTabType.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/ConsoleCaseRewardSetTimerSignal.h"
@@ -130,11 +131,19 @@ void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& sig
     if (!_InventoryModule || !_CaseConstructor) throw rt::NullReferenceException();
     const std::string caseId = signal.CaseId.ValueOr(std::string());
     std::optional<CaseDataGroup> playerCase;
-    for (const std::shared_ptr<protocol::Item>& item : _InventoryModule->Inventory()->Items()) {
-        if (!item) continue;
-        playerCase = CaseDataGroup::Of(*item);
-        if (playerCase && playerCase->DefIdData->Id == signal.CaseId) break;
-        playerCase.reset();
+    const protocol::Inventory& inventory = *_InventoryModule->Inventory();
+    if (!caseId.empty()) {
+        // A case id of text is the definition id its item holds.
+        if (auto item = inventory::FirstWithDefId(
+                inventory, caseId, [](const protocol::Item& i) { return CaseDataGroup::Of(i).has_value(); }))
+            playerCase = CaseDataGroup::Of(*item);
+    } else {
+        for (const std::shared_ptr<protocol::Item>& item : inventory.Items()) {
+            if (!item) continue;
+            playerCase = CaseDataGroup::Of(*item);
+            if (playerCase && playerCase->DefIdData->Id == signal.CaseId) break;
+            playerCase.reset();
+        }
     }
     if (!playerCase) throw std::invalid_argument("No case " + caseId + " in the inventory");
     if (playerCase->AmountData->Amount < 1) return;

@@ -193,12 +193,12 @@ void ItemsEquipmentBoxStrategy::ApplyDefaultItemsEquip(protocol::Inventory& inve
 
 void CaseItemStrategy::Drop() {
     const std::string id = Id();
-    for (const auto& item : _Inventory.Items()) {
-        if (!item || inventory::DefIdOf(*item) != id || !item->HasData<protocol::WrappedDefinitionsData>())
-            continue;
-        auto amount = item->GetData<protocol::AmountData>();
-        if (!amount) continue;
-        amount->Amount = CheckedCount(amount->Amount, Signal->Amount, id);
+    auto held = inventory::FirstWithDefId(_Inventory, id, [](const protocol::Item& item) {
+        return item.HasData<protocol::WrappedDefinitionsData>() && item.HasData<protocol::AmountData>();
+    });
+    if (held) {
+        auto& amount = *held->GetData<protocol::AmountData>();
+        amount.Amount = CheckedCount(amount.Amount, Signal->Amount, id);
         return;
     }
     auto created = _Inventory.AddWithIdAllocation(

@@ -17,9 +17,14 @@ bool HasSegment(const ItemGroupDef* group, std::string_view segment) {
     return false;
 }
 
-std::string DefIdOf(const protocol::Item& item) {
+const std::string& DefIdOf(const protocol::Item& item) {
+    static const std::string none;
     auto def = item.GetData<protocol::DefIdData>();
-    return def ? def->Id.ValueOr(std::string()) : std::string();
+    return def && def->Id.HasValue() ? *def->Id : none;
+}
+
+std::shared_ptr<protocol::Item> FirstWithDefId(const protocol::Inventory& inventory, const std::string& id) {
+    return FirstWithDefId(inventory, id, [](const protocol::Item&) { return true; });
 }
 
 std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::string& itemId) {
@@ -42,7 +47,18 @@ void Register(protocol::Inventory& inventory, const std::shared_ptr<protocol::It
     }
     auto id = item->GetData<protocol::IdIntData>();
     if (!item->GetData<protocol::DefIdData>() || !id) return;
-    inventory.ItemsMap[DefIdOf(*item)] = item;
+    const std::string& defId = DefIdOf(*item);
+    auto first = item->Datas && !item->Datas->empty() ? item->Id() : nullptr;
+    // The item replaces what the lookups held for its keys: the keys that other items hold as well
+    // are left to the walk over the list.
+    for (const auto& other : inventory.Items()) {
+        if (!other || other == item) continue;
+        if (DefIdOf(*other) == defId) inventory.RepeatedDefIds.insert(defId);
+        if (first && other->Datas && !other->Datas->empty())
+            if (auto otherFirst = other->Id(); otherFirst && otherFirst->Id == first->Id)
+                inventory.RepeatedIds.insert(first->Id);
+    }
+    inventory.ItemsMap[defId] = item;
     inventory.IdItemsMap[id->Id] = item;
 }
 

@@ -38,8 +38,25 @@ inline bool Contains(const std::string& text, std::string_view part) {
 // One of the "/"-separated parts of the group is exactly `segment`.
 bool HasSegment(const ItemGroupDef* group, std::string_view segment);
 
-// The item's definition id (without level), empty when it has none.
-std::string DefIdOf(const protocol::Item& item);
+// The item's definition id (without level), empty when it has none. The text belongs to the item's
+// component: it lives as long as the item.
+const std::string& DefIdOf(const protocol::Item& item);
+
+// The first item in list order whose DefIdOf is `id` and that `accept`s, or null: what a walk over
+// the items finds.
+template <class Accept>
+std::shared_ptr<protocol::Item> FirstWithDefId(const protocol::Inventory& inventory, const std::string& id,
+                                               Accept accept) {
+    // The lookup keeps the last item of an id, the walk the first: only an id no other item holds is
+    // taken from it.
+    if (!inventory.RepeatedDefIds.contains(id))
+        if (auto it = inventory.ItemsMap.find(id); it != inventory.ItemsMap.end() && it->second)
+            return accept(*it->second) ? it->second : nullptr;
+    for (const auto& item : inventory.Items())
+        if (item && DefIdOf(*item) == id && accept(*item)) return item;
+    return nullptr;
+}
+std::shared_ptr<protocol::Item> FirstWithDefId(const protocol::Inventory& inventory, const std::string& id);
 
 // current + change as a count: a decrease that ends below zero (or a result beyond the 32-bit range)
 // refuses the change with std::invalid_argument naming the item. An increase always applies, also

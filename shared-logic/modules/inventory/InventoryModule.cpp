@@ -73,9 +73,8 @@ const std::shared_ptr<protocol::Inventory>& InventoryModule::Inventory() {
 }
 
 std::shared_ptr<Item> InventoryModule::GetExpItem() {
-    for (const auto& item : Inv().Items())
-        if (item && inventory::DefIdOf(*item) == "EXPERIENCE") return item;
-    return nullptr;
+    static const std::string experience = "EXPERIENCE";
+    return inventory::FirstWithDefId(Inv(), experience);
 }
 
 ChangeCountStrategyFactory& InventoryModule::ChangeCountFactory() {
@@ -457,13 +456,11 @@ void InventoryModule::UpgradeLevelDependendItems(const UpgradeLevelDependendItem
 
 void InventoryModule::UnlockItem(const UnlockItemSharedLogicSignal& signal) {
     const std::string id = Text(signal.ItemId);
-    for (const auto& item : Inv().Items()) {
-        if (!item || inventory::DefIdOf(*item) != id) continue;
+    if (auto item = inventory::FirstWithDefId(Inv(), id)) {
         if (auto level = item->GetData<protocol::LevelData>())
             if (auto current = _DefinitionsWrapper.Find(id + "_" + std::to_string(level->Level)))
                 SpendCards(*item, *current);
         if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
-        break;
     }
     // Offers that sell the item are no longer worth buying. The shop is looked up here rather than
     // injected: it depends on this module.

@@ -7,9 +7,7 @@ namespace fox::shared {
 std::shared_ptr<protocol::Item> IExecutableFunction::FindItem(const std::string& id) const {
     const std::shared_ptr<protocol::Inventory> inventory = _Inventory ? _Inventory() : nullptr;
     if (!inventory) return nullptr;
-    for (const auto& item : inventory->Items())
-        if (item && inventory::DefIdOf(*item) == id) return item;
-    return nullptr;
+    return inventory::FirstWithDefId(*inventory, id);
 }
 
 }  // namespace fox::shared

@@ -1,0 +1,285 @@
+#include "peers/matchmaker/MatchmakerServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+#include "core/logging/ConsoleLog.h"
+
+namespace fox::peers::matchmaker {
+
+using Reply = mm::MatchmakerMessageProcessor::Reply;
+using Register = mm::ClientMatchmakerRegister<mm::FGMatchmakerRequest>;
+using HostMatch = mm::ServerHostMatch<mm::FGMatchmakerRequest, mm::MatchmakerMatch>;
+using JoinMatch = mm::ServerJoinMatch<mm::FGMatchmakerRequest, mm::MatchmakerMatch>;
+using Status = mm::ServerMatchingStatus<mm::MatchmakerMatchStats>;
+
+std::unique_ptr<MatchmakerServer> MatchmakerServer::Start(std::uint16_t port,
+                                                          MatchmakerServerSettings settings,
+                                                          std::string& error, mm::MatchmakerClock clock) {
+    if (settings.PlayersPerMatch < 1 || settings.Teams < 1) {
+        error = "a match needs at least one player and one team";
+        return nullptr;
+    }
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0) {
+        error = std::string("socket: ") + std::strerror(errno);
+        return nullptr;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // No SO_REUSEADDR: the port is ours alone.
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener, 16) != 0) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
+        ::close(listener);
+        return nullptr;
+    }
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    return std::unique_ptr<MatchmakerServer>(
+        new MatchmakerServer(listener, ntohs(address.sin_port), std::move(settings), std::move(clock)));
+}
+
+MatchmakerServer::MatchmakerServer(int listener, std::uint16_t port, MatchmakerServerSettings settings,
+                                   mm::MatchmakerClock clock)
+    : _listener(listener), _port(port), _settings(std::move(settings)), _clock(std::move(clock)) {
+    _registrations.push_back(
+        _processor.RegisterCallback<Register>(std::function<Reply(const Register&, std::int64_t)>(
+            [this](const Register& m, std::int64_t id) { return OnRegister(m, id); })));
+    _registrations.push_back(_processor.RegisterCallback<mm::ClientHostMatchAccepted>(
+        std::function<Reply(const mm::ClientHostMatchAccepted&, std::int64_t)>(
+            [this](const mm::ClientHostMatchAccepted& m, std::int64_t id) {
+                return OnHostAccepted(m, id);
+            })));
+    _processor.SubscribeOnClose([this](std::int64_t id) { OnClosed(id); });
+    _acceptor = std::thread([this] { AcceptLoop(); });
+    _ticker = std::thread([this] { TickLoop(); });
+}
+
+MatchmakerServer::~MatchmakerServer() {
+    Stop();
+}
+
+void MatchmakerServer::Stop() {
+    if (_stopping.exchange(true)) return;
+    if (_acceptor.joinable()) _acceptor.join();
+    if (_ticker.joinable()) _ticker.join();
+    ::close(_listener);
+    _processor.Dispose();
+    for (auto& r : _registrations) r.Dispose();
+    // Close handlers already queued may still run: wait until they have.
+    while (_connections.load() > 0) std::this_thread::yield();
+}
+
+void MatchmakerServer::SetFault(MatchmakerFault fault, mm::KickReason reason) {
+    _kickReason.store(reason);
+    _fault.store(fault);
+}
+
+std::vector<std::shared_ptr<mm::MatchmakerMatch>> MatchmakerServer::StartedMatches() const {
+    std::lock_guard lock(_lock);
+    return _started;
+}
+
+void MatchmakerServer::AcceptLoop() {
+    while (!_stopping.load()) {
+        pollfd waiting{_listener, POLLIN, 0};
+        if (::poll(&waiting, 1, 100) <= 0) continue;
+        const int socket = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0) continue;
+        if (_fault.load() == MatchmakerFault::RefuseConnections ||
+            _connections.load() >= _settings.MaxConnections) {
+            ::close(socket);
+            continue;
+        }
+        ++_connections;
+        _processor.AddSource(std::make_shared<mm::MatchmakerMessageStream>(socket, _clock));
+    }
+}
+
+void MatchmakerServer::TickLoop() {
+    while (!_stopping.load()) {
+        Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void MatchmakerServer::Tick() {
+    std::lock_guard lock(_lock);
+    const auto now = _clock();
+    for (auto it = _pending.begin(); it != _pending.end();) {
+        if (now - it->second.created < _settings.BotFillWait) {
+            ++it;
+            continue;
+        }
+        auto match = it->second.match;
+        it = _pending.erase(it);
+        while (static_cast<std::int32_t>(match->Party().size()) < match->PlayersCount) {
+            auto bot = std::make_shared<mm::FGMatchmakerRequest>();
+            bot->PlayerId = rt::Guid::NewGuid();
+            bot->IsBot = true;
+            bot->ClientId = "BOT_" + std::to_string(++_botCount);
+            bot->Nickname = "Bot " + std::to_string(_botCount);
+            bot->RegTime = rt::DateTime::UtcNow();
+            match->FillTeam(bot);
+        }
+        match->MatchWithBots = true;
+        Launch(match);
+    }
+}
+
+Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream) {
+    const auto fault = _fault.load();
+    ++_registrationsSeen;
+    if (fault == MatchmakerFault::Silence) return nullptr;
+    if (fault == MatchmakerFault::Kick) {
+        mm::ServerClientKick kick;
+        kick.Reason = _kickReason.load();
+        _processor.SendMessage(kick, stream);
+        _processor.Close(stream);
+        return nullptr;
+    }
+    if (fault == MatchmakerFault::OversizeFrame || fault == MatchmakerFault::NegativeFrame) {
+        const std::uint32_t length = fault == MatchmakerFault::OversizeFrame ? 1000001u : 0xFFFFFFFFu;
+        const std::uint8_t prefix[4] = {
+            static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+            static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
+        _processor.SendRaw(prefix, stream);
+        return nullptr;
+    }
+    if (!message.MatchParams) throw std::invalid_argument("A registration without MatchParams");
+
+    std::lock_guard lock(_lock);
+    if (_playerOfStream.count(stream)) throw std::invalid_argument("A connection registers once");
+    auto request = std::make_shared<mm::FGMatchmakerRequest>(*message.MatchParams);
+    // The server's own identity for the entry: a client's id is not trusted to be unique.
+    request->PlayerId = rt::Guid::NewGuid();
+    request->IsBot = false;
+    request->RegTime = rt::DateTime::UtcNow();
+    rt::Bytes modes = request->AvailableMods;
+    if (modes.empty()) modes.push_back(0);
+    const Key key{modes.front(), request->LevelIndex, request->TestMode};
+    auto& pending = _pending[key];
+    if (!pending.match) {
+        auto config = std::make_shared<mm::GameModesConfig>();
+        config->GameModes = {modes.front()};
+        auto league = std::make_shared<mm::LeagueConfig>();
+        if (request->LeagueData) {
+            league->UseLeagues = request->LeagueData->UseLeagues;
+            league->League = request->LeagueData->League;
+            league->Level = request->LeagueData->Level;
+        }
+        pending.match = std::make_shared<mm::MatchmakerMatch>(
+            _settings.PlayersPerMatch, _settings.Teams, league, std::make_shared<mm::ExperienceConfig>(),
+            _settings.Version, request->LevelIndex, config, false, request->IsHacker);
+        pending.created = _clock();
+    }
+    auto match = pending.match;
+    match->FillTeam(request);
+    _playerOfStream[stream] = request->PlayerId;
+    _players[request->PlayerId] = Player{stream, request, match};
+    PushStatus(*match);
+    if (fault == MatchmakerFault::CloseMidSearch) {
+        _processor.Close(stream);
+        return nullptr;
+    }
+    if (static_cast<std::int32_t>(match->Party().size()) >= match->PlayersCount) {
+        _pending.erase(key);
+        Launch(match);
+    }
+    return nullptr;
+}
+
+Reply MatchmakerServer::OnHostAccepted(const mm::ClientHostMatchAccepted& message, std::int64_t stream) {
+    std::lock_guard lock(_lock);
+    auto it = std::find_if(_hosting.begin(), _hosting.end(),
+                           [&](const auto& m) { return m->Id == message.MatchId; });
+    if (it == _hosting.end()) return nullptr;
+    auto match = *it;
+    const auto master = match->Master();
+    // Only the player asked to host may answer.
+    if (!master || _players.count(master->PlayerId) == 0 || _players[master->PlayerId].stream != stream)
+        return nullptr;
+    if (!message.Acceptance) {
+        match->Leave(master->PlayerId, true);
+        OfferHost(match);
+        return nullptr;
+    }
+    _hosting.erase(it);
+    _started.push_back(match);
+    JoinMatch join;
+    join.Match = match;
+    for (auto id : StreamsOf(*match))
+        if (id != stream) _processor.SendMessage(join, id);
+    return nullptr;
+}
+
+void MatchmakerServer::OnClosed(std::int64_t stream) {
+    {
+        std::lock_guard lock(_lock);
+        auto it = _playerOfStream.find(stream);
+        if (it != _playerOfStream.end()) {
+            const auto playerId = it->second;
+            _playerOfStream.erase(it);
+            auto match = _players[playerId].match;
+            _players.erase(playerId);
+            const bool pending = std::any_of(_pending.begin(), _pending.end(),
+                                             [&](const auto& p) { return p.second.match == match; });
+            if (match && pending) {
+                match->Leave(playerId, false);
+                PushStatus(*match);
+                if (match->Party().empty())
+                    std::erase_if(_pending, [&](const auto& p) { return p.second.match == match; });
+            } else if (match) {
+                const bool wasMaster = match->Master() && match->Master()->PlayerId == playerId;
+                match->Leave(playerId, true);
+                const bool hosting = std::find(_hosting.begin(), _hosting.end(), match) != _hosting.end();
+                if (hosting && wasMaster) OfferHost(match);
+            }
+        }
+    }
+    --_connections;
+}
+
+void MatchmakerServer::PushStatus(const mm::MatchmakerMatch& match) {
+    Status status;
+    status.State = match.ConcreteStats();
+    for (auto id : StreamsOf(match)) _processor.SendMessage(status, id);
+}
+
+void MatchmakerServer::Launch(const std::shared_ptr<mm::MatchmakerMatch>& match) {
+    _hosting.push_back(match);
+    OfferHost(match);
+}
+
+void MatchmakerServer::OfferHost(const std::shared_ptr<mm::MatchmakerMatch>& match) {
+    const auto master = match->Master();
+    if (!master || _players.count(master->PlayerId) == 0) {
+        std::erase(_hosting, match);
+        core::ConsoleLog::Log("Match " + match->Id.ToString() + " dropped: nobody can host it");
+        return;
+    }
+    HostMatch host;
+    host.Match = match;
+    _processor.SendMessage(host, _players[master->PlayerId].stream);
+}
+
+std::vector<std::int64_t> MatchmakerServer::StreamsOf(const mm::MatchmakerMatch& match) const {
+    std::vector<std::int64_t> out;
+    for (const auto& p : match.Party()) {
+        if (!p || p->IsBot) continue;
+        auto it = _players.find(p->PlayerId);
+        if (it != _players.end()) out.push_back(it->second.stream);
+    }
+    return out;
+}
+
+}  // namespace fox::peers::matchmaker

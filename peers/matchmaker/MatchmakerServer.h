@@ -1,0 +1,115 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "match-network/protocol/matchmaker/MatchmakerMessageProcessor.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+
+namespace fox::peers::matchmaker {
+
+namespace mm = matchnet::matchmaker;
+
+struct MatchmakerServerSettings {
+    std::int32_t PlayersPerMatch = 2;
+    std::int32_t Teams = 2;
+    // How long a match waits for players before bots fill it.
+    std::chrono::milliseconds BotFillWait{std::chrono::seconds(10)};
+    std::int32_t MaxConnections = 64;
+    std::string Version = "1";
+};
+
+// Misbehaviour on demand, for the client's failure paths.
+enum class MatchmakerFault {
+    None,
+    RefuseConnections,  // accepted sockets are closed at once
+    Silence,            // registrations get no answer at all
+    Kick,               // a registration is answered with a kick, then the connection closes
+    OversizeFrame,      // a registration is answered with a length prefix of 1,000,001
+    NegativeFrame,      // ... with a length prefix of -1
+    CloseMidSearch,     // the connection closes after the first status
+};
+
+// The development matchmaker on a loopback TCP port: groups registered players by game mode, map
+// and test mode, fills the teams (with bots after the wait or when full), asks the first player to
+// host and the rest to join.
+class MatchmakerServer {
+public:
+    static std::unique_ptr<MatchmakerServer> Start(std::uint16_t port, MatchmakerServerSettings settings,
+                                                   std::string& error,
+                                                   mm::MatchmakerClock clock = mm::SteadyMatchmakerClock());
+    ~MatchmakerServer();
+    MatchmakerServer(const MatchmakerServer&) = delete;
+    MatchmakerServer& operator=(const MatchmakerServer&) = delete;
+
+    std::uint16_t Port() const { return _port; }
+    void SetFault(MatchmakerFault fault, mm::KickReason reason = mm::KickReason::Rebellion);
+    // Fills the matches whose wait is over; the server's own ticker calls it too.
+    void Tick();
+    void Stop();
+
+    // Registration messages received so far, answered or not.
+    std::int32_t RegistrationsSeen() const { return _registrationsSeen.load(); }
+    // Matches whose host accepted, for tests.
+    std::vector<std::shared_ptr<mm::MatchmakerMatch>> StartedMatches() const;
+
+private:
+    struct Player {
+        std::int64_t stream = 0;
+        std::shared_ptr<mm::FGMatchmakerRequest> request;
+        std::shared_ptr<mm::MatchmakerMatch> match;
+    };
+    using Key = std::tuple<std::uint8_t, std::uint8_t, bool>;  // game mode, map, test mode
+    struct Pending {
+        std::shared_ptr<mm::MatchmakerMatch> match;
+        std::chrono::milliseconds created{};
+    };
+
+    MatchmakerServer(int listener, std::uint16_t port, MatchmakerServerSettings settings,
+                     mm::MatchmakerClock clock);
+    void AcceptLoop();
+    void TickLoop();
+    mm::MatchmakerMessageProcessor::Reply OnRegister(
+        const mm::ClientMatchmakerRegister<mm::FGMatchmakerRequest>& message, std::int64_t stream);
+    mm::MatchmakerMessageProcessor::Reply OnHostAccepted(const mm::ClientHostMatchAccepted& message,
+                                                         std::int64_t stream);
+    void OnClosed(std::int64_t stream);
+    // The callers hold _lock.
+    void PushStatus(const mm::MatchmakerMatch& match);
+    void Launch(const std::shared_ptr<mm::MatchmakerMatch>& match);
+    void OfferHost(const std::shared_ptr<mm::MatchmakerMatch>& match);
+    std::vector<std::int64_t> StreamsOf(const mm::MatchmakerMatch& match) const;
+
+    int _listener;
+    std::uint16_t _port;
+    MatchmakerServerSettings _settings;
+    mm::MatchmakerClock _clock;
+    std::atomic<bool> _stopping{false};
+    std::atomic<MatchmakerFault> _fault{MatchmakerFault::None};
+    std::atomic<mm::KickReason> _kickReason{mm::KickReason::Rebellion};
+    std::atomic<std::int32_t> _connections{0};
+    std::atomic<std::int32_t> _registrationsSeen{0};
+    mm::MatchmakerMessageProcessor _processor;
+    std::vector<mm::MatchmakerMessageProcessor::Registration> _registrations;
+
+    mutable std::mutex _lock;
+    std::map<std::int64_t, rt::Guid> _playerOfStream;
+    std::map<rt::Guid, Player> _players;
+    std::map<Key, Pending> _pending;
+    std::vector<std::shared_ptr<mm::MatchmakerMatch>> _hosting;
+    std::vector<std::shared_ptr<mm::MatchmakerMatch>> _started;
+    std::int32_t _botCount = 0;
+
+    std::thread _acceptor;
+    std::thread _ticker;
+};
+
+}  // namespace fox::peers::matchmaker
