@@ -32,8 +32,7 @@ namespace {
 using namespace fox;
 using Clock = std::chrono::steady_clock;
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+const std::filesystem::path kContent = std::filesystem::path(FOX_SOURCE_DIR) / "content";
 
 // The player's client: its own engine over the profile of its login, one command per batch.
 class Player {

@@ -1,60 +1,19 @@
-// links: fox_shared_logic
+// links: fox_shared_logic fox_bench
 // A component lookup on a unit of 60 components, through the composite's cache (a hit) and through the
 // unit's own map of exact types, each against a flat std::unordered_map<std::type_index, ptr> find over
 // the same components, timed alternately in the same run. "ratio" is the lookup's time over the
 // baseline's; the heap allocations made inside the timed loop are counted per lookup.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "shared-logic/data/UnitData.h"
 #include "shared-logic/tests/data/DataTestComponents.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-// Out of line, so that the compiler does not pair the replaced operator new with free().
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -104,9 +63,9 @@ void TimeAgainstBaseline(benchmark::State& state, const Fixture& f, Ours ours) {
     long long sink = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        long long before = g_allocations.load(std::memory_order_relaxed);
+        long long before = fox::bench::Allocations();
         sink += Run(ours);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += fox::bench::Allocations() - before;
         auto t1 = Clock::now();
         sink += Run(baseline);
         auto t2 = Clock::now();

@@ -24,7 +24,7 @@ fs::path GoldenLz4Dir() {
         candidates.emplace_back(env);
     } else {
         // The golden folder sits beside the repository root.
-        candidates.push_back(fs::path(__FILE__).parent_path().parent_path() / ".." / "shared" / "golden");
+        candidates.push_back(fs::path(FOX_SOURCE_DIR) / ".." / "shared" / "golden");
         candidates.emplace_back("/work/shared/golden");
     }
     for (const auto& dir : candidates) {

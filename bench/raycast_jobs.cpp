@@ -1,44 +1,22 @@
-// links: fox_battle fox_core fox_engine fox_runtime
+// links: fox_battle fox_core fox_engine fox_runtime fox_bench
 // 500 rays a frame through the ray-cast queue against the same rays through the physics batch
 // alone, interleaved in one run: the overhead ratio and the allocations per frame beyond the one
 // result array.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "battle/shooting/RayCastJobUtils.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/ManualClock.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-// Out of line, so that the compiler does not pair an inlined free with a new it sees.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -102,11 +80,11 @@ void BM_RayCastJobsAgainstBatch(benchmark::State& state) {
         auto t0 = std::chrono::steady_clock::now();
         batch();
         batchSeconds += Seconds(t0);
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = fox::bench::Allocations();
         t0 = std::chrono::steady_clock::now();
         jobs();
         const double elapsed = Seconds(t0);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += fox::bench::Allocations() - before;
         jobSeconds += elapsed;
         state.SetIterationTime(elapsed);
     }

@@ -1,55 +1,14 @@
-// links: fox_core
+// links: fox_core fox_bench
 // Firing a value signal on the bus, to lambdas and to member functions through scoped subscriptions,
 // against a plain loop over the same number of std::functions, with the heap allocations made inside
 // the timed loop counted per fire.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "core/signals/SignalBus.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-// Out of line, so that the compiler does not pair the replaced operator new with free().
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -61,13 +20,13 @@ struct TickSignal {
 // The timed loop, with the heap allocations made inside it counted per fire.
 template <class Fire>
 void TimeFires(benchmark::State& state, const long long& sink, Fire fire) {
-    long long before = g_allocations.load();
+    long long before = fox::bench::Allocations();
     for (auto _ : state) {
         fire();
         benchmark::DoNotOptimize(sink);
     }
-    state.counters["allocs_per_fire"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                           benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_fire"] = benchmark::Counter(
+        static_cast<double>(fox::bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FireSignal(benchmark::State& state) {
