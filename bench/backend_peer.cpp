@@ -21,9 +21,9 @@
 #include "peers/backend/ProfileService.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
-#include "shared-logic/engine/CommandCode.h"
-#include "shared-logic/engine/SharedLogicCore.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/rules/CommandCode.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 

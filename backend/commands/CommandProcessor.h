@@ -22,9 +22,9 @@
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/CommandBatch.h"
-#include "shared-logic/engine/CommandCode.h"
-#include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/records/CommandContainer.h"
+#include "shared-logic/rules/CommandCode.h"
+#include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/serialization/Serializer.h"
 
 namespace fox::backend::SharedLogicClient {

@@ -3,11 +3,11 @@
 #include <array>
 #include <exception>
 
-#include "shared-logic/engine/CommandCode.h"
-#include "shared-logic/engine/TypeFinder.h"
 #include "shared-logic/records/CommandContainer.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/rules/CommandCode.h"
+#include "shared-logic/rules/TypeFinder.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/SharedLogicSignals.h"
 

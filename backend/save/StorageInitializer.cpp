@@ -1,6 +1,6 @@
 #include "backend/save/StorageInitializer.h"
 
-#include "backend/save/SQLiteStorage/Storage.h"
+#include "backend/save/sqlite/Storage.h"
 #include "core/di/ContainerHolder.h"
 #include "core/frame/DisposableHandler.h"
 #include "engine/core/Engine.h"

@@ -8,8 +8,8 @@
 #include "core/di/DependencyTable.h"
 #include "runtime/Event.h"
 #include "runtime/ScopedSubscription.h"
-#include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
+#include "shared-logic/rules/ISharedLogic.h"
 
 namespace fox::backend::SharedLogicClient {
 

@@ -8,7 +8,7 @@
 #include "core/tasks/Task.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/TutorialDef.h"
-#include "shared-logic/engine/ISharedLogic.h"
+#include "shared-logic/rules/ISharedLogic.h"
 
 namespace fox::backend {
 

@@ -10,8 +10,8 @@
 #include "core/logging/ConsoleLog.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
 #include "shared-logic/definitions/Definitions.h"
-#include "shared-logic/engine/ISharedLogic.h"
-#include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/rules/ISharedLogic.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 
 namespace fox::backend::startup {
 

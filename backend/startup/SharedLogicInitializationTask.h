@@ -6,8 +6,8 @@
 #include "core/di/DependencyTable.h"
 #include "core/logging/ILogger.h"
 #include "core/tasks/AutoCompletedTask.h"
-#include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/records/UserProfile.h"
+#include "shared-logic/rules/ISharedLogic.h"
 
 namespace fox::backend::startup {
 

@@ -17,7 +17,7 @@
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/base/DefaultStateFactory.h"
 #include "shared-logic/base/SharedLogicException.h"
-#include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/serialization/Serializer.h"
 
 namespace fox::peers {

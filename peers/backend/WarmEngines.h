@@ -8,7 +8,7 @@
 #include "runtime/Guid.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/definitions/Definitions.h"
-#include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 
 namespace fox::peers {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/Type.h"
-#include "shared-logic/engine/TypeFinder.h"
+#include "shared-logic/rules/TypeFinder.h"
 #include "shared-logic/signals/ParseResult.h"
 #include "shared-logic/signals/SignalConstructors.h"
 

@@ -2,7 +2,7 @@
 
 #include "shared-logic/base/DefaultStateFactory.h"
 #include "shared-logic/definitions/Definitions.h"
-#include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 
 namespace fox::shared {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
 #include "shared-logic/definitions/Definitions.h"
-#include "shared-logic/engine/SharedLogicCore.h"
 #include "shared-logic/records/RandomModule_Random.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 
 namespace fox::backend::SharedLogicClient::testing {
 namespace {

@@ -23,9 +23,9 @@
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/GameObject.h"
 #include "shared-logic/base/SharedLogicException.h"
-#include "shared-logic/engine/ISharedLogic.h"
 #include "shared-logic/records/CommandContainer.h"
 #include "shared-logic/records/ContractModule_StartContract.h"
+#include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/serialization/Serializer.h"
 
 namespace fox::backend::SharedLogicClient::testing {

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
-#include "shared-logic/engine/CommandCode.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
@@ -15,6 +14,7 @@
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
+#include "shared-logic/rules/CommandCode.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 
 namespace fox::backend::SharedLogicClient::testing {

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "backend/save/FileSystemStorage/ConsoleLog.h"
-#include "backend/save/FileSystemStorage/DefaultSettingsStore.h"
-#include "backend/save/FileSystemStorage/ILog.h"
-#include "backend/save/FileSystemStorage/ISettingsStore.h"
-#include "backend/save/FileSystemStorage/Storage.h"
-#include "backend/save/SQLiteStorage/Storage.h"
 #include "backend/save/StorageInitializer.h"
+#include "backend/save/filesystem/ConsoleLog.h"
+#include "backend/save/filesystem/DefaultSettingsStore.h"
+#include "backend/save/filesystem/ILog.h"
+#include "backend/save/filesystem/ISettingsStore.h"
+#include "backend/save/filesystem/Storage.h"
+#include "backend/save/sqlite/Storage.h"
 #include "backend/tests/save/SaveTestSupport.h"
 #include "core/di/ContainerHolder.h"
 #include "core/frame/DisposableHandler.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "backend/save/FileSystemStorage/ILog.h"
-#include "backend/save/FileSystemStorage/ISettingsStore.h"
-#include "backend/save/FileSystemStorage/Storage.h"
+#include "backend/save/filesystem/ILog.h"
+#include "backend/save/filesystem/ISettingsStore.h"
+#include "backend/save/filesystem/Storage.h"
 #include "backend/tests/save/SaveTestSupport.h"
 #include "backend/utils/Crc32.h"
 #include "platform/codec/MessagePackSerializer.h"

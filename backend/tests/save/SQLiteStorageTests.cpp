@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "backend/save/MessageCoderSigner.h"
-#include "backend/save/SQLiteStorage/Storage.h"
+#include "backend/save/sqlite/Storage.h"
 #include "backend/signing/MessageCoder.h"
 #include "backend/tests/save/SaveTestSupport.h"
 #include "runtime/Hashes.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "backend/save/FileSystemStorage/ILog.h"
-#include "backend/save/FileSystemStorage/ISettingsStore.h"
-#include "backend/save/FileSystemStorage/Storage.h"
 #include "backend/save/MessageCoderSigner.h"
-#include "backend/save/SQLiteStorage/Storage.h"
+#include "backend/save/filesystem/ILog.h"
+#include "backend/save/filesystem/ISettingsStore.h"
+#include "backend/save/filesystem/Storage.h"
+#include "backend/save/sqlite/Storage.h"
 #include "backend/tests/save/SaveTestSupport.h"
 
 // A writer process is killed with SIGKILL in the middle of a stream of writes; every write it had

@@ -9,8 +9,8 @@
 
 #include "backend/config/Config.h"
 #include "backend/requests/RequestQueue.h"
-#include "backend/save/SQLiteStorage/Storage.h"
 #include "backend/save/StorageInitializer.h"
+#include "backend/save/sqlite/Storage.h"
 #include "backend/tests/save/SaveTestSupport.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UpdateProvider.h"

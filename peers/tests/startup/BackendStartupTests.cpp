@@ -54,9 +54,9 @@
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
 #include "shared-logic/definitions/LocalizationDefContainer.h"
-#include "shared-logic/engine/ISharedLogic.h"
-#include "shared-logic/engine/SharedLogicCore.h"
 #include "shared-logic/records/UserProfile.h"
+#include "shared-logic/rules/ISharedLogic.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 
 namespace fox::backend::startup::testing {

@@ -20,7 +20,7 @@
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
 #include "peers/tests/startup/HeadlessClient.h"
-#include "shared-logic/engine/ISharedLogic.h"
+#include "shared-logic/rules/ISharedLogic.h"
 
 namespace fox::peers::testing {
 namespace {

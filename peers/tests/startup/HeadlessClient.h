@@ -24,7 +24,7 @@
 #include "engine/time/ManualStepper.h"
 #include "engine/web/WebRequests.h"
 #include "menu/startup/MenuStartupEntries.h"
-#include "shared-logic/engine/ISharedLogic.h"
+#include "shared-logic/rules/ISharedLogic.h"
 
 namespace fox::peers::testing {
 

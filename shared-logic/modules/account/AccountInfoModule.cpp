@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/Format.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
 
 namespace fox::shared {

@@ -11,10 +11,10 @@
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/BotNicknamesDef.h"
 #include "shared-logic/definitions/records/NicknamesGenerationDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
 #include "shared-logic/records/AccountInfoModuleState.h"
 #include "shared-logic/records/NicknameChangedReason.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -4,7 +4,7 @@
 
 #include "core/formatting/DateTimeUtils.h"
 #include "runtime/Nullable.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/AdLobbyRewardSharedLogicSignal.h"
 #include "shared-logic/signals/AdRewardSharedLogicSignal.h"
 #include "shared-logic/signals/InitAdRewardSharedLogicSignal.h"

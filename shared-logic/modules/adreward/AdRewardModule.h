@@ -13,10 +13,10 @@
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/AdRewardDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/adreward/AdRewardData.h"
 #include "shared-logic/modules/adreward/BaseAdRewardProcessor.h"
 #include "shared-logic/records/AdRewardState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -16,12 +16,12 @@
 #include "shared-logic/definitions/records/ItemCaseCellGroupDef.h"
 #include "shared-logic/definitions/records/ItemCaseDef.h"
 #include "shared-logic/definitions/records/ItemCasePoolDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/case/ICellsProcessor.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
 #include "shared-logic/records/CaseModuleState.h"
 #include "shared-logic/records/CompleteCaseData.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -4,7 +4,7 @@
 
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 
 namespace fox::shared {
 

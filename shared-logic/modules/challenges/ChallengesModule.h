@@ -7,10 +7,10 @@
 #include "core/di/IDependent.h"
 #include "runtime/Event.h"
 #include "shared-logic/base/ScheduledAction.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/challenges/ChallengeProcessor.h"
 #include "shared-logic/records/ChallengeEvent.h"
 #include "shared-logic/records/ChallengeModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

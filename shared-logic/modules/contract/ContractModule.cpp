@@ -11,8 +11,8 @@
 #include "core/utils/CollectionsExtension.h"
 #include "core/utils/InvalidOperationException.h"
 #include "runtime/Format.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/contract/ContractChallengeDefEqualityComparer.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/InitContractsSharedLogicSignal.h"
 

@@ -15,11 +15,11 @@
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/ContractChallengeDef.h"
 #include "shared-logic/definitions/records/ContractDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/challenges/ChallengesModule.h"
 #include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/modules/progression/ProgressionModule.h"
 #include "shared-logic/records/ContractModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -2,9 +2,9 @@
 
 #include "runtime/Nullable.h"
 #include "shared-logic/data/AmountData.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/inventory/ItemCountChangedSignal.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/LevelUpSharedSignal.h"

@@ -11,9 +11,9 @@
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/PlayerLevelsDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/records/ExperienceModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

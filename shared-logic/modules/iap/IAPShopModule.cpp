@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
 

@@ -10,11 +10,11 @@
 #include "core/signals/SignalBus.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/base/ScheduledAction.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/records/IAPShopModuleState.h"
 #include "shared-logic/records/StorePurchaseReceipt.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

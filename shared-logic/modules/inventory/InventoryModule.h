@@ -18,11 +18,11 @@
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 #include "shared-logic/definitions/records/ItemPackDef.h"
 #include "shared-logic/definitions/records/ItemUpgradeByLevelDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/inventory/ChangeCountStrategyFactory.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/records/InventoryModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 
 namespace fox::shared {
 namespace {

@@ -64,8 +64,8 @@
 #include "shared-logic/definitions/records/ItemVisualNameDef.h"
 #include "shared-logic/definitions/records/PlayerLevelsRewardDef.h"
 #include "shared-logic/definitions/records/RarityChanceDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/records/ItemsModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -17,11 +17,11 @@
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/AchievementKeysDef.h"
 #include "shared-logic/definitions/records/KeysStorageDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/AchievementKeysType.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/keys/AchievementKeysData.h"
 #include "shared-logic/records/KeysModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

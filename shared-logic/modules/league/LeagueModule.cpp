@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "runtime/Nullable.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/league/LeaguesData.h"
 #include "shared-logic/records/MatchResult.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
 
 namespace fox::shared {

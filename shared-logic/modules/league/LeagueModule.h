@@ -13,10 +13,10 @@
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/LeagueDef.h"
 #include "shared-logic/definitions/records/LeagueScoresChangeDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/league/League.h"
 #include "shared-logic/modules/league/SubLeague.h"
 #include "shared-logic/records/LeagueModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

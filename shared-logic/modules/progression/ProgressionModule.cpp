@@ -4,8 +4,8 @@
 
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/records/MatchResult.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/BattleStartedSharedLogicSignal.h"
 #include "shared-logic/signals/EndBattleSharedLogicSignal.h"
 #include "shared-logic/signals/GameLoadedSharedLogicSignal.h"

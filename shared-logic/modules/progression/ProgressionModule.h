@@ -10,8 +10,8 @@
 #include "runtime/DateTime.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/records/ProgressionModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "core/di/ObjectPtr.h"
-#include "shared-logic/engine/TypeFinder.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/TypeFinder.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/SharedLogicSignals.h"
 #include "shared-logic/signals/StringToConsoleSignalParser.h"
 

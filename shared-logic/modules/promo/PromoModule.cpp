@@ -1,9 +1,9 @@
 #include "shared-logic/modules/promo/PromoModule.h"
 
 #include "shared-logic/base/SharedLogicException.h"
-#include "shared-logic/engine/ISharedLogic.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/promo/IPromoValidator.h"
+#include "shared-logic/rules/ISharedLogic.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 
 namespace fox::shared {
 

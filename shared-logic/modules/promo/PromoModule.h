@@ -3,8 +3,8 @@
 #include <string>
 
 #include "runtime/Nullable.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/records/PromoModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

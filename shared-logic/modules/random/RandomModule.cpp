@@ -4,7 +4,7 @@
 
 #include "platform/codec/RecordCodec.h"
 #include "shared-logic/base/CorvidMathf.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/serialization/Serializer.h"
 
 FOX_RECORD_CODEC(fox::shared::RandomModuleState)

@@ -5,7 +5,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 #include "runtime/Nullable.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/LevelUpSharedSignal.h"
 #include "shared-logic/signals/NextRewardLevelSharedLogicSignal.h"
 

@@ -10,9 +10,9 @@
 #include "core/signals/SignalBus.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/records/RewardLevelModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -1,7 +1,7 @@
 #include "shared-logic/modules/router/SignalsRouterModule.h"
 
 #include "core/di/ObjectPtr.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/SharedLogicSignals.h"
 #include "shared-logic/signals/SharedLogicTestSignal.h"
 

@@ -6,8 +6,8 @@
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/ScopedSubscription.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/records/SignalsRouterModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 #include "shared-logic/signals/ISharedLogicSignal.h"
 
 namespace fox::shared {

@@ -13,12 +13,12 @@
 #include "shared-logic/definitions/records/ItemPackDef.h"
 #include "shared-logic/definitions/records/ItemShopGroupDef.h"
 #include "shared-logic/definitions/records/ItemShopOfferDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/expressions/ExpressionEvaluator.h"
 #include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/shop/ShopOfferingFactory.h"
 #include "shared-logic/records/ShopModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

@@ -1,8 +1,8 @@
 #include "shared-logic/modules/statistics/StatisticsModule.h"
 
 #include "runtime/Nullable.h"
-#include "shared-logic/engine/calls/ModuleClassOf.h"
 #include "shared-logic/modules/keys/AchievementAddedSignal.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 #include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
 
 namespace fox::shared {

@@ -7,8 +7,8 @@
 #include "core/di/IDependent.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/ScopedSubscription.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/records/StatisticsModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

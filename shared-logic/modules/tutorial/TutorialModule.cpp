@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shared-logic/engine/calls/ModuleClassOf.h"
+#include "shared-logic/rules/calls/ModuleClassOf.h"
 
 namespace fox::shared {
 

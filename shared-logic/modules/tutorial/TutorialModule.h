@@ -9,10 +9,10 @@
 #include "shared-logic/base/ScheduledAction.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/TutorialDef.h"
-#include "shared-logic/engine/SharedLogicModule.h"
 #include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/modules/progression/ProgressionModule.h"
 #include "shared-logic/records/TutorialModuleState.h"
+#include "shared-logic/rules/SharedLogicModule.h"
 
 namespace fox::shared {
 

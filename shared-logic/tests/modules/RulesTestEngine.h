@@ -6,11 +6,11 @@
 
 #include "runtime/Guid.h"
 #include "shared-logic/base/Command.h"
-#include "shared-logic/engine/CommandCode.h"
-#include "shared-logic/engine/SharedLogicCore.h"
 #include "shared-logic/records/CommandContainer.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/rules/CommandCode.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/serialization/Serializer.h"
 
 namespace fox::shared::test {

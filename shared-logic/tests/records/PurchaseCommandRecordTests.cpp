@@ -5,8 +5,8 @@
 
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Hashes.h"
-#include "shared-logic/engine/CommandRecords.h"
 #include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
+#include "shared-logic/rules/CommandRecords.h"
 #include "shared-logic/tests/records/RecordTestBytes.h"
 
 namespace fox::S {

@@ -7,8 +7,8 @@
 
 #include "core/di/ObjectPtr.h"
 #include "platform/codec/MessagePackSerializer.h"
-#include "shared-logic/engine/TypeFinder.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/rules/TypeFinder.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "shared-logic/engine/modules/ExperienceModule.h"
-#include "shared-logic/engine/modules/RewardLevelModule.h"
-#include "shared-logic/engine/modules/TutorialModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
+#include "shared-logic/rules/modules/ExperienceModule.h"
+#include "shared-logic/rules/modules/RewardLevelModule.h"
+#include "shared-logic/rules/modules/TutorialModule.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/NextRewardLevelSharedLogicSignal.h"

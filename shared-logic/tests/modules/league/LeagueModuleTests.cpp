@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shared-logic/engine/modules/LeagueModule.h"
+#include "shared-logic/rules/modules/LeagueModule.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"
