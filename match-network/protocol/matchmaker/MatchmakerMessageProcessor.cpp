@@ -97,14 +97,15 @@ struct MatchmakerMessageProcessor::Core : std::enable_shared_from_this<Core> {
             std::lock_guard lock(closeLock);
             for (const auto& [_, handler] : onClose) handlers.push_back(handler);
         }
-        PostToMatchmakerPool([handlers = std::move(handlers), id] {
-            for (const auto& handler : handlers) handler(id);
-        });
         context.Stream->Dispose();
         {
             std::lock_guard lock(streamsLock);
             streams.erase(id);
         }
+        // Told only once the stream is gone, so a close handler never finds it still writable.
+        PostToMatchmakerPool([handlers = std::move(handlers), id] {
+            for (const auto& handler : handlers) handler(id);
+        });
         std::lock_guard lock(threadsLock);
         finished.push_back(std::this_thread::get_id());
     }
