@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/codec/BlockPool.h"
 #include "platform/codec/Formatters.h"
 #include "platform/codec/UnionTable.h"
 
@@ -145,7 +146,7 @@ typename UnionTable<U>::Case MakeCase(std::int32_t key) {
             value = std::move(item);
         } else {
             r.Charge(kBlockCost + sizeof(C));
-            auto item = std::make_shared<C>();
+            auto item = std::allocate_shared<C>(PoolAllocator<C>{});
             Formatter<C>::Read(r, *item);
             value = std::move(item);
         }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/codec/BlockPool.h"
 #include "platform/codec/Formatter.h"
 #include "platform/codec/UnionTable.h"
 #include "runtime/Nullable.h"
@@ -93,7 +94,8 @@ struct Formatter<std::shared_ptr<T>> {
                 return;
             }
             r.Charge(codec::kBlockCost + sizeof(T));
-            auto created = std::make_shared<T>();  // the parameterless constructor, then the fields
+            // the parameterless constructor, then the fields
+            auto created = std::allocate_shared<T>(codec::PoolAllocator<T>{});
             Formatter<T>::Read(r, *created);
             value = std::move(created);
         } else {

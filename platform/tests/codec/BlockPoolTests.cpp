@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "platform/codec/BlockPool.h"
+
+namespace fox::platform::codec {
+namespace {
+
+struct Small {
+    int value = 7;
+};
+struct Large {
+    char bytes[BlockPool::kLargest + 1] = {};
+};
+
+#ifdef FOX_BLOCK_POOL_OFF
+#define SKIP_WITHOUT_POOL() GTEST_SKIP() << "the pool passes through under AddressSanitizer"
+#else
+#define SKIP_WITHOUT_POOL() (void)0
+#endif
+
+TEST(BlockPoolTest, AFreedRecordsBlockIsReusedBySameSizedRecords) {
+    SKIP_WITHOUT_POOL();
+    const std::size_t before = BlockPool::Kept();
+    const void* first = nullptr;
+    {
+        auto record = std::allocate_shared<Small>(PoolAllocator<Small>{});
+        first = record.get();
+    }
+    EXPECT_EQ(BlockPool::Kept(), before + 1);
+    auto again = std::allocate_shared<Small>(PoolAllocator<Small>{});
+    EXPECT_EQ(again.get(), first);
+    EXPECT_EQ(again->value, 7);
+    EXPECT_EQ(BlockPool::Kept(), before);
+}
+
+TEST(BlockPoolTest, LargeBlocksAndSurplusBlocksGoBackToTheAllocator) {
+    SKIP_WITHOUT_POOL();
+    const std::size_t before = BlockPool::Kept();
+    { auto large = std::allocate_shared<Large>(PoolAllocator<Large>{}); }
+    EXPECT_EQ(BlockPool::Kept(), before);
+
+    std::vector<std::shared_ptr<Small>> many;
+    for (std::size_t i = 0; i < 2 * BlockPool::kKept; ++i)
+        many.push_back(std::allocate_shared<Small>(PoolAllocator<Small>{}));
+    many.clear();
+    EXPECT_LE(BlockPool::Kept(), before + BlockPool::kKept);
+}
+
+TEST(BlockPoolTest, EachThreadKeepsItsOwnBlocksAndAnEndedThreadKeepsNone) {
+    SKIP_WITHOUT_POOL();
+    std::shared_ptr<Small> made;
+    std::size_t keptInThread = 0;
+    std::thread([&] {
+        made = std::allocate_shared<Small>(PoolAllocator<Small>{});
+        { auto local = std::allocate_shared<Small>(PoolAllocator<Small>{}); }
+        keptInThread = BlockPool::Kept();
+    }).join();
+    EXPECT_EQ(keptInThread, 1u);
+    // Made on the ended thread, freed here: this thread keeps it.
+    const std::size_t before = BlockPool::Kept();
+    made.reset();
+    EXPECT_EQ(BlockPool::Kept(), before + 1);
+}
+
+}  // namespace
+}  // namespace fox::platform::codec
