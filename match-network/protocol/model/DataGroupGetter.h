@@ -36,8 +36,8 @@ public:
     }
 
     // Sets every field of the table to the unit's component of exactly the field's declared type (null
-    // when it has none), whatever the field may be null in a composite's own groups; a field whose type
-    // is no component stays null. Two fields of one type get the same component.
+    // when it has none), CanBeNull or not; a field whose type is no component stays null. Two fields of
+    // one type get the same component.
     template <class TGroup>
     static void Fill(TGroup& group, const UnitData& unitData) {
         std::apply([&](const auto&... field) { (FillField(group, field, unitData), ...); },

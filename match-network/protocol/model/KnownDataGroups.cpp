@@ -29,21 +29,33 @@
 namespace fox::protocol {
 
 std::vector<DataGroupGetter::KnownGroup> DataGroupGetter::KnownDataGroups() {
-    return {
-        Known<EquipableDataGroup>(),      Known<EquipmentItemDataGroup>(),
-        Known<LevelDataGroup>(),          Known<DefinitionsGroup>(),
-        Known<CaseDataGroup>(),           Known<CardItemDataGroup>(),
-        Known<ImmortalityDataGroup>(),    Known<RewardItemDataGroup>(),
-        Known<RewardSplitDataGroup>(),    Known<MiniMapDataGroup>(),
-        Known<InventoryDataGroup>(),      Known<UnitStateDataGroup>(),
-        Known<AvatarDataGroup>(),         Known<InputGroup>(),
-        Known<DamagePushDataGroup>(),     Known<DamageSourceDataGroup>(),
-        Known<DamageReceiverDataGroup>(), Known<HealthFeedBackDataGroup>(),
-        Known<RagdollDataGroup>(),        Known<SpendGroup>(),
-        Known<CameraDataGroup>(),         Known<TpsCameraTargetDataGroup>(),
-        Known<SwitchWeaponDataGroup>(),   Known<PersonDataGroup>(),
-        Known<SpawnDataGroup>(),
-    };
+    std::vector<KnownGroup> known;
+    known.push_back(Known<EquipableDataGroup>());
+    known.push_back(Known<EquipmentItemDataGroup>());
+    known.push_back(Known<LevelDataGroup>());
+    known.push_back(Known<DefinitionsGroup>());
+    known.push_back(Known<CaseDataGroup>());
+    known.push_back(Known<CardItemDataGroup>());
+    known.push_back(Known<ImmortalityDataGroup>());
+    known.push_back(Known<RewardItemDataGroup>());
+    known.push_back(Known<RewardSplitDataGroup>());
+    known.push_back(Known<MiniMapDataGroup>());
+    known.push_back(Known<InventoryDataGroup>());
+    known.push_back(Known<UnitStateDataGroup>());
+    known.push_back(Known<AvatarDataGroup>());
+    known.push_back(Known<InputGroup>());
+    known.push_back(Known<DamagePushDataGroup>());
+    known.push_back(Known<DamageSourceDataGroup>());
+    known.push_back(Known<DamageReceiverDataGroup>());
+    known.push_back(Known<HealthFeedBackDataGroup>());
+    known.push_back(Known<RagdollDataGroup>());
+    known.push_back(Known<SpendGroup>());
+    known.push_back(Known<CameraDataGroup>());
+    known.push_back(Known<TpsCameraTargetDataGroup>());
+    known.push_back(Known<SwitchWeaponDataGroup>());
+    known.push_back(Known<PersonDataGroup>());
+    known.push_back(Known<SpawnDataGroup>());
+    return known;
 }
 
 }  // namespace fox::protocol

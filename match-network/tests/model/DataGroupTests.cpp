@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "core/utils/InvalidOperationException.h"
@@ -136,6 +137,9 @@ TEST(DataGroupTest, GroupsComparedByIdAreEqualByTheIdsValue) {
     EXPECT_EQ(set(nullptr)->GetHashCode(), 0);
     EXPECT_EQ(set(std::make_shared<IdIntData>(7))->GetHashCode(), 7);
     EXPECT_TRUE(*set(five()) == *set(five()));
+    std::unordered_set<std::shared_ptr<EquipmentItemDataGroup>, IdDataHash, IdDataEqual> sets{
+        set(five()), set(five()), set(nullptr)};
+    EXPECT_EQ(sets.size(), 2u);
 
     // Another run-time class with the same id is not equal, whatever the id says.
     auto consumable = WithId<ConsumableGroup>(five());
