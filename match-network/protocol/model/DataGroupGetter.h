@@ -13,10 +13,11 @@
 namespace fox::protocol {
 
 // Makes the data groups that battle features read a unit through. A group type is known once
-// registered with its field table: the groups of this folder are (KnownDataGroups.cpp, in the order
-// below), and a layer above registers its own at start-up, before any lookup, since the getter takes no
-// locks. A group of a known type, or of a class derived from one, comes back with every field filled
-// from the unit's own component map; a group of any other type comes back as constructed.
+// registered with its field table: this folder's groups are known from the start (KnownDataGroups.cpp,
+// in the order a type is tested against them), and a layer above registers its own at start-up, before
+// any lookup, since the getter takes no locks. A group of a known type, or of a class derived from one, comes
+// back with every field filled from the unit's own component map; a group of any other type comes back as
+// constructed.
 class DataGroupGetter {
 public:
     using FillFunction = void (*)(IDataGroup& group, const UnitData& unitData);
