@@ -5,13 +5,12 @@
 // baseline's; the heap allocations made inside the timed loop are counted per lookup.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/TimeAgainstBaseline.h"
 #include "shared-logic/data/UnitData.h"
 #include "shared-logic/tests/data/DataTestComponents.h"
 
@@ -57,28 +56,8 @@ void TimeAgainstBaseline(benchmark::State& state, const Fixture& f, Ours ours) {
         return it == f.flat.end() ? nullptr : std::static_pointer_cast<T>(it->second);
     };
     Run(ours);  // fills the cache: the timed lookups are hits
-    using Clock = std::chrono::steady_clock;
-    Clock::duration oursTime{}, baselineTime{};
-    long long allocations = 0;
-    long long sink = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        long long before = fox::bench::Allocations();
-        sink += Run(ours);
-        allocations += fox::bench::Allocations() - before;
-        auto t1 = Clock::now();
-        sink += Run(baseline);
-        auto t2 = Clock::now();
-        oursTime += t1 - t0;
-        baselineTime += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    benchmark::DoNotOptimize(sink);
-    state.SetItemsProcessed(state.iterations() * kLookups);
-    state.counters["ratio"] =
-        std::chrono::duration<double>(oursTime).count() / std::chrono::duration<double>(baselineTime).count();
-    state.counters["allocs_per_lookup"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() * kLookups);
+    fox::bench::TimeAgainstBaseline(
+        state, kLookups, "allocs_per_lookup", [&] { return Run(ours); }, [&] { return Run(baseline); });
 }
 
 void BM_CompositeGetDataHit(benchmark::State& state) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/data/DeathData.h"
+#include "shared-logic/data/DriverData.h"
+#include "shared-logic/data/HealthData.h"
+#include "shared-logic/data/LocalData.h"
+#include "shared-logic/data/MaxHealthEquipmentMapData.h"
+#include "shared-logic/data/TeamData.h"
+#include "shared-logic/data/ViewData.h"
+
+namespace fox::protocol {
+
+class CameraDataGroup : public DataGroup {
+    FOX_CLASS(CameraDataGroup, "GamePlay.Cameras.CameraDataGroup", DataGroup)
+public:
+    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<protocol::LocalData> LocalData;
+    std::shared_ptr<protocol::CurrentClientData> CurrentData;
+    std::shared_ptr<protocol::DriverData> DriverData;
+    std::shared_ptr<protocol::DeathData> DeathData;
+    std::shared_ptr<protocol::HealthData> HealthData;
+    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<protocol::TeamData> TeamData;
+    FOX_DATA_GROUP(CameraDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(ViewData),
+                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(DriverData),
+                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData),
+                   FOX_GROUP_FIELD(TeamData))
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/UnlockData.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+
+namespace fox::protocol {
+
+class EquipableDataGroup : public DataGroup {
+    FOX_CLASS(EquipableDataGroup, "CommonProtocol.Data.EquipableDataGroup", DataGroup)
+public:
+    std::shared_ptr<WrappedDefinitionsData> WrappedSettingsData;
+    std::shared_ptr<protocol::UnlockData> UnlockData;
+    FOX_DATA_GROUP(EquipableDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(WrappedSettingsData),
+                   FOX_GROUP_FIELD(UnlockData))
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/data/PersonData.h"
+
+namespace fox::protocol {
+
+class PersonDataGroup : public DataGroup {
+    FOX_CLASS(PersonDataGroup, "GamePlay.Test.PersonDataGroup", DataGroup)
+public:
+    std::shared_ptr<protocol::PersonData> PersonData;
+    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
+    FOX_DATA_GROUP(PersonDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(PersonData),
+                   FOX_GROUP_FIELD(CurrentClientData))
+};
+
+}  // namespace fox::protocol

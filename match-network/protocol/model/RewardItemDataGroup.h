@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/Object.h"
+#include "shared-logic/data/DataGroupFields.h"
+#include "shared-logic/data/DefIdData.h"
+#include "shared-logic/data/IDataGroup.h"
+#include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+
+namespace fox::protocol {
+
+class RewardItemDataGroup : public rt::Object, public IDataGroup {
+    FOX_CLASS(RewardItemDataGroup, "RewardItemDataGroup", rt::Object, IDataGroup)
+public:
+    std::shared_ptr<protocol::IdIntData> IdIntData;
+    std::shared_ptr<protocol::DefIdData> DefIdData;
+    std::shared_ptr<protocol::WrappedDefinitionsData> WrappedDefinitionsData;
+    FOX_DATA_GROUP(RewardItemDataGroup, FOX_GROUP_FIELD(IdIntData), FOX_GROUP_FIELD(DefIdData),
+                   FOX_GROUP_FIELD(WrappedDefinitionsData))
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+
+namespace fox::protocol {
+
+class SwitchWeaponDataGroup : public DataGroup {
+    FOX_CLASS(SwitchWeaponDataGroup, "GamePlay.Test.SwitchWeaponDataGroup", DataGroup)
+public:
+    std::shared_ptr<protocol::WrappedDefinitionsData> WrappedDefinitionsData;
+    FOX_DATA_GROUP(SwitchWeaponDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(WrappedDefinitionsData))
+};
+
+}  // namespace fox::protocol
