@@ -59,6 +59,9 @@ struct PartcilesCacheMapEntry {
 class ParticlesCache final : public engine::MonoBehaviour {
     FOX_CLASS(ParticlesCache, "CorvidLib.Utils.ParticlesCache", engine::MonoBehaviour)
 public:
+    ParticlesCache() = default;
+    // A copy sets itself up from its own children; the original's references stay with it.
+    ParticlesCache(const ParticlesCache& other) : engine::MonoBehaviour(other) {}
     ~ParticlesCache() override;
     void Awake() override;
     void LateUpdate() override;

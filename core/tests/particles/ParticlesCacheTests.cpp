@@ -146,5 +146,15 @@ TEST_F(ParticlesCacheTest, ALaterChildWithTheSameNameIsTheOneUsed) {
     EXPECT_EQ(second->particleCount(), 1);
 }
 
+TEST_F(ParticlesCacheTest, ACopiedCacheSetsItselfUpAndLeavesTheOriginalsReferencesAlone) {
+    auto* proxy = Proxy("Sparks", {1, 0, 0});
+    auto* copy = engine::Object::Instantiate(cache->gameObject());
+    auto* copied = copy->GetComponent<ParticlesCache>();
+    ASSERT_NE(copied->Entry("Sparks"), nullptr);
+    EXPECT_TRUE(copied->Entry("Sparks")->References.empty());
+    engine::Object::DestroyImmediate(copy);
+    EXPECT_NE(proxy->Reference()->get(), nullptr);
+}
+
 }  // namespace
 }  // namespace fox::core::testing

@@ -183,6 +183,10 @@ protected:
             trace.push_back(s->name() + (on ? " on" : " off"));
         };
     }
+    // The engine goes after the fixture's members, and its objects still take themselves off then.
+    ~SingleObjectStackTest() override {
+        stack->OnObjectSwitched = [](Screen*, bool) {};
+    }
     Screen* Make(const std::string& name) { return engine::GameObject::Create(name)->AddComponent<Screen>(); }
 
     std::shared_ptr<SingleObjectStack<Screen>> stack = std::make_shared<SingleObjectStack<Screen>>();

@@ -33,6 +33,9 @@ protected:
             container());
     }
 
+    // Unloading drops the context's hold on its services (they hold it too).
+    ~DataListenerTest() override { context->UnloadService(); }
+
     CreateListenerSignal Watch(rt::Guid id, std::function<bool(const Health&)> when,
                                std::optional<float> reset) {
         return CreateListenerSignal{[when](const ObjectPtr& g) { return when(*ObjectCast<Health>(g)); },
