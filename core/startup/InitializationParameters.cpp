@@ -18,10 +18,12 @@
 #include "core/frame/UpdateableTimersContextService.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/UnityLogger.h"
+#include "core/pools/UnityComponentPoolContainer.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/scenes/LoadingScreenService.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/signals/SignalBus.h"
+#include "core/signals/listeners/DataListeningContextService.h"
 #include "core/startup/CloseLoadingScreenTask.h"
 #include "core/startup/DelayBeforeLoadingGameTask.h"
 #include "core/startup/UnloadUITask.h"
@@ -64,7 +66,7 @@ const Rows& Table(List list) {
             {"ResourceLoaderService as IResourceLoaderService",
              Make<BaseServiceInitializationTask<IResourceLoaderService, ResourceLoaderService>>()},
             {"PlayerPrefsStorage as IStorage", nullptr},
-            {"UnityComponentPoolContainer", nullptr},
+            {"UnityComponentPoolContainer", Make<RegisterAndLoadServiceTask<UnityComponentPoolContainer>>()},
             {"SignalBus", Make<BaseServiceInitializationTask<SignalBus>>()},
             {"UnsafeDataStorageService", nullptr},
             {"DefinitionsInitializationTask", nullptr},
@@ -295,7 +297,8 @@ const Rows& Table(List list) {
             {"DeconstructionContextService", nullptr},
             {"ConsumableTimerUiContextService", nullptr},
             {"TimerContextService", nullptr},
-            {"DataListeningContextService", nullptr},
+            {"DataListeningContextService",
+             Make<RegisterAndLoadServiceTask<DataListeningContextService, GameContainer>>()},
             {"ReceiveDamageFeedbackUIContextService", nullptr},
             {"ConnectionErrorUiContextService", nullptr},
             {"HeatmapDataCollectorContextService", nullptr},
