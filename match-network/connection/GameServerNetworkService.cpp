@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "match-network/configs/ClientConfigsService.h"
+#include "match-network/connection/ReconnectSignals.h"
 #include "match-network/protocol/configs/AIConfig.h"
 #include "match-network/protocol/configs/ControlPointsConfig.h"
 #include "match-network/protocol/configs/HealthSynchronizationConfig.h"
@@ -139,7 +140,22 @@ void GameServerNetworkService::SetupSettings(const std::string& userId) {
 }
 
 void GameServerNetworkService::EnableReconnect() {
-    // Automatic reconnection hooks in here once its task exists; until then a dropped link stays down.
+    if (_ReconnectTask) {
+        ConsoleLog::LogError("auto reconnect already in progress");
+        return;
+    }
+    _ReconnectTask = std::make_shared<ReconnectTask>(
+        [this] {
+            ConsoleLog::Log("reconnect complete");
+            if (_SignalBus) _SignalBus->FireSignal(ReconnectCompleteSignal{});
+        },
+        [this] {
+            ConsoleLog::Log("auto reconnect started");
+            if (_SignalBus) _SignalBus->FireSignal(ReconnectStartedSignal{});
+        },
+        [this] { ReturnToMenuWithError(); });
+    core::ContainerHolder::Container()->BuildUp(_ReconnectTask);
+    _ReconnectTask->StartReconnectionCheck();
 }
 
 std::string GameServerNetworkService::PluginDescriptor() const {
@@ -334,6 +350,10 @@ void GameServerNetworkService::StopRoutines() {
 
 void GameServerNetworkService::Disconnect() {
     onEvent_.Reset();
+    if (_ReconnectTask) {
+        _ReconnectTask->StopReconnectionCheck();
+        _ReconnectTask->StopReconnection();
+    }
     if (_ConnectTask) {
         _ConnectTask->Stop();
         _ConnectTask = nullptr;
@@ -347,6 +367,7 @@ void GameServerNetworkService::Disconnect() {
 
 void GameServerNetworkService::Dispose() {
     if (_ConnectTask) _ConnectTask->Dispose();
+    if (_ReconnectTask) _ReconnectTask->Dispose();
     if (_signalSenderTask) {
         _signalSenderTask->Stop();
         _signalSenderTask = nullptr;

@@ -22,6 +22,7 @@
 #include "match-network/connection/INetworkMessageCodec.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
 #include "match-network/connection/PhotonEventsProvider.h"
+#include "match-network/connection/ReconnectTask.h"
 #include "match-network/connection/SignalSenderTask.h"
 #include "match-network/protocol/configs/ConfigsTypesMapBuilder.h"
 #include "match-network/protocol/configs/IConfig.h"
@@ -84,6 +85,7 @@ public:
     bool ForceDelay = false;
     std::int32_t ReconnectCount() const { return _ReconnectCount; }
     const std::shared_ptr<SignalSenderTask>& SignalSender() const { return _signalSenderTask; }
+    const std::shared_ptr<ReconnectTask>& Reconnect() const { return _ReconnectTask; }
 
 private:
     void SetupSettings(const std::string& userId);
@@ -106,6 +108,7 @@ private:
 
     std::shared_ptr<ConnectTask> _ConnectTask;
     std::shared_ptr<SignalSenderTask> _signalSenderTask;
+    std::shared_ptr<ReconnectTask> _ReconnectTask;
     Action _ConnectionCallback;
     std::string _LastJoinedRoomName;
     Action _RoomJoinCallback;
