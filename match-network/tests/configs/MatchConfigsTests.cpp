@@ -65,9 +65,14 @@ protected:
     MatchConfigsTest()
         : rules_(std::make_shared<shared::SharedLogicCore>(shared::test::RulesTestEngine::NewProfile(),
                                                            SampleDefinitions())) {
-        container_->RegisterInstance<core::Container>(container_);
+        // Weakly, as the start-up does: the container must not own itself.
+        container_->RegisterCustom<core::Container>(
+            [weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
         container_->RegisterInstance<shared::ISharedLogic>(rules_);
     }
+
+    // The service holds the container: a registration of it would keep both alive.
+    ~MatchConfigsTest() override { container_->Unregister<ClientConfigsService>(); }
 
     void SetBattlesFinished(std::int32_t battles) {
         auto progression = rules_->GetModule<shared::ProgressionModule>();

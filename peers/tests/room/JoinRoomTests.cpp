@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "core/di/ContainerHolder.h"
-#include "match-network/configs/ClientConfigVersionsLibrary.h"
 #include "match-network/configs/ClientConfigsService.h"
 #include "match-network/connection/MatchDataUpdatedSignal.h"
 #include "match-network/protocol/configs/MatchData.h"
@@ -16,10 +11,9 @@
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 #include "match-network/query/GameQueryService.h"
 #include "match-network/startup/PhotonJoinRoomTask.h"
+#include "peers/tests/room/MatchConfigsTestSupport.h"
 #include "peers/tests/room/MatchRoomTestSupport.h"
 #include "platform/codec/MessagePackSerializer.h"
-#include "shared-logic/engine/SharedLogicCore.h"
-#include "shared-logic/tests/modules/RulesTestEngine.h"
 
 namespace fox::peers::room {
 namespace {
@@ -35,13 +29,7 @@ constexpr const char* kRoom = kMatchRoom;
 class JoinRoomTest : public testing::MatchRoomTest {
 protected:
     JoinRoomTest() {
-        container().RegisterInstance<core::Container>(core::ContainerHolder::Container());
-        container().RegisterInstance<shared::ISharedLogic>(std::make_shared<shared::SharedLogicCore>(
-            shared::test::RulesTestEngine::NewProfile(), std::make_shared<shared::Definitions>()));
-        auto library = std::make_shared<matchnet::ClientConfigVersionsLibrary>();
-        std::ifstream in(std::string(FOX_SOURCE_DIR) + "/content/Config/ClientConfigVersionsLibrary.json");
-        library->ReadJson(nlohmann::json::parse(in));
-        container().RegisterInstance(library);
+        testing::RegisterMatchConfigSources(container());
         configs_ = std::make_shared<matchnet::ClientConfigsService>();
         container().BuildUp(configs_);
         configs_->Load();
@@ -59,7 +47,11 @@ protected:
         links_ += bus_->SubscribeScoped<matchnet::MatchDataUpdatedSignal>(
             [this](const matchnet::MatchDataUpdatedSignal& s) { updated_.push_back(s.Data); }, this);
     }
-    ~JoinRoomTest() override { configs_->Unload(); }
+    // The service holds the container: its registration would keep both alive.
+    ~JoinRoomTest() override {
+        container().Unregister<matchnet::ClientConfigsService>();
+        configs_->Unload();
+    }
 
     std::shared_ptr<matchnet::ClientConfigsService> configs_;
     std::shared_ptr<fox::match::MatchData> match_ = std::make_shared<fox::match::MatchData>();

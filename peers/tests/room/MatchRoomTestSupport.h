@@ -51,6 +51,8 @@ protected:
     ~MatchRoomTest() override {
         service_->Disconnect();
         service_->Dispose();
+        // What the service was given may hold the container: the registration would keep both alive.
+        container().Unregister<matchnet::GameServerNetworkService>();
         client_->Disconnect();
         if (other_) other_->Disconnect();
     }

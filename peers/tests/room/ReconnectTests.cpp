@@ -134,6 +134,11 @@ protected:
             this);
     }
 
+    // The context holds its services and they hold it: its unload lets both go.
+    ~MasterMigrationTest() override {
+        if (auto context = container().Resolve<core::GameContext>()) context->UnloadService();
+    }
+
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> clientMatchData_ =
         std::make_shared<matchnet::matchmaker::ClientMatchData>(kPlayer, kRoom, true, false);
     std::shared_ptr<matchnet::MasterMigrationContextService> migration_;
