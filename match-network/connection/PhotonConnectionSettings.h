@@ -27,6 +27,8 @@ public:
     std::int32_t OutgoingLossPercentage = 30;
     // How long a connect may take before the player goes back to the menu.
     float ConnectTimeoutSeconds = 15.0f;
+    // How long a dropped link may try to get back into its room before the player goes to the menu.
+    float ReconnectTimeoutSeconds = 30.0f;
 
     // PhotonAddress from the address table entry of _PhotonAddressSetup (and the local server's port
     // when one is set for this process).

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "match-network/startup/PhotonInitializationTask.h"
+#include "match-network/startup/PhotonJoinRoomTask.h"
 
 namespace fox::matchnet::startup {
 
@@ -10,6 +11,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
         {"PhotonInitializationTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonInitializationTask>()); }},
+        {"PhotonJoinRoomTask",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonJoinRoomTask>()); }},
         {"PhotonUnloadTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonUnloadTask>()); }},
     };

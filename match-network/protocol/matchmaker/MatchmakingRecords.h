@@ -12,6 +12,7 @@
 #include "match-network/protocol/matchmaker/MatchmakerJson.h"
 #include "match-network/protocol/matchmaker/MatchmakerMessages.h"
 #include "runtime/Nullable.h"
+#include "runtime/Object.h"
 
 namespace fox::matchnet::matchmaker {
 
@@ -177,8 +178,11 @@ private:
                FOX_KEY(11, IsHacker))
 };
 
-// Which room the room-join step enters, and in which role.
-struct ClientMatchData {
+// Which room the room-join step enters, and in which role. One shared instance in the container: the
+// master flag follows master migration.
+class ClientMatchData : public rt::Object {
+    FOX_CLASS(ClientMatchData, "Common.Core.Features.Matchmaker.ClientMatchData", rt::Object)
+public:
     ClientMatchData(std::string localPlayer, std::string roomName, bool masterClient, bool offlineMode)
         : LocalPlayer(std::move(localPlayer)),
           RoomName(std::move(roomName)),

@@ -14,6 +14,7 @@
 #include "core/signals/SignalBus.h"
 #include "core/tests/startup/StartUpTestSupport.h"
 #include "engine/app/Application.h"
+#include "match-network/configs/ClientConfigsService.h"
 #include "match-network/connection/ConnectionInfoContextService.h"
 #include "match-network/connection/GameServerNetworkService.h"
 #include "match-network/connection/IMessageProcessor.h"
@@ -21,6 +22,7 @@
 #include "match-network/startup/PhotonInitializationTask.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
+#include "peers/tests/room/MatchConfigsTestSupport.h"
 #include "peers/tests/room/RoomTestSupport.h"
 #include "peers/tests/room/TestNetworkMessage.h"
 #include "platform/room/EnetRoomLink.h"
@@ -421,6 +423,7 @@ TEST_P(MatchLinkTest, InitializationConnectsAndUnloadTakesTheLinkDown) {
     std::shared_ptr<matchnet::IMessageSender> created;
     links_ += bus_->SubscribeScoped<matchnet::MessageSenderCreatedSignal>(
         [&](const matchnet::MessageSenderCreatedSignal& s) { created = s.Sender; }, this);
+    testing::RegisterMatchConfigSources(container());
     auto init = RunList({std::make_shared<matchnet::PhotonInitializationTask>()});
     ASSERT_TRUE(FramesUntil([&] { return init->completed; })) << init->error;
     auto sender = container().Resolve<matchnet::IMessageSender>();
@@ -435,6 +438,8 @@ TEST_P(MatchLinkTest, InitializationConnectsAndUnloadTakesTheLinkDown) {
     EXPECT_EQ(container().Resolve<matchnet::GameServerNetworkService>(), nullptr);
     EXPECT_EQ(container().Resolve<matchnet::IMessageProcessor>(), nullptr);
     EXPECT_FALSE(client_->IsConnected());
+    EXPECT_EQ(container().Resolve<matchnet::ClientConfigsService>(), nullptr);
+    EXPECT_EQ(container().Resolve<fox::match::TimeConfig>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, MatchLinkTest, ::testing::Values(false, true),
