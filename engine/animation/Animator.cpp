@@ -45,6 +45,7 @@ void Animator::AddParameter(const AnimatorControllerParameter& parameter) {
         if (parameters_[i].nameHash == p.nameHash) {
             parameters_[i] = std::move(p);
             values_[i] = v;
+            Reindex();
             return;
         }
     }
@@ -55,13 +56,18 @@ void Animator::AddParameter(const AnimatorControllerParameter& parameter) {
 
 void Animator::Reindex() {
     std::size_t size = 8;
-    while (size < parameters_.size() * 2) size *= 2;
-    index_.assign(size, 0);
+    std::uint32_t shift = 29;
+    while (size < parameters_.size() * 2) {
+        size *= 2;
+        --shift;
+    }
+    index_.assign(size, Slot{});
+    shift_ = shift;
     const std::size_t mask = size - 1;
-    for (std::size_t slot = 0; slot < parameters_.size(); ++slot) {
-        std::size_t at = Mix(parameters_[slot].nameHash) & mask;
-        while (index_[at] != 0) at = (at + 1) & mask;
-        index_[at] = static_cast<std::int32_t>(slot + 1);
+    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+        std::size_t at = Mix(parameters_[i].nameHash) >> shift_;
+        while (index_[at].index >= 0) at = (at + 1) & mask;
+        index_[at] = Slot{parameters_[i].nameHash, static_cast<std::int32_t>(i), parameters_[i].type};
     }
 }
 
@@ -69,13 +75,13 @@ std::int32_t Animator::Find(std::int32_t id, AnimatorControllerParameterType typ
                             bool trigger_or_bool) const {
     if (!index_.empty()) {
         const std::size_t mask = index_.size() - 1;
-        for (std::size_t at = Mix(id) & mask; index_[at] != 0; at = (at + 1) & mask) {
-            const std::int32_t slot = index_[at] - 1;
-            const AnimatorControllerParameter& p = parameters_[static_cast<std::size_t>(slot)];
-            if (p.nameHash != id) continue;
-            const bool boolish = p.type == AnimatorControllerParameterType::Bool ||
-                                 p.type == AnimatorControllerParameterType::Trigger;
-            if (p.type == type || (trigger_or_bool && boolish)) return slot;
+        for (std::size_t at = Mix(id) >> shift_; index_[at].index >= 0; at = (at + 1) & mask) {
+            const Slot& slot = index_[at];
+            if (slot.id != id) continue;
+            const bool boolish = slot.type == AnimatorControllerParameterType::Bool ||
+                                 slot.type == AnimatorControllerParameterType::Trigger;
+            if (slot.type == type || (trigger_or_bool && boolish)) return slot.index;
+            const AnimatorControllerParameter& p = parameters_[static_cast<std::size_t>(slot.index)];
             Debug::LogWarning(
                 "Parameter '" + p.name + "' is a " + TypeName(p.type) + ", not a " + TypeName(type) + ".",
                 this);

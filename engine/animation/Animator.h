@@ -63,17 +63,23 @@ private:
         std::int32_t i = 0;
         bool b = false;
     };
+    struct Slot {
+        std::int32_t id = 0;
+        std::int32_t index = -1;  // into parameters_ and values_; -1: empty
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    };
 
-    // The parameter's slot, or -1 (after a warning) when it is missing or of another type.
+    // The parameter's index, or -1 (after a warning) when it is missing or of another type.
     std::int32_t Find(std::int32_t id, AnimatorControllerParameterType type,
                       bool trigger_or_bool = false) const;
     void Reindex();
 
     std::vector<AnimatorControllerParameter> parameters_;
     std::vector<Value> values_;
-    // Open addressing from id to slot + 1 (0 empty), a power of two long: lookups by id allocate
-    // nothing and cost a few probes, since units touch dozens of parameters every frame.
-    std::vector<std::int32_t> index_;
+    // Open addressing by id, a power of two long and at most half full: lookups by id allocate
+    // nothing and take a probe or two, since units touch dozens of parameters every frame.
+    std::vector<Slot> index_;
+    std::uint32_t shift_ = 32;
 };
 
 }  // namespace fox::engine
