@@ -36,6 +36,11 @@ inline StreamItemType TypeOf(const StreamItem& item) {
 class RoomStream {
 public:
     static RoomStream ForWriting() { return RoomStream(true, {}); }
+    // Writes into a buffer taken back from an earlier stream (TakeItems), so that its room is reused.
+    static RoomStream ForWriting(std::vector<StreamItem> buffer) {
+        buffer.clear();
+        return RoomStream(true, std::move(buffer));
+    }
     static RoomStream ForReading(std::vector<StreamItem> items) {
         return RoomStream(false, std::move(items));
     }
