@@ -181,6 +181,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<Rigidbody*, Entry*> bodies;
     std::unordered_map<CharacterJoint*, std::unique_ptr<btTypedConstraint>> joints;
     std::vector<Collider*> dirty;
+    std::vector<Rigidbody*> moved;
     bool joints_dirty = false;
     std::map<PairKey, PairState> pairs;
 
@@ -272,7 +273,13 @@ void PhysicsWorld::BodyChanged(Rigidbody* body) {
     impl_->joints_dirty = true;
 }
 
+void PhysicsWorld::BodyMoved(Rigidbody* body) {
+    if (std::find(impl_->moved.begin(), impl_->moved.end(), body) == impl_->moved.end())
+        impl_->moved.push_back(body);
+}
+
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
+    std::erase(impl_->moved, body);
     auto it = impl_->bodies.find(body);
     if (it == impl_->bodies.end()) return;
     Entry* e = it->second;
@@ -476,8 +483,15 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
-    SyncTransforms();
     Impl& m = *impl_;
+    // Asked moves place the objects; the sync below carries them into the simulation.
+    std::vector<Rigidbody*> moved;
+    moved.swap(m.moved);
+    // A destroyed body's memory lasts until its destructor takes it off the list.
+    for (Rigidbody* rb : moved) {
+        if (!rb->IsDestroyed()) rb->ApplyPendingMove();
+    }
+    SyncTransforms();
     for (auto& [rb, e] : m.bodies) {
         auto* body = btRigidBody::upcast(e->object.get());
         if (rb->isKinematic()) continue;

@@ -35,6 +35,8 @@ public:
     void BodyChanged(Rigidbody* body);
     // A body is going away: nothing of the world may point at it any more.
     void RemoveBody(Rigidbody* body);
+    // A body asked for a move: it is applied at the start of the next step.
+    void BodyMoved(Rigidbody* body);
     void AddJoint(CharacterJoint* joint);
     void RemoveJoint(CharacterJoint* joint);
     void JointChanged(CharacterJoint* joint);

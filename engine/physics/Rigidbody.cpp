@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Transform.h"
 
 namespace fox::engine {
 
@@ -55,6 +56,44 @@ Vector3 Rigidbody::TakePendingAcceleration() {
     const Vector3 a = pending_acceleration_;
     pending_acceleration_ = {0, 0, 0};
     return a;
+}
+
+Vector3 Rigidbody::position() const {
+    return gameObject() ? transform()->position() : Vector3{0, 0, 0};
+}
+
+Quaternion Rigidbody::rotation() const {
+    return gameObject() ? transform()->rotation() : Quaternion();
+}
+
+void Rigidbody::set_position(const Vector3& p) {
+    if (gameObject()) transform()->set_position(p);
+}
+
+void Rigidbody::set_rotation(const Quaternion& q) {
+    if (gameObject()) transform()->set_rotation(q);
+}
+
+void Rigidbody::MovePosition(const Vector3& p) {
+    target_position_ = p;
+    move_position_ = true;
+    if (gameObject()) PhysicsWorld::Current().BodyMoved(this);
+}
+
+void Rigidbody::MoveRotation(const Quaternion& q) {
+    target_rotation_ = q;
+    move_rotation_ = true;
+    if (gameObject()) PhysicsWorld::Current().BodyMoved(this);
+}
+
+void Rigidbody::ApplyPendingMove() {
+    if (gameObject()) {
+        Transform* t = transform();
+        t->SetPositionAndRotation(move_position_ ? target_position_ : t->position(),
+                                  move_rotation_ ? target_rotation_ : t->rotation());
+    }
+    move_position_ = false;
+    move_rotation_ = false;
 }
 
 void Rigidbody::OnEnable() {

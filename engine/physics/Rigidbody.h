@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Component.h"
@@ -31,6 +32,20 @@ public:
     CollisionDetectionMode collisionDetectionMode() const { return detection_; }
     void set_collisionDetectionMode(CollisionDetectionMode value);
 
+    // The body's pose: its object's, which each step writes back.
+    Vector3 position() const;
+    Quaternion rotation() const;
+    // Teleports the body (and its object) at once.
+    void set_position(const Vector3& p);
+    void set_rotation(const Quaternion& q);
+    // Moves the body there in the next fixed step, through the physics world; the last asked
+    // position and rotation win.
+    void MovePosition(const Vector3& p);
+    void MoveRotation(const Quaternion& q);
+    // The step applies what was asked (called by the world).
+    void ApplyPendingMove();
+    bool hasPendingMove() const { return move_position_ || move_rotation_; }
+
     // Force and Acceleration act over the next fixed step; Impulse and VelocityChange at once.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     // What Force and Acceleration asked for the next step, as a velocity change per second.
@@ -45,6 +60,10 @@ private:
     Vector3 velocity_{0, 0, 0};
     Vector3 angular_velocity_{0, 0, 0};
     Vector3 pending_acceleration_{0, 0, 0};
+    Vector3 target_position_{0, 0, 0};
+    Quaternion target_rotation_;
+    bool move_position_ = false;
+    bool move_rotation_ = false;
     float mass_ = 1;
     bool kinematic_ = false;
     bool use_gravity_ = true;

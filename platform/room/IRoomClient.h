@@ -68,6 +68,8 @@ public:
     virtual void UnregisterView(std::int32_t view_id) = 0;
     virtual std::int32_t ViewOwner(std::int32_t view_id) const = 0;
     bool IsMine(std::int32_t view_id) const { return ViewOwner(view_id) == LocalActorNumber(); }
+    // Claims a view that has no owner yet (this client writes it from then on).
+    virtual bool ClaimView(std::int32_t view_id) = 0;
     // Takes the view over from its owner; the room allows it to the master client only.
     virtual bool RequestOwnership(std::int32_t view_id) = 0;
 

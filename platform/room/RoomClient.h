@@ -60,8 +60,7 @@ public:
     std::int32_t ViewOwner(std::int32_t view_id) const override;
     bool RequestOwnership(std::int32_t view_id) override;
 
-    // Claims an unowned view for this client (its owner from then on).
-    bool ClaimView(std::int32_t view_id);
+    bool ClaimView(std::int32_t view_id) override;
 
 private:
     struct View {

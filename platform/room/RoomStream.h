@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,11 @@ enum class StreamItemType : std::uint8_t {
 using StreamItem =
     std::variant<bool, std::uint8_t, std::int16_t, std::int32_t, float, StreamVector3, std::string>;
 
+template <class T>
+concept IsStreamValue = std::same_as<T, bool> || std::same_as<T, std::uint8_t> ||
+    std::same_as<T, std::int16_t> || std::same_as<T, std::int32_t> || std::same_as<T, float> ||
+    std::same_as<T, StreamVector3> || std::same_as<T, std::string>;
+
 inline StreamItemType TypeOf(const StreamItem& item) {
     return static_cast<StreamItemType>(item.index());
 }
@@ -36,6 +42,11 @@ inline StreamItemType TypeOf(const StreamItem& item) {
 class RoomStream {
 public:
     static RoomStream ForWriting() { return RoomStream(true, {}); }
+    // Writes into a buffer taken back from an earlier stream (TakeItems), so that its room is reused.
+    static RoomStream ForWriting(std::vector<StreamItem> buffer) {
+        buffer.clear();
+        return RoomStream(true, std::move(buffer));
+    }
     static RoomStream ForReading(std::vector<StreamItem> items) {
         return RoomStream(false, std::move(items));
     }
@@ -45,6 +56,12 @@ public:
 
     void SendNext(StreamItem item) {
         if (writing_) items_.push_back(std::move(item));
+    }
+    // A value of one of the item types, made in place (no item to move).
+    template <class T>
+    requires IsStreamValue<T>
+    void SendNext(T value) {
+        if (writing_) items_.emplace_back(std::in_place_type<T>, std::move(value));
     }
     // The type of the next item to read, or none when the stream is read to its end.
     std::optional<StreamItemType> PeekNextType() const {

@@ -303,5 +303,29 @@ TEST_F(PhysicsTest, ABodyDestroyedAloneLeavesAStaticCollider) {
     EXPECT_EQ(hit.collider, ball);
 }
 
+TEST_F(PhysicsTest, MovesWaitForTheNextStepAndCarryTheBodyThere) {
+    Box("Wall", {0, 0, 10});
+    SphereCollider* mover = Make<SphereCollider>("Mover", {0, 0, 0});
+    Rigidbody* body = mover->gameObject()->AddComponent<Rigidbody>();
+    body->set_isKinematic(true);
+    body->MovePosition({1, 2, 3});
+    body->MovePosition({0, 0, 10});  // the last asked wins
+    body->MoveRotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_TRUE(body->hasPendingMove());
+    EXPECT_EQ(body->position(), Vector3(0, 0, 0));
+    step().Step(0.02);
+    EXPECT_FALSE(body->hasPendingMove());
+    EXPECT_EQ(body->position(), Vector3(0, 0, 10));
+    EXPECT_NEAR(body->rotation().eulerAngles().y, 90.0f, 1e-3f);
+    // The simulation sees the body where it was moved.
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 10}, 0.1f).size(), 2u);
+
+    // A body destroyed with a move pending is forgotten by the step.
+    body->MovePosition({5, 5, 5});
+    Object::DestroyImmediate(body);
+    step().Step(0.02);
+    EXPECT_EQ(mover->transform()->position(), Vector3(0, 0, 10));
+}
+
 }  // namespace
 }  // namespace fox::engine::testing

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+namespace fox::engine {
+
+enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+
+// One parameter the animator's controller declares, with its default value.
+struct AnimatorControllerParameter {
+    std::string name;
+    std::int32_t nameHash = 0;
+    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    float defaultFloat = 0;
+    std::int32_t defaultInt = 0;
+    bool defaultBool = false;
+};
+
+// The typed parameters of an animation controller, by name or by id, headless: no states, layers
+// or clips yet, so a trigger stays set until it is reset. As the engine does, a parameter that is
+// not declared, or is declared with another type, is reported as a warning and reads as zero.
+class Animator final : public Behaviour {
+    FOX_CLASS(Animator, "Engine.Animator", Behaviour)
+public:
+    Animator() = default;
+
+    // The animation system's id of a parameter name (stable across runs and builds).
+    static std::int32_t StringToHash(std::string_view name);
+
+    // What the controller declares, in declaration order; declaring a name again replaces it.
+    void AddParameter(std::string_view name, AnimatorControllerParameterType type);
+    void AddParameter(const AnimatorControllerParameter& parameter);
+    const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
+    std::int32_t parameterCount() const { return static_cast<std::int32_t>(parameters_.size()); }
+
+    float GetFloat(std::string_view name) const;
+    float GetFloat(std::int32_t id) const;
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(std::int32_t id, float value);
+    std::int32_t GetInteger(std::string_view name) const;
+    std::int32_t GetInteger(std::int32_t id) const;
+    void SetInteger(std::string_view name, std::int32_t value);
+    void SetInteger(std::int32_t id, std::int32_t value);
+    bool GetBool(std::string_view name) const;
+    bool GetBool(std::int32_t id) const;
+    void SetBool(std::string_view name, bool value);
+    void SetBool(std::int32_t id, bool value);
+    void SetTrigger(std::string_view name);
+    void SetTrigger(std::int32_t id);
+    void ResetTrigger(std::string_view name);
+    void ResetTrigger(std::int32_t id);
+    // Whether a trigger is set (a test's view of what a state machine would consume).
+    bool IsTriggerSet(std::int32_t id) const;
+
+private:
+    struct Value {
+        float f = 0;
+        std::int32_t i = 0;
+        bool b = false;
+    };
+    struct Slot {
+        std::int32_t id = 0;
+        std::int32_t index = -1;  // into parameters_ and values_; -1: empty
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    };
+
+    // The parameter's index, or -1 (after a warning) when it is missing or of another type.
+    std::int32_t Find(std::int32_t id, AnimatorControllerParameterType type,
+                      bool trigger_or_bool = false) const;
+    void Reindex();
+
+    std::vector<AnimatorControllerParameter> parameters_;
+    std::vector<Value> values_;
+    // Open addressing by id, a power of two long and at most half full: lookups by id allocate
+    // nothing and take a probe or two, since units touch dozens of parameters every frame.
+    std::vector<Slot> index_;
+    std::uint32_t shift_ = 32;
+};
+
+}  // namespace fox::engine

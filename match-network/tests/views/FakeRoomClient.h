@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/room/IRoomClient.h"
+
+namespace fox::matchnet::testing {
+
+// A room client whose room, actors, owners and clock a test sets; views are delivered by hand.
+class FakeRoomClient final : public platform::room::IRoomClient {
+public:
+    FakeRoomClient() { SetPlayers(2); }
+
+    void SetPlayers(std::int32_t count) {
+        room.Actors.clear();
+        for (std::int32_t i = 1; i <= count; ++i)
+            room.Actors.push_back({i, "u" + std::to_string(i), "", false});
+    }
+
+    platform::room::PeerSettings& Settings() override { return settings; }
+    platform::room::AuthenticationValues& AuthValues() override { return auth; }
+    bool ConnectToMaster(const std::string&, std::int32_t, const std::string&, const std::string&) override {
+        return true;
+    }
+    void Disconnect() override {}
+    bool ReconnectAndRejoin() override { return false; }
+    void Service() override {}
+    platform::room::ClientState State() const override { return platform::room::ClientState::Joined; }
+    platform::room::ConnectionState Connection() const override {
+        return platform::room::ConnectionState::Connected;
+    }
+    bool IsConnectedAndReady() const override { return true; }
+    bool InRoom() const override { return inRoom; }
+    std::int32_t MaximumTransferUnit() const override { return 1200; }
+    bool CreateRoom(const std::string&, const platform::room::RoomOptions&) override { return true; }
+    bool JoinRoom(const std::string&) override { return true; }
+    bool LeaveRoom(bool) override { return true; }
+    const platform::room::RoomInfo& Room() const override { return room; }
+    std::int32_t LocalActorNumber() const override { return localActor; }
+    bool IsMasterClient() const override { return localActor == 1; }
+    bool SetMasterClient(std::int32_t) override { return true; }
+    bool RaiseEvent(std::uint8_t, const std::vector<std::uint8_t>&, const platform::room::RaiseEventOptions&,
+                    bool) override {
+        return true;
+    }
+    std::int32_t ServerTimestamp() const override { return serverTime; }
+    bool RegisterView(std::int32_t id, platform::room::IRoomObserved* observed) override {
+        views[id] = observed;
+        return true;
+    }
+    void UnregisterView(std::int32_t id) override { views.erase(id); }
+    std::int32_t ViewOwner(std::int32_t id) const override {
+        auto it = owners.find(id);
+        return it == owners.end() ? 0 : it->second;
+    }
+    bool ClaimView(std::int32_t id) override {
+        claims.push_back(id);
+        owners[id] = localActor;
+        return true;
+    }
+    bool RequestOwnership(std::int32_t id) override {
+        owners[id] = localActor;
+        return true;
+    }
+
+    platform::room::PeerSettings settings;
+    platform::room::AuthenticationValues auth;
+    platform::room::RoomInfo room;
+    bool inRoom = true;
+    std::int32_t localActor = 1;
+    std::int32_t serverTime = 0;
+    std::map<std::int32_t, platform::room::IRoomObserved*> views;
+    std::map<std::int32_t, std::int32_t> owners;
+    std::vector<std::int32_t> claims;
+};
+
+}  // namespace fox::matchnet::testing

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tests/CoreEngineTest.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "match-network/tests/views/FakeRoomClient.h"
+#include "match-network/tests/views/UnitViewTestSupport.h"
+#include "match-network/views/ReloadGunAnimatorSignal.h"
+#include "match-network/views/RigidbodySyncController.h"
+#include "match-network/views/TransformSyncController.h"
+
+namespace fox::matchnet::testing {
+namespace {
+
+using platform::room::RoomStream;
+using platform::room::StreamItem;
+using platform::room::StreamVector3;
+using platform::room::ViewMessageInfo;
+
+constexpr std::int32_t kView = 1001;
+
+// One unit as its owner (actor 1) and as another client (actor 2) sees it.
+class UnitViewTest : public core::testing::CoreEngineTest {
+protected:
+    UnitViewTest() {
+        ownerClient_->localActor = 1;
+        remoteClient_->localActor = 2;
+        remoteClient_->owners[kView] = 1;
+        owner_ = MakeUnit("Owner", 12, kView, 1, ownerClient_, ownerBus_);
+        remote_ = MakeUnit("Remote", 12, kView, 1, remoteClient_, remoteBus_);
+        remoteBus_->Subscribe<ReloadGunAnimatorSignal>(
+            [this](const ReloadGunAnimatorSignal& s) { reloads_.push_back(s); }, this);
+    }
+
+    std::vector<StreamItem> Write() {
+        RoomStream stream = RoomStream::ForWriting();
+        owner_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{1, kView, 0});
+        return stream.TakeItems();
+    }
+    void Read(std::vector<StreamItem> items) {
+        RoomStream stream = RoomStream::ForReading(std::move(items));
+        remote_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{1, kView, 0});
+    }
+    static std::int16_t Flags(std::initializer_list<int> bits) {
+        int v = 0;
+        for (int b : bits) v |= 1 << b;
+        return static_cast<std::int16_t>(v);
+    }
+    // A record of the owner's kind with the given flags.
+    std::vector<StreamItem> Record(std::int16_t flags) {
+        return {StreamVector3{},   StreamVector3{},
+                std::int16_t{0},   false,
+                std::uint8_t{127}, std::uint8_t{127},
+                std::uint8_t{127}, std::uint8_t{127},
+                std::uint8_t{127}, flags};
+    }
+
+    std::shared_ptr<FakeRoomClient> ownerClient_ = std::make_shared<FakeRoomClient>();
+    std::shared_ptr<FakeRoomClient> remoteClient_ = std::make_shared<FakeRoomClient>();
+    std::shared_ptr<core::SignalBus> ownerBus_ = std::make_shared<core::SignalBus>();
+    std::shared_ptr<core::SignalBus> remoteBus_ = std::make_shared<core::SignalBus>();
+    TestUnit owner_, remote_;
+    std::vector<ReloadGunAnimatorSignal> reloads_;
+};
+
+TEST_F(UnitViewTest, TheOwnerWritesTenItemsInOrder) {
+    owner_.root->transform()->SetPositionAndRotation({1, 2, 3}, engine::Quaternion::Euler(0, 359.9f, 0));
+    owner_.root->GetComponent<engine::CharacterController>()->set_velocity({4, 0, -1});
+    owner_.move->IsRunning = true;
+    owner_.animator->SetBool("Knife_Activate", true);
+    owner_.animator->SetBool("IsRunning", true);
+    const std::vector<StreamItem> items = Write();
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(items[0], StreamItem(StreamVector3{4, 0, -1}));
+    const auto& position = std::get<StreamVector3>(items[1]);
+    EXPECT_NEAR(position.x, 1, 1e-5f);
+    EXPECT_NEAR(position.y, 2, 1e-5f);
+    EXPECT_NEAR(position.z, 3, 1e-5f);
+    EXPECT_EQ(items[2], StreamItem(std::int16_t{359}));
+    EXPECT_EQ(items[3], StreamItem(true));
+    for (int i = 4; i < 9; ++i) EXPECT_EQ(items[i], StreamItem(std::uint8_t{127})) << i;
+    EXPECT_EQ(items[9], StreamItem(Flags({1, 9})));
+}
+
+TEST_F(UnitViewTest, AnimatorFloatsTravelAsOneByteEach) {
+    struct Case {
+        const char* parameter;
+        float value;
+        std::uint8_t sent;
+    };
+    const Case cases[] = {{"Input", 0, 127},
+                          {"Horizontal", -1, 0},
+                          {"Vertical", 1, 255},
+                          {"RotationXInput", 5, 255},
+                          {"RotationVertical", -0.5f, 63}};
+    for (const Case& c : cases) owner_.animator->SetFloat(c.parameter, c.value);
+    const std::vector<StreamItem> items = Write();
+    ASSERT_EQ(items.size(), 10u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(items[4 + i], StreamItem(cases[i].sent)) << cases[i].parameter;
+}
+
+TEST_F(UnitViewTest, TheRemoteReadsMovementAndEasesTheFloatsTowardTheTargets) {
+    owner_.root->transform()->set_position({5, 0, 7});
+    owner_.root->GetComponent<engine::CharacterController>()->set_velocity({1, 0, 0});
+    owner_.move->IsRunning = true;
+    owner_.animator->SetFloat("Vertical", 1);
+    owner_.animator->SetFloat("Horizontal", -1);
+    remoteClient_->serverTime = 250;  // the message is 250 ms old
+    Read(Write());
+    EXPECT_EQ(remote_.Movement()->DeserializedPosition(), engine::Vector3(5, 0, 7));
+    EXPECT_EQ(remote_.Movement()->DeserializedVelocity(), engine::Vector3(1, 0, 0));
+    EXPECT_EQ(remote_.Movement()->LagExtrapolationPos(), engine::Vector3(5.25f, 0, 7));
+    EXPECT_TRUE(remote_.move->IsRunning);
+    // The floats are not set at once but eased over 0.1 s.
+    EXPECT_EQ(remote_.animator->GetFloat("Vertical"), 0.0f);
+    float previous = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        step().Step(1.0 / 60.0);
+        const float now = remote_.animator->GetFloat("Vertical");
+        EXPECT_GT(now, previous) << frame;
+        previous = now;
+    }
+    step().StepFrames(30, 1.0 / 60.0);
+    EXPECT_NEAR(remote_.animator->GetFloat("Vertical"), 1.0f, 0.01f);
+    EXPECT_NEAR(remote_.animator->GetFloat("Horizontal"), -1.0f, 0.01f);
+    // 127 decodes to a little below zero.
+    EXPECT_NEAR(remote_.animator->GetFloat("Input"), -0.004f, 0.001f);
+}
+
+TEST_F(UnitViewTest, FlagsButReloadAreSetAndAReloadFiresOncePerRisingEdge) {
+    Read(Record(Flags({0, 2, 4, 5, 6, 7, 8, 9})));
+    for (const char* flag : {"IsPartialReloading", "Heal_Activate", "Grenade_Select", "ClipIsFull",
+                             "IsCrouching", "IsAiming", "Tackle", "IsRunning"})
+        EXPECT_TRUE(remote_.animator->GetBool(flag)) << flag;
+    EXPECT_FALSE(remote_.animator->GetBool("Knife_Activate"));
+
+    Read(Record(Flags({3})));  // clear -> set
+    ASSERT_EQ(reloads_.size(), 1u);
+    EXPECT_EQ(reloads_[0].Data->Id, 12);
+    EXPECT_FALSE(reloads_[0].BlockerKey.has_value());
+    EXPECT_FALSE(reloads_[0].IsPartial);
+    Read(Record(Flags({3})));  // set -> set
+    EXPECT_EQ(reloads_.size(), 1u);
+    Read(Record(Flags({})));
+    Read(Record(Flags({3})));
+    EXPECT_EQ(reloads_.size(), 2u);
+    EXPECT_EQ(log().Lines(engine::LogType::Log),
+              (std::vector<std::string>{"Fire reload for: 12", "Fire reload for: 12"}));
+    // The animator's own "Reload" is never driven by the stream.
+    EXPECT_FALSE(remote_.animator->GetBool("Reload"));
+    EXPECT_FALSE(remote_.animator->GetBool("IsAiming"));
+}
+
+TEST_F(UnitViewTest, TheOwnerNeverSmoothsItsOwnUnit) {
+    // A stale record reaching the owner leaves targets behind, but its frames do not apply them.
+    RoomStream stream = RoomStream::ForReading(Record(Flags({})));
+    owner_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{2, kView, 0});
+    ASSERT_NE(owner_.AnimatorPart()->Smoother(0), nullptr);
+    owner_.animator->SetFloat("Input", 0.5f);
+    step().StepFrames(10, 1.0 / 60.0);
+    EXPECT_EQ(owner_.animator->GetFloat("Input"), 0.5f);
+    EXPECT_TRUE(owner_.root->GetComponent<SpeedProvider>()->IsMine);
+    EXPECT_FALSE(remote_.root->GetComponent<SpeedProvider>()->IsMine);
+}
+
+TEST_F(UnitViewTest, WithOnePlayerOrAnUnspawnedUnitNothingIsWrittenOrRead) {
+    ownerClient_->SetPlayers(1);
+    EXPECT_TRUE(Write().empty());
+    ownerClient_->SetPlayers(2);
+    owner_.spawned->IsSpawned = false;
+    EXPECT_TRUE(Write().empty());
+
+    remoteClient_->SetPlayers(1);
+    Read(Record(Flags({3, 7})));
+    EXPECT_TRUE(reloads_.empty());
+    EXPECT_FALSE(remote_.animator->GetBool("IsAiming"));
+    EXPECT_EQ(remote_.AnimatorPart()->Smoother(0), nullptr);
+}
+
+TEST_F(UnitViewTest, ARecordWithoutItsAnimatorPartLeavesTheAnimatorAlone) {
+    remote_.animator->SetBool("IsAiming", true);
+    Read({StreamVector3{1, 0, 0}, StreamVector3{2, 0, 0}, std::int16_t{90}, true});
+    EXPECT_EQ(remote_.Movement()->DeserializedPosition(), engine::Vector3(2, 0, 0));
+    EXPECT_EQ(remote_.Movement()->DeserializedRotation(), 90.0f);
+    EXPECT_TRUE(remote_.animator->GetBool("IsAiming"));
+    EXPECT_EQ(remote_.AnimatorPart()->Smoother(0), nullptr);
+
+    // Out of step: no movement block where one is due, and an animator part of the wrong kind.
+    Read({std::int16_t{5}, std::uint8_t{1}});
+    Read({StreamVector3{}, StreamVector3{}, std::int16_t{0}, false, std::int32_t{7}});
+    EXPECT_EQ(remote_.Movement()->DeserializedPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_TRUE(remote_.animator->GetBool("IsAiming"));
+    EXPECT_EQ(remote_.AnimatorPart()->Smoother(0), nullptr);
+    EXPECT_TRUE(reloads_.empty());
+}
+
+TEST_F(UnitViewTest, TheSetUpObservesTheControllerAloneAndClaimsTheOwnersView) {
+    auto* view = owner_.root->GetComponent<PhotonView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ViewID(), kView);
+    EXPECT_EQ(view->ObservedComponents(), (std::vector<engine::Component*>{owner_.controller}));
+    EXPECT_EQ(view->Synchronization, ViewSynchronization::UnreliableOnChange);
+    EXPECT_EQ(view->OwnershipTransfer, OwnershipOption::Takeover);
+    EXPECT_EQ(ownerClient_->claims, (std::vector<std::int32_t>{kView}));
+    EXPECT_TRUE(remoteClient_->claims.empty());
+    EXPECT_EQ(ownerClient_->views.at(kView), view);
+    auto photon = owner_.data->GetData<protocol::PhotonData>();
+    ASSERT_EQ(photon->PhotonViews->size(), 1u);
+    auto recorded = std::dynamic_pointer_cast<CharacterNetworkControllerView>(photon->PhotonViews->at(0));
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->Controller.get(), owner_.controller);
+
+    // A second set-up of the same object says so and adds one all the same.
+    UnitPhotonProcessor processor(ownerClient_, std::make_shared<SyncSettings>());
+    EXPECT_NE(processor.SetupPhotonView(owner_.root, *owner_.data, ownerBus_), nullptr);
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "CharacterNetworkController is already exist!!! for Owner"));
+    EXPECT_EQ(owner_.root->GetComponents<CharacterNetworkController>().size(), 2u);
+
+    engine::Object::DestroyImmediate(owner_.root);
+    EXPECT_EQ(recorded->Controller.get(), nullptr);
+}
+
+TEST_F(UnitViewTest, TheViewTakesStateFromItsOwnerOnly) {
+    auto* view = remote_.root->GetComponent<PhotonView>();
+    RoomStream stranger = RoomStream::ForReading(Record(Flags({7})));
+    view->OnSerializeView(stranger, ViewMessageInfo{3, kView, 0});
+    EXPECT_FALSE(remote_.animator->GetBool("IsAiming"));
+    RoomStream fromOwner = RoomStream::ForReading(Record(Flags({7})));
+    view->OnSerializeView(fromOwner, ViewMessageInfo{1, kView, 0});
+    EXPECT_TRUE(remote_.animator->GetBool("IsAiming"));
+}
+
+TEST_F(UnitViewTest, EnablingClearsTheReceivedStateToTheUnitsPose) {
+    Read({StreamVector3{1, 0, 0}, StreamVector3{2, 0, 0}, std::int16_t{90}, true});
+    remote_.root->transform()->SetPositionAndRotation({3, 4, 5}, engine::Quaternion::Euler(0, 30, 0));
+    remote_.controller->set_enabled(false);
+    remote_.controller->set_enabled(true);
+    EXPECT_EQ(remote_.Movement()->DeserializedPosition(), remote_.root->transform()->position());
+    EXPECT_EQ(remote_.Movement()->DeserializedVelocity(), engine::Vector3(0, 0, 0));
+    EXPECT_NEAR(remote_.Movement()->DeserializedRotation(), 30.0f, 1e-3f);
+}
+
+TEST_F(UnitViewTest, SyncControllersPlaceTransformsDirectlyAndBodiesThroughTheStep) {
+    engine::GameObject* plain = engine::GameObject::Create("Plain");
+    TransformSyncController byTransform(plain->transform());
+    byTransform.SetPosition({1, 2, 3});
+    byTransform.SetRotation(engine::Quaternion::Euler(0, 45, 0));
+    EXPECT_EQ(byTransform.GetPosition(), engine::Vector3(1, 2, 3));
+    EXPECT_NEAR(byTransform.GetRotation().eulerAngles().y, 45.0f, 1e-3f);
+
+    engine::GameObject* ball = engine::GameObject::Create("Ball");
+    ball->AddComponent<engine::SphereCollider>();
+    auto* body = ball->AddComponent<engine::Rigidbody>();
+    body->set_isKinematic(true);
+    RigidbodySyncController byBody(body);
+    byBody.SetPosition({0, 0, 4});
+    byBody.SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(byBody.GetPosition(), engine::Vector3(0, 0, 0));
+    step().Step(engine::Time::fixedDeltaTime());
+    EXPECT_EQ(byBody.GetPosition(), engine::Vector3(0, 0, 4));
+    EXPECT_NEAR(byBody.GetRotation().eulerAngles().y, 90.0f, 1e-3f);
+
+    engine::Object::DestroyImmediate(ball);
+    EXPECT_EQ(byBody.GetPosition(), engine::Vector3(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace fox::matchnet::testing

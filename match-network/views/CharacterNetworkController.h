@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "core/signals/SignalBus.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Transform.h"
+#include "match-network/views/AnimatorCachedParameters.h"
+#include "match-network/views/IUpdatable.h"
+#include "match-network/views/NetworkProcessor.h"
+#include "match-network/views/PhotonView.h"
+#include "match-network/views/SpeedProvider.h"
+#include "match-network/views/SyncSettings.h"
+#include "platform/room/IRoomClient.h"
+#include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/MoveData.h"
+#include "shared-logic/data/SpawnedData.h"
+
+namespace fox::matchnet {
+
+// The one component a unit's view observes: the owner writes the unit's motion and animation into
+// the view's stream, every other client reads it and eases its copy of the unit toward it. The work
+// is the processors', in the fixed order movement, aim, animator.
+class CharacterNetworkController final : public engine::MonoBehaviour, public platform::room::IRoomObserved {
+    FOX_CLASS(CharacterNetworkController, "CharacterNetworkController", engine::MonoBehaviour)
+public:
+    // What the unit's set-up provides.
+    struct Data {
+        engine::Ref<::fox::matchnet::PhotonView> PhotonView;
+        engine::Ref<engine::Animator> TPVAnimator;
+        engine::Ref<::fox::matchnet::AnimatorCachedParameters> AnimatorCachedParameters;
+        engine::Ref<engine::Transform> UnitRootTransform;
+        engine::Ref<SpeedProvider> UnitSpeedProvider;
+        std::shared_ptr<::fox::matchnet::SyncSettings> SyncSettings;
+        std::shared_ptr<protocol::MoveData> MoveData;
+        std::shared_ptr<protocol::SpawnedData> SpawnData;
+        std::shared_ptr<protocol::IdIntData> IdIntData;
+    };
+
+    CharacterNetworkController() = default;
+    // A copy is made by Instantiate; the unit's set-up initializes it for its own unit.
+    CharacterNetworkController(const CharacterNetworkController& other) : MonoBehaviour(other) {}
+
+    void Initialize(Data data, std::shared_ptr<core::SignalBus> signalBus);
+
+    void OnEnable() override;
+    void Update() override;
+    void OnPhotonSerializeView(platform::room::RoomStream& stream,
+                               const platform::room::ViewMessageInfo& info);
+    void OnSerializeView(platform::room::RoomStream& stream,
+                         const platform::room::ViewMessageInfo& info) override {
+        OnPhotonSerializeView(stream, info);
+    }
+
+    const std::vector<std::unique_ptr<NetworkProcessor>>& NetworkProcessors() const {
+        return _NetworkProcessors;
+    }
+    // The processor at `index` as a T (null when it is not one).
+    template <class T>
+    T* Processor(std::size_t index) const {
+        return index < _NetworkProcessors.size() ? dynamic_cast<T*>(_NetworkProcessors[index].get())
+                                                 : nullptr;
+    }
+    const Data& GetData() const { return _Data; }
+
+private:
+    bool IsSpawned() const { return _Data.SpawnData && _Data.SpawnData->IsSpawned; }
+
+    std::vector<std::unique_ptr<NetworkProcessor>> _NetworkProcessors;
+    engine::Ref<PhotonView> _PhotonView;
+    std::vector<IUpdatable*> _UpdateableProcessors;
+    Data _Data;
+};
+
+}  // namespace fox::matchnet

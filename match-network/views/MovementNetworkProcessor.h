@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Transform.h"
+#include "match-network/views/IUpdatable.h"
+#include "match-network/views/NetworkProcessor.h"
+#include "match-network/views/SpeedProvider.h"
+#include "match-network/views/SyncSettings.h"
+#include "shared-logic/data/MoveData.h"
+
+namespace fox::matchnet {
+
+// The movement part of a unit's stream: velocity, position, yaw and running. The remote side keeps
+// what it received; moving the remote unit toward it belongs to the movement code.
+class MovementNetworkProcessor final : public NetworkProcessor, public IUpdatable {
+public:
+    MovementNetworkProcessor(engine::Transform* unitRootTransform, SpeedProvider* speedProvider,
+                             PhotonView* photonView, std::shared_ptr<SyncSettings> syncSettings,
+                             std::shared_ptr<protocol::MoveData> dataMoveData);
+
+    void Serialize(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info) override;
+    void Deserialize(platform::room::RoomStream& stream,
+                     const platform::room::ViewMessageInfo& info) override;
+    void ClearCache() override;
+    void Update() override {}
+
+    engine::Vector3 DeserializedVelocity() const { return _DeserializedVelocity; }
+    engine::Vector3 DeserializedPosition() const { return _DeserializedPosition; }
+    float DeserializedRotation() const { return _DeserializedRotation; }
+    // The received position carried on by the received velocity over the message's age.
+    engine::Vector3 LagExtrapolationPos() const { return _LagExtrapolationPos; }
+
+private:
+    engine::Ref<engine::Transform> _UnitRootTransform;
+    engine::Ref<SpeedProvider> _SpeedProvider;
+    std::shared_ptr<SyncSettings> _SyncSettings;
+    std::shared_ptr<protocol::MoveData> _DataMoveData;
+    engine::Ref<engine::CharacterController> _CharacterController;
+    engine::Vector3 _DeserializedVelocity{0, 0, 0};
+    engine::Vector3 _DeserializedPosition{0, 0, 0};
+    float _DeserializedRotation = 0;
+    engine::Vector3 _LagExtrapolationPos{0, 0, 0};
+};
+
+}  // namespace fox::matchnet

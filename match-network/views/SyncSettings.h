@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::matchnet {
+
+// How remote units are moved toward what their owners send.
+class SyncSettings : public rt::Object {
+    FOX_CLASS(SyncSettings, "SyncSettings", rt::Object)
+public:
+    float NetworkSmoothPositionTime = 0.2f;
+    float LagDamping = 15;
+    float LagDampTime = 0.1f;
+    float MinLag = 0;
+    float MaxLag = 0.75f;
+    float PositionDamping = 5;
+    float TeleportationDistance = 5;
+};
+
+}  // namespace fox::matchnet
