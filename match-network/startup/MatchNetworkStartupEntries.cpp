@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "match-network/startup/PhotonInitializationTask.h"
+#include "match-network/startup/SynchronizationServiceTasks.h"
 
 namespace fox::matchnet::startup {
 
@@ -12,6 +13,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonInitializationTask>()); }},
         {"PhotonUnloadTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonUnloadTask>()); }},
+        {"SynchronizationServiceInitializationTask",
+         [] {
+             return std::shared_ptr<core::Task>(std::make_shared<SynchronizationServiceInitializationTask>());
+         }},
+        {"SynchronizationServiceUnloadTask",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<SynchronizationServiceUnloadTask>()); }},
     };
 }
 
