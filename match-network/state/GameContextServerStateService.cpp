@@ -2,6 +2,7 @@
 
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/state/ModeSnapshotSubscriptions.h"
 #include "runtime/Format.h"
 
 namespace fox::matchnet {
@@ -9,14 +10,7 @@ namespace fox::matchnet {
 using namespace protocol;
 
 void GameContextServerStateService::Load() {
-    _SignalBus->Subscribe<SnapshotUpdatedSignal<PointCaptureModeSnapshot>>(
-        [this](const std::shared_ptr<SnapshotUpdatedSignal<PointCaptureModeSnapshot>>& s) { OnSnapshot(s); },
-        this);
-    _SignalBus->Subscribe<SnapshotUpdatedSignal<TeamDeathMatchModeSnapshot>>(
-        [this](const std::shared_ptr<SnapshotUpdatedSignal<TeamDeathMatchModeSnapshot>>& s) {
-            OnSnapshot(s);
-        },
-        this);
+    SubscribeToModeSnapshots(*_SignalBus, this, [this](const auto& s) { OnSnapshot(s); });
     _SignalBus->Subscribe<ClientsLoadedSignal>(
         [this](const std::shared_ptr<ClientsLoadedSignal>&) { _PlayersLoaded = true; }, this);
     _SignalBus->Subscribe<GameStartedSignal>(

@@ -1,5 +1,6 @@
 #include "match-network/state/TimeContextService.h"
 
+#include "match-network/state/ModeSnapshotSubscriptions.h"
 #include "match-network/state/StartTimeDefinedSignal.h"
 #include "runtime/Format.h"
 
@@ -10,14 +11,7 @@ using namespace protocol;
 void TimeContextService::Load() {
     _SignalBus->Subscribe<GameStartedSignal>(
         [this](const std::shared_ptr<GameStartedSignal>& s) { OnGameStarted(s); }, this);
-    _SignalBus->Subscribe<SnapshotUpdatedSignal<PointCaptureModeSnapshot>>(
-        [this](const std::shared_ptr<SnapshotUpdatedSignal<PointCaptureModeSnapshot>>& s) { OnSnapshot(s); },
-        this);
-    _SignalBus->Subscribe<SnapshotUpdatedSignal<TeamDeathMatchModeSnapshot>>(
-        [this](const std::shared_ptr<SnapshotUpdatedSignal<TeamDeathMatchModeSnapshot>>& s) {
-            OnSnapshot(s);
-        },
-        this);
+    SubscribeToModeSnapshots(*_SignalBus, this, [this](const auto& s) { OnSnapshot(s); });
 }
 
 // The server clock wraps in 32 bits, and so do its sums.
