@@ -21,14 +21,13 @@ bool ValuesEqual(const EndGame& a, const EndGame& b) {
     return a.GameEndReason == b.GameEndReason && a.WinTeam == b.WinTeam;
 }
 
+// The merged record starts as a copy of the base: only a change is written.
 template <class V>
 void MergeValue(std::optional<V>& merged, const std::optional<V>& source, const std::optional<V>& diff,
                 bool& changed) {
     if (diff && (!source || !ValuesEqual(*source, *diff))) {
         merged = diff;
         changed = true;
-    } else {
-        merged = source;
     }
 }
 
@@ -36,36 +35,27 @@ void MergeValue(std::optional<V>& merged, const std::optional<V>& source, const 
 template <class Id>
 void MergeId(std::shared_ptr<Id>& merged, const std::shared_ptr<Id>& source, const std::shared_ptr<Id>& diff,
              bool& changed) {
-    if (!diff || (source && Id::AreEqual(source.get(), diff.get()))) {
-        merged = source;
-    } else {
-        merged = diff;
-        changed = true;
-    }
+    if (!diff || source == diff || (source && Id::AreEqual(source.get(), diff.get()))) return;
+    merged = diff;
+    changed = true;
 }
 
 // Descriptors and event data have no equality of their own: only the same object is no change.
 template <class R>
 void MergeIdentity(std::shared_ptr<R>& merged, const std::shared_ptr<R>& source,
                    const std::shared_ptr<R>& diff, bool& changed) {
-    if (!diff || source == diff) {
-        merged = source;
-    } else {
-        merged = diff;
-        changed = true;
-    }
+    if (!diff || source == diff) return;
+    merged = diff;
+    changed = true;
 }
 
 // A population list held by value is never the base's own object, so one in the difference is a change.
 void MergeIdentity(rt::Nullable<std::vector<std::int32_t>>& merged,
                    const rt::Nullable<std::vector<std::int32_t>>& source,
                    const rt::Nullable<std::vector<std::int32_t>>& diff, bool& changed) {
-    if (diff.IsNull()) {
-        merged = source;
-    } else {
-        merged = diff;
-        changed = true;
-    }
+    if (diff.IsNull()) return;
+    merged = diff;
+    changed = true;
 }
 
 template <class T, class Merge>
@@ -90,11 +80,11 @@ SnapshotDiff::List<T> ApplyList(const SnapshotDiff::List<T>& source, const Snaps
         } else {
             element = merge(*from, *to, changed);
         }
-        merged->push_back(element);
         if (changed) {
-            if (changedItems.IsNull()) changedItems.Emplace();
-            changedItems->push_back(std::move(element));
+            if (changedItems.IsNull()) changedItems.Emplace().reserve(diff->size() - i);
+            changedItems->push_back(element);
         }
+        merged->push_back(std::move(element));
     }
     return merged;
 }
@@ -197,7 +187,7 @@ FOX_LIST_DIFF(DamageProtectionDataSnapshot)
 
 std::shared_ptr<ControlPointSnapshot> SnapshotDiff::ApplyDiffControlPointSnapshot(
     const ControlPointSnapshot& source, const ControlPointSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<ControlPointSnapshot>();
+    auto r = std::make_shared<ControlPointSnapshot>(source);
     changed = false;
     MergeValue(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->CurrentCapturePoints, source.CurrentCapturePoints, diff.CurrentCapturePoints, changed);
@@ -211,7 +201,7 @@ std::shared_ptr<ControlPointSnapshot> SnapshotDiff::ApplyDiffControlPointSnapsho
 
 std::shared_ptr<DamageableDataSnapshot> SnapshotDiff::ApplyDiffDamageableDataSnapshot(
     const DamageableDataSnapshot& source, const DamageableDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<DamageableDataSnapshot>();
+    auto r = std::make_shared<DamageableDataSnapshot>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->MaxHealth, source.MaxHealth, diff.MaxHealth, changed);
@@ -230,7 +220,7 @@ std::shared_ptr<DamageableDataSnapshot> SnapshotDiff::ApplyDiffDamageableDataSna
 
 std::shared_ptr<TeamPointsSnapshot> SnapshotDiff::ApplyDiffTeamPointsSnapshot(
     const TeamPointsSnapshot& source, const TeamPointsSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<TeamPointsSnapshot>();
+    auto r = std::make_shared<TeamPointsSnapshot>(source);
     changed = false;
     MergeValue(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->Points, source.Points, diff.Points, changed);
@@ -240,7 +230,7 @@ std::shared_ptr<TeamPointsSnapshot> SnapshotDiff::ApplyDiffTeamPointsSnapshot(
 
 std::shared_ptr<SpawnableDataSnapshot> SnapshotDiff::ApplyDiffSpawnableDataSnapshot(
     const SpawnableDataSnapshot& source, const SpawnableDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<SpawnableDataSnapshot>();
+    auto r = std::make_shared<SpawnableDataSnapshot>(source);
     changed = false;
     MergeId(r->UnitId, source.UnitId, diff.UnitId, changed);
     MergeValue(r->ClientDataId, source.ClientDataId, diff.ClientDataId, changed);
@@ -257,7 +247,7 @@ std::shared_ptr<SpawnableDataSnapshot> SnapshotDiff::ApplyDiffSpawnableDataSnaps
 
 std::shared_ptr<ConsumableSnapshotData> SnapshotDiff::ApplyDiffConsumableSnapshotData(
     const ConsumableSnapshotData& source, const ConsumableSnapshotData& diff, bool& changed) {
-    auto r = std::make_shared<ConsumableSnapshotData>();
+    auto r = std::make_shared<ConsumableSnapshotData>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->Count, source.Count, diff.Count, changed);
@@ -269,7 +259,7 @@ std::shared_ptr<ConsumableSnapshotData> SnapshotDiff::ApplyDiffConsumableSnapsho
 
 std::shared_ptr<StatisticsDataSnapshot> SnapshotDiff::ApplyDiffStatisticsDataSnapshot(
     const StatisticsDataSnapshot& source, const StatisticsDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<StatisticsDataSnapshot>();
+    auto r = std::make_shared<StatisticsDataSnapshot>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->Kills, source.Kills, diff.Kills, changed);
@@ -280,7 +270,7 @@ std::shared_ptr<StatisticsDataSnapshot> SnapshotDiff::ApplyDiffStatisticsDataSna
 
 std::shared_ptr<EquipmentSnapshotData> SnapshotDiff::ApplyDiffEquipmentSnapshotData(
     const EquipmentSnapshotData& source, const EquipmentSnapshotData& diff, bool& changed) {
-    auto r = std::make_shared<EquipmentSnapshotData>();
+    auto r = std::make_shared<EquipmentSnapshotData>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->CurrentEquipmentId, source.CurrentEquipmentId, diff.CurrentEquipmentId, changed);
@@ -292,7 +282,7 @@ std::shared_ptr<EquipmentSnapshotData> SnapshotDiff::ApplyDiffEquipmentSnapshotD
 std::shared_ptr<EventSnapshotData> SnapshotDiff::ApplyDiffEventSnapshotData(const EventSnapshotData& source,
                                                                             const EventSnapshotData& diff,
                                                                             bool& changed) {
-    auto r = std::make_shared<EventSnapshotData>();
+    auto r = std::make_shared<EventSnapshotData>(source);
     changed = false;
     MergeIdentity(r->EventDatas, source.EventDatas, diff.EventDatas, changed);
     return r;
@@ -300,7 +290,7 @@ std::shared_ptr<EventSnapshotData> SnapshotDiff::ApplyDiffEventSnapshotData(cons
 
 std::shared_ptr<RatingDataSnapshot> SnapshotDiff::ApplyDiffRatingDataSnapshot(
     const RatingDataSnapshot& source, const RatingDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<RatingDataSnapshot>();
+    auto r = std::make_shared<RatingDataSnapshot>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->Points, source.Points, diff.Points, changed);
@@ -309,7 +299,7 @@ std::shared_ptr<RatingDataSnapshot> SnapshotDiff::ApplyDiffRatingDataSnapshot(
 
 std::shared_ptr<DamageProtectionDataSnapshot> SnapshotDiff::ApplyDiffDamageProtectionDataSnapshot(
     const DamageProtectionDataSnapshot& source, const DamageProtectionDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<DamageProtectionDataSnapshot>();
+    auto r = std::make_shared<DamageProtectionDataSnapshot>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->IncomingDamageMod, source.IncomingDamageMod, diff.IncomingDamageMod, changed);
@@ -323,7 +313,7 @@ std::shared_ptr<GameStateSnapshot> SnapshotDiff::ApplyDiffGameStateSnapshot(cons
     static const GameStateSnapshot none;
     const GameStateSnapshot& s = source ? *source : none;
     const GameStateSnapshot& d = diff ? *diff : none;
-    auto r = std::make_shared<GameStateSnapshot>();
+    auto r = std::make_shared<GameStateSnapshot>(s);
     changed = false;
     MergeValue(r->ClientsLoaded, s.ClientsLoaded, d.ClientsLoaded, changed);
     MergeValue(r->SceneConfigsReceived, s.SceneConfigsReceived, d.SceneConfigsReceived, changed);
@@ -337,7 +327,7 @@ std::shared_ptr<TimeSnapshot> SnapshotDiff::ApplyDiffTimeSnapshot(const TimeSnap
     static const TimeSnapshot none;
     const TimeSnapshot& s = source ? *source : none;
     const TimeSnapshot& d = diff ? *diff : none;
-    auto r = std::make_shared<TimeSnapshot>();
+    auto r = std::make_shared<TimeSnapshot>(s);
     changed = false;
     MergeValue(r->GameStartTimestamp, s.GameStartTimestamp, d.GameStartTimestamp, changed);
     return r;
