@@ -51,7 +51,7 @@ void MergeIdentity(std::shared_ptr<R>& merged, const std::shared_ptr<R>& source,
 
 // A population list held by value is never the base's own object, so one in the difference is a change.
 void MergeIdentity(rt::Nullable<std::vector<std::int32_t>>& merged,
-                   const rt::Nullable<std::vector<std::int32_t>>& source,
+                   const rt::Nullable<std::vector<std::int32_t>>& /*source*/,
                    const rt::Nullable<std::vector<std::int32_t>>& diff, bool& changed) {
     if (diff.IsNull()) return;
     merged = diff;
