@@ -58,9 +58,9 @@ void MergeIdentity(rt::Nullable<std::vector<std::int32_t>>& merged,
     changed = true;
 }
 
-template <class T, class Merge>
+template <class T, auto Merge>
 SnapshotDiff::List<T> ApplyList(const SnapshotDiff::List<T>& source, const SnapshotDiff::List<T>& diff,
-                                SnapshotDiff::List<T>& changedItems, Merge merge) {
+                                SnapshotDiff::List<T>& changedItems) {
     changedItems = nullptr;
     if (diff.IsNull()) return source;
     // A base without the list cannot be merged by position: the difference's list stands whole.
@@ -78,7 +78,7 @@ SnapshotDiff::List<T> ApplyList(const SnapshotDiff::List<T>& source, const Snaps
             element = to;
             changed = true;
         } else {
-            element = merge(*from, *to, changed);
+            element = Merge(*from, *to, changed);
         }
         if (changed) {
             if (changedItems.IsNull()) changedItems.Emplace().reserve(diff->size() - i);
@@ -171,7 +171,7 @@ std::shared_ptr<TeamDeathMatchModeSnapshot> SnapshotDiff::GetSnapshotFromDiff(
 #define FOX_LIST_DIFF(T)                                                                             \
     SnapshotDiff::List<T> SnapshotDiff::ApplyListDiff##T(const List<T>& source, const List<T>& diff, \
                                                          List<T>& changedItems) {                    \
-        return ApplyList<T>(source, diff, changedItems, &SnapshotDiff::ApplyDiff##T);                \
+        return ApplyList<T, &SnapshotDiff::ApplyDiff##T>(source, diff, changedItems);                \
     }
 FOX_LIST_DIFF(ControlPointSnapshot)
 FOX_LIST_DIFF(DamageableDataSnapshot)
