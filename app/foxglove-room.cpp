@@ -5,12 +5,16 @@
 #include <string>
 
 #include "peers/room/EnetRoomHost.h"
+#include "peers/room/match/MatchHostPlugin.h"
 
 // The development room server on a loopback UDP port. Serves until SIGINT or SIGTERM.
 int main(int argc, char** argv) {
     CLI::App app{"foxglove-room: the development room server"};
     int port = 0;
     app.add_option("--port", port, "Loopback UDP port (0: any free port)")->check(CLI::Range(0, 65535));
+    std::string content = FOX_CONTENT_DIR;
+    app.add_option("--content", content, "The game content folder (the match host's maps)")
+        ->check(CLI::ExistingDirectory);
     bool developer = false;
     app.add_flag("--developer", developer, "Developer mode: the plug-ins accept developer signals");
     CLI11_PARSE(app, argc, argv);
@@ -29,6 +33,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "foxglove-room: %s\n", error.c_str());
         return 1;
     }
+    host->WithServer([&content](fox::peers::room::RoomServer& server) {
+        fox::peers::matchhost::RegisterMatchHost(server, content);
+        return 0;
+    });
     host->RunInBackground();
     std::printf("foxglove-room listening on 127.0.0.1:%u\n", static_cast<unsigned>(host->Port()));
     std::fflush(stdout);

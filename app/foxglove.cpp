@@ -37,6 +37,7 @@
 #include "peers/logserver/LogServerPeer.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 #include "peers/room/EnetRoomHost.h"
+#include "peers/room/match/MatchHostPlugin.h"
 
 namespace {
 
@@ -144,6 +145,10 @@ int main(int argc, char** argv) {
             std::string error;
             roomHost = peers::room::EnetRoomHost::Start(0, {}, error);
             if (!roomHost) throw std::runtime_error("room server: " + error);
+            roomHost->WithServer([&content](peers::room::RoomServer& server) {
+                peers::matchhost::RegisterMatchHost(server, content);
+                return 0;
+            });
             roomHost->RunInBackground();
             room = "127.0.0.1:" + std::to_string(roomHost->Port());
             std::printf("[info] embedded room server on %s\n", room.c_str());

@@ -4,6 +4,7 @@
 
 #include "match-network/startup/PhotonInitializationTask.h"
 #include "match-network/startup/PhotonJoinRoomTask.h"
+#include "match-network/startup/SynchronizationServiceTasks.h"
 
 namespace fox::matchnet::startup {
 
@@ -15,6 +16,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonJoinRoomTask>()); }},
         {"PhotonUnloadTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonUnloadTask>()); }},
+        {"SynchronizationServiceInitializationTask",
+         [] {
+             return std::shared_ptr<core::Task>(std::make_shared<SynchronizationServiceInitializationTask>());
+         }},
+        {"SynchronizationServiceUnloadTask",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<SynchronizationServiceUnloadTask>()); }},
     };
 }
 

@@ -23,6 +23,8 @@ public:
                             const std::vector<std::uint8_t>& content, std::int32_t channel,
                             bool reliable) = 0;
     virtual std::int32_t ServerTime() const = 0;
+    // The room's master client's actor number.
+    virtual std::int32_t MasterClientId() const = 0;
 };
 
 // A room's server plug-in; it lives as long as its room.

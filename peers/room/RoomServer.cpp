@@ -63,6 +63,7 @@ public:
         }
     }
     std::int32_t ServerTime() const override { return server_.ServerTime(server_.now_); }
+    std::int32_t MasterClientId() const override { return room_.master; }
 
 private:
     RoomServer& server_;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/Object.h"
+
+namespace fox::matchnet {
+
+// This client became, or stopped being, the room's master.
+struct CurrentClientMasterStateChangedSignal {
+    FOX_STRUCT(CurrentClientMasterStateChangedSignal, "CurrentClientMasterStateChangedSignal")
+    bool Master = false;
+};
+
+}  // namespace fox::matchnet

@@ -1,0 +1,90 @@
+#include "match-network/protocol/maps/MapLayout.h"
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "platform/codec/JsonReader.h"
+
+namespace fox::match {
+
+namespace {
+
+MapPoint ReadPoint(const nlohmann::json& value) {
+    if (!value.is_array() || value.size() != 3) throw std::runtime_error("a map point is [x, y, z]");
+    return MapPoint{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+std::uint8_t ReadByte(const nlohmann::json& value, const char* what) {
+    auto v = value.get<std::int64_t>();
+    if (v < 0 || v > 255) throw std::runtime_error(std::string(what) + " is out of a byte's range");
+    return static_cast<std::uint8_t>(v);
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<SpawnGroupData>> MapLayout::SpawnGroupsData() const {
+    std::vector<std::shared_ptr<SpawnGroupData>> out;
+    out.reserve(SpawnGroups.size());
+    for (size_t i = 0; i < SpawnGroups.size(); ++i) {
+        auto group = std::make_shared<SpawnGroupData>();
+        group->Id = static_cast<std::uint8_t>(i);
+        group->DefaultTeam = SpawnGroups[i].DefaultTeam;
+        group->PointsAmount = static_cast<std::uint8_t>(SpawnGroups[i].Points.size());
+        out.push_back(std::move(group));
+    }
+    return out;
+}
+
+MapLayout MapLayout::Parse(std::string_view json, std::string sceneName) {
+    MapLayout layout;
+    layout.SceneName = std::move(sceneName);
+    try {
+        nlohmann::json root = platform::ParseUntrustedJson(json);
+        layout.GameMode = ReadByte(root.at("GameMode"), "GameMode");
+        for (const auto& group : root.at("SpawnGroups")) {
+            MapSpawnGroup g;
+            g.DefaultTeam = ReadByte(group.at("DefaultTeam"), "DefaultTeam");
+            for (const auto& point : group.at("Points")) g.Points.push_back(ReadPoint(point));
+            if (g.Points.size() > std::numeric_limits<std::uint8_t>::max())
+                throw std::runtime_error("a spawn group has more than 255 points");
+            layout.SpawnGroups.push_back(std::move(g));
+        }
+        if (root.contains("ControlPoints")) {
+            for (const auto& point : root.at("ControlPoints")) {
+                MapControlPoint p;
+                p.Id = ReadByte(point.at("Id"), "Id");
+                p.Centre = ReadPoint(point.at("Centre"));
+                p.Radius = point.at("Radius").get<float>();
+                layout.ControlPoints.push_back(p);
+            }
+        }
+        if (layout.SpawnGroups.size() > std::numeric_limits<std::uint8_t>::max())
+            throw std::runtime_error("more than 255 spawn groups");
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error("map " + layout.SceneName + ": " + e.what());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("map " + layout.SceneName + ": " + e.what());
+    }
+    return layout;
+}
+
+MapLayout MapLayout::Read(const std::string& mapsDir, const std::string& sceneName) {
+    const std::string path = mapsDir + "/" + sceneName + "/" + FileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("no map layout at " + path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(text, sceneName);
+}
+
+std::string MapLayout::SceneForMode(std::uint8_t gameMode) {
+    switch (gameMode) {
+        case GameModeIds::TeamDeathmatch: return "Depot";
+        case GameModeIds::PointCapture: return "Quarry";
+        default: return {};
+    }
+}
+
+}  // namespace fox::match

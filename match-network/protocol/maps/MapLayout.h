@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match-network/protocol/data/SpawnGroupData.h"
+
+namespace fox::match {
+
+struct MapPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+
+struct MapSpawnGroup {
+    std::uint8_t DefaultTeam = 0;
+    std::vector<MapPoint> Points;
+};
+
+struct MapControlPoint {
+    std::uint8_t Id = 0;
+    MapPoint Centre;
+    float Radius = 0.0f;
+};
+
+// What client and match host both know of a battle map, from content/maps/<scene name>/Map.json: its
+// mode, spawn groups and control points, in file order.
+struct MapLayout {
+    static constexpr const char* FileName = "Map.json";
+
+    std::string SceneName;
+    std::uint8_t GameMode = 0;
+    std::vector<MapSpawnGroup> SpawnGroups;
+    std::vector<MapControlPoint> ControlPoints;
+
+    // The spawn groups as the scene config reports them: Id = index in the file.
+    std::vector<std::shared_ptr<SpawnGroupData>> SpawnGroupsData() const;
+
+    // std::runtime_error on text that is no layout, or on a group of more than 255 points.
+    static MapLayout Parse(std::string_view json, std::string sceneName);
+    // `mapsDir` is the content's maps folder; throws std::runtime_error when the file is missing.
+    static MapLayout Read(const std::string& mapsDir, const std::string& sceneName);
+    // The sample game's one map per mode; empty for a mode without one.
+    static std::string SceneForMode(std::uint8_t gameMode);
+};
+
+}  // namespace fox::match

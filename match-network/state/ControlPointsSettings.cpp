@@ -1,0 +1,27 @@
+#include "match-network/state/ControlPointsSettings.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+
+namespace fox::matchnet {
+
+void ControlPointsSettings::Awake() {
+    _ControlPointsLevelViews = GetComponentsInChildren<ControlPointLevelView>(true);
+}
+
+ControlPointsSettings* ControlPointsSettings::Create(const match::MapLayout& layout) {
+    // The views exist before the settings awake, so that it finds them.
+    auto* root = engine::GameObject::Create("ControlPoints");
+    root->SetActive(false);
+    for (const auto& point : layout.ControlPoints) {
+        auto* child =
+            engine::GameObject::Create("ControlPoint " + std::to_string(point.Id), root->transform());
+        child->AddComponent<ControlPointLevelView>()->Id = point.Id;
+    }
+    auto* settings = root->AddComponent<ControlPointsSettings>();
+    root->SetActive(true);
+    return settings;
+}
+
+}  // namespace fox::matchnet

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/MonoBehaviour.h"
+#include "match-network/protocol/maps/MapLayout.h"
+#include "match-network/state/ControlPointLevelView.h"
+
+namespace fox::matchnet {
+
+// The map's control points as scene objects: every view among its children, inactive ones included,
+// collected when it awakes.
+class ControlPointsSettings final : public engine::MonoBehaviour {
+    FOX_CLASS(ControlPointsSettings, "GamePlay.ControlPoints.ControlPointsSettings", engine::MonoBehaviour)
+public:
+    void Awake() override;
+
+    const std::vector<ControlPointLevelView*>& ControlPointsLevelViews() const {
+        return _ControlPointsLevelViews;
+    }
+
+    // A settings object with one child view per control point of the layout, in its order.
+    static ControlPointsSettings* Create(const match::MapLayout& layout);
+
+private:
+    std::vector<ControlPointLevelView*> _ControlPointsLevelViews;
+};
+
+}  // namespace fox::matchnet

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/contexts/GameContextService.h"
+#include "match-network/protocol/configs/SpawnConfig.h"
+#include "match-network/protocol/signals/ClientsLoadedSignal.h"
+#include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
+#include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "match-network/state/GameStartedSignal.h"
+#include "match-network/state/SnapshotUpdatedSignal.h"
+
+namespace fox::matchnet {
+
+// Follows the match phase in the server's snapshots: whether the server has the scene configs, the
+// one moment all clients have loaded, the one start, and every change of the end record.
+class GameContextServerStateService final : public core::GameContextService {
+    FOX_CLASS(GameContextServerStateService,
+              "CorvidLib.SharedLogicClient.Gameplay.StateService.GameContextServerStateService",
+              core::GameContextService)
+    FOX_DEPENDENCIES(GameContextServerStateService, FOX_DEPENDENCY(_SpawnConfig))
+
+public:
+    void Load() override;
+
+    bool PlayersLoaded() const { return _PlayersLoaded; }
+    bool SceneConfigsReceived() const { return _SceneConfigsReceived; }
+    bool GameStarted() const { return _GameStarted; }
+    const std::optional<protocol::EndGame>& EndGame() const { return _EndGame; }
+
+private:
+    template <class T>
+    void OnSnapshot(const std::shared_ptr<SnapshotUpdatedSignal<T>>& signal);
+    void Apply(const protocol::GameStateSnapshot& state, const protocol::TimeSnapshot* time);
+
+    std::shared_ptr<match::SpawnConfig> _SpawnConfig;
+    bool _PlayersLoaded = false;
+    bool _SceneConfigsReceived = false;
+    bool _GameStarted = false;
+    std::optional<protocol::EndGame> _EndGame;
+};
+
+}  // namespace fox::matchnet

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "core/contexts/ILoadableService.h"
+#include "core/contexts/IUnloadableService.h"
+#include "core/signals/SignalBus.h"
+#include "match-network/connection/IMessageSender.h"
+#include "match-network/protocol/signals/PointCaptureModeSnapshotUpdateSignal.h"
+#include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
+#include "match-network/state/ISnapshotReceiver.h"
+
+namespace fox::matchnet {
+
+// The one place where the server's snapshots arrive: rebuilds each whole, stores it under its number,
+// announces it to the battle and only then acknowledges it, so the server diffs against what the
+// battle has seen.
+class SynchronizationService final : public rt::Object,
+                                     public core::ILoadableService,
+                                     public core::IUnloadableService,
+                                     public ISnapshotReceiver {
+    FOX_CLASS(SynchronizationService, "CorvidLib.SharedLogicClient.Gameplay.SynchronizationService",
+              rt::Object, core::ILoadableService, core::IUnloadableService, ISnapshotReceiver)
+    FOX_DEPENDENCIES(SynchronizationService, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_MessageSender))
+
+public:
+    // Differences name bases a few seconds old at most; older snapshots are let go.
+    static constexpr std::size_t kStoredSnapshots = 128;
+
+    void LoadService() override;
+    void UnloadService() override;
+
+    // Throws, and acknowledges nothing, for a difference whose base is not stored, a number already
+    // stored, or a snapshot of neither mode. A snapshot numbered below the newest announced one is
+    // stored and acknowledged but not announced: the battle's state never goes back.
+    void ReceiveSnapshot(const std::shared_ptr<protocol::ISnapshot>& snapshot, std::int32_t snapshotId,
+                         std::optional<std::int32_t> sourceSnapshotId) override;
+
+    // The stored whole snapshot of that number, or null.
+    std::shared_ptr<protocol::ISnapshot> Find(std::int32_t snapshotId) const;
+    std::size_t StoredCount() const { return _Snapshots.size(); }
+
+private:
+    void OnTeamDeathMatch(const std::shared_ptr<protocol::TeamDeathMatchModeSnapshotUpdateSignal>& signal);
+    void OnPointCapture(const std::shared_ptr<protocol::PointCaptureModeSnapshotUpdateSignal>& signal);
+    void Store(std::int32_t snapshotId, std::shared_ptr<protocol::ISnapshot> snapshot);
+
+    std::shared_ptr<core::SignalBus> _SignalBus;
+    std::shared_ptr<IMessageSender> _MessageSender;
+    std::unordered_map<std::int32_t, std::shared_ptr<protocol::ISnapshot>> _Snapshots;
+    std::deque<std::int32_t> _Order;
+    std::optional<std::int32_t> _LastAnnounced;
+    rt::ScopedSubscriptions subscriptions_;
+};
+
+}  // namespace fox::matchnet

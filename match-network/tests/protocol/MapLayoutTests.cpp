@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/maps/MapLayout.h"
+
+namespace fox::match {
+namespace {
+
+const std::string kMaps = std::string(FOX_SOURCE_DIR) + "/content/maps";
+
+TEST(MapLayoutTest, EachModeHasAMapOfItsModeInTheContent) {
+    for (std::uint8_t mode : {GameModeIds::TeamDeathmatch, GameModeIds::PointCapture}) {
+        MapLayout map = MapLayout::Read(kMaps, MapLayout::SceneForMode(mode));
+        EXPECT_EQ(map.GameMode, mode);
+        EXPECT_FALSE(map.SpawnGroups.empty());
+        EXPECT_EQ(map.ControlPoints.empty(), mode == GameModeIds::TeamDeathmatch);
+    }
+    EXPECT_EQ(MapLayout::SceneForMode(GameModeIds::Random), "");
+}
+
+TEST(MapLayoutTest, SpawnGroupsAreReportedByTheirIndex) {
+    MapLayout map = MapLayout::Parse(
+        R"({"GameMode": 1, "SpawnGroups": [{"DefaultTeam": 1, "Points": [[0, 0, 0]]},
+                                           {"DefaultTeam": 255, "Points": [[1, 2, 3], [4, 5, 6]]}]})",
+        "Test");
+    auto groups = map.SpawnGroupsData();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[1]->Id, 1);
+    EXPECT_EQ(groups[1]->DefaultTeam, 255);
+    EXPECT_EQ(groups[1]->PointsAmount, 2);
+    EXPECT_FLOAT_EQ(map.SpawnGroups[1].Points[1].z, 6.0f);
+}
+
+TEST(MapLayoutTest, TextThatIsNoLayoutFailsWithTheMapsName) {
+    const char* bad[] = {
+        "{",
+        R"({"SpawnGroups": []})",
+        R"({"GameMode": 256, "SpawnGroups": []})",
+        R"({"GameMode": 1, "SpawnGroups": [{"DefaultTeam": 0, "Points": [[0, 0]]}]})",
+        R"({"GameMode": 2, "SpawnGroups": [], "ControlPoints": [{"Id": -1, "Centre": [0, 0, 0], "Radius": 1}]})",
+    };
+    for (const char* text : bad) {
+        try {
+            MapLayout::Parse(text, "Broken");
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("map Broken"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(MapLayout::Read(kMaps, "NoSuchMap"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace fox::match

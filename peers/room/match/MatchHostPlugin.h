@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "match-network/protocol/configs/MatchData.h"
+#include "match-network/protocol/configs/SpawnConfig.h"
+#include "match-network/protocol/configs/TimeConfig.h"
+#include "match-network/protocol/controlpoints/IControlPointStateDescriptor.h"
+#include "match-network/protocol/maps/MapLayout.h"
+#include "match-network/protocol/signals/INetworkSignal.h"
+#include "match-network/protocol/snapshots/EndGame.h"
+#include "match-network/protocol/snapshots/ISnapshot.h"
+#include "peers/room/RoomPlugin.h"
+#include "peers/room/RoomServer.h"
+
+namespace fox::peers::matchhost {
+
+struct MatchHostSettings {
+    // Users who have not reported loaded by then are not waited for.
+    std::int32_t LoadingLimitMs = 30'000;
+    std::int32_t SnapshotIntervalMs = 100;
+    // An actor that acknowledges none of this many snapshots in a row gets whole ones again.
+    std::int32_t WholeAfterUnacknowledged = 30;
+    // Snapshots kept as bases of differences.
+    std::size_t History = 128;
+    // The content's maps folder; without it a control-point match has no control points.
+    std::string MapsDir;
+    // The match clock; the room's server clock when unset.
+    std::function<std::int32_t()> Clock;
+};
+
+// What a test scripts on one snapshot number, for every actor it goes to.
+enum class SnapshotFault {
+    Drop,
+    Duplicate,
+    // Delivered after the next one.
+    Reorder,
+    // Sent whole, after the next one.
+    LateWhole,
+    Corrupt,
+};
+
+// The match server's part of a room: reads the match from the room properties, follows the clients'
+// loading, runs the match clock and sends every actor numbered snapshots of the mode's state, whole
+// until the actor acknowledges one and then as differences against the last it acknowledged. Trusts no
+// sender: a signal counts only from an actor of the match, a scene config only from the master.
+class MatchHostPlugin final : public room::IRoomPlugin {
+public:
+    static constexpr const char* Descriptor = "FoxglovePlugin:FoxglovePlugin:v1";
+    static constexpr std::uint8_t kClientEventCode = 11;
+    static constexpr std::uint8_t kServerEventCode = 10;
+
+    explicit MatchHostPlugin(MatchHostSettings settings = {});
+    ~MatchHostPlugin() override;
+
+    void OnCreated(room::IRoomPluginHost& host) override;
+    void OnEvent(room::IRoomPluginHost& host, std::int32_t sender, std::uint8_t code,
+                 std::span<const std::uint8_t> content, std::int32_t channel, bool reliable) override;
+    void OnTick(room::IRoomPluginHost& host) override;
+
+    std::map<std::int32_t, SnapshotFault>& Faults() { return faults_; }
+    // Scoring is not the host's yet: tests give a team points to decide the winner.
+    void AddTeamPoints(std::int32_t team, std::int32_t points);
+
+    // What tests read.
+    const std::string& FailReason() const { return fail_reason_; }
+    bool Failed() const { return !fail_reason_.empty(); }
+    bool SceneConfigsReceived() const { return scene_configs_received_; }
+    bool ClientsLoaded() const { return clients_loaded_; }
+    std::optional<std::int32_t> GameStartTimestamp() const { return start_; }
+    bool Ended() const { return ended_; }
+    std::int32_t LastSnapshotNumber() const { return number_; }
+    // The whole snapshot of that number while it is kept, else null.
+    std::shared_ptr<protocol::ISnapshot> Snapshot(std::int32_t number) const;
+    std::optional<std::int32_t> LastAcknowledged(std::int32_t actor) const;
+    // Numbers each actor acknowledged, in order.
+    std::vector<std::int32_t> Acknowledged(std::int32_t actor) const;
+
+private:
+    struct ActorState {
+        std::int32_t client = -1;
+        bool user = false;
+        bool loaded = false;
+        std::optional<std::int32_t> acknowledged;
+        std::int32_t unacknowledged = 0;
+        std::vector<std::int32_t> acknowledgements;
+    };
+    struct Held {
+        std::vector<std::int32_t> targets;
+        std::vector<std::uint8_t> bytes;
+    };
+
+    void Fail(std::string reason);
+    std::int32_t Now(room::IRoomPluginHost& host) const;
+    ActorState* Bind(room::IRoomPluginHost& host, std::int32_t actor);
+    void Handle(room::IRoomPluginHost& host, std::int32_t actor, ActorState& state,
+                const std::shared_ptr<protocol::INetworkSignal>& signal);
+    void Advance(room::IRoomPluginHost& host, std::int32_t now);
+    void Emit(room::IRoomPluginHost& host);
+    std::shared_ptr<protocol::ISnapshot> Build() const;
+    protocol::EndGame Result() const;
+    std::vector<std::uint8_t> Encode(const std::shared_ptr<protocol::ISnapshot>& snapshot,
+                                     std::int32_t number, std::optional<std::int32_t> source) const;
+
+    MatchHostSettings settings_;
+    std::string fail_reason_;
+    std::shared_ptr<match::MatchData> match_;
+    std::shared_ptr<match::TimeConfig> time_;
+    std::shared_ptr<match::SpawnConfig> spawn_;
+    match::MapLayout map_;
+    std::vector<std::shared_ptr<protocol::IControlPointStateDescriptor>> point_states_;
+    std::map<std::int32_t, std::int32_t> team_points_;
+    std::map<std::int32_t, ActorState> actors_;
+
+    std::int32_t created_ = 0;
+    bool scene_configs_received_ = false;
+    bool clients_loaded_ = false;
+    std::optional<std::int32_t> start_;
+    bool started_ = false;
+    bool ended_ = false;
+    std::optional<std::int32_t> last_emit_;
+
+    std::int32_t number_ = 0;
+    std::map<std::int32_t, std::shared_ptr<protocol::ISnapshot>> history_;
+    std::map<std::int32_t, SnapshotFault> faults_;
+    std::vector<Held> held_;
+};
+
+// Serves the match host under its descriptor, its maps from the content folder.
+void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir);
+
+}  // namespace fox::peers::matchhost
