@@ -12,6 +12,7 @@
 #include "match-network/protocol/matchmaker/MatchmakerJson.h"
 #include "match-network/protocol/matchmaker/MatchmakerMessages.h"
 #include "runtime/Nullable.h"
+#include "runtime/Object.h"
 
 namespace fox::matchnet::matchmaker {
 
@@ -177,8 +178,10 @@ private:
                FOX_KEY(11, IsHacker))
 };
 
-// Which room the room-join step enters, and in which role.
-struct ClientMatchData {
+// Which room the room-join step enters, and in which role; registered in the scene's container.
+class ClientMatchData : public rt::Object {
+    FOX_CLASS(ClientMatchData, "ClientMatchData", rt::Object)
+public:
     ClientMatchData(std::string localPlayer, std::string roomName, bool masterClient, bool offlineMode)
         : LocalPlayer(std::move(localPlayer)),
           RoomName(std::move(roomName)),
