@@ -203,7 +203,8 @@ TEST_F(ServerDataConstructorTest, TutorialTaskRegistersAnOfflineMasterMatchOnThe
     Build();
     container().RegisterInstance(service_);
     auto task = std::make_shared<TutorialMatchDataConstructorTask>();
-    container().RegisterInstance(container_);
+    container().RegisterCustom<core::Container>(
+        [weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
     container().BuildUp(task);
     bool done = false;
     task->OnComplete.Add([&](core::Task&) { done = true; });
