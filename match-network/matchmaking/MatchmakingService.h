@@ -10,11 +10,13 @@
 #include "core/contexts/ILoadableService.h"
 #include "core/contexts/IUnloadableService.h"
 #include "core/di/DependencyTable.h"
-#include "core/frame/IUpdateProvider.h"
+#include "core/di/EngineObjectPtr.h"
+#include "core/frame/UpdateProvider.h"
 #include "core/logging/ILogger.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/signals/SignalBus.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
+#include "engine/core/Ref.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
 #include "match-network/matchmaking/MatchmakingWrappedProperty.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
@@ -110,7 +112,7 @@ private:
     std::shared_ptr<core::MatchmakerConnectionSettings> _ConnectionSettings;
     std::shared_ptr<PhotonConnectionSettings> _PhotonConnectionSettings;
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<core::IUpdateProvider> _UpdateProvider;
+    engine::Ref<core::UpdateProvider> _UpdateProvider;
     std::shared_ptr<ServerDataConstructorService> _ServerDataConstructorService;
     std::weak_ptr<core::SceneManagerService> _SceneManagerService;
     std::shared_ptr<core::ILogger> _Logger;

@@ -85,10 +85,13 @@ void ServerDataConstructorService::Load() {
     _AvailableAvatarsCount = CountAvatars();
 }
 
+std::shared_ptr<shared::Definitions> ServerDataConstructorService::Defs() const {
+    return _Definitions ? _Definitions->Data() : nullptr;
+}
+
 std::int32_t ServerDataConstructorService::LevelCount() const {
-    return _Definitions && _Definitions->PlayerLevelsDefs
-               ? static_cast<std::int32_t>(_Definitions->PlayerLevelsDefs->size())
-               : 0;
+    const auto defs = Defs();
+    return defs && defs->PlayerLevelsDefs ? static_cast<std::int32_t>(defs->PlayerLevelsDefs->size()) : 0;
 }
 
 std::string ServerDataConstructorService::GetNickName(bool isBot) {
@@ -96,7 +99,8 @@ std::string ServerDataConstructorService::GetNickName(bool isBot) {
         auto account = _SharedLogic ? _SharedLogic->GetModule<shared::AccountInfoModule>() : nullptr;
         return account ? account->Username().ValueOr(std::string()) : std::string();
     }
-    const auto& names = _Definitions ? _Definitions->BotNicknamesDefs : nullptr;
+    const auto defs = Defs();
+    const auto names = defs ? defs->BotNicknamesDefs : nullptr;
     if (!names || names->empty()) throw std::out_of_range("No bot nicknames");
     const auto& entry =
         names->at(static_cast<size_t>(_Random->Next(0, static_cast<std::int32_t>(names->size()))));
@@ -125,7 +129,8 @@ std::shared_ptr<protocol::ExperienceData> ServerDataConstructorService::GetExper
         }
         return player_experience_;
     }
-    const auto& levels = _Definitions ? _Definitions->PlayerLevelsDefs : nullptr;
+    const auto defs = Defs();
+    const auto levels = defs ? defs->PlayerLevelsDefs : nullptr;
     if (!levels || levels->empty()) throw std::out_of_range("No player level definitions");
     if (!level_map_built_) {
         for (const auto& def : *levels)
@@ -178,8 +183,8 @@ void ServerDataConstructorService::AddItem(protocol::Inventory& inventory, Chose
     auto nameDef = protocol::ItemClientExtensions::GetDefinition<shared::ItemNameDef>(*definition);
     const std::string name = nameDef ? nameDef->Name.ValueOr(std::string()) : std::string();
     std::int32_t amount = 0;
-    if (_Definitions && _Definitions->DefaultItemDefs)
-        for (const auto& def : *_Definitions->DefaultItemDefs)
+    if (const auto defs = Defs(); defs && defs->DefaultItemDefs)
+        for (const auto& def : *defs->DefaultItemDefs)
             if (def && def->Name.ValueOr(std::string()) == name) {
                 amount = def->Amount;
                 break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/contexts/CoreContextService.h"
+#include "core/data/IDataProvider.h"
 #include "core/di/DependencyTable.h"
 #include "match-network/items/ClientDataUtils.h"
 #include "match-network/items/ItemConfigs.h"
@@ -76,6 +77,7 @@ public:
 
 private:
     void OnTestBotEquip();
+    std::shared_ptr<shared::Definitions> Defs() const;
     void AddItem(protocol::Inventory& inventory,
                  rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>& chosen,
                  const std::string& group, std::int32_t botLevel);
@@ -86,7 +88,7 @@ private:
     ComplexInventory GetPlayerInventory();
 
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
-    std::shared_ptr<shared::Definitions> _Definitions;
+    std::shared_ptr<core::IDataProvider<shared::Definitions>> _Definitions;
     std::shared_ptr<ItemsService> _ItemsService;
     std::shared_ptr<ItemConfigsService> _ItemConfigsService;
     ItemsService::DefinitionMap _Defs;

@@ -9,6 +9,7 @@
 #include "match-network/items/ItemsService.h"
 #include "match-network/matchmaking/OfflineMatchDataConstructorTask.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
+#include "match-network/tests/matchmaking/DefinitionsSource.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
@@ -35,7 +36,8 @@ protected:
         items_ = std::make_shared<ItemsService>();
         items_->Load(logic_->GetModule<shared::ItemsModule>());
         container().RegisterInstance<shared::ISharedLogic>(logic_);
-        container().RegisterInstance(defs);
+        container().RegisterInstance<core::IDataProvider<shared::Definitions>>(
+            std::make_shared<test::DefinitionsSource>(defs));
         container().RegisterInstance(items_);
         container().RegisterInstance(configs_);
         container().RegisterInstance(bus_);

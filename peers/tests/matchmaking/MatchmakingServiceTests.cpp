@@ -16,6 +16,7 @@
 #include "match-network/matchmaking/MatchmakingService.h"
 #include "match-network/matchmaking/MaxMMTimeService.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
+#include "match-network/tests/matchmaking/DefinitionsSource.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 #include "runtime/Guid.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
@@ -46,7 +47,8 @@ struct Phone {
         settings->MatchmakerAddress = "127.0.0.1";
         settings->MatchmakerPort = port;
         container->RegisterInstance<shared::ISharedLogic>(logic);
-        container->RegisterInstance(shared::test::SampleDefinitions());
+        container->RegisterInstance<core::IDataProvider<shared::Definitions>>(
+            std::make_shared<test::DefinitionsSource>(shared::test::SampleDefinitions()));
         container->RegisterInstance(items);
         container->RegisterInstance(std::make_shared<ItemConfigsService>());
         container->RegisterInstance(bus);
