@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <list>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "core/logging/ScopedCaptureLog.h"
+#include "engine/math/Mathf.h"
+#include "match-network/utils/EnumerableExtensions.h"
+#include "match-network/utils/NetworkUtils.h"
+#include "match-network/utils/PhotonExtensions.h"
+
+namespace fox::matchnet {
+namespace {
+
+using engine::LogType;
+using engine::Quaternion;
+using engine::Vector3;
+
+TEST(NetworkUtilsTest, FactorEncodesTheClampedRangeOntoAByte) {
+    struct Case {
+        float value;
+        std::uint8_t encoded;
+    };
+    for (const Case& c : std::vector<Case>{{0.0f, 127}, {-1.0f, 0}, {1.0f, 255}, {5.0f, 255}, {-5.0f, 0}}) {
+        EXPECT_EQ(NetworkUtils::EncodeFactor(c.value), c.encoded) << c.value;
+        std::uint8_t out = 1;
+        NetworkUtils::EncodeFactor(c.value, out);
+        EXPECT_EQ(out, c.encoded) << c.value;
+    }
+    EXPECT_NEAR(NetworkUtils::DecodeFactor(127), -0.004f, 0.0005f);
+    EXPECT_FLOAT_EQ(NetworkUtils::DecodeFactor(0), -1.0f);
+    EXPECT_FLOAT_EQ(NetworkUtils::DecodeFactor(255), 1.0f);
+}
+
+TEST(NetworkUtilsTest, BitsReadAndPackLittleEndian) {
+    EXPECT_TRUE(NetworkUtils::GetBit(std::uint8_t{0b100}, 2));
+    EXPECT_FALSE(NetworkUtils::GetBit(std::uint8_t{0b100}, 1));
+    EXPECT_TRUE(NetworkUtils::GetBit(std::int16_t{-32768}, 15));
+    EXPECT_TRUE(NetworkUtils::GetBit(std::numeric_limits<std::int32_t>::min(), 31));
+
+    const bool bits[] = {true, false, true};
+    EXPECT_EQ(NetworkUtils::ConvertToByte(bits), 5);
+    std::vector<bool> sixteen(16, false);
+    sixteen[15] = true;
+    const std::unique_ptr<bool[]> raw(new bool[33]());
+    for (int i = 0; i < 16; ++i) raw[i] = sixteen[i];
+    EXPECT_EQ(NetworkUtils::ConvertToShort(std::span<const bool>(raw.get(), 16)), std::int16_t{-32768});
+    raw[31] = true;
+    EXPECT_EQ(NetworkUtils::ConvertToInt(std::span<const bool>(raw.get(), 32)),
+              static_cast<std::int32_t>(0x80008000u));
+    EXPECT_THROW(NetworkUtils::ConvertToByte(std::span<const bool>(raw.get(), 9)), std::invalid_argument);
+    EXPECT_THROW(NetworkUtils::ConvertToShort(std::span<const bool>(raw.get(), 17)), std::invalid_argument);
+    EXPECT_THROW(NetworkUtils::ConvertToInt(std::span<const bool>(raw.get(), 33)), std::invalid_argument);
+}
+
+TEST(NetworkUtilsTest, PositionAtTheLimitEncodesToTheMaximumAndBeyondItIsClampedWithAnError) {
+    core::ScopedCaptureLog log;
+    std::int16_t x = 0, y = 0, z = 0;
+    NetworkUtils::EncodePositionData(Vector3(500.0f, -500.0f, 0.0f), 500.0f, x, y, z);
+    EXPECT_EQ(x, 32767);
+    EXPECT_EQ(y, -32767);
+    EXPECT_EQ(z, 0);
+    EXPECT_EQ(log->Count(LogType::Error), 0u);
+
+    NetworkUtils::EncodePositionData(Vector3(501.0f, 10.0f, 0.0f), 500.0f, x, y, z);
+    EXPECT_EQ(x, 32767);
+    EXPECT_EQ(y, 655);
+    EXPECT_TRUE(log->Contains(LogType::Error, "Position is out of range"));
+
+    const Vector3 decoded = NetworkUtils::DecodePositionData(16384, -32767, 1, 500.0f);
+    EXPECT_NEAR(decoded.x, 250.0f, 0.01f);
+    EXPECT_FLOAT_EQ(decoded.y, -500.0f);
+}
+
+TEST(NetworkUtilsTest, YawTravelsAsASignedAngle) {
+    struct Case {
+        float yaw;
+        std::int16_t alpha;
+    };
+    for (const Case& c : std::vector<Case>{{270.0f, -16384}, {90.0f, 16384}, {0.0f, 0}, {180.0f, 32767}}) {
+        std::int16_t alpha = 1;
+        NetworkUtils::EncodeRotationData(Quaternion::Euler(0.0f, c.yaw, 0.0f), alpha);
+        EXPECT_NEAR(alpha, c.alpha, 1) << c.yaw;
+    }
+    const Vector3 decoded = NetworkUtils::DecodeRotationData(std::int16_t{-16384}).eulerAngles();
+    EXPECT_NEAR(decoded.y, 270.0f, 0.01f);
+}
+
+TEST(NetworkUtilsTest, YawAndPitchRoundTripWithinTheirStep) {
+    const Quaternion rotation = Quaternion::Euler(-30.0f, 120.0f, 0.0f);
+    std::int16_t alpha16 = 0;
+    std::uint8_t alpha8 = 0, beta = 0;
+    NetworkUtils::EncodeRotationData(rotation, 60.0f, alpha16, beta);
+    EXPECT_EQ(beta, 64);  // (-0.5 + 1) * 0.5 * 255 = 63.75
+    Vector3 euler = NetworkUtils::DecodeRotationData(alpha16, beta, 60.0f).eulerAngles();
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(euler.x, -30.0f), 0.0f, 0.5f);
+    EXPECT_NEAR(euler.y, 120.0f, 0.01f);
+    EXPECT_NEAR(euler.z, 0.0f, 0.01f);
+
+    NetworkUtils::EncodeRotationData(rotation, 60.0f, alpha8, beta);
+    euler = NetworkUtils::DecodeRotationData(alpha8, beta, 60.0f).eulerAngles();
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(euler.y, 120.0f), 0.0f, 0.75f);
+
+    // A pitch beyond the limit is held at the limit.
+    NetworkUtils::EncodeRotationData(Quaternion::Euler(80.0f, 0.0f, 0.0f), 60.0f, alpha8, beta);
+    EXPECT_EQ(beta, 255);
+}
+
+TEST(NetworkUtilsTest, DirectionEncodesToTheNearestPointOrANeighbourOfIt) {
+    const SphereDistributionConfig config = SphereDistributionConfig::Generate(10, 32);
+    ASSERT_LE(config.GlobalPointArray.size(), 256u);
+    const float ringStep = std::numbers::pi_v<float> / (config.N + 1);
+
+    std::mt19937 random(29);
+    std::normal_distribution<float> gauss;
+    for (int i = 0; i < 10000; ++i) {
+        Vector3 v(gauss(random), gauss(random), gauss(random));
+        if (v.magnitude() < 0.01f) continue;
+        v = v.normalized();
+        std::size_t nearest = 0;
+        for (std::size_t p = 1; p < config.GlobalPointArray.size(); ++p)
+            if (Vector3::Dot(config.GlobalPointArray[p], v) >
+                Vector3::Dot(config.GlobalPointArray[nearest], v))
+                nearest = p;
+        const std::uint8_t encoded = NetworkUtils::EncodeNormalizedVector(v * 3.0f, config);
+        if (encoded == nearest) continue;
+        // Rings are equally spaced in latitude, not in distance, so near the poles the nearest point
+        // may sit on the next ring: the chosen one must then lie right beside it.
+        const float between = std::acos(std::clamp(
+            Vector3::Dot(config.GlobalPointArray[encoded], config.GlobalPointArray[nearest]), -1.0f, 1.0f));
+        EXPECT_LE(between, 2.0f * ringStep)
+            << "direction " << v << " encoded " << int(encoded) << " nearest " << nearest;
+    }
+    EXPECT_EQ(NetworkUtils::DecodeNormalizedVector(5, config), config.GlobalPointArray[5]);
+    EXPECT_EQ(NetworkUtils::EncodeNormalizedVector(Vector3::up, config), config.GlobalPointArray.size() - 1);
+    for (std::size_t p = 0; p < config.GlobalPointArray.size(); ++p)
+        EXPECT_EQ(NetworkUtils::EncodeNormalizedVector(config.GlobalPointArray[p], config), p);
+}
+
+TEST(NetworkUtilsTest, ToStringInternalSeparatesOnOneLineOrEndsEveryLine) {
+    const std::vector<int> elements{1, 2};
+    EXPECT_EQ(ToStringInternal(elements, true), "1, 2");
+    EXPECT_EQ(ToStringInternal(elements, false), "1\n2\n");
+    EXPECT_EQ(ToStringInternal(std::list<std::string>{}, true), "");
+    EXPECT_EQ(ToStringInternal(static_cast<const std::vector<int>*>(nullptr), true), "null IEnumerable");
+}
+
+TEST(NetworkUtilsTest, LagIsTheElapsedTimeAcrossTheClocksWrap) {
+    core::ScopedCaptureLog log;
+    EXPECT_EQ(PhotonExtensions::GetLag(1500, 1000), 500);
+    EXPECT_EQ(log->Count(LogType::Warning), 0u);
+
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::int32_t now, server, lag;
+    };
+    for (const Case& c : std::vector<Case>{{kMin + 9, kMax - 10, 20}, {5, -5, 10}}) {
+        EXPECT_EQ(PhotonExtensions::GetLag(c.now, c.server), c.lag);
+        EXPECT_TRUE(log->Contains(
+            LogType::Warning,
+            rt::Format("timestamp overflow local {0} server {1} result {2}", c.now, c.server, c.lag)));
+    }
+}
+
+}  // namespace
+}  // namespace fox::matchnet

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "match-network/utils/SphereDistributionConfig.h"
+
+namespace fox::matchnet {
+
+// Packs floats, flags, positions, directions and rotations into bytes and 16-bit integers for the
+// observed-object stream.
+class NetworkUtils {
+public:
+    // A float in -1..1 as one byte: 0 is 127, -1 is 0, 1 is 255.
+    static std::uint8_t EncodeFactor(float value);
+    static void EncodeFactor(float value, std::uint8_t& result) { result = EncodeFactor(value); }
+    static float DecodeFactor(std::uint8_t value);
+
+    static bool GetBit(std::uint8_t value, std::int32_t bit) { return ((value >> bit) & 1u) != 0; }
+    static bool GetBit(std::int16_t value, std::int32_t bit) {
+        return ((static_cast<std::uint16_t>(value) >> bit) & 1u) != 0;
+    }
+    static bool GetBit(std::int32_t value, std::int32_t bit) {
+        return ((static_cast<std::uint32_t>(value) >> bit) & 1u) != 0;
+    }
+    // Bit i of the array becomes bit i of the result; a longer array than the result holds is an
+    // argument error.
+    static std::uint8_t ConvertToByte(std::span<const bool> bits);
+    static std::int16_t ConvertToShort(std::span<const bool> bits);
+    static std::int32_t ConvertToInt(std::span<const bool> bits);
+
+    // Logs "Position is out of range" and clamps when the position lies outside maxMapSize.
+    static void EncodePositionData(engine::Vector3 position, float maxMapSize, std::int16_t& x,
+                                   std::int16_t& y, std::int16_t& z);
+    static engine::Vector3 DecodePositionData(std::int16_t x, std::int16_t y, std::int16_t z,
+                                              float maxMapSize);
+
+    static std::uint8_t EncodeNormalizedVector(engine::Vector3 vector,
+                                               const SphereDistributionConfig& config);
+    static std::uint8_t EncodeNormalizedVector(engine::Vector3 vector) {
+        return EncodeNormalizedVector(vector, SphereDistributionConfig::Instance());
+    }
+    // An index outside the distribution gives the zero vector.
+    static engine::Vector3 DecodeNormalizedVector(std::uint8_t index, const SphereDistributionConfig& config);
+    static engine::Vector3 DecodeNormalizedVector(std::uint8_t index) {
+        return DecodeNormalizedVector(index, SphereDistributionConfig::Instance());
+    }
+
+    // Yaw only, 16 bits.
+    static void EncodeRotationData(const engine::Quaternion& rotation, std::int16_t& alpha);
+    static engine::Quaternion DecodeRotationData(std::int16_t alpha);
+    // Yaw in 16 bits and pitch in 8, the pitch clamped to +-maxPartialAngle.
+    static void EncodeRotationData(const engine::Quaternion& rotation, float maxPartialAngle,
+                                   std::int16_t& alpha, std::uint8_t& beta);
+    static engine::Quaternion DecodeRotationData(std::int16_t alpha, std::uint8_t beta,
+                                                 float maxPartialAngle);
+    // Yaw and pitch in 8 bits each.
+    static void EncodeRotationData(const engine::Quaternion& rotation, float maxPartialAngle,
+                                   std::uint8_t& alpha, std::uint8_t& beta);
+    static engine::Quaternion DecodeRotationData(std::uint8_t alpha, std::uint8_t beta,
+                                                 float maxPartialAngle);
+};
+
+}  // namespace fox::matchnet
