@@ -11,11 +11,55 @@
 #include "core/scenes/ShowLoadingScreenSignal.h"
 #include "engine/app/Application.h"
 #include "engine/coroutine/YieldInstructions.h"
+#include "match-network/configs/ClientConfigsService.h"
+#include "match-network/protocol/configs/AIConfig.h"
+#include "match-network/protocol/configs/ControlPointsConfig.h"
+#include "match-network/protocol/configs/HealthSynchronizationConfig.h"
+#include "match-network/protocol/configs/ItemConfig.h"
+#include "match-network/protocol/configs/PointsConfigAllMods.h"
+#include "match-network/protocol/configs/PointsValuesConfig.h"
+#include "match-network/protocol/configs/SpawnConfig.h"
+#include "match-network/protocol/configs/TenderConfig.h"
+#include "match-network/protocol/configs/TimeConfig.h"
+#include "match-network/protocol/configs/achievements/AchievementProcessorsConfigsLibrary.h"
+#include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 
 namespace fox::matchnet {
 
 using core::ConsoleLog;
+
+namespace {
+
+using ConfigEncoder = std::vector<std::uint8_t> (*)(const std::shared_ptr<match::IConfig>&);
+
+// Written as its own type, not as the config union: the match server reads each key as one record.
+template <class T>
+std::vector<std::uint8_t> EncodeConfig(const std::shared_ptr<match::IConfig>& config) {
+    return platform::LZ4MessagePackSerializer::Serialize(std::dynamic_pointer_cast<T>(config));
+}
+
+ConfigEncoder FindConfigEncoder(const rt::Type& type) {
+    static const rt::Dictionary<const rt::Type*, ConfigEncoder> encoders{
+        {&rt::TypeOf<match::AIConfig>(), &EncodeConfig<match::AIConfig>},
+        {&rt::TypeOf<match::AchievementProcessorsConfigsLibrary>(),
+         &EncodeConfig<match::AchievementProcessorsConfigsLibrary>},
+        {&rt::TypeOf<match::TenderConfig>(), &EncodeConfig<match::TenderConfig>},
+        {&rt::TypeOf<match::ControlPointsConfig>(), &EncodeConfig<match::ControlPointsConfig>},
+        {&rt::TypeOf<match::HealthSynchronizationConfig>(),
+         &EncodeConfig<match::HealthSynchronizationConfig>},
+        {&rt::TypeOf<match::ItemConfig>(), &EncodeConfig<match::ItemConfig>},
+        {&rt::TypeOf<match::MatchData>(), &EncodeConfig<match::MatchData>},
+        {&rt::TypeOf<match::PointsConfigAllMods>(), &EncodeConfig<match::PointsConfigAllMods>},
+        {&rt::TypeOf<match::PointsValuesConfig>(), &EncodeConfig<match::PointsValuesConfig>},
+        {&rt::TypeOf<match::SpawnConfig>(), &EncodeConfig<match::SpawnConfig>},
+        {&rt::TypeOf<match::TimeConfig>(), &EncodeConfig<match::TimeConfig>},
+    };
+    const auto found = encoders.find(&type);
+    return found == encoders.end() ? nullptr : found->second;
+}
+
+}  // namespace
 
 GameServerNetworkService::GameServerNetworkService() = default;
 
@@ -121,6 +165,37 @@ platform::room::RoomOptions GameServerNetworkService::MakeRoomOptions(
     o.Plugins = {PluginDescriptor()};
     o.PublishUserId = false;
     return o;
+}
+
+platform::room::RoomProperties GameServerNetworkService::CreateRoomProperties(
+    const std::shared_ptr<match::MatchData>& matchData) {
+    ConsoleLog::Log("<b><color=yellow>Create room properties.</color></b>");
+    platform::room::RoomProperties properties;
+    auto add = [&](const std::shared_ptr<match::IConfig>& config) {
+        if (auto pair = CallDynamicMethod(config)) properties[pair->first] = std::move(pair->second);
+    };
+    add(matchData);
+    if (_ClientConfigsService)
+        for (const std::shared_ptr<match::IConfig>& config : _ClientConfigsService->Configs()) add(config);
+    return properties;
+}
+
+std::optional<std::pair<std::string, std::vector<std::uint8_t>>> GameServerNetworkService::CallDynamicMethod(
+    const std::shared_ptr<match::IConfig>& config) const {
+    const auto* object = dynamic_cast<const rt::Object*>(config.get());
+    if (!object) {
+        ConsoleLog::LogError("A null config cannot become a room property");
+        return std::nullopt;
+    }
+    const rt::Type& type = object->GetType();
+    const auto key = _ConfigsKeysMap.find(&type);
+    const ConfigEncoder encode = FindConfigEncoder(type);
+    if (key == _ConfigsKeysMap.end() || !encode) {
+        ConsoleLog::LogError(rt::Format("Key not found for type {0}, add attribute {1} to your config class",
+                                        type.FullName(), "ConfigKeyAttribute"));
+        return std::nullopt;
+    }
+    return std::pair(key->second, encode(config));
 }
 
 void GameServerNetworkService::CreateRoom(const std::string& roomName,

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/di/DependencyTable.h"
@@ -14,12 +16,16 @@
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "engine/coroutine/CoroutineHandle.h"
+#include "match-network/configs/ClientConfigsService.h"
 #include "match-network/connection/ConnectTask.h"
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/connection/INetworkMessageCodec.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
 #include "match-network/connection/PhotonEventsProvider.h"
 #include "match-network/connection/SignalSenderTask.h"
+#include "match-network/protocol/configs/ConfigsTypesMapBuilder.h"
+#include "match-network/protocol/configs/IConfig.h"
+#include "match-network/protocol/configs/MatchData.h"
 #include "platform/room/IRoomClient.h"
 #include "runtime/IDisposable.h"
 #include "runtime/ScopedSubscription.h"
@@ -33,7 +39,8 @@ class GameServerNetworkService final : public rt::Object, public IMessageSender 
     FOX_DEPENDENCIES(GameServerNetworkService, FOX_DEPENDENCY(_PhotonEventsProvider),
                      FOX_DEPENDENCY(_CoroutineExecutor), FOX_DEPENDENCY(_ConnectionSettings),
                      FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_SceneManagerService),
-                     FOX_DEPENDENCY(_RoomClient), FOX_DEPENDENCY(_MessageCodec))
+                     FOX_DEPENDENCY(_RoomClient), FOX_DEPENDENCY(_MessageCodec),
+                     FOX_DEPENDENCY(_ClientConfigsService))
 
 public:
     static constexpr const char* PluginName = "FoxglovePlugin";
@@ -68,6 +75,12 @@ public:
     std::string PluginDescriptor() const;
     platform::room::RoomOptions MakeRoomOptions(const platform::room::RoomProperties& properties) const;
 
+    // The match and every registered config, each under its key as its LZ4 MessagePack form.
+    platform::room::RoomProperties CreateRoomProperties(const std::shared_ptr<match::MatchData>& matchData);
+    // The key and value of one config by its run-time type; none (and an error) when it has no key.
+    std::optional<std::pair<std::string, std::vector<std::uint8_t>>> CallDynamicMethod(
+        const std::shared_ptr<match::IConfig>& config) const;
+
     bool ForceDelay = false;
     std::int32_t ReconnectCount() const { return _ReconnectCount; }
     const std::shared_ptr<SignalSenderTask>& SignalSender() const { return _signalSenderTask; }
@@ -87,6 +100,9 @@ private:
     std::shared_ptr<core::SceneManagerService> _SceneManagerService;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
     std::shared_ptr<INetworkMessageCodec> _MessageCodec;
+    std::shared_ptr<ClientConfigsService> _ClientConfigsService;
+    match::ConfigsTypesMapBuilder::TypesKeysMap _ConfigsKeysMap =
+        match::ConfigsTypesMapBuilder::BuildConfigsTypesKeysMap();
 
     std::shared_ptr<ConnectTask> _ConnectTask;
     std::shared_ptr<SignalSenderTask> _signalSenderTask;

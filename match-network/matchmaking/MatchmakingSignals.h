@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match-network/connection/MatchDataUpdatedSignal.h"
 #include "runtime/Object.h"
 
 namespace fox::matchnet {
@@ -8,13 +9,6 @@ namespace fox::matchnet {
 struct StopConnectingSignal {
     FOX_STRUCT(StopConnectingSignal,
                "CorvidLib.SharedLogicClient.Common.Core.GameInitialization.Matchmaking.StopConnectingSignal")
-};
-
-// The room is joined: the search's time limit no longer applies.
-struct StopErrorHandlingSignal {
-    FOX_STRUCT(
-        StopErrorHandlingSignal,
-        "CorvidLib.SharedLogicClient.Common.Core.GameInitialization.Matchmaking.StopErrorHandlingSignal")
 };
 
 }  // namespace fox::matchnet

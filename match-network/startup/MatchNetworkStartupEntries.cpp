@@ -30,10 +30,10 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
         {"PhotonInitializationTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonInitializationTask>()); }},
-        {"PhotonUnloadTask",
-         [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonUnloadTask>()); }},
         {"PhotonJoinRoomTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonJoinRoomTask>()); }},
+        {"PhotonUnloadTask",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<PhotonUnloadTask>()); }},
         {"ItemConfigsService", [] { return Make<core::RegisterAndLoadServiceTask<ItemConfigsService>>(); }},
         {"ItemsService", [] { return Make<core::RegisterAndLoadServiceTask<ItemsService>>(); }},
         {"ServerDataConstructorService",

@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "backend/utils/IPlayerIdProvider.h"
+#include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/ContainerExtensions.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/signals/SignalBus.h"
 #include "engine/scene/GameObject.h"
+#include "match-network/configs/ClientConfigVersionsLibrary.h"
+#include "match-network/configs/ClientConfigsService.h"
 #include "match-network/connection/GameServerNetworkService.h"
 #include "match-network/connection/MessageHandlerProcessor.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
@@ -19,6 +22,11 @@ namespace fox::matchnet {
 void PhotonInitializationTask::Run() {
     core::ConsoleLog::Log("Run photon init task!");
     auto container = core::ContainerHolder::Container();
+    // The rules sets are the scene's asset unless the host registered its own.
+    if (!container->Resolve<ClientConfigVersionsLibrary>())
+        core::ContainerExtensions::RegisterUnityResource<ClientConfigVersionsLibrary>(
+            *container, ClientConfigVersionsLibrary::ResourcePath);
+    core::ServiceInitializationExtensions::RegisterAndLoadNewService<ClientConfigsService>(*container);
     auto processor = std::make_shared<MessageHandlerProcessor>();
     container->BuildUp(processor);
     container->RegisterInstance(processor);
@@ -70,6 +78,9 @@ void PhotonUnloadTask::Run() {
     }
     container->Unregister<IMessageProcessor>();
     container->Unregister<MessageHandlerProcessor>();
+    if (auto configs = container->Resolve<ClientConfigsService>())
+        core::ServiceInitializationExtensions::UnregisterAndUnloadService<ClientConfigsService>(*container,
+                                                                                                configs);
     Complete();
 }
 

@@ -1,62 +1,90 @@
 #include "match-network/startup/PhotonJoinRoomTask.h"
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
+#include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/signals/SignalBus.h"
 #include "match-network/connection/GameServerNetworkService.h"
+#include "match-network/connection/MatchDataUpdatedSignal.h"
 #include "match-network/matchmaking/MatchmakingService.h"
-#include "match-network/matchmaking/MatchmakingSignals.h"
+#include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "match-network/query/GameQueryService.h"
 #include "platform/codec/MessagePackSerializer.h"
-#include "platform/room/IRoomClient.h"
+#include "runtime/Format.h"
 
 namespace fox::matchnet {
 
-platform::room::RoomProperties PhotonJoinRoomTask::MakeRoomProperties(const match::MatchData& matchData) {
-    platform::room::RoomProperties properties;
-    properties[match::MatchData::ConfigKey] = platform::LZ4MessagePackSerializer::Serialize(matchData);
-    return properties;
+using core::ConsoleLog;
+
+namespace {
+
+void FireMatchDataUpdated(core::Container& container, const std::shared_ptr<match::MatchData>& data) {
+    if (auto bus = container.Resolve<core::SignalBus>()) bus->FireSignal(MatchDataUpdatedSignal{data});
 }
 
-std::shared_ptr<match::MatchData> PhotonJoinRoomTask::ReadMatchData(
-    const platform::room::RoomProperties& properties) {
-    auto it = properties.find(match::MatchData::ConfigKey);
-    if (it == properties.end()) return nullptr;
-    return platform::LZ4MessagePackSerializer::Deserialize<match::MatchData>(it->second);
-}
+}  // namespace
 
 void PhotonJoinRoomTask::Run() {
-    core::ConsoleLog::Log("Run <b>" + GetType().FullName() + "</b>");
-    auto container = core::ContainerHolder::Container();
-    auto bus = container->Resolve<core::SignalBus>();
-    OnComplete.Add([bus](core::Task&) {
-        if (bus) bus->FireSignal(StopErrorHandlingSignal{});
+    ConsoleLog::Log("Run <b>" + std::string(GetType().Name()) + "</b>");
+    stopErrorHandling_ = OnComplete.Subscribe([](core::Task&) {
+        if (auto bus = core::ContainerHolder::Container()->Resolve<core::SignalBus>())
+            bus->FireSignal(StopErrorHandlingSignal{});
     });
+    auto container = core::ContainerHolder::Container();
+    auto clientMatchData = container->Resolve<matchmaker::ClientMatchData>();
     auto service = container->Resolve<GameServerNetworkService>();
-    auto client = container->Resolve<matchmaker::ClientMatchData>();
-    auto matchData = container->Resolve<match::MatchData>();
-    if (!service || !client || !matchData)
-        return Fail(
-            std::logic_error("PhotonJoinRoomTask needs the match link, the client match data and the match"));
-    if (client->MasterClient) {
-        service->CreateRoom(client->RoomName, MakeRoomProperties(*matchData), [this, container] {
-            if (auto matchmaking = container->Resolve<MatchmakingService>()) matchmaking->OnRoomCreated(true);
-            Complete();
-        });
+    if (!clientMatchData || !service) {
+        Fail(std::logic_error("PhotonJoinRoomTask needs ClientMatchData and GameServerNetworkService"));
         return;
     }
-    service->JoinRoom(client->RoomName, [this, container] {
-        core::ConsoleLog::Log("Joined photon room");
-        core::ConsoleLog::Log("Replace MatchData With MasterData");
-        auto room = container->Resolve<platform::room::IRoomClient>();
-        auto hosted = room ? ReadMatchData(room->Room().CustomProperties) : nullptr;
-        if (!hosted) return Fail(std::runtime_error("The room holds no match data"));
-        container->Unregister<match::MatchData>();
-        container->RegisterInstance(hosted);
-        Complete();
-    });
+    if (clientMatchData->MasterClient) {
+        service->CreateRoom(clientMatchData->RoomName,
+                            service->CreateRoomProperties(container->Resolve<match::MatchData>()),
+                            [this] { OnRoomCreated(); });
+    } else {
+        service->JoinRoom(clientMatchData->RoomName, [this] { OnRoomJoined(); });
+    }
+}
+
+void PhotonJoinRoomTask::OnRoomCreated() {
+    auto container = core::ContainerHolder::Container();
+    core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameQueryService>(*container);
+    // A hosted search answers the matchmaker only now that the room exists.
+    if (container->IsRegistred<MatchmakingService>())
+        if (auto matchmaking = container->Resolve<MatchmakingService>()) matchmaking->OnRoomCreated(true);
+    Complete();
+    FireMatchDataUpdated(*container, container->Resolve<match::MatchData>());
+}
+
+void PhotonJoinRoomTask::OnRoomJoined() {
+    ConsoleLog::Log("Joined photon room");
+    ConsoleLog::Log("Replace MatchData With MasterData");
+    auto container = core::ContainerHolder::Container();
+    auto client = container->Resolve<platform::room::IRoomClient>();
+    std::shared_ptr<match::MatchData> data;
+    // The property comes from the room: a missing or unreadable one ends the task as failed rather
+    // than leaving a battle without its match.
+    try {
+        const auto& properties = client ? client->Room().CustomProperties : platform::room::RoomProperties{};
+        const auto found = properties.find(match::MatchData::ConfigKey);
+        if (found == properties.end()) throw std::runtime_error("the room has no MatchData property");
+        data = platform::LZ4MessagePackSerializer::Deserialize<match::MatchData>(found->second);
+        if (!data) throw std::runtime_error("the room's MatchData property is null");
+    } catch (const std::exception& e) {
+        ConsoleLog::LogError(rt::Format("Can't read the room's match data: {0}", e.what()));
+        Fail(std::runtime_error(e.what()));
+        return;
+    }
+    container->Unregister<match::MatchData>();
+    container->RegisterInstance<match::MatchData>(data);
+    FireMatchDataUpdated(*container, data);
+    core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameQueryService>(*container);
+    Complete();
 }
 
 }  // namespace fox::matchnet

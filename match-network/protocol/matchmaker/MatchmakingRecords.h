@@ -178,9 +178,10 @@ private:
                FOX_KEY(11, IsHacker))
 };
 
-// Which room the room-join step enters, and in which role; registered in the scene's container.
+// Which room the room-join step enters, and in which role. One shared instance in the container: the
+// master flag follows master migration.
 class ClientMatchData : public rt::Object {
-    FOX_CLASS(ClientMatchData, "ClientMatchData", rt::Object)
+    FOX_CLASS(ClientMatchData, "Common.Core.Features.Matchmaker.ClientMatchData", rt::Object)
 public:
     ClientMatchData(std::string localPlayer, std::string roomName, bool masterClient, bool offlineMode)
         : LocalPlayer(std::move(localPlayer)),

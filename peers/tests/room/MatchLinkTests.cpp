@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/di/ContainerExtensions.h"
+#include "core/di/ContainerHolder.h"
 #include "core/extensions/GuidExtensions.h"
 #include "core/scenes/ConnectionErrorSignal.h"
 #include "core/scenes/ShowLoadingScreenSignal.h"
@@ -14,6 +18,8 @@
 #include "core/signals/SignalBus.h"
 #include "core/tests/startup/StartUpTestSupport.h"
 #include "engine/app/Application.h"
+#include "match-network/configs/ClientConfigVersionsLibrary.h"
+#include "match-network/configs/ClientConfigsService.h"
 #include "match-network/connection/ConnectionInfoContextService.h"
 #include "match-network/connection/GameServerNetworkService.h"
 #include "match-network/connection/IMessageProcessor.h"
@@ -24,6 +30,8 @@
 #include "peers/tests/room/RoomTestSupport.h"
 #include "peers/tests/room/TestNetworkMessage.h"
 #include "platform/room/EnetRoomLink.h"
+#include "shared-logic/engine/SharedLogicCore.h"
+#include "shared-logic/tests/modules/RulesTestEngine.h"
 
 namespace fox::peers::room {
 namespace {
@@ -421,6 +429,14 @@ TEST_P(MatchLinkTest, InitializationConnectsAndUnloadTakesTheLinkDown) {
     std::shared_ptr<matchnet::IMessageSender> created;
     links_ += bus_->SubscribeScoped<matchnet::MessageSenderCreatedSignal>(
         [&](const matchnet::MessageSenderCreatedSignal& s) { created = s.Sender; }, this);
+    // What the match configs service loads from: the rules and the sample game's rules sets.
+    container().RegisterInstance<core::Container>(core::ContainerHolder::Container());
+    container().RegisterInstance<shared::ISharedLogic>(std::make_shared<shared::SharedLogicCore>(
+        shared::test::RulesTestEngine::NewProfile(), std::make_shared<shared::Definitions>()));
+    auto library = std::make_shared<matchnet::ClientConfigVersionsLibrary>();
+    std::ifstream in(std::string(FOX_SOURCE_DIR) + "/content/Config/ClientConfigVersionsLibrary.json");
+    library->ReadJson(nlohmann::json::parse(in));
+    container().RegisterInstance(library);
     auto init = RunList({std::make_shared<matchnet::PhotonInitializationTask>()});
     ASSERT_TRUE(FramesUntil([&] { return init->completed; })) << init->error;
     auto sender = container().Resolve<matchnet::IMessageSender>();
@@ -435,6 +451,8 @@ TEST_P(MatchLinkTest, InitializationConnectsAndUnloadTakesTheLinkDown) {
     EXPECT_EQ(container().Resolve<matchnet::GameServerNetworkService>(), nullptr);
     EXPECT_EQ(container().Resolve<matchnet::IMessageProcessor>(), nullptr);
     EXPECT_FALSE(client_->IsConnected());
+    EXPECT_EQ(container().Resolve<matchnet::ClientConfigsService>(), nullptr);
+    EXPECT_EQ(container().Resolve<match::TimeConfig>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, MatchLinkTest, ::testing::Values(false, true),

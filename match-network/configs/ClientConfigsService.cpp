@@ -1,0 +1,92 @@
+#include "match-network/configs/ClientConfigsService.h"
+
+#include <stdexcept>
+
+#include "runtime/Format.h"
+#include "shared-logic/definitions/IClientConfigDef.h"
+#include "shared-logic/definitions/INetworkDef.h"
+#include "shared-logic/definitions/records/ItemDef.h"
+#include "shared-logic/modules/items/ItemsModule.h"
+#include "shared-logic/modules/progression/ProgressionModule.h"
+
+namespace fox::matchnet {
+
+namespace {
+
+const ConfigForBattle* FindEntry(const std::vector<ConfigForBattle>& entries, std::int32_t battle) {
+    for (const ConfigForBattle& entry : entries)
+        if (entry.Battle == battle) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+void ClientConfigsService::Load() {
+    if (!_SharedLogic || !_ClientConfigVersionsLibrary || !_Container)
+        throw std::logic_error("ClientConfigsService needs the shared rules, its library and the container");
+    _ItemConfig = std::make_shared<match::ItemConfig>(GetClientDefinitionsConfig());
+    auto progression = _SharedLogic->GetModule<shared::ProgressionModule>();
+    if (!progression) throw std::logic_error("ClientConfigsService needs the progression module");
+    const std::int32_t battles = progression->BattleTotal();
+    const auto& entries = _ClientConfigVersionsLibrary->ConfigsForBattles;
+    const ConfigForBattle* entry = FindEntry(entries, battles);
+    if (!entry) entry = FindEntry(entries, ConfigForBattle::kDefaultBattle);
+    if (!entry)
+        throw std::runtime_error(
+            rt::Format("No match configs for battle {0} and no default set (Battle -1)", battles));
+    RegisterConfigs(entry->version);
+}
+
+void ClientConfigsService::RegisterConfigs(const ClientConfigVersion& version) {
+    RegisterConfig(version.ControlPointsConfig);
+    RegisterConfig(version.TimeConfig);
+    RegisterConfig(version.TenderConfig);
+    RegisterConfig(version.PointsConfigAllMods);
+    RegisterConfig(version.HealthSynchronizationConfig);
+    RegisterConfig(version.SpawnConfig);
+    RegisterConfig(version.AiConfig);
+    RegisterConfig(version.PointsValuesConfig);
+    RegisterConfig(_ItemConfig);
+    RegisterConfig(version.AchievementProcessorsConfigsLibrary);
+}
+
+void ClientConfigsService::Unload() {
+    // Every record goes, TenderConfig too, and the list empties: the next match registers afresh and
+    // its room gets no records of this one.
+    if (_Container) {
+        _Container->Unregister<match::TimeConfig>();
+        _Container->Unregister<match::ControlPointsConfig>();
+        _Container->Unregister<match::HealthSynchronizationConfig>();
+        _Container->Unregister<match::SpawnConfig>();
+        _Container->Unregister<match::PointsValuesConfig>();
+        _Container->Unregister<match::PointsConfigAllMods>();
+        _Container->Unregister<match::AIConfig>();
+        _Container->Unregister<match::ItemConfig>();
+        _Container->Unregister<match::AchievementProcessorsConfigsLibrary>();
+        _Container->Unregister<match::TenderConfig>();
+    }
+    _Configs.clear();
+}
+
+match::ItemConfig::DefinitionsMap ClientConfigsService::GetClientDefinitionsConfig() const {
+    match::ItemConfig::DefinitionsMap map;
+    auto items = _SharedLogic ? _SharedLogic->GetModule<shared::ItemsModule>() : nullptr;
+    if (!items) return map;
+    for (const auto& [id, definitions] : items->ItemDefinitionDatas) {
+        if (!definitions || !definitions->Defs) continue;
+        bool clientConfig = false;
+        std::shared_ptr<protocol::ItemDef> itemDef;
+        auto network = std::make_shared<protocol::ItemDefinitionData>();
+        for (const auto& def : *definitions->Defs) {
+            if (!def) continue;
+            if (dynamic_cast<const protocol::IClientConfigDef*>(def.get())) clientConfig = true;
+            if (!itemDef) itemDef = std::dynamic_pointer_cast<protocol::ItemDef>(def);
+            if (dynamic_cast<const protocol::INetworkDef*>(def.get())) network->Defs->push_back(def);
+        }
+        if (!clientConfig || !itemDef) continue;
+        map[itemDef] = network;
+    }
+    return map;
+}
+
+}  // namespace fox::matchnet
