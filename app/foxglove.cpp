@@ -24,9 +24,11 @@
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
+#include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializerBase.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/log/ILogSink.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
@@ -75,6 +77,31 @@ bool HasPendingCommands(backend::SharedLogicClient::CommandProcessor* processor)
     return storage && storage->IsHaveAnyCommands();
 }
 
+// With --play, the matchmaking steps the progress log leaves out.
+class PlayProgressSink : public engine::ILogSink {
+public:
+    void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
+        static constexpr std::string_view kSteps[] = {"Match viewData received", "MM: on room created",
+                                                      "Joined photon room", "Cant find item def"};
+        for (auto step : kSteps)
+            if (message.find(step) != std::string_view::npos) {
+                std::string plain;
+                for (std::size_t i = 0; i < message.size(); ++i) {
+                    if (message[i] == '<') {
+                        const auto end = message.find('>', i);
+                        if (end != std::string_view::npos) {
+                            i = end;
+                            continue;
+                        }
+                    }
+                    plain += message[i];
+                }
+                PrintProgress(type == engine::LogType::Error, plain);
+                return;
+            }
+    }
+};
+
 // HOST:PORT of an option, or an error naming the option.
 std::pair<std::string, int> HostAndPort(const std::string& text, const char* option) {
     const auto colon = text.rfind(':');
@@ -106,6 +133,8 @@ int main(int argc, char** argv) {
     std::string matchmaker;
     app.add_option("--matchmaker", matchmaker,
                    "The matchmaker as HOST:PORT (default: an embedded matchmaker)");
+    bool play = false;
+    app.add_flag("--play", play, "Once the menu is loaded, search for a match as the battle button does");
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     CLI11_PARSE(app, argc, argv);
@@ -180,6 +209,7 @@ int main(int argc, char** argv) {
         engine.application().SetVersion(FOX_VERSION);
         auto progress = std::make_shared<backend::startup::StartupProgress>(PrintProgress);
         engine.console().AddSink(progress);
+        if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>());
         core::ScopedEngineLog bridge(engine);
 
         // The configuration asset names the peers; the start-up loads this same object.
@@ -203,8 +233,17 @@ int main(int argc, char** argv) {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
         engine::RealTimeRunner runner(engine);
+        bool searching = false;
         runner.RunWhile([&] {
             progress->Update();
+            // The menu's battle button: the matchmaking scene, once the menu is in.
+            if (play && !searching && outcome.IsComplete()) {
+                auto scenes = core::ContainerHolder::Container()->Resolve<core::SceneManagerService>();
+                if (scenes && scenes->CurrentSceneType() == core::SceneType::Menu && !scenes->IsLoading()) {
+                    searching = true;
+                    scenes->LoadScene(core::SceneType::Matchmaking);
+                }
+            }
             return !g_stop && !outcome.IsFailed() && (seconds <= 0 || elapsed() < seconds);
         });
 

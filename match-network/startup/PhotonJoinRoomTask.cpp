@@ -10,6 +10,7 @@
 #include "core/signals/SignalBus.h"
 #include "match-network/connection/GameServerNetworkService.h"
 #include "match-network/connection/MatchDataUpdatedSignal.h"
+#include "match-network/matchmaking/MatchmakingService.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 #include "match-network/query/GameQueryService.h"
@@ -53,6 +54,9 @@ void PhotonJoinRoomTask::Run() {
 void PhotonJoinRoomTask::OnRoomCreated() {
     auto container = core::ContainerHolder::Container();
     core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameQueryService>(*container);
+    // A hosted search answers the matchmaker only now that the room exists.
+    if (container->IsRegistred<MatchmakingService>())
+        if (auto matchmaking = container->Resolve<MatchmakingService>()) matchmaking->OnRoomCreated(true);
     Complete();
     FireMatchDataUpdated(*container, container->Resolve<match::MatchData>());
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "match-network/matchmaking/IBotItemSelection.h"
+
+namespace fox::matchnet {
+
+// The best consumable the bot has unlocked.
+class ConsumableSelectionStrategy : public IBotItemSelection {
+public:
+    // std::out_of_range when nothing is unlocked at botLevel.
+    std::shared_ptr<protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
+                                                          const std::string& itemGroup, std::int32_t botLevel,
+                                                          std::int32_t capAmount) override;
+};
+
+}  // namespace fox::matchnet

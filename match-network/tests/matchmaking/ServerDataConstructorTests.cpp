@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/signals/SignalBus.h"
+#include "core/tests/CoreEngineTest.h"
+#include "match-network/items/ItemConfigs.h"
+#include "match-network/items/ItemsService.h"
+#include "match-network/matchmaking/OfflineMatchDataConstructorTask.h"
+#include "match-network/matchmaking/ServerDataConstructorService.h"
+#include "match-network/tests/matchmaking/DefinitionsSource.h"
+#include "shared-logic/data/DefIdData.h"
+#include "shared-logic/data/DefaultSelectedData.h"
+#include "shared-logic/data/EquipmentData.h"
+#include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+#include "shared-logic/definitions/records/ItemDef.h"
+#include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
+
+namespace fox::matchnet {
+namespace {
+
+template <class T>
+std::shared_ptr<T> Row(const std::string& id) {
+    auto row = std::make_shared<T>();
+    row->Id = id;
+    return row;
+}
+
+class ServerDataConstructorTest : public core::testing::CoreEngineTest {
+protected:
+    void Build(std::shared_ptr<shared::Definitions> defs = shared::test::SampleDefinitions()) {
+        defs_ = defs;
+        logic_ = std::make_shared<shared::SharedLogicCore>(shared::test::NewProfile(), defs);
+        items_ = std::make_shared<ItemsService>();
+        items_->Load(logic_->GetModule<shared::ItemsModule>());
+        container().RegisterInstance<shared::ISharedLogic>(logic_);
+        container().RegisterInstance<core::IDataProvider<shared::Definitions>>(
+            std::make_shared<test::DefinitionsSource>(defs));
+        container().RegisterInstance(items_);
+        container().RegisterInstance(configs_);
+        container().RegisterInstance(bus_);
+        service_ = std::make_shared<ServerDataConstructorService>();
+        container().BuildUp(service_);
+        service_->SetRandom(std::make_shared<rt::Random>(11));
+        service_->Load();
+    }
+
+    std::shared_ptr<shared::Definitions> defs_;
+    std::shared_ptr<shared::SharedLogicCore> logic_;
+    std::shared_ptr<ItemsService> items_;
+    std::shared_ptr<ItemConfigsService> configs_ = std::make_shared<ItemConfigsService>();
+    std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
+    std::shared_ptr<ServerDataConstructorService> service_;
+};
+
+TEST_F(ServerDataConstructorTest, ADefinitionLandsInTheFirstBotGroupOfItsPath) {
+    auto defs = std::make_shared<shared::Definitions>();
+    for (const auto& [id, group] :
+         {std::pair{"gun_1", "Weapon/Secondary/Primary"}, {"misc_1", "Weapon/Other"}}) {
+        defs->ItemDefs->push_back(Row<protocol::ItemDef>(id));
+        auto row = Row<shared::ItemGroupDef>(id);
+        row->Group = group;
+        defs->ItemGroupDefs->push_back(row);
+    }
+    Build(defs);
+    const auto& groups = service_->GroupedDefinitions();
+    ASSERT_TRUE(groups.contains("Secondary"));
+    EXPECT_TRUE(groups.at("Secondary").contains("gun_1"));
+    EXPECT_FALSE(groups.contains("Primary"));
+    EXPECT_EQ(groups.Count(), 1u);
+}
+
+TEST_F(ServerDataConstructorTest, UnitIdsAndInventoriesOfBotAndPlayer) {
+    Build();
+    auto bot = service_->GetUnitServerData("42", true, 5);
+    EXPECT_EQ(bot->UnitId->Id, "UNIT_BOT_42");
+    auto inventory = bot->ReadInventory();
+    ASSERT_TRUE(inventory);
+    EXPECT_GE(inventory->Items().size(), ServerDataConstructorService::Groups.size());
+    ASSERT_TRUE(bot->MaxHealthEquipmentMapData);
+    EXPECT_GT(bot->MaxHealthEquipmentMapData->Data()->MaxHealth, 0.0f);
+
+    auto player = service_->GetUnitServerData("abc", false, 1);
+    EXPECT_EQ(player->UnitId->Id, "UNIT_abc");
+    EXPECT_TRUE(player->ReadInventory());
+}
+
+TEST_F(ServerDataConstructorTest, BotExperienceWithinItsLevelAndTwiceTheLastAtTheTop) {
+    Build();
+    const auto& levels = *defs_->PlayerLevelsDefs;
+    const int count = service_->LevelCount();
+    ASSERT_GE(count, 2);
+    for (int i = 0; i < 50; ++i) {
+        auto low = service_->GetExperienceData(true, 1);
+        EXPECT_EQ(low->Level, 1);
+        EXPECT_EQ(low->NextLevelExperience, levels[1]->Experience);
+        EXPECT_GE(low->Experience, levels[0]->Experience);
+        EXPECT_LT(low->Experience, levels[1]->Experience);
+        auto top = service_->GetExperienceData(true, count);
+        EXPECT_EQ(top->NextLevelExperience, levels.back()->Experience);
+        EXPECT_GE(top->Experience, levels.back()->Experience);
+        EXPECT_LT(top->Experience, 2 * levels.back()->Experience);
+        EXPECT_EQ(top->PreviousLevelExperience, 0);
+    }
+    EXPECT_EQ(service_->GetExperienceData(false, 1), service_->GetExperienceData(false, 1));
+}
+
+TEST_F(ServerDataConstructorTest, ADefaultUpgradeNamedTwiceIsAddedOnce) {
+    Build();
+    std::string upgrade;
+    for (const auto& [id, defs] : items_->Definitions()) {
+        auto group = defs->Get<shared::ItemGroupDef>();
+        auto name = defs->Get<shared::ItemNameDef>();
+        if (group && name && group->Group.ValueOr(std::string()).rfind("Sets/Upgrade", 0) == 0) {
+            upgrade = name->Name.ValueOr(std::string());
+            break;
+        }
+    }
+    ASSERT_FALSE(upgrade.empty());
+    for (const auto& [id, defs] : items_->Definitions()) {
+        auto name = defs->Get<shared::ItemNameDef>();
+        if (!name || configs_->GetItemConfigs(name->Name.ValueOr(std::string()))) continue;
+        auto config = std::make_shared<ItemDefaultUpgradesConfig>();
+        config->Upgrades = {upgrade, upgrade};
+        configs_->Add(
+            name->Name.ValueOr(std::string()),
+            std::make_shared<ItemConfigsContainer>(std::vector<std::shared_ptr<ItemConfigBase>>{config}));
+    }
+    auto inventory = service_->GetBotInventory(5).Inventory;
+    int copies = 0;
+    for (const auto& item : inventory->Items())
+        if (auto id = item->GetData<protocol::DefIdData>(); id && id->Id == upgrade) ++copies;
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(ServerDataConstructorTest, EquippedSetIsTheDefaultSelectedOneOrZero) {
+    Build();
+    auto defs = std::make_shared<protocol::ItemDefinitionData>();
+    auto group = Row<shared::ItemGroupDef>("hero_1");
+    group->Group = "Equipment/Char/Char";
+    auto equipment = Row<shared::ItemEquipmentDef>("hero_1");
+    equipment->Hp = std::make_shared<shared::ComplexValue>(100.0f, 0.0f, 5.0f);
+    equipment->Armor = std::make_shared<shared::ComplexValue>(2.5f, 0.0f, 0.0f);
+    equipment->GrenadesCapacity = std::make_shared<shared::ComplexValue>(2.0f, 0.0f, 0.0f);
+    equipment->AidKitsCapacity = std::make_shared<shared::ComplexValue>(3.0f, 0.0f, 0.0f);
+    defs->Defs = protocol::ItemDefinitionData::DefList{Row<protocol::ItemDef>("hero_1"), group, equipment};
+    auto hero = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
+        std::make_shared<protocol::IdIntData>(7), std::make_shared<protocol::WrappedDefinitionsData>(defs)});
+    auto set = [](bool selected) {
+        protocol::CompositeData::DataList datas{
+            std::make_shared<protocol::IdIntData>(5),
+            std::make_shared<protocol::EquipmentData>(
+                1, std::vector<std::shared_ptr<protocol::ItemEquip>>{std::make_shared<protocol::ItemEquip>(
+                       std::make_shared<protocol::IdIntData>(7), protocol::ItemEquip::SlotMap{}, true)})};
+        if (selected) datas.push_back(std::make_shared<protocol::DefaultSelectedData>(true));
+        return std::make_shared<protocol::Item>(datas);
+    };
+    for (bool selected : {false, true}) {
+        protocol::Inventory inventory(protocol::Inventory::ItemList{set(selected), hero});
+        auto maps = service_->GetComplexEquipmentMapData(inventory);
+        EXPECT_EQ(maps.MaxHealth->EquippedSetId, selected ? 5 : 0);
+        EXPECT_FLOAT_EQ(maps.MaxHealth->Map->at(5)->MaxHealth, 105.0f);
+        EXPECT_FLOAT_EQ(maps.MaxHealth->Map->at(5)->MaxArmor, 2.5f);
+        EXPECT_EQ(maps.Consumables->Map->at(5)->GrenadeCapacity, 2);
+        EXPECT_EQ(maps.Consumables->Map->at(5)->FakCapacity, 3);
+    }
+}
+
+TEST_F(ServerDataConstructorTest, EveryLevelOfTheSampleGameGetsABotInventory) {
+    Build();
+    for (int level = 1; level <= service_->LevelCount(); ++level)
+        EXPECT_NO_THROW(service_->GetBotInventory(level)) << "level " << level;
+    // The developer check goes on to level 50; the sample game's items end at its 20 levels.
+    try {
+        bus_->FireSignal(TestBotEquipSignal{});
+        FAIL() << "expected the first level without items to fail";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cant find item def for item group Primary bot level 21 capAmount 2");
+    }
+}
+
+TEST_F(ServerDataConstructorTest, OfflineListPutsThePlayerAndTheEvenBotsInTeamOne) {
+    Build();
+    const auto clients = OfflineMatchDataConstructorTask::MakeClientList(*service_, 0.5f);
+    ASSERT_EQ(clients.size(), 10u);
+    EXPECT_EQ(clients[0]->DriverType, protocol::DriverType::User);
+    EXPECT_EQ(clients[0]->ClientId, logic_->PlayerId().ToString());
+    EXPECT_EQ(clients[0]->UnitDatas->front()->UnitId->Id, "UNIT_" + logic_->PlayerId().ToString());
+    for (int i = 1; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(clients[i]->DriverType, protocol::DriverType::Bot);
+        EXPECT_EQ(clients[i]->TeamIndex, i % 2 == 0 ? 1 : 0);
+        EXPECT_FLOAT_EQ(clients[i]->FirstExperienceFactor, i % 2 == 0 ? 0.5f : 1.0f);
+        EXPECT_EQ(clients[i]->Experience->Level, 1);
+        EXPECT_EQ(clients[i]->ClientId.ValueOr(std::string()).size(), 36u);
+        EXPECT_EQ(clients[i]->UnitDatas->front()->UnitId->Id,
+                  "UNIT_BOT_" + clients[i]->ClientId.ValueOr(std::string()));
+    }
+    EXPECT_EQ(clients[0]->TeamIndex, 1);
+}
+
+TEST_F(ServerDataConstructorTest, TutorialTaskRegistersAnOfflineMasterMatchOnTheLab) {
+    Build();
+    container().RegisterInstance(service_);
+    auto task = std::make_shared<TutorialMatchDataConstructorTask>();
+    container().RegisterCustom<core::Container>(
+        [weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
+    container().BuildUp(task);
+    bool done = false;
+    task->OnComplete.Add([&](core::Task&) { done = true; });
+    task->Run();
+    ASSERT_TRUE(done);
+    auto match = container().Resolve<match::MatchData>();
+    ASSERT_EQ(match, task->RegisteredMatchData());
+    EXPECT_EQ(match->GameMapIndex, 4);
+    EXPECT_EQ(match->GameModeIndex, 2);
+    auto client = container().Resolve<matchmaker::ClientMatchData>();
+    ASSERT_TRUE(client);
+    EXPECT_TRUE(client->MasterClient);
+    EXPECT_TRUE(client->OfflineMode);
+    EXPECT_EQ(client->LocalPlayer, match->ClientsData->front()->ClientId.ValueOr(std::string()));
+}
+
+}  // namespace
+}  // namespace fox::matchnet
