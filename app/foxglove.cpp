@@ -29,6 +29,7 @@
 #include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/log/ILogSink.h"
+#include "content/prefabs/BattlePrefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
         options.persistentDataPath = data;
         engine::Engine engine(options);
         engine.application().SetVersion(FOX_VERSION);
+        content::RegisterBattlePrefabs(engine.resources());
         auto progress = std::make_shared<backend::startup::StartupProgress>(PrintProgress);
         engine.console().AddSink(progress);
         if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>());
