@@ -73,7 +73,8 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     for (core::SightType type : core::kSightTypes)
         Single<core::SightView>(resources, std::string("Prefabs/UI/Sights/") + core::SightTypeName(type));
     Single<core::TrajectoryPredictionView>(resources, "Prefabs/ProtoVfx/Trajectory/TrajectoryPredictionView");
-    Single<core::TrajectoryHitPointVfxView>(resources, "Prefabs/ProtoVfx/Trajectory/TrajectoryHitPointVfxView");
+    Single<core::TrajectoryHitPointVfxView>(resources,
+                                            "Prefabs/ProtoVfx/Trajectory/TrajectoryHitPointVfxView");
     Single<core::PanelsContainer>(resources, "Prefabs/UI/Builds/GameCanvas");
 
     Effect(resources, "BulletImpact", 30);

@@ -10,7 +10,8 @@ engine::ParticleSystem* ParticleEffect::mainParticleSystem() const {
 }
 
 bool ParticleEffect::AnyAlive() const {
-    for (engine::ParticleSystem* system : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    for (engine::ParticleSystem* system :
+         gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
         if (system->particleCount() > 0) return true;
     }
     return false;

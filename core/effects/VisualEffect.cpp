@@ -89,7 +89,8 @@ bool VisualEffect::InstanceResources(int count, int loadedCount) {
     const int length = static_cast<int>(state._DownloadList.size());
     int j = std::max(loadedCount, 0);
     for (; j < loadedCount + count && j < length; ++j) {
-        if (VisualEffect* resource = state._DownloadList[j].get()) CreateInstance(resource, resource->gameObject()->name());
+        if (VisualEffect* resource = state._DownloadList[j].get())
+            CreateInstance(resource, resource->gameObject()->name());
     }
     state._PreWarmed = j >= length;
     return state._PreWarmed;
@@ -98,7 +99,8 @@ bool VisualEffect::InstanceResources(int count, int loadedCount) {
 void VisualEffect::TryPrewarmSystem(const std::vector<SurfaceInfoContainer>* sceneConfigSurfaces) {
     Cache& state = State();
     if (state._PreWarmed) return;
-    state._SceneConfigSurfaces = sceneConfigSurfaces ? *sceneConfigSurfaces : std::vector<SurfaceInfoContainer>{};
+    state._SceneConfigSurfaces =
+        sceneConfigSurfaces ? *sceneConfigSurfaces : std::vector<SurfaceInfoContainer>{};
     LoadEffectResources();
     ConfigurateResourcesForLoad();
     InstanceResources(static_cast<int>(state._DownloadList.size()), 0);
@@ -163,8 +165,9 @@ void VisualEffect::OnDestroy() {
     auto it = state._EffectsCache.find(gameObject()->name());
     if (it == state._EffectsCache.end()) return;
     auto& list = it->second;
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& r) { return !r || r.get() == this; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [this](const auto& r) { return !r || r.get() == this; }),
+        list.end());
 }
 
 }  // namespace fox::core

@@ -16,7 +16,7 @@ public:
     // The sound library an item definition names (its `SoundsName`); none, silently, when no meta
     // has that name or the name is empty.
     template <class TNameDef>
-        requires requires(const TNameDef& def) { def.SoundsName; }
+    requires requires(const TNameDef& def) { def.SoundsName; }
     AudioLibrary* LoadLibraryBy(const TNameDef& def) {
         if (!def.SoundsName) return nullptr;
         return LoadLibraryBySoundsName(*def.SoundsName);

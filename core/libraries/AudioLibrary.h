@@ -17,7 +17,8 @@ struct AudioData {
     std::string Audio;
 
     static AudioData FromJson(const nlohmann::json& j) {
-        return {static_cast<core::AudioTrackType>(j.value("AudioTrackType", 0)), j.value("Audio", std::string())};
+        return {static_cast<core::AudioTrackType>(j.value("AudioTrackType", 0)),
+                j.value("Audio", std::string())};
     }
 };
 

@@ -41,7 +41,9 @@ public:
     TLibrary* LoadLibrary(const std::string& name) {
         auto it = _Libraries.find(name);
         if (it == _Libraries.end())
-            it = _Libraries.emplace(name, engine::Ref<TLibrary>(engine::Resources::Load<TLibrary>(Path() + "/" + name)))
+            it = _Libraries
+                     .emplace(name,
+                              engine::Ref<TLibrary>(engine::Resources::Load<TLibrary>(Path() + "/" + name)))
                      .first;
         return it->second.get();
     }
@@ -49,7 +51,8 @@ public:
     // The library whose meta lists the id, the first such meta in load order.
     TLibrary* LoadLibraryBy(std::string_view id) {
         for (const LibraryMeta& meta : _LibraryMetas) {
-            if (std::find(meta.Ids.begin(), meta.Ids.end(), id) != meta.Ids.end()) return LoadLibrary(meta.Name);
+            if (std::find(meta.Ids.begin(), meta.Ids.end(), id) != meta.Ids.end())
+                return LoadLibrary(meta.Name);
         }
         engine::Debug::LogError("Meta was not found");
         return nullptr;

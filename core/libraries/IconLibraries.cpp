@@ -14,8 +14,8 @@ std::string IconLibraries::GetIcon(std::string_view id, IconSizeType size) {
             if (data.IconSize == size) return data.Icon;
         }
     }
-    engine::Debug::LogError("Can't find icon " + std::string(id) + ", with size " + std::string(IconSizeName(size)) +
-                            ". Loading default size");
+    engine::Debug::LogError("Can't find icon " + std::string(id) + ", with size " +
+                            std::string(IconSizeName(size)) + ". Loading default size");
     if (it != cached.end()) {
         for (const IconData& data : it->second) {
             if (data.IconSize == IconSizeType::Default) return data.Icon;

@@ -20,7 +20,8 @@ void SmoothLoader::Load(Loadables loadables, bool force, OnEnd onEnd) {
         return;
     }
     if (!_Executor) return;
-    engine::CoroutineHandle handle = _Executor->StartCoroutine(LoadRoutine(std::move(loadables), std::move(onEnd)));
+    engine::CoroutineHandle handle =
+        _Executor->StartCoroutine(LoadRoutine(std::move(loadables), std::move(onEnd)));
     // A load that ended inside the call has cleared its handle already, and its end action may
     // have started the next one.
     if (handle.running()) _LoadCoroutine = std::move(handle);

@@ -44,7 +44,8 @@ public:
     virtual engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
                                                 engine::Transform* parent, bool worldPositionStays) = 0;
     virtual engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
-                                                const engine::Vector3& position, const engine::Quaternion& rotation,
+                                                const engine::Vector3& position,
+                                                const engine::Quaternion& rotation,
                                                 engine::Transform* parent) = 0;
     // Every resource of the type in the folder (and below); empty when none.
     virtual std::vector<engine::Object*> LoadAllResources(const rt::Type& type, std::string_view folder) = 0;

@@ -12,7 +12,8 @@ struct ResourceAssetsLibrary {
     static inline const GenericResourceAsset<core::EventLogView> EventLogView{"Prefabs/UI/Log/", "EventLog"};
     static inline const GenericResourceAsset<core::SceneObjectReference> BattleAchievementView{
         "Prefabs/UI/Achievements/", "BattleAchievement"};
-    static inline const GenericResourceAsset<core::UnitInfoView> UnitInfoView{"Prefabs/UI/UnitHealth/", "UnitInfoView"};
+    static inline const GenericResourceAsset<core::UnitInfoView> UnitInfoView{"Prefabs/UI/UnitHealth/",
+                                                                              "UnitInfoView"};
 };
 
 }  // namespace fox::core

@@ -71,8 +71,8 @@ void ResourceLoaderService::LoadResourceOnSceneAsync(const rt::Type& type, std::
                                                      const engine::Quaternion& rotation,
                                                      engine::Transform* parent) {
     LoadResourceAsync(type, fullPath,
-                      [callback = std::move(callback), parent = engine::Ref<engine::Transform>(parent), position,
-                       rotation](engine::Object* asset) {
+                      [callback = std::move(callback), parent = engine::Ref<engine::Transform>(parent),
+                       position, rotation](engine::Object* asset) {
                           engine::Object* copy =
                               asset ? CopyIntoScene(asset, position, rotation, parent.get()) : nullptr;
                           if (callback) callback(copy);
@@ -80,7 +80,8 @@ void ResourceLoaderService::LoadResourceOnSceneAsync(const rt::Type& type, std::
 }
 
 engine::Object* ResourceLoaderService::LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
-                                                           engine::Transform* parent, bool worldPositionStays) {
+                                                           engine::Transform* parent,
+                                                           bool worldPositionStays) {
     engine::Object* asset = LoadResource(type, fullPath);
     return asset ? CopyIntoScene(asset, parent, worldPositionStays) : nullptr;
 }

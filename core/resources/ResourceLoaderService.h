@@ -24,8 +24,8 @@ public:
     void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view fullPath, Callback callback,
                                   const engine::Vector3& position, const engine::Quaternion& rotation,
                                   engine::Transform* parent) override;
-    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath, engine::Transform* parent,
-                                        bool worldPositionStays) override;
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
+                                        engine::Transform* parent, bool worldPositionStays) override;
     engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
                                         const engine::Vector3& position, const engine::Quaternion& rotation,
                                         engine::Transform* parent) override;

@@ -54,14 +54,17 @@ BattlePreWarmService::~BattlePreWarmService() {
 
 void BattlePreWarmService::LoadService() {
     if (_SignalBus) {
-        subscriptions_.push_back(_SignalBus->Subscribe<StartBattlePreWarmSignal, &BattlePreWarmService::OnStart>(this));
+        subscriptions_.push_back(
+            _SignalBus->Subscribe<StartBattlePreWarmSignal, &BattlePreWarmService::OnStart>(this));
         subscriptions_.push_back(
             _SignalBus->Subscribe<UnloadBattleResourcesSignal, &BattlePreWarmService::OnUnload>(this));
         subscriptions_.push_back(
             _SignalBus->Subscribe<AddInventoryForPreWarmSignal, &BattlePreWarmService::OnAddInventory>(this));
-        subscriptions_.push_back(_SignalBus->Subscribe<StopPreWarmSignal, &BattlePreWarmService::OnStop>(this));
         subscriptions_.push_back(
-            _SignalBus->Subscribe<core::ConnectionErrorSignal, &BattlePreWarmService::OnConnectionError>(this));
+            _SignalBus->Subscribe<StopPreWarmSignal, &BattlePreWarmService::OnStop>(this));
+        subscriptions_.push_back(
+            _SignalBus->Subscribe<core::ConnectionErrorSignal, &BattlePreWarmService::OnConnectionError>(
+                this));
     }
     _SmoothLoader = std::make_unique<core::SmoothLoader>(_CoroutineExecutor);
 }
@@ -118,7 +121,8 @@ void BattlePreWarmService::OnStart(const StartBattlePreWarmSignal& signal) {
 
 void BattlePreWarmService::OnAddInventory(const AddInventoryForPreWarmSignal& signal) {
     if (!_UnitResourcesPreWarmProcessor) {
-        core::ConsoleLog::LogWarning("BattlePreWarmService: inventory for the pre-warm before it started, ignored");
+        core::ConsoleLog::LogWarning(
+            "BattlePreWarmService: inventory for the pre-warm before it started, ignored");
         return;
     }
     if (signal.Inventory) _UnitResourcesPreWarmProcessor->AddTask(*signal.Inventory);
@@ -138,7 +142,8 @@ void BattlePreWarmService::OnUnload(const UnloadBattleResourcesSignal&) {
 
 void BattlePreWarmService::OnConnectionError(const core::ConnectionErrorSignal& signal) {
     if (!_UnitResourcesPreWarmProcessor) {
-        core::ConsoleLog::LogWarning("BattlePreWarmService: connection error before the pre-warm started, ignored");
+        core::ConsoleLog::LogWarning(
+            "BattlePreWarmService: connection error before the pre-warm started, ignored");
         return;
     }
     core::ConsoleLog::LogError(std::string("BattlePreWarmService: Force unloading on error ") +

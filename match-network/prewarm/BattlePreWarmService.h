@@ -22,7 +22,9 @@ namespace fox::matchnet {
 
 // Prepares the battle's objects while the player waits for a match, one step a frame, parks them
 // under hosts that survive the scene change, and hands them to the battle's services.
-class BattlePreWarmService final : public rt::Object, public core::ILoadableService, public core::IUnloadableService {
+class BattlePreWarmService final : public rt::Object,
+                                   public core::ILoadableService,
+                                   public core::IUnloadableService {
     FOX_CLASS(BattlePreWarmService, "Common.Feature.BattlePreWarm.BattlePreWarmService", rt::Object,
               core::ILoadableService, core::IUnloadableService)
     FOX_DEPENDENCIES(BattlePreWarmService, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_ResourceLoaderService),

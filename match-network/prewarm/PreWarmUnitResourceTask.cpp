@@ -15,7 +15,8 @@ void ItemPreWarmTask::Run() {
             core::ConsoleLog::LogWarning("Refused resource path " + _ReferencePath);
         else if (_ResourceLoaderService)
             reference = _ResourceLoaderService->LoadResource<core::SceneObjectReference>(_ReferencePath);
-        it = _LoadedReferences.emplace(_ReferencePath, engine::Ref<core::SceneObjectReference>(reference)).first;
+        it = _LoadedReferences.emplace(_ReferencePath, engine::Ref<core::SceneObjectReference>(reference))
+                 .first;
     }
     core::SceneObjectReference* reference = it->second.get();
     engine::GameObject* original = reference ? reference->_Reference() : nullptr;

@@ -52,7 +52,8 @@ private:
 // The sound library of an item.
 class AudioPreWarmTask final : public PreWarmUnitResourceTask {
 public:
-    explicit AudioPreWarmTask(std::shared_ptr<shared::ItemNameDef> nameDef) : _ItemNameDef(std::move(nameDef)) {}
+    explicit AudioPreWarmTask(std::shared_ptr<shared::ItemNameDef> nameDef)
+        : _ItemNameDef(std::move(nameDef)) {}
     void Run() override;
     const shared::ItemNameDef* nameDef() const { return _ItemNameDef.get(); }
 

@@ -16,8 +16,9 @@ namespace {
 template <class T>
 std::shared_ptr<T> DefOf(const protocol::Item& item) {
     auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
-    return wrapped && wrapped->Definitions ? protocol::ItemClientExtensions::GetDefinition<T>(*wrapped->Definitions)
-                                           : nullptr;
+    return wrapped && wrapped->Definitions
+               ? protocol::ItemClientExtensions::GetDefinition<T>(*wrapped->Definitions)
+               : nullptr;
 }
 
 std::string PrefabPathOf(const protocol::Item& item) {
@@ -31,13 +32,15 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
 
 }  // namespace
 
-UnitResourcesPreWarmProcessor::UnitResourcesPreWarmProcessor(std::shared_ptr<core::IResourceLoaderService> loader,
-                                                             std::shared_ptr<core::SignalBus> bus,
-                                                             std::shared_ptr<const ItemConfigsService> configs)
-    : BattlePreWarmProcessBase(std::move(loader)), _SignalBus(std::move(bus)), _ItemConfigs(std::move(configs)) {
+UnitResourcesPreWarmProcessor::UnitResourcesPreWarmProcessor(
+    std::shared_ptr<core::IResourceLoaderService> loader, std::shared_ptr<core::SignalBus> bus,
+    std::shared_ptr<const ItemConfigsService> configs)
+    : BattlePreWarmProcessBase(std::move(loader)),
+      _SignalBus(std::move(bus)),
+      _ItemConfigs(std::move(configs)) {
     auto* host = engine::GameObject::Create("UnitResourcesHost");
-    host->transform()->set_position(
-        engine::Vector3{0, 1, 0} * static_cast<float>(core::NumbersLibrary::HEIGHT_LOADED_OBJECTS));
+    host->transform()->set_position(engine::Vector3{0, 1, 0} *
+                                    static_cast<float>(core::NumbersLibrary::HEIGHT_LOADED_OBJECTS));
     engine::Object::DontDestroyOnLoad(host);
     _UnitResourcesHost = engine::Ref<engine::GameObject>(host);
 }
@@ -55,8 +58,8 @@ void UnitResourcesPreWarmProcessor::AddTask(const protocol::Inventory& inventory
     }
     engine::Transform* host = _UnitResourcesHost ? _UnitResourcesHost->transform() : nullptr;
     auto model = [&](const std::string& path) {
-        _TaskToLoad.push_back(std::make_unique<ItemPreWarmTask>(path, host, ResourceLoaderService, _LoadedResources,
-                                                                _LoadedReferences));
+        _TaskToLoad.push_back(std::make_unique<ItemPreWarmTask>(path, host, ResourceLoaderService,
+                                                                _LoadedResources, _LoadedReferences));
     };
     for (const auto& item : inventory.Items()) {
         if (!item) continue;
@@ -67,8 +70,8 @@ void UnitResourcesPreWarmProcessor::AddTask(const protocol::Inventory& inventory
             _TaskToLoad.push_back(std::make_unique<AudioPreWarmTask>(DefOf<shared::ItemNameDef>(*item)));
         if (StartsWith(path, "Weapon")) {
             model(PrefabPathOf(*item));
-            ItemList upgrades =
-                ClientDataUtils::GetUpgradesIncludeDefault(inventory, *item, equipmentSet, _ItemConfigs.get());
+            ItemList upgrades = ClientDataUtils::GetUpgradesIncludeDefault(inventory, *item, equipmentSet,
+                                                                           _ItemConfigs.get());
             for (const auto& upgrade : upgrades) {
                 if (upgrade) model(PrefabPathOf(*upgrade));
             }
@@ -99,9 +102,7 @@ engine::Object* UnitResourcesPreWarmProcessor::GetResource(const core::BasePoolR
 
 void UnitResourcesPreWarmProcessor::LoadNextPart() {
     switch (CurrentState) {
-        case 0:
-            ++CurrentState;
-            break;
+        case 0: ++CurrentState; break;
         case 1:
             for (int i = 0; i < ITEM_PER_FRAME && !_TaskToLoad.empty(); ++i) {
                 std::unique_ptr<PreWarmUnitResourceTask> task = std::move(_TaskToLoad.front());
@@ -109,8 +110,7 @@ void UnitResourcesPreWarmProcessor::LoadNextPart() {
                 task->Run();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

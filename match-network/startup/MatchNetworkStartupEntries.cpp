@@ -62,10 +62,14 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         {"ConnectToMatchmakerTask", [] { return Make<ConnectToMatchmakerTask>(); }},
         {"FakeMatchDataConstructorTask", [] { return Make<FakeMatchDataConstructorTask>(); }},
-        {"BattlePreWarmService", [] { return Make<core::RegisterAndLoadServiceTask<BattlePreWarmService>>(); }},
+        {"BattlePreWarmService",
+         [] { return Make<core::RegisterAndLoadServiceTask<BattlePreWarmService>>(); }},
         {"BattlePreWarmTask", [] { return Make<BattlePreWarmTask>(); }},
         {"BattlePreWarmTask (forced)",
-         [] { return std::shared_ptr<core::Task>(std::make_shared<BattlePreWarmTask>(true, PreWarmType::Normal)); }},
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<BattlePreWarmTask>(true, PreWarmType::Normal));
+         }},
         {"WaitForBattlePreWarmTask", [] { return Make<WaitForBattlePreWarmTask>(); }},
         {"UnloadBattleResourcesTask", [] { return Make<UnloadBattleResourcesTask>(); }},
     };

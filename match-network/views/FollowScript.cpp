@@ -21,7 +21,8 @@ void FollowScript::Update() {
     if (!_SyncController || !_TransformToFollow) return;
     const engine::Quaternion target = _TransformToFollow->rotation() * engine::Quaternion::Euler(_RotOffset);
     _SyncController->SetRotation(engine::Quaternion::Lerp(_InitialRot, target, _RotationWeight));
-    const engine::Vector3 position = _TransformToFollow->position() + _SyncController->GetRotation() * _PosOffset;
+    const engine::Vector3 position =
+        _TransformToFollow->position() + _SyncController->GetRotation() * _PosOffset;
     _SyncController->SetPosition(engine::Vector3::Lerp(_InitialPos, position, _PositionWeight));
 }
 

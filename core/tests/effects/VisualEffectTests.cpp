@@ -50,7 +50,7 @@ TEST_F(VisualEffectTest, GetEffectHandsOutTheIdleInstanceUntilItPlays) {
     EXPECT_NE(second, first);  // all busy: one more instance
 
     EXPECT_EQ(VisualEffect::GetEffect<ParticleEffect>("None"), nullptr);
-    EXPECT_EQ(VisualEffect::GetEffect<OtherEffect>("Impact"), nullptr);  // of another type
+    EXPECT_EQ(VisualEffect::GetEffect<OtherEffect>("Impact"), nullptr);    // of another type
     EXPECT_NE(VisualEffect::GetEffect<ParticleEffect>("Other"), nullptr);  // a derived one serves
 
     // The played effect ends with its last particle and is idle again.
@@ -69,7 +69,8 @@ TEST_F(VisualEffectTest, InstancesThePlanInBatches) {
     EXPECT_TRUE(VisualEffect::InstanceResources(4, 8));  // beyond the plan: nothing more
     EXPECT_EQ(HostChildren(), 6);
     EXPECT_TRUE(VisualEffect::PreWarmed());
-    EXPECT_EQ(VisualEffect::GetCachedVfxResourceNames(), (std::vector<std::string>{"Flash", "Impact", "Other"}));
+    EXPECT_EQ(VisualEffect::GetCachedVfxResourceNames(),
+              (std::vector<std::string>{"Flash", "Impact", "Other"}));
     EXPECT_EQ(VisualEffect::EffectsForTextureAndShaderPrewarm().size(), 3u);
     EXPECT_TRUE(VisualEffect::IsInCache("Flash"));
     EXPECT_FALSE(VisualEffect::IsInCache("Smoke"));

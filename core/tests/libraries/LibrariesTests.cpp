@@ -34,7 +34,8 @@ TEST_F(LibrariesTest, LooksUpByIdThroughTheFirstMetaAndTheLastContainer) {
     EXPECT_EQ(audio.LoadLibrary("LibA"), a);
     EXPECT_EQ(audio.GetAudio("shared", AudioTrackType::Stereo), "a/shared2");
     EXPECT_EQ(audio.GetAudio("b_only", AudioTrackType::Stereo), "b/only");
-    EXPECT_EQ(a->GetMeta().Ids, (std::vector<std::string>{"shared", "shared", "mono_only", "stereo_only", "empty_mono"}));
+    EXPECT_EQ(a->GetMeta().Ids,
+              (std::vector<std::string>{"shared", "shared", "mono_only", "stereo_only", "empty_mono"}));
 }
 
 TEST_F(LibrariesTest, AudioFallsBackToTheFirstStereoVariant) {
@@ -44,10 +45,10 @@ TEST_F(LibrariesTest, AudioFallsBackToTheFirstStereoVariant) {
         AudioTrackType type;
         const char* expected;
     };
-    for (const Case& c : {Case{"stereo_only", AudioTrackType::Mono, "a/stereo"},
-                          Case{"mono_only", AudioTrackType::Stereo, ""},
-                          Case{"mono_only", AudioTrackType::Mono, "a/mono"},
-                          Case{"empty_mono", AudioTrackType::Mono, "a/fallback"}}) {
+    for (const Case& c :
+         {Case{"stereo_only", AudioTrackType::Mono, "a/stereo"},
+          Case{"mono_only", AudioTrackType::Stereo, ""}, Case{"mono_only", AudioTrackType::Mono, "a/mono"},
+          Case{"empty_mono", AudioTrackType::Mono, "a/fallback"}}) {
         EXPECT_EQ(audio.GetAudio(c.id, c.type), c.expected) << c.id;
     }
     EXPECT_EQ(log().Count(engine::LogType::Error), 0u);

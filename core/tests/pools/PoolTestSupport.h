@@ -48,8 +48,8 @@ public:
         ++loads;
         inner.LoadResourceOnSceneAsync(type, fullPath, std::move(callback), position, rotation, parent);
     }
-    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath, engine::Transform* parent,
-                                        bool worldPositionStays) override {
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
+                                        engine::Transform* parent, bool worldPositionStays) override {
         ++loads;
         return inner.LoadResourceOnScene(type, fullPath, parent, worldPositionStays);
     }

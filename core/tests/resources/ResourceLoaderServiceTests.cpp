@@ -77,7 +77,8 @@ TEST_F(ResourceLoaderServiceTest, AssetsJoinPathAndNameWithoutASeparator) {
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(loader.LoadResource<Beacon>("Prefabs/UI/Log/", "EventLog"), log);
     EXPECT_EQ(loader.LoadResource<Beacon>(ResourceAsset("Prefabs/UI/Log/", "EventLog")), log);
-    EXPECT_EQ(loader.LoadGenericResourceAsset(GenericResourceAsset<Beacon>("Prefabs/UI/Log/", "EventLog")), log);
+    EXPECT_EQ(loader.LoadGenericResourceAsset(GenericResourceAsset<Beacon>("Prefabs/UI/Log/", "EventLog")),
+              log);
     EXPECT_EQ(loader.LoadResource<Beacon>("Prefabs/UI/Log", "EventLog"), nullptr);  // no "/" is added
 
     std::vector<Beacon*> got;
@@ -114,7 +115,8 @@ TEST_F(ResourceLoaderServiceTest, OnSceneLoadsPlaceACopyByPoseOrUnderTheParent) 
     EXPECT_FLOAT_EQ(world->transform()->position().x, 0.0f);
 
     const auto turn = engine::Quaternion::Euler(0, 90, 0);
-    Beacon* placed = loader.LoadResourceOnScene<Beacon>("Prefabs/Test/Beacon", {1, 2, 3}, turn, parent->transform());
+    Beacon* placed =
+        loader.LoadResourceOnScene<Beacon>("Prefabs/Test/Beacon", {1, 2, 3}, turn, parent->transform());
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->transform()->parent(), parent->transform());
     EXPECT_FLOAT_EQ(placed->transform()->position().z, 3.0f);

@@ -7,7 +7,8 @@ namespace {
 
 TEST(SceneTypeAccordingMapTest, FirstEntryOfATypeOrNameWins) {
     SceneTypeAccordingMap map;
-    map.AccordingMap = {{SceneType::Menu, "MainMenu"}, {SceneType::Menu, "OldMenu"}, {SceneType::Matchmaking, "MainMenu"}};
+    map.AccordingMap = {
+        {SceneType::Menu, "MainMenu"}, {SceneType::Menu, "OldMenu"}, {SceneType::Matchmaking, "MainMenu"}};
     EXPECT_EQ(map.GetSceneRealName(SceneType::Menu), "MainMenu");
     EXPECT_EQ(map.GetSceneTypeByName("MainMenu"), std::uint8_t{1});
     EXPECT_EQ(map.GetSceneTypeByName("OldMenu"), std::uint8_t{1});

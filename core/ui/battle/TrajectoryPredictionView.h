@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/MonoBehaviour.h"
 
 namespace fox::core {

@@ -11,7 +11,8 @@ void AchievementPreWarmProcessor::MakeHost() {
 
 void AchievementPreWarmProcessor::LoadTemplate() {
     if (_AchievementViewResource || !ResourceLoaderService) return;
-    auto* reference = ResourceLoaderService->LoadGenericResourceAsset(core::ResourceAssetsLibrary::BattleAchievementView);
+    auto* reference =
+        ResourceLoaderService->LoadGenericResourceAsset(core::ResourceAssetsLibrary::BattleAchievementView);
     engine::GameObject* object = reference ? reference->_Reference() : nullptr;
     _AchievementViewResource =
         engine::Ref<core::AchievementView>(object ? object->GetComponent<core::AchievementView>() : nullptr);

@@ -61,8 +61,7 @@ void ApplyDamageFeedbackPreWarmProcessor::LoadNextPart() {
             LoadedFlag = true;
             ++CurrentState;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -9,21 +9,22 @@ constexpr const char* kFolder = "Settings/BattleNotification/";
 void BattleNotificationPreWarmProcessor::LoadLowHp() {
     if (ResourceLoaderService)
         _LowHp = engine::Ref<core::LowHpNotificationSettings>(
-            ResourceLoaderService->LoadResource<core::LowHpNotificationSettings>(kFolder, "LowHpNotificationSettings"));
+            ResourceLoaderService->LoadResource<core::LowHpNotificationSettings>(
+                kFolder, "LowHpNotificationSettings"));
 }
 
 void BattleNotificationPreWarmProcessor::LoadReloading() {
     if (ResourceLoaderService)
         _Reloading = engine::Ref<core::ReloadingNotificationSettings>(
-            ResourceLoaderService->LoadResource<core::ReloadingNotificationSettings>(kFolder,
-                                                                                     "ReloadingNotificationSettings"));
+            ResourceLoaderService->LoadResource<core::ReloadingNotificationSettings>(
+                kFolder, "ReloadingNotificationSettings"));
 }
 
 void BattleNotificationPreWarmProcessor::LoadLowAmmo() {
     if (ResourceLoaderService)
         _LowAmmo = engine::Ref<core::LowAmmoNotificationSettings>(
-            ResourceLoaderService->LoadResource<core::LowAmmoNotificationSettings>(kFolder,
-                                                                                   "LowAmmoNotificationSettings"));
+            ResourceLoaderService->LoadResource<core::LowAmmoNotificationSettings>(
+                kFolder, "LowAmmoNotificationSettings"));
 }
 
 void BattleNotificationPreWarmProcessor::LoadAll() {

@@ -8,8 +8,8 @@ namespace fox::matchnet {
 
 // The settings of the battle's warning notifications.
 class BattleNotificationPreWarmProcessor final : public BattlePreWarmProcessBase {
-    FOX_CLASS(BattleNotificationPreWarmProcessor, "Common.Feature.BattlePreWarm.BattleNotificationPreWarmProcessor",
-              BattlePreWarmProcessBase)
+    FOX_CLASS(BattleNotificationPreWarmProcessor,
+              "Common.Feature.BattlePreWarm.BattleNotificationPreWarmProcessor", BattlePreWarmProcessBase)
 public:
     using BattlePreWarmProcessBase::BattlePreWarmProcessBase;
 

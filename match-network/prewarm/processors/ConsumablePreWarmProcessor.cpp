@@ -5,8 +5,9 @@
 namespace fox::matchnet {
 
 void ConsumablePreWarmProcessor::LoadAll() {
-    auto* reference = ResourceLoaderService ? ResourceLoaderService->LoadResource<core::SceneObjectReference>(kPath)
-                                            : nullptr;
+    auto* reference = ResourceLoaderService
+                          ? ResourceLoaderService->LoadResource<core::SceneObjectReference>(kPath)
+                          : nullptr;
     if (engine::GameObject* object = reference ? reference->_Reference() : nullptr)
         engine::Object::Instantiate(object);
     LoadedFlag = true;

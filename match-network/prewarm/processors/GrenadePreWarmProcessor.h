@@ -37,7 +37,8 @@ private:
     template <class T>
     void Make(const engine::Ref<T>& prefab, std::vector<engine::Ref<T>>& list) {
         if (!prefab || !_Host) return;
-        for (int i = 0; i < COUNT; ++i) list.emplace_back(engine::Object::Instantiate(prefab.get(), _Host->transform()));
+        for (int i = 0; i < COUNT; ++i)
+            list.emplace_back(engine::Object::Instantiate(prefab.get(), _Host->transform()));
     }
     void LoadTemplates();
 

@@ -22,8 +22,8 @@ void MarkersPreWarmProcessor::RegisterMarkers() {
 
 void MarkersPreWarmProcessor::RegisterStripes() {
     if (_ComponentPoolContainer)
-        _ComponentPoolContainer->RegisterType<core::StripeItemView>("Prefabs/UI/Common/StripeTemplate", std::nullopt,
-                                                                    STRIPES);
+        _ComponentPoolContainer->RegisterType<core::StripeItemView>("Prefabs/UI/Common/StripeTemplate",
+                                                                    std::nullopt, STRIPES);
 }
 
 void MarkersPreWarmProcessor::MakeUnitMarkers() {

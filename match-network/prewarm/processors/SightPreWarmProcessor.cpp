@@ -7,9 +7,10 @@ namespace fox::matchnet {
 void SightPreWarmProcessor::LoadAll() {
     _Host = engine::Ref<engine::GameObject>(MakeHost("SightsHost"));
     for (core::SightType type : core::kSightTypes) {
-        auto* sight = ResourceLoaderService ? ResourceLoaderService->LoadResource<core::SightView>(
-                                                  std::string("Prefabs/UI/Sights/") + core::SightTypeName(type))
-                                            : nullptr;
+        auto* sight = ResourceLoaderService
+                          ? ResourceLoaderService->LoadResource<core::SightView>(
+                                std::string("Prefabs/UI/Sights/") + core::SightTypeName(type))
+                          : nullptr;
         if (!sight) continue;
         core::SightView* instance = engine::Object::Instantiate(sight, _Host->transform());
         instance->gameObject()->SetActive(false);

@@ -29,8 +29,7 @@ void VisualEffectsPreWarmProcessor::LoadNextPart() {
             LoadedFlag = true;
             ++CurrentState;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -15,8 +15,8 @@ namespace fox::matchnet {
 // that the battle scene loads only with its objects prepared.
 class WaitForBattlePreWarmTask final : public core::Task {
     FOX_CLASS(WaitForBattlePreWarmTask, "Common.Feature.BattlePreWarm.WaitForBattlePreWarmTask", core::Task)
-    FOX_DEPENDENCIES(WaitForBattlePreWarmTask, FOX_DEPENDENCY(_BattlePreWarmService), FOX_DEPENDENCY(_SignalBus),
-                     FOX_DEPENDENCY(_CoroutineExecutor))
+    FOX_DEPENDENCIES(WaitForBattlePreWarmTask, FOX_DEPENDENCY(_BattlePreWarmService),
+                     FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_CoroutineExecutor))
 
 public:
     ~WaitForBattlePreWarmTask() override;
