@@ -111,8 +111,12 @@ void BattlePreWarmService::OnStart(const StartBattlePreWarmSignal& signal) {
     if (!_SmoothLoader) _SmoothLoader = std::make_unique<core::SmoothLoader>(_CoroutineExecutor);
 
     const bool force = signal.Force;
+    core::ConsoleLog::Log(std::string("Battle pre-warm started: ") +
+                          std::to_string(_PreWarmProcessors.size()) + " processors" +
+                          (force ? ", forced" : ""));
     _SmoothLoader->Load(_PreWarmProcessors, force, [this, force] {
         _PreWarmed = true;
+        core::ConsoleLog::Log("Battle pre-warm done");
         core::SmoothLoader::Loadables units;
         units.insert({&rt::TypeOf<UnitResourcesPreWarmProcessor>(), _UnitResourcesPreWarmProcessor});
         _SmoothLoader->Load(std::move(units), force);

@@ -90,16 +90,12 @@ TEST_F(ResourceLoaderServiceTest, AssetsJoinPathAndNameWithoutASeparator) {
 }
 
 TEST_F(ResourceLoaderServiceTest, AsynchronousLoadOfAnotherTypeCallsBackWithNone) {
-    int calls = 0;
-    engine::TextAsset* got = reinterpret_cast<engine::TextAsset*>(this);
-    loader.LoadResourceAsync<engine::TextAsset>("Prefabs/Test/Beacon", [&](engine::TextAsset* t) {
-        got = t;
-        ++calls;
-    });
+    std::vector<engine::TextAsset*> got;
+    loader.LoadResourceAsync<engine::TextAsset>("Prefabs/Test/Beacon",
+                                                [&](engine::TextAsset* t) { got.push_back(t); });
     step().Step();
     step().Step();
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(got, nullptr);
+    EXPECT_EQ(got, (std::vector<engine::TextAsset*>{nullptr}));  // once, with none
 }
 
 TEST_F(ResourceLoaderServiceTest, OnSceneLoadsPlaceACopyByPoseOrUnderTheParent) {

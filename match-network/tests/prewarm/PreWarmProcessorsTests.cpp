@@ -69,7 +69,7 @@ TEST_F(PreWarmProcessorsTest, TakingAccessorsHandOutEachInstanceOnce) {
         EXPECT_TRUE(models.TryGetArmatureInst(armature));
         EXPECT_NE(armature, nullptr);
     }
-    engine::GameObject* none = reinterpret_cast<engine::GameObject*>(&models);
+    engine::GameObject* none = models.ArmatureReference()->_Reference();  // anything but null
     EXPECT_FALSE(models.TryGetArmatureInst(none));
     EXPECT_EQ(none, nullptr);
     EXPECT_NE(models.ArmatureReference(), nullptr);
