@@ -26,7 +26,8 @@ TEST(NetworkUtilsTest, FactorEncodesTheClampedRangeOntoAByte) {
         float value;
         std::uint8_t encoded;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, 127}, {-1.0f, 0}, {1.0f, 255}, {5.0f, 255}, {-5.0f, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {0.0f, 127}, {-1.0f, 0}, {1.0f, 255}, {5.0f, 255}, {-5.0f, 0}, {std::nanf(""), 127}}) {
         EXPECT_EQ(NetworkUtils::EncodeFactor(c.value), c.encoded) << c.value;
         std::uint8_t out = 1;
         NetworkUtils::EncodeFactor(c.value, out);
