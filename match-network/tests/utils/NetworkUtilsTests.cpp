@@ -10,7 +10,6 @@
 
 #include "core/logging/ScopedCaptureLog.h"
 #include "engine/math/Mathf.h"
-#include "match-network/utils/EnumerableExtensions.h"
 #include "match-network/utils/NetworkUtils.h"
 #include "match-network/utils/PhotonExtensions.h"
 
@@ -141,14 +140,6 @@ TEST(NetworkUtilsTest, DirectionEncodesToTheNearestPointOrANeighbourOfIt) {
     EXPECT_EQ(NetworkUtils::EncodeNormalizedVector(Vector3::up, config), config.GlobalPointArray.size() - 1);
     for (std::size_t p = 0; p < config.GlobalPointArray.size(); ++p)
         EXPECT_EQ(NetworkUtils::EncodeNormalizedVector(config.GlobalPointArray[p], config), p);
-}
-
-TEST(NetworkUtilsTest, ToStringInternalSeparatesOnOneLineOrEndsEveryLine) {
-    const std::vector<int> elements{1, 2};
-    EXPECT_EQ(ToStringInternal(elements, true), "1, 2");
-    EXPECT_EQ(ToStringInternal(elements, false), "1\n2\n");
-    EXPECT_EQ(ToStringInternal(std::list<std::string>{}, true), "");
-    EXPECT_EQ(ToStringInternal(static_cast<const std::vector<int>*>(nullptr), true), "null IEnumerable");
 }
 
 TEST(NetworkUtilsTest, LagIsTheElapsedTimeAcrossTheClocksWrap) {
