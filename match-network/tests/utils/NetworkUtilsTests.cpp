@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "match-network/utils/NetworkUtils.h"
 #include "match-network/utils/PhotonExtensions.h"
+#include "runtime/Format.h"
 
 namespace fox::matchnet {
 namespace {
