@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <list>
 #include <memory>
 #include <random>
 #include <stdexcept>
