@@ -16,12 +16,12 @@ void SightPreWarmProcessor::LoadAll() {
         instance->gameObject()->SetActive(false);
         _Sights[type] = engine::Ref<core::SightView>(instance);
     }
+    LoadedFlag = true;
 }
 
 void SightPreWarmProcessor::LoadNextPart() {
     if (CurrentState != 0) return;
     LoadAll();
-    LoadedFlag = true;
     ++CurrentState;
 }
 
