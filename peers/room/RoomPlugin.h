@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/room/RoomStream.h"
 #include "platform/room/RoomTypes.h"
 
 namespace fox::peers::room {
@@ -25,6 +26,8 @@ public:
     virtual std::int32_t ServerTime() const = 0;
     // The room's master client's actor number.
     virtual std::int32_t MasterClientId() const = 0;
+    // Whether the server runs for developers, where plug-ins honour developer commands.
+    virtual bool Developer() const { return false; }
 };
 
 // A room's server plug-in; it lives as long as its room.
@@ -38,6 +41,9 @@ public:
     virtual void OnActorJoined(IRoomPluginHost&, std::int32_t /*actor*/) {}
     virtual void OnActorLeft(IRoomPluginHost&, std::int32_t /*actor*/, bool /*inactive*/) {}
     virtual void OnTick(IRoomPluginHost&) {}
+    // A view's state as its owner wrote it, after the room checked the ownership.
+    virtual void OnViewData(IRoomPluginHost&, std::int32_t /*sender*/, std::int32_t /*view*/,
+                            const std::vector<platform::room::StreamItem>& /*items*/) {}
 };
 
 using RoomPluginFactory = std::function<std::unique_ptr<IRoomPlugin>()>;

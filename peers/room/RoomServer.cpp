@@ -64,6 +64,7 @@ public:
     }
     std::int32_t ServerTime() const override { return server_.ServerTime(server_.now_); }
     std::int32_t MasterClientId() const override { return room_.master; }
+    bool Developer() const override { return server_.settings_.Developer; }
 
 private:
     RoomServer& server_;
@@ -421,6 +422,16 @@ void RoomServer::ViewData(Peer& peer, const wire::ViewDataMessage& message, std:
     std::vector<std::uint8_t> bytes = wire::Encode(relayed);
     for (const Actor& a : room->actors) {
         if (!a.inactive && a.number != peer.actor) Emit(a.peer, channel, false, bytes, now);
+    }
+    if (room->plugin) {
+        std::vector<platform::room::StreamItem> items;
+        items.reserve(message.Items.size());
+        for (const auto& wire_item : message.Items) {
+            platform::room::StreamItem item;
+            if (!wire::FromWire(wire_item, item)) return;  // a malformed stream reaches no plug-in
+            items.push_back(std::move(item));
+        }
+        room->plugin->OnViewData(*room->host, peer.actor, message.ViewId, items);
     }
 }
 

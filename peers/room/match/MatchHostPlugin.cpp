@@ -1,24 +1,41 @@
 #include "peers/room/match/MatchHostPlugin.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "core/extensions/GuidExtensions.h"
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/configs/PointsConfigAllMods.h"
 #include "match-network/protocol/configs/scene/PointCaptureModeSceneConfig.h"
+#include "match-network/protocol/configs/scene/SpawnpointsSceneConfig.h"
 #include "match-network/protocol/configs/scene/TeamDeathMatchModeSceneConfig.h"
+#include "match-network/protocol/controlpoints/AttackedByTeamStateDescriptor.h"
+#include "match-network/protocol/controlpoints/CapturedByTeamStateDescriptor.h"
 #include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
+#include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
+#include "match-network/protocol/model/MatchDataIdConverter.h"
+#include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/protocol/signals/ClientLoadedSignal.h"
+#include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
+#include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
+#include "match-network/protocol/signals/InfiniteConsSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
+#include "match-network/protocol/signals/PlayForeverSignal.h"
 #include "match-network/protocol/signals/PointCaptureModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/signals/PointCaptureSceneConfigLoadedSignal.h"
+#include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 #include "match-network/protocol/signals/SnapshotReceivedSignal.h"
 #include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/signals/TeamDeathMatchSceneConfigLoadedSignal.h"
+#include "match-network/protocol/signals/UnitControlPointEnterSignal.h"
+#include "match-network/protocol/signals/UnitControlPointExitSignal.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
+#include "match-network/protocol/snapshots/SpawnableDataSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "platform/codec/MessagePackSerializer.h"
 
@@ -45,6 +62,21 @@ std::shared_ptr<T> ReadProperty(const platform::room::RoomProperties& properties
         error = std::string("room property \"") + key + "\" cannot be read: " + e.what();
         return nullptr;
     }
+}
+
+// A rule record the room may leave out: null without a word when it is absent, an error when unreadable.
+template <class T>
+std::shared_ptr<T> ReadOptional(const platform::room::RoomProperties& properties, const char* key,
+                                std::string& error) {
+    if (!properties.contains(key)) return nullptr;
+    return ReadProperty<T>(properties, key, error);
+}
+
+bool Inside(const match::MapControlPoint& point, const match::MapPoint& at) {
+    // A point is a vertical capsule: height does not matter.
+    const float dx = at.x - point.Centre.x;
+    const float dz = at.z - point.Centre.z;
+    return dx * dx + dz * dz <= point.Radius * point.Radius;
 }
 
 std::int32_t Wrapped(std::int32_t a, std::int32_t b) {
@@ -158,12 +190,21 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
     if (match_) time_ = ReadProperty<match::TimeConfig>(properties, match::TimeConfig::ConfigKey, error);
     if (time_) spawn_ = ReadProperty<match::SpawnConfig>(properties, match::SpawnConfig::ConfigKey, error);
     if (!spawn_) return Fail(error);
+    capture_ =
+        ReadOptional<match::ControlPointsConfig>(properties, match::ControlPointsConfig::ConfigKey, error);
+    auto points =
+        ReadOptional<match::PointsConfigAllMods>(properties, match::PointsConfigAllMods::ConfigKey, error);
+    if (!error.empty()) return Fail(error);
     const std::uint8_t mode = match_->GameModeIndex;
     if (mode != match::GameModeIds::TeamDeathmatch && mode != match::GameModeIds::PointCapture)
         return Fail("game mode " + std::to_string(mode) + " has no snapshots");
+    if (points)
+        points_ = mode == match::GameModeIds::PointCapture ? points->PointCaptureConfig
+                                                           : points->TeamDeathMatchConfig;
+    const std::int32_t start = points_ ? points_->StartPointsAmount : 0;
     if (match_->ClientsData) {
         for (const auto& client : *match_->ClientsData)
-            if (client && client->TeamIndex != 255) team_points_.emplace(client->TeamIndex, 0);
+            if (client && client->TeamIndex != 255) team_points_.emplace(client->TeamIndex, start);
     }
     if (!settings_.MapsDir.empty()) {
         try {
@@ -172,8 +213,12 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
             return Fail(e.what());
         }
     }
-    for (size_t i = 0; i < map_.ControlPoints.size(); ++i)
-        point_states_.push_back(std::make_shared<NeutralStateDescriptor>());
+    spawn_groups_ = map_.SpawnGroupsData();
+    for (size_t i = 0; i < map_.ControlPoints.size(); ++i) {
+        PointRun run;
+        run.state = std::make_shared<NeutralStateDescriptor>();
+        point_runs_.push_back(std::move(run));
+    }
 }
 
 MatchHostPlugin::ActorState* MatchHostPlugin::Bind(room::IRoomPluginHost& host, std::int32_t actor) {
@@ -208,15 +253,21 @@ void MatchHostPlugin::OnEvent(room::IRoomPluginHost& host, std::int32_t sender, 
         ConsoleLog::LogWarning("Match host: actor " + std::to_string(sender) + " is no client of the match");
         return;
     }
+    if (content.size() > settings_.MaxSignalBytes)
+        return Refuse(sender, "a signal of " + std::to_string(content.size()) + " bytes");
     std::shared_ptr<INetworkSignal> signal;
     try {
         signal = NetworkMessageCodec::Decode(content);
     } catch (const std::exception& e) {
-        ConsoleLog::LogWarning("Match host: unreadable signal from actor " + std::to_string(sender) + ": " +
-                               e.what());
-        return;
+        return Refuse(sender, std::string("an unreadable signal (") + e.what() + ")");
     }
-    if (signal) Handle(host, sender, *state, signal);
+    if (!signal) return Refuse(sender, "an empty signal");
+    Handle(host, sender, *state, signal);
+}
+
+void MatchHostPlugin::Refuse(std::int32_t actor, const std::string& what) {
+    ++refused_;
+    ConsoleLog::LogWarning("Match host: refused " + what + " from actor " + std::to_string(actor));
 }
 
 void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, ActorState& state,
@@ -243,12 +294,185 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
             ConsoleLog::LogWarning("Match host: scene config refused from actor " + std::to_string(actor));
             return;
         }
+        // The master's scene reports the spawn groups; the map's stay when it reports none.
+        std::shared_ptr<match::SpawnpointsSceneConfig> spawnpoints;
+        if (auto t = std::dynamic_pointer_cast<TeamDeathMatchSceneConfigLoadedSignal>(signal); t && t->config)
+            spawnpoints = t->config->SpawnPointsSceneConfig;
+        if (auto p = std::dynamic_pointer_cast<PointCaptureSceneConfigLoadedSignal>(signal); p && p->config)
+            spawnpoints = p->config->SpawnpointsSceneConfig;
+        if (spawnpoints && spawnpoints->Groups && !spawnpoints->Groups->empty()) {
+            std::vector<std::shared_ptr<match::SpawnGroupData>> groups;
+            for (const auto& g : *spawnpoints->Groups)
+                if (g && g->PointsAmount > 0) groups.push_back(g);
+            if (!groups.empty()) spawn_groups_ = std::move(groups);
+        }
         scene_configs_received_ = true;
+        return;
     }
+    if (std::dynamic_pointer_cast<ClientsSpawnRequestSignal>(signal))
+        return Spawn(host, actor, state, *signal);
+    if (auto cp = std::dynamic_pointer_cast<UnitControlPointSignal>(signal)) {
+        const bool enter = std::dynamic_pointer_cast<UnitControlPointEnterSignal>(signal) != nullptr;
+        const char* what = enter ? "a control point enter" : "a control point exit";
+        auto point =
+            std::find_if(map_.ControlPoints.begin(), map_.ControlPoints.end(),
+                         [&](const match::MapControlPoint& p) { return p.Id == cp->ControlPointId; });
+        if (point == map_.ControlPoints.end())
+            return Refuse(actor,
+                          std::string(what) + " of unknown point " + std::to_string(cp->ControlPointId));
+        Unit* unit = Controlled(host, actor, cp->UnitId, what);
+        if (!unit) return;
+        // The population comes from the positions; the report only shows whether client and host agree.
+        if (!unit->position || Inside(*point, *unit->position) != enter)
+            ConsoleLog::LogWarning("Match host: ignored " + std::string(what) + " of unit " +
+                                   std::to_string(cp->UnitId->Id) + " on point " +
+                                   std::to_string(cp->ControlPointId) + ": its position says otherwise");
+        return;
+    }
+    if (auto select = std::dynamic_pointer_cast<SelectWeaponNetworkSignal>(signal)) {
+        Unit* unit = Controlled(host, actor, select->UnitId, "a weapon choice");
+        if (!unit) return;
+        auto e = std::make_shared<EquipmentSnapshotData>();
+        e->Id = std::make_shared<IdIntData>(select->UnitId->Id);
+        e->CurrentEquipmentId = select->EquipmentId;
+        e->CurrentWeaponId = select->SelectedWeaponId;
+        e->PreviousWeaponId = select->PreviousWeaponId;
+        unit->equipment = std::move(e);
+        return;
+    }
+    if (Developer(host, actor, signal)) return;
+    auto* object = dynamic_cast<const rt::Object*>(signal.get());
+    ConsoleLog::Log("Match host: " + (object ? object->GetType().FullName() : std::string("a signal")) +
+                    " from actor " + std::to_string(actor) + " is not handled");
+}
+
+// The developer commands; true when the signal is one of them, honoured or not.
+bool MatchHostPlugin::Developer(room::IRoomPluginHost& host, std::int32_t actor,
+                                const std::shared_ptr<INetworkSignal>& signal) {
+    const bool force = std::dynamic_pointer_cast<ForceEndGameSignal>(signal) != nullptr;
+    const bool forever = std::dynamic_pointer_cast<PlayForeverSignal>(signal) != nullptr;
+    auto length = std::dynamic_pointer_cast<ChangeGameLengthSignal>(signal);
+    const bool infinite = std::dynamic_pointer_cast<InfiniteConsSignal>(signal) != nullptr;
+    if (!force && !forever && !length && !infinite) return false;
+    auto* object = dynamic_cast<const rt::Object*>(signal.get());
+    const std::string name = object ? object->GetType().FullName() : std::string("a developer command");
+    if (!host.Developer()) {
+        Refuse(actor, name + " (developer commands need a developer server)");
+        return true;
+    }
+    ConsoleLog::Log("Match host: developer command " + name + " from actor " + std::to_string(actor));
+    if (force) {
+        if (!ended_) End(host, Result());
+    } else if (forever) {
+        play_forever_ = true;
+    } else if (length) {
+        // Beyond this the length in milliseconds would not fit the clock.
+        if (length->NewGameTime <= 0 ||
+            length->NewGameTime > std::numeric_limits<std::int32_t>::max() / 1000) {
+            Refuse(actor, "a game length of " + std::to_string(length->NewGameTime) + " s");
+            return true;
+        }
+        duration_ms_ = length->NewGameTime * 1000;
+        play_forever_ = false;
+    } else {
+        infinite_consumables_ = !infinite_consumables_;
+    }
+    return true;
+}
+
+// The unit of that id if the actor controls it: the unit's user, or the master for a bot.
+MatchHostPlugin::Unit* MatchHostPlugin::Controlled(room::IRoomPluginHost& host, std::int32_t actor,
+                                                   const std::shared_ptr<IdIntData>& id, const char* what) {
+    if (!id) {
+        Refuse(actor, std::string(what) + " without a unit");
+        return nullptr;
+    }
+    auto it = units_.find(id->Id);
+    if (it == units_.end()) {
+        Refuse(actor, std::string(what) + " of unit " + std::to_string(id->Id) + ", which is not spawned");
+        return nullptr;
+    }
+    Unit& unit = it->second;
+    const bool controls = unit.bot ? actor == host.MasterClientId() : actor == unit.owner;
+    if (!controls) {
+        Refuse(actor, std::string(what) + " of unit " + std::to_string(id->Id) + " of another client");
+        return nullptr;
+    }
+    return &unit;
+}
+
+void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, const ActorState& state,
+                            const INetworkSignal& signal) {
+    const auto& request = dynamic_cast<const ClientsSpawnRequestSignal&>(signal);
+    if (ended_) return Refuse(actor, "a spawn after the end of the match");
+    if (!request.UnitId) return Refuse(actor, "a spawn request without a unit");
+    const std::int32_t id = request.UnitId->Id;
+    const std::string of = "a spawn of unit " + std::to_string(id);
+    if (id < 0) return Refuse(actor, of);
+    const std::int32_t clientIndex = id / match::MatchDataIdConverter::MaxUnitsPerClient;
+    const std::int32_t unitIndex = id % match::MatchDataIdConverter::MaxUnitsPerClient;
+    const auto& clients = *match_->ClientsData;
+    if (clientIndex >= static_cast<std::int32_t>(clients.size()) || !clients[clientIndex])
+        return Refuse(actor, of + " (no client " + std::to_string(clientIndex) + ")");
+    const auto& client = *clients[clientIndex];
+    const auto units = client.UnitDatas ? static_cast<std::int32_t>(client.UnitDatas->size()) : 0;
+    if (unitIndex >= units)
+        return Refuse(actor, of + " (its client has " + std::to_string(units) + " units)");
+    const bool bot = client.DriverType == DriverType::Bot;
+    const bool allowed = bot ? actor == host.MasterClientId() : clientIndex == state.client;
+    if (!allowed) return Refuse(actor, of + " of another client");
+    if (request.IsBot != bot) return Refuse(actor, of + " with the wrong driver");
+    if (units_.contains(id)) return Refuse(actor, of + ", which is spawned already");
+    if (request.NetworkViewId <= 0 || std::any_of(units_.begin(), units_.end(), [&](const auto& u) {
+            return u.second.view == request.NetworkViewId;
+        }))
+        return Refuse(actor, of + " on view " + std::to_string(request.NetworkViewId));
+    auto group = std::find_if(spawn_groups_.begin(), spawn_groups_.end(), [&](const auto& g) {
+        return g && g->DefaultTeam == client.TeamIndex && g->PointsAmount > 0;
+    });
+    if (group == spawn_groups_.end())
+        return Refuse(actor, of + " (no spawn group of team " + std::to_string(client.TeamIndex) + ")");
+    Unit unit;
+    unit.client = clientIndex;
+    unit.team = client.TeamIndex;
+    unit.bot = bot;
+    unit.view = request.NetworkViewId;
+    unit.owner = actor;
+    unit.group = (*group)->Id;
+    // Round the group's points, so that units of one team do not stand on each other.
+    std::int32_t& next = next_spawn_point_[unit.group];
+    unit.point = next % (*group)->PointsAmount;
+    next = unit.point + 1;
+    units_.emplace(id, std::move(unit));
 }
 
 void MatchHostPlugin::AddTeamPoints(std::int32_t team, std::int32_t points) {
     team_points_[team] += points;
+}
+
+std::int32_t MatchHostPlugin::TeamPoints(std::int32_t team) const {
+    auto it = team_points_.find(team);
+    return it == team_points_.end() ? 0 : it->second;
+}
+
+void MatchHostPlugin::OnViewData(room::IRoomPluginHost& host, std::int32_t sender, std::int32_t view,
+                                 const std::vector<platform::room::StreamItem>& items) {
+    if (Failed() || ended_) return;
+    auto it =
+        std::find_if(units_.begin(), units_.end(), [&](const auto& u) { return u.second.view == view; });
+    if (it == units_.end()) return;  // a view of no unit: a weapon, a grenade
+    Unit& unit = it->second;
+    const bool controls = unit.bot ? sender == host.MasterClientId() : sender == unit.owner;
+    if (!controls) return Refuse(sender, "the view " + std::to_string(view) + " of another client's unit");
+    // The unit's stream starts with its velocity and then its position.
+    const auto* velocity =
+        items.size() >= 2 ? std::get_if<platform::room::StreamVector3>(&items[0]) : nullptr;
+    const auto* position =
+        items.size() >= 2 ? std::get_if<platform::room::StreamVector3>(&items[1]) : nullptr;
+    if (!velocity || !position || !std::isfinite(position->x) || !std::isfinite(position->y) ||
+        !std::isfinite(position->z))
+        return Refuse(sender, "a stream of view " + std::to_string(view) + " without a position");
+    unit.position = match::MapPoint{position->x, position->y, position->z};
 }
 
 void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
@@ -261,6 +485,13 @@ void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
     if (!due && wasEnded == ended_) return;
     last_emit_ = now;
     Emit(host);
+}
+
+void MatchHostPlugin::End(room::IRoomPluginHost& host, EndGame result) {
+    ended_ = true;
+    outcome_ = result;
+    auto end = std::make_shared<GameEndSignal>(result.WinTeam, result.GameEndReason);
+    host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(end), 0, true);
 }
 
 void MatchHostPlugin::Advance(room::IRoomPluginHost& host, std::int32_t now) {
@@ -280,12 +511,119 @@ void MatchHostPlugin::Advance(room::IRoomPluginHost& host, std::int32_t now) {
         }
     }
     if (clients_loaded_ && !started_ && Reached(now, *start_)) started_ = true;
-    if (started_ && !ended_ && Reached(now, Wrapped(*start_, time_->GameDurationInSeconds * 1000))) {
-        ended_ = true;
-        const EndGame result = Result();
-        auto end = std::make_shared<GameEndSignal>(result.WinTeam, result.GameEndReason);
-        host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(end), 0, true);
+    if (!started_ || ended_) return;
+    if (capture_ && !point_runs_.empty()) {
+        const std::int32_t tick = capture_->TickMs > 0 ? capture_->TickMs : 1000;
+        if (!last_capture_tick_) last_capture_tick_ = *start_;
+        // A stalled clock catches up, but never by more than a bounded number of ticks.
+        for (int i = 0; i < 64 && !ended_ && Reached(now, Wrapped(*last_capture_tick_, tick)); ++i) {
+            last_capture_tick_ = Wrapped(*last_capture_tick_, tick);
+            CaptureTick(host);
+        }
+        if (ended_) return;
     }
+    const std::int32_t duration = duration_ms_.value_or(time_->GameDurationInSeconds * 1000);
+    if (!play_forever_ && Reached(now, Wrapped(*start_, duration))) End(host, Result());
+}
+
+float MatchHostPlugin::CaptureRate(std::size_t units) const {
+    const auto base = static_cast<float>(capture_->PointsPerTick);
+    if (!capture_->Equation) return base;
+    const float factor = capture_->Equation->GetValue(static_cast<float>(units));
+    // A formula that gives nothing sensible leaves the plain rate.
+    return std::isfinite(factor) && factor > 0.0f ? base * factor : base;
+}
+
+void MatchHostPlugin::CaptureTick(room::IRoomPluginHost& host) {
+    const auto full = static_cast<float>(std::max(capture_->CapturedPointsToFullCapture, 0));
+    const auto cool = static_cast<float>(std::max(capture_->CoolDawnPointsPerTick, 0));
+    for (size_t i = 0; i < point_runs_.size(); ++i) {
+        PointRun& run = point_runs_[i];
+        std::vector<std::int32_t> population;
+        std::map<std::uint8_t, std::size_t> teams;
+        for (const auto& [id, unit] : units_) {
+            if (!unit.position || !Inside(map_.ControlPoints[i], *unit.position)) continue;
+            population.push_back(id);
+            ++teams[unit.team];
+        }
+        run.changed = population != run.population;
+        run.population = std::move(population);
+        if (!run.population.empty()) run.cooled = 0;
+        // Two teams on a point hold it as it is.
+        if (teams.size() > 1) continue;
+        const std::optional<std::uint8_t> team =
+            teams.empty() ? std::nullopt : std::optional<std::uint8_t>(teams.begin()->first);
+        const float rate = team ? CaptureRate(teams.begin()->second) : 0.0f;
+        const bool coolable = run.cooled < capture_->CoolDawnPointsMax;
+        auto step = [&](float amount) {
+            run.cooled += static_cast<std::int32_t>(amount);
+            return amount;
+        };
+        if (std::dynamic_pointer_cast<NeutralStateDescriptor>(run.state)) {
+            if (team) {
+                run.capture = std::min(rate, full);
+                run.state = std::make_shared<OwnedByTeamStateDescriptor>(*team);
+            }
+        } else if (auto capturing = std::dynamic_pointer_cast<OwnedByTeamStateDescriptor>(run.state)) {
+            if (team == capturing->OwnerTeamId) {
+                run.capture = std::min(run.capture + rate, full);
+            } else if (team) {
+                run.capture -= rate;
+            } else if (coolable) {
+                run.capture -=
+                    step(std::min(cool, static_cast<float>(capture_->CoolDawnPointsMax - run.cooled)));
+            }
+        } else if (auto captured = std::dynamic_pointer_cast<CapturedByTeamStateDescriptor>(run.state)) {
+            if (team && *team != captured->CapturedTeamId) {
+                run.capture = std::max(full - rate, 0.0f);
+                run.state = std::make_shared<AttackedByTeamStateDescriptor>(captured->CapturedTeamId, *team);
+            }
+        } else if (auto attacked = std::dynamic_pointer_cast<AttackedByTeamStateDescriptor>(run.state)) {
+            if (team == attacked->CapturedTeamId) {
+                run.capture = std::min(run.capture + rate, full);
+            } else if (team) {
+                run.capture -= rate;
+                if (*team != attacked->AttackedTeamId)
+                    run.state =
+                        std::make_shared<AttackedByTeamStateDescriptor>(attacked->CapturedTeamId, *team);
+            } else if (coolable) {
+                run.capture +=
+                    step(std::min(cool, static_cast<float>(capture_->CoolDawnPointsMax - run.cooled)));
+            }
+        }
+        // Where the points have gone.
+        if (auto c = std::dynamic_pointer_cast<OwnedByTeamStateDescriptor>(run.state)) {
+            if (run.capture >= full) {
+                run.capture = full;
+                run.state = std::make_shared<CapturedByTeamStateDescriptor>(c->OwnerTeamId);
+            } else if (run.capture <= 0.0f) {
+                run.capture = 0.0f;
+                run.state = std::make_shared<NeutralStateDescriptor>();
+            }
+        } else if (auto a = std::dynamic_pointer_cast<AttackedByTeamStateDescriptor>(run.state)) {
+            if (run.capture >= full) {
+                run.capture = full;
+                run.state = std::make_shared<CapturedByTeamStateDescriptor>(a->CapturedTeamId);
+            } else if (run.capture <= 0.0f) {
+                run.capture = 0.0f;
+                run.state = std::make_shared<NeutralStateDescriptor>();
+            }
+        }
+    }
+    // A captured point scores for its team while it holds, attacked or not.
+    for (const PointRun& run : point_runs_) {
+        std::optional<std::uint8_t> holder;
+        if (auto c = std::dynamic_pointer_cast<CapturedByTeamStateDescriptor>(run.state))
+            holder = c->CapturedTeamId;
+        if (auto a = std::dynamic_pointer_cast<AttackedByTeamStateDescriptor>(run.state))
+            holder = a->CapturedTeamId;
+        if (holder) team_points_[*holder] += capture_->TeamPointsAwardPerTick;
+    }
+    if (!points_ || points_->MaxPointsAmount <= 0) return;
+    std::optional<std::int32_t> winner;
+    for (const auto& [team, points] : team_points_)
+        if (points >= points_->MaxPointsAmount && (!winner || points > team_points_[*winner])) winner = team;
+    if (winner) End(host, EndGame(GameEndReason::PointsWin, *winner));
 }
 
 // Out of time: the team with the most points wins; a tie is a draw.
@@ -319,21 +657,38 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build() const {
         s.GameStateSnapshot->ClientsLoaded = clients_loaded_;
         s.GameStateSnapshot->SceneConfigsReceived = scene_configs_received_;
         s.GameStateSnapshot->GameStarted = started_;
-        if (ended_) s.GameStateSnapshot->EndGame = Result();
+        if (outcome_) s.GameStateSnapshot->EndGame = *outcome_;
         s.TimeSnapshot = std::make_shared<TimeSnapshot>();
         s.TimeSnapshot->GameStartTimestamp = start_;
+        s.SpawnableSnapshots = std::vector<std::shared_ptr<SpawnableDataSnapshot>>();
+        s.EquipmentSnapshot = std::vector<std::shared_ptr<EquipmentSnapshotData>>();
+        for (const auto& [id, unit] : units_) {
+            auto u = std::make_shared<SpawnableDataSnapshot>();
+            u->UnitId = std::make_shared<IdIntData>(id);
+            u->ClientDataId = unit.client;
+            u->Spawned = true;
+            u->NetworkViewId = unit.view;
+            u->SpawnGroup = unit.group;
+            u->SpawnPoint = unit.point;
+            u->OwnerId = unit.owner;
+            u->DriverType = unit.bot ? DriverType::Bot : DriverType::User;
+            u->NetworkOwnerId = unit.owner;
+            s.SpawnableSnapshots->push_back(std::move(u));
+            if (unit.equipment) s.EquipmentSnapshot->push_back(unit.equipment);
+        }
     };
     if (match_->GameModeIndex == match::GameModeIds::PointCapture) {
         auto s = std::make_shared<PointCaptureModeSnapshot>();
         fill(*s);
         s->ControlPoints = std::vector<std::shared_ptr<ControlPointSnapshot>>();
         for (size_t i = 0; i < map_.ControlPoints.size(); ++i) {
+            const PointRun& run = point_runs_[i];
             auto p = std::make_shared<ControlPointSnapshot>();
             p->Id = map_.ControlPoints[i].Id;
-            p->CurrentCapturePoints = 0.0f;
-            p->ControlPointStateDescriptor = point_states_[i];
-            p->ControlPointPopulation = std::vector<std::int32_t>();
-            p->CPPopulationChanged = false;
+            p->CurrentCapturePoints = run.capture;
+            p->ControlPointStateDescriptor = run.state;
+            p->ControlPointPopulation = run.population;
+            p->CPPopulationChanged = run.changed;
             s->ControlPoints->push_back(std::move(p));
         }
         return s;

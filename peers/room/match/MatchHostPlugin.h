@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "match-network/protocol/configs/ControlPointsConfig.h"
 #include "match-network/protocol/configs/MatchData.h"
+#include "match-network/protocol/configs/PointsConfig.h"
 #include "match-network/protocol/configs/SpawnConfig.h"
 #include "match-network/protocol/configs/TimeConfig.h"
 #include "match-network/protocol/controlpoints/IControlPointStateDescriptor.h"
+#include "match-network/protocol/data/SpawnGroupData.h"
 #include "match-network/protocol/maps/MapLayout.h"
 #include "match-network/protocol/signals/INetworkSignal.h"
 #include "match-network/protocol/snapshots/EndGame.h"
+#include "match-network/protocol/snapshots/EquipmentSnapshotData.h"
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "peers/room/RoomPlugin.h"
 #include "peers/room/RoomServer.h"
@@ -35,6 +39,8 @@ struct MatchHostSettings {
     std::string MapsDir;
     // The match clock; the room's server clock when unset.
     std::function<std::int32_t()> Clock;
+    // A signal event larger than this is refused unread.
+    std::size_t MaxSignalBytes = 16 * 1024;
 };
 
 // What a test scripts on one snapshot number, for every actor it goes to.
@@ -49,9 +55,12 @@ enum class SnapshotFault {
 };
 
 // The match server's part of a room: reads the match from the room properties, follows the clients'
-// loading, runs the match clock and sends every actor numbered snapshots of the mode's state, whole
-// until the actor acknowledges one and then as differences against the last it acknowledged. Trusts no
-// sender: a signal counts only from an actor of the match, a scene config only from the master.
+// loading, runs the match clock, spawns units, follows their positions from their views, runs the
+// control points and the team points, ends the match by time or points and sends every actor numbered
+// snapshots of the mode's state, whole until the actor acknowledges one and then as differences against
+// the last it acknowledged. Trusts no sender: a signal counts only from an actor of the match, a scene
+// config only from the master, a unit's signals and view only from the actor that controls it. The
+// rules are written down in peers/room/README.md.
 class MatchHostPlugin final : public room::IRoomPlugin {
 public:
     static constexpr const char* Descriptor = "FoxglovePlugin:FoxglovePlugin:v1";
@@ -65,9 +74,11 @@ public:
     void OnEvent(room::IRoomPluginHost& host, std::int32_t sender, std::uint8_t code,
                  std::span<const std::uint8_t> content, std::int32_t channel, bool reliable) override;
     void OnTick(room::IRoomPluginHost& host) override;
+    void OnViewData(room::IRoomPluginHost& host, std::int32_t sender, std::int32_t view,
+                    const std::vector<platform::room::StreamItem>& items) override;
 
     std::map<std::int32_t, SnapshotFault>& Faults() { return faults_; }
-    // Scoring is not the host's yet: tests give a team points to decide the winner.
+    // Tests give a team points to decide a match that has no other scoring.
     void AddTeamPoints(std::int32_t team, std::int32_t points);
 
     // What tests read.
@@ -77,6 +88,11 @@ public:
     bool ClientsLoaded() const { return clients_loaded_; }
     std::optional<std::int32_t> GameStartTimestamp() const { return start_; }
     bool Ended() const { return ended_; }
+    std::optional<protocol::EndGame> Outcome() const { return outcome_; }
+    std::int32_t TeamPoints(std::int32_t team) const;
+    // Signals refused since the room was made (bad input, wrong sender, developer commands).
+    std::int32_t Refused() const { return refused_; }
+    std::size_t SpawnedUnits() const { return units_.size(); }
     std::int32_t LastSnapshotNumber() const { return number_; }
     // The whole snapshot of that number while it is kept, else null.
     std::shared_ptr<protocol::ISnapshot> Snapshot(std::int32_t number) const;
@@ -93,6 +109,27 @@ private:
         std::int32_t unacknowledged = 0;
         std::vector<std::int32_t> acknowledgements;
     };
+    struct Unit {
+        std::int32_t client = -1;
+        std::uint8_t team = 0;
+        bool bot = false;
+        std::int32_t view = 0;
+        // The actor that controls the unit: its user's, or the master's for a bot.
+        std::int32_t owner = 0;
+        std::int32_t group = 0;
+        std::int32_t point = 0;
+        std::optional<match::MapPoint> position;
+        std::shared_ptr<protocol::EquipmentSnapshotData> equipment;
+    };
+    // The capture state of one control point.
+    struct PointRun {
+        float capture = 0.0f;
+        // Capture points the cool-down moved since someone last stood on the point.
+        std::int32_t cooled = 0;
+        std::shared_ptr<protocol::IControlPointStateDescriptor> state;
+        std::vector<std::int32_t> population;
+        bool changed = false;
+    };
     struct Held {
         std::vector<std::int32_t> targets;
         std::vector<std::uint8_t> bytes;
@@ -103,6 +140,16 @@ private:
     ActorState* Bind(room::IRoomPluginHost& host, std::int32_t actor);
     void Handle(room::IRoomPluginHost& host, std::int32_t actor, ActorState& state,
                 const std::shared_ptr<protocol::INetworkSignal>& signal);
+    void Refuse(std::int32_t actor, const std::string& what);
+    void Spawn(room::IRoomPluginHost& host, std::int32_t actor, const ActorState& state,
+               const protocol::INetworkSignal& signal);
+    Unit* Controlled(room::IRoomPluginHost& host, std::int32_t actor,
+                     const std::shared_ptr<protocol::IdIntData>& id, const char* what);
+    bool Developer(room::IRoomPluginHost& host, std::int32_t actor,
+                   const std::shared_ptr<protocol::INetworkSignal>& signal);
+    void CaptureTick(room::IRoomPluginHost& host);
+    float CaptureRate(std::size_t units) const;
+    void End(room::IRoomPluginHost& host, protocol::EndGame result);
     void Advance(room::IRoomPluginHost& host, std::int32_t now);
     void Emit(room::IRoomPluginHost& host);
     std::shared_ptr<protocol::ISnapshot> Build() const;
@@ -115,10 +162,22 @@ private:
     std::shared_ptr<match::MatchData> match_;
     std::shared_ptr<match::TimeConfig> time_;
     std::shared_ptr<match::SpawnConfig> spawn_;
+    std::shared_ptr<match::ControlPointsConfig> capture_;
+    std::shared_ptr<match::PointsConfig> points_;
     match::MapLayout map_;
-    std::vector<std::shared_ptr<protocol::IControlPointStateDescriptor>> point_states_;
+    std::vector<std::shared_ptr<match::SpawnGroupData>> spawn_groups_;
+    std::vector<PointRun> point_runs_;
     std::map<std::int32_t, std::int32_t> team_points_;
     std::map<std::int32_t, ActorState> actors_;
+    // By unit id, so that the snapshot lists them in id order.
+    std::map<std::int32_t, Unit> units_;
+    std::map<std::int32_t, std::int32_t> next_spawn_point_;
+    std::optional<std::int32_t> last_capture_tick_;
+    std::int32_t refused_ = 0;
+    bool play_forever_ = false;
+    bool infinite_consumables_ = false;
+    std::optional<std::int32_t> duration_ms_;
+    std::optional<protocol::EndGame> outcome_;
 
     std::int32_t created_ = 0;
     bool scene_configs_received_ = false;

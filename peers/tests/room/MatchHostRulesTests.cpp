@@ -1,0 +1,543 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/extensions/GuidExtensions.h"
+#include "match-network/protocol/configs/ControlPointsConfig.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/configs/PointsConfigAllMods.h"
+#include "match-network/protocol/controlpoints/CapturedByTeamStateDescriptor.h"
+#include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
+#include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
+#include "match-network/protocol/data/UnitServerData.h"
+#include "match-network/protocol/signals/ChangeGameLengthSignal.h"
+#include "match-network/protocol/signals/ClientLoadedSignal.h"
+#include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
+#include "match-network/protocol/signals/ForceEndGameSignal.h"
+#include "match-network/protocol/signals/GameEndSignal.h"
+#include "match-network/protocol/signals/InfiniteConsSignal.h"
+#include "match-network/protocol/signals/NetworkMessageCodec.h"
+#include "match-network/protocol/signals/PlayForeverSignal.h"
+#include "match-network/protocol/signals/PointCaptureModeSnapshotUpdateSignal.h"
+#include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "match-network/protocol/signals/ShootNetworkSignal.h"
+#include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
+#include "match-network/protocol/signals/UnitControlPointEnterSignal.h"
+#include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
+#include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "peers/room/EnetRoomHost.h"
+#include "peers/room/InProcessRoomNetwork.h"
+#include "peers/room/match/MatchHostPlugin.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "platform/room/EnetRoomLink.h"
+
+namespace fox::peers::matchhost {
+namespace {
+
+using namespace protocol;
+using namespace platform::room;
+using room::EnetRoomHost;
+using room::InProcessRoomNetwork;
+using room::RoomServer;
+using room::RoomServerSettings;
+
+constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+// Client 0 is user A (team 0), client 1 user B (team 1), client 2 the bot (team 1); one unit each.
+constexpr std::int32_t kUnitA = 0;
+constexpr std::int32_t kUnitB = 10;
+constexpr std::int32_t kBot = 20;
+constexpr std::int32_t kSpawnTimeoutMs = 1000;
+constexpr std::int32_t kTickMs = 500;
+
+struct Rules {
+    std::int32_t durationSeconds = 600;
+    std::int32_t maxPoints = 50;
+};
+
+RoomProperties Properties(std::uint8_t mode, Rules rules = {}) {
+    auto match = std::make_shared<match::MatchData>();
+    match->GameModeIndex = mode;
+    match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
+    for (auto [id, team, driver] :
+         {std::tuple{kUserA, 0, DriverType::User}, std::tuple{kUserB, 1, DriverType::User},
+          std::tuple{"", 1, DriverType::Bot}}) {
+        auto client = std::make_shared<match::ClientData>();
+        client->ClientId = std::string(id);
+        client->TeamIndex = static_cast<std::uint8_t>(team);
+        client->DriverType = driver;
+        client->UnitDatas =
+            std::vector<std::shared_ptr<match::UnitServerData>>{std::make_shared<match::UnitServerData>()};
+        match->ClientsData->push_back(client);
+    }
+    match::TimeConfig time;
+    time.GameDurationInSeconds = rules.durationSeconds;
+    match::SpawnConfig spawn;
+    spawn.SpawnTimeoutMs = kSpawnTimeoutMs;
+    match::ControlPointsConfig capture;
+    capture.PointsPerTick = 50;
+    capture.CapturedPointsToFullCapture = 100;
+    capture.TickMs = kTickMs;
+    capture.CoolDawnPointsPerTick = 10;
+    capture.CoolDawnPointsMax = 30;
+    capture.TeamPointsAwardPerTick = 10;
+    // One unit captures at the plain rate.
+    capture.Equation = std::make_shared<match::Equation>();
+    capture.Equation->A1 = 1.0f;
+    capture.Equation->Mod = 1.0f;
+    capture.Equation->Div = 1.0f;
+    match::PointsConfigAllMods points;
+    points.PointCaptureConfig = std::make_shared<match::PointsConfig>();
+    points.PointCaptureConfig->MaxPointsAmount = rules.maxPoints;
+    points.TeamDeathMatchConfig = std::make_shared<match::PointsConfig>();
+
+    RoomProperties properties;
+    using platform::LZ4MessagePackSerializer;
+    properties[match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*match);
+    properties[match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
+    properties[match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
+    properties[match::ControlPointsConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(capture);
+    properties[match::PointsConfigAllMods::ConfigKey] = LZ4MessagePackSerializer::Serialize(points);
+    return properties;
+}
+
+std::string Text(const std::shared_ptr<IControlPointStateDescriptor>& d) {
+    return d ? dynamic_cast<const rt::Object&>(*d).ToString() : std::string();
+}
+
+// A unit's view as the movement processor writes it: velocity, position, yaw, running. The position
+// wobbles a little so that every serialization carries something new.
+class StreamedUnit final : public IRoomObserved {
+public:
+    match::MapPoint at;
+    void OnSerializeView(RoomStream& stream, const ViewMessageInfo&) override {
+        wobble_ = !wobble_;
+        stream.SendNext(StreamVector3{0, 0, 0});
+        stream.SendNext(StreamVector3{at.x + (wobble_ ? 0.01f : 0.0f), at.y, at.z});
+        stream.SendNext(static_cast<std::int16_t>(0));
+        stream.SendNext(false);
+    }
+
+private:
+    bool wobble_ = false;
+};
+
+// Its room goes before the views it observes.
+struct Client {
+    std::vector<std::unique_ptr<StreamedUnit>> units;
+    std::vector<std::shared_ptr<INetworkSignal>> received;
+    std::unique_ptr<IRoomClient> room;
+    rt::ScopedSubscription events;
+
+    std::vector<GameEndSignal> Ends() const {
+        std::vector<GameEndSignal> out;
+        for (const auto& s : received)
+            if (auto end = std::dynamic_pointer_cast<GameEndSignal>(s)) out.push_back(*end);
+        return out;
+    }
+};
+
+// The host with clients on the in-process network or the ENet host, all on one stepped clock.
+class MatchHostRulesTest : public ::testing::Test {
+protected:
+    void Start(bool enet, bool developer = false) {
+        RoomServerSettings settings;
+        settings.Developer = developer;
+        auto factory = [this] {
+            MatchHostSettings s;
+            s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
+            s.Clock = [this] { return static_cast<std::int32_t>(now_); };
+            s.LoadingLimitMs = 5000;
+            auto plugin = std::make_unique<MatchHostPlugin>(s);
+            plugin_ = plugin.get();
+            return plugin;
+        };
+        if (enet) {
+            std::string error;
+            host_ = EnetRoomHost::Start(0, settings, error);
+            ASSERT_TRUE(host_) << error;
+            host_->WithServer([&](RoomServer& s) { s.RegisterPlugin(MatchHostPlugin::Descriptor, factory); });
+        } else {
+            network_ = std::make_unique<InProcessRoomNetwork>([this] { return now_; }, settings);
+            network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, factory);
+        }
+    }
+
+    void Round(std::int64_t step = 16) {
+        now_ += step;
+        for (auto& c : clients_) c->room->Service();
+        if (host_) host_->Service(1);
+    }
+    bool Until(const std::function<bool()>& done, int rounds = 3000) {
+        for (int i = 0; i < rounds && !done(); ++i) Round();
+        return done();
+    }
+
+    Client& Join(const char* user, const RoomProperties* create) {
+        auto client = std::make_unique<Client>();
+        auto clock = [this] { return now_; };
+        if (host_)
+            client->room = MakeEnetRoomClient(clock);
+        else
+            client->room = network_->CreateClient();
+        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
+        client->room->Settings().ChannelCount = kMaxRoomChannels;
+        Client& c = *client;
+        clients_.push_back(std::move(client));
+        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
+            if (e.Code != MatchHostPlugin::kServerEventCode || e.Sender != kServerActor) return;
+            c.received.push_back(NetworkMessageCodec::Decode(e.Content));
+        });
+        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
+        EXPECT_TRUE(Until([&] { return c.room->IsConnectedAndReady(); }));
+        if (create) {
+            RoomOptions options;
+            options.Plugins = {MatchHostPlugin::Descriptor};
+            options.CustomRoomProperties = *create;
+            EXPECT_TRUE(c.room->CreateRoom("match", options));
+        } else {
+            EXPECT_TRUE(c.room->JoinRoom("match"));
+        }
+        EXPECT_TRUE(Until([&] { return c.room->InRoom(); }));
+        return c;
+    }
+
+    // User A as master and user B, both loaded.
+    void Play(std::uint8_t mode, Rules rules = {}) {
+        const RoomProperties properties = Properties(mode, rules);
+        a_ = &Join(kUserA, &properties);
+        ASSERT_NE(plugin_, nullptr);
+        ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
+        b_ = &Join(kUserB, nullptr);
+        Send(*a_, std::make_shared<ClientLoadedSignal>());
+        Send(*b_, std::make_shared<ClientLoadedSignal>());
+        ASSERT_TRUE(Until([&] { return plugin_->ClientsLoaded(); }));
+    }
+
+    static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
+        SendBytes(c, NetworkMessageCodec::Encode(signal));
+    }
+    static void SendBytes(Client& c, const std::vector<std::uint8_t>& bytes) {
+        RaiseEventOptions options;
+        options.TargetActors = {kServerActor};
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, bytes, options, true);
+    }
+    static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view,
+                                                                   bool bot = false) {
+        auto s = std::make_shared<ClientsSpawnRequestSignal>();
+        s->UnitId = std::make_shared<IdIntData>(unit);
+        s->NetworkViewId = view;
+        s->IsBot = bot;
+        return s;
+    }
+    // Spawns the unit and streams its view from the client at that place.
+    void SpawnAt(Client& c, std::int32_t unit, std::int32_t view, match::MapPoint at, bool bot = false) {
+        Send(c, SpawnRequest(unit, view, bot));
+        auto streamed = std::make_unique<StreamedUnit>();
+        streamed->at = at;
+        EXPECT_TRUE(c.room->ClaimView(view));
+        EXPECT_TRUE(c.room->RegisterView(view, streamed.get()));
+        c.units.push_back(std::move(streamed));
+    }
+    // Lets what was sent arrive.
+    void Settle(int rounds = 10) {
+        for (int i = 0; i < rounds; ++i) Round();
+    }
+
+    template <class T>
+    std::shared_ptr<T> Last() const {
+        return std::dynamic_pointer_cast<T>(plugin_->Snapshot(plugin_->LastSnapshotNumber()));
+    }
+    std::shared_ptr<ControlPointSnapshot> Point(std::uint8_t id) const {
+        auto s = Last<PointCaptureModeSnapshot>();
+        if (!s || !s->ControlPoints) return nullptr;
+        for (const auto& p : *s->ControlPoints)
+            if (p->Id == id) return p;
+        return nullptr;
+    }
+
+    std::int64_t now_ = 1'000'000;
+    std::unique_ptr<InProcessRoomNetwork> network_;
+    std::unique_ptr<EnetRoomHost> host_;
+    MatchHostPlugin* plugin_ = nullptr;
+    std::vector<std::unique_ptr<Client>> clients_;
+    Client* a_ = nullptr;
+    Client* b_ = nullptr;
+};
+
+TEST_F(MatchHostRulesTest, SpawnsCountOnlyForTheSendersUnitsOrTheMastersBots) {
+    Start(false);
+    Play(match::GameModeIds::PointCapture);
+    struct Refused {
+        Client* from;
+        std::int32_t unit;
+        std::int32_t view;
+        bool bot;
+    };
+    const Refused refused[] = {
+        {b_, kUnitA, 900, false},                          // another client's unit
+        {b_, kBot, 901, true},                             // a bot, but B is not the master
+        {a_, 1, 902, false},                               // A has one unit
+        {a_, 30, 903, false},                              // no client 3
+        {a_, -4, 904, false},     {a_, kBot, 905, false},  // a bot spawned as a user's unit
+        {a_, kUnitA, 0, false},                            // no view
+    };
+    for (const Refused& r : refused) Send(*r.from, SpawnRequest(r.unit, r.view, r.bot));
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), static_cast<std::int32_t>(std::size(refused)));
+    EXPECT_EQ(plugin_->SpawnedUnits(), 0u);
+
+    Send(*a_, SpawnRequest(kUnitA, 101));
+    Send(*a_, SpawnRequest(kBot, 301, true));
+    Send(*b_, SpawnRequest(kUnitB, 201));
+    Send(*b_, SpawnRequest(kUnitB, 202));                      // twice
+    Send(*a_, std::make_shared<ClientsSpawnRequestSignal>());  // no unit
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), static_cast<std::int32_t>(std::size(refused)) + 2);
+
+    auto last = Last<PointCaptureModeSnapshot>();
+    ASSERT_TRUE(last && last->SpawnableSnapshots);
+    ASSERT_EQ(last->SpawnableSnapshots->size(), 3u);
+    auto layout = match::MapLayout::Read(std::string(FOX_SOURCE_DIR) + "/content/maps",
+                                         match::MapLayout::SceneForMode(match::GameModeIds::PointCapture));
+    const struct {
+        std::int32_t unit, client, view, owner, team;
+        DriverType driver;
+    } expected[] = {{kUnitA, 0, 101, 1, 0, DriverType::User},
+                    {kUnitB, 1, 201, 2, 1, DriverType::User},
+                    {kBot, 2, 301, 1, 1, DriverType::Bot}};
+    std::vector<std::int32_t> team1Points;
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto& s = *(*last->SpawnableSnapshots)[i];
+        const auto& e = expected[i];
+        ASSERT_TRUE(s.UnitId);
+        EXPECT_EQ(s.UnitId->Id, e.unit);
+        EXPECT_EQ(s.ClientDataId, e.client);
+        EXPECT_EQ(s.Spawned, true);
+        EXPECT_EQ(s.NetworkViewId, e.view);
+        EXPECT_EQ(s.OwnerId, e.owner);
+        EXPECT_EQ(s.NetworkOwnerId, e.owner);
+        EXPECT_EQ(s.DriverType, e.driver);
+        ASSERT_TRUE(s.SpawnGroup && s.SpawnPoint);
+        ASSERT_LT(*s.SpawnGroup, static_cast<std::int32_t>(layout.SpawnGroups.size()));
+        const auto& group = layout.SpawnGroups[*s.SpawnGroup];
+        EXPECT_EQ(group.DefaultTeam, e.team);
+        EXPECT_GE(*s.SpawnPoint, 0);
+        EXPECT_LT(*s.SpawnPoint, static_cast<std::int32_t>(group.Points.size()));
+        if (e.team == 1) team1Points.push_back(*s.SpawnPoint);
+    }
+    EXPECT_NE(team1Points[0], team1Points[1]);  // two units of a team on two points
+}
+
+TEST_F(MatchHostRulesTest, OnlyTheUnitsOwnerChoosesItsWeapon) {
+    Start(false);
+    Play(match::GameModeIds::TeamDeathmatch);
+    Send(*a_, SpawnRequest(kUnitA, 101));
+    Settle();
+    Send(*b_, std::make_shared<SelectWeaponNetworkSignal>(std::make_shared<IdIntData>(kUnitA), 1, 7, 3, 1));
+    Send(*a_, std::make_shared<SelectWeaponNetworkSignal>(std::make_shared<IdIntData>(kUnitB), 1, 7, 3, 1));
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 2);
+    auto last = Last<TeamDeathMatchModeSnapshot>();
+    ASSERT_TRUE(last && last->EquipmentSnapshot);
+    EXPECT_TRUE(last->EquipmentSnapshot->empty());
+
+    Send(*a_, std::make_shared<SelectWeaponNetworkSignal>(std::make_shared<IdIntData>(kUnitA), 4, 9, 8, 2));
+    Settle();
+    last = Last<TeamDeathMatchModeSnapshot>();
+    ASSERT_EQ(last->EquipmentSnapshot->size(), 1u);
+    const auto& e = *(*last->EquipmentSnapshot)[0];
+    EXPECT_EQ(e.Id->Id, kUnitA);
+    EXPECT_EQ(e.CurrentEquipmentId, 4);
+    EXPECT_EQ(e.CurrentWeaponId, 9);
+    EXPECT_EQ(e.PreviousWeaponId, 8);
+}
+
+TEST_F(MatchHostRulesTest, BadInputIsRefusedAndTheRoomGoesOn) {
+    Start(false);
+    Play(match::GameModeIds::PointCapture);
+    SendBytes(*a_, std::vector<std::uint8_t>(64 * 1024, 0x90));  // oversize
+    SendBytes(*a_, {0xc1, 0x00, 0x13});                          // no signal
+    Send(*a_, std::make_shared<UnitControlPointEnterSignal>(9, std::make_shared<IdIntData>(kUnitA)));
+    Send(*a_, std::make_shared<UnitControlPointEnterSignal>(1, std::make_shared<IdIntData>(kUnitB)));
+    Send(*a_, ShootNetworkSignal::FoxBlank());  // not handled yet: logged, not refused
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 4);
+    EXPECT_FALSE(plugin_->Failed());
+    const std::int32_t before = plugin_->LastSnapshotNumber();
+    Settle();
+    EXPECT_GT(plugin_->LastSnapshotNumber(), before);
+}
+
+// A's unit stands on point 1 alone: the point goes through capture to captured, scores for team 0 on
+// every tick and team 0 wins by points.
+TEST_F(MatchHostRulesTest, AUnitOnAPointCapturesItAndItsTeamWinsByPoints) {
+    Start(false);
+    Play(match::GameModeIds::PointCapture);
+    SpawnAt(*a_, kUnitA, 101, {0, 0, 0});
+    SpawnAt(*b_, kUnitB, 201, {40, 0, 0});
+    // B's unit claims point 1 from far away: ignored.
+    Send(*b_, std::make_shared<UnitControlPointEnterSignal>(1, std::make_shared<IdIntData>(kUnitB)));
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 0);
+
+    std::vector<std::string> states;
+    std::vector<std::int32_t> points;
+    std::vector<bool> changed;
+    std::int32_t seen = plugin_->LastSnapshotNumber();
+    ASSERT_TRUE(Until([&] {
+        for (; seen < plugin_->LastSnapshotNumber(); ++seen) {
+            auto p = Point(1);
+            if (!p) continue;
+            const std::string state = Text(p->ControlPointStateDescriptor);
+            if (states.empty() || states.back() != state) states.push_back(state);
+            if (points.empty() || points.back() != plugin_->TeamPoints(0))
+                points.push_back(plugin_->TeamPoints(0));
+            if (p->CPPopulationChanged == true) changed.push_back(true);
+            EXPECT_TRUE(p->ControlPointPopulation->empty() ||
+                        *p->ControlPointPopulation == std::vector<std::int32_t>{kUnitA});
+        }
+        return plugin_->Ended();
+    }));
+    EXPECT_EQ(states, (std::vector<std::string>{NeutralStateDescriptor().ToString(),
+                                                OwnedByTeamStateDescriptor(0).ToString(),
+                                                CapturedByTeamStateDescriptor(0).ToString()}));
+    EXPECT_EQ(points, (std::vector<std::int32_t>{0, 10, 20, 30, 40, 50}));
+    EXPECT_FALSE(changed.empty());
+    EXPECT_EQ(plugin_->TeamPoints(1), 0);
+    auto p1 = Point(1);
+    EXPECT_EQ(*p1->ControlPointPopulation, std::vector<std::int32_t>{kUnitA});
+    EXPECT_FLOAT_EQ(*p1->CurrentCapturePoints, 100.0f);
+    EXPECT_FALSE(p1->CPPopulationChanged.value_or(true));
+    EXPECT_TRUE(Point(0)->ControlPointPopulation->empty());
+
+    ASSERT_TRUE(plugin_->Outcome());
+    EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::PointsWin);
+    EXPECT_EQ(plugin_->Outcome()->WinTeam, 0);
+    auto last = Last<PointCaptureModeSnapshot>();
+    ASSERT_TRUE(last->GameStateSnapshot->EndGame);
+    EXPECT_EQ(last->GameStateSnapshot->EndGame->GameEndReason, GameEndReason::PointsWin);
+    Settle();
+    for (Client* c : {a_, b_}) {
+        auto ends = c->Ends();
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].EndReason, GameEndReason::PointsWin);
+        EXPECT_EQ(ends[0].WinnerTeamIndex, 0);
+    }
+}
+
+// The unit leaves the point half way through its capture: the cool-down takes back at most its limit.
+TEST_F(MatchHostRulesTest, AnAbandonedCaptureCoolsDownToItsLimit) {
+    Start(false);
+    Play(match::GameModeIds::PointCapture);
+    SpawnAt(*a_, kUnitA, 101, {0, 0, 0});
+    ASSERT_TRUE(Until([&] {
+        auto p = Point(1);
+        return p && p->CurrentCapturePoints == 50.0f;
+    }));
+    a_->units[0]->at = {0, 0, 30};
+    for (int i = 0; i < 8 * kTickMs / 16; ++i) Round();
+    auto p = Point(1);
+    EXPECT_FLOAT_EQ(*p->CurrentCapturePoints, 20.0f);  // 50 less the limit of 30
+    EXPECT_EQ(Text(p->ControlPointStateDescriptor), OwnedByTeamStateDescriptor(0).ToString());
+    EXPECT_TRUE(p->ControlPointPopulation->empty());
+    EXPECT_EQ(plugin_->TeamPoints(0), 0);
+}
+
+class DeveloperSignalsTest : public MatchHostRulesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeveloperSignalsTest, AreHonouredOnlyByADeveloperServer) {
+    const bool developer = GetParam();
+    Start(false, developer);
+    Play(match::GameModeIds::TeamDeathmatch);
+    Send(*b_, std::make_shared<PlayForeverSignal>());
+    Send(*b_, std::make_shared<ChangeGameLengthSignal>(1));
+    Send(*b_, std::make_shared<InfiniteConsSignal>());
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), developer ? 0 : 3);
+    Send(*b_, std::make_shared<ForceEndGameSignal>());
+    Settle();
+    EXPECT_EQ(plugin_->Ended(), developer);
+    if (developer) {
+        ASSERT_TRUE(plugin_->Outcome());
+        EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::Draw);
+        for (Client* c : {a_, b_}) EXPECT_EQ(c->Ends().size(), 1u);
+    } else {
+        EXPECT_EQ(plugin_->Refused(), 4);
+        EXPECT_TRUE(a_->Ends().empty());
+    }
+}
+
+TEST_P(DeveloperSignalsTest, AChangedLengthEndsTheMatchByTimeOnADeveloperServer) {
+    const bool developer = GetParam();
+    Start(false, developer);
+    Play(match::GameModeIds::TeamDeathmatch);
+    Send(*a_, std::make_shared<ChangeGameLengthSignal>(2));
+    Send(*a_, std::make_shared<ChangeGameLengthSignal>(-5));  // refused either way
+    Settle();
+    const bool ended = Until([&] { return plugin_->Ended(); }, 400);
+    EXPECT_EQ(ended, developer);
+    if (developer) {
+        EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::Draw);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, DeveloperSignalsTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Developer" : "Normal";
+                         });
+
+// Whole matches on ENet: two users, the master's bot whose view the master streams, to the end.
+TEST_F(MatchHostRulesTest, AWholePointCaptureMatchOnEnetEndsByPoints) {
+    Start(true);
+    Play(match::GameModeIds::PointCapture);
+    SpawnAt(*a_, kUnitA, 101, {-15, 0, 0});
+    SpawnAt(*b_, kUnitB, 201, {0, 0, 0});
+    SpawnAt(*a_, kBot, 301, {15, 0, 0}, true);
+    ASSERT_TRUE(Until([&] { return plugin_->Ended(); }));
+    ASSERT_TRUE(plugin_->Outcome());
+    // Team 1 holds two points against one.
+    EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::PointsWin);
+    EXPECT_EQ(plugin_->Outcome()->WinTeam, 1);
+    EXPECT_GE(plugin_->TeamPoints(1), 50);
+    EXPECT_LT(plugin_->TeamPoints(0), plugin_->TeamPoints(1));
+    EXPECT_GT(plugin_->TeamPoints(0), 0);
+    EXPECT_EQ(plugin_->Refused(), 0);
+    ASSERT_TRUE(Until([&] { return a_->Ends().size() == 1 && b_->Ends().size() == 1; }));
+    for (Client* c : {a_, b_}) {
+        EXPECT_EQ(c->Ends()[0].EndReason, GameEndReason::PointsWin);
+        EXPECT_EQ(c->Ends()[0].WinnerTeamIndex, 1);
+        int snapshots = 0;
+        for (const auto& s : c->received)
+            if (std::dynamic_pointer_cast<PointCaptureModeSnapshotUpdateSignal>(s)) ++snapshots;
+        EXPECT_GT(snapshots, 10);
+    }
+}
+
+TEST_F(MatchHostRulesTest, AWholeTeamDeathmatchOnEnetEndsByTime) {
+    Start(true);
+    Play(match::GameModeIds::TeamDeathmatch, Rules{.durationSeconds = 5});
+    SpawnAt(*a_, kUnitA, 101, {-30, 0, 0});
+    SpawnAt(*b_, kUnitB, 201, {30, 0, 0});
+    SpawnAt(*a_, kBot, 301, {30, 0, 5}, true);
+    ASSERT_TRUE(Until([&] { return plugin_->Ended(); }));
+    EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::Draw);
+    EXPECT_EQ(plugin_->SpawnedUnits(), 3u);
+    EXPECT_EQ(plugin_->Refused(), 0);
+    ASSERT_TRUE(Until([&] { return a_->Ends().size() == 1 && b_->Ends().size() == 1; }));
+    for (Client* c : {a_, b_}) {
+        int snapshots = 0;
+        for (const auto& s : c->received)
+            if (std::dynamic_pointer_cast<TeamDeathMatchModeSnapshotUpdateSignal>(s)) ++snapshots;
+        EXPECT_GT(snapshots, 10);
+    }
+}
+
+}  // namespace
+}  // namespace fox::peers::matchhost
