@@ -15,15 +15,36 @@ TweenRunner::~TweenRunner() {
 }
 
 std::shared_ptr<Tween> TweenRunner::Float(float from, float to, float duration, Tween::Setter setter) {
-    std::shared_ptr<Tween> t(new Tween(from, to, duration, std::move(setter), engine_.time().frameCount()));
+    std::shared_ptr<Tween> t(
+        new Tween(this, from, to, duration, std::move(setter), engine_.time().frameCount()));
     tweens_.push_back(t);
     return t;
+}
+
+std::shared_ptr<Tween> TweenRunner::Sequence() {
+    return Float(0.0f, 0.0f, 0.0f, nullptr);
+}
+
+std::shared_ptr<Tween> TweenRunner::DelayedCall(float delay, std::function<void()> callback,
+                                                bool ignoreTimeScale) {
+    std::shared_ptr<Tween> t = Sequence();
+    t->AppendInterval(delay).OnStepComplete(std::move(callback)).SetUnscaled(ignoreTimeScale);
+    return t;
+}
+
+void TweenRunner::Readd(std::shared_ptr<Tween> tween) {
+    tween->listed_ = true;
+    tween->start_frame_ = engine_.time().frameCount();
+    tweens_.push_back(std::move(tween));
 }
 
 void TweenRunner::KillAll(bool complete) {
     std::vector<std::shared_ptr<Tween>> all;
     all.swap(tweens_);
-    for (auto& t : all) t->Kill(complete);
+    for (auto& t : all) {
+        t->listed_ = false;
+        t->Kill(complete);
+    }
 }
 
 std::size_t TweenRunner::activeCount() const {
@@ -48,13 +69,34 @@ void TweenRunner::Update() {
             engine_.console().LogException(std::current_exception(), nullptr, "tween");
         }
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
+        if (t->IsActive()) return false;
+        t->listed_ = false;
+        return true;
+    });
 }
 
 std::shared_ptr<Tween> Tweens::Float(float from, float to, float duration, Tween::Setter setter) {
     Engine* e = Engine::Current();
     if (!e) throw std::logic_error("no engine: create a fox::engine::Engine first");
     return e->tweens().Float(from, to, duration, std::move(setter));
+}
+
+namespace {
+TweenRunner& CurrentRunner() {
+    Engine* e = Engine::Current();
+    if (!e) throw std::logic_error("no engine: create a fox::engine::Engine first");
+    return e->tweens();
+}
+}  // namespace
+
+std::shared_ptr<Tween> Tweens::Sequence() {
+    return CurrentRunner().Sequence();
+}
+
+std::shared_ptr<Tween> Tweens::DelayedCall(float delay, std::function<void()> callback,
+                                           bool ignoreTimeScale) {
+    return CurrentRunner().DelayedCall(delay, std::move(callback), ignoreTimeScale);
 }
 
 }  // namespace fox::engine
