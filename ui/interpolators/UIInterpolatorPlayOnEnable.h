@@ -22,23 +22,4 @@ private:
     engine::Coroutine PlayAfterDelay();
 };
 
-// Fades a driver's group out and back in.
-class InterpolatorBlinkManager : public engine::MonoBehaviour {
-    FOX_CLASS(InterpolatorBlinkManager, "InterpolatorBlinkManager", engine::MonoBehaviour)
-public:
-    engine::Ref<UIInterpolatorDriver> _Driver;
-
-    // `onHidden` runs at 0, `onComplete` once back at 1 (either may be empty).
-    void Blink(std::function<void()> onHidden, std::function<void()> onComplete);
-};
-
-// An editor aid: sets its value as the target of the driver on its object whenever it is edited.
-class UIInterpolatorDriverTest : public engine::MonoBehaviour {
-    FOX_CLASS(UIInterpolatorDriverTest, "UIInterpolatorDriverTest", engine::MonoBehaviour)
-public:
-    float TargetFraction = 0.0f;
-
-    void OnValidate();
-};
-
 }  // namespace fox::ui

@@ -11,6 +11,7 @@
 #include "ui/interpolators/UICurveInterpolationDriver.h"
 #include "ui/interpolators/UIDampingInterpolatorDriver.h"
 #include "ui/interpolators/UIInterpolatorGroup.h"
+#include "ui/interpolators/InterpolatorBlinkManager.h"
 #include "ui/interpolators/UIInterpolatorPlayOnEnable.h"
 #include "ui/interpolators/UIScaleInterpolator.h"
 #include "ui/tests/UiTest.h"
