@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/time/Time.h"
+#include "ui/interpolators/InterpolatorBlinkManager.h"
 #include "ui/interpolators/UICanvasGroupInterpolator.h"
 #include "ui/interpolators/UICountInterpolator.h"
 #include "ui/interpolators/UICurveInterpolationDriver.h"
 #include "ui/interpolators/UIDampingInterpolatorDriver.h"
 #include "ui/interpolators/UIInterpolatorGroup.h"
-#include "ui/interpolators/InterpolatorBlinkManager.h"
 #include "ui/interpolators/UIInterpolatorPlayOnEnable.h"
 #include "ui/interpolators/UIScaleInterpolator.h"
 #include "ui/tests/UiTest.h"
