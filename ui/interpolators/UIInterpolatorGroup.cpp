@@ -10,9 +10,10 @@ void UIInterpolatorGroup::GatherInterpolators() {
 }
 
 void UIInterpolatorGroup::OnSetInterpolationFraction(float fraction) {
-    // Copied: a member may change the list.
-    const std::vector<engine::Ref<UIInterpolator>> members = Interpolators;
-    for (const auto& member : members) {
+    // By index with a handle per member: a member may change the list, and a frame's fan-out must not
+    // allocate.
+    for (std::size_t i = 0; i < Interpolators.size(); ++i) {
+        const engine::Ref<UIInterpolator> member = Interpolators[i];
         if (member) member->SetFraction(fraction);
     }
 }

@@ -16,8 +16,8 @@ float UIMetaInterpolator::ProcessFraction(float fraction) {
 
 void UIMetaInterpolator::OnSetInterpolationFraction(float fraction) {
     const float processed = ProcessFraction(fraction);
-    const std::vector<engine::Ref<UIInterpolator>> members = _Interpolators;
-    for (const auto& member : members) {
+    for (std::size_t i = 0; i < _Interpolators.size(); ++i) {
+        const engine::Ref<UIInterpolator> member = _Interpolators[i];
         if (member) member->SetFraction(processed);
     }
 }
