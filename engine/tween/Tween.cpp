@@ -26,7 +26,7 @@ void Tween::Restart() {
     completed_loops_ = 0;
     complete_ = false;
     active_ = true;
-    if (setter_) setter_(from_);
+    if (setter_ && !(linked_ && !link_)) setter_(from_);
     if (!listed_ && runner_) runner_->Readd(shared_from_this());
 }
 
@@ -43,7 +43,8 @@ void Tween::Finish() {
     complete_ = true;
     elapsed_ = duration_;
     ++completed_loops_;
-    if (setter_) setter_(to_);
+    // A tween never reaches into its destroyed owner, not even when completed by a kill.
+    if (setter_ && !(linked_ && !link_)) setter_(to_);
     RunEventsUpTo(duration_ + 1.0f);
     next_event_ = events_.size();
     if (on_step_complete_) on_step_complete_();
@@ -66,7 +67,7 @@ bool Tween::Step(float dt) {
     elapsed_ += dt;
     // Loops but the last wrap round; the time left over goes into the next loop.
     while (elapsed_ >= duration_ && (loops_ < 0 || completed_loops_ + 1 < loops_)) {
-        if (setter_) setter_(to_);
+        if (setter_ && !(linked_ && !link_)) setter_(to_);
         RunEventsUpTo(duration_);
         if (!active_) return false;
         ++completed_loops_;

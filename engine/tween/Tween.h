@@ -82,12 +82,12 @@ public:
 private:
     friend class TweenRunner;
     Tween(TweenRunner* runner, float from, float to, float duration, Setter setter, int startFrame)
-        : runner_(runner),
+        : start_frame_(startFrame),
           from_(from),
           to_(to),
           duration_(duration),
           setter_(std::move(setter)),
-          start_frame_(startFrame) {}
+          runner_(runner) {}
     // One frame of `dt` seconds; false once the tween is over.
     bool Step(float dt);
     void Finish();
@@ -98,29 +98,30 @@ private:
         std::function<void()> callback;
     };
 
-    TweenRunner* runner_;
+    // What a step reads comes first, together.
+    bool active_ = true;
+    bool complete_ = false;
+    bool unscaled_ = false;
+    bool linked_ = false;
+    bool listed_ = true;  // in the runner's list
+    Ease ease_ = Ease::OutQuad;
+    int start_frame_;
     float from_;
     float to_;
     float duration_;
-    Setter setter_;
-    std::function<void()> on_complete_;
-    std::function<void()> on_update_;
-    std::function<void()> on_step_complete_;
-    std::vector<Event> events_;
-    std::size_t next_event_ = 0;
-    int loops_ = 1;
-    int completed_loops_ = 0;
-    float initial_delay_ = -1.0f;  // the delay as set, for Restart (-1: not yet started)
-    bool listed_ = true;           // in the runner's list
-    Ease ease_ = Ease::OutQuad;
     float delay_ = 0.0f;
     float elapsed_ = 0.0f;
-    bool unscaled_ = false;
-    bool linked_ = false;
+    float initial_delay_ = -1.0f;  // the delay as set, for Restart (-1: not yet started)
+    int loops_ = 1;
+    int completed_loops_ = 0;
+    std::size_t next_event_ = 0;
     Ref<Object> link_;
-    int start_frame_;
-    bool active_ = true;
-    bool complete_ = false;
+    Setter setter_;
+    std::vector<Event> events_;
+    std::function<void()> on_update_;
+    TweenRunner* runner_;
+    std::function<void()> on_complete_;
+    std::function<void()> on_step_complete_;
 };
 
 }  // namespace fox::engine

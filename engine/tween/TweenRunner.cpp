@@ -45,6 +45,8 @@ void TweenRunner::KillAll(bool complete) {
         t->listed_ = false;
         t->Kill(complete);
     }
+    // A running Update still steps the tween it was at: keep the killed ones alive until it ends.
+    if (updating_) killed_.insert(killed_.end(), all.begin(), all.end());
 }
 
 std::size_t TweenRunner::activeCount() const {
@@ -58,17 +60,29 @@ void TweenRunner::Update() {
     const int frame = engine_.time().frameCount();
     const float scaled = static_cast<float>(engine_.time().deltaTime());
     const float unscaled = static_cast<float>(engine_.time().unscaledDeltaTime());
-    // Tweens started by a callback join the list and wait for the next frame.
+    // Tweens started by a callback join the list and wait for the next frame. The list owns every
+    // tween it holds (KillAll during a step hands them to `killed_`), so a plain pointer will do and a
+    // frame costs no reference counting.
+    updating_ = true;
+    bool ended = false;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        std::shared_ptr<Tween> t = tweens_[i];
-        if (!t->IsActive() || t->start_frame_ >= frame) continue;
+        Tween* t = tweens_[i].get();
+        if (!t->active_) {
+            ended = true;
+            continue;
+        }
+        if (t->start_frame_ >= frame) continue;
         try {
-            t->Step(t->unscaled_ ? unscaled : scaled);
+            ended |= !t->Step(t->unscaled_ ? unscaled : scaled);
         } catch (...) {
             t->active_ = false;
+            ended = true;
             engine_.console().LogException(std::current_exception(), nullptr, "tween");
         }
     }
+    updating_ = false;
+    killed_.clear();
+    if (!ended) return;
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
         if (t->IsActive()) return false;
         t->listed_ = false;

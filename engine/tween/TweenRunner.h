@@ -39,6 +39,8 @@ private:
 
     Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<std::shared_ptr<Tween>> killed_;
+    bool updating_ = false;
     std::uint64_t hook_ = 0;
 };
 

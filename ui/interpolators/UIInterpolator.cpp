@@ -14,7 +14,7 @@ void UIInterpolator::Initialize(bool force) {
 void UIInterpolator::SetFraction(float fraction) {
     _Fraction = fraction;
     if (_Remap) fraction = _RemapCurve.Evaluate(fraction);
-    Initialize(false);
+    if (!_Initialized) Initialize(false);
     if (_PassOn && _PassTarget) _PassTarget->SetFraction(fraction);
     OnSetInterpolationFraction(_Inverted ? 1.0f - fraction : fraction);
 }

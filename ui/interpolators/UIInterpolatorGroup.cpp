@@ -10,10 +10,9 @@ void UIInterpolatorGroup::GatherInterpolators() {
 }
 
 void UIInterpolatorGroup::OnSetInterpolationFraction(float fraction) {
-    // By index with a handle per member: a member may change the list, and a frame's fan-out must not
-    // allocate.
+    // By index: a member may change the list, and a frame's fan-out must not allocate.
     for (std::size_t i = 0; i < Interpolators.size(); ++i) {
-        const engine::Ref<UIInterpolator> member = Interpolators[i];
+        UIInterpolator* member = Interpolators[i].get();
         if (member) member->SetFraction(fraction);
     }
 }

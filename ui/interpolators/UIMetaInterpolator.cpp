@@ -17,7 +17,7 @@ float UIMetaInterpolator::ProcessFraction(float fraction) {
 void UIMetaInterpolator::OnSetInterpolationFraction(float fraction) {
     const float processed = ProcessFraction(fraction);
     for (std::size_t i = 0; i < _Interpolators.size(); ++i) {
-        const engine::Ref<UIInterpolator> member = _Interpolators[i];
+        UIInterpolator* member = _Interpolators[i].get();
         if (member) member->SetFraction(processed);
     }
 }

@@ -139,6 +139,17 @@ TEST_F(CanvasGroupViewTest, DestroyingTheViewKillsItsFadeWithoutCompletion) {
     EXPECT_LT(group->alpha(), 1.0f);
 }
 
+TEST_F(CanvasGroupViewTest, AFadeWhoseGroupIsDestroyedNeverTouchesIt) {
+    CanvasGroupView* view = Make();
+    view->SetActive(true, 1.0f, CountEnd());
+    step().RunFor(0.2);
+    engine::Object::DestroyImmediate(view->CanvasGroup());
+    view->SetActive(false, 1.0f, CountEnd());  // completes the running fade: its end runs, its setter not
+    EXPECT_EQ(ends, 1);
+    step().RunFor(1.5);
+    EXPECT_EQ(ends, 1) << "without a group there is no new fade";
+}
+
 TEST_F(CanvasGroupViewTest, StatesContainerShowsTheListedViewsAndHidesTheRest) {
     auto* states = engine::GameObject::Create("States")->AddComponent<StatesContainer>();
     auto shown = [](StateView& v) { v._DisableOnAwake = false; };

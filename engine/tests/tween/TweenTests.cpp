@@ -127,5 +127,19 @@ TEST_F(TweenTest, SequencesRunCallbacksAtTheirPlaceAndUpdatesEveryStep) {
     EXPECT_EQ(updates, 2) << "the last step completes the tween instead";
 }
 
+TEST_F(TweenTest, AKillWithCompletionSkipsTheSetterOfADestroyedOwner) {
+    auto* owner = GameObject::Create("Owner");
+    int sets = 0;
+    bool completed = false;
+    auto t = Tweens::Float(0, 1, 1.0f, [&](float) { ++sets; });
+    t->SetLink(owner).OnComplete([&] { completed = true; });
+    step().Step(0.1);
+    ASSERT_EQ(sets, 1);
+    Object::DestroyImmediate(owner);
+    t->Kill(true);
+    EXPECT_EQ(sets, 1);
+    EXPECT_TRUE(completed);
+}
+
 }  // namespace
 }  // namespace fox::engine::testing
