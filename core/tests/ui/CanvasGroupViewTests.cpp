@@ -11,6 +11,7 @@
 #include "core/ui/CanvasGroupView.h"
 #include "core/ui/StatesContainer.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace fox::core::testing {
 namespace {
@@ -144,10 +145,12 @@ TEST_F(CanvasGroupViewTest, AFadeWhoseGroupIsDestroyedNeverTouchesIt) {
     view->SetActive(true, 1.0f, CountEnd());
     step().RunFor(0.2);
     engine::Object::DestroyImmediate(view->CanvasGroup());
-    view->SetActive(false, 1.0f, CountEnd());  // completes the running fade: its end runs, its setter not
-    EXPECT_EQ(ends, 1);
+    // Without a group a request stops before it would complete the running fade, and the fade, linked
+    // to the group, ends with it: nothing reaches the destroyed group.
+    view->SetActive(false, 1.0f, CountEnd());
     step().RunFor(1.5);
-    EXPECT_EQ(ends, 1) << "without a group there is no new fade";
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(engine().tweens().activeCount(), 0u);
 }
 
 TEST_F(CanvasGroupViewTest, StatesContainerShowsTheListedViewsAndHidesTheRest) {
