@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ui/View.h"
+#include "core/ui/CanvasView.h"
 
 namespace fox::core {
 
 // One screen area of a scene's canvas, shown and hidden by its scene's panel service.
-class Panel : public View {
-    FOX_CLASS(Panel, "UI.Panel", View)
+class Panel : public CanvasView {
+    FOX_CLASS(Panel, "UI.Panel", CanvasView)
 
 public:
     bool IsPanelActive() const { return _IsPanelActive; }

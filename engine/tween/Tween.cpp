@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/tween/TweenRunner.h"
+
 namespace fox::engine {
 
 Tween& Tween::SetLink(const Object* owner) {
@@ -17,11 +19,35 @@ void Tween::Kill(bool complete) {
     }
 }
 
+void Tween::Restart() {
+    if (initial_delay_ >= 0.0f) delay_ = initial_delay_;
+    elapsed_ = 0.0f;
+    next_event_ = 0;
+    completed_loops_ = 0;
+    complete_ = false;
+    active_ = true;
+    if (setter_ && !(linked_ && !link_)) setter_(from_);
+    if (!listed_ && runner_) runner_->Readd(shared_from_this());
+}
+
+void Tween::RunEventsUpTo(float time) {
+    while (next_event_ < events_.size() && events_[next_event_].time <= time) {
+        const std::size_t i = next_event_++;
+        if (events_[i].callback) events_[i].callback();
+        if (!active_) return;  // a callback killed it
+    }
+}
+
 void Tween::Finish() {
     active_ = false;
     complete_ = true;
     elapsed_ = duration_;
-    if (setter_) setter_(to_);
+    ++completed_loops_;
+    // A tween never reaches into its destroyed owner, not even when completed by a kill.
+    if (setter_ && !(linked_ && !link_)) setter_(to_);
+    RunEventsUpTo(duration_ + 1.0f);
+    next_event_ = events_.size();
+    if (on_step_complete_) on_step_complete_();
     if (on_complete_) on_complete_();
 }
 
@@ -31,6 +57,7 @@ bool Tween::Step(float dt) {
         active_ = false;
         return false;
     }
+    if (initial_delay_ < 0.0f) initial_delay_ = delay_;
     if (delay_ > 0.0f) {
         delay_ -= dt;
         if (delay_ > 0.0f) return true;
@@ -38,12 +65,26 @@ bool Tween::Step(float dt) {
         delay_ = 0.0f;
     }
     elapsed_ += dt;
-    if (elapsed_ >= duration_) {
+    // Loops but the last wrap round; the time left over goes into the next loop.
+    while (elapsed_ >= duration_ && (loops_ < 0 || completed_loops_ + 1 < loops_)) {
+        if (setter_ && !(linked_ && !link_)) setter_(to_);
+        RunEventsUpTo(duration_);
+        if (!active_) return false;
+        ++completed_loops_;
+        next_event_ = 0;
+        elapsed_ = duration_ > 0.0f ? elapsed_ - duration_ : 0.0f;
+        if (on_step_complete_) on_step_complete_();
+        if (!active_) return false;
+        if (duration_ <= 0.0f) return true;  // an empty loop ends once per frame
+    }
+    if (elapsed_ >= duration_ && (loops_ >= 0 && completed_loops_ + 1 >= loops_)) {
         Finish();
         return false;
     }
-    const float x = from_ + (to_ - from_) * EaseValue(ease_, elapsed_ / duration_);
+    const float x = from_ + (to_ - from_) * EaseValue(ease_, duration_ > 0.0f ? elapsed_ / duration_ : 1.0f);
     if (setter_) setter_(x);
+    RunEventsUpTo(elapsed_);
+    if (active_ && on_update_) on_update_();
     return active_;
 }
 

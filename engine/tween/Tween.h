@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
@@ -12,8 +13,10 @@ class TweenRunner;
 
 // One running tween of a float from a start to an end value over a duration, stepped once per
 // frame by its engine's TweenRunner. The handle stays valid after the tween ends; it then only
-// reports that it is no longer active. Settings return the tween for chaining.
-class Tween {
+// reports that it is no longer active. Settings return the tween for chaining. A sequence is a tween
+// without a value: its duration is the sum of its intervals, and its callbacks run when the time
+// reaches their place.
+class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Setter = std::function<void(float)>;
 
@@ -38,6 +41,30 @@ public:
         on_complete_ = std::move(callback);
         return *this;
     }
+    // After every step that moved the tween.
+    Tween& OnUpdate(std::function<void()> callback) {
+        on_update_ = std::move(callback);
+        return *this;
+    }
+    // At the end of every loop, the last one included (before OnComplete).
+    Tween& OnStepComplete(std::function<void()> callback) {
+        on_step_complete_ = std::move(callback);
+        return *this;
+    }
+    // Plays `loops` times; -1 repeats until killed.
+    Tween& SetLoops(int loops) {
+        loops_ = loops;
+        return *this;
+    }
+    // Sequences: a wait of `seconds`, and a callback at the time reached so far.
+    Tween& AppendInterval(float seconds) {
+        duration_ += seconds;
+        return *this;
+    }
+    Tween& AppendCallback(std::function<void()> callback) {
+        events_.push_back({duration_, std::move(callback)});
+        return *this;
+    }
 
     bool IsActive() const { return active_; }
     bool IsComplete() const { return complete_; }
@@ -45,31 +72,56 @@ public:
     float elapsed() const { return elapsed_; }
     Ease ease() const { return ease_; }
 
+    int completedLoops() const { return completed_loops_; }
+
     // Stops the tween. With `complete` it first jumps to the end value and runs OnComplete.
     void Kill(bool complete = false);
+    // Plays again from the start (its delay included), even after it ended or was killed.
+    void Restart();
 
 private:
     friend class TweenRunner;
-    Tween(float from, float to, float duration, Setter setter, int startFrame)
-        : from_(from), to_(to), duration_(duration), setter_(std::move(setter)), start_frame_(startFrame) {}
+    Tween(TweenRunner* runner, float from, float to, float duration, Setter setter, int startFrame)
+        : start_frame_(startFrame),
+          from_(from),
+          to_(to),
+          duration_(duration),
+          setter_(std::move(setter)),
+          runner_(runner) {}
     // One frame of `dt` seconds; false once the tween is over.
     bool Step(float dt);
     void Finish();
+    void RunEventsUpTo(float time);
 
+    struct Event {
+        float time;
+        std::function<void()> callback;
+    };
+
+    // What a step reads comes first, together.
+    bool active_ = true;
+    bool complete_ = false;
+    bool unscaled_ = false;
+    bool linked_ = false;
+    bool listed_ = true;  // in the runner's list
+    Ease ease_ = Ease::OutQuad;
+    int start_frame_;
     float from_;
     float to_;
     float duration_;
-    Setter setter_;
-    std::function<void()> on_complete_;
-    Ease ease_ = Ease::OutQuad;
     float delay_ = 0.0f;
     float elapsed_ = 0.0f;
-    bool unscaled_ = false;
-    bool linked_ = false;
+    float initial_delay_ = -1.0f;  // the delay as set, for Restart (-1: not yet started)
+    int loops_ = 1;
+    int completed_loops_ = 0;
+    std::size_t next_event_ = 0;
     Ref<Object> link_;
-    int start_frame_;
-    bool active_ = true;
-    bool complete_ = false;
+    Setter setter_;
+    std::vector<Event> events_;
+    std::function<void()> on_update_;
+    TweenRunner* runner_;
+    std::function<void()> on_complete_;
+    std::function<void()> on_step_complete_;
 };
 
 }  // namespace fox::engine

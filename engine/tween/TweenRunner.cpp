@@ -15,15 +15,38 @@ TweenRunner::~TweenRunner() {
 }
 
 std::shared_ptr<Tween> TweenRunner::Float(float from, float to, float duration, Tween::Setter setter) {
-    std::shared_ptr<Tween> t(new Tween(from, to, duration, std::move(setter), engine_.time().frameCount()));
+    std::shared_ptr<Tween> t(
+        new Tween(this, from, to, duration, std::move(setter), engine_.time().frameCount()));
     tweens_.push_back(t);
     return t;
+}
+
+std::shared_ptr<Tween> TweenRunner::Sequence() {
+    return Float(0.0f, 0.0f, 0.0f, nullptr);
+}
+
+std::shared_ptr<Tween> TweenRunner::DelayedCall(float delay, std::function<void()> callback,
+                                                bool ignoreTimeScale) {
+    std::shared_ptr<Tween> t = Sequence();
+    t->AppendInterval(delay).OnStepComplete(std::move(callback)).SetUnscaled(ignoreTimeScale);
+    return t;
+}
+
+void TweenRunner::Readd(std::shared_ptr<Tween> tween) {
+    tween->listed_ = true;
+    tween->start_frame_ = engine_.time().frameCount();
+    tweens_.push_back(std::move(tween));
 }
 
 void TweenRunner::KillAll(bool complete) {
     std::vector<std::shared_ptr<Tween>> all;
     all.swap(tweens_);
-    for (auto& t : all) t->Kill(complete);
+    for (auto& t : all) {
+        t->listed_ = false;
+        t->Kill(complete);
+    }
+    // A running Update still steps the tween it was at: keep the killed ones alive until it ends.
+    if (updating_) killed_.insert(killed_.end(), all.begin(), all.end());
 }
 
 std::size_t TweenRunner::activeCount() const {
@@ -37,24 +60,57 @@ void TweenRunner::Update() {
     const int frame = engine_.time().frameCount();
     const float scaled = static_cast<float>(engine_.time().deltaTime());
     const float unscaled = static_cast<float>(engine_.time().unscaledDeltaTime());
-    // Tweens started by a callback join the list and wait for the next frame.
+    // Tweens started by a callback join the list and wait for the next frame. The list owns every
+    // tween it holds (KillAll during a step hands them to `killed_`), so a plain pointer will do and a
+    // frame costs no reference counting.
+    updating_ = true;
+    bool ended = false;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        std::shared_ptr<Tween> t = tweens_[i];
-        if (!t->IsActive() || t->start_frame_ >= frame) continue;
+        Tween* t = tweens_[i].get();
+        if (!t->active_) {
+            ended = true;
+            continue;
+        }
+        if (t->start_frame_ >= frame) continue;
         try {
-            t->Step(t->unscaled_ ? unscaled : scaled);
+            ended |= !t->Step(t->unscaled_ ? unscaled : scaled);
         } catch (...) {
             t->active_ = false;
+            ended = true;
             engine_.console().LogException(std::current_exception(), nullptr, "tween");
         }
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+    updating_ = false;
+    killed_.clear();
+    if (!ended) return;
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
+        if (t->IsActive()) return false;
+        t->listed_ = false;
+        return true;
+    });
 }
 
 std::shared_ptr<Tween> Tweens::Float(float from, float to, float duration, Tween::Setter setter) {
     Engine* e = Engine::Current();
     if (!e) throw std::logic_error("no engine: create a fox::engine::Engine first");
     return e->tweens().Float(from, to, duration, std::move(setter));
+}
+
+namespace {
+TweenRunner& CurrentRunner() {
+    Engine* e = Engine::Current();
+    if (!e) throw std::logic_error("no engine: create a fox::engine::Engine first");
+    return e->tweens();
+}
+}  // namespace
+
+std::shared_ptr<Tween> Tweens::Sequence() {
+    return CurrentRunner().Sequence();
+}
+
+std::shared_ptr<Tween> Tweens::DelayedCall(float delay, std::function<void()> callback,
+                                           bool ignoreTimeScale) {
+    return CurrentRunner().DelayedCall(delay, std::move(callback), ignoreTimeScale);
 }
 
 }  // namespace fox::engine

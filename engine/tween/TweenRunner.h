@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,12 @@ public:
     TweenRunner& operator=(const TweenRunner&) = delete;
 
     std::shared_ptr<Tween> Float(float from, float to, float duration, Tween::Setter setter);
+    // A tween without a value, to be filled with intervals and callbacks.
+    std::shared_ptr<Tween> Sequence();
+    // Calls `callback` after `delay` seconds (unscaled unless `ignoreTimeScale` is false); with
+    // SetLoops(-1) every `delay` seconds until killed.
+    std::shared_ptr<Tween> DelayedCall(float delay, std::function<void()> callback,
+                                       bool ignoreTimeScale = true);
     // Kills every tween; with `complete` each jumps to its end first.
     void KillAll(bool complete = false);
     std::size_t activeCount() const;
@@ -27,8 +34,13 @@ public:
     void Update();
 
 private:
+    friend class Tween;
+    void Readd(std::shared_ptr<Tween> tween);
+
     Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_;
+    std::vector<std::shared_ptr<Tween>> killed_;
+    bool updating_ = false;
     std::uint64_t hook_ = 0;
 };
 
@@ -36,6 +48,9 @@ private:
 class Tweens {
 public:
     static std::shared_ptr<Tween> Float(float from, float to, float duration, Tween::Setter setter);
+    static std::shared_ptr<Tween> Sequence();
+    static std::shared_ptr<Tween> DelayedCall(float delay, std::function<void()> callback,
+                                              bool ignoreTimeScale = true);
 };
 
 }  // namespace fox::engine

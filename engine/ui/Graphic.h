@@ -11,9 +11,13 @@ class Graphic : public Behaviour {
 public:
     Color color() const { return color_; }
     void set_color(const Color& c) { color_ = c; }
+    // Whether pointer events may hit it.
+    bool raycastTarget() const { return raycast_target_; }
+    void set_raycastTarget(bool value) { raycast_target_ = value; }
 
 private:
     Color color_{1, 1, 1, 1};
+    bool raycast_target_ = true;
 };
 
 }  // namespace fox::engine

@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -64,10 +67,12 @@ Vector2 RectTransform::offsetMin() const {
 }
 
 void RectTransform::set_offsetMin(Vector2 v) {
-    const Vector2 offset = v - offsetMin();
-    const Vector2 p = anchoredPosition();
-    size_delta_ = size_delta_ - offset;
-    set_anchoredPosition(p + Mul(offset, Vector2(1, 1) - pivot_));
+    SizeChange([&] {
+        const Vector2 offset = v - offsetMin();
+        const Vector2 p = anchoredPosition();
+        size_delta_ = size_delta_ - offset;
+        set_anchoredPosition(p + Mul(offset, Vector2(1, 1) - pivot_));
+    });
 }
 
 Vector2 RectTransform::offsetMax() const {
@@ -75,10 +80,45 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::set_offsetMax(Vector2 v) {
-    const Vector2 offset = v - offsetMax();
-    const Vector2 p = anchoredPosition();
-    size_delta_ = size_delta_ + offset;
-    set_anchoredPosition(p + Mul(offset, pivot_));
+    SizeChange([&] {
+        const Vector2 offset = v - offsetMax();
+        const Vector2 p = anchoredPosition();
+        size_delta_ = size_delta_ + offset;
+        set_anchoredPosition(p + Mul(offset, pivot_));
+    });
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 parentSize{0, 0};
+    if (Transform* t = transform(); t && t->parent()) {
+        if (auto* p = t->parent()->gameObject()->GetComponent<RectTransform>()) {
+            const Rect r = p->rect();
+            parentSize = {r.width, r.height};
+        }
+    }
+    Vector2 delta = size_delta_;
+    if (axis == Axis::Horizontal) {
+        delta.x = size - parentSize.x * (anchor_max_.x - anchor_min_.x);
+    } else {
+        delta.y = size - parentSize.y * (anchor_max_.y - anchor_min_.y);
+    }
+    set_sizeDelta(delta);
+}
+
+void RectTransform::NotifyDimensionsChanged() {
+    GameObject* go = gameObject();
+    if (!go) return;
+    std::vector<IRectTransformDimensionsChange*> listeners;
+    go->ForEachInHierarchy(false, [&](GameObject* o) {
+        for (const auto& c : o->components()) {
+            auto* listener = dynamic_cast<IRectTransformDimensionsChange*>(c.get());
+            if (!listener) continue;
+            const auto* b = dynamic_cast<const Behaviour*>(c.get());
+            if (!b || b->isActiveAndEnabled()) listeners.push_back(listener);
+        }
+        return true;
+    });
+    for (IRectTransformDimensionsChange* l : listeners) l->OnRectTransformDimensionsChange();
 }
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/tests/EngineTestSupport.h"
@@ -71,6 +72,73 @@ TEST_F(TweenTest, ZeroDurationDelayAndLink) {
     EXPECT_FLOAT_EQ(x, 3.0f);
     EXPECT_FLOAT_EQ(y, 0.25f);
     EXPECT_FLOAT_EQ(z, -1.0f);
+}
+
+TEST_F(TweenTest, DelayedCallsRunOnUnscaledTimeRepeatAndRestart) {
+    int calls = 0, scaledCalls = 0;
+    step().Step();
+    auto once = Tweens::DelayedCall(0.5f, [&] { ++calls; });
+    auto scaled = Tweens::DelayedCall(
+        0.5f, [&] { ++scaledCalls; }, false);
+    Time::set_timeScale(0.0f);
+    step().StepFrames(3, 0.2);
+    EXPECT_EQ(calls, 1) << "unscaled by default: runs while the game is paused";
+    EXPECT_EQ(scaledCalls, 0);
+    EXPECT_FALSE(once->IsActive());
+    step().Step(0.2);
+    EXPECT_EQ(engine().tweens().activeCount(), 1u);
+
+    once->Restart();
+    step().StepFrames(3, 0.2);
+    EXPECT_EQ(calls, 2);
+
+    int ticks = 0;
+    auto endless = Tweens::DelayedCall(0.25f, [&] { ++ticks; });
+    endless->SetLoops(-1);
+    step().StepFrames(8, 0.125);  // one second: a call every quarter second
+    EXPECT_EQ(ticks, 4);
+    EXPECT_TRUE(endless->IsActive());
+    endless->Kill();
+    step().StepFrames(5, 0.1);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(TweenTest, SequencesRunCallbacksAtTheirPlaceAndUpdatesEveryStep) {
+    std::vector<std::string> seen;
+    step().Step();
+    auto sequence = Tweens::Sequence();
+    sequence->AppendCallback([&] { seen.push_back("start"); })
+        .AppendInterval(0.3f)
+        .AppendCallback([&] { seen.push_back("middle"); })
+        .AppendInterval(0.3f)
+        .AppendCallback([&] { seen.push_back("end"); })
+        .OnComplete([&] { seen.push_back("complete"); });
+    int updates = 0;
+    auto value = Tweens::Float(0, 1, 0.5f, nullptr);
+    value->OnUpdate([&] { ++updates; });
+
+    step().Step(0.1);
+    EXPECT_EQ(seen, std::vector<std::string>{"start"});
+    step().Step(0.25);
+    EXPECT_EQ(seen, (std::vector<std::string>{"start", "middle"}));
+    step().Step(0.3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"start", "middle", "end", "complete"}));
+    EXPECT_FLOAT_EQ(sequence->duration(), 0.6f);
+    EXPECT_EQ(updates, 2) << "the last step completes the tween instead";
+}
+
+TEST_F(TweenTest, AKillWithCompletionSkipsTheSetterOfADestroyedOwner) {
+    auto* owner = GameObject::Create("Owner");
+    int sets = 0;
+    bool completed = false;
+    auto t = Tweens::Float(0, 1, 1.0f, [&](float) { ++sets; });
+    t->SetLink(owner).OnComplete([&] { completed = true; });
+    step().Step(0.1);
+    ASSERT_EQ(sets, 1);
+    Object::DestroyImmediate(owner);
+    t->Kill(true);
+    EXPECT_EQ(sets, 1);
+    EXPECT_TRUE(completed);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace fox::engine::testing {
+namespace {
+
+class UiObjectsTest : public EngineTest {};
+
+TEST_F(UiObjectsTest, TextWidthCountsVisibleCharactersOfTheWidestLine) {
+    auto* text = GameObject::Create("Label")->AddComponent<Text>();
+    text->set_fontSize(20);
+    struct Case {
+        const char* text;
+        bool rich;
+        float width;
+    };
+    const Case cases[] = {
+        {"", true, 0},
+        {"abcd", true, 40},
+        {"<b>ab</b><color=#ff0000>cd</color>", true, 40},
+        {"<b>ab</b>", false, 90},
+        {"ab\nabcdef\nx", true, 60},
+        {"\xD0\xB0\xD0\xB1", true, 20},  // two Cyrillic letters, four bytes
+        {"a<unknown>b", true, 110},
+    };
+    for (const Case& c : cases) {
+        text->set_text(c.text);
+        text->set_supportRichText(c.rich);
+        EXPECT_FLOAT_EQ(text->preferredWidth(), c.width) << c.text;
+    }
+}
+
+TEST_F(UiObjectsTest, ValuesClampAsTheEngineClampsThem) {
+    auto* go = GameObject::Create("Image");
+    auto* group = go->AddComponent<CanvasGroup>();
+    group->set_alpha(1.5f);
+    EXPECT_EQ(group->alpha(), 1.0f);
+    group->set_alpha(-1.0f);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    auto* image = go->AddComponent<Image>();
+    image->set_fillAmount(2.0f);
+    EXPECT_EQ(image->fillAmount(), 1.0f);
+
+    Sprite a("A"), b("B");
+    image->set_sprite(&a);
+    EXPECT_EQ(image->overrideSprite(), &a);
+    image->set_overrideSprite(&b);
+    EXPECT_EQ(image->overrideSprite(), &b);
+    EXPECT_EQ(image->sprite(), &a);
+}
+
+struct PressRecorder : MonoBehaviour, IPointerDownHandler, IPointerUpHandler {
+    FOX_CLASS(PressRecorder, "Tests.PressRecorder", MonoBehaviour)
+public:
+    std::vector<std::string>* seen = nullptr;
+    void OnPointerDown(PointerEventData& d) override {
+        seen->push_back(name() + ".down" + std::to_string(d.pointerId));
+    }
+    void OnPointerUp(PointerEventData&) override { seen->push_back(name() + ".up"); }
+};
+
+TEST_F(UiObjectsTest, EventsGoToTheNearestObjectWithAnEnabledHandler) {
+    std::vector<std::string> seen;
+    auto* root = GameObject::Create("Root");
+    auto* middle = GameObject::Create("Middle", root->transform());
+    auto* leaf = GameObject::Create("Leaf", middle->transform());
+    auto* rootHandler = root->AddComponent<PressRecorder>();
+    rootHandler->seen = &seen;
+    auto* middleHandler = middle->AddComponent<PressRecorder>();
+    middleHandler->seen = &seen;
+
+    PointerEventData data;
+    data.pointerId = 3;
+    EXPECT_EQ(EventSystem::PointerDown(leaf, data), middle);
+    EXPECT_EQ(data.pointerPress, middle);
+    middleHandler->set_enabled(false);
+    EXPECT_EQ(EventSystem::PointerUp(leaf, data), root);
+    EXPECT_EQ(EventSystem::PointerClick(leaf, data), nullptr) << "no click handler anywhere";
+    EXPECT_EQ(seen, (std::vector<std::string>{"Middle.down3", "Root.up"}));
+}
+
+TEST_F(UiObjectsTest, EventTriggerCallsTheEntriesOfTheEventsKind) {
+    auto* button = GameObject::Create("Button");
+    auto* trigger = button->AddComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    trigger->Add(EventTriggerType::PointerDown, [&](PointerEventData&) { seen.push_back("down"); });
+    trigger->Add(EventTriggerType::Drag, [&](PointerEventData& d) {
+        seen.push_back("drag " + std::to_string(static_cast<int>(d.delta.x)));
+    });
+    trigger->Add(EventTriggerType::PointerDown, [&](PointerEventData&) { seen.push_back("down again"); });
+    trigger->Add(EventTriggerType::EndDrag,
+                 [&](PointerEventData& d) { seen.push_back(d.dragging ? "end" : "?"); });
+
+    PointerEventData data;
+    data.position = {10, 10};
+    EventSystem::DragBy(button, data, {5, 0});
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "down again", "drag 5", "end"}));
+    EXPECT_FLOAT_EQ(data.position.x, 15.0f);
+    EXPECT_FLOAT_EQ(data.pressPosition.x, 10.0f);
+    EXPECT_FALSE(data.dragging);
+}
+
+}  // namespace
+}  // namespace fox::engine::testing

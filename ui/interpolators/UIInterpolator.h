@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/RectTransform.h"
+
+namespace fox::ui {
+
+// Maps one fraction (0 the start state, 1 the finish state) onto a property of the interface.
+class UIInterpolator : public engine::MonoBehaviour {
+    FOX_CLASS(UIInterpolator, "UIInterpolator", engine::MonoBehaviour)
+public:
+    bool _Inverted = false;
+    bool _Remap = false;
+    engine::AnimationCurve _RemapCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    bool _PassOn = false;
+    engine::Ref<UIInterpolator> _PassTarget;
+
+    // Remaps, passes the remapped fraction on, then applies it (inverted when asked).
+    void SetFraction(float fraction);
+    float GetFraction() const { return _Fraction; }
+    // With `force` the targets are looked up again even when already done.
+    void Initialize(bool force);
+
+    bool Initialized() const { return _Initialized; }
+    engine::RectTransform* RectTransform() const { return _RectTransform.get(); }
+
+protected:
+    virtual void OnInitialize() {}
+    virtual void OnSetInterpolationFraction(float fraction) = 0;
+
+private:
+    float _Fraction = 0.0f;
+    bool _Initialized = false;
+    engine::Ref<engine::RectTransform> _RectTransform;
+};
+
+}  // namespace fox::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
+#include "ui/interpolators/UIInterpolator.h"
+
+namespace fox::ui {
+
+// Blends its own local scale.
+class UIScaleInterpolator : public UIInterpolator {
+    FOX_CLASS(UIScaleInterpolator, "UIScaleInterpolator", UIInterpolator)
+public:
+    engine::Vector3 StartScale{0, 0, 0};
+    engine::Vector3 FinishScale{1, 1, 1};
+
+protected:
+    void OnSetInterpolationFraction(float f) override {
+        transform()->set_localScale(engine::Vector3::Lerp(StartScale, FinishScale, f));
+    }
+};
+
+// Blends the pivot of its own rect transform.
+class UIPivotInterpolator : public UIInterpolator {
+    FOX_CLASS(UIPivotInterpolator, "UIPivotInterpolator", UIInterpolator)
+public:
+    engine::Vector2 StartPivot{0.5f, 0.5f};
+    engine::Vector2 FinishPivot{0.5f, 0.5f};
+
+protected:
+    void OnSetInterpolationFraction(float f) override {
+        if (RectTransform()) RectTransform()->set_pivot(engine::Vector2::Lerp(StartPivot, FinishPivot, f));
+    }
+};
+
+}  // namespace fox::ui
