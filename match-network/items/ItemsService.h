@@ -9,9 +9,9 @@
 #include "runtime/Dictionary.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/ItemDefinitionData.h"
-#include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 #include "shared-logic/modules/items/ItemsModule.h"
+#include "shared-logic/rules/ISharedLogic.h"
 
 namespace fox::matchnet {
 

@@ -46,6 +46,8 @@ float DecodePitch(std::uint8_t beta, float maxPartialAngle) {
 }  // namespace
 
 std::uint8_t NetworkUtils::EncodeFactor(float value) {
+    // A NaN animator value would be an undefined conversion: it travels as the middle, 0.
+    if (std::isnan(value)) value = 0.0f;
     return static_cast<std::uint8_t>((Mathf::Clamp(value, -1.0f, 1.0f) + 1.0f) * 0.5f * 255.0f);
 }
 

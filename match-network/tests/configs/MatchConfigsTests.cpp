@@ -20,10 +20,10 @@
 #include "shared-logic/definitions/DefinitionsLoader.h"
 #include "shared-logic/definitions/IClientConfigDef.h"
 #include "shared-logic/definitions/INetworkDef.h"
-#include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/modules/progression/ProgressionModule.h"
 #include "shared-logic/records/ProgressionModuleState.h"
+#include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <list>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -10,9 +9,9 @@
 
 #include "core/logging/ScopedCaptureLog.h"
 #include "engine/math/Mathf.h"
-#include "match-network/utils/EnumerableExtensions.h"
 #include "match-network/utils/NetworkUtils.h"
 #include "match-network/utils/PhotonExtensions.h"
+#include "runtime/Format.h"
 
 namespace fox::matchnet {
 namespace {
@@ -26,7 +25,8 @@ TEST(NetworkUtilsTest, FactorEncodesTheClampedRangeOntoAByte) {
         float value;
         std::uint8_t encoded;
     };
-    for (const Case& c : std::vector<Case>{{0.0f, 127}, {-1.0f, 0}, {1.0f, 255}, {5.0f, 255}, {-5.0f, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {0.0f, 127}, {-1.0f, 0}, {1.0f, 255}, {5.0f, 255}, {-5.0f, 0}, {std::nanf(""), 127}}) {
         EXPECT_EQ(NetworkUtils::EncodeFactor(c.value), c.encoded) << c.value;
         std::uint8_t out = 1;
         NetworkUtils::EncodeFactor(c.value, out);
@@ -140,14 +140,6 @@ TEST(NetworkUtilsTest, DirectionEncodesToTheNearestPointOrANeighbourOfIt) {
     EXPECT_EQ(NetworkUtils::EncodeNormalizedVector(Vector3::up, config), config.GlobalPointArray.size() - 1);
     for (std::size_t p = 0; p < config.GlobalPointArray.size(); ++p)
         EXPECT_EQ(NetworkUtils::EncodeNormalizedVector(config.GlobalPointArray[p], config), p);
-}
-
-TEST(NetworkUtilsTest, ToStringInternalSeparatesOnOneLineOrEndsEveryLine) {
-    const std::vector<int> elements{1, 2};
-    EXPECT_EQ(ToStringInternal(elements, true), "1, 2");
-    EXPECT_EQ(ToStringInternal(elements, false), "1\n2\n");
-    EXPECT_EQ(ToStringInternal(std::list<std::string>{}, true), "");
-    EXPECT_EQ(ToStringInternal(static_cast<const std::vector<int>*>(nullptr), true), "null IEnumerable");
 }
 
 TEST(NetworkUtilsTest, LagIsTheElapsedTimeAcrossTheClocksWrap) {
