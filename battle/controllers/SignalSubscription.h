@@ -59,9 +59,11 @@ public:
         return [this, &controller](const void* signal) { Call(controller, signal); };
     }
 
+    // The first controller processed stays the route's: it is what Delegate's callback would hold,
+    // called here without that callback's extra indirection.
     void Process(IDataGroupController& controller, const void* signal) override {
-        if (!_Invoker) _Invoker = Delegate(controller);
-        _Invoker(signal);
+        if (!_Bound) _Bound = &controller;
+        Call(*_Bound, signal);
     }
 
 private:
@@ -83,7 +85,7 @@ private:
     }
 
     HandlerFactory _Factory;
-    Invoker _Invoker;
+    IDataGroupController* _Bound = nullptr;  // the processor keeps it alive with the route
     Handler _realInvoker;
 };
 
