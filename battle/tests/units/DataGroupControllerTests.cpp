@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "battle/units/controllers/DataGroupController.h"
+#include "battle/units/data/AnimatorsData.h"
+#include "battle/units/data/CharacterControllerData.h"
+#include "battle/units/data/MovementDataGroup.h"
+#include "battle/units/data/UnitDataGroups.h"
+#include "battle/units/data/UnitMovementCCDataGroup.h"
+#include "core/di/InvalidCastException.h"
+#include "core/logging/LoggerStub.h"
+#include "match-network/protocol/model/CameraDataGroup.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/UnitData.h"
+
+namespace fox::battle {
+namespace {
+
+class MovementProbe final : public DataGroupController<MovementDataGroup> {
+    FOX_CLASS(MovementProbe, "Tests.MovementProbe", DataGroupController<MovementDataGroup>)
+public:
+    MovementProbe(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger)
+        : DataGroupController(data, std::move(logger)) {}
+    const std::shared_ptr<core::ILogger>& Logger() const { return _Logger; }
+};
+
+std::shared_ptr<protocol::UnitData> MakeUnit(int id) {
+    return std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
+        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::MoveData>(),
+        std::make_shared<protocol::GroundData>(), std::make_shared<protocol::ShootData>(),
+        std::make_shared<protocol::CurrentClientData>(), std::make_shared<CharacterControllerData>(),
+        std::make_shared<AnimatorsData>()});
+}
+
+TEST(DataGroupControllerTest, KeepsItsGroupAndLogger) {
+    RegisterUnitDataGroups();
+    auto unit = MakeUnit(31);
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit);
+    auto logger = std::make_shared<core::LoggerStub>();
+    MovementProbe probe(group, logger);
+    EXPECT_EQ(probe.Data, group);
+    EXPECT_EQ(probe.Logger(), logger);
+    EXPECT_EQ(probe.Data->IdData->Id, 31);
+    // The four operations of the base do nothing.
+    probe.Initialize();
+    probe.UpdateController();
+    probe.FixedUpdateController();
+    probe.LateUpdateController();
+    EXPECT_EQ(probe.GetType(), rt::TypeOf<MovementProbe>());
+}
+
+TEST(DataGroupControllerTest, AGroupOfAnotherTypeIsAnInvalidCastAndNoneIsStoredEmpty) {
+    auto unit = MakeUnit(1);
+    auto camera = protocol::DataGroupGetter::GetDataGroupClient<protocol::CameraDataGroup>(*unit);
+    EXPECT_THROW({ MovementProbe probe(camera, nullptr); }, core::InvalidCastException);
+    MovementProbe empty(nullptr, nullptr);
+    EXPECT_EQ(empty.Data, nullptr);
+}
+
+TEST(UnitDataGroupsTest, GroupsOfOneUnitShareItsRecords) {
+    RegisterUnitDataGroups();
+    RegisterUnitDataGroups();  // a second call changes nothing
+    auto unit = MakeUnit(12);
+    auto movement = protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit);
+    auto cc = protocol::DataGroupGetter::GetDataGroupClient<UnitMovementCCDataGroup>(*unit);
+    ASSERT_NE(movement->MoveData, nullptr);
+    EXPECT_EQ(movement->MoveData, cc->MoveData);
+    EXPECT_EQ(movement->CharacterControllerData, cc->CharacterControllerData);
+    EXPECT_EQ(movement->AnimatorsData, unit->GetData<AnimatorsData>());
+    // Absent records stay empty.
+    EXPECT_EQ(movement->RigidbodyData, nullptr);
+    // A write through one group is seen through the other.
+    movement->MoveData->IsRunning = true;
+    EXPECT_TRUE(cc->MoveData->IsRunning);
+    // The character-controller group is no DataGroup: it carries no id.
+    EXPECT_EQ(dynamic_cast<protocol::DataGroup*>(cc.get()), nullptr);
+    static_assert(!std::is_base_of_v<protocol::DataGroup, UnitMovementCCDataGroup>);
+    EXPECT_NE(movement.get(), protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit).get());
+}
+
+TEST(AnimatorsDataTest, LookupTableIsMadeOnFirstUse) {
+    AnimatorsData data;
+    EXPECT_EQ(data.GetAnimatorBy(AnimatorType::Camera), nullptr);
+    data.Animators.push_back({AnimatorType::ThirdPerson, nullptr, {}});
+    EXPECT_EQ(data.GetAnimatorBy(AnimatorType::ThirdPerson), nullptr);
+}
+
+}  // namespace
+}  // namespace fox::battle

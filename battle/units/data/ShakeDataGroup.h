@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/data/ShootData.h"
+#include "shared-logic/data/ViewData.h"
+
+namespace fox::battle {
+
+// What the camera shake reads of a unit. The weapon's equipment record joins it with the weapon
+// equipment data.
+class ShakeDataGroup : public protocol::DataGroup {
+    FOX_CLASS(ShakeDataGroup, "GamePlay.Cameras.ShakeDataGroup", protocol::DataGroup)
+public:
+    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<protocol::CurrentClientData> CurrentData;
+    std::shared_ptr<protocol::ShootData> ShootData;
+    FOX_DATA_GROUP(ShakeDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(ViewData),
+                   FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(ShootData))
+};
+
+}  // namespace fox::battle

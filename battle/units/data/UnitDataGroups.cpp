@@ -1,0 +1,21 @@
+#include "battle/units/data/UnitDataGroups.h"
+
+#include "battle/units/data/MovementDataGroup.h"
+#include "battle/units/data/ShakeDataGroup.h"
+#include "battle/units/data/UnitMovementAnimatorDataGroup.h"
+#include "battle/units/data/UnitMovementCCDataGroup.h"
+#include "battle/units/data/UnitMovementDataGroup.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+
+namespace fox::battle {
+
+void RegisterUnitDataGroups() {
+    using protocol::DataGroupGetter;
+    DataGroupGetter::Register<MovementDataGroup>();
+    DataGroupGetter::Register<UnitMovementCCDataGroup>();
+    DataGroupGetter::Register<UnitMovementDataGroup>();
+    DataGroupGetter::Register<UnitMovementAnimatorDataGroup>();
+    DataGroupGetter::Register<ShakeDataGroup>();
+}
+
+}  // namespace fox::battle

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fox::battle {
+
+// Makes the unit data groups of the battle known to protocol::DataGroupGetter. Call at start-up,
+// before any lookup; calling again changes nothing.
+void RegisterUnitDataGroups();
+
+}  // namespace fox::battle

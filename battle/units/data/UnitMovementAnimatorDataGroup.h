@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/units/data/AnimatorsData.h"
+#include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/data/GroundData.h"
+#include "shared-logic/data/LookRotationData.h"
+#include "shared-logic/data/MoveData.h"
+#include "shared-logic/data/StateData.h"
+#include "shared-logic/data/ViewData.h"
+
+namespace fox::battle {
+
+// What the movement animator controller reads of a unit.
+class UnitMovementAnimatorDataGroup : public protocol::DataGroup {
+    FOX_CLASS(UnitMovementAnimatorDataGroup, "GamePlay.Animations.UnitMovementAnimatorDataGroup",
+              protocol::DataGroup)
+public:
+    std::shared_ptr<protocol::MoveData> MoveData;
+    std::shared_ptr<protocol::GroundData> GroundData;
+    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<battle::AnimatorsData> AnimatorsData;
+    std::shared_ptr<protocol::LookRotationData> LookRotationData;
+    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<protocol::StateData> StateData;
+    FOX_DATA_GROUP(UnitMovementAnimatorDataGroup, FOX_GROUP_BASE(protocol::DataGroup),
+                   FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(ViewData),
+                   FOX_GROUP_FIELD(AnimatorsData), FOX_GROUP_FIELD(LookRotationData),
+                   FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(StateData))
+};
+
+}  // namespace fox::battle

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/units/data/CharacterControllerData.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/data/DataGroupFields.h"
+#include "shared-logic/data/GroundData.h"
+#include "shared-logic/data/IDataGroup.h"
+#include "shared-logic/data/MoveData.h"
+#include "shared-logic/data/ShootData.h"
+
+namespace fox::battle {
+
+// What the character-controller movement providers read of a unit; it carries no id.
+class UnitMovementCCDataGroup : public rt::Object, public protocol::IDataGroup {
+    FOX_CLASS(UnitMovementCCDataGroup, "GamePlay.Movement.UnitMovementCCDataGroup", rt::Object,
+              protocol::IDataGroup)
+public:
+    std::shared_ptr<protocol::MoveData> MoveData;
+    std::shared_ptr<protocol::ShootData> ShootData;
+    std::shared_ptr<protocol::GroundData> GroundData;
+    std::shared_ptr<battle::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
+    FOX_DATA_GROUP(UnitMovementCCDataGroup, FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(ShootData),
+                   FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(CharacterControllerData),
+                   FOX_GROUP_FIELD(CurrentClientData))
+};
+
+}  // namespace fox::battle

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "shared-logic/data/VectorN.h"
+
+namespace fox::battle {
+
+// Between the float arrays and VectorN records the battle data keeps positions and rotations in and
+// the engine's vectors and quaternions (x, y, z, w). Reading uses the leading elements and ignores
+// the rest; an array that is too short (or a VectorN without one) fails with std::out_of_range.
+// Writing always makes a new array.
+struct FloatExtensions {
+    static engine::Vector3 ToVector3(const std::vector<float>& a);
+    static engine::Vector2 ToVector2(const std::vector<float>& a);
+    static engine::Quaternion ToQuaternion(const std::vector<float>& a);
+    static std::vector<float> ToFloatArray(const engine::Vector3& v);
+    static std::vector<float> ToFloatArray(const engine::Quaternion& q);
+    static std::shared_ptr<protocol::VectorN> ToVectorN(const engine::Vector3& v);
+    static std::shared_ptr<protocol::VectorN> ToVectorN(const engine::Quaternion& q);
+    static engine::Vector3 ToVector3(const protocol::VectorN& v);
+    static engine::Quaternion ToQuaternion(const protocol::VectorN& v);
+};
+
+}  // namespace fox::battle
