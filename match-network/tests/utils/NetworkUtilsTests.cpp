@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <list>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "match-network/utils/NetworkUtils.h"
 #include "match-network/utils/PhotonExtensions.h"
+#include "runtime/Format.h"
 
 namespace fox::matchnet {
 namespace {

@@ -418,13 +418,14 @@ RunResult Play(std::uint64_t seed, int total, int batchSize) {
         const int32_t clientHash = client->GetStateControlHash();
         std::string failure;
         int32_t serverHash = 0;
-        std::string serverJson;
+        // Kept for the difference of a mismatch only: rendering the state as JSON each batch was
+        // most of the test's time.
+        std::unique_ptr<SharedLogicCore> server;
         try {
-            SharedLogicCore server(Read(stored), defs);
-            server.ApplyCommands(pending);
-            serverHash = server.GetStateControlHash();
-            serverJson = server.StateInJson();
-            stored = server.SerializedState();
+            server = std::make_unique<SharedLogicCore>(Read(stored), defs);
+            server->ApplyCommands(pending);
+            serverHash = server->GetStateControlHash();
+            stored = server->SerializedState();
         } catch (const std::exception& e) {
             failure = std::string("the back-end refused the batch: ") + e.what();
         }
@@ -439,7 +440,7 @@ RunResult Play(std::uint64_t seed, int total, int batchSize) {
                                        "]: " + (failure.empty() ? "hash mismatch" : failure);
                 if (failure.empty())
                     result.firstMismatch +=
-                        "\n" + Difference(Modules(client->StateInJson()), Modules(serverJson));
+                        "\n" + Difference(Modules(client->StateInJson()), Modules(server->StateInJson()));
             }
             // The client takes the back-end's profile, as it does on a refusal, and goes on.
             client = std::make_unique<SharedLogicCore>(Read(stored), defs);
