@@ -36,6 +36,9 @@ std::shared_ptr<T> Def(const std::string& id) {
 
 // An inventory item: its id, definition id (its name), definitions and configs.
 struct ItemBuilder {
+    ItemBuilder(std::int32_t id_, std::string name_, std::string group_ = {})
+        : id(id_), name(std::move(name_)), group(std::move(group_)) {}
+
     std::int32_t id = 0;
     std::string name;
     std::string group;

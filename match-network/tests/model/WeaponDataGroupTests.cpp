@@ -51,9 +51,12 @@ void ExpectEveryFieldFilled(const UnitData& unit) {
     auto group = DataGroupGetter::GetDataGroupClient<TGroup>(unit);
     std::apply(
         [&](const auto&... field) {
-            ((EXPECT_NE((*group).*field.member, nullptr)
-              << rt::TypeOf<TGroup>().FullName() << "." << field.name),
-             ...);
+            (
+                [&] {
+                    EXPECT_NE((*group).*field.member, nullptr)
+                        << rt::TypeOf<TGroup>().FullName() << "." << field.name;
+                }(),
+                ...);
         },
         TGroup::FoxGroupFields());
 }
