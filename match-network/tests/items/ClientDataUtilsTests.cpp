@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "match-network/items/ClientDataUtils.h"
+#include "match-network/items/ItemToCaseMapProviderData.h"
+#include "match-network/items/TotalRPData.h"
 #include "match-network/tests/items/ItemTestSupport.h"
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/definitions/records/ItemEquipmentDef.h"
@@ -138,9 +140,16 @@ TEST_F(ClientDataUtilsTest, RatingPointsOfTheSelectedSet) {
     grenade.defs = {rp("GRENADE_1", 4.9f)};
     Add(grenade);
     Set(10, {test::Entry(1, {{1, 2}}), test::Entry(3)}, true);
-    auto getter = ClientDataUtils::TotalRPGetter(std::make_shared<protocol::Inventory>(items_));
+    auto inventory = std::make_shared<protocol::Inventory>(items_);
+    TotalRPData data;
+    data.TotalRP = ClientDataUtils::TotalRPGetter(inventory);
     // The rifle doubled by its scope (21.4 → 21), the grenade alone (4); the scope has no kind of its own.
-    EXPECT_EQ(getter(), 25);
+    EXPECT_EQ(data.TotalRP(), 25);
+    // Computed at every call.
+    inventory->Items().back()->GetData<protocol::EquipmentData>()->ItemEquips->pop_back();
+    EXPECT_EQ(data.TotalRP(), 21);
+    ItemToCaseMapProviderData cases;
+    EXPECT_TRUE(cases.CaseItemMapDefs.empty());
 }
 
 TEST(ClientDataUtilsPriceTest, FakePricesByTheSaleType) {

@@ -6,8 +6,10 @@
 
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tests/CoreEngineTest.h"
+#include "engine/scene/GameObject.h"
 #include "match-network/items/ItemsService.h"
 #include "match-network/items/LoadedResource.h"
+#include "match-network/items/MonoInventory.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "match-network/tests/items/ItemTestSupport.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
@@ -108,6 +110,24 @@ TEST_F(ItemsServiceTest, NamedResourcesAreLoadedAndPathsOutsideTheResourcesRefus
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "item gun_3 outside the resources: ../../secret"));
     EXPECT_TRUE(
         log().Contains(engine::LogType::Error, "item evil_1 outside the resources: DefOverriders/../"));
+}
+
+TEST_F(ItemsServiceTest, ASceneInventoryMovesOnlyWhatItHeld) {
+    auto* from = engine::GameObject::Create("From")->AddComponent<MonoInventory>();
+    auto* to = engine::GameObject::Create("To")->AddComponent<MonoInventory>();
+    auto a = std::make_shared<protocol::Item>();
+    auto b = std::make_shared<protocol::Item>();
+    MonoInventory::AddItems({a, b, a}, *from);
+    MonoInventory::TransitItem(a, *from, *to);
+    MonoInventory::TransitItem(std::make_shared<protocol::Item>(), *from, *to);
+    EXPECT_EQ(from->Items(), (std::vector<MonoInventory::ItemPtr>{b, a}));
+    EXPECT_EQ(to->Items(), (std::vector<MonoInventory::ItemPtr>{a}));
+    MonoInventory::TransitItems(*from, *to);
+    EXPECT_TRUE(from->Items().empty());
+    EXPECT_EQ(to->Items(), (std::vector<MonoInventory::ItemPtr>{a, b, a}));
+    EXPECT_FALSE(MonoInventory::RemoveItem(std::make_shared<protocol::Item>(), *to));
+    MonoInventory::ClearItems(*to);
+    EXPECT_TRUE(to->Items().empty());
 }
 
 }  // namespace
