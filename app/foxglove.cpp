@@ -21,6 +21,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "content/prefabs/BattlePrefabs.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
@@ -82,7 +83,8 @@ class PlayProgressSink : public engine::ILogSink {
 public:
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
         static constexpr std::string_view kSteps[] = {"Match viewData received", "MM: on room created",
-                                                      "Joined photon room", "Cant find item def"};
+                                                      "Joined photon room", "Cant find item def",
+                                                      "Battle pre-warm"};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 std::string plain;
@@ -207,6 +209,7 @@ int main(int argc, char** argv) {
         options.persistentDataPath = data;
         engine::Engine engine(options);
         engine.application().SetVersion(FOX_VERSION);
+        content::RegisterBattlePrefabs(engine.resources());
         auto progress = std::make_shared<backend::startup::StartupProgress>(PrintProgress);
         engine.console().AddSink(progress);
         if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>());

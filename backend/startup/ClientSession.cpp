@@ -43,6 +43,8 @@ ClientSession::~ClientSession() {
     engine_.Shutdown();
     ServerLogSink::Set(nullptr);
     SaveSystem::StorageInitializer::ReleaseStorage();
+    // Services the run left registered (the match link's among them) hold the container.
+    if (auto container = core::ContainerHolder::Container()) container->Clear();
     core::ContainerHolder::SetContainer(nullptr);
 }
 

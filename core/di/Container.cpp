@@ -114,6 +114,13 @@ bool Container::Unregister(const rt::Type& type, const Name& name) {
     return providers_.erase(ContainerKey{&type, name}) > 0;
 }
 
+void Container::Clear() {
+    // A provider's object may reach the container as it goes: it finds it empty, not half cleared.
+    auto dropped = std::move(providers_);
+    providers_.clear();
+    dropped.clear();
+}
+
 void Container::BuildUp(const rt::Type& type, rt::Object& obj) {
     std::shared_ptr<const CachedType> cached = types_cache_.Get(type);
     for (const CachedDependency& dependency : cached->Dependencies) {

@@ -175,6 +175,9 @@ public:
     // Builds the field lists of `types` now so that later injections find them ready.
     void PrepareCache(std::span<const rt::Type* const> types);
 
+    // Drops every registration, so that what was registered and holds the container lets go of it.
+    void Clear();
+
 protected:
     // Asks `provider`, registered in `container` under `key`, on behalf of ResolveAll.
     virtual ObjectPtr GetObject(Container& container, IProviderWrapper& provider, const ContainerKey& key);

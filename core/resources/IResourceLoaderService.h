@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/resources/ResourceAsset.h"
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "runtime/Object.h"
 
 namespace fox::engine {
@@ -32,6 +35,18 @@ public:
     // component answers.
     virtual void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view fullPath, Callback callback,
                                           engine::Transform* parent, bool worldPositionStays) = 0;
+    // As above, the copy placed at the world position and rotation.
+    virtual void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view fullPath, Callback callback,
+                                          const engine::Vector3& position, const engine::Quaternion& rotation,
+                                          engine::Transform* parent) = 0;
+    // A new copy of the resource under `parent` (the scene root when null), keeping its world pose with
+    // worldPositionStays, else its local pose; null when it is missing.
+    virtual engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
+                                                engine::Transform* parent, bool worldPositionStays) = 0;
+    virtual engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
+                                                const engine::Vector3& position,
+                                                const engine::Quaternion& rotation,
+                                                engine::Transform* parent) = 0;
     // Every resource of the type in the folder (and below); empty when none.
     virtual std::vector<engine::Object*> LoadAllResources(const rt::Type& type, std::string_view folder) = 0;
 
@@ -44,10 +59,36 @@ public:
     T* LoadResource(std::string_view path, std::string_view name) {
         return LoadResource<T>(std::string(path) + std::string(name));
     }
+    template <class T>
+    T* LoadResource(const ResourceAsset& asset) {
+        return LoadResource<T>(asset.FullPath());
+    }
+    template <class T>
+    T* LoadGenericResourceAsset(const GenericResourceAsset<T>& asset) {
+        return LoadResource<T>(asset.FullPath());
+    }
+
+    template <class T>
+    T* LoadResourceOnScene(std::string_view fullPath, engine::Transform* parent, bool worldPositionStays) {
+        return dynamic_cast<T*>(LoadResourceOnScene(rt::TypeOf<T>(), fullPath, parent, worldPositionStays));
+    }
+    template <class T>
+    T* LoadResourceOnScene(std::string_view fullPath, const engine::Vector3& position,
+                           const engine::Quaternion& rotation, engine::Transform* parent) {
+        return dynamic_cast<T*>(LoadResourceOnScene(rt::TypeOf<T>(), fullPath, position, rotation, parent));
+    }
 
     template <class T>
     void LoadResourceAsync(std::string_view fullPath, std::function<void(T*)> callback) {
         LoadResourceAsync(rt::TypeOf<T>(), fullPath, Typed<T>(std::move(callback)));
+    }
+    template <class T>
+    void LoadResourceAsync(std::string_view path, std::string_view name, std::function<void(T*)> callback) {
+        LoadResourceAsync<T>(std::string(path) + std::string(name), std::move(callback));
+    }
+    template <class T>
+    void LoadResourceAsync(const ResourceAsset& asset, std::function<void(T*)> callback) {
+        LoadResourceAsync<T>(asset.FullPath(), std::move(callback));
     }
 
     template <class T>
@@ -55,6 +96,13 @@ public:
                                   engine::Transform* parent = nullptr, bool worldPositionStays = false) {
         LoadResourceOnSceneAsync(rt::TypeOf<T>(), fullPath, Typed<T>(std::move(callback)), parent,
                                  worldPositionStays);
+    }
+    template <class T>
+    void LoadResourceOnSceneAsync(std::string_view fullPath, std::function<void(T*)> callback,
+                                  const engine::Vector3& position, const engine::Quaternion& rotation,
+                                  engine::Transform* parent) {
+        LoadResourceOnSceneAsync(rt::TypeOf<T>(), fullPath, Typed<T>(std::move(callback)), position, rotation,
+                                 parent);
     }
 
     template <class T>

@@ -89,6 +89,37 @@ TEST(ContainerTest, ReplacingAProviderKeepsTheKeysPlace) {
     EXPECT_EQ(all[1], b);
 }
 
+// Holds the container it is registered in, as services that register others do.
+class Holder : public rt::Object {
+    FOX_CLASS(Holder, "Test.Di.Holder", rt::Object)
+public:
+    ~Holder() override {
+        if (saw_service) *saw_service = container->IsRegistred<ServiceA>();
+    }
+    std::shared_ptr<Container> container;
+    bool* saw_service = nullptr;
+};
+
+TEST(ContainerTest, ClearLetsGoOfWhatHoldsTheContainer) {
+    auto container = std::make_shared<Container>();
+    std::weak_ptr<Container> weak = container;
+    auto holder = std::make_shared<Holder>();
+    holder->container = container;
+    bool saw_service = true;
+    holder->saw_service = &saw_service;
+    std::weak_ptr<Holder> weak_holder = holder;
+    container->RegisterInstance(holder);
+    container->RegisterInstance(std::make_shared<ServiceA>());
+    holder.reset();
+    container.reset();
+    ASSERT_FALSE(weak.expired());  // the cycle that Clear is for
+
+    weak.lock()->Clear();
+    EXPECT_TRUE(weak_holder.expired());
+    EXPECT_TRUE(weak.expired());
+    EXPECT_FALSE(saw_service);  // going, the holder found the container already empty
+}
+
 TEST(ContainerTest, ChildAsksItsParentAndUnregisterUncoversTheParentsKey) {
     auto parent = std::make_shared<Container>();
     auto child = std::make_shared<GameContainer>();

@@ -12,6 +12,9 @@
 #include "match-network/matchmaking/MaxMMTimeService.h"
 #include "match-network/matchmaking/OfflineMatchDataConstructorTask.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
+#include "match-network/prewarm/BattlePreWarmService.h"
+#include "match-network/prewarm/tasks/BattlePreWarmTask.h"
+#include "match-network/prewarm/tasks/WaitForBattlePreWarmTask.h"
 #include "match-network/startup/PhotonInitializationTask.h"
 #include "match-network/startup/PhotonJoinRoomTask.h"
 #include "match-network/startup/SynchronizationServiceTasks.h"
@@ -59,6 +62,16 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         {"ConnectToMatchmakerTask", [] { return Make<ConnectToMatchmakerTask>(); }},
         {"FakeMatchDataConstructorTask", [] { return Make<FakeMatchDataConstructorTask>(); }},
+        {"BattlePreWarmService",
+         [] { return Make<core::RegisterAndLoadServiceTask<BattlePreWarmService>>(); }},
+        {"BattlePreWarmTask", [] { return Make<BattlePreWarmTask>(); }},
+        {"BattlePreWarmTask (forced)",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<BattlePreWarmTask>(true, PreWarmType::Normal));
+         }},
+        {"WaitForBattlePreWarmTask", [] { return Make<WaitForBattlePreWarmTask>(); }},
+        {"UnloadBattleResourcesTask", [] { return Make<UnloadBattleResourcesTask>(); }},
     };
 }
 

@@ -26,6 +26,7 @@ public:
     using IResourceLoaderService::LoadAllResources;
     using IResourceLoaderService::LoadResource;
     using IResourceLoaderService::LoadResourceAsync;
+    using IResourceLoaderService::LoadResourceOnScene;
     using IResourceLoaderService::LoadResourceOnSceneAsync;
 
     engine::Object* LoadResource(const rt::Type& type, std::string_view fullPath) override {
@@ -40,6 +41,23 @@ public:
                                   engine::Transform* parent, bool worldPositionStays) override {
         ++loads;
         inner.LoadResourceOnSceneAsync(type, fullPath, std::move(callback), parent, worldPositionStays);
+    }
+    void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view fullPath, Callback callback,
+                                  const engine::Vector3& position, const engine::Quaternion& rotation,
+                                  engine::Transform* parent) override {
+        ++loads;
+        inner.LoadResourceOnSceneAsync(type, fullPath, std::move(callback), position, rotation, parent);
+    }
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
+                                        engine::Transform* parent, bool worldPositionStays) override {
+        ++loads;
+        return inner.LoadResourceOnScene(type, fullPath, parent, worldPositionStays);
+    }
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view fullPath,
+                                        const engine::Vector3& position, const engine::Quaternion& rotation,
+                                        engine::Transform* parent) override {
+        ++loads;
+        return inner.LoadResourceOnScene(type, fullPath, position, rotation, parent);
     }
     std::vector<engine::Object*> LoadAllResources(const rt::Type& type, std::string_view folder) override {
         return inner.LoadAllResources(type, folder);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/items/DefinitionExtensions.h"
+#include "shared-logic/data/Item.h"
+
+namespace fox::matchnet {
+
+// What a weapon model is built from: the weapon item and the upgrades installed on it.
+struct WeaponConstructData {
+    std::shared_ptr<protocol::Item> Item;
+    protocol::ItemList Upgrades;
+
+    WeaponConstructData() = default;
+    WeaponConstructData(std::shared_ptr<protocol::Item> item, protocol::ItemList upgrades)
+        : Item(std::move(item)), Upgrades(std::move(upgrades)) {}
+};
+
+}  // namespace fox::matchnet
