@@ -4,88 +4,249 @@
 #include <stdexcept>
 #include <string>
 
+#include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/data/DefIdData.h"
-#include "shared-logic/data/EquipmentData.h"
+#include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
+#include "shared-logic/definitions/records/ItemEquipmentDef.h"
 #include "shared-logic/definitions/records/ItemGroupDef.h"
-#include "shared-logic/definitions/records/ItemNameDef.h"
+#include "shared-logic/definitions/records/ItemPrefabDef.h"
+#include "shared-logic/definitions/records/ItemRPDef.h"
 
 namespace fox::matchnet {
 
 namespace {
 
-std::string GroupOf(const protocol::Item& item) {
+using protocol::ItemClientExtensions;
+
+std::shared_ptr<protocol::ItemDefinitionData> DefinitionsOf(const protocol::Item& item) {
     auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
-    auto group = wrapped ? wrapped->Get<shared::ItemGroupDef>() : nullptr;
+    return wrapped ? wrapped->Definitions : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> DefOf(const protocol::Item& item) {
+    auto definitions = DefinitionsOf(item);
+    return definitions ? ItemClientExtensions::GetDefinition<T>(*definitions) : nullptr;
+}
+
+std::string GroupOf(const protocol::ItemDefinitionData& definitions) {
+    auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(definitions);
     return group ? group->Group.ValueOr(std::string()) : std::string();
 }
 
-std::string NameOf(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
-    auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
-    return name ? name->Name.ValueOr(std::string()) : std::string();
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string DefIdOf(const protocol::Item& item) {
+    auto id = item.GetData<protocol::DefIdData>();
+    return id ? id->Id.ValueOr(std::string()) : std::string();
+}
+
+std::vector<std::shared_ptr<protocol::ItemEquip>> EquippedOf(const protocol::EquipmentData& equipment) {
+    std::vector<std::shared_ptr<protocol::ItemEquip>> equipped;
+    if (equipment.ItemEquips)
+        for (const auto& entry : *equipment.ItemEquips)
+            if (entry && entry->IsEquipped) equipped.push_back(entry);
+    return equipped;
+}
+
+std::shared_ptr<protocol::Item> ItemOf(const protocol::Inventory& inventory,
+                                       const protocol::ItemEquip& entry) {
+    if (!entry.ItemId) throw rt::NullReferenceException();
+    return protocol::InventoryUtils::ItemById(inventory, entry.ItemId->Id);
+}
+
+const protocol::EquipmentData& SelectedSet(const protocol::ClientContextDataGroup& clientData) {
+    if (!clientData.SelectedEquipmentSharedData ||
+        !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup ||
+        !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup->EquipmentData)
+        throw rt::NullReferenceException();
+    return *clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup->EquipmentData;
+}
+
+const protocol::Inventory& InventoryOf(const protocol::ClientContextDataGroup& clientData) {
+    if (!clientData.InventorySharedData || !clientData.InventorySharedData->Inventory)
+        throw rt::NullReferenceException();
+    return *clientData.InventorySharedData->Inventory;
 }
 
 void AddOnce(ItemList& items, const std::shared_ptr<protocol::Item>& item) {
     if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
 }
 
+template <class Statistic>
+std::int32_t SumOverEquipment(const protocol::ClientContextDataGroup& clientData, Statistic statistic) {
+    const auto& inventory = InventoryOf(clientData);
+    std::int32_t total = 0;
+    for (const auto& entry : EquippedOf(SelectedSet(clientData))) {
+        auto item = ItemOf(inventory, *entry);
+        auto definitions = DefinitionsOf(*item);
+        if (!definitions || !Contains(GroupOf(*definitions), "Equipment")) continue;
+        auto def = ItemClientExtensions::GetDefinition<shared::ItemEquipmentDef>(*definitions);
+        if (!def) throw rt::NullReferenceException();
+        total += statistic(*def);
+    }
+    return total;
+}
+
 }  // namespace
 
-std::shared_ptr<protocol::Item> ClientDataUtils::ItemById(const protocol::Inventory& inventory,
-                                                          std::int32_t id) {
-    for (const auto& item : inventory.Items())
-        if (item)
-            if (auto itemId = item->GetData<protocol::IdIntData>(); itemId && itemId->Id == id) return item;
+EquippedBodyPartData ClientDataUtils::GetEquippedItem(const protocol::ClientContextDataGroup& clientData,
+                                                      const std::string& group) {
+    const auto equipped = EquippedOf(SelectedSet(clientData));
+    if (equipped.empty()) throw std::runtime_error("There is no equipped items!");
+    const auto& inventory = InventoryOf(clientData);
+    for (const auto& entry : equipped) {
+        auto item = ItemOf(inventory, *entry);
+        auto definitions = DefinitionsOf(*item);
+        if (!definitions)
+            throw protocol::DefinitionsCastException("<color=red>There is no itemDefGroup for " +
+                                                     DefIdOf(*item) + "</color>");
+        if (Contains(GroupOf(*definitions), group.c_str())) return {definitions, item};
+    }
     throw std::invalid_argument("Sequence contains no matching element");
 }
 
-ItemList ClientDataUtils::GetUpgradesIncludeDefault(const protocol::Inventory& inventory,
-                                                    const protocol::Item& item,
-                                                    const protocol::ItemEquip* itemEquip,
-                                                    const ItemConfigsService* configs) {
-    ItemList result;
-    if (itemEquip && itemEquip->EquippedSlots)
-        for (const auto& [slot, id] : *itemEquip->EquippedSlots)
-            if (id) result.push_back(ItemById(inventory, id->Id));
-    auto defId = item.GetData<protocol::DefIdData>();
-    auto container = configs && defId ? configs->GetItemConfigs(defId->Id.ValueOr(std::string())) : nullptr;
-    auto defaults = container ? container->GetConfig<ItemDefaultUpgradesConfig>() : nullptr;
-    if (!defaults) return result;
-    for (const auto& name : defaults->Upgrades) {
-        std::shared_ptr<protocol::Item> found;
-        if (auto it = inventory.ItemsMap.find(name); it != inventory.ItemsMap.end()) found = it->second;
-        for (const auto& candidate : inventory.Items())
-            if (!found && candidate && NameOf(*candidate) == name) found = candidate;
-        if (!found) continue;
-        const std::string group = GroupOf(*found);
-        const bool held = std::any_of(result.begin(), result.end(), [&](const auto& upgrade) {
-            return upgrade && GroupOf(*upgrade) == group;
-        });
-        if (!held) result.push_back(found);
-    }
-    return result;
+void ClientDataUtils::GetEquippedBodyParts(const protocol::ClientContextDataGroup& clientData,
+                                           std::vector<EquippedBodyPartData>& bodyParts,
+                                           EquippedBodyPartData& body) {
+    GetEquippedBodyParts(SelectedSet(clientData), InventoryOf(clientData), bodyParts, body);
 }
 
-ItemList ClientDataUtils::GetEquippedItems(const protocol::Inventory* inventory,
-                                           const ItemConfigsService* configs) {
-    if (!inventory) throw std::runtime_error("inventory is null!");
+void ClientDataUtils::GetEquippedBodyParts(const protocol::EquipmentData& equipmentData,
+                                           const protocol::Inventory& inventory,
+                                           std::vector<EquippedBodyPartData>& bodyParts,
+                                           EquippedBodyPartData& body) {
+    bodyParts.clear();
+    body = {};
+    for (const auto& entry : EquippedOf(equipmentData)) {
+        auto item = ItemOf(inventory, *entry);
+        auto definitions = DefinitionsOf(*item);
+        if (!definitions) throw rt::NullReferenceException();
+        const std::string group = GroupOf(*definitions);
+        if (!Contains(group, "Equipment")) continue;
+        if (Contains(group, "Char"))
+            body = {definitions, item};
+        else
+            bodyParts.push_back({definitions, item});
+    }
+}
+
+void ClientDataUtils::GetDisplayableBodyParts(const protocol::ClientContextDataGroup& clientData,
+                                              std::vector<EquippedBodyPartData>& bodyParts,
+                                              EquippedBodyPartData& body) {
+    bodyParts.clear();
+    body = {};
+    std::shared_ptr<protocol::Item> previewed =
+        clientData.PreviewedBodyPartData ? clientData.PreviewedBodyPartData->Item : nullptr;
+    auto previewedDefinitions = previewed ? DefinitionsOf(*previewed) : nullptr;
+    const bool hasPreview = previewedDefinitions &&
+                            ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*previewedDefinitions);
+    const std::string previewedGroup = hasPreview ? GroupOf(*previewedDefinitions) : std::string();
+    if (hasPreview) bodyParts.push_back({previewedDefinitions, previewed});
+    const auto& inventory = InventoryOf(clientData);
+    for (const auto& entry : EquippedOf(SelectedSet(clientData))) {
+        auto item = ItemOf(inventory, *entry);
+        auto definitions = DefinitionsOf(*item);
+        if (!definitions)
+            throw std::runtime_error("<color=red>Cant get settings for <b>" + DefIdOf(*item) +
+                                     "</b></color>");
+        const std::string group = GroupOf(*definitions);
+        if (!Contains(group, "Equipment")) continue;
+        if (Contains(group, "Char"))
+            body = {definitions, item};
+        else if (!hasPreview || group != previewedGroup)
+            bodyParts.push_back({definitions, item});
+    }
+}
+
+std::int32_t ClientDataUtils::GetTotalHp(const protocol::ClientContextDataGroup& clientData) {
+    return SumOverEquipment(clientData, [](const shared::ItemEquipmentDef& def) {
+        return protocol::DefinitionExtensions::GetHp(def, nullptr);
+    });
+}
+
+std::int32_t ClientDataUtils::GetTotalArmor(const protocol::ClientContextDataGroup& clientData) {
+    return SumOverEquipment(clientData, [](const shared::ItemEquipmentDef& def) {
+        return static_cast<std::int32_t>(protocol::DefinitionExtensions::GetArmor(def, nullptr));
+    });
+}
+
+bool ClientDataUtils::CanBePreviewed(const protocol::Item& item) {
+    auto prefab = DefOf<shared::ItemPrefabDef>(item);
+    return prefab && !prefab->PrefabPath.ValueOr(std::string()).empty();
+}
+
+std::shared_ptr<protocol::SelectedEquipmentData> ClientDataUtils::SelectedEquipmentData(
+    const protocol::Inventory& inventory, ItemList& equippedItems) {
+    std::shared_ptr<protocol::SelectedEquipmentData> selected;
+    for (const auto& item : inventory.Items()) {
+        auto equipment = item ? item->GetData<protocol::EquipmentData>() : nullptr;
+        auto flag = item ? item->GetData<protocol::DefaultSelectedData>() : nullptr;
+        if (!equipment || !flag || !flag->IsDefaultSelected) continue;
+        auto set = std::make_shared<protocol::EquipmentItemDataGroup>();
+        set->IdData = item->GetData<protocol::IdIntData>();
+        set->EquipmentData = equipment;
+        set->DefaultSelectedData = flag;
+        selected = std::make_shared<protocol::SelectedEquipmentData>(set);
+        break;
+    }
+    if (!selected) throw std::invalid_argument("Sequence contains no matching element");
+    equippedItems = GetEquippedItems(&inventory);
+    return selected;
+}
+
+ItemList ClientDataUtils::GetEquippedItems(const protocol::Inventory* inventory) {
+    if (!inventory) throw protocol::DefinitionsCastException("inventory is null!");
     ItemList items;
     for (const auto& set : inventory->Items()) {
         auto equipment = set ? set->GetData<protocol::EquipmentData>() : nullptr;
-        if (!equipment || !equipment->ItemEquips) continue;
-        for (const auto& entry : *equipment->ItemEquips) {
-            if (!entry || !entry->IsEquipped || !entry->ItemId) continue;
-            auto item = ItemById(*inventory, entry->ItemId->Id);
+        if (!equipment) continue;
+        for (const auto& entry : EquippedOf(*equipment)) {
+            auto item = ItemOf(*inventory, *entry);
             AddOnce(items, item);
-            for (const auto& upgrade : GetUpgradesIncludeDefault(*inventory, *item, entry.get(), configs))
-                AddOnce(items, upgrade);
+            if (auto upgrades = protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item,
+                                                                                    entry.get(), nullptr))
+                for (const auto& upgrade : *upgrades) AddOnce(items, upgrade);
         }
     }
     return items;
+}
+
+std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(std::shared_ptr<protocol::Inventory> inventory) {
+    return [inventory]() {
+        if (!inventory) throw protocol::DefinitionsCastException("inventory is null!");
+        ItemList items;
+        auto selected = SelectedEquipmentData(*inventory, items);
+        const auto& equipment = selected->EquipmentItemDataGroup()->EquipmentData;
+        std::int32_t total = 0;
+        for (const auto& item : items) {
+            auto definitions = DefinitionsOf(*item);
+            if (!definitions) continue;
+            auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*definitions);
+            auto rp = ItemClientExtensions::GetDefinition<shared::ItemRPDef>(*definitions);
+            if (!group || !rp) continue;
+            const auto& parts = group->GroupArray();
+            auto has = [&](const char* name) {
+                return std::find(parts.begin(), parts.end(), name) != parts.end();
+            };
+            if (has("Weapon") || has("Equipment")) {
+                auto entry = equipment->GetEquippedItem(item->GetData<protocol::IdIntData>().get());
+                auto upgrades = protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item,
+                                                                                    entry.get(), nullptr);
+                total += static_cast<std::int32_t>(
+                    protocol::DefinitionExtensions::GetRP(*rp, upgrades ? &*upgrades : nullptr));
+            } else if (has("Consumable")) {
+                total += static_cast<std::int32_t>(protocol::DefinitionExtensions::GetRP(*rp, nullptr));
+            }
+        }
+        return total;
+    };
 }
 
 ItemList ClientDataUtils::GetTrueEquipmentDataItems(const protocol::Inventory& inventory,
@@ -102,6 +263,20 @@ ItemList ClientDataUtils::GetTrueEquipmentDataItems(const protocol::Inventory& i
         copies.push_back(copy);
     }
     return copies;
+}
+
+rt::Decimal ClientDataUtils::GetFakePrice(const shared::ItemCurrencyDef& currencyDef,
+                                          const rt::Decimal& price) {
+    const std::string saleType = currencyDef.SaleType.ValueOr(std::string());
+    const rt::Decimal percent(currencyDef.SalePercent);
+    const rt::Decimal hundred(100);
+    if (saleType == "Bonus") return price * (percent + hundred) / hundred;
+    if (saleType == "Sale") {
+        // The price a discount of percent brings down to `price`; no price reaches 0 by a discount.
+        if (!(percent < hundred)) return rt::Decimal::Zero;
+        return rt::Decimal::Round(price * hundred / (hundred - percent), 2, rt::MidpointRounding::ToEven);
+    }
+    return rt::Decimal::Zero;
 }
 
 }  // namespace fox::matchnet

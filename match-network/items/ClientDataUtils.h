@@ -1,31 +1,85 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "match-network/items/DefinitionExtensions.h"
-#include "match-network/items/ItemConfigs.h"
+#include "match-network/protocol/items/DefinitionExtensions.h"
+#include "match-network/protocol/items/InventoryUtils.h"
+#include "match-network/protocol/items/SelectedEquipmentData.h"
+#include "match-network/protocol/model/ClientContextDataGroup.h"
+#include "match-network/protocol/model/DefinitionsGroup.h"
+#include "runtime/Decimal.h"
+#include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/Inventory.h"
 #include "shared-logic/data/ItemEquip.h"
+#include "shared-logic/definitions/records/ItemCurrencyDef.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 
 namespace fox::matchnet {
 
-// Queries over a player's inventory and equipment sets.
+using protocol::ItemList;
+
+// An equipped body part: the item and its definitions (both null when empty).
+struct EquippedBodyPartData {
+    std::shared_ptr<protocol::ItemDefinitionData> ItemDefGroup;
+    std::shared_ptr<protocol::Item> Item;
+};
+
+// Queries over a player's inventory and equipment sets. The lookup of an entry's item fails with
+// std::invalid_argument when the inventory lacks it.
 struct ClientDataUtils {
+    // The first equipped entry of the selected set whose group contains `group`. std::runtime_error
+    // "There is no equipped items!" without equipped entries; std::invalid_argument without a match.
+    static EquippedBodyPartData GetEquippedItem(const protocol::ClientContextDataGroup& clientData,
+                                                const std::string& group);
+    // The worn equipment of the selected set; the "Char" item is the body (the later one wins).
+    static void GetEquippedBodyParts(const protocol::ClientContextDataGroup& clientData,
+                                     std::vector<EquippedBodyPartData>& bodyParts,
+                                     EquippedBodyPartData& body);
+    static void GetEquippedBodyParts(const protocol::EquipmentData& equipmentData,
+                                     const protocol::Inventory& inventory,
+                                     std::vector<EquippedBodyPartData>& bodyParts,
+                                     EquippedBodyPartData& body);
+    // As GetEquippedBodyParts, with the previewed item first in place of the equipped item of its group.
+    static void GetDisplayableBodyParts(const protocol::ClientContextDataGroup& clientData,
+                                        std::vector<EquippedBodyPartData>& bodyParts,
+                                        EquippedBodyPartData& body);
+    static std::int32_t GetTotalHp(const protocol::ClientContextDataGroup& clientData);
+    // Each item's armour truncated before it is added.
+    static std::int32_t GetTotalArmor(const protocol::ClientContextDataGroup& clientData);
+    static bool CanBePreviewed(const protocol::Item& item);
+    // The rating points of the selected set, computed at each call.
+    static std::function<std::int32_t()> TotalRPGetter(std::shared_ptr<protocol::Inventory> inventory);
+    // The set marked default-selected (std::invalid_argument for none), and the equipped items.
+    static std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData(
+        const protocol::Inventory& inventory, ItemList& equippedItems);
+
     // The items named by an equipped entry of any set, each followed by its upgrades, without
     // duplicates; rt::NullReferenceException "inventory is null!" for no inventory.
-    static ItemList GetEquippedItems(const protocol::Inventory* inventory, const ItemConfigsService* configs);
+    static ItemList GetEquippedItems(const protocol::Inventory* inventory);
     // Copies of the equipment sets with their definitions attached and only their equipped entries.
     static ItemList GetTrueEquipmentDataItems(const protocol::Inventory& inventory,
                                               const shared::DefinitionsWrapper& definitions);
-    // The entry's installed upgrades, then the item's default ones (by its config) the item has no
-    // upgrade of that group for.
-    static ItemList GetUpgradesIncludeDefault(const protocol::Inventory& inventory,
-                                              const protocol::Item& item,
-                                              const protocol::ItemEquip* itemEquip,
-                                              const ItemConfigsService* configs);
-    // The first item whose id is the given one; std::invalid_argument when there is none.
-    static std::shared_ptr<protocol::Item> ItemById(const protocol::Inventory& inventory, std::int32_t id);
+    // The crossed-out price beside an offer: "Bonus" price × (percent + 100) / 100; "Sale" the price
+    // before a discount of percent (half-even to cents, 0 from 100 percent on); else 0.
+    static rt::Decimal GetFakePrice(const shared::ItemCurrencyDef& currencyDef, const rt::Decimal& price);
+    // A round trip through the LZ4 serializer, to check that a record serializes.
+    template <class T>
+    static void TEST_Serialization(const T& record);
+
+    static std::shared_ptr<protocol::Item> ItemById(const protocol::Inventory& inventory, std::int32_t id) {
+        return protocol::InventoryUtils::ItemById(inventory, id);
+    }
 };
 
 }  // namespace fox::matchnet
+
+#include "platform/codec/MessagePackSerializer.h"
+
+template <class T>
+void fox::matchnet::ClientDataUtils::TEST_Serialization(const T& record) {
+    (void)platform::LZ4MessagePackSerializer::Deserialize<T>(
+        platform::LZ4MessagePackSerializer::Serialize(record));
+}

@@ -1,57 +1,194 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "runtime/Object.h"
+#include "engine/math/AnimationCurve.h"
+#include "match-network/protocol/items/ItemConfigBase.h"
+#include "match-network/protocol/items/ItemConfigsContainer.h"
+#include "match-network/protocol/items/ItemDefaultUpgradesConfig.h"
+#include "match-network/protocol/items/ItemTestConfig.h"
+#include "shared-logic/base/ComplexValue.h"
 
+// The client's item config records: tuning only the client needs, one asset per record under
+// "ItemConfigs/<item name>/". Each reads the members of its asset that it knows; the rest keep the
+// defaults below.
 namespace fox::matchnet {
 
-// Client-side tuning of one item, one record per kind.
-class ItemConfigBase : public rt::Object {
-    FOX_CLASS(ItemConfigBase, "ItemConfigBase", rt::Object)
+using protocol::ItemConfigBase;
+using protocol::ItemConfigsContainer;
+using protocol::ItemDefaultUpgradesConfig;
+using protocol::ItemTestConfig;
+
+using Vector3Value = std::array<float, 3>;
+
+// Makes every config class known by name (the assets name theirs).
+void RegisterItemConfigTypes();
+
+class ItemAimingConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemAimingConfig, "ItemAimingConfig", ItemConfigBase)
+public:
+    std::shared_ptr<shared::ComplexValue> Sensitivity;
+    std::shared_ptr<shared::ComplexValue> Depth;
+    float InputMod = 0.4f;
+    float Speed = 10.0f;
+    float MaxXAngle = 0.5f;
+    float MaxYAngle = 0.5f;
+    float InertialPositionMultiplier = 0.1f;
+    float SmoothTime = 0.05f;
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
 };
 
-// Upgrades every copy of the item carries without the player installing them.
-class ItemDefaultUpgradesConfig final : public ItemConfigBase {
-    FOX_CLASS(ItemDefaultUpgradesConfig, "ItemDefaultUpgradesConfig", ItemConfigBase)
+class ItemArsenalPreviewConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemArsenalPreviewConfig, "ItemArsenalPreviewConfig", ItemConfigBase)
 public:
-    std::vector<std::string> Upgrades;
+    Vector3Value CameraPreviewPosition{};
+    Vector3Value UpgradeProcessOffset{};
+
+    void ReadJson(const nlohmann::json& data) override;
 };
 
-// One item's configs by their exact kind.
-class ItemConfigsContainer final : public rt::Object {
-    FOX_CLASS(ItemConfigsContainer, "ItemConfigsContainer", rt::Object)
+class ItemAudioLibraryNameConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemAudioLibraryNameConfig, "ItemAudioLibraryNameConfig", ItemConfigBase)
 public:
-    ItemConfigsContainer() = default;
-    explicit ItemConfigsContainer(const std::vector<std::shared_ptr<ItemConfigBase>>& configs);
+    std::string Name;
 
-    // A second config of the same kind is logged and the first kept.
-    void RegisterConfig(const std::shared_ptr<ItemConfigBase>& config);
-
-    template <class T>
-    std::shared_ptr<T> GetConfig() const {
-        auto it = _ConfigsMap.find(&rt::TypeOf<T>());
-        return it == _ConfigsMap.end() ? nullptr : std::static_pointer_cast<T>(it->second);
-    }
-
-private:
-    std::unordered_map<const rt::Type*, std::shared_ptr<ItemConfigBase>> _ConfigsMap;
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
 };
 
-// The config containers of all items by item name. The authored configs are not part of the sample
-// content yet, so only what is registered is known.
-class ItemConfigsService final : public rt::Object {
-    FOX_CLASS(ItemConfigsService, "ItemConfigsService", rt::Object)
+class ItemBundleConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemBundleConfig, "ItemBundleConfig", ItemConfigBase)
 public:
-    std::shared_ptr<ItemConfigsContainer> GetItemConfigs(const std::string& itemName) const;
-    // std::invalid_argument for a name already held.
-    void Add(const std::string& itemName, std::shared_ptr<ItemConfigsContainer> container);
+    std::vector<std::string> NecessaryBundles;
 
-private:
-    std::unordered_map<std::string, std::shared_ptr<ItemConfigsContainer>> _ItemConfigs;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemCameraRecoilConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemCameraRecoilConfig, "ItemCameraRecoilConfig", ItemConfigBase)
+public:
+    // How hard a shot pushes the camera.
+    struct CameraShootOffsetSettings {
+        float RotateForce = 0.0f;
+        float MoveForce = 0.0f;
+        float PushSmooth = 0.0f;
+        float ReturnSmooth = 0.0f;
+    };
+
+    std::vector<engine::AnimationCurve> Delta;
+    float ReturnSpeed = 50.0f;
+    std::vector<float> DeltaMults{1, 1, 1, 1};
+    std::vector<float> SpeedMults{1, 1, 1, 1};
+    CameraShootOffsetSettings NormalCameraForce;
+    CameraShootOffsetSettings AimCameraForce;
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemGamePlayConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemGamePlayConfig, "ItemGamePlayConfig", ItemConfigBase)
+public:
+    // The class name of the gameplay data activator.
+    std::string GamePlayDataActivator;
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemHeatConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemHeatConfig, "ItemHeatConfig", ItemConfigBase)
+public:
+    float HeatingTime = 1.0f;
+    float CoolingTime = 1.0f;
+    float TriggerMul = 2.0f;
+    std::vector<float> HeatingTimeMults{1, 1, 1, 1};
+    std::vector<float> CoolingSpeedMults{1, 1, 1, 1};
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemPreReloadDelayConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemPreReloadDelayConfig, "ItemPreReloadDelayConfig", ItemConfigBase)
+public:
+    // Seconds.
+    float Delay = 0.5f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemPrefabConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemPrefabConfig, "ItemPrefabConfig", ItemConfigBase)
+public:
+    std::string PrefabPath;
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemRecoilConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemRecoilConfig, "ItemRecoilConfig", ItemConfigBase)
+public:
+    bool IsActive = false;
+    std::vector<float> GunMinRotationRecoil;
+    std::vector<float> GunMinHeatedRotationRecoil;
+    std::vector<float> GunMaxRotationRecoil;
+    std::vector<float> GunMinMoveRecoil;
+    std::vector<float> GunMinHeatedMoveRecoil;
+    std::vector<float> GunMaxMoveRecoil;
+    float GunRecoilApplyTime = 0.0f;
+    float GunRotationHandleThreshold = 0.0f;
+    float GunRotationHandleBaseSpeed = 0.0f;
+    engine::AnimationCurve RotationHandleDistribution;
+    float GunMoveHandleThreshold = 0.0f;
+    float GunMoveHandleBaseSpeed = 0.0f;
+    engine::AnimationCurve MoveHandleDistribution;
+    float GunAimRotationRecoilMod = 0.0f;
+    float GunAimMoveRecoilMod = 0.0f;
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemRestPositionConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemRestPositionConfig, "ItemRestPositionConfig", ItemConfigBase)
+public:
+    std::vector<float> Position;
+    std::vector<float> Rotation;
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemSpreadConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemSpreadConfig, "ItemSpreadConfig", ItemConfigBase)
+public:
+    float MinimumSpread = 0.0f;
+    std::shared_ptr<shared::ComplexValue> MaxHeatSpread;
+    float CrouchSpreadMod = 0.0f;
+    float MoveSpreadMod = 0.0f;
+    float AimSpreadMod = 0.0f;
+    float SpreadHeatOnShot = 0.0f;
+    float SpreadCooling = 0.0f;
+    bool IsActive = false;
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class ItemVisualNameConfig final : public ItemConfigBase {
+    FOX_CLASS(ItemVisualNameConfig, "ItemVisualNameConfig", ItemConfigBase)
+public:
+    std::string Name;
+
+    const rt::Type* DefType() const override;
+    void ReadJson(const nlohmann::json& data) override;
 };
 
 }  // namespace fox::matchnet

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "match-network/items/DefinitionExtensions.h"
+#include "match-network/protocol/items/DefinitionExtensions.h"
 #include "shared-logic/data/Item.h"
 
 namespace fox::matchnet {
@@ -11,10 +11,10 @@ namespace fox::matchnet {
 // What a weapon model is built from: the weapon item and the upgrades installed on it.
 struct WeaponConstructData {
     std::shared_ptr<protocol::Item> Item;
-    ItemList Upgrades;
+    protocol::ItemList Upgrades;
 
     WeaponConstructData() = default;
-    WeaponConstructData(std::shared_ptr<protocol::Item> item, ItemList upgrades)
+    WeaponConstructData(std::shared_ptr<protocol::Item> item, protocol::ItemList upgrades)
         : Item(std::move(item)), Upgrades(std::move(upgrades)) {}
 };
 

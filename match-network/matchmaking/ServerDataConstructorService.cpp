@@ -9,10 +9,10 @@
 #include "core/logging/ConsoleLog.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
-#include "match-network/items/DefinitionExtensions.h"
 #include "match-network/matchmaking/ConsumableSelectionStrategy.h"
 #include "match-network/matchmaking/NotConsumableSelectionStrategy.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
+#include "match-network/protocol/items/DefinitionExtensions.h"
 #include "runtime/Guid.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/DefaultSelectedData.h"
@@ -251,11 +251,13 @@ ComplexInventory ServerDataConstructorService::GetBotInventory(std::int32_t botL
 ComplexInventory ServerDataConstructorService::GetPlayerInventory() {
     auto module = _SharedLogic ? _SharedLogic->GetModule<shared::InventoryModule>() : nullptr;
     auto profile = module ? module->Inventory() : nullptr;
-    ItemList items = ClientDataUtils::GetEquippedItems(profile.get(), _ItemConfigsService.get());
-    for (const auto& item : items)
-        if (auto config = item->GetData<protocol::ItemConfigData>())
-            config->ItemConfigs =
-                _ItemConfigsService ? _ItemConfigsService->GetItemConfigs(DefIdOf(*item)) : nullptr;
+    // The default upgrades are read from the items' configs.
+    if (profile)
+        for (const auto& item : profile->Items())
+            if (auto config = item ? item->GetData<protocol::ItemConfigData>() : nullptr)
+                config->ItemConfigs =
+                    _ItemConfigsService ? _ItemConfigsService->GetItemConfigs(DefIdOf(*item)) : nullptr;
+    ItemList items = ClientDataUtils::GetEquippedItems(profile.get());
     const ComplexEquipmentMapData maps = GetComplexEquipmentMapData(*profile);
     Activate(items, maps);
     for (const auto& set :
@@ -285,16 +287,18 @@ ComplexEquipmentMapData ServerDataConstructorService::GetComplexEquipmentMapData
                     character = def;
                     continue;
                 }
-                ItemList installed = ClientDataUtils::GetUpgradesIncludeDefault(inventory, *item, entry.get(),
-                                                                                _ItemConfigsService.get());
+                ItemList installed = protocol::InventoryUtils::GetUpgradesIncludeDefault(inventory, *item,
+                                                                                         entry.get(), nullptr)
+                                         .value_or(ItemList{});
                 if (installed.empty()) installed.push_back(item);
                 upgrades.insert(upgrades.end(), installed.begin(), installed.end());
             }
         if (!character) throw rt::NullReferenceException();
-        const std::int32_t hp = DefinitionExtensions::GetHp(*character, &upgrades);
-        const float armor = DefinitionExtensions::GetArmor(*character, &upgrades);
-        const std::int32_t grenades = DefinitionExtensions::GetGrenadesCapacity(*character, &upgrades);
-        const std::int32_t kits = DefinitionExtensions::GetAidKitsCapacity(*character, &upgrades);
+        const std::int32_t hp = protocol::DefinitionExtensions::GetHp(*character, &upgrades);
+        const float armor = protocol::DefinitionExtensions::GetArmor(*character, &upgrades);
+        const std::int32_t grenades =
+            protocol::DefinitionExtensions::GetGrenadesCapacity(*character, &upgrades);
+        const std::int32_t kits = protocol::DefinitionExtensions::GetAidKitsCapacity(*character, &upgrades);
         const std::int32_t setId = ItemIdOf(*set);
         if (auto selected = set->GetData<protocol::DefaultSelectedData>();
             selected && selected->IsDefaultSelected)

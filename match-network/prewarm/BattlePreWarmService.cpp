@@ -4,7 +4,7 @@
 
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
-#include "match-network/items/ItemConfigs.h"
+#include "match-network/items/ItemConfigsService.h"
 #include "match-network/prewarm/processors/AchievementPreWarmProcessor.h"
 #include "match-network/prewarm/processors/ApplyDamageFeedbackPreWarmProcessor.h"
 #include "match-network/prewarm/processors/BattleNotificationPreWarmProcessor.h"

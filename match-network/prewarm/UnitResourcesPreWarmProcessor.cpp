@@ -5,6 +5,7 @@
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/EquipmentData.h"
+#include "shared-logic/data/ItemConfigData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 #include "shared-logic/definitions/records/ItemPrefabDef.h"
@@ -70,8 +71,13 @@ void UnitResourcesPreWarmProcessor::AddTask(const protocol::Inventory& inventory
             _TaskToLoad.push_back(std::make_unique<AudioPreWarmTask>(DefOf<shared::ItemNameDef>(*item)));
         if (StartsWith(path, "Weapon")) {
             model(PrefabPathOf(*item));
-            ItemList upgrades = ClientDataUtils::GetUpgradesIncludeDefault(inventory, *item, equipmentSet,
-                                                                           _ItemConfigs.get());
+            // The default upgrades are read from the item's configs, which the match data does not carry.
+            if (auto config = item->GetData<protocol::ItemConfigData>(); config && _ItemConfigs)
+                if (auto defId = item->GetData<protocol::DefIdData>())
+                    config->ItemConfigs = _ItemConfigs->GetItemConfigs(defId->Id.ValueOr(std::string()));
+            ItemList upgrades =
+                protocol::InventoryUtils::GetUpgradesIncludeDefault(inventory, *item, equipmentSet, nullptr)
+                    .value_or(ItemList{});
             for (const auto& upgrade : upgrades) {
                 if (upgrade) model(PrefabPathOf(*upgrade));
             }

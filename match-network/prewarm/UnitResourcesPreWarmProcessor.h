@@ -6,7 +6,7 @@
 #include "core/pools/PoolRequest.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
-#include "match-network/items/ItemConfigs.h"
+#include "match-network/items/ItemConfigsService.h"
 #include "match-network/prewarm/BattlePreWarmProcessBase.h"
 #include "match-network/prewarm/PreWarmUnitResourceTask.h"
 #include "shared-logic/data/Inventory.h"

@@ -34,6 +34,9 @@ public:
     std::unordered_set<std::string> RepeatedDefIds;
     // Inventory ids that more than one item holds as its first component, for the same reason.
     std::unordered_set<std::int32_t> RepeatedIds;
+    // The client's default upgrade items found by name, kept with the inventory they were found in so
+    // another player's inventory never sees them. Run-time only.
+    mutable std::unordered_map<std::string, std::shared_ptr<Item>> DefaultUpgradeCache;
 
     // The list (empty for a nil list).
     const ItemList& Items() const;

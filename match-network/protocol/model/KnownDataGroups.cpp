@@ -1,14 +1,17 @@
 // The groups this folder knows, in the order the getter tests a group type against them.
+#include "match-network/protocol/model/AimDataGroup.h"
 #include "match-network/protocol/model/AvatarDataGroup.h"
 #include "match-network/protocol/model/CameraDataGroup.h"
 #include "match-network/protocol/model/CardItemDataGroup.h"
 #include "match-network/protocol/model/CaseDataGroup.h"
+#include "match-network/protocol/model/ClientContextDataGroup.h"
 #include "match-network/protocol/model/DamagePushDataGroup.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"
 #include "match-network/protocol/model/DamageSourceDataGroup.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/DefinitionsGroup.h"
 #include "match-network/protocol/model/EquipableDataGroup.h"
+#include "match-network/protocol/model/EquipmentDisplayDataGroup.h"
 #include "match-network/protocol/model/EquipmentItemDataGroup.h"
 #include "match-network/protocol/model/HealthFeedBackDataGroup.h"
 #include "match-network/protocol/model/ImmortalityDataGroup.h"
@@ -24,7 +27,9 @@
 #include "match-network/protocol/model/SpendGroup.h"
 #include "match-network/protocol/model/SwitchWeaponDataGroup.h"
 #include "match-network/protocol/model/TpsCameraTargetDataGroup.h"
+#include "match-network/protocol/model/UnitEquipmentDataGroup.h"
 #include "match-network/protocol/model/UnitStateDataGroup.h"
+#include "match-network/protocol/model/WeaponDataGroup.h"
 
 namespace fox::protocol {
 
@@ -55,6 +60,11 @@ std::vector<DataGroupGetter::KnownGroup> DataGroupGetter::KnownDataGroups() {
     known.push_back(Known<SwitchWeaponDataGroup>());
     known.push_back(Known<PersonDataGroup>());
     known.push_back(Known<SpawnDataGroup>());
+    known.push_back(Known<WeaponDataGroup>());
+    known.push_back(Known<EquipmentDisplayDataGroup>());
+    known.push_back(Known<AimDataGroup>());
+    known.push_back(Known<UnitEquipmentDataGroup>());
+    known.push_back(Known<ClientContextDataGroup>());
     return known;
 }
 

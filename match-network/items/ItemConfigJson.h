@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/AnimationCurve.h"
+#include "shared-logic/base/ComplexValue.h"
+
+// The member forms of the item config assets. A member that is absent keeps the field's value; one of
+// the wrong form throws (nlohmann::json's type error), which fails the asset.
+namespace fox::matchnet::json {
+
+template <class T>
+void Read(const nlohmann::json& data, const char* key, T& field) {
+    if (data.contains(key)) field = data.at(key).get<T>();
+}
+
+// {"BaseValue": b, "MulValue": m, "AddValue": a}, parts absent are 0.
+void Read(const nlohmann::json& data, const char* key, std::shared_ptr<shared::ComplexValue>& field);
+// A list of keys, each [time, value] or [time, value, in tangent, out tangent].
+void Read(const nlohmann::json& data, const char* key, engine::AnimationCurve& field);
+void Read(const nlohmann::json& data, const char* key, std::vector<engine::AnimationCurve>& field);
+
+engine::AnimationCurve CurveOf(const nlohmann::json& keys);
+
+}  // namespace fox::matchnet::json

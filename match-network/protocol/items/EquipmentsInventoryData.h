@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "match-network/protocol/model/EquipmentItemDataGroup.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IData.h"
+
+namespace fox::protocol {
+
+// The unit's equipment sets in inventory order.
+class EquipmentsInventoryData : public rt::Object, public IData {
+    FOX_CLASS(EquipmentsInventoryData, "EquipmentsInventoryData", rt::Object, IData)
+public:
+    std::vector<std::shared_ptr<EquipmentItemDataGroup>> Equipments;
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "runtime/Object.h"
+#include "shared-logic/data/IData.h"
+
+namespace fox::protocol {
+
+// The A/B test flags that apply to the unit, by test name. Client-side only.
+class ABData : public rt::Object, public IData {
+    FOX_CLASS(ABData, "ABData", rt::Object, IData)
+public:
+    std::unordered_map<std::string, bool> Flags;
+
+    bool IsEnabled(const std::string& test) const {
+        auto it = Flags.find(test);
+        return it != Flags.end() && it->second;
+    }
+};
+
+}  // namespace fox::protocol

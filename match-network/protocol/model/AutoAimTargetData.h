@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/Object.h"
+#include "shared-logic/data/IData.h"
+
+namespace fox::protocol {
+
+// A target reserved for automatic aiming; nothing writes it yet. Client-side only.
+class AutoAimTargetData : public rt::Object, public IData {
+    FOX_CLASS(AutoAimTargetData, "AutoAimTargetData", rt::Object, IData)
+public:
+    std::shared_ptr<rt::Object> ReachableTarget;
+};
+
+}  // namespace fox::protocol

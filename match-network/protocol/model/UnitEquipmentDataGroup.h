@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "match-network/protocol/items/EquipmentsInventoryData.h"
+#include "match-network/protocol/items/ItemEquipmentData.h"
+#include "match-network/protocol/items/SelectedEquipmentData.h"
+#include "match-network/protocol/items/WeaponConstructData.h"
+#include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/InventorySharedData.h"
+
+namespace fox::protocol {
+
+// What the equipment controllers read of a unit: its inventory, sets, selected set and equipped weapons.
+class UnitEquipmentDataGroup : public DataGroup {
+    FOX_CLASS(UnitEquipmentDataGroup, "GamePlay.Weapons.UnitEquipmentDataGroup", DataGroup)
+public:
+    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<protocol::EquipmentsInventoryData> EquipmentsInventoryData;
+    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
+    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>> ItemEquipmentData;
+    FOX_DATA_GROUP(UnitEquipmentDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(InventorySharedData),
+                   FOX_GROUP_FIELD(EquipmentsInventoryData), FOX_GROUP_FIELD(SelectedEquipmentData),
+                   FOX_GROUP_FIELD(ItemEquipmentData))
+};
+
+}  // namespace fox::protocol

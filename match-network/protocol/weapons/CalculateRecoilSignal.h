@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Asks for the recoil of the unit's shot. Addressed to the unit Data names.
+class CalculateRecoilSignal : public rt::Object, public ISignal {
+    FOX_CLASS(CalculateRecoilSignal, "GamePlay.Weapons.Signals.CalculateRecoilSignal", rt::Object, ISignal)
+public:
+    explicit CalculateRecoilSignal(std::shared_ptr<IdIntData> data) : Data(std::move(data)) {}
+
+    std::shared_ptr<IdIntData> Data;
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Drops the unit's glow charge. Addressed to the unit Data names.
+class DropGlowSignal : public rt::Object, public ISignal {
+    FOX_CLASS(DropGlowSignal, "GamePlay.Weapons.Signals.DropGlowSignal", rt::Object, ISignal)
+public:
+    explicit DropGlowSignal(std::shared_ptr<IdIntData> id) : Id(std::move(id)) {}
+
+    std::shared_ptr<IdIntData> Id;
+
+    const std::shared_ptr<IdIntData>& Data() const { return Id; }
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Cools the unit's spread after a whole-magazine reload. Addressed to the unit Data names.
+class DropHeatSignal : public rt::Object, public ISignal {
+    FOX_CLASS(DropHeatSignal, "GamePlay.Weapons.Signals.DropHeatSignal", rt::Object, ISignal)
+public:
+    explicit DropHeatSignal(std::shared_ptr<IdIntData> id) : Id(std::move(id)) {}
+
+    std::shared_ptr<IdIntData> Id;
+
+    const std::shared_ptr<IdIntData>& Data() const { return Id; }
+};
+
+}  // namespace fox::protocol

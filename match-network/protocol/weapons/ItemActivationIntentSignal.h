@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Asks for the item of a group (the weapon selection panel answers). Addressed to the unit Data names.
+class ItemActivationIntentSignal : public rt::Object, public ISignal {
+    FOX_CLASS(ItemActivationIntentSignal, "GamePlay.Weapons.Signals.ItemActivationIntentSignal", rt::Object,
+              ISignal)
+public:
+    ItemActivationIntentSignal(std::string group, std::shared_ptr<IdIntData> data)
+        : Group(std::move(group)), Data(std::move(data)) {}
+
+    std::string Group;
+    std::shared_ptr<IdIntData> Data;
+};
+
+}  // namespace fox::protocol

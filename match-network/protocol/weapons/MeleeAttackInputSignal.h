@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Asks the unit for a melee strike. Addressed to the unit Data names.
+class MeleeAttackInputSignal : public rt::Object, public ISignal {
+    FOX_CLASS(MeleeAttackInputSignal, "GamePlay.Weapons.Signals.MeleeAttackInputSignal", rt::Object, ISignal)
+public:
+    explicit MeleeAttackInputSignal(std::shared_ptr<IdIntData> data) : Data(std::move(data)) {}
+
+    std::shared_ptr<IdIntData> Data;
+};
+
+}  // namespace fox::protocol

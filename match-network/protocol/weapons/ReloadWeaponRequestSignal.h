@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Asks the unit to reload; Force is carried for the senders and not read by the reload rules. Addressed to
+// the unit Data names.
+class ReloadWeaponRequestSignal : public rt::Object, public ISignal {
+    FOX_CLASS(ReloadWeaponRequestSignal, "GamePlay.Weapons.Signals.ReloadWeaponRequestSignal", rt::Object,
+              ISignal)
+public:
+    ReloadWeaponRequestSignal(std::shared_ptr<IdIntData> data, bool force)
+        : Data(std::move(data)), Force(force) {}
+
+    std::shared_ptr<IdIntData> Data;
+    bool Force = false;
+};
+
+}  // namespace fox::protocol

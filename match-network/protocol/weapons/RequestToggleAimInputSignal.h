@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Asks the unit to aim (AimSet) or stop aiming. Addressed to the unit Data names.
+class RequestToggleAimInputSignal : public rt::Object, public ISignal {
+    FOX_CLASS(RequestToggleAimInputSignal, "GamePlay.Weapons.Signals.RequestToggleAimInputSignal", rt::Object,
+              ISignal)
+public:
+    RequestToggleAimInputSignal(std::shared_ptr<IdIntData> id, bool aimSet, bool automatic)
+        : Id(std::move(id)), AimSet(aimSet), Automatic(automatic) {}
+    // The count form never sets the aim.
+    RequestToggleAimInputSignal(std::shared_ptr<IdIntData> id, int, bool automatic)
+        : Id(std::move(id)), AimSet(false), Automatic(automatic) {}
+
+    std::shared_ptr<IdIntData> Id;
+    bool AimSet = false;
+    bool Automatic = false;
+
+    const std::shared_ptr<IdIntData>& Data() const { return Id; }
+};
+
+}  // namespace fox::protocol

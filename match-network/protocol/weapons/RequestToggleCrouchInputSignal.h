@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Asks the unit to toggle crouching. Addressed to the unit Data names.
+class RequestToggleCrouchInputSignal : public rt::Object, public ISignal {
+    FOX_CLASS(RequestToggleCrouchInputSignal, "GamePlay.Weapons.Signals.RequestToggleCrouchInputSignal",
+              rt::Object, ISignal)
+public:
+    explicit RequestToggleCrouchInputSignal(std::shared_ptr<IdIntData> data) : Data(std::move(data)) {}
+
+    std::shared_ptr<IdIntData> Data;
+};
+
+}  // namespace fox::protocol

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "match-network/protocol/items/WeaponConstructData.h"
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::protocol {
+
+// Shows the unit's melee weapon. Addressed to the unit Data names.
+class ShowMeleeViewSignal : public rt::Object, public ISignal {
+    FOX_CLASS(ShowMeleeViewSignal, "GamePlay.Weapons.Signals.ShowMeleeViewSignal", rt::Object, ISignal)
+public:
+    ShowMeleeViewSignal(std::shared_ptr<IdIntData> data, std::shared_ptr<WeaponConstructData> constructData)
+        : Data(std::move(data)), ConstructData(std::move(constructData)) {}
+
+    std::shared_ptr<IdIntData> Data;
+    std::shared_ptr<WeaponConstructData> ConstructData;
+};
+
+}  // namespace fox::protocol
