@@ -33,9 +33,9 @@ std::shared_ptr<MaxHealthEquipmentMapData> Table() {
 std::shared_ptr<const fox::shared::DefinitionsWrapper> Items() {
     auto damage = std::make_shared<fox::shared::ItemDamageDef>();
     damage->Id = std::string("SHOTGUN");
-    damage->Damage = std::make_shared<ComplexValue>(25.0f, 1.0f, 0.0f);
-    damage->HeadDamageMod = std::make_shared<ComplexValue>(2.0f, 1.0f, 0.0f);
-    damage->ArmorDamageMod = std::make_shared<ComplexValue>(1.0f, 1.0f, 0.0f);
+    damage->Damage = std::make_shared<fox::shared::ComplexValue>(25.0f, 1.0f, 0.0f);
+    damage->HeadDamageMod = std::make_shared<fox::shared::ComplexValue>(2.0f, 1.0f, 0.0f);
+    damage->ArmorDamageMod = std::make_shared<fox::shared::ComplexValue>(1.0f, 1.0f, 0.0f);
     auto shoot = std::make_shared<fox::shared::ItemShootDef>();
     shoot->Id = std::string("SHOTGUN");
     shoot->NumberOfRays = 4;
@@ -58,7 +58,8 @@ void BM_HostDamageCheck(benchmark::State& state) {
     authority.AddUnit(10, 1, false, Table(), Carrying());
     std::vector<std::shared_ptr<DamageData>> records;
     for (int i = 0; i < 4; ++i)
-        records.push_back(std::make_shared<DamageData>(std::make_shared<IdIntData>(10), 20.0f, 8.0f, 1.0f, 2.0f,
+        records.push_back(std::make_shared<DamageData>(std::make_shared<IdIntData>(10), 20.0f, 8.0f, 1.0f,
+                                                       2.0f,
                                                        i == 0 ? DamageTarget::HeadShot : DamageTarget::Body));
     const ApplyDamageSignal signal(std::make_shared<IdIntData>(0), std::make_shared<IdIntData>(0),
                                    std::make_shared<EquipmentIdData>(1), records);
@@ -71,7 +72,8 @@ void BM_HostDamageCheck(benchmark::State& state) {
         [&] {
             long long refused = 0;
             for (int i = 0; i < kSignals; ++i) {
-                authority.Apply(signal, false, [](std::int32_t) { return true; }, outcome);
+                authority.Apply(
+                    signal, false, [](std::int32_t) { return true; }, outcome);
                 refused += static_cast<long long>(outcome.Refused.size());
             }
             return refused;

@@ -43,9 +43,9 @@ constexpr std::int32_t kRifle = 1;
 std::shared_ptr<const shared::DefinitionsWrapper> Items() {
     auto damage = std::make_shared<shared::ItemDamageDef>();
     damage->Id = std::string("RIFLE_TEST");
-    damage->Damage = std::make_shared<ComplexValue>(25.0f, 1.0f, 0.0f);
-    damage->HeadDamageMod = std::make_shared<ComplexValue>(2.0f, 1.0f, 0.0f);
-    damage->ArmorDamageMod = std::make_shared<ComplexValue>(1.0f, 1.0f, 0.0f);
+    damage->Damage = std::make_shared<shared::ComplexValue>(25.0f, 1.0f, 0.0f);
+    damage->HeadDamageMod = std::make_shared<shared::ComplexValue>(2.0f, 1.0f, 0.0f);
+    damage->ArmorDamageMod = std::make_shared<shared::ComplexValue>(1.0f, 1.0f, 0.0f);
     auto shoot = std::make_shared<shared::ItemShootDef>();
     shoot->Id = std::string("RIFLE_TEST");
     shoot->NumberOfRays = 1;
@@ -167,9 +167,11 @@ protected:
     static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
         RaiseEventOptions options;
         options.TargetActors = {kServerActor};
-        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options, true);
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options,
+                           true);
     }
-    static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view, bool bot) {
+    static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view,
+                                                                   bool bot) {
         auto s = std::make_shared<ClientsSpawnRequestSignal>();
         s->UnitId = std::make_shared<IdIntData>(unit);
         s->NetworkViewId = view;
@@ -183,13 +185,14 @@ protected:
     }
     static std::shared_ptr<ApplyDamageSignal> Damage(std::int32_t author, std::int32_t equipment,
                                                      std::vector<std::shared_ptr<DamageData>> records) {
-        return std::make_shared<ApplyDamageSignal>(std::make_shared<IdIntData>(author),
-                                                   std::make_shared<IdIntData>(author),
-                                                   std::make_shared<EquipmentIdData>(equipment), std::move(records));
+        return std::make_shared<ApplyDamageSignal>(
+            std::make_shared<IdIntData>(author), std::make_shared<IdIntData>(author),
+            std::make_shared<EquipmentIdData>(equipment), std::move(records));
     }
     // The unit's entry of the last snapshot.
     std::shared_ptr<DamageableDataSnapshot> Snapshot(std::int32_t unit) const {
-        auto s = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(plugin_->Snapshot(plugin_->LastSnapshotNumber()));
+        auto s = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(
+            plugin_->Snapshot(plugin_->LastSnapshotNumber()));
         if (!s || !s->DamageableSnapshots) return nullptr;
         for (const auto& d : *s->DamageableSnapshots)
             if (d->Id && d->Id->Id == unit) return d;
@@ -234,7 +237,8 @@ TEST_F(MatchHostDamageTest, BadRecordsComeBackRefusedAndChangeNothing) {
         {"over the rifle's damage", false, Damage(kUnitA, kRifle, {Hit(kUnitB, 26.0f)})},
         {"a negative amount", false, Damage(kUnitA, kRifle, {Hit(kUnitB, -5.0f)})},
         {"an armour factor over the rifle's", false, Damage(kUnitA, kRifle, {Hit(kUnitB, 10.0f, 1.5f)})},
-        {"a critical factor over the rifle's", false, Damage(kUnitA, kRifle, {Hit(kUnitB, 10.0f, 1.0f, 3.0f)})},
+        {"a critical factor over the rifle's", false,
+         Damage(kUnitA, kRifle, {Hit(kUnitB, 10.0f, 1.0f, 3.0f)})},
         {"more records than rays", false, Damage(kUnitA, kRifle, {Hit(kUnitB, 5.0f), Hit(kUnitB, 5.0f)})},
         {"an item not in the inventory", false, Damage(kUnitA, 7, {Hit(kUnitB, 5.0f)})},
         {"an item without damage", false, Damage(kUnitA, 2, {Hit(kUnitB, 5.0f)})},
@@ -255,7 +259,8 @@ TEST_F(MatchHostDamageTest, BadRecordsComeBackRefusedAndChangeNothing) {
         EXPECT_EQ(refused.DamageDatas->size(), c.signal->DamageDatas->size());
         EXPECT_EQ(refused.DamageAuthor->Id, c.signal->DamageAuthor->Id);
         EXPECT_EQ(plugin_->Refused(), expected);
-        for (std::int32_t unit : {kUnitA, kUnitB, kBot}) EXPECT_FLOAT_EQ(*Snapshot(unit)->HealthDamageAmount, 0.0f);
+        for (std::int32_t unit : {kUnitA, kUnitB, kBot})
+            EXPECT_FLOAT_EQ(*Snapshot(unit)->HealthDamageAmount, 0.0f);
     }
 }
 
