@@ -809,8 +809,8 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
     auto refused = std::make_shared<RefuseDamageSignal>(signal.DamageAuthor, signal.DamageSource,
                                                         signal.EquipmentIdData, damage_outcome_.Refused);
     host.RaiseEvent({actor}, kServerEventCode, NetworkMessageCodec::Encode(refused), 0, true);
-    Refuse(actor,
-           std::to_string(damage_outcome_.Refused.size()) + " damage record(s): " + damage_outcome_.Reason);
+    Refuse(actor, std::to_string(damage_outcome_.Refused.size()) + " damage record(s) (" +
+                      damage_outcome_.Reason + ")");
 }
 
 const DamageableHealthState* MatchHostPlugin::Health(std::int32_t unit) const {
