@@ -6,9 +6,13 @@
 namespace fox::protocol {
 namespace {
 
-bool Head(const DamageData& d) { return d.DamageTarget == DamageTarget::HeadShot; }
+bool Head(const DamageData& d) {
+    return d.DamageTarget == DamageTarget::HeadShot;
+}
 
-float ArmorFactor(const DamageData& d) { return Head(d) ? std::max(d.ArmorMod, d.CriticalMod) : d.ArmorMod; }
+float ArmorFactor(const DamageData& d) {
+    return Head(d) ? std::max(d.ArmorMod, d.CriticalMod) : d.ArmorMod;
+}
 
 float CriticalFactor(const DamageData& d) {
     if (!Head(d)) return 1.0f;

@@ -43,13 +43,14 @@ TEST(DamageProcessorTest, DamageRulesSplitBetweenArmourAndHealth) {
         {"negative armour factor", 100, 20, Record(30, -1, 1, body, DamageType::Armor), 0, 0},
         {"critical factor 0 counts as 1", 100, 0, Record(30, 1, 0, head, DamageType::Hp), 0, 30},
         {"negative amount", 100, 20, Record(-30, 1, 1, body, DamageType::None), 0, 0},
-        {"endless amount", 100, 20, Record(std::numeric_limits<float>::infinity(), 1, 1, body, DamageType::None),
-         0, 0},
+        {"endless amount", 100, 20,
+         Record(std::numeric_limits<float>::infinity(), 1, 1, body, DamageType::None), 0, 0},
     };
     const DamageProcessor processor;
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        DamageableHealthState state(std::make_shared<IdIntData>(10), 1, Table(c.health, c.armor), DriverType::Bot);
+        DamageableHealthState state(std::make_shared<IdIntData>(10), 1, Table(c.health, c.armor),
+                                    DriverType::Bot);
         const auto weapon = std::make_shared<EquipmentIdData>(3);
         processor.AddDamage(state, c.record, weapon);
         EXPECT_FLOAT_EQ(state.ArmorDamageAmount, c.armorTaken);

@@ -24,7 +24,9 @@ namespace {
 // Room for the float arithmetic of a client that computed the same product in another order.
 constexpr float kSlack = 1.0001f;
 
-bool Within(float value, float limit) { return std::isfinite(value) && value <= limit * kSlack; }
+bool Within(float value, float limit) {
+    return std::isfinite(value) && value <= limit * kSlack;
+}
 
 template <class T>
 std::shared_ptr<T> DefOf(const Item& item) {
@@ -63,7 +65,8 @@ void DamageAuthority::AddUnit(std::int32_t id, std::uint8_t team, bool bot,
     unit.bot = bot;
     // A table without the equipped set's entry counts as none: the unit cannot be hurt.
     if (health && health->Map && health->Map->ContainsKey(health->EquippedSetId) && health->Data())
-        unit.health.emplace(std::make_shared<IdIntData>(id), team, health, bot ? DriverType::Bot : DriverType::User);
+        unit.health.emplace(std::make_shared<IdIntData>(id), team, health,
+                            bot ? DriverType::Bot : DriverType::User);
     if (inventory) {
         if (items_)
             for (const auto& item : inventory->Items())
@@ -140,14 +143,16 @@ std::string DamageAuthority::Problem(const DamageData* d, std::int32_t author, c
         return "damage to unit " + (d->Receiver ? std::to_string(d->Receiver->Id) : std::string("none")) +
                ", which is not spawned";
     const std::int32_t receiver = d->Receiver->Id;
-    if (receiver != author && units_[static_cast<size_t>(receiver)]->team == units_[static_cast<size_t>(author)]->team)
+    if (receiver != author &&
+        units_[static_cast<size_t>(receiver)]->team == units_[static_cast<size_t>(author)]->team)
         return "damage to unit " + std::to_string(receiver) + ", a team-mate";
     if (!std::isfinite(d->Amount) || d->Amount < 0) return "a damage amount of " + std::to_string(d->Amount);
     if (!bound) return {};
     if (!Within(d->Amount, bound->amount))
         return "a damage amount of " + std::to_string(d->Amount) + " over " + std::to_string(bound->amount);
     if (!Within(d->ArmorMod, bound->armorMod))
-        return "an armour factor of " + std::to_string(d->ArmorMod) + " over " + std::to_string(bound->armorMod);
+        return "an armour factor of " + std::to_string(d->ArmorMod) + " over " +
+               std::to_string(bound->armorMod);
     if (!Within(d->CriticalMod, bound->criticalMod))
         return "a critical factor of " + std::to_string(d->CriticalMod) + " over " +
                std::to_string(bound->criticalMod);
@@ -175,8 +180,8 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
         if (!bound->problem.empty())
             all = "damage with " + bound->problem;
         else if (bound->rays > 0 && records.size() > static_cast<size_t>(bound->rays))
-            all = std::to_string(records.size()) + " damage records for a gun of " + std::to_string(bound->rays) +
-                  " rays";
+            all = std::to_string(records.size()) + " damage records for a gun of " +
+                  std::to_string(bound->rays) + " rays";
     }
     if (!all.empty()) {
         outcome.Refused = records;
