@@ -704,7 +704,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build() const {
             u->NetworkOwnerId = unit.owner;
             s.SpawnableSnapshots->push_back(std::move(u));
             if (unit.equipment) s.EquipmentSnapshot->push_back(unit.equipment);
-            if (const auto* health = damage_->Health(id)) {
+            if (const auto* health = damage_ ? damage_->Health(id) : nullptr) {
                 auto h = std::make_shared<DamageableDataSnapshot>();
                 h->Id = std::make_shared<IdIntData>(id);
                 h->MaxHealth = health->MaxHealth;
