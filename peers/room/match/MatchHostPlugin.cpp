@@ -10,6 +10,7 @@
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
+#include "match-network/protocol/configs/TenderConfig.h"
 #include "match-network/protocol/configs/scene/PointCaptureModeSceneConfig.h"
 #include "match-network/protocol/configs/scene/SpawnpointsSceneConfig.h"
 #include "match-network/protocol/configs/scene/TeamDeathMatchModeSceneConfig.h"
@@ -18,6 +19,7 @@
 #include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
 #include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
 #include "match-network/protocol/model/MatchDataIdConverter.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/protocol/signals/ClientLoadedSignal.h"
 #include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
@@ -28,6 +30,7 @@
 #include "match-network/protocol/signals/PlayForeverSignal.h"
 #include "match-network/protocol/signals/PointCaptureModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/signals/PointCaptureSceneConfigLoadedSignal.h"
+#include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 #include "match-network/protocol/signals/SnapshotReceivedSignal.h"
 #include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
@@ -37,6 +40,7 @@
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/protocol/snapshots/SpawnableDataSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "peers/room/match/MatchItems.h"
 #include "platform/codec/MessagePackSerializer.h"
 
 namespace fox::peers::matchhost {
@@ -194,7 +198,15 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
         ReadOptional<match::ControlPointsConfig>(properties, match::ControlPointsConfig::ConfigKey, error);
     auto points =
         ReadOptional<match::PointsConfigAllMods>(properties, match::PointsConfigAllMods::ConfigKey, error);
+    auto tender = ReadOptional<match::TenderConfig>(properties, match::TenderConfig::ConfigKey, error);
     if (!error.empty()) return Fail(error);
+    DamageFactors factors;
+    if (tender) factors.DamageBuff = std::max(tender->DamageBuffFrom, tender->DamageBuffTo);
+    factors.StateMod = settings_.MaxStateDamageMod;
+    factors.Curve = settings_.MaxDamageCurve;
+    damage_ = std::make_unique<DamageAuthority>(
+        match_->ClientsData ? static_cast<std::int32_t>(match_->ClientsData->size()) : 0, factors,
+        settings_.Items);
     const std::uint8_t mode = match_->GameModeIndex;
     if (mode != match::GameModeIds::TeamDeathmatch && mode != match::GameModeIds::PointCapture)
         return Fail("game mode " + std::to_string(mode) + " has no snapshots");
@@ -311,6 +323,8 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
     }
     if (std::dynamic_pointer_cast<ClientsSpawnRequestSignal>(signal))
         return Spawn(host, actor, state, *signal);
+    if (auto damage = std::dynamic_pointer_cast<ApplyDamageSignal>(signal))
+        return Damage(host, actor, *damage);
     if (auto cp = std::dynamic_pointer_cast<UnitControlPointSignal>(signal)) {
         const bool enter = std::dynamic_pointer_cast<UnitControlPointEnterSignal>(signal) != nullptr;
         const char* what = enter ? "a control point enter" : "a control point exit";
@@ -422,7 +436,11 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
     const bool allowed = bot ? actor == host.MasterClientId() : clientIndex == state.client;
     if (!allowed) return Refuse(actor, of + " of another client");
     if (request.IsBot != bot) return Refuse(actor, of + " with the wrong driver");
-    if (units_.contains(id)) return Refuse(actor, of + ", which is spawned already");
+    if (units_.contains(id)) {
+        // The one spawn of a unit that is there already: coming back after its death.
+        if (damage_->Revive(id)) return;
+        return Refuse(actor, of + ", which is spawned already");
+    }
     if (request.NetworkViewId <= 0 || std::any_of(units_.begin(), units_.end(), [&](const auto& u) {
             return u.second.view == request.NetworkViewId;
         }))
@@ -444,6 +462,16 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
     unit.point = next % (*group)->PointsAmount;
     next = unit.point + 1;
     units_.emplace(id, std::move(unit));
+    const auto& data = (*client.UnitDatas)[static_cast<size_t>(unitIndex)];
+    std::shared_ptr<Inventory> inventory;
+    try {
+        if (data) inventory = data->ReadInventory();
+    } catch (const std::exception& e) {
+        ConsoleLog::LogWarning("Match host: the inventory of unit " + std::to_string(id) +
+                               " cannot be read: " + e.what());
+    }
+    damage_->AddUnit(id, client.TeamIndex, bot, data ? data->MaxHealthEquipmentMapData : nullptr,
+                     std::move(inventory));
 }
 
 void MatchHostPlugin::AddTeamPoints(std::int32_t team, std::int32_t points) {
@@ -650,7 +678,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build() const {
             auto t = std::make_shared<TeamPointsSnapshot>();
             t->Id = team;
             t->Points = points;
-            t->Kills = 0;
+            t->Kills = TeamKills(team);
             s.TeamPointsSnapshots->push_back(std::move(t));
         }
         s.GameStateSnapshot = std::make_shared<GameStateSnapshot>();
@@ -662,6 +690,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build() const {
         s.TimeSnapshot->GameStartTimestamp = start_;
         s.SpawnableSnapshots = std::vector<std::shared_ptr<SpawnableDataSnapshot>>();
         s.EquipmentSnapshot = std::vector<std::shared_ptr<EquipmentSnapshotData>>();
+        s.DamageableSnapshots = std::vector<std::shared_ptr<DamageableDataSnapshot>>();
         for (const auto& [id, unit] : units_) {
             auto u = std::make_shared<SpawnableDataSnapshot>();
             u->UnitId = std::make_shared<IdIntData>(id);
@@ -675,6 +704,21 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build() const {
             u->NetworkOwnerId = unit.owner;
             s.SpawnableSnapshots->push_back(std::move(u));
             if (unit.equipment) s.EquipmentSnapshot->push_back(unit.equipment);
+            if (const auto* health = damage_ ? damage_->Health(id) : nullptr) {
+                auto h = std::make_shared<DamageableDataSnapshot>();
+                h->Id = std::make_shared<IdIntData>(id);
+                h->MaxHealth = health->MaxHealth;
+                h->MaxArmor = health->MaxArmor;
+                h->HealAmount = health->HealAmount;
+                h->ArmorHealAmount = health->ArmorHealAmount;
+                h->HealthDamageAmount = health->HealthDamageAmount;
+                h->ArmorDamageAmount = health->ArmorDamageAmount;
+                h->Dead = health->Dead;
+                h->Immortal = health->Immortal;
+                h->LastDamageEquipmentIdData = health->LastDamageEquipmentIdData;
+                h->Killer = health->Killer;
+                s.DamageableSnapshots->push_back(std::move(h));
+            }
         }
     };
     if (match_->GameModeIndex == match::GameModeIds::PointCapture) {
@@ -749,9 +793,39 @@ void MatchHostPlugin::Emit(room::IRoomPluginHost& host) {
     held_ = std::move(held);
 }
 
+void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
+                             const ApplyDamageSignal& signal) {
+    if (ended_) return Refuse(actor, "damage after the end of the match");
+    const std::int32_t master = host.MasterClientId();
+    auto controls = [&](std::int32_t id) {
+        auto it = units_.find(id);
+        return it != units_.end() && (it->second.bot ? actor == master : actor == it->second.owner);
+    };
+    damage_->Apply(signal, host.Developer(), controls, damage_outcome_);
+    for (std::int32_t killed : damage_outcome_.Killed)
+        if (auto it = units_.find(signal.DamageAuthor->Id); it != units_.end() && killed != it->first)
+            ++team_kills_[it->second.team];
+    if (damage_outcome_.Refused.empty()) return;
+    auto refused = std::make_shared<RefuseDamageSignal>(signal.DamageAuthor, signal.DamageSource,
+                                                        signal.EquipmentIdData, damage_outcome_.Refused);
+    host.RaiseEvent({actor}, kServerEventCode, NetworkMessageCodec::Encode(refused), 0, true);
+    Refuse(actor, std::to_string(damage_outcome_.Refused.size()) + " damage record(s) (" +
+                      damage_outcome_.Reason + ")");
+}
+
+const DamageableHealthState* MatchHostPlugin::Health(std::int32_t unit) const {
+    return damage_ && units_.contains(unit) ? damage_->Health(unit) : nullptr;
+}
+
+std::int32_t MatchHostPlugin::TeamKills(std::int32_t team) const {
+    auto it = team_kills_.find(team);
+    return it == team_kills_.end() ? 0 : it->second;
+}
+
 void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir) {
     MatchHostSettings settings;
     settings.MapsDir = contentDir + "/maps";
+    settings.Items = LoadMatchItems(contentDir + "/definitions");
     server.RegisterPlugin(MatchHostPlugin::Descriptor,
                           [settings] { return std::make_unique<MatchHostPlugin>(settings); });
 }

@@ -24,6 +24,8 @@
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "peers/room/RoomPlugin.h"
 #include "peers/room/RoomServer.h"
+#include "peers/room/match/DamageAuthority.h"
+#include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 
 namespace fox::peers::matchhost {
 
@@ -41,6 +43,12 @@ struct MatchHostSettings {
     std::function<std::int32_t()> Clock;
     // A signal event larger than this is refused unread.
     std::size_t MaxSignalBytes = 16 * 1024;
+    // The item definitions the units' inventories are priced with; without them only developer
+    // damage (on a developer server) passes.
+    std::shared_ptr<const shared::DefinitionsWrapper> Items;
+    // The most a unit's states and the damage curve may raise an item's damage.
+    float MaxStateDamageMod = 1.0f;
+    float MaxDamageCurve = 1.0f;
 };
 
 // What a test scripts on one snapshot number, for every actor it goes to.
@@ -94,6 +102,9 @@ public:
     std::int32_t Refused() const { return refused_; }
     std::size_t SpawnedUnits() const { return units_.size(); }
     std::int32_t LastSnapshotNumber() const { return number_; }
+    // A spawned unit's health, or null.
+    const protocol::DamageableHealthState* Health(std::int32_t unit) const;
+    std::int32_t TeamKills(std::int32_t team) const;
     // The whole snapshot of that number while it is kept, else null.
     std::shared_ptr<protocol::ISnapshot> Snapshot(std::int32_t number) const;
     std::optional<std::int32_t> LastAcknowledged(std::int32_t actor) const;
@@ -147,6 +158,7 @@ private:
                      const std::shared_ptr<protocol::IdIntData>& id, const char* what);
     bool Developer(room::IRoomPluginHost& host, std::int32_t actor,
                    const std::shared_ptr<protocol::INetworkSignal>& signal);
+    void Damage(room::IRoomPluginHost& host, std::int32_t actor, const protocol::ApplyDamageSignal& signal);
     void CaptureTick(room::IRoomPluginHost& host);
     float CaptureRate(std::size_t units) const;
     void End(room::IRoomPluginHost& host, protocol::EndGame result);
@@ -172,6 +184,9 @@ private:
     // By unit id, so that the snapshot lists them in id order.
     std::map<std::int32_t, Unit> units_;
     std::map<std::int32_t, std::int32_t> next_spawn_point_;
+    std::unique_ptr<DamageAuthority> damage_;
+    DamageAuthority::Outcome damage_outcome_;
+    std::map<std::int32_t, std::int32_t> team_kills_;
     std::optional<std::int32_t> last_capture_tick_;
     std::int32_t refused_ = 0;
     bool play_forever_ = false;

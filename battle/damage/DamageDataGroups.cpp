@@ -1,0 +1,36 @@
+#include "battle/damage/DamageDataGroups.h"
+
+#include "battle/damage/effects/GameEffectController.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "shared-logic/data/MaxHealthData.h"
+
+namespace fox::battle {
+namespace {
+
+const protocol::MaxHealthData* Max(const HealthDataGroup& g) {
+    const auto& table = g.MaxHealthMapData;
+    if (!table || !table->Map || !table->Map->ContainsKey(table->EquippedSetId)) return nullptr;
+    return table->Data().get();
+}
+
+}  // namespace
+
+float HealthDataGroup::Health() const {
+    const auto* max = Max(*this);
+    return (max ? max->MaxHealth : 0.0f) + (HealthData ? HealthData->HealValue() : 0.0f);
+}
+
+float HealthDataGroup::Armor() const {
+    const auto* max = Max(*this);
+    return (max ? max->MaxArmor : 0.0f) + (HealthData ? HealthData->ArmorValue() : 0.0f);
+}
+
+void RegisterDamageDataGroups() {
+    protocol::DataGroupGetter::Register<HealthDataGroup>();
+    protocol::DataGroupGetter::Register<HealDataGroup>();
+    protocol::DataGroupGetter::Register<SpeedStimDataGroup>();
+    protocol::DataGroupGetter::Register<FirstExperienceDataGroup>();
+    protocol::DataGroupGetter::Register<effects::GameEffectsDataGroup>();
+}
+
+}  // namespace fox::battle

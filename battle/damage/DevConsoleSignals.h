@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "runtime/Object.h"
+
+// The developer console's signals that the battle answers.
+namespace fox::battle {
+
+// Damage the console asks for; the shot service sends it as developer damage.
+class DevApplyDamageSignal final : public rt::Object {
+    FOX_CLASS(DevApplyDamageSignal, "Common.Features.DevGameConsole.DevApplyDamageSignal", rt::Object)
+public:
+    DevApplyDamageSignal(std::int32_t damageSourceId, std::int32_t damageReceiverId,
+                         std::int32_t damageAmount)
+        : DamageSourceId(damageSourceId), DamageReceiverId(damageReceiverId), DamageAmount(damageAmount) {}
+    std::int32_t DamageSourceId = 0;
+    std::int32_t DamageReceiverId = 0;
+    std::int32_t DamageAmount = 0;
+};
+
+class KillAllDevSignal final : public rt::Object {
+    FOX_CLASS(KillAllDevSignal, "Common.Features.DevGameConsole.KillAllDevSignal", rt::Object)
+};
+
+class SuicideDevSignal final : public rt::Object {
+    FOX_CLASS(SuicideDevSignal, "Common.Features.DevGameConsole.SuicideDevSignal", rt::Object)
+};
+
+class PrintDevConsoleSignal final : public rt::Object {
+    FOX_CLASS(PrintDevConsoleSignal, "Common.Features.DevGameConsole.PrintDevConsoleSignal", rt::Object)
+public:
+    explicit PrintDevConsoleSignal(std::string data) : Data(std::move(data)) {}
+    std::string Data;
+};
+
+// Switches a unit's post-processing.
+class UpdatePostProcesses final : public rt::Object {
+    FOX_CLASS(UpdatePostProcesses, "Common.Features.DevGameConsole.UpdatePostProcesses", rt::Object)
+public:
+    UpdatePostProcesses(bool enable, std::int32_t data) : PProcessEnable(enable), Data(data) {}
+    bool PProcessEnable = false;
+    std::int32_t Data = 0;
+};
+
+}  // namespace fox::battle

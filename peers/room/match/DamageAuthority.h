@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match-network/protocol/damage/DamageProcessor.h"
+#include "match-network/protocol/items/DefinitionExtensions.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "match-network/protocol/units/DamageableHealthState.h"
+#include "shared-logic/data/Inventory.h"
+#include "shared-logic/modules/inventory/DefinitionsWrapper.h"
+
+namespace fox::peers::matchhost {
+
+// The largest factors a client may put on an item's damage: each at least 1.
+struct DamageFactors {
+    // The early-player damage buff (the larger end of the match's ramp).
+    float DamageBuff = 1.0f;
+    // What the unit's states (aiming, crouching) may add.
+    float StateMod = 1.0f;
+    // The top of the damage curve over distance.
+    float Curve = 1.0f;
+};
+
+// The match host's judge of damage: checks every damage record a client sends against who sent it,
+// the units involved and the author's item, and applies the ones that pass with the shared damage
+// rules. Holds the health of every spawned unit with a health table.
+class DamageAuthority {
+public:
+    // Unit ids below clients × 10.
+    DamageAuthority(std::int32_t clients, DamageFactors factors,
+                    std::shared_ptr<const shared::DefinitionsWrapper> items);
+
+    // A spawned unit; without a health table it takes no damage. The inventory's items get their
+    // definitions here.
+    void AddUnit(std::int32_t id, std::uint8_t team, bool bot,
+                 std::shared_ptr<protocol::MaxHealthEquipmentMapData> health,
+                 std::shared_ptr<protocol::Inventory> inventory);
+    // A dead unit spawned again: its sums go back to 0. False when it is not dead.
+    bool Revive(std::int32_t id);
+
+    struct Outcome {
+        // The records that failed, in order, and why the first failed.
+        std::vector<std::shared_ptr<protocol::DamageData>> Refused;
+        std::string Reason;
+        // Units this signal killed.
+        std::vector<std::int32_t> Killed;
+    };
+    // `controls` says whether the sender controls a unit (its user's actor, the master for a bot);
+    // `developer` whether the server runs developer mode.
+    template <class Controls>
+    void Apply(const protocol::ApplyDamageSignal& signal, bool developer, Controls&& controls,
+               Outcome& outcome) {
+        const std::int32_t author = signal.DamageAuthor ? signal.DamageAuthor->Id : -1;
+        const bool owned = Known(author) && controls(author);
+        ApplyChecked(signal, developer, owned, outcome);
+    }
+
+    const protocol::DamageableHealthState* Health(std::int32_t id) const;
+    bool Known(std::int32_t id) const;
+
+private:
+    struct Bound {
+        std::int32_t equipment = 0;
+        std::string problem;
+        float amount = 0;
+        float armorMod = 0;
+        float criticalMod = 0;
+        // 0: no limit.
+        std::int32_t rays = 0;
+    };
+    struct Unit {
+        std::uint8_t team = 0;
+        bool bot = false;
+        std::optional<protocol::DamageableHealthState> health;
+        std::shared_ptr<protocol::Inventory> inventory;
+        protocol::ItemList equipped;
+        // Per equipment id, made on first use: an inventory does not change during the match.
+        std::vector<Bound> bounds;
+    };
+
+    void ApplyChecked(const protocol::ApplyDamageSignal& signal, bool developer, bool owned,
+                      Outcome& outcome);
+    const Bound& BoundOf(Unit& author, std::int32_t equipment);
+    Bound MakeBound(const Unit& author, std::int32_t equipment) const;
+    std::string Problem(const protocol::DamageData* d, std::int32_t author, const Bound* bound) const;
+
+    std::vector<std::optional<Unit>> units_;
+    DamageFactors factors_;
+    std::shared_ptr<const shared::DefinitionsWrapper> items_;
+    protocol::DamageProcessor processor_;
+};
+
+}  // namespace fox::peers::matchhost

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/extensions/GuidExtensions.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/data/UnitServerData.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "match-network/protocol/signals/ClientLoadedSignal.h"
+#include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
+#include "match-network/protocol/signals/NetworkMessageCodec.h"
+#include "match-network/protocol/signals/RefuseDamageSignal.h"
+#include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "peers/room/InProcessRoomNetwork.h"
+#include "peers/room/match/MatchHostPlugin.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/data/DefIdData.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+#include "shared-logic/definitions/records/ItemDamageDef.h"
+#include "shared-logic/definitions/records/ItemShootDef.h"
+
+namespace fox::peers::matchhost {
+namespace {
+
+using namespace protocol;
+using namespace platform::room;
+
+constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+// Client 0 is user A (team 0), client 1 user B (team 1), client 2 a bot of team 0, which A controls as
+// the master; one unit each, all carrying the rifle (inventory id 1, 25 damage, one ray) and a hat
+// (id 2, no damage).
+constexpr std::int32_t kUnitA = 0;
+constexpr std::int32_t kUnitB = 10;
+constexpr std::int32_t kBot = 20;
+constexpr std::int32_t kRifle = 1;
+
+std::shared_ptr<const shared::DefinitionsWrapper> Items() {
+    auto damage = std::make_shared<shared::ItemDamageDef>();
+    damage->Id = std::string("RIFLE_TEST");
+    damage->Damage = std::make_shared<shared::ComplexValue>(25.0f, 1.0f, 0.0f);
+    damage->HeadDamageMod = std::make_shared<shared::ComplexValue>(2.0f, 1.0f, 0.0f);
+    damage->ArmorDamageMod = std::make_shared<shared::ComplexValue>(1.0f, 1.0f, 0.0f);
+    auto shoot = std::make_shared<shared::ItemShootDef>();
+    shoot->Id = std::string("RIFLE_TEST");
+    shoot->NumberOfRays = 1;
+    rt::Dictionary<std::string, std::shared_ptr<ItemDefinitionData>> index;
+    index.Add("RIFLE_TEST", std::make_shared<ItemDefinitionData>(ItemDefinitionData::DefList{damage, shoot}));
+    return std::make_shared<const shared::DefinitionsWrapper>(index);
+}
+
+std::shared_ptr<match::UnitServerData> Unit() {
+    auto unit = std::make_shared<match::UnitServerData>();
+    MaxHealthEquipmentMapData::MapType table;
+    table.Add(1, std::make_shared<MaxHealthData>(100.0f, 0.0f));
+    unit->MaxHealthEquipmentMapData = std::make_shared<MaxHealthEquipmentMapData>(std::move(table), 1);
+    Inventory inventory;
+    inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("CHAR_TEST"))});
+    inventory.AddWithIdAllocation(
+        {std::make_shared<DefIdData>(std::string("RIFLE_TEST")), std::make_shared<WrappedDefinitionsData>()});
+    inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("HAT_TEST"))});
+    unit->WriteInventory(inventory);
+    return unit;
+}
+
+RoomProperties Properties() {
+    auto match = std::make_shared<match::MatchData>();
+    match->GameModeIndex = match::GameModeIds::TeamDeathmatch;
+    match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
+    for (auto [id, team, driver] :
+         {std::tuple{kUserA, 0, DriverType::User}, std::tuple{kUserB, 1, DriverType::User},
+          std::tuple{"", 0, DriverType::Bot}}) {
+        auto client = std::make_shared<match::ClientData>();
+        client->ClientId = std::string(id);
+        client->TeamIndex = static_cast<std::uint8_t>(team);
+        client->DriverType = driver;
+        client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{Unit()};
+        match->ClientsData->push_back(client);
+    }
+    match::TimeConfig time;
+    time.GameDurationInSeconds = 600;
+    match::SpawnConfig spawn;
+    RoomProperties properties;
+    using platform::LZ4MessagePackSerializer;
+    properties[match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*match);
+    properties[match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
+    properties[match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
+    return properties;
+}
+
+struct Client {
+    std::vector<std::shared_ptr<INetworkSignal>> received;
+    std::unique_ptr<IRoomClient> room;
+    rt::ScopedSubscription events;
+
+    std::vector<std::shared_ptr<RefuseDamageSignal>> Refusals() const {
+        std::vector<std::shared_ptr<RefuseDamageSignal>> out;
+        for (const auto& s : received)
+            if (auto r = std::dynamic_pointer_cast<RefuseDamageSignal>(s)) out.push_back(r);
+        return out;
+    }
+};
+
+class MatchHostDamageTest : public ::testing::Test {
+protected:
+    void Start(bool developer) {
+        room::RoomServerSettings settings;
+        settings.Developer = developer;
+        network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
+        network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
+            MatchHostSettings s;
+            s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
+            s.Clock = [this] { return static_cast<std::int32_t>(now_); };
+            s.Items = Items();
+            auto plugin = std::make_unique<MatchHostPlugin>(s);
+            plugin_ = plugin.get();
+            return plugin;
+        });
+        const RoomProperties properties = Properties();
+        a_ = &Join(kUserA, &properties);
+        ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
+        b_ = &Join(kUserB, nullptr);
+        Send(*a_, SpawnRequest(kUnitA, 101, false));
+        Send(*a_, SpawnRequest(kBot, 301, true));
+        Send(*b_, SpawnRequest(kUnitB, 201, false));
+        Settle();
+        ASSERT_EQ(plugin_->SpawnedUnits(), 3u);
+    }
+
+    Client& Join(const char* user, const RoomProperties* create) {
+        auto client = std::make_unique<Client>();
+        client->room = network_->CreateClient();
+        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
+        Client& c = *client;
+        clients_.push_back(std::move(client));
+        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
+            if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
+                c.received.push_back(NetworkMessageCodec::Decode(e.Content));
+        });
+        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", 0, "app", "0.0.1"));
+        Settle();
+        if (create) {
+            RoomOptions options;
+            options.Plugins = {MatchHostPlugin::Descriptor};
+            options.CustomRoomProperties = *create;
+            EXPECT_TRUE(c.room->CreateRoom("match", options));
+        } else {
+            EXPECT_TRUE(c.room->JoinRoom("match"));
+        }
+        Settle();
+        EXPECT_TRUE(c.room->InRoom());
+        Send(c, std::make_shared<ClientLoadedSignal>());
+        return c;
+    }
+
+    void Settle(int rounds = 20) {
+        for (int i = 0; i < rounds; ++i) {
+            now_ += 16;
+            for (auto& c : clients_) c->room->Service();
+        }
+    }
+    static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
+        RaiseEventOptions options;
+        options.TargetActors = {kServerActor};
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options,
+                           true);
+    }
+    static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view,
+                                                                   bool bot) {
+        auto s = std::make_shared<ClientsSpawnRequestSignal>();
+        s->UnitId = std::make_shared<IdIntData>(unit);
+        s->NetworkViewId = view;
+        s->IsBot = bot;
+        return s;
+    }
+    static std::shared_ptr<DamageData> Hit(std::int32_t receiver, float amount, float armorMod = 1.0f,
+                                           float criticalMod = 2.0f) {
+        return std::make_shared<DamageData>(std::make_shared<IdIntData>(receiver), amount, 10.0f, armorMod,
+                                            criticalMod);
+    }
+    static std::shared_ptr<ApplyDamageSignal> Damage(std::int32_t author, std::int32_t equipment,
+                                                     std::vector<std::shared_ptr<DamageData>> records) {
+        return std::make_shared<ApplyDamageSignal>(
+            std::make_shared<IdIntData>(author), std::make_shared<IdIntData>(author),
+            std::make_shared<EquipmentIdData>(equipment), std::move(records));
+    }
+    // The unit's entry of the last snapshot.
+    std::shared_ptr<DamageableDataSnapshot> Snapshot(std::int32_t unit) const {
+        auto s = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(
+            plugin_->Snapshot(plugin_->LastSnapshotNumber()));
+        if (!s || !s->DamageableSnapshots) return nullptr;
+        for (const auto& d : *s->DamageableSnapshots)
+            if (d->Id && d->Id->Id == unit) return d;
+        return nullptr;
+    }
+
+    std::int64_t now_ = 1'000'000;
+    std::unique_ptr<room::InProcessRoomNetwork> network_;
+    MatchHostPlugin* plugin_ = nullptr;
+    std::vector<std::unique_ptr<Client>> clients_;
+    Client* a_ = nullptr;
+    Client* b_ = nullptr;
+};
+
+TEST_F(MatchHostDamageTest, AValidHitLowersHealthInTheNextSnapshot) {
+    Start(false);
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 20.0f)}));
+    // The master's bot hits back with a head shot at the full critical factor.
+    Send(*a_, Damage(kBot, kRifle, {Hit(kUnitB, 25.0f, 1.0f, 2.0f)}));
+    Settle();
+    auto b = Snapshot(kUnitB);
+    ASSERT_TRUE(b && b->HealthDamageAmount && b->MaxHealth);
+    EXPECT_FLOAT_EQ(*b->HealthDamageAmount, 45.0f);
+    EXPECT_FLOAT_EQ(*b->MaxHealth, 100.0f);
+    EXPECT_EQ(b->Dead, false);
+    ASSERT_TRUE(b->LastDamageEquipmentIdData);
+    EXPECT_EQ(b->LastDamageEquipmentIdData->Id, kRifle);
+    EXPECT_TRUE(a_->Refusals().empty());
+    EXPECT_EQ(plugin_->Refused(), 0);
+}
+
+TEST_F(MatchHostDamageTest, BadRecordsComeBackRefusedAndChangeNothing) {
+    Start(false);
+    struct Case {
+        const char* name;
+        bool fromB;
+        std::shared_ptr<ApplyDamageSignal> signal;
+    } cases[] = {
+        {"a foreign author", true, Damage(kUnitA, kRifle, {Hit(kUnitB, 10.0f)})},
+        {"the master's bot is not B's", true, Damage(kBot, kRifle, {Hit(kUnitB, 10.0f)})},
+        {"a team-mate", false, Damage(kUnitA, kRifle, {Hit(kBot, 10.0f)})},
+        {"over the rifle's damage", false, Damage(kUnitA, kRifle, {Hit(kUnitB, 26.0f)})},
+        {"a negative amount", false, Damage(kUnitA, kRifle, {Hit(kUnitB, -5.0f)})},
+        {"an armour factor over the rifle's", false, Damage(kUnitA, kRifle, {Hit(kUnitB, 10.0f, 1.5f)})},
+        {"a critical factor over the rifle's", false,
+         Damage(kUnitA, kRifle, {Hit(kUnitB, 10.0f, 1.0f, 3.0f)})},
+        {"more records than rays", false, Damage(kUnitA, kRifle, {Hit(kUnitB, 5.0f), Hit(kUnitB, 5.0f)})},
+        {"an item not in the inventory", false, Damage(kUnitA, 7, {Hit(kUnitB, 5.0f)})},
+        {"an item without damage", false, Damage(kUnitA, 2, {Hit(kUnitB, 5.0f)})},
+        {"developer damage on a normal server", false, Damage(kUnitA, 0, {Hit(kUnitB, 10000.0f)})},
+        {"a unit that is not spawned", false, Damage(kUnitA, kRifle, {Hit(11, 5.0f)})},
+    };
+    std::int32_t expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client& from = c.fromB ? *b_ : *a_;
+        const size_t before = from.Refusals().size();
+        Send(from, c.signal);
+        Settle();
+        ++expected;
+        ASSERT_EQ(from.Refusals().size(), before + 1);
+        const auto& refused = *from.Refusals().back();
+        ASSERT_TRUE(refused.DamageDatas);
+        EXPECT_EQ(refused.DamageDatas->size(), c.signal->DamageDatas->size());
+        EXPECT_EQ(refused.DamageAuthor->Id, c.signal->DamageAuthor->Id);
+        EXPECT_EQ(plugin_->Refused(), expected);
+        for (std::int32_t unit : {kUnitA, kUnitB, kBot})
+            EXPECT_FLOAT_EQ(*Snapshot(unit)->HealthDamageAmount, 0.0f);
+    }
+}
+
+TEST_F(MatchHostDamageTest, OnlyTheFailingRecordsOfASignalAreRefused) {
+    Start(true);
+    // Developer damage on a developer server may hit anyone, once per record.
+    Send(*a_, Damage(kUnitA, 0, {Hit(kUnitB, 30.0f), Hit(kBot, 10.0f), Hit(kUnitB, -1.0f)}));
+    Settle();
+    ASSERT_EQ(a_->Refusals().size(), 1u);
+    const auto& refused = *a_->Refusals()[0]->DamageDatas;
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0]->Receiver->Id, kBot);  // a team-mate
+    EXPECT_FLOAT_EQ(refused[1]->Amount, -1.0f);
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 30.0f);
+}
+
+TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {
+    Start(false);
+    for (int i = 0; i < 4; ++i) Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
+    Settle();
+    auto b = Snapshot(kUnitB);
+    ASSERT_TRUE(b && b->Dead && b->Killer);
+    EXPECT_TRUE(*b->Dead);
+    EXPECT_EQ(b->Killer->Id, kUnitA);
+    EXPECT_FLOAT_EQ(*b->HealthDamageAmount, 100.0f);
+    EXPECT_EQ(plugin_->TeamKills(0), 1);
+
+    // Hitting the dead changes nothing; the dead do not shoot.
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
+    Send(*b_, Damage(kUnitB, kRifle, {Hit(kUnitA, 25.0f)}));
+    Settle();
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 100.0f);
+    EXPECT_EQ(b_->Refusals().size(), 1u);
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitA)->HealthDamageAmount, 0.0f);
+
+    Send(*b_, SpawnRequest(kUnitB, 201, false));
+    Settle();
+    b = Snapshot(kUnitB);
+    EXPECT_FALSE(*b->Dead);
+    EXPECT_FLOAT_EQ(*b->HealthDamageAmount, 0.0f);
+    EXPECT_EQ(b->Killer, nullptr);
+    Send(*a_, SpawnRequest(kUnitA, 101, false));  // alive: no second spawn
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 2);
+}
+
+}  // namespace
+}  // namespace fox::peers::matchhost
