@@ -224,3 +224,5 @@ void DamageContextService::OnSnapshot(const ModeSnapshotLists& snapshot, const M
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::DamageContextService)

@@ -34,3 +34,9 @@ void RegisterDamageDataGroups() {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::FirstExperienceDataGroup)
+FOX_TYPE(fox::battle::FirstExperienceUnitData)
+FOX_TYPE(fox::battle::HealDataGroup)
+FOX_TYPE(fox::battle::HealthDataGroup)
+FOX_TYPE(fox::battle::SpeedStimDataGroup)

@@ -20,3 +20,5 @@ void DamagePushContextService::Load() {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::DamagePushContextService)

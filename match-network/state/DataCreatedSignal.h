@@ -11,7 +11,7 @@ namespace fox::matchnet {
 // A record made on this client: for a unit, its UnitData once unit construction has built it.
 template <class T>
 class DataCreatedSignal final : public rt::Object {
-    FOX_CLASS(DataCreatedSignal, TypeName(), rt::Object)
+    FOX_INLINE_CLASS(DataCreatedSignal, TypeName(), rt::Object)
 public:
     explicit DataCreatedSignal(std::shared_ptr<T> data) : Data(std::move(data)) {}
 

@@ -46,3 +46,5 @@ void SpeedStimContextService::Tick() {
 }
 
 }  // namespace fox::battle::buffing
+
+FOX_TYPE(fox::battle::buffing::SpeedStimContextService)

@@ -105,3 +105,5 @@ void DamageEffectsContextService::OnUnitCreated(const protocol::UnitData& unit) 
 }
 
 }  // namespace fox::battle::effects
+
+FOX_TYPE(fox::battle::effects::DamageEffectsContextService)

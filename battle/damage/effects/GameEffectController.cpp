@@ -39,3 +39,5 @@ void GameEffectController::DisposeAll() {
 }
 
 }  // namespace fox::battle::effects
+
+FOX_TYPE(fox::battle::effects::GameEffectsDataGroup)

@@ -26,3 +26,17 @@ const rt::Type& TypeOfEffect(const IGameEffect& effect) {
 }
 
 }  // namespace fox::battle::effects
+
+FOX_TYPE(fox::battle::effects::EndlessAccuracyModEffect)
+FOX_TYPE(fox::battle::effects::EndlessDamageModEffect)
+FOX_TYPE(fox::battle::effects::EndlessProtectionEffect)
+FOX_TYPE(fox::battle::effects::GameEffectAddOrModifySignal)
+FOX_TYPE(fox::battle::effects::GameEffectAddedSignal)
+FOX_TYPE(fox::battle::effects::HealPredictionEffect)
+FOX_TYPE(fox::battle::effects::HealingEffect)
+FOX_TYPE(fox::battle::effects::IEndless)
+FOX_TYPE(fox::battle::effects::IExpirable)
+FOX_TYPE(fox::battle::effects::IGameEffect)
+FOX_TYPE(fox::battle::effects::SpeedEffect)
+FOX_TYPE(fox::battle::effects::TimedEffect)
+FOX_TYPE(fox::battle::effects::UserEffectsData)

@@ -62,3 +62,5 @@ void GameEffectsContextService::Unload() {
 }
 
 }  // namespace fox::battle::effects
+
+FOX_TYPE(fox::battle::effects::GameEffectsContextService)

@@ -101,3 +101,6 @@ void HealContextService::Tick() {
 }
 
 }  // namespace fox::battle::healing
+
+FOX_TYPE(fox::battle::healing::HealContextService)
+FOX_TYPE(fox::battle::healing::HealTheDudeSignal)

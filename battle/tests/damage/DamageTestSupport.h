@@ -18,7 +18,8 @@ namespace fox::battle::testing {
 
 // The fake room client as an object, so that the container can hand it to the connection service.
 class ObjectRoomClient final : public rt::Object, public platform::room::IRoomClient {
-    FOX_CLASS(ObjectRoomClient, "Tests.Battle.ObjectRoomClient", rt::Object, platform::room::IRoomClient)
+    FOX_INLINE_CLASS(ObjectRoomClient, "Tests.Battle.ObjectRoomClient", rt::Object,
+                     platform::room::IRoomClient)
 public:
     matchnet::testing::FakeRoomClient fake;
 
