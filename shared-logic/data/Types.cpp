@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IDataGroup.h"
 #include "shared-logic/data/IDefGroup.h"
@@ -10,7 +11,6 @@
 #include "shared-logic/data/ShootTrigger.h"
 #include "shared-logic/data/StyleAchievementData.h"
 #include "shared-logic/data/TimeStampData.h"
-#include "runtime/Object.h"
 
 FOX_TYPE(fox::protocol::IData)
 FOX_TYPE(fox::protocol::IDataGroup)

@@ -1,9 +1,9 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "runtime/Object.h"
 #include "shared-logic/definitions/IClientConfigDef.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
 #include "shared-logic/definitions/INetworkDef.h"
-#include "runtime/Object.h"
 
 FOX_TYPE(fox::protocol::IClientConfigDef)
 FOX_TYPE(fox::protocol::INetworkDef)

@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "runtime/Object.h"
 #include "ui/tools/ColoredImage.h"
 #include "ui/tools/FilledImage.h"
 #include "ui/tools/IColoredElement.h"
@@ -8,7 +9,6 @@
 #include "ui/tools/ResetInverseScale.h"
 #include "ui/tools/ResetRotation.h"
 #include "ui/tools/UIElement.h"
-#include "runtime/Object.h"
 
 FOX_TYPE(fox::ui::ColoredImage)
 FOX_TYPE(fox::ui::FilledImage)

@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "runtime/Object.h"
 #include "ui/views/AchievementAreaView.h"
 #include "ui/views/AchievementRewardView.h"
 #include "ui/views/AchievementsHostView.h"
@@ -20,7 +21,6 @@
 #include "ui/views/UserNameView.h"
 #include "ui/views/UserWidgetView.h"
 #include "ui/views/WaitingForIconRenderCanvasGroupView.h"
-#include "runtime/Object.h"
 
 FOX_TYPE(fox::ui::AchievementAreaView)
 FOX_TYPE(fox::ui::AchievementRewardView)

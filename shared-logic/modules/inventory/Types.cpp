@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "runtime/Object.h"
 #include "shared-logic/modules/inventory/CardChangeCountStrategy.h"
 #include "shared-logic/modules/inventory/CaseItemStrategy.h"
 #include "shared-logic/modules/inventory/ChangeCountStrategy.h"
@@ -10,7 +11,6 @@
 #include "shared-logic/modules/inventory/ItemsEquipmentBoxStrategy.h"
 #include "shared-logic/modules/inventory/ItemsPackDropStrategy.h"
 #include "shared-logic/modules/inventory/NullChangeCountStrategy.h"
-#include "runtime/Object.h"
 
 FOX_TYPE(fox::shared::CardChangeCountStrategy)
 FOX_TYPE(fox::shared::CaseItemStrategy)

@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "runtime/Object.h"
 #include "ui/views/progress/CircleProgress.h"
 #include "ui/views/progress/CurrentProgressTextView.h"
 #include "ui/views/progress/FullLineView.h"
@@ -9,7 +10,6 @@
 #include "ui/views/progress/ProgressWithDifferenceLineView.h"
 #include "ui/views/progress/SpawnProgressLine.h"
 #include "ui/views/progress/TextProgressView.h"
-#include "runtime/Object.h"
 
 FOX_TYPE(fox::ui::CircleProgress)
 FOX_TYPE(fox::ui::CurrentProgressTextView)

@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "runtime/Object.h"
 #include "shared-logic/modules/case/filters/BaseItemFilter.h"
 #include "shared-logic/modules/case/filters/CardItemFilter.h"
 #include "shared-logic/modules/case/filters/GroupItemFilter.h"
@@ -8,7 +9,6 @@
 #include "shared-logic/modules/case/filters/LevelItemFilter.h"
 #include "shared-logic/modules/case/filters/RarityItemFilter.h"
 #include "shared-logic/modules/case/filters/UsedNameItemFilter.h"
-#include "runtime/Object.h"
 
 FOX_TYPE(fox::shared::BaseItemFilter)
 FOX_TYPE(fox::shared::CardItemFilter)
