@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,9 +23,11 @@
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
 #include "content/prefabs/BattlePrefabs.h"
+#include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
+#include "core/scenes/MatchmakingSceneLoadingParameters.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializerBase.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
@@ -34,6 +37,7 @@
 #include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
+#include "match-network/protocol/configs/MatchData.h"
 #include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
@@ -41,6 +45,7 @@
 #include "peers/matchmaker/MatchmakerServer.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "ui/startup/UiStartupEntries.h"
 
 namespace {
 
@@ -210,6 +215,7 @@ int main(int argc, char** argv) {
         engine::Engine engine(options);
         engine.application().SetVersion(FOX_VERSION);
         content::RegisterBattlePrefabs(engine.resources());
+        content::RegisterMatchMakingPrefabs(engine.resources());
         auto progress = std::make_shared<backend::startup::StartupProgress>(PrintProgress);
         engine.console().AddSink(progress);
         if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>());
@@ -228,6 +234,13 @@ int main(int argc, char** argv) {
         // Its end puts back what the start-up left in the process, before the peers stop.
         auto entries = menu::startup::Entries();
         for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
+        for (auto& entry : ui::startup::Entries()) entries.push_back(std::move(entry));
+        // After the search the battle loads the map the match data names.
+        core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
+            auto data = core::ContainerHolder::Container()->Resolve<match::MatchData>();
+            if (!data) return std::nullopt;
+            return static_cast<core::SceneType>(data->GameMapIndex);
+        });
         backend::startup::ClientSession session(engine, entries);
         const core::StartUpOutcome& outcome = core::InitializerBase::Outcome();
 
@@ -278,6 +291,7 @@ int main(int argc, char** argv) {
                         progress->lastLoaded().empty() ? "" : ", in the last scene loaded");
         }
     }
+    core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
     if (matchmakerPeer) matchmakerPeer->Stop();
     if (roomHost) roomHost->Stop();
     backend::DefinitionsContainer::UseParsed({}, nullptr);
