@@ -88,8 +88,8 @@ class PlayProgressSink : public engine::ILogSink {
 public:
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
         static constexpr std::string_view kSteps[] = {"Match viewData received", "MM: on room created",
-                                                      "Joined photon room", "Cant find item def",
-                                                      "Battle pre-warm"};
+                                                      "Joined photon room",      "Cant find item def",
+                                                      "Battle pre-warm",         "Matchmaking screen"};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 std::string plain;

@@ -1,6 +1,8 @@
 #include "ui/matchmaking/MatchMakingUIStateService.h"
 
+#include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/definitions/IntExtension.h"
+#include "runtime/Format.h"
 #include "ui/matchmaking/MatchmakingMapViewController.h"
 #include "ui/matchmaking/MatchmakingTeamsViewController.h"
 #include "ui/views/StandardCountView.h"
@@ -42,6 +44,11 @@ void MatchMakingUIStateService::Unload() {
     _links.Reset();
     if (_MakingUiPanelsService) _MakingUiPanelsService->SetStateGeneric<MatchMakingLoadingGameState>();
     if (_TimerController) _TimerController->StopTimer();
+    // What the player saw of the match before the battle loads, for a headless run's output.
+    if (!_Listeners.empty())
+        if (auto* teams = dynamic_cast<MatchmakingTeamsViewController*>(_Listeners.front().get()))
+            core::ConsoleLog::Log(
+                rt::Format("Matchmaking screen: {0} participants shown", teams->ShownCount()));
     DisposeListeners();
 }
 

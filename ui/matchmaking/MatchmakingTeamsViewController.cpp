@@ -91,6 +91,13 @@ UnitMMWidgetView* MatchmakingTeamsViewController::FilledWidget(const std::string
     return it == _filledWidgets.end() ? nullptr : it->second.get();
 }
 
+std::int32_t MatchmakingTeamsViewController::ShownCount() const {
+    std::int32_t shown = 0;
+    for (const auto& [id, widget] : _filledWidgets)
+        if (widget && widget->_Filled && widget->_Filled->activeSelf()) ++shown;
+    return shown;
+}
+
 UnitMMWidgetView* MatchmakingTeamsViewController::TakeFreeWidget(std::int32_t side) {
     auto it = _emptyWidgets.find(side);
     // A widget destroyed with its canvas is no free place.

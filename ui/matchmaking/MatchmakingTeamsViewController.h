@@ -44,6 +44,8 @@ public:
     // The free widgets of a side, in the order they will be taken.
     std::vector<UnitMMWidgetView*> EmptyWidgets(std::int32_t side) const;
     UnitMMWidgetView* FilledWidget(const std::string& clientId) const;
+    // Participants on screen now.
+    std::int32_t ShownCount() const;
 
     // What a widget shows of a participant, whichever record it comes from.
     struct Participant {

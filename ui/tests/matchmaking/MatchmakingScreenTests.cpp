@@ -129,7 +129,7 @@ protected:
     MatchmakingScreenTest() {
         auto* host = GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::SignalBus>(bus);
-        container().RegisterInstance<core::MatchMakingContext>(std::make_shared<core::MatchMakingContext>());
+        container().RegisterInstance<core::MatchMakingContext>(context);
         container().RegisterInstance<core::ICoroutineExecutor>(
             std::shared_ptr<core::ICoroutineExecutor>(std::shared_ptr<void>(), host));
         container().RegisterInstance<core::MatchmakerConnectionSettings>(settings);
@@ -147,6 +147,22 @@ protected:
         prewarms = bus->SubscribeScoped<matchnet::AddInventoryForPreWarmSignal>(
             [this](const matchnet::AddInventoryForPreWarmSignal& s) { inventories.push_back(s.Inventory); },
             this);
+    }
+
+    // The context holds its services and they hold it: unloading it ends the circle.
+    ~MatchmakingScreenTest() override { context->UnloadService(); }
+
+    // For the next Build: the screen as the matchmaking scene's end leaves it, then a new context.
+    void Reset() {
+        context->UnloadService();
+        container().Unregister<MatchMakingUIStateService>();
+        container().Unregister<MatchMakingUIPanelsService>();
+        container().Unregister<core::IDataProvider<core::PanelsContainer>>();
+        container().Unregister<core::MatchMakingContext>();
+        context = std::make_shared<core::MatchMakingContext>();
+        container().RegisterInstance<core::MatchMakingContext>(context);
+        widgets.clear();
+        points.clear();
     }
 
     void Build(int cpWidgets = 5) {
@@ -257,6 +273,7 @@ protected:
 
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<Lines> logger = std::make_shared<Lines>();
+    std::shared_ptr<core::MatchMakingContext> context = std::make_shared<core::MatchMakingContext>();
     std::shared_ptr<core::MatchmakerConnectionSettings> settings =
         std::make_shared<core::MatchmakerConnectionSettings>();
     core::PanelsContainer* canvas = nullptr;
@@ -306,8 +323,6 @@ TEST_F(MatchmakingScreenTest, TheMatchDataFillsBotsOneByOneInClientOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.testMode ? "test mode" : "bots only");
-        widgets.clear();
-        points.clear();
         settings->TestMode = c.testMode;
         Build();
         Stats({Team(0, {Player(kUser.ToString(), "Me")}), Team(1, {})}, false);
@@ -335,11 +350,7 @@ TEST_F(MatchmakingScreenTest, TheMatchDataFillsBotsOneByOneInClientOrder) {
         order.erase(order.begin());
         EXPECT_EQ(order, c.order);
         EXPECT_EQ(inventories.size(), c.order.size());
-        screen->UnloadService();
-        panels->UnloadService();
-        container().Unregister<MatchMakingUIStateService>();
-        container().Unregister<MatchMakingUIPanelsService>();
-        container().Unregister<core::IDataProvider<core::PanelsContainer>>();
+        Reset();
     }
 }
 
@@ -372,8 +383,6 @@ TEST_F(MatchmakingScreenTest, TheMapShowsItsMinimapAndPlacesTheControlPoints) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        widgets.clear();
-        points.clear();
         log().Clear();
         Build(c.cpWidgets);
         EXPECT_TRUE(plug->PrevState());
@@ -399,11 +408,7 @@ TEST_F(MatchmakingScreenTest, TheMapShowsItsMinimapAndPlacesTheControlPoints) {
                 EXPECT_FLOAT_EQ(points[i]->transform()->localPosition().y, expected[i].second);
             }
         }
-        screen->UnloadService();
-        panels->UnloadService();
-        container().Unregister<MatchMakingUIStateService>();
-        container().Unregister<MatchMakingUIPanelsService>();
-        container().Unregister<core::IDataProvider<core::PanelsContainer>>();
+        Reset();
     }
 }
 
