@@ -16,3 +16,7 @@ std::vector<std::shared_ptr<UIState>> MatchMakingUIPanelsService::States() const
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::MatchMakingLoadingGameState)
+FOX_TYPE(fox::ui::MatchMakingSearchingState)
+FOX_TYPE(fox::ui::MatchMakingUIPanelsService)

@@ -66,3 +66,5 @@ void MatchMakingUIStateService::OnMatchData(const matchnet::MatchDataUpdatedSign
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::MatchMakingUIStateService)

@@ -27,3 +27,5 @@ void MatchmakingSearchPanel::ShowPlayers(std::int32_t players) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::MatchmakingSearchPanel)

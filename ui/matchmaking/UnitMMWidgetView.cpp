@@ -31,3 +31,5 @@ void UnitMMWidgetView::SetWidgetAsUser() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UnitMMWidgetView)

@@ -16,3 +16,5 @@ void MinimapControlPointsConfig::ReadJson(const nlohmann::json& data) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::MinimapControlPointsConfig)

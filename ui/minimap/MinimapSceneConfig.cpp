@@ -24,3 +24,5 @@ void MinimapSceneConfig::ReadJson(const nlohmann::json& data) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::MinimapSceneConfig)

@@ -25,7 +25,7 @@ enum class CallbackType : std::int32_t { None = 0, OnEnter = 1, OnExit = 2 };
 // of panel classes), keeps the states left for going back, and runs callbacks on entering and leaving.
 template <class TContext>
 class UiPanelsService : public core::ContextService<TContext> {
-    FOX_CLASS(UiPanelsService, TypeName(), core::ContextService<TContext>)
+    FOX_INLINE_CLASS(UiPanelsService, TypeName(), core::ContextService<TContext>)
     FOX_DEPENDENCIES(UiPanelsService, FOX_PROTECTED_DEPENDENCY(PanelsHolder))
 
 public:

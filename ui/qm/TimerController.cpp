@@ -35,3 +35,5 @@ engine::Coroutine TimerController::TimerAscendingEnumerator() {
 }
 
 }  // namespace fox::ui::qm
+
+FOX_TYPE(fox::ui::qm::TimerController)

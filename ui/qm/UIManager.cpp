@@ -17,3 +17,5 @@ void UIManager::Load() {
 }
 
 }  // namespace fox::ui::qm
+
+FOX_TYPE(fox::ui::qm::UIManager)

@@ -12,3 +12,5 @@ void RawImageView::OnValidate() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::RawImageView)

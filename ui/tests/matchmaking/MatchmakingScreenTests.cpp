@@ -47,13 +47,13 @@ using matchnet::matchmaker::MatchmakerTeam;
 const rt::Guid kUser = rt::Guid::Parse("5a1c3d2e-0000-4000-8000-000000000001");
 
 class FixedPlayerId : public rt::Object, public backend::Utils::IPlayerIdProvider {
-    FOX_CLASS(FixedPlayerId, "Tests.FixedPlayerId", rt::Object, backend::Utils::IPlayerIdProvider)
+    FOX_INLINE_CLASS(FixedPlayerId, "Tests.FixedPlayerId", rt::Object, backend::Utils::IPlayerIdProvider)
 public:
     rt::Guid PlayerId() override { return kUser; }
 };
 
 class Lines : public rt::Object, public core::ILogger {
-    FOX_CLASS(Lines, "Tests.MatchmakingLines", rt::Object, core::ILogger)
+    FOX_INLINE_CLASS(Lines, "Tests.MatchmakingLines", rt::Object, core::ILogger)
 public:
     void Log(std::string_view message) override { lines.emplace_back(message); }
     void LogError(std::string_view message) override { lines.emplace_back(message); }
@@ -62,7 +62,7 @@ public:
 };
 
 class Texts : public rt::Object, public core::ILocalization {
-    FOX_CLASS(Texts, "Tests.MatchmakingTexts", rt::Object, core::ILocalization)
+    FOX_INLINE_CLASS(Texts, "Tests.MatchmakingTexts", rt::Object, core::ILocalization)
 public:
     rt::Subscription AddOnChangeLocale(std::function<void()>) override { return {}; }
     bool RemoveOnChangeLocale(rt::Subscription) override { return false; }
