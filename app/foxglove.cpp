@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,9 +24,11 @@
 #include "backend/startup/StartupProgress.h"
 #include "battle/damage/DamageStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
+#include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
+#include "core/scenes/MatchmakingSceneLoadingParameters.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializerBase.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
@@ -35,6 +38,7 @@
 #include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
+#include "match-network/protocol/configs/MatchData.h"
 #include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
@@ -42,6 +46,7 @@
 #include "peers/matchmaker/MatchmakerServer.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "ui/startup/UiStartupEntries.h"
 
 namespace {
 
@@ -84,8 +89,8 @@ class PlayProgressSink : public engine::ILogSink {
 public:
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
         static constexpr std::string_view kSteps[] = {"Match viewData received", "MM: on room created",
-                                                      "Joined photon room", "Cant find item def",
-                                                      "Battle pre-warm"};
+                                                      "Joined photon room",      "Cant find item def",
+                                                      "Battle pre-warm",         "Matchmaking screen"};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 std::string plain;
@@ -211,6 +216,7 @@ int main(int argc, char** argv) {
         engine::Engine engine(options);
         engine.application().SetVersion(FOX_VERSION);
         content::RegisterBattlePrefabs(engine.resources());
+        content::RegisterMatchMakingPrefabs(engine.resources());
         auto progress = std::make_shared<backend::startup::StartupProgress>(PrintProgress);
         engine.console().AddSink(progress);
         if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>());
@@ -229,7 +235,14 @@ int main(int argc, char** argv) {
         // Its end puts back what the start-up left in the process, before the peers stop.
         auto entries = menu::startup::Entries();
         for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
+        for (auto& entry : ui::startup::Entries()) entries.push_back(std::move(entry));
         for (auto& entry : battle::damage::startup::Entries()) entries.push_back(std::move(entry));
+        // After the search the battle loads the map the match data names.
+        core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
+            auto data = core::ContainerHolder::Container()->Resolve<match::MatchData>();
+            if (!data) return std::nullopt;
+            return static_cast<core::SceneType>(data->GameMapIndex);
+        });
         backend::startup::ClientSession session(engine, entries);
         const core::StartUpOutcome& outcome = core::InitializerBase::Outcome();
 
@@ -280,6 +293,7 @@ int main(int argc, char** argv) {
                         progress->lastLoaded().empty() ? "" : ", in the last scene loaded");
         }
     }
+    core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
     if (matchmakerPeer) matchmakerPeer->Stop();
     if (roomHost) roomHost->Stop();
     backend::DefinitionsContainer::UseParsed({}, nullptr);

@@ -10,6 +10,7 @@
 #include "core/contexts/IUnloadableService.h"
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/MatchMakingContext.h"
+#include "core/contexts/MatchMakingContextService.h"
 #include "core/contexts/MenuContextService.h"
 #include "runtime/Object.h"
 
@@ -23,4 +24,5 @@ FOX_TYPE(fox::core::ILoadableService)
 FOX_TYPE(fox::core::IUnloadableService)
 FOX_TYPE(fox::core::MainMenuContext)
 FOX_TYPE(fox::core::MatchMakingContext)
+FOX_TYPE(fox::core::MatchMakingContextService)
 FOX_TYPE(fox::core::MenuContextService)

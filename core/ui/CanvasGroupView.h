@@ -49,6 +49,11 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // A copy fades its own group, not the template's.
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        ViewsContainer::RemapReferences(remap);
+        remap(_CanvasGroup);
+    }
 
 private:
     bool _PrevState = false;

@@ -4,7 +4,9 @@
 #include "ui/panels/AchievementPanel.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/RewardingPanel.h"
+#include "ui/panels/UIState.h"
 
 FOX_TYPE(fox::ui::AchievementPanel)
 FOX_TYPE(fox::ui::LobbyPanel)
 FOX_TYPE(fox::ui::RewardingPanel)
+FOX_TYPE(fox::ui::UIState)

@@ -5,6 +5,7 @@
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Text.h"
 
 namespace fox::ui {
@@ -27,6 +28,8 @@ public:
 
     // The label on the same object, else the first one below it (inactive ones included).
     void OnValidate() override;
+    // A copy shows its own label, not the template's.
+    void RemapReferences(const engine::ObjectRemap& remap) override { remap(_Text); }
 };
 
 }  // namespace fox::ui

@@ -4,6 +4,7 @@
 #include "ui/views/AchievementAreaView.h"
 #include "ui/views/AchievementRewardView.h"
 #include "ui/views/AchievementsHostView.h"
+#include "ui/views/AdjustableCanvasGroupView.h"
 #include "ui/views/AvatarImageView.h"
 #include "ui/views/BattleKeysTimerView.h"
 #include "ui/views/EnemyScoreView.h"
@@ -25,6 +26,7 @@
 FOX_TYPE(fox::ui::AchievementAreaView)
 FOX_TYPE(fox::ui::AchievementRewardView)
 FOX_TYPE(fox::ui::AchievementsHostView)
+FOX_TYPE(fox::ui::AdjustableCanvasGroupView)
 FOX_TYPE(fox::ui::AvatarImageView)
 FOX_TYPE(fox::ui::BattleKeysTimerView)
 FOX_TYPE(fox::ui::EnemyScoreView)
