@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "match-network/protocol/signals/ISignal.h"
+#include "runtime/Object.h"
+
+// The developer console's signals that unit construction fires and answers.
+namespace fox::battle {
+
+class DevClearConsoleSignal final : public rt::Object, public protocol::ISignal {
+    FOX_CLASS(DevClearConsoleSignal, "DevTools.DevClearConsoleSignal", rt::Object, protocol::ISignal)
+};
+
+class PrintDevConsoleSignal final : public rt::Object, public protocol::ISignal {
+    FOX_CLASS(PrintDevConsoleSignal, "DevTools.PrintDevConsoleSignal", rt::Object, protocol::ISignal)
+public:
+    explicit PrintDevConsoleSignal(std::string text) : Text(std::move(text)) {}
+    std::string Text;
+};
+
+// Asks for the list of the battle's units.
+class DevGetPlayerList final : public rt::Object, public protocol::ISignal {
+    FOX_CLASS(DevGetPlayerList, "DevTools.DevGetPlayerList", rt::Object, protocol::ISignal)
+};
+
+}  // namespace fox::battle

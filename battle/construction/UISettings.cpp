@@ -1,0 +1,11 @@
+#include "battle/construction/UISettings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace fox::battle {
+
+void UISettings::ReadJson(const nlohmann::json& data) {
+    if (data.contains("HPBarVisible")) HPBarVisible = data.at("HPBarVisible").get<bool>();
+}
+
+}  // namespace fox::battle
