@@ -234,13 +234,12 @@ std::shared_ptr<protocol::UnitData> UnitConstructionGameContextService::CreateUn
     auto ab = std::make_shared<protocol::ABData>();
     ab->IsInExperimental = isCurrent ? queries.IsInExperimentGroup() : RemoteExperimentGroup(clientId);
 
-    std::weak_ptr<AISettings> aiSettings = _AISettings;
+    std::shared_ptr<AISettings> aiSettings = _AISettings;
     const std::int32_t level = client->Experience ? client->Experience->Level : 0;
     auto botConfig =
         std::make_shared<BotSelectedConfigData>([aiSettings, team, indexInTeam, nickname, level] {
-            auto settings = aiSettings.lock();
-            return settings ? settings->GetConfig(team, indexInTeam, nickname, level)
-                            : std::make_shared<BotDataConfig>();
+            return aiSettings ? aiSettings->GetConfig(team, indexInTeam, nickname, level)
+                              : std::make_shared<BotDataConfig>();
         });
 
     protocol::CompositeData::DataList datas = {

@@ -34,8 +34,8 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
 
     auto service = std::make_shared<UnitConstructionGameContextService>();
     service->Use(std::move(use));
-    core::ServiceInitializationExtensions::RegisterAndLoadService<UnitConstructionGameContextService>(*_Container,
-                                                                                                      service);
+    core::ServiceInitializationExtensions::RegisterAndLoadService<UnitConstructionGameContextService>(
+        *_Container, service);
 }
 
 }  // namespace fox::battle::startup

@@ -86,6 +86,9 @@ protected:
         service_->LoadService();
     }
 
+    // The context owns its services until it unloads.
+    ~UnitConstructionTest() override { context_->UnloadService(); }
+
     std::shared_ptr<protocol::UnitData> Construct(std::int32_t client, std::int32_t owner,
                                                   protocol::DriverType driver = protocol::DriverType::User) {
         protocol::SpawnableDataSnapshot snapshot;

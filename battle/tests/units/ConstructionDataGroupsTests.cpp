@@ -49,8 +49,8 @@ TEST(ConstructionDataGroups, TheGroupsFillFromOneUnitsRecords) {
     EXPECT_EQ(melee->IdData, id);
     EXPECT_EQ(melee->ItemEquipmentData, weapons);
     EXPECT_EQ(melee->TransformData, transform);
-    EXPECT_TRUE(melee->LocalData && melee->DriverData && melee->SelectedEquipmentData && melee->AnimatorsData &&
-                melee->ShootData);
+    EXPECT_TRUE(melee->LocalData && melee->DriverData && melee->SelectedEquipmentData &&
+                melee->AnimatorsData && melee->ShootData);
     auto death = DataGroupGetter::GetDataGroupClient<DeathAgentDataGroup>(unit);
     EXPECT_TRUE(death->IdData && death->TransformData && death->DeathData && death->TeamData);
     auto position = DataGroupGetter::GetDataGroupClient<PositionAgentDataGroup>(unit);
