@@ -9,3 +9,5 @@ void UISettings::ReadJson(const nlohmann::json& data) {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::UISettings)

@@ -546,3 +546,5 @@ void UnitConstructionGameContextService::OnEndGame(const protocol::EndGameSignal
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::UnitConstructionGameContextService)

@@ -18,3 +18,5 @@ core::ObjectPtr UnitContextData::GetDataGroup(const rt::Type& group) {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::UnitContextData)

@@ -35,3 +35,9 @@ void RagdollBoneView::SetCollider(bool active, bool trigger) {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::CameraHostView)
+FOX_TYPE(fox::battle::FirstPersonView)
+FOX_TYPE(fox::battle::PersonRendererView)
+FOX_TYPE(fox::battle::RagdollBoneView)
+FOX_TYPE(fox::battle::ThirdPersonView)

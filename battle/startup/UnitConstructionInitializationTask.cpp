@@ -39,3 +39,5 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
 }
 
 }  // namespace fox::battle::startup
+
+FOX_TYPE(fox::battle::startup::UnitConstructionInitializationTask)

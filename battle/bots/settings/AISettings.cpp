@@ -136,3 +136,5 @@ void AISettings::ReadJson(const nlohmann::json& data) {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::AISettings)

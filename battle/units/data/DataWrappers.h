@@ -36,7 +36,7 @@ public:
 
 template <class T>
 class DataWrapper : public engine::MonoBehaviour, public IDataWrapper {
-    FOX_CLASS(DataWrapper, TypeName(), engine::MonoBehaviour, IDataWrapper)
+    FOX_INLINE_CLASS(DataWrapper, TypeName(), engine::MonoBehaviour, IDataWrapper)
 public:
     std::shared_ptr<T> data;
 
@@ -55,29 +55,73 @@ private:
     }
 };
 
-#define FOX_DATA_WRAPPER(Name, Record)                               \
-    class Name final : public DataWrapper<Record> {                  \
-        FOX_CLASS(Name, "Gameplay.Data." #Name, DataWrapper<Record>) \
-    }
+class ShootDataWrapper final : public DataWrapper<protocol::ShootData> {
+    FOX_CLASS(ShootDataWrapper, "Gameplay.Data.ShootDataWrapper", DataWrapper<protocol::ShootData>)
+};
 
-FOX_DATA_WRAPPER(ShootDataWrapper, protocol::ShootData);
-FOX_DATA_WRAPPER(MaxHealthDataWrapper, protocol::MaxHealthEquipmentMapData);
-FOX_DATA_WRAPPER(GroundDataWrapper, protocol::GroundData);
-FOX_DATA_WRAPPER(HealthDataWrapper, protocol::HealthData);
-FOX_DATA_WRAPPER(IdDataWrapper, protocol::IdIntData);
-FOX_DATA_WRAPPER(ImmortalityDataWrapper, protocol::ImmortalData);
-FOX_DATA_WRAPPER(DeathDataWrapper, protocol::DeathData);
-FOX_DATA_WRAPPER(DriverDataWrapper, protocol::DriverData);
-FOX_DATA_WRAPPER(MoveDataWrapper, protocol::MoveData);
-FOX_DATA_WRAPPER(NetworkPlayerDataWrapper, protocol::NetworkViewData);
-FOX_DATA_WRAPPER(OwnerDataWrapper, protocol::OwnerData);
-FOX_DATA_WRAPPER(LabelDataWrapper, protocol::NameData);
-FOX_DATA_WRAPPER(LocalDataWrapper, protocol::LocalData);
-FOX_DATA_WRAPPER(LookRotationDataWrapper, protocol::LookRotationData);
-FOX_DATA_WRAPPER(TeamDataWrapper, protocol::TeamData);
-FOX_DATA_WRAPPER(UnitDataWrapper, protocol::UnitData);
+class MaxHealthDataWrapper final : public DataWrapper<protocol::MaxHealthEquipmentMapData> {
+    FOX_CLASS(MaxHealthDataWrapper, "Gameplay.Data.MaxHealthDataWrapper",
+              DataWrapper<protocol::MaxHealthEquipmentMapData>)
+};
 
-#undef FOX_DATA_WRAPPER
+class GroundDataWrapper final : public DataWrapper<protocol::GroundData> {
+    FOX_CLASS(GroundDataWrapper, "Gameplay.Data.GroundDataWrapper", DataWrapper<protocol::GroundData>)
+};
+
+class HealthDataWrapper final : public DataWrapper<protocol::HealthData> {
+    FOX_CLASS(HealthDataWrapper, "Gameplay.Data.HealthDataWrapper", DataWrapper<protocol::HealthData>)
+};
+
+class IdDataWrapper final : public DataWrapper<protocol::IdIntData> {
+    FOX_CLASS(IdDataWrapper, "Gameplay.Data.IdDataWrapper", DataWrapper<protocol::IdIntData>)
+};
+
+class ImmortalityDataWrapper final : public DataWrapper<protocol::ImmortalData> {
+    FOX_CLASS(ImmortalityDataWrapper, "Gameplay.Data.ImmortalityDataWrapper",
+              DataWrapper<protocol::ImmortalData>)
+};
+
+class DeathDataWrapper final : public DataWrapper<protocol::DeathData> {
+    FOX_CLASS(DeathDataWrapper, "Gameplay.Data.DeathDataWrapper", DataWrapper<protocol::DeathData>)
+};
+
+class DriverDataWrapper final : public DataWrapper<protocol::DriverData> {
+    FOX_CLASS(DriverDataWrapper, "Gameplay.Data.DriverDataWrapper", DataWrapper<protocol::DriverData>)
+};
+
+class MoveDataWrapper final : public DataWrapper<protocol::MoveData> {
+    FOX_CLASS(MoveDataWrapper, "Gameplay.Data.MoveDataWrapper", DataWrapper<protocol::MoveData>)
+};
+
+class NetworkPlayerDataWrapper final : public DataWrapper<protocol::NetworkViewData> {
+    FOX_CLASS(NetworkPlayerDataWrapper, "Gameplay.Data.NetworkPlayerDataWrapper",
+              DataWrapper<protocol::NetworkViewData>)
+};
+
+class OwnerDataWrapper final : public DataWrapper<protocol::OwnerData> {
+    FOX_CLASS(OwnerDataWrapper, "Gameplay.Data.OwnerDataWrapper", DataWrapper<protocol::OwnerData>)
+};
+
+class LabelDataWrapper final : public DataWrapper<protocol::NameData> {
+    FOX_CLASS(LabelDataWrapper, "Gameplay.Data.LabelDataWrapper", DataWrapper<protocol::NameData>)
+};
+
+class LocalDataWrapper final : public DataWrapper<protocol::LocalData> {
+    FOX_CLASS(LocalDataWrapper, "Gameplay.Data.LocalDataWrapper", DataWrapper<protocol::LocalData>)
+};
+
+class LookRotationDataWrapper final : public DataWrapper<protocol::LookRotationData> {
+    FOX_CLASS(LookRotationDataWrapper, "Gameplay.Data.LookRotationDataWrapper",
+              DataWrapper<protocol::LookRotationData>)
+};
+
+class TeamDataWrapper final : public DataWrapper<protocol::TeamData> {
+    FOX_CLASS(TeamDataWrapper, "Gameplay.Data.TeamDataWrapper", DataWrapper<protocol::TeamData>)
+};
+
+class UnitDataWrapper final : public DataWrapper<protocol::UnitData> {
+    FOX_CLASS(UnitDataWrapper, "Gameplay.Data.UnitDataWrapper", DataWrapper<protocol::UnitData>)
+};
 
 // The state record, with the current state's name shown beside it.
 class StateDataWrapper final : public DataWrapper<protocol::StateData> {
