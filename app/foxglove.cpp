@@ -22,7 +22,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
-#include "battle/damage/DamageStartupEntries.h"
+#include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/ContainerHolder.h"
@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
         auto entries = menu::startup::Entries();
         for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
         for (auto& entry : ui::startup::Entries()) entries.push_back(std::move(entry));
-        for (auto& entry : battle::damage::startup::Entries()) entries.push_back(std::move(entry));
+        for (auto& entry : battle::startup::Entries()) entries.push_back(std::move(entry));
         // After the search the battle loads the map the match data names.
         core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
             auto data = core::ContainerHolder::Container()->Resolve<match::MatchData>();

@@ -1,5 +1,7 @@
 #include "content/prefabs/BattlePrefabs.h"
 
+#include "content/prefabs/UnitPrefabs.h"
+
 #include <string>
 
 #include "core/effects/ParticleEffect.h"
@@ -45,6 +47,7 @@ void Effect(engine::ResourceStore& resources, const std::string& name, int count
 }  // namespace
 
 void RegisterBattlePrefabs(engine::ResourceStore& resources) {
+    RegisterUnitPrefabs(resources);
     Feedback(resources, "HitFeedback", core::HitFeedbackType::Hit);
     Feedback(resources, "CriticalFeedback", core::HitFeedbackType::Critical);
     Feedback(resources, "ArmorBreakFeedback", core::HitFeedbackType::ArmorBreak);

@@ -21,6 +21,9 @@ struct AnimatorControllerParameter {
     bool defaultBool = false;
 };
 
+// Whether an animator keeps animating while none of its renderers is seen.
+enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
+
 // The typed parameters of an animation controller, by name or by id, headless: no states, layers
 // or clips yet, so a trigger stays set until it is reset. As the engine does, a parameter that is
 // not declared, or is declared with another type, is reported as a warning and reads as zero.
@@ -31,6 +34,8 @@ public:
 
     // The animation system's id of a parameter name (stable across runs and builds).
     static std::int32_t StringToHash(std::string_view name);
+
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::CullUpdateTransforms;
 
     // What the controller declares, in declaration order; declaring a name again replaces it.
     void AddParameter(std::string_view name, AnimatorControllerParameterType type);

@@ -10,17 +10,27 @@
 #include "match-network/protocol/configs/AIConfig.h"
 #include "match-network/protocol/configs/ControlPointsConfig.h"
 #include "match-network/protocol/configs/HealthSynchronizationConfig.h"
+#include "match-network/protocol/configs/PointData.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
 #include "match-network/protocol/configs/PointsValuesConfig.h"
 #include "match-network/protocol/configs/SpawnConfig.h"
 #include "match-network/protocol/configs/TenderConfig.h"
 #include "match-network/protocol/configs/TimeConfig.h"
 #include "match-network/protocol/configs/achievements/AchievementProcessorsConfigsLibrary.h"
+#include "shared-logic/data/PointType.h"
 
 namespace fox::matchnet {
 
-// One set of match rules.
+// What one kind of points is worth, as the library lists it.
+struct PointInfo {
+    protocol::PointType PointType = protocol::PointType::None;
+    match::PointData PointData;
+};
+
+// One set of match rules. A new one holds the shipped defaults; the library's asset overwrites them.
 struct ClientConfigVersion {
+    ClientConfigVersion();
+
     std::shared_ptr<match::ControlPointsConfig> ControlPointsConfig;
     std::shared_ptr<match::TimeConfig> TimeConfig;
     std::shared_ptr<match::TenderConfig> TenderConfig;
@@ -28,8 +38,15 @@ struct ClientConfigVersion {
     std::shared_ptr<match::HealthSynchronizationConfig> HealthSynchronizationConfig;
     std::shared_ptr<match::SpawnConfig> SpawnConfig;
     std::shared_ptr<match::AIConfig> AiConfig;
-    std::shared_ptr<match::PointsValuesConfig> PointsValuesConfig;
-    std::shared_ptr<match::AchievementProcessorsConfigsLibrary> AchievementProcessorsConfigsLibrary;
+    // Point types are unique in the list.
+    std::vector<PointInfo> _PointsValuesDictionary;
+    match::AchievementProcessorsConfigsLibrary::ConfigList _AchievementProcessorConfigs;
+
+    // A fresh dictionary on every read, so a caller's changes never reach the set. A repeated point
+    // type throws (std::invalid_argument).
+    std::shared_ptr<match::PointsValuesConfig> PointsValuesConfig() const;
+    // The feat-detector configs themselves are shared with the set.
+    std::shared_ptr<match::AchievementProcessorsConfigsLibrary> AchievementProcessorsConfigsLibrary() const;
 };
 
 // The rules set of one battle number; Battle -1 is the default.

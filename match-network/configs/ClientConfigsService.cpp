@@ -45,9 +45,9 @@ void ClientConfigsService::RegisterConfigs(const ClientConfigVersion& version) {
     RegisterConfig(version.HealthSynchronizationConfig);
     RegisterConfig(version.SpawnConfig);
     RegisterConfig(version.AiConfig);
-    RegisterConfig(version.PointsValuesConfig);
+    RegisterConfig(version.PointsValuesConfig());
     RegisterConfig(_ItemConfig);
-    RegisterConfig(version.AchievementProcessorsConfigsLibrary);
+    RegisterConfig(version.AchievementProcessorsConfigsLibrary());
 }
 
 void ClientConfigsService::Unload() {

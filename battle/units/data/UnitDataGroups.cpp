@@ -2,6 +2,7 @@
 
 #include "battle/units/data/MovementDataGroup.h"
 #include "battle/units/data/ShakeDataGroup.h"
+#include "battle/units/data/UnitConstructionDataGroups.h"
 #include "battle/units/data/UnitMovementAnimatorDataGroup.h"
 #include "battle/units/data/UnitMovementCCDataGroup.h"
 #include "battle/units/data/UnitMovementDataGroup.h"
@@ -16,6 +17,11 @@ void RegisterUnitDataGroups() {
     DataGroupGetter::Register<UnitMovementDataGroup>();
     DataGroupGetter::Register<UnitMovementAnimatorDataGroup>();
     DataGroupGetter::Register<ShakeDataGroup>();
+    DataGroupGetter::Register<BodyEquipmentDataGroup>();
+    DataGroupGetter::Register<MeleeDataGroup>();
+    DataGroupGetter::Register<DeathAgentDataGroup>();
+    DataGroupGetter::Register<PositionAgentDataGroup>();
+    DataGroupGetter::Register<MovementAnimationSyncDataGroup>();
 }
 
 }  // namespace fox::battle

@@ -13,6 +13,8 @@ class ABData : public rt::Object, public IData {
     FOX_CLASS(ABData, "ABData", rt::Object, IData)
 public:
     std::unordered_map<std::string, bool> Flags;
+    // The player is in the experiment group of the running test (the same on every device).
+    bool IsInExperimental = false;
 
     bool IsEnabled(const std::string& test) const {
         auto it = Flags.find(test);

@@ -35,6 +35,15 @@ std::vector<const rt::Type*> DataGroupGetter::KnownTypes() {
     return types;
 }
 
+std::shared_ptr<rt::Object> DataGroupGetter::GetDataGroupClient(const rt::Type& type,
+                                                                const UnitData& unitData) {
+    std::shared_ptr<rt::Object> made = type.CreateInstance();
+    auto* group = dynamic_cast<IDataGroup*>(made.get());
+    if (!group) return nullptr;
+    if (FillFunction fill = FindFill(type)) fill(*group, unitData);
+    return made;
+}
+
 DataGroupGetter::FillFunction DataGroupGetter::FindFill(const rt::Type& type) {
     const Registry& registry = Known();
     if (const auto* fill = registry.exact.Find(&type)) return *fill;

@@ -36,6 +36,9 @@ public:
         return group;
     }
 
+    // The same for a group type known at run time; null when the type cannot be made or is no group.
+    static std::shared_ptr<rt::Object> GetDataGroupClient(const rt::Type& type, const UnitData& unitData);
+
     // Sets every field of the table to the unit's component of exactly the field's declared type (null
     // when it has none), CanBeNull or not; a field whose type is no component stays null. Two fields of
     // one type get the same component.

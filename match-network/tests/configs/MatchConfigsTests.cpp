@@ -103,8 +103,9 @@ TEST_F(MatchConfigsTest, TheSampleLibraryHasTheDefaultSetAndOneForTheFirstBattle
     EXPECT_EQ(first.TimeConfig->GameDurationInSeconds, 180);
     ASSERT_TRUE(first.ControlPointsConfig->Equation);
     EXPECT_FLOAT_EQ(first.ControlPointsConfig->Equation->A1, 1.0f);
-    EXPECT_EQ(first.PointsValuesConfig->Dictionary->size(), 5u);
-    EXPECT_EQ((*first.PointsValuesConfig->Dictionary)[protocol::PointType::FirstBlood].Value, 30);
+    const auto points = first.PointsValuesConfig();
+    EXPECT_EQ(points->Dictionary->size(), 5u);
+    EXPECT_EQ((*points->Dictionary)[protocol::PointType::FirstBlood].Value, 30);
 }
 
 TEST_F(MatchConfigsTest, ALibraryWithAMissingRecordIsRefused) {

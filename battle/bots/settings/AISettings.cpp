@@ -1,0 +1,140 @@
+#include "battle/bots/settings/AISettings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/bots/containers/RandomUtils.h"
+#include "core/logging/ConsoleLog.h"
+
+namespace fox::battle {
+namespace {
+
+template <class T>
+void ReadIf(const nlohmann::json& data, const char* key, T& into) {
+    if (data.contains(key)) into = data.at(key).get<T>();
+}
+
+// How far a level lies outside a band (0 inside).
+std::int64_t Distance(const AvailableConfig& band, std::int32_t level) {
+    if (level < band.MinLevel) return static_cast<std::int64_t>(band.MinLevel) - level;
+    if (level > band.MaxLevel) return static_cast<std::int64_t>(level) - band.MaxLevel;
+    return 0;
+}
+
+}  // namespace
+
+void BotDataConfig::ReadJson(const nlohmann::json& data) {
+    ReadIf(data, "name", name);
+    ReadIf(data, "DamageSignalLifeTime", DamageSignalLifeTime);
+    ReadIf(data, "ReceivedDamagePercent", ReceivedDamagePercent);
+    ReadIf(data, "BotFOV", BotFOV);
+    ReadIf(data, "MinNavTime", MinNavTime);
+    ReadIf(data, "MaxNavTime", MaxNavTime);
+    ReadIf(data, "MinDistanceToNavPoint", MinDistanceToNavPoint);
+    if (data.contains("botTaskType"))
+        botTaskType = static_cast<BotTaskType>(data.at("botTaskType").get<std::int32_t>());
+    ReadIf(data, "AimToEnemyBodySpeedMod", AimToEnemyBodySpeedMod);
+    ReadIf(data, "AimForwardRotationSpeedMod", AimForwardRotationSpeedMod);
+    ReadIf(data, "AimTowardPossibleEnemy", AimTowardPossibleEnemy);
+}
+
+std::shared_ptr<BotDataConfig> AISettings::GetConfig(std::int32_t teamIndex, std::int32_t indexInTeam,
+                                                     const std::string& botName, std::int32_t level) {
+    std::erase_if(SelectedConfigs, [](const DebugData& entry) { return !entry.BotDataConfig; });
+    for (const DebugData& entry : SelectedConfigs)
+        if (entry.IndexInTeam == indexInTeam && entry.TeamIndex == teamIndex) return entry.BotDataConfig;
+
+    std::shared_ptr<BotDataConfig> config = OverrideAllBy ? OverrideAllBy : Choose(indexInTeam, level);
+    if (!config) config = std::make_shared<BotDataConfig>();
+    SelectedConfigs.push_back({botName, indexInTeam, teamIndex, config, level});
+    return config;
+}
+
+std::shared_ptr<BotDataConfig> AISettings::Choose(std::int32_t indexInTeam, std::int32_t level) const {
+    const AvailableConfig* band = nullptr;
+    std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
+    for (const AvailableConfig& candidate : AvailableConfigs) {
+        const std::int64_t distance = Distance(candidate, level);
+        if (distance < nearest) {
+            nearest = distance;
+            band = &candidate;
+        }
+        if (distance == 0) break;
+    }
+    if (!band) {
+        core::ConsoleLog::LogError("<b>AISettings:</b> no bot configurations for level <b>" +
+                                   std::to_string(level) + "</b>");
+        return nullptr;
+    }
+    if (nearest != 0)
+        core::ConsoleLog::LogError("<b>AISettings:</b> level <b>" + std::to_string(level) +
+                                   "</b> is in no band; the band " + std::to_string(band->MinLevel) + "-" +
+                                   std::to_string(band->MaxLevel) + " serves");
+    if (band->SlotDatas.empty()) {
+        core::ConsoleLog::LogError("<b>AISettings:</b> the band " + std::to_string(band->MinLevel) + "-" +
+                                   std::to_string(band->MaxLevel) + " has no slots");
+        return nullptr;
+    }
+    std::size_t slot = indexInTeam < 0 ? 0 : static_cast<std::size_t>(indexInTeam);
+    if (slot >= band->SlotDatas.size()) {
+        core::ConsoleLog::LogError("<b>AISettings:</b> index in team <b>" + std::to_string(indexInTeam) +
+                                   "</b> is beyond the " + std::to_string(band->SlotDatas.size()) +
+                                   " slots; the last serves");
+        slot = band->SlotDatas.size() - 1;
+    }
+    const auto& configs = band->SlotDatas[slot].BotDataConfigs;
+    if (configs.empty()) {
+        core::ConsoleLog::LogError("<b>AISettings:</b> slot <b>" + std::to_string(slot) +
+                                   "</b> has no configurations");
+        return nullptr;
+    }
+    const std::int32_t index = RandomUtils::rng().Next(0, static_cast<std::int32_t>(configs.size()));
+    return configs[static_cast<std::size_t>(index)];
+}
+
+void AISettings::Dispose() {
+    SelectedConfigs.clear();
+}
+
+void AISettings::ReadJson(const nlohmann::json& data) {
+    auto readConfig = [](const nlohmann::json& json) {
+        auto config = std::make_shared<BotDataConfig>();
+        config->ReadJson(json);
+        return config;
+    };
+    OverrideAllBy = data.contains("OverrideAllBy") && data.at("OverrideAllBy").is_object()
+                        ? readConfig(data.at("OverrideAllBy"))
+                        : nullptr;
+    if (data.contains("DirectorConfig")) {
+        const nlohmann::json& director = data.at("DirectorConfig");
+        ReadIf(director, "NemesisTasksPerTeam", DirectorConfig.NemesisTasksPerTeam);
+        if (director.contains("TaskData")) {
+            ReadIf(director.at("TaskData"), "BorrowTaskMaxTime", DirectorConfig.TaskData.BorrowTaskMaxTime);
+            ReadIf(director.at("TaskData"), "BorrowTaskMinTime", DirectorConfig.TaskData.BorrowTaskMinTime);
+        }
+    }
+    std::vector<AvailableConfig> bands;
+    if (data.contains("AvailableConfigs")) {
+        for (const nlohmann::json& entry : data.at("AvailableConfigs")) {
+            AvailableConfig band;
+            band.MinLevel = entry.at("MinLevel").get<std::int32_t>();
+            band.MaxLevel = entry.at("MaxLevel").get<std::int32_t>();
+            for (const nlohmann::json& slot : entry.at("SlotDatas")) {
+                SlotData slotData;
+                for (const nlohmann::json& config : slot.at("BotDataConfigs"))
+                    slotData.BotDataConfigs.push_back(readConfig(config));
+                band.SlotDatas.push_back(std::move(slotData));
+            }
+            bands.push_back(std::move(band));
+        }
+    }
+    AvailableConfigs = std::move(bands);
+    SelectedConfigs.clear();
+}
+
+}  // namespace fox::battle
+
+FOX_TYPE(fox::battle::AISettings)

@@ -1,0 +1,43 @@
+#include "battle/startup/UnitConstructionInitializationTask.h"
+
+#include <string>
+
+#include "battle/construction/UnitConstructionGameContextService.h"
+#include "battle/units/data/UnitDataGroups.h"
+#include "core/contexts/ServiceInitializationExtensions.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+
+namespace fox::battle::startup {
+
+void UnitConstructionInitializationTask::AutoCompletedRun() {
+    RegisterUnitDataGroups();
+    if (!_Container) return;
+    UnitConstructionGameContextService::Collaborators use;
+    use.ItemService = _Container->Resolve<matchnet::ItemsService>();
+    use.ItemConfigsService = _Container->Resolve<matchnet::ItemConfigsService>();
+    use.RoomClient = _Container->Resolve<platform::room::IRoomClient>();
+
+    auto clientMatch = _Container->Resolve<matchnet::matchmaker::ClientMatchData>();
+    const std::string localId = clientMatch ? clientMatch->LocalPlayer : std::string();
+    auto matchData = _Container->Resolve<match::MatchData>();
+    std::uint8_t alliedTeam = 0;
+    if (matchData && matchData->ClientsData)
+        for (const auto& client : *matchData->ClientsData)
+            if (client && client->ClientId && *client->ClientId == localId) alliedTeam = client->TeamIndex;
+    std::weak_ptr<platform::room::IRoomClient> room = use.RoomClient;
+    use.Queries.AlliedTeamId = [alliedTeam] { return alliedTeam; };
+    use.Queries.LocalClientId = [localId] { return localId; };
+    use.Queries.IsLocalOwner = [room](std::int32_t owner) {
+        auto client = room.lock();
+        return client && client->LocalActorNumber() == owner;
+    };
+
+    auto service = std::make_shared<UnitConstructionGameContextService>();
+    service->Use(std::move(use));
+    core::ServiceInitializationExtensions::RegisterAndLoadService<UnitConstructionGameContextService>(
+        *_Container, service);
+}
+
+}  // namespace fox::battle::startup
+
+FOX_TYPE(fox::battle::startup::UnitConstructionInitializationTask)

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/bots/settings/BotDataConfig.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IData.h"
+#include "shared-logic/data/IViewData.h"
+
+// The unit records that only the client keeps (none travels): what unit construction adds to a unit
+// beside the records of the wire.
+namespace fox::battle {
+
+// Where the unit's root is, read from the scene on every call once the unit's scene object exists
+// (zero and identity before).
+class TransformData final : public rt::Object, public protocol::IData {
+    FOX_CLASS(TransformData, "FG.Gameplay.Data.TransformData", rt::Object, protocol::IData)
+public:
+    std::function<std::array<float, 3>()> Position = [] { return std::array<float, 3>{0, 0, 0}; };
+    std::function<std::array<float, 4>()> Rotation = [] { return std::array<float, 4>{0, 0, 0, 1}; };
+    engine::Ref<engine::Transform> Transform;
+};
+
+// The unit's bot configuration, chosen on the first read (a player's unit that is never driven by a
+// bot never chooses).
+class BotSelectedConfigData final : public rt::Object, public protocol::IData {
+    FOX_CLASS(BotSelectedConfigData, "FG.Gameplay.Data.BotSelectedConfigData", rt::Object, protocol::IData)
+public:
+    BotSelectedConfigData() = default;
+    explicit BotSelectedConfigData(std::function<std::shared_ptr<BotDataConfig>()> choose)
+        : _Choose(std::move(choose)) {}
+
+    const std::shared_ptr<BotDataConfig>& Config() {
+        if (!_Config && _Choose) _Config = _Choose();
+        return _Config;
+    }
+
+private:
+    std::function<std::shared_ptr<BotDataConfig>()> _Choose;
+    std::shared_ptr<BotDataConfig> _Config;
+};
+
+// The items a bot chose to use (filled by the bot logic).
+class BotItems final : public rt::Object, public protocol::IData {
+    FOX_CLASS(BotItems, "FG.Gameplay.Data.BotItems", rt::Object, protocol::IData)
+public:
+    std::vector<std::int32_t> ItemIds;
+};
+
+// Whether the unit is seen by the local player this frame (filled by the visibility service).
+class NewVisibilityData final : public rt::Object, public protocol::IData {
+    FOX_CLASS(NewVisibilityData, "FG.Gameplay.Data.NewVisibilityData", rt::Object, protocol::IData)
+public:
+    bool IsVisible = false;
+};
+
+// The unit's marker on the mini-map (filled by the mini-map service).
+class MiniMapData final : public rt::Object, public protocol::IData {
+    FOX_CLASS(MiniMapData, "FG.Gameplay.Data.MiniMapData", rt::Object, protocol::IData)
+public:
+    bool IsShown = false;
+};
+
+// What the unit's scene object is to the data records: its root view.
+class UnitViewData final : public rt::Object, public protocol::IViewData {
+    FOX_CLASS(UnitViewData, "FG.Gameplay.Data.UnitViewData", rt::Object, protocol::IViewData)
+public:
+    explicit UnitViewData(engine::GameObject* root) : Root(root) {}
+    engine::Ref<engine::GameObject> Root;
+};
+
+}  // namespace fox::battle

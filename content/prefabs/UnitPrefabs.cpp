@@ -1,0 +1,93 @@
+#include "content/prefabs/UnitPrefabs.h"
+
+#include <string>
+
+#include "battle/bots/containers/UnitRootView.h"
+#include "battle/construction/UnitConstructionGameContextService.h"
+#include "battle/construction/UnitViews.h"
+#include "battle/utils/DataContainer.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/scene/GameObject.h"
+#include "match-network/views/AnimatorCachedParameters.h"
+#include "match-network/views/SpeedProvider.h"
+
+namespace fox::content {
+namespace {
+
+using Type = engine::AnimatorControllerParameterType;
+
+// What a unit's body animator declares (and the network carries).
+void DeclareBodyParameters(engine::Animator& animator) {
+    for (const char* name :
+         {"Input", "Horizontal", "Vertical", "RotationXInput", "RotationVertical", "Height",
+          "VerticalVelocity", "ColliderHeight", "Aim", "HitX", "HitZ", "MoveSet_ID"})
+        animator.AddParameter(name, Type::Float);
+    for (const char* name :
+         {"IsPartialReloading", "Knife_Activate", "Heal_Activate", "Reload", "Grenade_Select", "ClipIsFull",
+          "IsCrouching", "IsAiming", "Tackle", "IsRunning", "IsGrounded", "Pistol_Select", "EquipItem",
+          "InBattle", "IsDead", "MenuIdleActive"})
+        animator.AddParameter(name, Type::Bool);
+    for (const char* name :
+         {"Gun_Shoot", "ForceIdle", "Grenade_Timeout", "ForceSwitchWeapon", "AimingTrigger", "HitTrigger"})
+        animator.AddParameter(name, Type::Trigger);
+    animator.AddParameter("GunId", Type::Int);
+    animator.AddParameter("HitSector", Type::Int);
+}
+
+engine::Animator* AnimatedObject(engine::GameObject& object) {
+    auto* animator = object.AddComponent<engine::Animator>();
+    DeclareBodyParameters(*animator);
+    object.AddComponent<matchnet::AnimatorCachedParameters>();
+    return animator;
+}
+
+void BuildUnitRoot(engine::GameObject& root) {
+    auto* view = root.AddComponent<battle::UnitRootView>();
+    root.AddComponent<battle::DataContainer>();
+    root.AddComponent<matchnet::SpeedProvider>();
+    root.AddComponent<engine::CharacterController>();
+
+    auto* body = engine::GameObject::Create("ThirdPerson", root.transform());
+    AnimatedObject(*body);
+    auto* third = body->AddComponent<battle::ThirdPersonView>();
+    third->OnValidate();
+    view->AddView(third);
+
+    engine::Transform* parent = body->transform();
+    for (const char* name : {"Hips", "Spine", "Head"}) {
+        auto* bone = engine::GameObject::Create(name, parent);
+        auto* rigidbody = bone->AddComponent<engine::Rigidbody>();
+        rigidbody->set_isKinematic(true);
+        bone->AddComponent<engine::CapsuleCollider>()->set_enabled(false);
+        auto* catcher = engine::GameObject::Create("BulletCatcher", bone->transform());
+        catcher->AddComponent<engine::BoxCollider>()->set_isTrigger(true);
+        auto* boneView = bone->AddComponent<battle::RagdollBoneView>();
+        boneView->OnValidate();
+        view->AddView(boneView);
+        parent = bone->transform();
+    }
+}
+
+void BuildCameraHost(engine::GameObject& root) {
+    auto* host = root.AddComponent<battle::CameraHostView>();
+    auto* arms = engine::GameObject::Create("FirstPerson", root.transform());
+    AnimatedObject(*arms);
+    auto* camera = engine::GameObject::Create("Camera", arms->transform());
+    camera->AddComponent<engine::Animator>();
+    auto* first = arms->AddComponent<battle::FirstPersonView>();
+    first->OnValidate();
+    host->AddView(first);
+}
+
+}  // namespace
+
+void RegisterUnitPrefabs(engine::ResourceStore& resources) {
+    resources.RegisterPrefab(battle::UnitConstructionGameContextService::UnitRootPath, BuildUnitRoot);
+    resources.RegisterPrefab(battle::UnitConstructionGameContextService::CameraHostPath, BuildCameraHost);
+}
+
+}  // namespace fox::content

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/construction/ConstructionSignals.h"
+#include "battle/construction/RagdollUtils.h"
+#include "battle/construction/UnitConstructionGameContextService.h"
+#include "battle/construction/UnitViews.h"
+#include "battle/damage/effects/GameEffects.h"
+#include "battle/units/data/AnimatorsData.h"
+#include "battle/units/data/UnitConstructionDataGroups.h"
+#include "battle/units/data/UnitDataGroups.h"
+#include "battle/units/data/UnitRecords.h"
+#include "battle/utils/DataContainer.h"
+#include "content/prefabs/UnitPrefabs.h"
+#include "core/contexts/GameContext.h"
+#include "core/helpers/gameplay/LayerUtils.h"
+#include "core/logging/ILogger.h"
+#include "core/logging/ScopedCaptureLog.h"
+#include "core/resources/ResourceLoaderService.h"
+#include "core/signals/SignalBus.h"
+#include "core/tests/CoreEngineTest.h"
+#include "engine/scene/LayerMask.h"
+#include "match-network/protocol/model/ABData.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/model/EnemyDetectionData.h"
+#include "match-network/protocol/model/SpawnDataGroup.h"
+#include "match-network/protocol/model/UIScaleData.h"
+#include "match-network/views/CharacterNetworkController.h"
+#include "runtime/Guid.h"
+#include "runtime/Hashes.h"
+#include "shared-logic/data/DeathData.h"
+#include "shared-logic/data/IdStringData.h"
+#include "shared-logic/data/Inventory.h"
+#include "shared-logic/data/InventorySharedData.h"
+#include "shared-logic/data/NameData.h"
+#include "shared-logic/data/PhotonData.h"
+#include "shared-logic/data/TeamData.h"
+#include "shared-logic/data/ViewData.h"
+
+namespace fox::content {
+namespace {
+
+using battle::UnitConstructionGameContextService;
+
+constexpr const char* kLocalId = "6f1c0a5e-2b7d-4c1e-9a3f-0d2e4b6c8a10";
+
+std::shared_ptr<match::ClientData> Client(const std::string& id, const std::string& nick, std::uint8_t team) {
+    auto client = std::make_shared<match::ClientData>();
+    client->ClientId = id;
+    client->Nickname = nick;
+    client->TeamIndex = team;
+    auto unit = std::make_shared<match::UnitServerData>();
+    unit->UnitId = std::make_shared<protocol::IdStringData>(id + "/0");
+    unit->WriteInventory(protocol::Inventory());
+    client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{unit};
+    client->Experience = std::make_shared<protocol::ExperienceData>();
+    client->Experience->Level = 3;
+    return client;
+}
+
+class UnitConstructionTest : public core::testing::CoreEngineTest {
+protected:
+    UnitConstructionTest() {
+        core::gameplay::LayerUtils::ApplyProjectLayers(engine().layers());
+        RegisterUnitPrefabs(engine().resources());
+        battle::RegisterUnitDataGroups();
+        match_->ClientsData = std::vector<std::shared_ptr<match::ClientData>>{
+            Client(kLocalId, "me", 1), Client("not-a-guid", "o<b>ther", 2), Client("c", "third", 1)};
+        container().IgnoreResolveErrors = true;
+        container().RegisterInstance<core::SignalBus>(bus_);
+        container().RegisterInstance<core::GameContext>(context_);
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<match::MatchData>(match_);
+        container().BuildUp(rt::TypeOf<core::GameContext>(), *context_);
+        service_ = std::make_shared<UnitConstructionGameContextService>();
+        container().BuildUp(rt::TypeOf<UnitConstructionGameContextService>(), *service_);
+        UnitConstructionGameContextService::Collaborators use;
+        use.Queries.AlliedTeamId = [] { return std::uint8_t{1}; };
+        use.Queries.LocalClientId = [] { return std::string(kLocalId); };
+        use.Queries.IsLocalOwner = [this](std::int32_t owner) { return owner == localActor_; };
+        use.Queries.IsInExperimentGroup = [] { return true; };
+        service_->Use(use);
+        service_->LoadService();
+    }
+
+    // The context owns its services until it unloads.
+    ~UnitConstructionTest() override { context_->UnloadService(); }
+
+    std::shared_ptr<protocol::UnitData> Construct(std::int32_t client, std::int32_t owner,
+                                                  protocol::DriverType driver = protocol::DriverType::User) {
+        protocol::SpawnableDataSnapshot snapshot;
+        snapshot.ClientDataId = client;
+        snapshot.UnitId = std::make_shared<protocol::IdIntData>(client * 10);
+        snapshot.OwnerId = owner;
+        snapshot.NetworkViewId = 1000 + client;
+        snapshot.NetworkOwnerId = 7;
+        snapshot.DriverType = driver;
+        std::shared_ptr<protocol::UnitData> completed;
+        service_->ConstructAsync(snapshot,
+                                 [&](const std::shared_ptr<protocol::UnitData>& d) { completed = d; });
+        for (int i = 0; i < 3 && !completed; ++i) step().Step();
+        return completed;
+    }
+
+    static battle::UnitRootView* Root(const protocol::UnitData& data) {
+        auto view = data.GetData<protocol::ViewData>();
+        auto unitView = view ? std::dynamic_pointer_cast<battle::UnitViewData>(view->_ViewData) : nullptr;
+        return unitView && unitView->Root ? unitView->Root->GetComponent<battle::UnitRootView>() : nullptr;
+    }
+
+    std::int32_t localActor_ = 1;
+    std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
+    std::shared_ptr<core::GameContext> context_ = std::make_shared<core::GameContext>();
+    std::shared_ptr<match::MatchData> match_ = std::make_shared<match::MatchData>();
+    std::shared_ptr<UnitConstructionGameContextService> service_;
+};
+
+TEST_F(UnitConstructionTest, AUnitHoldsItsRecordsInOrderAndIsRegisteredAtOnce) {
+    const auto data = Construct(0, 1);
+    ASSERT_TRUE(data);
+    const std::vector<std::string> expected = {"IdIntData",
+                                               "OwnerData",
+                                               "ExperienceData",
+                                               "InventorySharedData",
+                                               "PhotonData",
+                                               "AutoAimTargetData",
+                                               "NetworkViewData",
+                                               "DriverData",
+                                               "NameData",
+                                               "AvatarData",
+                                               "TeamData",
+                                               "MaxHealthEquipmentMapData",
+                                               "ViewData",
+                                               "MoveData",
+                                               "GroundData",
+                                               "AimAssistTargetData",
+                                               "LookRotationData",
+                                               "TransformData",
+                                               "CameraRecoilData",
+                                               "AutoShootData",
+                                               "ShootData",
+                                               "HealData",
+                                               "MeleeGamePlayData",
+                                               "DamageSourceData",
+                                               "DamageReceiverData",
+                                               "HealthData",
+                                               "DeathData",
+                                               "ImmortalData",
+                                               "TpsCameraTargetData",
+                                               "LocalData",
+                                               "CurrentClientData",
+                                               "SpawnedData",
+                                               "AimAssistanceData",
+                                               "StateData",
+                                               "DamagePushData",
+                                               "NavigationData",
+                                               "FirstExperienceUnitData",
+                                               "AimSensitivityData",
+                                               "ItemEquipmentData`1",
+                                               "ItemEquipmentData`1",
+                                               "SelectedEquipmentData",
+                                               "GlowData",
+                                               "AimFOVData",
+                                               "GunRecoilData",
+                                               "SwitchGunData",
+                                               "EquipmentsInventoryData",
+                                               "EnemyHealthDisplayData",
+                                               "BotData",
+                                               "BotSelectedConfigData",
+                                               "BotItems",
+                                               "PersonData",
+                                               "NewVisibilityData",
+                                               "MiniMapData",
+                                               "AnimatorsData",
+                                               "RigidBodyData",
+                                               "CharacterControllerData",
+                                               "UIScaleData",
+                                               "EnemyDetectionData",
+                                               "UserEffectsData",
+                                               "ABData"};
+    ASSERT_TRUE(data->Datas);
+    ASSERT_EQ(data->Datas->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string name = (*data->Datas)[i]->GetType().Name();
+        EXPECT_EQ(name.substr(0, expected[i].size()), expected[i]) << i;
+    }
+    EXPECT_EQ(context_->DataCount(), 1u);
+    EXPECT_EQ(data->GetData<protocol::EnemyDetectionData>()->PlayersInView.size(), 3u);
+    EXPECT_FALSE(data->GetData<protocol::UIScaleData>()->HPBarVisible);  // the fixture's UI settings
+    auto spawn = protocol::DataGroupGetter::GetDataGroupClient<protocol::SpawnDataGroup>(*data);
+    EXPECT_TRUE(spawn->PhotonData);
+    EXPECT_TRUE(spawn->NameData);
+}
+
+TEST_F(UnitConstructionTest, TheLocalPlayersUnitHasThreeAnimatorsARemoteOneTheThirdPersonOnly) {
+    const auto mine = Construct(0, 1);
+    const auto other = Construct(1, 2);
+    ASSERT_TRUE(mine && other);
+    const auto& animators = mine->GetData<battle::AnimatorsData>()->Animators;
+    ASSERT_EQ(animators.size(), 3u);
+    EXPECT_EQ(animators[0].Type, battle::AnimatorType::ThirdPerson);
+    EXPECT_EQ(animators[1].Type, battle::AnimatorType::Camera);
+    EXPECT_EQ(animators[2].Type, battle::AnimatorType::FirstPerson);
+    const auto& remote = other->GetData<battle::AnimatorsData>()->Animators;
+    ASSERT_EQ(remote.size(), 1u);
+    EXPECT_EQ(remote[0].Type, battle::AnimatorType::ThirdPerson);
+
+    // The local user's body animates unseen; the remote one culls.
+    EXPECT_EQ(animators[0].Animator->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
+    EXPECT_EQ(remote[0].Animator->cullingMode, engine::AnimatorCullingMode::CullUpdateTransforms);
+    // Only the first-person unit keeps its camera host active.
+    EXPECT_TRUE(Root(*mine)->GetView<battle::CameraHostView>()->gameObject()->activeSelf());
+    EXPECT_FALSE(Root(*other)->GetView<battle::CameraHostView>()->gameObject()->activeSelf());
+}
+
+TEST_F(UnitConstructionTest, TeamMatesTakeTheirPlaceInTheTeamForTheirBotConfiguration) {
+    const auto first = Construct(0, 1);
+    const auto third = Construct(2, 3, protocol::DriverType::Bot);
+    ASSERT_TRUE(first && third);
+    third->GetData<battle::BotSelectedConfigData>()->Config();
+    first->GetData<battle::BotSelectedConfigData>()->Config();
+    const auto& selected = service_->Settings()->SelectedConfigs;
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[0].BotName, "third");
+    EXPECT_EQ(selected[0].IndexInTeam, 1);
+    EXPECT_EQ(selected[1].IndexInTeam, 0);
+    EXPECT_EQ(selected[1].TeamIndex, 1);
+    EXPECT_EQ(selected[1].Level, 3);
+}
+
+TEST_F(UnitConstructionTest, NamesLayersAndDataContainerFollowOwnerDriverAndTeam) {
+    const auto ally = Construct(0, 1);
+    const auto enemy = Construct(1, 3);
+    ASSERT_TRUE(ally && enemy);
+    auto* allyRoot = Root(*ally);
+    auto* enemyRoot = Root(*enemy);
+    ASSERT_TRUE(allyRoot && enemyRoot);
+    EXPECT_EQ(allyRoot->gameObject()->layer(), engine::LayerMask::NameToLayer("Interaction/Ally"));
+    EXPECT_EQ(enemyRoot->gameObject()->layer(), engine::LayerMask::NameToLayer("Interaction/Hostile"));
+    for (auto* bone : allyRoot->GetViews<battle::RagdollBoneView>())
+        EXPECT_EQ(bone->BulletCatcher->gameObject()->layer(), engine::LayerMask::NameToLayer("Bones/Ally"));
+    for (auto* bone : enemyRoot->GetViews<battle::RagdollBoneView>()) {
+        EXPECT_EQ(bone->BulletCatcher->gameObject()->layer(),
+                  engine::LayerMask::NameToLayer("Bones/Hostile"));
+        EXPECT_TRUE(bone->BulletCatcher->enabled());
+    }
+    // The other player's '<' never opens a tag; the record keeps the name as given.
+    EXPECT_EQ(enemyRoot->gameObject()->name(),
+              "Remote(3) NetworkOwner: 7 Driver: User Team: 2 Nick: o\xEF\xBC\x9C"
+              "b>ther");
+    EXPECT_EQ(*enemy->GetData<protocol::NameData>()->Name, "o<b>ther");
+
+    // A change to a bot keeps the body animating unseen.
+    auto* body = allyRoot->GetView<battle::ThirdPersonView>()->Animator();
+    ASSERT_EQ(body->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
+    service_->ApplyDrivableLocality(
+        3, *ally->GetData<protocol::OwnerData>(), *ally->GetData<protocol::LocalData>(), allyRoot, "x", 0,
+        *ally->GetData<protocol::DriverData>(), protocol::DriverType::Bot, 1,
+        *ally->GetData<protocol::NetworkViewData>(), 7, false, *ally->GetData<protocol::PersonData>());
+    EXPECT_EQ(allyRoot->gameObject()->name(), "Remote(3) NetworkOwner: 7 Driver: Bot Team: 1 Nick: x");
+    EXPECT_EQ(body->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
+    EXPECT_EQ(ally->GetData<protocol::DriverData>()->DriverType, protocol::DriverType::Bot);
+
+    auto* container = allyRoot->GetComponent<battle::DataContainer>();
+    EXPECT_EQ(container->GetData<protocol::TeamData>(), ally->GetData<protocol::TeamData>());
+    EXPECT_EQ(container->GetData<battle::effects::UserEffectsData>(),
+              ally->GetData<battle::effects::UserEffectsData>());
+    const auto position = ally->GetData<battle::TransformData>()->Position();
+    allyRoot->transform()->set_position(engine::Vector3{1, 2, 3});
+    EXPECT_FLOAT_EQ(ally->GetData<battle::TransformData>()->Position()[1], 2.0f);
+    EXPECT_FLOAT_EQ(position[1], 0.0f);
+}
+
+TEST_F(UnitConstructionTest, ExperimentGroupsAgreeOnEveryDevice) {
+    const auto mine = Construct(0, 1);
+    const auto other = Construct(1, 2);
+    EXPECT_TRUE(mine->GetData<protocol::ABData>()->IsInExperimental);
+    const bool even = (rt::Md5(std::string_view("not-a-guid"))[0] & 1) == 0;
+    EXPECT_EQ(other->GetData<protocol::ABData>()->IsInExperimental, even);
+    struct Case {
+        const char* id;
+        bool experimental;
+    };
+    for (const Case c : {Case{"00000002-0000-0000-0000-000000000000", true},
+                         Case{"00000003-0000-0000-0000-000000000000", false},
+                         Case{"000000ff-0000-0000-0000-000000000001", false}})
+        EXPECT_EQ(UnitConstructionGameContextService::RemoteExperimentGroup(c.id), c.experimental) << c.id;
+}
+
+TEST_F(UnitConstructionTest, AnUnreadableInventoryIsLoggedAndTheUnitGetsAnEmptyOne) {
+    (*(*match_->ClientsData)[1]->UnitDatas)[0]->Inventory = rt::Bytes{0xC1, 0x02, 0x03};
+    core::ScopedCaptureLog log;
+    const auto data = Construct(1, 2);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->GetData<protocol::InventorySharedData>()->Inventory->Items().empty());
+    EXPECT_TRUE(log->Contains(engine::LogType::Error, "is not readable"));
+}
+
+TEST_F(UnitConstructionTest, TheNetworkViewIsObservedAndEndsWithTheMatch) {
+    const auto first = Construct(0, 1);
+    const auto second = Construct(1, 2);
+    ASSERT_TRUE(first && second);
+    auto* processor = service_->NetProcessor();
+    ASSERT_EQ(processor->Controllers().size(), 2u);
+    auto net = first->GetData<protocol::PhotonData>();
+    ASSERT_TRUE(net->PhotonViews);
+    EXPECT_EQ(net->PhotonViews->size(), 1u);
+    EXPECT_EQ(processor->Controllers()[0]->GetData().TPVAnimator.get(),
+              Root(*first)->GetView<battle::ThirdPersonView>()->Animator());
+    EXPECT_TRUE(processor->Controllers()[0]->GetData().AnimatorCachedParameters);
+
+    // One is gone already: the end of the match skips it.
+    engine::Object::Destroy(processor->Controllers()[0].get());
+    step().Step();
+    bus_->FireSignal(protocol::EndGameSignal());
+    step().Step();
+    EXPECT_TRUE(processor->Controllers().empty());
+    EXPECT_EQ(Root(*second)->gameObject()->GetComponent<matchnet::CharacterNetworkController>(), nullptr);
+}
+
+TEST_F(UnitConstructionTest, ARagdolledUnitStopsItsBodyAnimatorAndFreesItsBones) {
+    const auto data = Construct(0, 1);
+    auto* root = Root(*data);
+    auto* third = root->GetView<battle::ThirdPersonView>();
+    const auto bones = root->GetViews<battle::RagdollBoneView>();
+    ASSERT_EQ(bones.size(), 3u);
+    EXPECT_TRUE(third->Animator()->enabled());
+    EXPECT_TRUE(bones[0]->Rigidbody->isKinematic());
+    battle::RagdollUtils::ApplyRagdoll(root, third, bones, true, true, true, engine::Vector3{0, 1, 0});
+    EXPECT_FALSE(third->Animator()->enabled());
+    for (auto* bone : bones) {
+        EXPECT_FALSE(bone->Rigidbody->isKinematic());
+        EXPECT_FLOAT_EQ(bone->Rigidbody->velocity().y, 1.0f);
+    }
+    battle::RagdollUtils::ApplyRagdoll(root, third, bones, false, true, true, engine::Vector3{0, 0, 0});
+    EXPECT_TRUE(third->Animator()->enabled());
+    EXPECT_TRUE(bones[2]->Rigidbody->isKinematic());
+}
+
+}  // namespace
+}  // namespace fox::content
