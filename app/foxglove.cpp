@@ -21,6 +21,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
@@ -228,6 +229,7 @@ int main(int argc, char** argv) {
         // Its end puts back what the start-up left in the process, before the peers stop.
         auto entries = menu::startup::Entries();
         for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
+        for (auto& entry : battle::startup::Entries()) entries.push_back(std::move(entry));
         backend::startup::ClientSession session(engine, entries);
         const core::StartUpOutcome& outcome = core::InitializerBase::Outcome();
 
