@@ -132,7 +132,7 @@ void SpawnClientContextService::HandleEntry(const std::shared_ptr<protocol::Spaw
         entry->DriverType.value_or(group->DriverData ? group->DriverData->DriverType
                                                      : protocol::DriverType::None),
         entry->NetworkOwnerId.value_or(0));
-    _SignalBus->FireSignal(ChangeMasterSignal{unit});
+    if (unit) _SignalBus->FireSignal(ChangeMasterSignal{unit});
 }
 
 void SpawnClientContextService::OnBuilt(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry,

@@ -224,7 +224,19 @@ TEST_F(SpawnTest, EqualSpawnFlagsPlaceOnceAndARespawnPlacesAgain) {
 }
 
 TEST_F(SpawnTest, EachDriverChangeFiresOneSignal) {
+    int masterChanges = 0;
+    bus_->Subscribe<ChangeMasterSignal>(
+        [&](const ChangeMasterSignal& s) { masterChanges += s.Data ? 1 : 100; }, this);
     Snapshot({Entry{}});
+    // The unit's view moves to room player 2: one master change, the driver kept.
+    Entry moved;
+    moved.networkOwner = 2;
+    Snapshot({moved});
+    Snapshot({moved});
+    EXPECT_EQ(masterChanges, 1);
+    EXPECT_EQ(driverChanges_, 0);
+    Snapshot({Entry{}});
+    EXPECT_EQ(masterChanges, 2);
     Entry bot;
     bot.driver = DriverType::Bot;
     Snapshot({bot});
