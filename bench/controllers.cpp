@@ -24,7 +24,7 @@ using fox::battle::DataControllersProcessor;
 using fox::battle::SignalSubscription;
 
 class Counter : public fox::rt::Object, public fox::battle::IDataGroupController {
-    FOX_CLASS(Counter, "Bench.Counter", fox::rt::Object, fox::battle::IDataGroupController)
+    FOX_INLINE_CLASS(Counter, "Bench.Counter", fox::rt::Object, fox::battle::IDataGroupController)
 public:
     explicit Counter(long long* sink) : _Sink(sink) {}
     void UpdateController() override { ++*_Sink; }
@@ -39,7 +39,7 @@ private:
 
 template <int N>
 class CounterOf final : public Counter {
-    FOX_CLASS(CounterOf, Name(), Counter)
+    FOX_INLINE_CLASS(CounterOf, Name(), Counter)
 public:
     using Counter::Counter;
 
@@ -51,7 +51,7 @@ private:
 };
 
 struct UnitSignal {
-    FOX_STRUCT(UnitSignal, "Bench.UnitSignal")
+    FOX_INLINE_STRUCT(UnitSignal, "Bench.UnitSignal")
     std::shared_ptr<fox::protocol::IdIntData> Data;
     int Value = 1;
 };

@@ -17,7 +17,7 @@ namespace fox::protocol {
 
 // The weapon group's fields whose components exist, the others replaced by components of their size.
 class WeaponSizedGroup : public DataGroup {
-    FOX_CLASS(WeaponSizedGroup, "Bench.WeaponSizedGroup", DataGroup)
+    FOX_INLINE_CLASS(WeaponSizedGroup, "Bench.WeaponSizedGroup", DataGroup)
 public:
     std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
     std::shared_ptr<protocol::ViewData> ViewData;

@@ -18,7 +18,7 @@ using namespace fox::engine;
 constexpr int kComponents = 1000;
 
 class Spinner : public MonoBehaviour {
-    FOX_CLASS(Spinner, "Bench.Spinner", MonoBehaviour)
+    FOX_INLINE_CLASS(Spinner, "Bench.Spinner", MonoBehaviour)
 public:
     long long ticks = 0;
     void Update() override { ++ticks; }

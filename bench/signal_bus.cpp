@@ -13,7 +13,7 @@
 namespace {
 
 struct TickSignal {
-    FOX_STRUCT(TickSignal, "Bench.TickSignal")
+    FOX_INLINE_STRUCT(TickSignal, "Bench.TickSignal")
     int value = 1;
 };
 

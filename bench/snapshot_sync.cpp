@@ -164,7 +164,7 @@ void BM_MergeFullDifference(benchmark::State& state) {
 }
 
 class NullSender final : public fox::rt::Object, public fox::matchnet::IMessageSender {
-    FOX_CLASS(NullSender, "Bench.NullSender", fox::rt::Object, fox::matchnet::IMessageSender)
+    FOX_INLINE_CLASS(NullSender, "Bench.NullSender", fox::rt::Object, fox::matchnet::IMessageSender)
 public:
     void SendNetworkSignals(bool, bool, const std::vector<fox::core::ObjectPtr>& data,
                             const fox::rt::Type&) override {

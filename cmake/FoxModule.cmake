@@ -3,6 +3,8 @@
 # static library fox_<name>, and every .cpp under <folder>/tests into fox_<name>_tests, registered with
 # ctest under the folder's name as label. Tests that count the process's allocations replace the global
 # operator new, so those under <folder>/tests/memory form a program of their own, fox_<name>_memory_tests.
+# The long runs (seeded sessions, whole-match plays) under <folder>/tests/long form fox_<name>_long_tests;
+# ctest starts them and the memory tests first, so that a parallel run is not left waiting on one of them.
 function(fox_module folder)
   cmake_parse_arguments(FM "" "" "DEPS" ${ARGN})
   string(REPLACE "-" "_" name ${folder})
@@ -16,11 +18,19 @@ function(fox_module folder)
   fox_library(${lib} "${srcs}" "${FM_DEPS}")
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
   file(GLOB_RECURSE memory_tests CONFIGURE_DEPENDS ${dir}/tests/memory/*.cpp)
-  if(memory_tests)
-    list(REMOVE_ITEM tests ${memory_tests})
-  endif()
-  foreach(kind IN ITEMS tests memory_tests)
+  file(GLOB_RECURSE long_tests CONFIGURE_DEPENDS ${dir}/tests/long/*.cpp)
+  foreach(kind IN ITEMS memory_tests long_tests)
     if(${kind})
+      list(REMOVE_ITEM tests ${${kind}})
+    endif()
+  endforeach()
+  foreach(kind IN ITEMS tests memory_tests long_tests)
+    if(${kind})
+      # Without timings from an earlier run, ctest starts tests of higher cost first.
+      set(cost 0)
+      if(NOT kind STREQUAL "tests")
+        set(cost 1000)
+      endif()
       set(exe ${lib}_${kind})
       add_executable(${exe} ${${kind}})
       target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -29,7 +39,7 @@ function(fox_module folder)
       gtest_discover_tests(${exe}
         DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES LABELS ${folder})
+        PROPERTIES LABELS ${folder} COST ${cost})
     endif()
   endforeach()
 endfunction()

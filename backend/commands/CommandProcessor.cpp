@@ -473,3 +473,5 @@ std::int32_t CommandProcessor::LastCommandSerialNumber() {
 }
 
 }  // namespace fox::backend::SharedLogicClient
+
+FOX_TYPE(fox::backend::SharedLogicClient::CommandProcessor)

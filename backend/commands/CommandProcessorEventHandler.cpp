@@ -9,3 +9,5 @@ std::string CommandProcessorEventHandler::JsonSavePath() {
 }
 
 }  // namespace fox::backend::SharedLogicClient
+
+FOX_TYPE(fox::backend::SharedLogicClient::CommandProcessorEventHandler)

@@ -115,3 +115,5 @@ void Config::OnInjected() {
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::Config)

@@ -27,3 +27,5 @@ std::shared_ptr<SharedConfig> SharedConfig::FromJsonText(std::string_view text) 
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::SharedConfig)

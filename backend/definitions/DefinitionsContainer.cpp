@@ -84,3 +84,5 @@ void DefinitionsContainer::UseParsed(const std::filesystem::path& folder, const 
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::DefinitionsContainer)

@@ -25,3 +25,5 @@ void DefinitionsProviderService::RegisterTables(core::Container& container,
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::DefinitionsProviderService)

@@ -79,3 +79,5 @@ void DefinitionsUpdater::SaveDefinitions(const std::shared_ptr<S::DefsData>& set
 }
 
 }  // namespace fox::backend::ServerClientUtils
+
+FOX_TYPE(fox::backend::ServerClientUtils::DefinitionsUpdater)

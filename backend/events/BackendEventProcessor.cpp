@@ -61,3 +61,5 @@ void BackendEventProcessor::Reevaluate() {
 }
 
 }  // namespace fox::backend::Events
+
+FOX_TYPE(fox::backend::Events::BackendEventProcessor)

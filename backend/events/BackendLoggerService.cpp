@@ -19,3 +19,5 @@ void BackendLoggerService::UnloadService() {
 }
 
 }  // namespace fox::backend::Events
+
+FOX_TYPE(fox::backend::Events::BackendLoggerService)

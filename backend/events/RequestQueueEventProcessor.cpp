@@ -315,3 +315,5 @@ void RequestQueueEventProcessor::OnDefsUpdated(const std::shared_ptr<S::DefsData
 }
 
 }  // namespace fox::backend::ServerClientUtils
+
+FOX_TYPE(fox::backend::ServerClientUtils::RequestQueueEventProcessor)

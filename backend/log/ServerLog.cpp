@@ -233,3 +233,5 @@ engine::Coroutine ServerLog::SendLoop() {
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::ServerLog)

@@ -48,3 +48,5 @@ engine::Coroutine ServerLogUnityErrorsHandler::PostLoop() {
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::ServerLogUnityErrorsHandler)

@@ -27,3 +27,5 @@ std::string GooglePlayLoginProvider::LocalUserName() {
 }
 
 }  // namespace fox::backend::Login
+
+FOX_TYPE(fox::backend::Login::GooglePlayLoginProvider)

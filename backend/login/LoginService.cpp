@@ -67,3 +67,5 @@ void LoginService::SocialLogin(const std::function<void()>& callback) {
 }
 
 }  // namespace fox::backend::Login
+
+FOX_TYPE(fox::backend::Login::LoginService)

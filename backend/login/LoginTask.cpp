@@ -26,3 +26,5 @@ void LoginTask::OnLoggedIn() {
 }
 
 }  // namespace fox::backend::Login
+
+FOX_TYPE(fox::backend::Login::LoginTask)

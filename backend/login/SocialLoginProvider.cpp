@@ -265,3 +265,5 @@ void SocialLoginProvider::SignOut(const std::function<void(bool)>& callback) {
 }
 
 }  // namespace fox::backend::Login
+
+FOX_TYPE(fox::backend::Login::SocialLoginProvider)

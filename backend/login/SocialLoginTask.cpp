@@ -15,3 +15,5 @@ void SocialLoginTask::Run() {
 }
 
 }  // namespace fox::backend::Login
+
+FOX_TYPE(fox::backend::Login::SocialLoginTask)

@@ -71,3 +71,5 @@ void InternetReachabilityBackendTcpPing::Update() {
 }
 
 }  // namespace fox::backend::Network
+
+FOX_TYPE(fox::backend::Network::InternetReachabilityBackendTcpPing)

@@ -20,3 +20,5 @@ void InternetReachabilityDI::Update() {
 }
 
 }  // namespace fox::backend::Network
+
+FOX_TYPE(fox::backend::Network::InternetReachabilityDI)

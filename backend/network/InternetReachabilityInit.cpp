@@ -23,3 +23,5 @@ void InternetReachabilityInit::Start() {
 }
 
 }  // namespace fox::backend::Network
+
+FOX_TYPE(fox::backend::Network::InternetReachabilityInit)

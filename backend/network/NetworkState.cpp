@@ -82,3 +82,5 @@ void NetworkState::OnApplicationPause(bool paused) {
 }
 
 }  // namespace fox::backend::Network
+
+FOX_TYPE(fox::backend::Network::NetworkState)

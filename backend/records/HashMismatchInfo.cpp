@@ -47,3 +47,5 @@ HashMismatchInfo HashMismatchInfo::FromJson(std::string_view text) {
 }
 
 }  // namespace fox::S
+
+FOX_TYPE(fox::S::HashMismatchInfo)

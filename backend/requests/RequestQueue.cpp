@@ -542,3 +542,5 @@ void RequestQueue::TryStoreCommandOnDisk(std::span<const std::uint8_t> signedBod
 }
 
 }  // namespace fox::backend::ServerClientUtils
+
+FOX_TYPE(fox::backend::ServerClientUtils::RequestQueue)

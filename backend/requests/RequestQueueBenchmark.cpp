@@ -158,3 +158,5 @@ void RequestQueueBenchmark::OnReplayed(const std::shared_ptr<S::Response>& respo
 }
 
 }  // namespace fox::backend::ServerClientUtils
+
+FOX_TYPE(fox::backend::ServerClientUtils::RequestQueueBenchmark)

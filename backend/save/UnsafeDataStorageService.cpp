@@ -18,3 +18,5 @@ void UnsafeDataStorageService::WriteText(std::string_view name, const std::strin
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::UnsafeDataStorageService)

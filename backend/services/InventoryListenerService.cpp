@@ -26,3 +26,5 @@ void InventoryListenerService::OnCurrencyGained(const std::string& id, std::int3
 }
 
 }  // namespace fox::backend::SharedLogicClient
+
+FOX_TYPE(fox::backend::SharedLogicClient::InventoryListenerService)

@@ -44,3 +44,5 @@ void SharedTimeContextService::RemoveSubscriptions() {
 }
 
 }  // namespace fox::backend::SharedLogicClient
+
+FOX_TYPE(fox::backend::SharedLogicClient::SharedTimeContextService)

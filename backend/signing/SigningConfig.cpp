@@ -19,3 +19,5 @@ MessageCoder::KeySource SigningConfig::Apply() {
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::SigningConfig)

@@ -61,3 +61,5 @@ void BackendInitializationTask::AutoCompletedRun() {
 }
 
 }  // namespace fox::backend::startup
+
+FOX_TYPE(fox::backend::startup::BackendInitializationTask)

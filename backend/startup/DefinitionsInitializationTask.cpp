@@ -32,3 +32,5 @@ void DefinitionsInitializationTask::AutoCompletedRun() {
 }
 
 }  // namespace fox::backend::startup
+
+FOX_TYPE(fox::backend::startup::DefinitionsInitializationTask)

@@ -67,3 +67,5 @@ void UnbindSceneChoiceStartupTasks() {
 }
 
 }  // namespace fox::backend
+
+FOX_TYPE(fox::backend::InitialTutorialRunTask)

@@ -35,3 +35,5 @@ void LocalizationInitializationTask::AutoCompletedRun() {
 }
 
 }  // namespace fox::backend::startup
+
+FOX_TYPE(fox::backend::startup::LocalizationInitializationTask)

@@ -67,3 +67,5 @@ void SharedLogicInitializationTask::ReplayCommandLog(shared::ISharedLogic& logic
 }
 
 }  // namespace fox::backend::startup
+
+FOX_TYPE(fox::backend::startup::SharedLogicInitializationTask)

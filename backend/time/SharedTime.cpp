@@ -156,3 +156,5 @@ void SharedTime::RaiseSync() {
 }
 
 }  // namespace fox::backend::Utils
+
+FOX_TYPE(fox::backend::Utils::SharedTime)

@@ -164,3 +164,5 @@ const DataControllersProcessor::Controllers* DataControllersProcessor::Controlle
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::DataControllersProcessor)

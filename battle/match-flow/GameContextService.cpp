@@ -26,3 +26,5 @@ void GameContextService::UnloadControllers() {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::GameContextService)

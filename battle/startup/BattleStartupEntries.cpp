@@ -28,8 +28,8 @@ backend::startup::TaskFactory Service() {
 
 // Registers and loads the stand-in unit construction, then registers it as what spawning asks for.
 class RegisterUnitConstructionTask final : public core::AutoCompletedTask {
-    FOX_CLASS(RegisterUnitConstructionTask, "Gameplay.Construction.RegisterUnitConstructionTask",
-              core::AutoCompletedTask)
+    FOX_INLINE_CLASS(RegisterUnitConstructionTask, "Gameplay.Construction.RegisterUnitConstructionTask",
+                     core::AutoCompletedTask)
     FOX_DEPENDENCIES(RegisterUnitConstructionTask, FOX_DEPENDENCY(_Container))
 
 public:

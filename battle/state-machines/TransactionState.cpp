@@ -19,3 +19,5 @@ float TransactionState::DeltaTime() const {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::TransactionState)

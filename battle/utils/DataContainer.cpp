@@ -13,3 +13,5 @@ void DataContainer::AddData(const std::shared_ptr<protocol::IData>& data) {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::DataContainer)

@@ -26,3 +26,5 @@ void CameraSizedPlane::Update() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::CameraSizedPlane)

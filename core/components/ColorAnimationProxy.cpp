@@ -20,3 +20,5 @@ void ColorAnimationProxy::Update() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::ColorAnimationProxy)

@@ -57,3 +57,5 @@ void SaveItemIconToPNG::MakeSquarePngFromOurVirtualThingy(int w, int h, std::str
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::SaveItemIconToPNG)

@@ -27,3 +27,5 @@ void SimpleMoveTransform::Update() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::SimpleMoveTransform)

@@ -15,7 +15,8 @@ namespace fox::core {
 template <class T>
 class SingletonScriptableObject : public SingletonScriptableObjectBase {
     // One name for every T: T's own type is not yet made while this layer's is.
-    FOX_CLASS(SingletonScriptableObject, "Tools.SingletonScriptableObject`1", SingletonScriptableObjectBase)
+    FOX_INLINE_CLASS(SingletonScriptableObject, "Tools.SingletonScriptableObject`1",
+                     SingletonScriptableObjectBase)
 public:
     // Null (with a logged error) when nothing of type T is stored at the path.
     static T* Instance() {

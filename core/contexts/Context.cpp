@@ -43,3 +43,5 @@ void Context::UnloadService() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::Context)

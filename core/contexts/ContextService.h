@@ -21,7 +21,7 @@ class ContextService : public rt::Object,
                        public ILoadableService,
                        public IUnloadableService,
                        public std::enable_shared_from_this<ContextService<TContext>> {
-    FOX_CLASS(ContextService, TypeName(), rt::Object, ILoadableService, IUnloadableService)
+    FOX_INLINE_CLASS(ContextService, TypeName(), rt::Object, ILoadableService, IUnloadableService)
     FOX_DEPENDENCIES(ContextService, FOX_PROTECTED_DEPENDENCY(_SignalBus), FOX_PROTECTED_DEPENDENCY(_Logger),
                      FOX_PROTECTED_DEPENDENCY(_Context))
 

@@ -18,7 +18,7 @@ struct DataProviderTraits {
 // Something that provides one object of type T (a scene component may provide itself).
 template <class T>
 class IDataProvider {
-    FOX_INTERFACE(IDataProvider, TypeName())
+    FOX_INLINE_INTERFACE(IDataProvider, TypeName())
 
 public:
     using DataType = typename DataProviderTraits<T>::DataType;

@@ -144,3 +144,5 @@ void Container::PrepareCache(std::span<const rt::Type* const> types) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::Container)

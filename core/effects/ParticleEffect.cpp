@@ -46,3 +46,6 @@ engine::Coroutine SingleParticleEffect::PlayTask() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::ParticleEffect)
+FOX_TYPE(fox::core::SingleParticleEffect)

@@ -171,3 +171,5 @@ void VisualEffect::OnDestroy() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::VisualEffect)

@@ -91,3 +91,5 @@ void DnsResolverTest::JoinWorker() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::DnsResolverTest)

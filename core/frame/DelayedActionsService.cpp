@@ -26,3 +26,5 @@ void DelayedActionsService::WaitUntil(std::function<bool()> condition, std::func
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::DelayedActionsService)

@@ -7,3 +7,5 @@ void DisposableHandler::OnDestroy() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::DisposableHandler)

@@ -65,3 +65,5 @@ void Timer::Tick() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::Timer)

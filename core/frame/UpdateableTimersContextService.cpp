@@ -30,3 +30,5 @@ void UpdateableTimersContextService::KillTimer(const std::vector<std::string>& i
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::UpdateableTimersContextService)

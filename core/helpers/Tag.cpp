@@ -13,3 +13,5 @@ void Tag::OnDestroy() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::Tag)

@@ -16,3 +16,5 @@ void LocalizableTextBase::RefreshText() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::LocalizableTextBase)

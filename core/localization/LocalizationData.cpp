@@ -113,3 +113,5 @@ std::vector<std::string> LocalizationData::Keys() const {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::LocalizationData)

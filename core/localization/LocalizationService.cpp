@@ -36,3 +36,5 @@ std::string LocalizationService::ChooseCurrentLocale() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::LocalizationService)

@@ -28,3 +28,5 @@ void LocalizeText::Refresh() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::LocalizeText)

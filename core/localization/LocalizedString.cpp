@@ -31,3 +31,5 @@ std::string LocalizedString::GetValue(const std::string& key) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::LocalizedString)

@@ -13,3 +13,5 @@ void LocalizedText::Awake() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::LocalizedText)

@@ -17,3 +17,5 @@ void LocalizedTextBase::RefreshText() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::LocalizedTextBase)

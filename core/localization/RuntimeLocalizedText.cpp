@@ -17,3 +17,5 @@ std::string RuntimeLocalizedText::LocalizationKey() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::RuntimeLocalizedText)

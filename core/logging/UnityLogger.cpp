@@ -15,3 +15,5 @@ void UnityLogger::LogWarning(std::string_view message) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::UnityLogger)

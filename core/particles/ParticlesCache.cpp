@@ -171,3 +171,7 @@ void ParticlesCacheProxyAngleDependent::FrameStep(ParticlesCacheReference& r) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::ParticlesCache)
+FOX_TYPE(fox::core::ParticlesCacheProxy)
+FOX_TYPE(fox::core::ParticlesCacheProxyAngleDependent)

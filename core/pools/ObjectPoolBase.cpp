@@ -123,3 +123,7 @@ void SyncObjectPool::ProcessRequest(const RequestPtr& request, Callback callback
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::AsyncObjectPool)
+FOX_TYPE(fox::core::ObjectPoolBase)
+FOX_TYPE(fox::core::SyncObjectPool)

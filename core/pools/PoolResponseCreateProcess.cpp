@@ -50,3 +50,7 @@ BasePoolResponseCreateProcess* PoolResponseCreateProcessesContainer::GetProcess(
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::BasePoolResponseCreateProcess)
+FOX_TYPE(fox::core::FromGameObjectReferenceResponseCreateProcess)
+FOX_TYPE(fox::core::PoolResponseCreateProcess)

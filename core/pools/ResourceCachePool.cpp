@@ -59,3 +59,5 @@ const GameObjectPool* ResourceCachePool::Find(const std::string& key) const {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::ResourceCachePool)

@@ -19,7 +19,7 @@ namespace fox::core {
 // A stack of objects of which only the top one is on; the last one cannot be removed.
 template <class T>
 class SingleObjectStack : public rt::Object {
-    FOX_CLASS(SingleObjectStack, TypeName(), rt::Object)
+    FOX_INLINE_CLASS(SingleObjectStack, TypeName(), rt::Object)
 
 public:
     std::function<void(T*, bool)> OnObjectSwitched = [](T*, bool) {};
@@ -78,7 +78,7 @@ private:
 // the concrete class (the stack holds it).
 template <class T>
 class SingleObject : public engine::MonoBehaviour {
-    FOX_CLASS(SingleObject, TypeName(), engine::MonoBehaviour)
+    FOX_INLINE_CLASS(SingleObject, TypeName(), engine::MonoBehaviour)
     FOX_DEPENDENCIES(SingleObject, FOX_PROTECTED_DEPENDENCY(_Stack))
 
 public:

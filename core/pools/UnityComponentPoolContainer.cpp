@@ -115,3 +115,5 @@ void UnityComponentPoolContainer::Dispose() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::UnityComponentPoolContainer)

@@ -100,3 +100,5 @@ std::vector<engine::Object*> ResourceLoaderService::LoadAllResources(const rt::T
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::ResourceLoaderService)

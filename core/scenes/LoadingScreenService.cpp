@@ -76,3 +76,5 @@ void LoadingScreenService::TryHide() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::LoadingScreenService)

@@ -108,3 +108,5 @@ void MatchmakingSceneLoadingParameters::AfterLoad() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::SceneLoadingParameters)

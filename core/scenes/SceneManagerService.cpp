@@ -214,3 +214,5 @@ void SceneManagerService::Unload(SceneType scene) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::SceneManagerService)

@@ -26,3 +26,5 @@ SceneTypeAccordingMap SceneTypeAccordingMap::Default() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::SceneTypeAccordingMap)

@@ -57,3 +57,5 @@ void UnitySceneLoadTask::InitializeScene(engine::Scene scene) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::UnitySceneLoadTask)

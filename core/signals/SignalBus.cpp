@@ -126,3 +126,5 @@ void SignalBus::ThrowIndexOutOfRange(std::size_t index, std::size_t count) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::SignalBus)

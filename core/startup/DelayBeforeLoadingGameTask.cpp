@@ -27,3 +27,5 @@ engine::Coroutine DelayBeforeLoadingGameTask::Wait(float seconds) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::DelayBeforeLoadingGameTask)

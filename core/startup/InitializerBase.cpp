@@ -185,3 +185,5 @@ void InitializerBase::ServicesInitializationFailed(Task& task, const std::except
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::InitializerBase)

@@ -54,3 +54,6 @@ void MatchmakerConnectionSettings::UpdateSettings() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::GameLevelsSettings)
+FOX_TYPE(fox::core::MatchmakerConnectionSettings)

@@ -28,3 +28,5 @@ void SelectCurrentAsOnlyAvailableLevelSceneTask::AutoCompletedRun() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::SelectCurrentAsOnlyAvailableLevelSceneTask)

@@ -12,3 +12,5 @@ void UnloadSceneByIndexTask::AutoCompletedRun() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::UnloadSceneByIndexTask)

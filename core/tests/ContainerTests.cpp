@@ -17,29 +17,29 @@ namespace fox::core {
 namespace {
 
 class IService {
-    FOX_INTERFACE(IService, "Test.Di.IService")
+    FOX_INLINE_INTERFACE(IService, "Test.Di.IService")
 public:
     virtual int Id() const = 0;
 };
 
 class IOther {
-    FOX_INTERFACE(IOther, "Test.Di.IOther")
+    FOX_INLINE_INTERFACE(IOther, "Test.Di.IOther")
 };
 
 class ServiceA : public rt::Object, public IService, public IOther {
-    FOX_CLASS(ServiceA, "Test.Di.ServiceA", rt::Object, IService, IOther)
+    FOX_INLINE_CLASS(ServiceA, "Test.Di.ServiceA", rt::Object, IService, IOther)
 public:
     int Id() const override { return 1; }
 };
 
 class ServiceB : public rt::Object, public IService {
-    FOX_CLASS(ServiceB, "Test.Di.ServiceB", rt::Object, IService)
+    FOX_INLINE_CLASS(ServiceB, "Test.Di.ServiceB", rt::Object, IService)
 public:
     int Id() const override { return 2; }
 };
 
 class Unrelated : public rt::Object {
-    FOX_CLASS(Unrelated, "Test.Di.Unrelated", rt::Object)
+    FOX_INLINE_CLASS(Unrelated, "Test.Di.Unrelated", rt::Object)
 };
 
 // Collects the container's error texts.
@@ -91,7 +91,7 @@ TEST(ContainerTest, ReplacingAProviderKeepsTheKeysPlace) {
 
 // Holds the container it is registered in, as services that register others do.
 class Holder : public rt::Object {
-    FOX_CLASS(Holder, "Test.Di.Holder", rt::Object)
+    FOX_INLINE_CLASS(Holder, "Test.Di.Holder", rt::Object)
 public:
     ~Holder() override {
         if (saw_service) *saw_service = container->IsRegistred<ServiceA>();
@@ -234,7 +234,7 @@ TEST(ContainerTest, CustomSingletonKeepsTheFirstPresentResult) {
 }
 
 class DerivedA : public ServiceA {
-    FOX_CLASS(DerivedA, "Test.Di.DerivedA", ServiceA)
+    FOX_INLINE_CLASS(DerivedA, "Test.Di.DerivedA", ServiceA)
 };
 
 class CountingWrapper final : public IProviderWrapper {

@@ -24,7 +24,7 @@ namespace {
 std::vector<std::string> g_events;
 
 struct RecordingLogger : rt::Object, ILogger {
-    FOX_CLASS(RecordingLogger, "Test.Contexts.RecordingLogger", rt::Object, ILogger)
+    FOX_INLINE_CLASS(RecordingLogger, "Test.Contexts.RecordingLogger", rt::Object, ILogger)
 public:
     void Log(std::string_view m) override { lines.emplace_back(m); }
     void LogError(std::string_view m) override { lines.emplace_back(m); }
@@ -33,11 +33,11 @@ public:
 };
 
 struct PingSignal {
-    FOX_STRUCT(PingSignal, "Test.Contexts.PingSignal")
+    FOX_INLINE_STRUCT(PingSignal, "Test.Contexts.PingSignal")
 };
 
 class PingService : public CoreContextService, public IInitializible {
-    FOX_CLASS(PingService, "Test.Contexts.PingService", CoreContextService, IInitializible)
+    FOX_INLINE_CLASS(PingService, "Test.Contexts.PingService", CoreContextService, IInitializible)
 public:
     void Initialize() override { g_events.push_back(Name() + " initialize"); }
     void PreLoad() override {
@@ -53,11 +53,11 @@ public:
 };
 
 class PongService : public PingService {
-    FOX_CLASS(PongService, "Test.Contexts.PongService", PingService)
+    FOX_INLINE_CLASS(PongService, "Test.Contexts.PongService", PingService)
 };
 
 class SceneService : public ContextService<MainMenuContext> {
-    FOX_CLASS(SceneService, "Test.Contexts.SceneService", ContextService<MainMenuContext>)
+    FOX_INLINE_CLASS(SceneService, "Test.Contexts.SceneService", ContextService<MainMenuContext>)
 public:
     void Load() override { g_events.emplace_back("scene load"); }
     void Unload() override { g_events.emplace_back("scene unload"); }
@@ -164,11 +164,11 @@ TEST_F(ContextTest, AnUnloadErrorStopsTheServicesAfterIt) {
 
 // A composite data record with one optional typed view.
 struct HealthGroup : rt::Object {
-    FOX_CLASS(HealthGroup, "Test.Contexts.HealthGroup", rt::Object)
+    FOX_INLINE_CLASS(HealthGroup, "Test.Contexts.HealthGroup", rt::Object)
 };
 
 struct Record : rt::Object, ICompositeData {
-    FOX_CLASS(Record, "Test.Contexts.Record", rt::Object, ICompositeData)
+    FOX_INLINE_CLASS(Record, "Test.Contexts.Record", rt::Object, ICompositeData)
 public:
     Record(std::optional<int> id, bool has_health)
         : id(id), health(has_health ? std::make_shared<HealthGroup>() : nullptr) {}

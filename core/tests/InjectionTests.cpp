@@ -11,17 +11,17 @@ namespace fox::core {
 namespace {
 
 struct DepA : rt::Object {
-    FOX_CLASS(DepA, "Test.Inject.DepA", rt::Object)
+    FOX_INLINE_CLASS(DepA, "Test.Inject.DepA", rt::Object)
 };
 struct DepB : rt::Object {
-    FOX_CLASS(DepB, "Test.Inject.DepB", rt::Object)
+    FOX_INLINE_CLASS(DepB, "Test.Inject.DepB", rt::Object)
 };
 struct DepC : rt::Object {
-    FOX_CLASS(DepC, "Test.Inject.DepC", rt::Object)
+    FOX_INLINE_CLASS(DepC, "Test.Inject.DepC", rt::Object)
 };
 
 class Base : public rt::Object {
-    FOX_CLASS(Base, "Test.Inject.Base", rt::Object)
+    FOX_INLINE_CLASS(Base, "Test.Inject.Base", rt::Object)
     FOX_DEPENDENCIES(Base, FOX_DEPENDENCY(_basePrivate), FOX_PROTECTED_DEPENDENCY(_baseProtected))
 public:
     const std::shared_ptr<DepA>& BasePrivate() const { return _basePrivate; }
@@ -35,7 +35,7 @@ protected:
 };
 
 class Derived : public Base {
-    FOX_CLASS(Derived, "Test.Inject.Derived", Base)
+    FOX_INLINE_CLASS(Derived, "Test.Inject.Derived", Base)
     FOX_DEPENDENCIES(Derived, FOX_DEPENDENCY(_own, "named"), FOX_DEPENDENCY(_second))
 public:
     const std::shared_ptr<DepC>& Own() const { return _own; }
@@ -48,7 +48,7 @@ private:
 
 // No declaration of its own: sees what its bases expose to derived classes.
 class Leaf : public Derived {
-    FOX_CLASS(Leaf, "Test.Inject.Leaf", Derived)
+    FOX_INLINE_CLASS(Leaf, "Test.Inject.Leaf", Derived)
 };
 
 std::vector<std::string> FieldNames(const rt::Type& type) {
@@ -127,7 +127,7 @@ TEST_F(InjectionFixture, AnObjectOfTheWrongTypeInAFieldThrowsToTheCaller) {
 }
 
 class Dependent : public rt::Object, public IDependent {
-    FOX_CLASS(Dependent, "Test.Inject.Dependent", rt::Object, IDependent)
+    FOX_INLINE_CLASS(Dependent, "Test.Inject.Dependent", rt::Object, IDependent)
     FOX_DEPENDENCIES(Dependent, FOX_DEPENDENCY(dep))
 public:
     void OnInjected() override {
@@ -161,13 +161,13 @@ TEST_F(InjectionFixture, OnInjectedRunsAfterEveryBuildUpAndItsErrorIsReportedThe
 // Singletons that depend on each other in a circle.
 struct CircleB;
 struct CircleA : rt::Object {
-    FOX_CLASS(CircleA, "Test.Inject.CircleA", rt::Object)
+    FOX_INLINE_CLASS(CircleA, "Test.Inject.CircleA", rt::Object)
     FOX_DEPENDENCIES(CircleA, FOX_DEPENDENCY(b))
 public:
     std::shared_ptr<CircleB> b;
 };
 struct CircleB : rt::Object {
-    FOX_CLASS(CircleB, "Test.Inject.CircleB", rt::Object)
+    FOX_INLINE_CLASS(CircleB, "Test.Inject.CircleB", rt::Object)
     FOX_DEPENDENCIES(CircleB, FOX_DEPENDENCY(a))
 public:
     std::shared_ptr<CircleA> a;
@@ -188,7 +188,7 @@ TEST(CycleTest, SingletonsInACircleReceiveEachOthersSingleInstance) {
 }
 
 struct SelfLoop : rt::Object {
-    FOX_CLASS(SelfLoop, "Test.Inject.SelfLoop", rt::Object)
+    FOX_INLINE_CLASS(SelfLoop, "Test.Inject.SelfLoop", rt::Object)
     FOX_DEPENDENCIES(SelfLoop, FOX_DEPENDENCY(next))
 public:
     std::shared_ptr<SelfLoop> next;
@@ -218,13 +218,13 @@ TEST(CycleTest, NewObjectRegistrationsThatResolveThemselvesAreReportedNotRecurse
 
 struct Transient;
 struct Keeper : rt::Object {
-    FOX_CLASS(Keeper, "Test.Inject.Keeper", rt::Object)
+    FOX_INLINE_CLASS(Keeper, "Test.Inject.Keeper", rt::Object)
     FOX_DEPENDENCIES(Keeper, FOX_DEPENDENCY(transient))
 public:
     std::shared_ptr<Transient> transient;
 };
 struct Transient : rt::Object {
-    FOX_CLASS(Transient, "Test.Inject.Transient", rt::Object)
+    FOX_INLINE_CLASS(Transient, "Test.Inject.Transient", rt::Object)
     FOX_DEPENDENCIES(Transient, FOX_DEPENDENCY(keeper))
 public:
     std::shared_ptr<Keeper> keeper;
@@ -246,7 +246,7 @@ TEST(CycleTest, AFreshObjectMayReachItselfThroughAKeptSingleton) {
 }
 
 struct FlakyConstruction : rt::Object {
-    FOX_CLASS(FlakyConstruction, "Test.Inject.FlakyConstruction", rt::Object)
+    FOX_INLINE_CLASS(FlakyConstruction, "Test.Inject.FlakyConstruction", rt::Object)
 public:
     static inline int attempts = 0;
     FlakyConstruction() {
@@ -255,7 +255,7 @@ public:
 };
 
 struct FailsFirstInjection : rt::Object, IDependent {
-    FOX_CLASS(FailsFirstInjection, "Test.Inject.FailsFirstInjection", rt::Object, IDependent)
+    FOX_INLINE_CLASS(FailsFirstInjection, "Test.Inject.FailsFirstInjection", rt::Object, IDependent)
 public:
     void OnInjected() override {
         if (++injections == 1) throw std::runtime_error("first injection fails");

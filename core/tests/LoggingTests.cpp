@@ -24,7 +24,7 @@ namespace fox::core {
 namespace {
 
 struct Foo : rt::Object {
-    FOX_CLASS(Foo, "A.B.Foo", rt::Object)
+    FOX_INLINE_CLASS(Foo, "A.B.Foo", rt::Object)
 };
 
 class FixedEnvironment final : public ILogEnvironment {

@@ -16,22 +16,22 @@ namespace fox::core {
 namespace {
 
 struct JumpSignal {
-    FOX_STRUCT(JumpSignal, "Test.Signals.JumpSignal")
+    FOX_INLINE_STRUCT(JumpSignal, "Test.Signals.JumpSignal")
     int height = 0;
 };
 
 struct OtherSignal {
-    FOX_STRUCT(OtherSignal, "Test.Signals.OtherSignal")
+    FOX_INLINE_STRUCT(OtherSignal, "Test.Signals.OtherSignal")
 };
 
 class BaseClassSignal : public rt::Object {
-    FOX_CLASS(BaseClassSignal, "Test.Signals.BaseClassSignal", rt::Object)
+    FOX_INLINE_CLASS(BaseClassSignal, "Test.Signals.BaseClassSignal", rt::Object)
 public:
     int value = 0;
 };
 
 class DerivedClassSignal : public BaseClassSignal {
-    FOX_CLASS(DerivedClassSignal, "Test.Signals.DerivedClassSignal", BaseClassSignal)
+    FOX_INLINE_CLASS(DerivedClassSignal, "Test.Signals.DerivedClassSignal", BaseClassSignal)
 };
 
 // Subscribers that record, by name, who was called.
@@ -200,7 +200,7 @@ TEST(SignalBusTest, SubscribeDynamicRejectsValueRecords) {
 }
 
 struct RecordingLogger : rt::Object, ILogger {
-    FOX_CLASS(RecordingLogger, "Test.Signals.RecordingLogger", rt::Object, ILogger)
+    FOX_INLINE_CLASS(RecordingLogger, "Test.Signals.RecordingLogger", rt::Object, ILogger)
 public:
     void Log(std::string_view m) override { lines.push_back("log " + std::string(m)); }
     void LogError(std::string_view m) override { lines.push_back("error " + std::string(m)); }

@@ -18,7 +18,7 @@ int g_depth = 0;
 
 // Completes inside Run when `sync`, else when told; records its runs and the nesting depth.
 class StepTask : public Task {
-    FOX_CLASS(StepTask, "Test.Tasks.StepTask", Task)
+    FOX_INLINE_CLASS(StepTask, "Test.Tasks.StepTask", Task)
 public:
     StepTask() = default;
     StepTask(std::string name, bool sync) : name(std::move(name)), sync(sync) {}
@@ -37,11 +37,11 @@ public:
 };
 
 struct Marker : rt::Object {
-    FOX_CLASS(Marker, "Test.Tasks.Marker", rt::Object)
+    FOX_INLINE_CLASS(Marker, "Test.Tasks.Marker", rt::Object)
 };
 
 class RegisterMarkerTask : public AutoCompletedTask {
-    FOX_CLASS(RegisterMarkerTask, "Test.Tasks.RegisterMarkerTask", AutoCompletedTask)
+    FOX_INLINE_CLASS(RegisterMarkerTask, "Test.Tasks.RegisterMarkerTask", AutoCompletedTask)
 protected:
     void AutoCompletedRun() override {
         ContainerHolder::Container()->RegisterInstance(std::make_shared<Marker>());
@@ -49,7 +49,7 @@ protected:
 };
 
 class UseMarkerTask : public AutoCompletedTask {
-    FOX_CLASS(UseMarkerTask, "Test.Tasks.UseMarkerTask", AutoCompletedTask)
+    FOX_INLINE_CLASS(UseMarkerTask, "Test.Tasks.UseMarkerTask", AutoCompletedTask)
     FOX_DEPENDENCIES(UseMarkerTask, FOX_DEPENDENCY(_Marker))
 public:
     std::shared_ptr<Marker> seen;
@@ -149,7 +149,7 @@ TEST_F(TaskQueueTest, ATaskThatReportsTwiceMovesTheQueueOnce) {
 }
 
 class ListenerTask : public StepTask {
-    FOX_CLASS(ListenerTask, "Test.Tasks.ListenerTask", StepTask)
+    FOX_INLINE_CLASS(ListenerTask, "Test.Tasks.ListenerTask", StepTask)
 public:
     ListenerTask() : StepTask("listener", false) {}
     void Run() override {

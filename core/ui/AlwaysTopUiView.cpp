@@ -10,3 +10,5 @@ void AlwaysTopUiView::Update() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::AlwaysTopUiView)

@@ -89,3 +89,5 @@ void CanvasGroupView::SetActive(bool isActive, float fadeDuration, std::function
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::CanvasGroupView)

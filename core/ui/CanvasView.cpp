@@ -13,3 +13,5 @@ void CanvasView::Awake() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::CanvasView)

@@ -10,3 +10,5 @@ void DontDestroyOnLoadView::Awake() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::DontDestroyOnLoadView)

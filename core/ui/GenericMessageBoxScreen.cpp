@@ -42,3 +42,5 @@ void GenericMessageBoxScreen::Close() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::GenericMessageBoxScreen)

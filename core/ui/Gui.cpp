@@ -41,3 +41,5 @@ std::vector<GuiScreenData> Gui::Screens() const {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::Gui)

@@ -14,7 +14,7 @@ namespace fox::core {
 // the copied views.
 template <class T>
 class MonoContainer : public View {
-    FOX_CLASS(MonoContainer, TypeName(), View)
+    FOX_INLINE_CLASS(MonoContainer, TypeName(), View)
 
 public:
     std::vector<engine::Ref<T>> Views;

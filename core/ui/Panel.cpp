@@ -10,3 +10,5 @@ void Panel::CanvasEnabled(bool val, bool /*changeSceneObjectActivity*/) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::Panel)

@@ -15,3 +15,5 @@ std::shared_ptr<PanelsContainer> PanelsContainer::Data() const {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::PanelsContainer)

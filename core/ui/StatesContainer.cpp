@@ -21,3 +21,5 @@ void StatesContainer::SetState(const std::string& state,
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::StatesContainer)

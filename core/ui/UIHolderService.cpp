@@ -33,3 +33,5 @@ void UIHolderService::UnloadUI(std::string_view path) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::UIHolderService)

@@ -157,3 +157,5 @@ bool Animator::IsTriggerSet(std::int32_t id) const {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Animator)

@@ -44,3 +44,5 @@ Engine* EngineOf(const Object* original) {
 }  // namespace detail
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Object)

@@ -61,3 +61,5 @@ void ParticleSystem::Update() {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::ParticleSystem)

@@ -51,3 +51,5 @@ void CharacterJoint::Changed() {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::CharacterJoint)

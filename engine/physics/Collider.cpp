@@ -68,3 +68,9 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<std::int32
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::BoxCollider)
+FOX_TYPE(fox::engine::CapsuleCollider)
+FOX_TYPE(fox::engine::Collider)
+FOX_TYPE(fox::engine::MeshCollider)
+FOX_TYPE(fox::engine::SphereCollider)

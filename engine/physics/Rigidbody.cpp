@@ -110,3 +110,5 @@ void Rigidbody::Changed() {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Rigidbody)

@@ -38,3 +38,5 @@ Camera* Camera::main() {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Camera)

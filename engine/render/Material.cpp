@@ -22,3 +22,5 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Material)

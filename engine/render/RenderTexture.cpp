@@ -43,3 +43,5 @@ void RenderTexture::set_active(RenderTexture* target) {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::RenderTexture)

@@ -39,3 +39,5 @@ std::shared_ptr<Material> Renderer::material() {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Renderer)

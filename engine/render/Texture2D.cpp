@@ -85,3 +85,5 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Texture2D)

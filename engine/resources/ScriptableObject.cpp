@@ -82,3 +82,5 @@ Object* InstantiateAsset(const Object* original) {
 }  // namespace detail
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::ScriptableObject)

@@ -13,3 +13,5 @@ std::shared_ptr<Object> TextAsset::CloneLoose() const {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::TextAsset)

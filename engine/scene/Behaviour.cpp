@@ -13,3 +13,5 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Behaviour)

@@ -47,3 +47,5 @@ void Component::EnabledChanged() {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Component)

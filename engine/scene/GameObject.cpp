@@ -160,3 +160,5 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::GameObject)

@@ -29,3 +29,5 @@ void MonoBehaviour::StopAllCoroutines() {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::MonoBehaviour)

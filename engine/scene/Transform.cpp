@@ -79,3 +79,5 @@ void Transform::DetachChildren() {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Transform)

@@ -6,7 +6,7 @@ namespace fox::engine::testing {
 namespace {
 
 class Host : public MonoBehaviour {
-    FOX_CLASS(Host, "Tests.CoroutineHost", MonoBehaviour)
+    FOX_INLINE_CLASS(Host, "Tests.CoroutineHost", MonoBehaviour)
 public:
     void Update() override { Trace().push_back("Update"); }
     void LateUpdate() override { Trace().push_back("LateUpdate"); }

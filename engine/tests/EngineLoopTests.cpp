@@ -29,7 +29,7 @@ TEST_F(EngineLoopTest, ServiceHooksRunAtTheirPointsOfTheFrame) {
 }
 
 class Quitter : public MonoBehaviour {
-    FOX_CLASS(Quitter, "Tests.Quitter", MonoBehaviour)
+    FOX_INLINE_CLASS(Quitter, "Tests.Quitter", MonoBehaviour)
 public:
     int frames = 0;
     bool quitHeard = false;

@@ -25,7 +25,7 @@ inline std::vector<std::string>& Trace() {
 
 // Records every message it gets as "<object name>.<message>"; hooks let a test act inside one.
 class Recorder : public MonoBehaviour {
-    FOX_CLASS(Recorder, "Tests.Recorder", MonoBehaviour)
+    FOX_INLINE_CLASS(Recorder, "Tests.Recorder", MonoBehaviour)
 public:
     std::function<void(Recorder&)> onAwake, onStart, onUpdate, onLateUpdate, onFixedUpdate, onDestroy;
 

@@ -10,29 +10,29 @@ namespace {
 class HierarchyTest : public EngineTest {};
 
 class IDamageable {
-    FOX_INTERFACE(IDamageable, "Tests.IDamageable")
+    FOX_INLINE_INTERFACE(IDamageable, "Tests.IDamageable")
 public:
     virtual int Health() const = 0;
 };
 
 class Unit : public MonoBehaviour, public IDamageable {
-    FOX_CLASS(Unit, "Tests.Unit", MonoBehaviour, IDamageable)
+    FOX_INLINE_CLASS(Unit, "Tests.Unit", MonoBehaviour, IDamageable)
 public:
     int health = 10;
     int Health() const override { return health; }
 };
 
 class Boss : public Unit {
-    FOX_CLASS(Boss, "Tests.Boss", Unit)
+    FOX_INLINE_CLASS(Boss, "Tests.Boss", Unit)
 };
 
 class Marker : public MonoBehaviour {
-    FOX_CLASS(Marker, "Tests.Marker", MonoBehaviour)
+    FOX_INLINE_CLASS(Marker, "Tests.Marker", MonoBehaviour)
 };
 
 // Holds a handle into its own tree and one outside it.
 class Linker : public MonoBehaviour {
-    FOX_CLASS(Linker, "Tests.Linker", MonoBehaviour)
+    FOX_INLINE_CLASS(Linker, "Tests.Linker", MonoBehaviour)
 public:
     Ref<Transform> inside;
     Ref<GameObject> outside;
@@ -45,7 +45,7 @@ public:
 
 // Holds a member that does not copy; its clone hook makes a fresh one.
 class Owner : public MonoBehaviour {
-    FOX_CLASS(Owner, "Tests.Owner", MonoBehaviour)
+    FOX_INLINE_CLASS(Owner, "Tests.Owner", MonoBehaviour)
 public:
     std::unique_ptr<int> value = std::make_unique<int>(1);
     std::unique_ptr<Component> CloneComponent() const override {

@@ -13,7 +13,7 @@ protected:
 
 // A component that overrides only Update, to see that the frame loop skips the rest.
 class UpdateOnly : public MonoBehaviour {
-    FOX_CLASS(UpdateOnly, "Tests.UpdateOnly", MonoBehaviour)
+    FOX_INLINE_CLASS(UpdateOnly, "Tests.UpdateOnly", MonoBehaviour)
 public:
     int updates = 0;
     void Update() override { ++updates; }

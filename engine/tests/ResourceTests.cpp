@@ -9,7 +9,7 @@ namespace fox::engine::testing {
 namespace {
 
 class FooSettings : public ScriptableObject {
-    FOX_CLASS(FooSettings, "Tests.FooSettings", ScriptableObject)
+    FOX_INLINE_CLASS(FooSettings, "Tests.FooSettings", ScriptableObject)
 public:
     float speed = 0;
     std::string title;
@@ -22,14 +22,14 @@ public:
 };
 
 class BarSettings : public ScriptableObject {
-    FOX_CLASS(BarSettings, "Tests.BarSettings", ScriptableObject)
+    FOX_INLINE_CLASS(BarSettings, "Tests.BarSettings", ScriptableObject)
 public:
     int count = 0;
     void ReadJson(const nlohmann::json& j) override { count = j.at("count").get<int>(); }
 };
 
 class Turret : public MonoBehaviour {
-    FOX_CLASS(Turret, "Tests.Turret", MonoBehaviour)
+    FOX_INLINE_CLASS(Turret, "Tests.Turret", MonoBehaviour)
 public:
     int ammo = 0;
     int awakes = 0;

@@ -5,7 +5,7 @@ namespace fox::engine::testing {
 namespace {
 
 class Probe : public MonoBehaviour {
-    FOX_CLASS(Probe, "Tests.Probe", MonoBehaviour)
+    FOX_INLINE_CLASS(Probe, "Tests.Probe", MonoBehaviour)
 public:
     std::string seen;
     void Awake() override {

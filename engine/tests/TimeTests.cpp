@@ -8,7 +8,7 @@ namespace {
 class TimeTest : public EngineTest {};
 
 class FixedCounter : public MonoBehaviour {
-    FOX_CLASS(FixedCounter, "Tests.FixedCounter", MonoBehaviour)
+    FOX_INLINE_CLASS(FixedCounter, "Tests.FixedCounter", MonoBehaviour)
 public:
     int fixedThisFrame = 0;
     int totalFixed = 0;

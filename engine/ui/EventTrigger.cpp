@@ -18,3 +18,5 @@ void EventTrigger::Raise(EventTriggerType type, PointerEventData& data) {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::EventTrigger)

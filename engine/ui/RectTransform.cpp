@@ -131,3 +131,5 @@ void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::RectTransform)

@@ -46,3 +46,5 @@ void Slider::set_normalizedValue(float value) {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Slider)

@@ -66,3 +66,5 @@ float Text::preferredHeight() const {
 }
 
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Text)

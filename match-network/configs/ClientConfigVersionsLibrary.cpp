@@ -59,3 +59,5 @@ void ClientConfigVersionsLibrary::ReadJson(const nlohmann::json& data) {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ClientConfigVersionsLibrary)

@@ -90,3 +90,5 @@ match::ItemConfig::DefinitionsMap ClientConfigsService::GetClientDefinitionsConf
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ClientConfigsService)

@@ -81,3 +81,5 @@ void ConnectTask::Dispose() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ConnectTask)

@@ -6,7 +6,8 @@ namespace fox::matchnet {
 
 // This client became, or stopped being, the room's master.
 struct CurrentClientMasterStateChangedSignal {
-    FOX_STRUCT(CurrentClientMasterStateChangedSignal, "CurrentClientMasterStateChangedSignal")
+    FOX_STRUCT(CurrentClientMasterStateChangedSignal,
+               "Signals.Gameplay.Gameplay.CurrentClientMasterStateChangedSignal")
     bool Master = false;
 };
 

@@ -378,3 +378,5 @@ void GameServerNetworkService::Dispose() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::GameServerNetworkService)

@@ -34,3 +34,5 @@ void MessageHandlerProcessor::ProcessMessage(const rt::Type* messageType, const 
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::MessageHandlerProcessor)

@@ -10,3 +10,5 @@ void MessageSenderStub::SendMessage(const rt::Type& type, bool) {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::MessageSenderStub)

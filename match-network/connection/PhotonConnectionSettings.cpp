@@ -42,3 +42,5 @@ void PhotonConnectionSettings::ClearLocalServer() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::PhotonConnectionSettings)

@@ -34,3 +34,5 @@ void PhotonEventsProvider::Tick() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::PhotonEventsProvider)

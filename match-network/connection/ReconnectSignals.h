@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match-network/connection/CurrentClientMasterStateChangedSignal.h"
 #include "runtime/Object.h"
 
 namespace fox::matchnet {
@@ -12,12 +13,6 @@ struct ReconnectStartedSignal {
 // The client is back in its room.
 struct ReconnectCompleteSignal {
     FOX_STRUCT(ReconnectCompleteSignal, "Signals.Gameplay.Gameplay.ReconnectCompleteSignal")
-};
-
-struct CurrentClientMasterStateChangedSignal {
-    FOX_STRUCT(CurrentClientMasterStateChangedSignal,
-               "Signals.Gameplay.Gameplay.CurrentClientMasterStateChangedSignal")
-    bool Master = false;
 };
 
 }  // namespace fox::matchnet

@@ -92,3 +92,5 @@ void ReconnectTask::Dispose() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ReconnectTask)

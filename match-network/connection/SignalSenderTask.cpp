@@ -79,3 +79,5 @@ void SignalSenderTask::Stop() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::SignalSenderTask)

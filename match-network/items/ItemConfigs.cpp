@@ -159,3 +159,17 @@ void ItemVisualNameConfig::ReadJson(const nlohmann::json& data) {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ItemAimingConfig)
+FOX_TYPE(fox::matchnet::ItemArsenalPreviewConfig)
+FOX_TYPE(fox::matchnet::ItemAudioLibraryNameConfig)
+FOX_TYPE(fox::matchnet::ItemBundleConfig)
+FOX_TYPE(fox::matchnet::ItemCameraRecoilConfig)
+FOX_TYPE(fox::matchnet::ItemGamePlayConfig)
+FOX_TYPE(fox::matchnet::ItemHeatConfig)
+FOX_TYPE(fox::matchnet::ItemPreReloadDelayConfig)
+FOX_TYPE(fox::matchnet::ItemPrefabConfig)
+FOX_TYPE(fox::matchnet::ItemRecoilConfig)
+FOX_TYPE(fox::matchnet::ItemRestPositionConfig)
+FOX_TYPE(fox::matchnet::ItemSpreadConfig)
+FOX_TYPE(fox::matchnet::ItemVisualNameConfig)

@@ -76,3 +76,5 @@ void ItemConfigsService::Add(const std::string& itemName, std::shared_ptr<ItemCo
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ItemConfigsService)

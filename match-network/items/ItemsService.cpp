@@ -227,3 +227,5 @@ void ItemsService::PostProcess(protocol::Def& def) {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ItemsService)

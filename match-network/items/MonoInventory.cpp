@@ -26,3 +26,5 @@ void MonoInventory::TransitItems(MonoInventory& from, MonoInventory& to) {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::MonoInventory)

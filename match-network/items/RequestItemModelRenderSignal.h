@@ -14,7 +14,7 @@ enum class ItemRenderType : std::int32_t { Small = 0, Medium = 1, Big = 2, Switc
 // the rendered image, or null.
 template <class T>
 struct RequestItemModelRenderSignal {
-    FOX_STRUCT(RequestItemModelRenderSignal, "RequestItemModelRenderSignal`1")
+    FOX_INLINE_STRUCT(RequestItemModelRenderSignal, "RequestItemModelRenderSignal`1")
     T ConstructData;
     std::function<void(engine::Object*)> ResponseAction;
     ItemRenderType Type = ItemRenderType::Small;

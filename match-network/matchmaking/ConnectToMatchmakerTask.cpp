@@ -119,3 +119,5 @@ void ConnectToMatchmakerTask::StopWaiting() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ConnectToMatchmakerTask)

@@ -319,3 +319,7 @@ void MatchmakingService::OnRoomCreated(bool success) {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::MatchStatsUpdatedSignal)
+FOX_TYPE(fox::matchnet::MatchmakingResponseUpdatedSignal)
+FOX_TYPE(fox::matchnet::MatchmakingService)

@@ -59,3 +59,5 @@ void MaxMMTimeService::Stop() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::MaxMMTimeService)

@@ -70,3 +70,7 @@ std::uint8_t FakeMatchDataConstructorTask::MapIndex() const {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::FakeMatchDataConstructorTask)
+FOX_TYPE(fox::matchnet::OfflineMatchDataConstructorTask)
+FOX_TYPE(fox::matchnet::TutorialMatchDataConstructorTask)

@@ -326,3 +326,6 @@ void ServerDataConstructorService::OnTestBotEquip() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ServerDataConstructorService)
+FOX_TYPE(fox::matchnet::TestBotEquipSignal)

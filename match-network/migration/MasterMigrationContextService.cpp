@@ -25,3 +25,5 @@ void MasterMigrationContextService::SetMaster(bool master) {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::MasterMigrationContextService)

@@ -162,3 +162,5 @@ void BattlePreWarmService::UnloadAll() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::BattlePreWarmService)

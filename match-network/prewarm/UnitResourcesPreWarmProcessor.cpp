@@ -128,3 +128,5 @@ void UnitResourcesPreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::UnitResourcesPreWarmProcessor)

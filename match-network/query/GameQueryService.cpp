@@ -10,3 +10,6 @@ void GameQueryService::LoadService() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::GameQueryService)
+FOX_TYPE(fox::matchnet::QueryClientDescriptor)

@@ -85,3 +85,6 @@ void PhotonUnloadTask::Run() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::PhotonInitializationTask)
+FOX_TYPE(fox::matchnet::PhotonUnloadTask)

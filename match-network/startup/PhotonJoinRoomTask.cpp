@@ -88,3 +88,5 @@ void PhotonJoinRoomTask::OnRoomJoined() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::PhotonJoinRoomTask)

@@ -27,3 +27,6 @@ void SynchronizationServiceUnloadTask::AutoCompletedRun() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::SynchronizationServiceInitializationTask)
+FOX_TYPE(fox::matchnet::SynchronizationServiceUnloadTask)

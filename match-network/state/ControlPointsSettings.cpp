@@ -25,3 +25,5 @@ ControlPointsSettings* ControlPointsSettings::Create(const match::MapLayout& lay
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ControlPointsSettings)

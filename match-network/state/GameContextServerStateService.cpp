@@ -49,3 +49,5 @@ void GameContextServerStateService::Apply(const GameStateSnapshot& state, const 
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::GameContextServerStateService)

@@ -52,3 +52,5 @@ void SceneConfigContextService::SendConfig() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::SceneConfigContextService)

@@ -12,7 +12,7 @@ namespace fox::matchnet {
 // the same object).
 template <class T>
 class SnapshotUpdatedSignal final : public rt::Object {
-    FOX_CLASS(SnapshotUpdatedSignal, TypeName(), rt::Object)
+    FOX_INLINE_CLASS(SnapshotUpdatedSignal, TypeName(), rt::Object)
 public:
     SnapshotUpdatedSignal(std::shared_ptr<T> snapshot, std::shared_ptr<T> restoredDiffSnapshot)
         : Snapshot(std::move(snapshot)), RestoredDiffSnapshot(std::move(restoredDiffSnapshot)) {}

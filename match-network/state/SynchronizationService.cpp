@@ -94,3 +94,5 @@ void SynchronizationService::ReceiveSnapshot(const std::shared_ptr<ISnapshot>& s
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::SynchronizationService)

@@ -42,3 +42,5 @@ void TimeContextService::OnGameStarted(const std::shared_ptr<GameStartedSignal>&
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::TimeContextService)

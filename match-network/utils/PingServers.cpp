@@ -208,3 +208,5 @@ std::int32_t PingServers::CurrentPing() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::PingServers)

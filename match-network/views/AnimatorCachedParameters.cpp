@@ -19,3 +19,5 @@ bool AnimatorCachedParameters::Has(std::int32_t id) const {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::AnimatorCachedParameters)

@@ -66,3 +66,5 @@ void CharacterNetworkController::OnPhotonSerializeView(platform::room::RoomStrea
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::CharacterNetworkController)

@@ -27,3 +27,5 @@ void FollowScript::Update() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::FollowScript)

@@ -80,3 +80,5 @@ void PhotonView::OnDestroy() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::PhotonView)

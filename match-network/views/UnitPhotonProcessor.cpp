@@ -58,3 +58,5 @@ CharacterNetworkController* UnitPhotonProcessor::SetupPhotonView(engine::GameObj
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::CharacterNetworkControllerView)

@@ -50,3 +50,5 @@ void EndDayTimerService::StopTimer() {
 }
 
 }  // namespace fox::menu
+
+FOX_TYPE(fox::menu::EndDayTimerService)

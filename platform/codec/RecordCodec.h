@@ -13,6 +13,7 @@
 #include "platform/codec/BlockPool.h"
 #include "platform/codec/Formatters.h"
 #include "platform/codec/UnionTable.h"
+#include "runtime/Object.h"
 
 namespace fox::platform::codec {
 
@@ -163,10 +164,13 @@ typename UnionTable<U>::Case MakeCase(std::int32_t key) {
 
 }  // namespace fox::platform::codec
 
-// Generates the writer, reader and JSON dump of a record declared with FOX_RECORD (in one .cpp).
+// Generates the writer, reader and JSON dump of a record declared with FOX_RECORD (in one .cpp), and its
+// type (FOX_TYPE): a record's codec line is its type line too, so a record is declared with FOX_CLASS or
+// FOX_STRUCT.
 // T is a class name here: parentheses around it would not compile.
 // NOLINTBEGIN(bugprone-macro-parentheses)
 #define FOX_RECORD_CODEC(T)                                                        \
+    FOX_TYPE(T)                                                                    \
     void T::FoxWrite(::fox::platform::MessagePackWriter& writer, const T& value) { \
         ::fox::platform::codec::WriteRecord(writer, value);                        \
     }                                                                              \

@@ -29,7 +29,7 @@ namespace fox::platform::fuzz {
 namespace records {
 
 class INode {
-    FOX_INTERFACE(INode, "Fuzz.INode")
+    FOX_INLINE_INTERFACE(INode, "Fuzz.INode")
     FOX_UNION(INode)
 };
 

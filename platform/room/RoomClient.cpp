@@ -398,3 +398,5 @@ void RoomClient::LinkLost(DisconnectCause cause) {
 }
 
 }  // namespace fox::platform::room
+
+FOX_TYPE(fox::platform::room::RoomClient)

@@ -145,3 +145,5 @@ bool FromWire(const WireStreamItem& w, StreamItem& item) {
 }
 
 }  // namespace fox::platform::room::wire
+
+FOX_TYPE(fox::platform::room::wire::IRoomMessage)

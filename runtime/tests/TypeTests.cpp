@@ -7,29 +7,29 @@ namespace fox::rt {
 namespace {
 
 class IService {
-    FOX_INTERFACE(IService, "Test.IService")
+    FOX_INLINE_INTERFACE(IService, "Test.IService")
 public:
     virtual int Value() const = 0;
 };
 
 class ILoadable {
-    FOX_INTERFACE(ILoadable, "Test.ILoadable")
+    FOX_INLINE_INTERFACE(ILoadable, "Test.ILoadable")
 };
 
 class BaseService : public Object, public IService {
-    FOX_CLASS(BaseService, "Test.Services.BaseService", Object, IService)
+    FOX_INLINE_CLASS(BaseService, "Test.Services.BaseService", Object, IService)
 public:
     int Value() const override { return 1; }
 };
 
 class DerivedService : public BaseService, public ILoadable {
-    FOX_CLASS(DerivedService, "Test.Services.DerivedService", BaseService, ILoadable)
+    FOX_INLINE_CLASS(DerivedService, "Test.Services.DerivedService", BaseService, ILoadable)
 public:
     int Value() const override { return 2; }
 };
 
 struct PlainSignal {
-    FOX_STRUCT(PlainSignal, "Test.PlainSignal")
+    FOX_INLINE_STRUCT(PlainSignal, "Test.PlainSignal")
     int a = 0;
 };
 

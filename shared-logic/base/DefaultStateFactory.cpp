@@ -24,3 +24,6 @@ std::shared_ptr<S::UserProfile> DefaultState::CreateDefaultState(const Definitio
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::DefaultStateFactory)
+FOX_TYPE(fox::shared::game::DefaultStateFactory)

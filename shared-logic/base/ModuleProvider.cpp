@@ -62,3 +62,5 @@ core::ObjectPtr ModuleProvider::GetObject(core::Container& container) {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ModuleProvider)

@@ -66,3 +66,5 @@ UnitData::UnitData(DataList datas) : CompositeData(std::move(datas)) {
 }
 
 }  // namespace fox::protocol
+
+FOX_TYPE(fox::protocol::CompositeData)

@@ -30,3 +30,5 @@ bool Def::AreEqual(const Def* a, const Def* b) {
 
 FOX_UNION_CODEC(fox::protocol::Def, FOX_CASE(0, fox::protocol::ItemHealDef),
                 FOX_CASE(1, fox::protocol::ItemDef))
+
+FOX_TYPE(fox::protocol::Def)

@@ -120,3 +120,5 @@ void Definitions::OnAfterDeserialize() {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::Definitions)

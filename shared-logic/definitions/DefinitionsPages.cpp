@@ -47,3 +47,5 @@ bool DefinitionsPages::IsDefsCorrect() const {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::DefinitionsPages)

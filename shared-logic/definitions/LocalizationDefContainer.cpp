@@ -26,3 +26,5 @@ bool LocalizationDefContainer::Validate(const std::string&, const std::string&,
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::LocalizationDefContainer)

@@ -75,3 +75,5 @@ void ExpressionEvaluator::LogWarning(const std::string& message) {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ExpressionEvaluator)

@@ -72,3 +72,5 @@ core::ObjectPtr SharedLogicCore::ProcessAutoCommand(const S::CommandContainer& c
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::SharedLogicCore)

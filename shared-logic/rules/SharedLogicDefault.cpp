@@ -341,3 +341,5 @@ std::string SharedLogicDefault::GetHumanReadableInfo(const std::string&) {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::SharedLogicDefault)

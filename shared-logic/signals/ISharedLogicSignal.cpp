@@ -80,3 +80,5 @@ FOX_UNION_CODEC(fox::shared::ISharedLogicSignal,
                 FOX_CASE(35, fox::shared::InitAdRewardSharedLogicSignal),
                 FOX_CASE(36, fox::shared::ConsoleCaseRewardSetTimerSignal),
                 FOX_CASE(37, fox::shared::AdLobbyRewardSharedLogicSignal))
+
+FOX_TYPE(fox::shared::ISharedLogicSignal)

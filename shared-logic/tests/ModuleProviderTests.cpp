@@ -16,11 +16,11 @@ namespace fox::shared {
 namespace {
 
 struct ProbeService : rt::Object {
-    FOX_CLASS(ProbeService, "Tests.ModuleProvider.ProbeService", rt::Object)
+    FOX_INLINE_CLASS(ProbeService, "Tests.ModuleProvider.ProbeService", rt::Object)
 };
 
 class ProbeModuleBase : public rt::Object, public ISharedLogicModule {
-    FOX_CLASS(ProbeModuleBase, "Tests.ModuleProvider.ProbeModuleBase", rt::Object, ISharedLogicModule)
+    FOX_INLINE_CLASS(ProbeModuleBase, "Tests.ModuleProvider.ProbeModuleBase", rt::Object, ISharedLogicModule)
 public:
     std::vector<uint8_t> SerializedState() override { return {}; }
     void SerializedState(const std::vector<uint8_t>&) override {}
@@ -32,7 +32,7 @@ public:
 
 // Records what its constructor could see.
 class ProbeModule : public ProbeModuleBase {
-    FOX_CLASS(ProbeModule, "Tests.ModuleProvider.ProbeModule", ProbeModuleBase)
+    FOX_INLINE_CLASS(ProbeModule, "Tests.ModuleProvider.ProbeModule", ProbeModuleBase)
     FOX_DEPENDENCIES(ProbeModule, FOX_DEPENDENCY(_service))
 public:
     ProbeModule() : ContainerInConstructor(ModuleProvider::ConstructingContainer()) { ++Constructed; }
@@ -45,13 +45,13 @@ private:
 };
 
 class FailingModule : public ProbeModuleBase {
-    FOX_CLASS(FailingModule, "Tests.ModuleProvider.FailingModule", ProbeModuleBase)
+    FOX_INLINE_CLASS(FailingModule, "Tests.ModuleProvider.FailingModule", ProbeModuleBase)
 public:
     FailingModule() { throw std::runtime_error("no state"); }
 };
 
 struct NotAModule : rt::Object {
-    FOX_CLASS(NotAModule, "Tests.ModuleProvider.NotAModule", rt::Object)
+    FOX_INLINE_CLASS(NotAModule, "Tests.ModuleProvider.NotAModule", rt::Object)
 };
 
 TEST(ModuleProviderTest, ContainerIsSetBeforeTheConstructorAndTheInstanceIsKept) {

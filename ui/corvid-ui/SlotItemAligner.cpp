@@ -31,3 +31,5 @@ void SlotItemAligner::Align() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::SlotItemAligner)

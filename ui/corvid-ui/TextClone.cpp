@@ -42,3 +42,5 @@ void TextClone::OnDestroy() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::TextClone)

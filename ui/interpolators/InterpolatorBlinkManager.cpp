@@ -15,3 +15,5 @@ void InterpolatorBlinkManager::Blink(std::function<void()> onHidden, std::functi
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::InterpolatorBlinkManager)

@@ -22,3 +22,5 @@ void UICanvasGroupInterpolator::OnSetInterpolationFraction(float f) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UICanvasGroupInterpolator)

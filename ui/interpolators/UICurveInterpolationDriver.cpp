@@ -24,3 +24,5 @@ bool UICurveInterpolationDriver::CheckTransitionComplete() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UICurveInterpolationDriver)

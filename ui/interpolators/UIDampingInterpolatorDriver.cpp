@@ -16,3 +16,6 @@ float UIDampingInterpolatorDriver::GetNextFraction() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UIDampingInterpolatorDriver)
+FOX_TYPE(fox::ui::UIExpeditedInterpolatorDriver)

@@ -20,3 +20,5 @@ void UIInterpolator::SetFraction(float fraction) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UIInterpolator)

@@ -89,3 +89,5 @@ void UIInterpolatorDriver::SetTargetFraction(float targetFraction, std::function
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UIInterpolatorDriver)

@@ -9,3 +9,5 @@ void UIInterpolatorDriverTest::OnValidate() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UIInterpolatorDriverTest)

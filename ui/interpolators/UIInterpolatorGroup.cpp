@@ -18,3 +18,5 @@ void UIInterpolatorGroup::OnSetInterpolationFraction(float fraction) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UIInterpolatorGroup)

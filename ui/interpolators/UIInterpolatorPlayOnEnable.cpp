@@ -21,3 +21,5 @@ engine::Coroutine UIInterpolatorPlayOnEnable::PlayAfterDelay() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UIInterpolatorPlayOnEnable)

@@ -33,3 +33,5 @@ void UILayoutElementInterpolator::OnSetInterpolationFraction(float f) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UILayoutElementInterpolator)

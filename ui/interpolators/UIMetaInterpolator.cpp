@@ -27,3 +27,6 @@ float UICurveMetaInterpolator::ProcessFraction(float fraction) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UICurveMetaInterpolator)
+FOX_TYPE(fox::ui::UIMetaInterpolator)

@@ -32,3 +32,5 @@ void UITransformInterpolator::OnSetInterpolationFraction(float f) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UITransformInterpolator)

@@ -14,3 +14,5 @@ void LayoutElementDriver::OnRectTransformDimensionsChange() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::LayoutElementDriver)

@@ -85,3 +85,5 @@ void ScaleRatioFitter::UpdateRect() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::ScaleRatioFitter)

@@ -100,3 +100,5 @@ void TESTAspectRatioFitter::UpdateRect() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::TESTAspectRatioFitter)

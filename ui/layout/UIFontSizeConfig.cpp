@@ -38,3 +38,5 @@ void UIFontSizeConfig::OnValidate() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::UIFontSizeConfig)

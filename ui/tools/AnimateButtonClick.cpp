@@ -46,3 +46,5 @@ void AnimateButtonClick::Apply(float alpha) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::AnimateButtonClick)

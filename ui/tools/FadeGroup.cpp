@@ -30,3 +30,5 @@ void FadeGroup::Update() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::FadeGroup)

@@ -69,3 +69,5 @@ engine::Color PalleteColorConfig::GetRawColor(const std::string& key) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::PalleteColorConfig)

@@ -28,3 +28,5 @@ void AchievementView::SetAge(float age, bool firstTake) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::AchievementView)

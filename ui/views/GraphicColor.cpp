@@ -28,3 +28,5 @@ void GraphicColor::Refresh() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::GraphicColor)

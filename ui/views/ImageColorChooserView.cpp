@@ -15,3 +15,5 @@ void ImageColorChooserView::SetColor(int index) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::ImageColorChooserView)

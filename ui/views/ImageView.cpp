@@ -12,3 +12,5 @@ void ImageView::OnValidate() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::ImageView)

@@ -10,3 +10,5 @@ void StandardTextGraphicColor::OnValidate() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::StandardTextGraphicColor)

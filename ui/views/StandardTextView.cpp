@@ -12,3 +12,5 @@ void StandardTextView::OnValidate() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::StandardTextView)

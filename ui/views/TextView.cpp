@@ -12,3 +12,5 @@ void TextView::OnValidate() {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::TextView)

@@ -22,3 +22,5 @@ void ConsoleLog::ServerLogInfo(std::string_view tag, std::string_view message) {
 }
 
 }  // namespace fox::backend::SaveSystem::FileSystemStorage
+
+FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::ConsoleLog)

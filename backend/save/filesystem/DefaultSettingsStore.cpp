@@ -27,3 +27,5 @@ std::int32_t DefaultSettingsStore::GetInt(std::string_view key, std::int32_t def
 }
 
 }  // namespace fox::backend::SaveSystem::FileSystemStorage
+
+FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::DefaultSettingsStore)

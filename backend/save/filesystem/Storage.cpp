@@ -414,3 +414,5 @@ std::int64_t Storage::FileSize(const std::string& path) {
 }
 
 }  // namespace fox::backend::SaveSystem::FileSystemStorage
+
+FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::Storage)

@@ -364,3 +364,5 @@ void Storage::Dispose() {
 }
 
 }  // namespace fox::backend::SaveSystem::SQLiteStorage
+
+FOX_TYPE(fox::backend::SaveSystem::SQLiteStorage::Storage)

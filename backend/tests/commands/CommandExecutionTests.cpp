@@ -51,7 +51,8 @@ TEST_F(CommandProcessorTest, WithoutSharedTimeTheCommandTakesTheEngineClock) {
 }
 
 class SharedTimeComponent : public engine::MonoBehaviour, public Utils::ITimeProvider {
-    FOX_CLASS(SharedTimeComponent, "Tests.SharedTimeComponent", engine::MonoBehaviour, Utils::ITimeProvider)
+    FOX_INLINE_CLASS(SharedTimeComponent, "Tests.SharedTimeComponent", engine::MonoBehaviour,
+                     Utils::ITimeProvider)
 public:
     rt::DateTime Now() override { return rt::DateTime(637000000000000000); }
 };

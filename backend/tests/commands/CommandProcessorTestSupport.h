@@ -33,7 +33,7 @@ namespace fox::backend::SharedLogicClient::testing {
 // The rules as the processor sees them: a serial, a state whose bytes and hash follow the applied
 // commands, scheduled deliveries, and hooks to act inside a command.
 class FakeSharedLogic : public rt::Object, public shared::ISharedLogic {
-    FOX_CLASS(FakeSharedLogic, "Tests.FakeSharedLogic", rt::Object, shared::ISharedLogic)
+    FOX_INLINE_CLASS(FakeSharedLogic, "Tests.FakeSharedLogic", rt::Object, shared::ISharedLogic)
 public:
     struct Applied {
         std::int32_t Serial = 0;
@@ -118,7 +118,7 @@ private:
 // A save storage in memory that keeps what it is given and counts transactions. What a transaction
 // writes is kept only when it commits.
 class MemoryStorage : public rt::Object, public SaveSystem::IStorage {
-    FOX_CLASS(MemoryStorage, "Tests.MemoryStorage", rt::Object, SaveSystem::IStorage)
+    FOX_INLINE_CLASS(MemoryStorage, "Tests.MemoryStorage", rt::Object, SaveSystem::IStorage)
 public:
     std::map<std::int32_t, SaveSystem::Command> commands;
     rt::Nullable<rt::Bytes> profile;
@@ -203,7 +203,8 @@ private:
 
 // A request queue that keeps what it is asked to send and answers when the test says so.
 class MemoryRequestQueue : public rt::Object, public ServerClientUtils::IRequestQueue {
-    FOX_CLASS(MemoryRequestQueue, "Tests.MemoryRequestQueue", rt::Object, ServerClientUtils::IRequestQueue)
+    FOX_INLINE_CLASS(MemoryRequestQueue, "Tests.MemoryRequestQueue", rt::Object,
+                     ServerClientUtils::IRequestQueue)
 public:
     struct Sent {
         std::string method;
@@ -260,7 +261,7 @@ public:
 };
 
 class FixedTime : public rt::Object, public Utils::ITimeProvider {
-    FOX_CLASS(FixedTime, "Tests.FixedTime", rt::Object, Utils::ITimeProvider)
+    FOX_INLINE_CLASS(FixedTime, "Tests.FixedTime", rt::Object, Utils::ITimeProvider)
 public:
     std::int64_t ticks = 638000000000000000;
     rt::DateTime Now() override { return rt::DateTime(ticks); }

@@ -27,14 +27,14 @@
 namespace fox::backend::testing {
 
 class TestTime final : public rt::Object, public Utils::ITimeProvider {
-    FOX_CLASS(TestTime, "Tests.ServerLog.TestTime", rt::Object, Utils::ITimeProvider)
+    FOX_INLINE_CLASS(TestTime, "Tests.ServerLog.TestTime", rt::Object, Utils::ITimeProvider)
 public:
     rt::DateTime now = rt::DateTime(2024, 5, 6, 7, 8, 9, rt::DateTimeKind::Utc);
     rt::DateTime Now() override { return now; }
 };
 
 class TestPlayer final : public rt::Object, public Utils::IPlayerIdProvider {
-    FOX_CLASS(TestPlayer, "Tests.ServerLog.TestPlayer", rt::Object, Utils::IPlayerIdProvider)
+    FOX_INLINE_CLASS(TestPlayer, "Tests.ServerLog.TestPlayer", rt::Object, Utils::IPlayerIdProvider)
 public:
     rt::Guid id = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     rt::Guid PlayerId() override { return id; }

@@ -20,7 +20,7 @@ namespace {
 using namespace SaveSystem::testing;
 
 class RecordingLog final : public rt::Object, public ILog {
-    FOX_CLASS(RecordingLog, "Tests.RecordingLog", rt::Object, ILog)
+    FOX_INLINE_CLASS(RecordingLog, "Tests.RecordingLog", rt::Object, ILog)
 public:
     void LogWarning(std::string_view m) override { lines.push_back("warning|" + std::string(m)); }
     void LogError(std::string_view m) override { lines.push_back("error|" + std::string(m)); }
@@ -47,7 +47,7 @@ public:
 };
 
 class MemorySettings final : public rt::Object, public ISettingsStore {
-    FOX_CLASS(MemorySettings, "Tests.MemorySettings", rt::Object, ISettingsStore)
+    FOX_INLINE_CLASS(MemorySettings, "Tests.MemorySettings", rt::Object, ISettingsStore)
 public:
     void SetString(std::string_view k, std::string_view v) override { strings[std::string(k)] = v; }
     std::string GetString(std::string_view k, std::string_view d) override {

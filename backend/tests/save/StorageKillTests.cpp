@@ -128,7 +128,7 @@ TEST(StorageKill, SQLiteKeepsEveryCommittedGroup) {
 }
 
 class QuietLog final : public rt::Object, public FileSystemStorage::ILog {
-    FOX_CLASS(QuietLog, "Tests.QuietLog", rt::Object, FileSystemStorage::ILog)
+    FOX_INLINE_CLASS(QuietLog, "Tests.QuietLog", rt::Object, FileSystemStorage::ILog)
 public:
     void LogWarning(std::string_view) override {}
     void LogError(std::string_view) override {}
@@ -138,7 +138,7 @@ public:
 };
 
 class NoSettings final : public rt::Object, public FileSystemStorage::ISettingsStore {
-    FOX_CLASS(NoSettings, "Tests.NoSettings", rt::Object, FileSystemStorage::ISettingsStore)
+    FOX_INLINE_CLASS(NoSettings, "Tests.NoSettings", rt::Object, FileSystemStorage::ISettingsStore)
 public:
     void SetString(std::string_view, std::string_view) override {}
     std::string GetString(std::string_view, std::string_view d) override { return std::string(d); }

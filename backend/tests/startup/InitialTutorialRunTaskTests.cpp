@@ -21,7 +21,7 @@ namespace {
 
 // A scene that builds nothing, so that only the choice is seen.
 class EmptyScene : public core::SceneLoadingParameters {
-    FOX_CLASS(EmptyScene, "Tests.Startup.EmptyScene", core::SceneLoadingParameters)
+    FOX_INLINE_CLASS(EmptyScene, "Tests.Startup.EmptyScene", core::SceneLoadingParameters)
 public:
     std::optional<core::TaskList> LoadingTasks() override { return core::TaskList{}; }
     std::optional<core::TaskList> UnloadingTasks() override { return core::TaskList{}; }

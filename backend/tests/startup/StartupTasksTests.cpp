@@ -40,7 +40,7 @@ using core::Task;
 
 // A service that takes two definition tables by injection.
 class LevelsReader : public rt::Object {
-    FOX_CLASS(LevelsReader, "Tests.Startup.LevelsReader", rt::Object)
+    FOX_INLINE_CLASS(LevelsReader, "Tests.Startup.LevelsReader", rt::Object)
     FOX_DEPENDENCIES(LevelsReader, FOX_DEPENDENCY(_Levels), FOX_DEPENDENCY(_Tutorials))
 public:
     std::shared_ptr<shared::DefsList<shared::PlayerLevelsDef>> _Levels;

@@ -23,7 +23,8 @@ namespace fox::backend::testing {
 
 // A save storage in memory that also keeps its strings (the player's identity).
 class StringMemoryStorage : public SharedLogicClient::testing::MemoryStorage {
-    FOX_CLASS(StringMemoryStorage, "Tests.StringMemoryStorage", SharedLogicClient::testing::MemoryStorage)
+    FOX_INLINE_CLASS(StringMemoryStorage, "Tests.StringMemoryStorage",
+                     SharedLogicClient::testing::MemoryStorage)
 public:
     std::map<std::string, std::string, std::less<>> strings;
     void SetString(std::string_view key, const rt::Nullable<std::string>& value) override {

@@ -17,7 +17,7 @@ class IBlackBoardValue {
 // A value of a value type (target nodes, flags, numbers, vectors).
 template <class T>
 class StructValue final : public rt::Object, public IBlackBoardValue {
-    FOX_CLASS(StructValue, TypeName(), rt::Object, IBlackBoardValue)
+    FOX_INLINE_CLASS(StructValue, TypeName(), rt::Object, IBlackBoardValue)
 public:
     StructValue() = default;
     explicit StructValue(T value) : Value(std::move(value)) {}
@@ -34,7 +34,7 @@ private:
 // A value held as an object (objects and lists, and the ids and points the combat brain keeps so).
 template <class T>
 class ClassValue final : public rt::Object, public IBlackBoardValue {
-    FOX_CLASS(ClassValue, TypeName(), rt::Object, IBlackBoardValue)
+    FOX_INLINE_CLASS(ClassValue, TypeName(), rt::Object, IBlackBoardValue)
 public:
     ClassValue() = default;
     explicit ClassValue(T value) : Value(std::move(value)) {}

@@ -6,3 +6,5 @@ FOX_RECORD_CODEC(fox::battle::Nodes::NodePosInfo)
 FOX_RECORD_CODEC(fox::battle::Nodes::NodeRaycastInfo)
 FOX_RECORD_CODEC(fox::battle::Nodes::NodeData)
 FOX_RECORD_CODEC(fox::battle::Nodes::EditorInterestPointData)
+
+FOX_TYPE(fox::battle::Nodes::INodeData)

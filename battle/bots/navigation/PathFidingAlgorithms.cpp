@@ -182,3 +182,5 @@ void PathFidingAlgorithms::SetPathFinder(PathFinder finder) {
 }
 
 }  // namespace fox::battle::Nodes
+
+FOX_TYPE(fox::battle::Nodes::NodeChangedSignal)

@@ -83,3 +83,5 @@ void GameContextPlayUiStatesService::Load() {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::GameContextPlayUiStatesService)

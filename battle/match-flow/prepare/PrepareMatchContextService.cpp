@@ -72,3 +72,5 @@ engine::Coroutine PrepareMatchContextService::CountDown(float secondsToStart) {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::PrepareMatchContextService)

@@ -32,3 +32,5 @@ void PrepareMatchPanel::SetCountDownValue(std::int32_t value) {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::PrepareMatchPanel)

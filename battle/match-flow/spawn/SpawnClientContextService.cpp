@@ -241,3 +241,5 @@ void SpawnClientContextService::OnSpawnIntent() {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::SpawnClientContextService)

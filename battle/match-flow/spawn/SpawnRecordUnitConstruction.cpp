@@ -108,3 +108,5 @@ void SpawnRecordUnitConstruction::ApplyDrivableLocality(protocol::SpawnDataGroup
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::SpawnRecordUnitConstruction)

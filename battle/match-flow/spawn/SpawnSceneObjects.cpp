@@ -41,3 +41,10 @@ void PlayersSpawnSettings::CollectGroups() {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::PlayersSpawnGroup)
+FOX_TYPE(fox::battle::PlayersSpawnSettings)
+FOX_TYPE(fox::battle::RespawnCameraView)
+FOX_TYPE(fox::battle::SpawnGroupSceneObject)
+FOX_TYPE(fox::battle::SpawnPointObserver)
+FOX_TYPE(fox::battle::SpawnView)

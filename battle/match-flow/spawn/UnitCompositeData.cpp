@@ -38,3 +38,5 @@ core::ObjectPtr UnitCompositeData::GetDataGroup(const rt::Type& group) {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::UnitCompositeData)

@@ -16,7 +16,7 @@ using Trace = std::vector<std::string>;
 
 // A controller that writes each call, with its name, into a trace.
 class Recorder : public rt::Object, public IDataGroupController {
-    FOX_CLASS(Recorder, "Tests.Recorder", rt::Object, IDataGroupController)
+    FOX_INLINE_CLASS(Recorder, "Tests.Recorder", rt::Object, IDataGroupController)
 public:
     Recorder(std::string name, Trace* trace) : Name(std::move(name)), _Trace(trace) {}
     void UpdateController() override { Write("update"); }
@@ -34,7 +34,7 @@ protected:
 // Recorders of distinct exact types.
 template <int N>
 class RecorderOf : public Recorder {
-    FOX_CLASS(RecorderOf, TypeName(), Recorder)
+    FOX_INLINE_CLASS(RecorderOf, TypeName(), Recorder)
 public:
     using Recorder::Recorder;
 
@@ -47,7 +47,7 @@ private:
 
 // One that can be disposed and shut down.
 class Closable final : public Recorder, public rt::IDisposable, public INeedShutDown {
-    FOX_CLASS(Closable, "Tests.Closable", Recorder, rt::IDisposable, INeedShutDown)
+    FOX_INLINE_CLASS(Closable, "Tests.Closable", Recorder, rt::IDisposable, INeedShutDown)
 public:
     using Recorder::Recorder;
     void Dispose() override { Write("dispose"); }
@@ -56,14 +56,14 @@ public:
 
 // A value signal addressed by its Data.
 struct UnitSignal {
-    FOX_STRUCT(UnitSignal, "Tests.UnitSignal")
+    FOX_INLINE_STRUCT(UnitSignal, "Tests.UnitSignal")
     std::shared_ptr<protocol::IdIntData> Data;
     std::string Text;
 };
 
 // A class signal addressed by its Data.
 class UnitObjectSignal final : public rt::Object {
-    FOX_CLASS(UnitObjectSignal, "Tests.UnitObjectSignal", rt::Object)
+    FOX_INLINE_CLASS(UnitObjectSignal, "Tests.UnitObjectSignal", rt::Object)
 public:
     explicit UnitObjectSignal(std::int32_t id) : Data(std::make_shared<protocol::IdIntData>(id)) {}
     std::shared_ptr<protocol::IdIntData> Data;
@@ -71,7 +71,7 @@ public:
 
 // As the battle's death signal: addressed to the unit that died, not to the killer.
 struct DeathLocalSignal {
-    FOX_STRUCT(DeathLocalSignal, "Tests.DeathLocalSignal")
+    FOX_INLINE_STRUCT(DeathLocalSignal, "Tests.DeathLocalSignal")
     std::shared_ptr<protocol::IdIntData> ReceiverId;
     std::shared_ptr<protocol::IdIntData> KillerId;
     const std::shared_ptr<protocol::IdIntData>& GetUnitId() const { return ReceiverId; }

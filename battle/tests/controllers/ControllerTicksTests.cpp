@@ -21,7 +21,7 @@ using testing::RecorderOf;
 using testing::Trace;
 
 class Thrower final : public Recorder {
-    FOX_CLASS(Thrower, "Tests.Thrower", Recorder)
+    FOX_INLINE_CLASS(Thrower, "Tests.Thrower", Recorder)
 public:
     using Recorder::Recorder;
     void UpdateController() override {
@@ -95,7 +95,7 @@ TEST_F(ControllerTicksTest, TicksGoWithTheirProcessor) {
 }
 
 class UnitsService final : public GameContextService {
-    FOX_CLASS(UnitsService, "Tests.UnitsService", GameContextService)
+    FOX_INLINE_CLASS(UnitsService, "Tests.UnitsService", GameContextService)
 public:
     explicit UnitsService(Trace* trace) : _Trace(trace) {}
     void Give(std::shared_ptr<match::MatchData> matchData,

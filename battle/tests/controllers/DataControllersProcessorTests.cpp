@@ -92,7 +92,7 @@ TEST_F(ProcessorTest, TicksByAscendingSlotThenArrayOrder) {
 
 // Sets another slot up while it is ticked.
 class SlotSetter final : public Recorder {
-    FOX_CLASS(SlotSetter, "Tests.SlotSetter", Recorder)
+    FOX_INLINE_CLASS(SlotSetter, "Tests.SlotSetter", Recorder)
 public:
     SlotSetter(Trace* trace, std::function<void()> action)
         : Recorder("setter", trace), _Action(std::move(action)) {}

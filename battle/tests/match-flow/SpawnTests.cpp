@@ -54,7 +54,7 @@ struct Entry {
 
 // Builds when the test says so.
 class DeferredConstruction final : public rt::Object, public IUnitConstructionService {
-    FOX_CLASS(DeferredConstruction, "Tests.DeferredConstruction", rt::Object, IUnitConstructionService)
+    FOX_INLINE_CLASS(DeferredConstruction, "Tests.DeferredConstruction", rt::Object, IUnitConstructionService)
 public:
     void ConstructUnit(const std::shared_ptr<SpawnableDataSnapshot>& entry, Built built) override {
         pending.emplace_back(entry, std::move(built));

@@ -20,7 +20,7 @@ void Write(const std::string& line) {
 }
 
 class Named : public rt::Object, public IState {
-    FOX_CLASS(Named, "Tests.Named", rt::Object, IState)
+    FOX_INLINE_CLASS(Named, "Tests.Named", rt::Object, IState)
 public:
     explicit Named(std::string name = "named") : Name(std::move(name)) {}
     void OnEnter() override { Write(Name + " enter"); }
@@ -33,26 +33,26 @@ public:
 };
 
 class Idle final : public Named {
-    FOX_CLASS(Idle, "Tests.Idle", Named)
+    FOX_INLINE_CLASS(Idle, "Tests.Idle", Named)
 public:
     Idle() : Named("idle") {}
 };
 
 class Fire final : public Named {
-    FOX_CLASS(Fire, "Tests.Fire", Named)
+    FOX_INLINE_CLASS(Fire, "Tests.Fire", Named)
 public:
     Fire() : Named("fire") {}
 };
 
 class Broken final : public Named {
-    FOX_CLASS(Broken, "Tests.Broken", Named)
+    FOX_INLINE_CLASS(Broken, "Tests.Broken", Named)
 public:
     Broken() : Named("broken") {}
     void OnEnter() override { throw std::runtime_error("enter"); }
 };
 
 class Passage final : public TransactionState {
-    FOX_CLASS(Passage, "Tests.Passage", TransactionState)
+    FOX_INLINE_CLASS(Passage, "Tests.Passage", TransactionState)
 public:
     Passage(std::string name, float duration, float delta)
         : TransactionState([this] { Write(_Name + " end"); }),

@@ -21,7 +21,7 @@ namespace fox::battle {
 namespace {
 
 class MovementProbe final : public DataGroupController<MovementDataGroup> {
-    FOX_CLASS(MovementProbe, "Tests.MovementProbe", DataGroupController<MovementDataGroup>)
+    FOX_INLINE_CLASS(MovementProbe, "Tests.MovementProbe", DataGroupController<MovementDataGroup>)
 public:
     MovementProbe(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger)
         : DataGroupController(data, std::move(logger)) {}

@@ -17,7 +17,7 @@ namespace fox::battle {
 // INeedShutDown are capabilities a subclass adds, which the processor finds by a type test.
 template <class T>
 class DataGroupController : public rt::Object, public IDataGroupController {
-    FOX_CLASS(DataGroupController, TypeName(), rt::Object, IDataGroupController)
+    FOX_INLINE_CLASS(DataGroupController, TypeName(), rt::Object, IDataGroupController)
 public:
     void UpdateController() override {}
     void FixedUpdateController() override {}

@@ -37,3 +37,5 @@ void InitableMonoBehaviour::Initialize(engine::GameObject* obj, bool recursive) 
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::InitableMonoBehaviour)

@@ -14,3 +14,5 @@ engine::GameObject* UnityDefaultFinder::Find(std::string_view path) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::UnityDefaultFinder)

@@ -72,3 +72,5 @@ engine::GameObject* UnityMaskFinder::Find(std::string_view path) {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::UnityMaskFinder)

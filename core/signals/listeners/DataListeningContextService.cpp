@@ -81,3 +81,5 @@ engine::Coroutine DataListeningContextService::WaitForCondition(std::function<bo
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::DataListeningContextService)

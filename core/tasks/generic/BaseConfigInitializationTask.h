@@ -16,10 +16,10 @@ namespace fox::core {
 // and loads it in the global container. A missing asset fails the list.
 template <class T>
 class BaseConfigInitializationTask : public Task {
-    FOX_CLASS(BaseConfigInitializationTask,
-              (detail::GenericTaskName<BaseConfigInitializationTask, T>(
-                  "FG.Core.Initialization.Tasks.BaseConfigInitializationTask")),
-              Task)
+    FOX_INLINE_CLASS(BaseConfigInitializationTask,
+                     (detail::GenericTaskName<BaseConfigInitializationTask, T>(
+                         "FG.Core.Initialization.Tasks.BaseConfigInitializationTask")),
+                     Task)
     FOX_DEPENDENCIES(BaseConfigInitializationTask, FOX_DEPENDENCY(_ResourceLoaderService))
 
 public:

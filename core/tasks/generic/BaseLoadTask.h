@@ -16,8 +16,9 @@ namespace fox::core {
 // resource that does not exist fails the list rather than leaving it waiting for ever.
 template <class C = Container>
 class BaseLoadTask : public Task {
-    FOX_CLASS(BaseLoadTask,
-              (detail::GenericTaskName<BaseLoadTask, C>("FG.Core.Initialization.Tasks.BaseLoadTask")), Task)
+    FOX_INLINE_CLASS(BaseLoadTask,
+                     (detail::GenericTaskName<BaseLoadTask, C>("FG.Core.Initialization.Tasks.BaseLoadTask")),
+                     Task)
     FOX_DEPENDENCIES(BaseLoadTask, FOX_PROTECTED_DEPENDENCY(_ResourceLoaderService),
                      FOX_PROTECTED_DEPENDENCY(_Container))
 

@@ -11,10 +11,10 @@ namespace fox::core {
 // Registers S as the singleton of I in C; S is made on the first resolve, not by the task.
 template <class I, class S = I, class C = Container>
 class BaseServiceInitializationTask : public AutoCompletedTask {
-    FOX_CLASS(BaseServiceInitializationTask,
-              (detail::GenericTaskName<BaseServiceInitializationTask, I, S, C>(
-                  "FG.Core.Initialization.Tasks.BaseServiceInitializationTask")),
-              AutoCompletedTask)
+    FOX_INLINE_CLASS(BaseServiceInitializationTask,
+                     (detail::GenericTaskName<BaseServiceInitializationTask, I, S, C>(
+                         "FG.Core.Initialization.Tasks.BaseServiceInitializationTask")),
+                     AutoCompletedTask)
     FOX_DEPENDENCIES(BaseServiceInitializationTask, FOX_DEPENDENCY(_Container))
 
 public:

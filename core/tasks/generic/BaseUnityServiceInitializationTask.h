@@ -16,10 +16,10 @@ namespace fox::core {
 // when one is given.
 template <class I, class S = I>
 class BaseUnityServiceInitializationTask : public AutoCompletedTask {
-    FOX_CLASS(BaseUnityServiceInitializationTask,
-              (detail::GenericTaskName<BaseUnityServiceInitializationTask, I, S>(
-                  "FG.Core.Initialization.Tasks.BaseUnityServiceInitializationTask")),
-              AutoCompletedTask)
+    FOX_INLINE_CLASS(BaseUnityServiceInitializationTask,
+                     (detail::GenericTaskName<BaseUnityServiceInitializationTask, I, S>(
+                         "FG.Core.Initialization.Tasks.BaseUnityServiceInitializationTask")),
+                     AutoCompletedTask)
 
 public:
     BaseUnityServiceInitializationTask(bool persistent, bool lazyInit,

@@ -9,7 +9,7 @@ namespace fox::core {
 // Drops the unnamed registration of T from the global container.
 template <class T>
 class BaseUnregisterTask : public AutoCompletedTask {
-    FOX_CLASS(
+    FOX_INLINE_CLASS(
         BaseUnregisterTask,
         (detail::GenericTaskName<BaseUnregisterTask, T>("FG.Core.Initialization.Tasks.BaseUnregisterTask")),
         AutoCompletedTask)

@@ -10,10 +10,10 @@ namespace fox::core {
 // scene's context was unloaded by the entry before.
 template <class C>
 class ContainerGenericDisposeTask : public AutoCompletedTask {
-    FOX_CLASS(ContainerGenericDisposeTask,
-              (detail::GenericTaskName<ContainerGenericDisposeTask, C>(
-                  "FG.Core.Initialization.Tasks.ContainerGenericDisposeTask")),
-              AutoCompletedTask)
+    FOX_INLINE_CLASS(ContainerGenericDisposeTask,
+                     (detail::GenericTaskName<ContainerGenericDisposeTask, C>(
+                         "FG.Core.Initialization.Tasks.ContainerGenericDisposeTask")),
+                     AutoCompletedTask)
 
 protected:
     void AutoCompletedRun() override { ContainerHolder::Container()->Unregister<C>(); }

@@ -12,10 +12,10 @@ namespace fox::core {
 // under C (replacing the container of an earlier visit of the scene).
 template <class C>
 class ContainerGenericInitializationTask : public AutoCompletedTask {
-    FOX_CLASS(ContainerGenericInitializationTask,
-              (detail::GenericTaskName<ContainerGenericInitializationTask, C>(
-                  "FG.Core.Initialization.Tasks.ContainerGenericInitializationTask")),
-              AutoCompletedTask)
+    FOX_INLINE_CLASS(ContainerGenericInitializationTask,
+                     (detail::GenericTaskName<ContainerGenericInitializationTask, C>(
+                         "FG.Core.Initialization.Tasks.ContainerGenericInitializationTask")),
+                     AutoCompletedTask)
     FOX_DEPENDENCIES(ContainerGenericInitializationTask, FOX_DEPENDENCY(_Container))
 
 public:

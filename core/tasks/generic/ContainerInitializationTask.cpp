@@ -15,3 +15,5 @@ void ContainerInitializationTask::AutoCompletedRun() {
 }
 
 }  // namespace fox::core
+
+FOX_TYPE(fox::core::ContainerInitializationTask)

@@ -12,7 +12,7 @@ namespace fox::core {
 // IDataProvider of T (the loaded object provides itself).
 template <class T, class C = Container>
 class GenericLoadTask : public BaseLoadTask<C> {
-    FOX_CLASS(
+    FOX_INLINE_CLASS(
         GenericLoadTask,
         (detail::GenericTaskName<GenericLoadTask, T, C>("FG.Core.Initialization.Tasks.GenericLoadTask")),
         BaseLoadTask<C>)

@@ -12,10 +12,10 @@ namespace fox::core {
 // which receives C and the loaded T.
 template <class T, class C = Container>
 class GenericLoadTaskCustomRegistration : public BaseLoadTask<C> {
-    FOX_CLASS(GenericLoadTaskCustomRegistration,
-              (detail::GenericTaskName<GenericLoadTaskCustomRegistration, T, C>(
-                  "FG.Core.Initialization.Tasks.GenericLoadTaskCustomRegistration")),
-              BaseLoadTask<C>)
+    FOX_INLINE_CLASS(GenericLoadTaskCustomRegistration,
+                     (detail::GenericTaskName<GenericLoadTaskCustomRegistration, T, C>(
+                         "FG.Core.Initialization.Tasks.GenericLoadTaskCustomRegistration")),
+                     BaseLoadTask<C>)
 
 public:
     using RegisterAction = std::function<void(Container&, T*)>;

@@ -16,7 +16,7 @@ namespace fox::core {
 // registered in C as the IDataProvider of PanelsContainer.
 template <class C = Container>
 class GenericLoadUITask : public BaseLoadTask<C> {
-    FOX_CLASS(
+    FOX_INLINE_CLASS(
         GenericLoadUITask,
         (detail::GenericTaskName<GenericLoadUITask, C>("FG.Core.Initialization.Tasks.GenericLoadUITask")),
         BaseLoadTask<C>)

@@ -14,10 +14,10 @@ namespace fox::core {
 // when S is not registered.
 template <class S, class A, class C = Container>
 class MapRegisteredServiceTo : public Task {
-    FOX_CLASS(MapRegisteredServiceTo,
-              (detail::GenericTaskName<MapRegisteredServiceTo, S, A, C>(
-                  "FG.Core.Initialization.Tasks.MapRegisteredServiceTo")),
-              Task)
+    FOX_INLINE_CLASS(MapRegisteredServiceTo,
+                     (detail::GenericTaskName<MapRegisteredServiceTo, S, A, C>(
+                         "FG.Core.Initialization.Tasks.MapRegisteredServiceTo")),
+                     Task)
     FOX_DEPENDENCIES(MapRegisteredServiceTo, FOX_DEPENDENCY(_Container))
 
 public:

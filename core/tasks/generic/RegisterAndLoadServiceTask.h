@@ -13,10 +13,10 @@ namespace fox::core {
 // loads it.
 template <class S, class C = Container>
 class RegisterAndLoadServiceTask : public AutoCompletedTask {
-    FOX_CLASS(RegisterAndLoadServiceTask,
-              (detail::GenericTaskName<RegisterAndLoadServiceTask, S, C>(
-                  "FG.Core.Initialization.Tasks.RegisterAndLoadServiceTask")),
-              AutoCompletedTask)
+    FOX_INLINE_CLASS(RegisterAndLoadServiceTask,
+                     (detail::GenericTaskName<RegisterAndLoadServiceTask, S, C>(
+                         "FG.Core.Initialization.Tasks.RegisterAndLoadServiceTask")),
+                     AutoCompletedTask)
     FOX_DEPENDENCIES(RegisterAndLoadServiceTask, FOX_DEPENDENCY(_Container))
 
 public:

@@ -12,10 +12,10 @@ namespace fox::core {
 // an A (or there is none), A is registered with no object.
 template <class S, class A, class C = Container>
 class RegisterServiceAsTask : public AutoCompletedTask {
-    FOX_CLASS(RegisterServiceAsTask,
-              (detail::GenericTaskName<RegisterServiceAsTask, S, A, C>(
-                  "FG.Core.Initialization.Tasks.RegisterServiceAsTask")),
-              AutoCompletedTask)
+    FOX_INLINE_CLASS(RegisterServiceAsTask,
+                     (detail::GenericTaskName<RegisterServiceAsTask, S, A, C>(
+                         "FG.Core.Initialization.Tasks.RegisterServiceAsTask")),
+                     AutoCompletedTask)
     FOX_DEPENDENCIES(RegisterServiceAsTask, FOX_DEPENDENCY(_Container))
 
 public:

@@ -14,10 +14,10 @@ namespace fox::core {
 // of its scope). Without C it only logs.
 template <class S, class C = Container>
 class UnregisterAndUnloadServiceTask : public AutoCompletedTask {
-    FOX_CLASS(UnregisterAndUnloadServiceTask,
-              (detail::GenericTaskName<UnregisterAndUnloadServiceTask, S, C>(
-                  "FG.Core.Initialization.Tasks.UnregisterAndUnloadServiceTask")),
-              AutoCompletedTask)
+    FOX_INLINE_CLASS(UnregisterAndUnloadServiceTask,
+                     (detail::GenericTaskName<UnregisterAndUnloadServiceTask, S, C>(
+                         "FG.Core.Initialization.Tasks.UnregisterAndUnloadServiceTask")),
+                     AutoCompletedTask)
     FOX_DEPENDENCIES(UnregisterAndUnloadServiceTask, FOX_DEPENDENCY(_TService), FOX_DEPENDENCY(_Container))
 
 protected:

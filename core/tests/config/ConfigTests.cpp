@@ -16,7 +16,7 @@ namespace fox::core {
 namespace {
 
 class TuningConfig : public SingletonScriptableObject<TuningConfig> {
-    FOX_CLASS(TuningConfig, "Tests.Core.TuningConfig", SingletonScriptableObject<TuningConfig>)
+    FOX_INLINE_CLASS(TuningConfig, "Tests.Core.TuningConfig", SingletonScriptableObject<TuningConfig>)
 public:
     int size = 0;
     int doubled = 0;
@@ -29,7 +29,7 @@ public:
 };
 
 class MissingConfig : public SingletonScriptableObject<MissingConfig> {
-    FOX_CLASS(MissingConfig, "Tests.Core.MissingConfig", SingletonScriptableObject<MissingConfig>)
+    FOX_INLINE_CLASS(MissingConfig, "Tests.Core.MissingConfig", SingletonScriptableObject<MissingConfig>)
 };
 
 class ConfigSingletonTest : public testing::CoreEngineTest {};

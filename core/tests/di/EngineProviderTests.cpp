@@ -21,18 +21,18 @@ namespace {
 using engine::GameObject;
 
 struct Marker : rt::Object {
-    FOX_CLASS(Marker, "Tests.Core.Marker", rt::Object)
+    FOX_INLINE_CLASS(Marker, "Tests.Core.Marker", rt::Object)
 };
 
 class Gun : public engine::MonoBehaviour {
-    FOX_CLASS(Gun, "Tests.Core.Gun", engine::MonoBehaviour)
+    FOX_INLINE_CLASS(Gun, "Tests.Core.Gun", engine::MonoBehaviour)
     FOX_DEPENDENCIES(Gun, FOX_DEPENDENCY(_marker))
 public:
     std::shared_ptr<Marker> _marker;
 };
 
 class StoredConfig : public engine::ScriptableObject {
-    FOX_CLASS(StoredConfig, "Tests.Core.StoredConfig", engine::ScriptableObject)
+    FOX_INLINE_CLASS(StoredConfig, "Tests.Core.StoredConfig", engine::ScriptableObject)
     FOX_DEPENDENCIES(StoredConfig, FOX_DEPENDENCY(_marker))
 public:
     int level = 0;
@@ -41,7 +41,7 @@ public:
 };
 
 class EmptyConfig : public engine::ScriptableObject {
-    FOX_CLASS(EmptyConfig, "Tests.Core.EmptyConfig", engine::ScriptableObject)
+    FOX_INLINE_CLASS(EmptyConfig, "Tests.Core.EmptyConfig", engine::ScriptableObject)
     FOX_DEPENDENCIES(EmptyConfig, FOX_DEPENDENCY(_marker))
 public:
     std::shared_ptr<Marker> _marker;
@@ -260,7 +260,7 @@ TEST_F(EngineProvidersTest, LazyComponentSingletonIsMadeAgainAfterItsObjectIsDes
 }
 
 class Ordered : public InitableMonoBehaviour {
-    FOX_CLASS(Ordered, "Tests.Core.Ordered", InitableMonoBehaviour)
+    FOX_INLINE_CLASS(Ordered, "Tests.Core.Ordered", InitableMonoBehaviour)
     FOX_DEPENDENCIES(Ordered, FOX_DEPENDENCY(_marker))
 public:
     static std::vector<std::string>& Calls() {

@@ -10,7 +10,7 @@ namespace fox::core::testing {
 namespace {
 
 class OtherEffect final : public ParticleEffect {
-    FOX_CLASS(OtherEffect, "Test.Effects.OtherEffect", ParticleEffect)
+    FOX_INLINE_CLASS(OtherEffect, "Test.Effects.OtherEffect", ParticleEffect)
 };
 
 class VisualEffectTest : public CoreEngineTest {

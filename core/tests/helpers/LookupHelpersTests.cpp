@@ -57,11 +57,11 @@ struct Record {
 };
 
 class DataWrapperBase : public rt::Object {
-    FOX_CLASS(DataWrapperBase, "Tests.Core.DataWrapperBase", rt::Object)
+    FOX_INLINE_CLASS(DataWrapperBase, "Tests.Core.DataWrapperBase", rt::Object)
 };
 template <class TData>
 class DataWrapper : public DataWrapperBase {
-    FOX_CLASS(DataWrapper, TypeName(), DataWrapperBase)
+    FOX_INLINE_CLASS(DataWrapper, TypeName(), DataWrapperBase)
     static const char* TypeName() {
         static const std::string name = "Tests.Core.DataWrapper`1[" + std::string(TData::kName) + "]";
         return name.c_str();
@@ -74,18 +74,18 @@ struct AmmoData {
     static constexpr const char* kName = "Ammo";
 };
 class HealthWrapper : public DataWrapper<HealthData> {
-    FOX_CLASS(HealthWrapper, "Tests.Core.HealthWrapper", DataWrapper<HealthData>)
+    FOX_INLINE_CLASS(HealthWrapper, "Tests.Core.HealthWrapper", DataWrapper<HealthData>)
 };
 class AmmoWrapper : public DataWrapper<AmmoData> {
-    FOX_CLASS(AmmoWrapper, "Tests.Core.AmmoWrapper", DataWrapper<AmmoData>)
+    FOX_INLINE_CLASS(AmmoWrapper, "Tests.Core.AmmoWrapper", DataWrapper<AmmoData>)
 };
 class AbstractWrapper : public DataWrapper<AmmoData> {
-    FOX_CLASS(AbstractWrapper, "Tests.Core.AbstractWrapper", DataWrapper<AmmoData>)
+    FOX_INLINE_CLASS(AbstractWrapper, "Tests.Core.AbstractWrapper", DataWrapper<AmmoData>)
 public:
     virtual void Pure() = 0;
 };
 class Grandchild : public HealthWrapper {
-    FOX_CLASS(Grandchild, "Tests.Core.Grandchild", HealthWrapper)
+    FOX_INLINE_CLASS(Grandchild, "Tests.Core.Grandchild", HealthWrapper)
 };
 
 TEST(ReflectionUtilsTest, ResetAndGenericDerivedTypes) {
@@ -107,13 +107,13 @@ TEST(ReflectionUtilsTest, ResetAndGenericDerivedTypes) {
 }
 
 struct IProbe {
-    FOX_INTERFACE(IProbe, "Tests.Core.IProbe")
+    FOX_INLINE_INTERFACE(IProbe, "Tests.Core.IProbe")
 };
 class ProbeA : public engine::MonoBehaviour, public IProbe {
-    FOX_CLASS(ProbeA, "Tests.Core.ProbeA", engine::MonoBehaviour, IProbe)
+    FOX_INLINE_CLASS(ProbeA, "Tests.Core.ProbeA", engine::MonoBehaviour, IProbe)
 };
 class ProbeB : public engine::MonoBehaviour, public IProbe {
-    FOX_CLASS(ProbeB, "Tests.Core.ProbeB", engine::MonoBehaviour, IProbe)
+    FOX_INLINE_CLASS(ProbeB, "Tests.Core.ProbeB", engine::MonoBehaviour, IProbe)
 };
 
 class LookupHelpersTest : public testing::CoreEngineTest {

@@ -14,7 +14,7 @@ namespace {
 
 // A loadable of `parts` parts that records every call in a shared journal.
 class Parts final : public rt::Object, public ISmoothLoadable {
-    FOX_CLASS(Parts, "Test.Loading.Parts", rt::Object, ISmoothLoadable)
+    FOX_INLINE_CLASS(Parts, "Test.Loading.Parts", rt::Object, ISmoothLoadable)
 public:
     Parts(std::string name, int parts, std::vector<std::string>& journal)
         : name_(std::move(name)), parts_(parts), journal_(journal) {}
@@ -33,7 +33,7 @@ private:
     std::vector<std::string>& journal_;
 };
 class Other final : public rt::Object {
-    FOX_CLASS(Other, "Test.Loading.Other", rt::Object)
+    FOX_INLINE_CLASS(Other, "Test.Loading.Other", rt::Object)
 };
 
 class SmoothLoaderTest : public CoreEngineTest {

@@ -37,7 +37,7 @@ using engine::SystemLanguage;
 
 // A text element as the UI's text components provide it.
 class TestText : public engine::MonoBehaviour, public ITextElement {
-    FOX_CLASS(TestText, "Tests.TestText", engine::MonoBehaviour, ITextElement)
+    FOX_INLINE_CLASS(TestText, "Tests.TestText", engine::MonoBehaviour, ITextElement)
 public:
     const std::string& text() const override { return text_; }
     void set_text(std::string value) override {
@@ -51,7 +51,7 @@ private:
 };
 
 class CounterText : public LocalizableTextBase {
-    FOX_CLASS(CounterText, "Tests.CounterText", LocalizableTextBase)
+    FOX_INLINE_CLASS(CounterText, "Tests.CounterText", LocalizableTextBase)
 public:
     int Count = 0;
 

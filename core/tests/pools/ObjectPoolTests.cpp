@@ -14,12 +14,12 @@ namespace fox::core::testing {
 namespace {
 
 class Arrow final : public engine::MonoBehaviour {
-    FOX_CLASS(Arrow, "Test.Pools.Arrow", engine::MonoBehaviour)
+    FOX_INLINE_CLASS(Arrow, "Test.Pools.Arrow", engine::MonoBehaviour)
 };
 
 // A request class no create process is bound to.
 class OddRequest final : public BasePoolRequest {
-    FOX_CLASS(OddRequest, "Test.Pools.OddRequest", BasePoolRequest)
+    FOX_INLINE_CLASS(OddRequest, "Test.Pools.OddRequest", BasePoolRequest)
 public:
     OddRequest() : BasePoolRequest(std::string("Prefabs/Test/Arrow"), false) {}
 };
@@ -178,7 +178,7 @@ TEST_F(ObjectPoolTest, BindingTwiceWarnsAndAnUnboundRequestClassIsAnError) {
 
 // Generic requests: a name to answer; "later" answers on Finish, "empty" answers without data.
 class NameRequest final : public rt::Object, public IRequest {
-    FOX_CLASS(NameRequest, "Test.Pools.NameRequest", rt::Object, IRequest)
+    FOX_INLINE_CLASS(NameRequest, "Test.Pools.NameRequest", rt::Object, IRequest)
 public:
     explicit NameRequest(std::string n) : name(std::move(n)) {}
     ObjectPtr Data() const override { return nullptr; }
@@ -190,7 +190,7 @@ public:
     std::string name;
 };
 class NameResponse final : public rt::Object, public IResponse {
-    FOX_CLASS(NameResponse, "Test.Pools.NameResponse", rt::Object, IResponse)
+    FOX_INLINE_CLASS(NameResponse, "Test.Pools.NameResponse", rt::Object, IResponse)
 public:
     explicit NameResponse(ObjectPtr d) : data(std::move(d)) {}
     ObjectPtr ResponseData() const override { return data; }

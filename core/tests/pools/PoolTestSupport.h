@@ -10,18 +10,18 @@
 namespace fox::core::testing {
 
 class MarkerWidget : public engine::MonoBehaviour {
-    FOX_CLASS(MarkerWidget, "Test.Pools.MarkerWidget", engine::MonoBehaviour)
+    FOX_INLINE_CLASS(MarkerWidget, "Test.Pools.MarkerWidget", engine::MonoBehaviour)
 };
 class ArrowMarker final : public MarkerWidget {
-    FOX_CLASS(ArrowMarker, "Test.Pools.ArrowMarker", MarkerWidget)
+    FOX_INLINE_CLASS(ArrowMarker, "Test.Pools.ArrowMarker", MarkerWidget)
 };
 class StripeItemView final : public engine::MonoBehaviour {
-    FOX_CLASS(StripeItemView, "Test.Pools.StripeItemView", engine::MonoBehaviour)
+    FOX_INLINE_CLASS(StripeItemView, "Test.Pools.StripeItemView", engine::MonoBehaviour)
 };
 
 // The engine's loader, counting the loads by path.
 class CountingLoader final : public rt::Object, public IResourceLoaderService {
-    FOX_CLASS(CountingLoader, "Test.Pools.CountingLoader", rt::Object, IResourceLoaderService)
+    FOX_INLINE_CLASS(CountingLoader, "Test.Pools.CountingLoader", rt::Object, IResourceLoaderService)
 public:
     using IResourceLoaderService::LoadAllResources;
     using IResourceLoaderService::LoadResource;

@@ -13,13 +13,13 @@ namespace fox::core::testing {
 namespace {
 
 class ItemView : public engine::MonoBehaviour {
-    FOX_CLASS(ItemView, "Test.Pools.ItemView", engine::MonoBehaviour)
+    FOX_INLINE_CLASS(ItemView, "Test.Pools.ItemView", engine::MonoBehaviour)
 public:
     int created = 0;
 };
 
 class PoolableView final : public engine::MonoBehaviour, public IPoolable {
-    FOX_CLASS(PoolableView, "Test.Pools.PoolableView", engine::MonoBehaviour, IPoolable)
+    FOX_INLINE_CLASS(PoolableView, "Test.Pools.PoolableView", engine::MonoBehaviour, IPoolable)
 public:
     PoolObjectMarker* GetPoolObjectMarker() override {
         return gameObject()->GetComponentInChildren<PoolObjectMarker>(true);
@@ -136,7 +136,7 @@ TEST_F(ViewPoolTest, AnObjectPoolSpawnsItsPreparedCopiesOnlyAndTakesBackAnyInsta
 }
 
 class Cache final : public rt::Object, public IResourceCacheProvider {
-    FOX_CLASS(Cache, "Test.Pools.Cache", rt::Object, IResourceCacheProvider)
+    FOX_INLINE_CLASS(Cache, "Test.Pools.Cache", rt::Object, IResourceCacheProvider)
 public:
     std::vector<std::string> GetLoadedKeys() const override { return keys; }
     std::vector<engine::Object*> GetLoadedObjects() const override { return objects; }
@@ -172,7 +172,7 @@ TEST_F(ViewPoolTest, AResourceCachePoolKeepsAStackPerKey) {
 }
 
 class Screen final : public SingleObject<Screen> {
-    FOX_CLASS(Screen, "Test.Pools.Screen", SingleObject<Screen>)
+    FOX_INLINE_CLASS(Screen, "Test.Pools.Screen", SingleObject<Screen>)
 };
 
 class SingleObjectStackTest : public CoreEngineTest {

@@ -12,7 +12,7 @@ namespace fox::core::testing {
 namespace {
 
 class Beacon : public engine::MonoBehaviour {
-    FOX_CLASS(Beacon, "Test.Resources.Beacon", engine::MonoBehaviour)
+    FOX_INLINE_CLASS(Beacon, "Test.Resources.Beacon", engine::MonoBehaviour)
 public:
     int range = 0;
 };

@@ -19,7 +19,8 @@ namespace {
 using EventType = LoadingScreenCheckSignal::EventType;
 
 class FakeLoadingScreenView : public rt::Object, public ILoadingScreenView {
-    FOX_CLASS(FakeLoadingScreenView, "Test.Scenes.FakeLoadingScreenView", rt::Object, ILoadingScreenView)
+    FOX_INLINE_CLASS(FakeLoadingScreenView, "Test.Scenes.FakeLoadingScreenView", rt::Object,
+                     ILoadingScreenView)
 public:
     void Show(const std::string& version) override { calls.push_back("show " + version); }
     void Hide() override { calls.push_back("hide"); }

@@ -17,7 +17,7 @@ namespace {
 
 // Parameters whose loading list is one failing task.
 class BrokenSceneParameters : public SceneLoadingParameters {
-    FOX_CLASS(BrokenSceneParameters, "Test.Scenes.BrokenSceneParameters", SceneLoadingParameters)
+    FOX_INLINE_CLASS(BrokenSceneParameters, "Test.Scenes.BrokenSceneParameters", SceneLoadingParameters)
 public:
     std::optional<TaskList> LoadingTasks() override { return TaskList{std::make_shared<FailTask>()}; }
     std::optional<TaskList> UnloadingTasks() override { return TaskList{}; }

@@ -17,7 +17,7 @@ namespace fox::core::testing {
 namespace {
 
 class Health : public rt::Object {
-    FOX_CLASS(Health, "Test.Listeners.Health", rt::Object)
+    FOX_INLINE_CLASS(Health, "Test.Listeners.Health", rt::Object)
 public:
     int value = 100;
 };

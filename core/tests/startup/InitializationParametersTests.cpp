@@ -17,12 +17,12 @@ namespace {
 using List = InitializationParameters::List;
 
 class Storage : public rt::Object {
-    FOX_CLASS(Storage, "Test.StartUp.Storage", rt::Object)
+    FOX_INLINE_CLASS(Storage, "Test.StartUp.Storage", rt::Object)
 };
 
 // Registers a Storage in the global container, as an earlier entry of a list would.
 class RegisterStorageTask : public AutoCompletedTask {
-    FOX_CLASS(RegisterStorageTask, "Test.StartUp.RegisterStorageTask", AutoCompletedTask)
+    FOX_INLINE_CLASS(RegisterStorageTask, "Test.StartUp.RegisterStorageTask", AutoCompletedTask)
 protected:
     void AutoCompletedRun() override {
         StartUpTrace().push_back("register storage");
@@ -32,7 +32,7 @@ protected:
 
 // Needs what an earlier entry registered and what the base list's core entries made.
 class NeedsStorageTask : public AutoCompletedTask {
-    FOX_CLASS(NeedsStorageTask, "Test.StartUp.NeedsStorageTask", AutoCompletedTask)
+    FOX_INLINE_CLASS(NeedsStorageTask, "Test.StartUp.NeedsStorageTask", AutoCompletedTask)
     FOX_DEPENDENCIES(NeedsStorageTask, FOX_DEPENDENCY(_Storage), FOX_DEPENDENCY(_SignalBus))
 protected:
     void AutoCompletedRun() override {

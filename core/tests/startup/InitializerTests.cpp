@@ -27,14 +27,14 @@ namespace {
 
 // An initializer whose own list is one noted task.
 class TestInitializer : public InitializerBase {
-    FOX_CLASS(TestInitializer, "TestInitializer", InitializerBase)
+    FOX_INLINE_CLASS(TestInitializer, "TestInitializer", InitializerBase)
 public:
     TaskList ServicesInitializationTasks() override { return {std::make_shared<NoteTask>(name())}; }
 };
 
 // Needs the menu container from the first entry of the menu's list.
 class NeedsMenuContainerTask : public AutoCompletedTask {
-    FOX_CLASS(NeedsMenuContainerTask, "Test.StartUp.NeedsMenuContainerTask", AutoCompletedTask)
+    FOX_INLINE_CLASS(NeedsMenuContainerTask, "Test.StartUp.NeedsMenuContainerTask", AutoCompletedTask)
     FOX_DEPENDENCIES(NeedsMenuContainerTask, FOX_DEPENDENCY(_Container))
 protected:
     void AutoCompletedRun() override {
@@ -160,14 +160,14 @@ TEST_F(InitializerTest, OfflineBattleBuildsItsSceneAndReportsItsParts) {
 
 // Throws instead of reporting.
 class ThrowTask : public Task {
-    FOX_CLASS(ThrowTask, "Test.StartUp.ThrowTask", Task)
+    FOX_INLINE_CLASS(ThrowTask, "Test.StartUp.ThrowTask", Task)
 public:
     void Run() override { throw std::runtime_error("thrown on purpose"); }
 };
 
 // Words the end of its start-up its own way, or not at all.
 class WordingInitializer : public InitializerBase {
-    FOX_CLASS(WordingInitializer, "WordingInitializer", InitializerBase)
+    FOX_INLINE_CLASS(WordingInitializer, "WordingInitializer", InitializerBase)
 public:
     enum class Words { AsLogged, Reworded, Silent };
     Words words = Words::AsLogged;

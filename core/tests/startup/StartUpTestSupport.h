@@ -25,7 +25,7 @@ inline std::vector<std::string>& StartUpTrace() {
 
 // Completes at once and notes its name.
 class NoteTask : public AutoCompletedTask {
-    FOX_CLASS(NoteTask, "Test.StartUp.NoteTask", AutoCompletedTask)
+    FOX_INLINE_CLASS(NoteTask, "Test.StartUp.NoteTask", AutoCompletedTask)
 public:
     explicit NoteTask(std::string name = {}) : name_(std::move(name)) {}
 
@@ -38,7 +38,7 @@ private:
 
 // Fails at once.
 class FailTask : public Task {
-    FOX_CLASS(FailTask, "Test.StartUp.FailTask", Task)
+    FOX_INLINE_CLASS(FailTask, "Test.StartUp.FailTask", Task)
 public:
     void Run() override { Fail(std::runtime_error("broken on purpose")); }
 };

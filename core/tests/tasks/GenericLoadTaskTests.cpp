@@ -31,12 +31,12 @@ namespace {
 std::vector<std::string> g_trace;
 
 class Marker : public rt::Object {
-    FOX_CLASS(Marker, "Test.GenericTasks.Marker", rt::Object)
+    FOX_INLINE_CLASS(Marker, "Test.GenericTasks.Marker", rt::Object)
 };
 
 class TestConfig : public engine::ScriptableObject, public IInitializible, public ILoadableService {
-    FOX_CLASS(TestConfig, "Test.GenericTasks.TestConfig", engine::ScriptableObject, IInitializible,
-              ILoadableService)
+    FOX_INLINE_CLASS(TestConfig, "Test.GenericTasks.TestConfig", engine::ScriptableObject, IInitializible,
+                     ILoadableService)
     FOX_DEPENDENCIES(TestConfig, FOX_DEPENDENCY(_Marker))
 public:
     void ReadJson(const nlohmann::json& j) override { title = j.value("title", std::string()); }
@@ -47,7 +47,8 @@ public:
 };
 
 class CameraRig : public engine::MonoBehaviour, public IDataProvider<CameraRig> {
-    FOX_CLASS(CameraRig, "Test.GenericTasks.CameraRig", engine::MonoBehaviour, IDataProvider<CameraRig>)
+    FOX_INLINE_CLASS(CameraRig, "Test.GenericTasks.CameraRig", engine::MonoBehaviour,
+                     IDataProvider<CameraRig>)
 public:
     std::shared_ptr<CameraRig> Data() const override {
         return ShareEngineObject(const_cast<CameraRig*>(this));
@@ -56,13 +57,13 @@ public:
 };
 
 class ITicker {
-    FOX_INTERFACE(ITicker, "Test.GenericTasks.ITicker")
+    FOX_INLINE_INTERFACE(ITicker, "Test.GenericTasks.ITicker")
 public:
     virtual int Ticks() const = 0;
 };
 
 class Ticker : public engine::MonoBehaviour, public ITicker {
-    FOX_CLASS(Ticker, "Test.GenericTasks.Ticker", engine::MonoBehaviour, ITicker)
+    FOX_INLINE_CLASS(Ticker, "Test.GenericTasks.Ticker", engine::MonoBehaviour, ITicker)
 public:
     int Ticks() const override { return ticks; }
     int ticks = 0;

@@ -32,26 +32,27 @@ namespace {
 std::vector<std::string> g_trace;
 
 class GlobalThing : public rt::Object {
-    FOX_CLASS(GlobalThing, "Test.GenericTasks.GlobalThing", rt::Object)
+    FOX_INLINE_CLASS(GlobalThing, "Test.GenericTasks.GlobalThing", rt::Object)
 };
 class SceneThing : public rt::Object {
-    FOX_CLASS(SceneThing, "Test.GenericTasks.SceneThing", rt::Object)
+    FOX_INLINE_CLASS(SceneThing, "Test.GenericTasks.SceneThing", rt::Object)
 };
 
 class IGreeter {
-    FOX_INTERFACE(IGreeter, "Test.GenericTasks.IGreeter")
+    FOX_INLINE_INTERFACE(IGreeter, "Test.GenericTasks.IGreeter")
 public:
     virtual std::string Greet() const = 0;
 };
 class IUnrelated {
-    FOX_INTERFACE(IUnrelated, "Test.GenericTasks.IUnrelated")
+    FOX_INLINE_INTERFACE(IUnrelated, "Test.GenericTasks.IUnrelated")
 public:
     virtual void Nothing() = 0;
 };
 
 // A plain service that records its lifecycle and what it received.
 class Greeter : public rt::Object, public IGreeter, public IInitializible, public ILoadableService {
-    FOX_CLASS(Greeter, "Test.GenericTasks.Greeter", rt::Object, IGreeter, IInitializible, ILoadableService)
+    FOX_INLINE_CLASS(Greeter, "Test.GenericTasks.Greeter", rt::Object, IGreeter, IInitializible,
+                     ILoadableService)
     FOX_DEPENDENCIES(Greeter, FOX_DEPENDENCY(_Global), FOX_DEPENDENCY(_Scene))
 public:
     Greeter() { ++made; }
@@ -65,7 +66,7 @@ public:
 };
 
 class Logger : public rt::Object, public ILogger {
-    FOX_CLASS(Logger, "Test.GenericTasks.Logger", rt::Object, ILogger)
+    FOX_INLINE_CLASS(Logger, "Test.GenericTasks.Logger", rt::Object, ILogger)
 public:
     void Log(std::string_view) override {}
     void LogError(std::string_view) override {}
@@ -73,7 +74,7 @@ public:
 };
 
 class MenuThingService : public ContextService<MainMenuContext> {
-    FOX_CLASS(MenuThingService, "Test.GenericTasks.MenuThingService", ContextService<MainMenuContext>)
+    FOX_INLINE_CLASS(MenuThingService, "Test.GenericTasks.MenuThingService", ContextService<MainMenuContext>)
 public:
     void Load() override { g_trace.push_back("MenuThingService.Load"); }
     void Unload() override { g_trace.push_back("MenuThingService.Unload"); }
@@ -81,11 +82,11 @@ public:
 
 // Neither loadable nor unloadable.
 class PlainService : public rt::Object {
-    FOX_CLASS(PlainService, "Test.GenericTasks.PlainService", rt::Object)
+    FOX_INLINE_CLASS(PlainService, "Test.GenericTasks.PlainService", rt::Object)
 };
 
 class UnloadableService : public rt::Object, public IUnloadableService {
-    FOX_CLASS(UnloadableService, "Test.GenericTasks.UnloadableService", rt::Object, IUnloadableService)
+    FOX_INLINE_CLASS(UnloadableService, "Test.GenericTasks.UnloadableService", rt::Object, IUnloadableService)
 public:
     void UnloadService() override { g_trace.push_back("UnloadableService.Unload"); }
 };

@@ -13,7 +13,7 @@ namespace fox::core::testing {
 
 // Completes at once and notes that it ran: the mark of a list that went on.
 class MarkTask : public AutoCompletedTask {
-    FOX_CLASS(MarkTask, "Test.GenericTasks.MarkTask", AutoCompletedTask)
+    FOX_INLINE_CLASS(MarkTask, "Test.GenericTasks.MarkTask", AutoCompletedTask)
 public:
     bool ran = false;
 

@@ -18,7 +18,7 @@ namespace {
 
 // Writes the physics messages its object gets as "<kind> <other>".
 class ContactRecorder : public MonoBehaviour, public IPhysicsMessages {
-    FOX_CLASS(ContactRecorder, "Tests.ContactRecorder", MonoBehaviour)
+    FOX_INLINE_CLASS(ContactRecorder, "Tests.ContactRecorder", MonoBehaviour)
 public:
     std::vector<std::string> seen;
     std::vector<Collision> collisions;

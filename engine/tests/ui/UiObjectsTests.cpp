@@ -59,7 +59,7 @@ TEST_F(UiObjectsTest, ValuesClampAsTheEngineClampsThem) {
 }
 
 struct PressRecorder : MonoBehaviour, IPointerDownHandler, IPointerUpHandler {
-    FOX_CLASS(PressRecorder, "Tests.PressRecorder", MonoBehaviour)
+    FOX_INLINE_CLASS(PressRecorder, "Tests.PressRecorder", MonoBehaviour)
 public:
     std::vector<std::string>* seen = nullptr;
     void OnPointerDown(PointerEventData& d) override {

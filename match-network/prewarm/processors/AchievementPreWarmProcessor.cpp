@@ -58,3 +58,5 @@ void AchievementPreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::AchievementPreWarmProcessor)

@@ -74,3 +74,5 @@ void ApplyDamageFeedbackPreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ApplyDamageFeedbackPreWarmProcessor)

@@ -46,3 +46,5 @@ void BattleNotificationPreWarmProcessor::LoadNextPart() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::BattleNotificationPreWarmProcessor)

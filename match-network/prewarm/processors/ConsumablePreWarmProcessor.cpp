@@ -20,3 +20,5 @@ void ConsumablePreWarmProcessor::LoadNextPart() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::ConsumablePreWarmProcessor)

@@ -41,3 +41,5 @@ void EventLogPreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::EventLogPreWarmProcessor)

@@ -51,3 +51,5 @@ void GrenadePreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::GrenadePreWarmProcessor)

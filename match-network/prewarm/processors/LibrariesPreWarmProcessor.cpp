@@ -40,3 +40,5 @@ void LibrariesPreWarmProcessor::LoadNextPart() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::LibrariesPreWarmProcessor)

@@ -65,3 +65,5 @@ void MarkersPreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::MarkersPreWarmProcessor)

@@ -22,3 +22,5 @@ void SharedLogicPreWarmProcessor::LoadNextPart() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::SharedLogicPreWarmProcessor)

@@ -32,3 +32,5 @@ void SightPreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::SightPreWarmProcessor)

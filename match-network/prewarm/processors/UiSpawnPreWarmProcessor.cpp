@@ -28,3 +28,5 @@ void UiSpawnPreWarmProcessor::LoadNextPart() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::UiSpawnPreWarmProcessor)

@@ -56,3 +56,5 @@ void UnitModelPreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::UnitModelPreWarmProcessor)

@@ -40,3 +40,5 @@ void VisualEffectsPreWarmProcessor::Unload() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::VisualEffectsPreWarmProcessor)

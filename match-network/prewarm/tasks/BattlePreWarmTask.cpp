@@ -13,3 +13,6 @@ void UnloadBattleResourcesTask::Run() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::BattlePreWarmTask)
+FOX_TYPE(fox::matchnet::UnloadBattleResourcesTask)

@@ -31,3 +31,5 @@ void WaitForBattlePreWarmTask::Finish() {
 }
 
 }  // namespace fox::matchnet
+
+FOX_TYPE(fox::matchnet::WaitForBattlePreWarmTask)

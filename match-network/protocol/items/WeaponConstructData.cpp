@@ -68,3 +68,5 @@ std::int32_t WeaponConstructData::GetHashCode() const {
 }
 
 }  // namespace fox::protocol
+
+FOX_TYPE(fox::protocol::WeaponConstructData)

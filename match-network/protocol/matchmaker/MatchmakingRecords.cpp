@@ -92,3 +92,5 @@ void MatchmakerMatch::Leave(const rt::Guid& id, bool announce) {
 }
 
 }  // namespace fox::matchnet::matchmaker
+
+FOX_TYPE(fox::matchnet::matchmaker::ClientMatchData)

@@ -57,7 +57,7 @@ const std::shared_ptr<shared::Definitions>& SampleDefinitions() {
 
 // A record that no room-property key names.
 class UnkeyedConfig : public rt::Object, public match::IConfig {
-    FOX_CLASS(UnkeyedConfig, "Tests.UnkeyedConfig", rt::Object, match::IConfig)
+    FOX_INLINE_CLASS(UnkeyedConfig, "Tests.UnkeyedConfig", rt::Object, match::IConfig)
 };
 
 class MatchConfigsTest : public ::testing::Test {

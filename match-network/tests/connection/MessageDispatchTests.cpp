@@ -13,18 +13,18 @@ namespace fox::matchnet {
 namespace {
 
 class PingMessage : public rt::Object {
-    FOX_CLASS(PingMessage, "Tests.Dispatch.PingMessage", rt::Object)
+    FOX_INLINE_CLASS(PingMessage, "Tests.Dispatch.PingMessage", rt::Object)
 };
 class PongMessage : public rt::Object {
-    FOX_CLASS(PongMessage, "Tests.Dispatch.PongMessage", rt::Object)
+    FOX_INLINE_CLASS(PongMessage, "Tests.Dispatch.PongMessage", rt::Object)
 };
 class DerivedPing : public PingMessage {
-    FOX_CLASS(DerivedPing, "Tests.Dispatch.DerivedPing", PingMessage)
+    FOX_INLINE_CLASS(DerivedPing, "Tests.Dispatch.DerivedPing", PingMessage)
 };
 
 // A field-per-message envelope.
 class TestEnvelope : public rt::Object {
-    FOX_CLASS(TestEnvelope, "Tests.Dispatch.TestEnvelope", rt::Object)
+    FOX_INLINE_CLASS(TestEnvelope, "Tests.Dispatch.TestEnvelope", rt::Object)
 public:
     std::shared_ptr<PingMessage> Ping;
     std::shared_ptr<PongMessage> Pong;
@@ -54,7 +54,7 @@ TEST(MessageHeader, TextNamesActorAndClient) {
 }
 
 class PingHandler : public MessageHandler<PingMessage> {
-    FOX_CLASS(PingHandler, "Tests.Dispatch.PingHandler", MessageHandlerWrapper)
+    FOX_INLINE_CLASS(PingHandler, "Tests.Dispatch.PingHandler", MessageHandlerWrapper)
 public:
     static inline int made = 0;
     static inline std::vector<std::string> seen;
@@ -64,7 +64,7 @@ public:
     }
 };
 class OtherPingHandler : public MessageHandler<PingMessage> {
-    FOX_CLASS(OtherPingHandler, "Tests.Dispatch.OtherPingHandler", MessageHandlerWrapper)
+    FOX_INLINE_CLASS(OtherPingHandler, "Tests.Dispatch.OtherPingHandler", MessageHandlerWrapper)
 public:
     void MessageReceived(const std::shared_ptr<PingMessage>&, const MessageHeader&) override {}
 };

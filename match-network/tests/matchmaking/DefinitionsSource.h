@@ -11,8 +11,8 @@ namespace fox::matchnet::test {
 
 // The definitions as the client's start-up publishes them.
 class DefinitionsSource final : public rt::Object, public core::IDataProvider<shared::Definitions> {
-    FOX_CLASS(DefinitionsSource, "Tests.DefinitionsSource", rt::Object,
-              core::IDataProvider<shared::Definitions>)
+    FOX_INLINE_CLASS(DefinitionsSource, "Tests.DefinitionsSource", rt::Object,
+                     core::IDataProvider<shared::Definitions>)
 public:
     explicit DefinitionsSource(std::shared_ptr<shared::Definitions> definitions)
         : definitions_(std::move(definitions)) {}

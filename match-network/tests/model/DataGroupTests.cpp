@@ -46,19 +46,19 @@ namespace fox::protocol {
 // Groups of the tests' own: one the getter does not know, one registered by the test as a layer above
 // would, and one derived from a known group.
 class UnknownGroup : public rt::Object, public IDataGroup {
-    FOX_CLASS(UnknownGroup, "Tests.UnknownGroup", rt::Object, IDataGroup)
+    FOX_INLINE_CLASS(UnknownGroup, "Tests.UnknownGroup", rt::Object, IDataGroup)
 public:
     std::shared_ptr<protocol::TeamData> TeamData;
     FOX_DATA_GROUP(UnknownGroup, FOX_GROUP_FIELD(TeamData))
 };
 class UnknownIdGroup : public DataGroup {
-    FOX_CLASS(UnknownIdGroup, "Tests.UnknownIdGroup", DataGroup)
+    FOX_INLINE_CLASS(UnknownIdGroup, "Tests.UnknownIdGroup", DataGroup)
 public:
     std::shared_ptr<protocol::TeamData> TeamData;
     FOX_DATA_GROUP(UnknownIdGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(TeamData))
 };
 class AimLikeGroup : public DataGroup {
-    FOX_CLASS(AimLikeGroup, "Tests.AimLikeGroup", DataGroup)
+    FOX_INLINE_CLASS(AimLikeGroup, "Tests.AimLikeGroup", DataGroup)
 public:
     std::shared_ptr<protocol::ViewData> ViewData;
     std::shared_ptr<protocol::AimAssistanceData> AimAssistanceData;
@@ -69,7 +69,7 @@ public:
                    FOX_GROUP_FIELD(HitSceneObject))
 };
 class DerivedCameraGroup : public CameraDataGroup {
-    FOX_CLASS(DerivedCameraGroup, "Tests.DerivedCameraGroup", CameraDataGroup)
+    FOX_INLINE_CLASS(DerivedCameraGroup, "Tests.DerivedCameraGroup", CameraDataGroup)
 public:
     std::shared_ptr<protocol::NameData> NameData;
     FOX_DATA_GROUP(DerivedCameraGroup, FOX_GROUP_BASE(CameraDataGroup), FOX_GROUP_FIELD(NameData))

@@ -21,7 +21,7 @@ using protocol::PointType;
 
 // A processor config the union does not list.
 class OtherProcessorConfig : public BullyProcessorConfig {
-    FOX_CLASS(OtherProcessorConfig, "Tests.OtherProcessorConfig", BullyProcessorConfig)
+    FOX_INLINE_CLASS(OtherProcessorConfig, "Tests.OtherProcessorConfig", BullyProcessorConfig)
 };
 
 TEST(AchievementConfigRecordsTest, TheLibraryHoldsUnionValues) {

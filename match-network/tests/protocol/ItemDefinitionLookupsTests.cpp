@@ -58,7 +58,7 @@ TEST(ItemDefinitionLookupsTest, AnItemIsLockedBelowItsUnlockLevel) {
 
 // Derived from a definition the lookups search for.
 class SpecialItemDef : public ItemDef {
-    FOX_CLASS(SpecialItemDef, "Tests.SpecialItemDef", ItemDef)
+    FOX_INLINE_CLASS(SpecialItemDef, "Tests.SpecialItemDef", ItemDef)
 };
 
 TEST(ItemDefinitionLookupsTest, DefinitionsAreFoundByExactType) {
@@ -85,7 +85,7 @@ TEST(ItemDefinitionLookupsTest, AWrapperWithoutDefinitionsIsANullReference) {
 }
 
 class HealGroup : public rt::Object, public IDefGroup {
-    FOX_CLASS(HealGroup, "Tests.HealGroup", rt::Object, IDefGroup)
+    FOX_INLINE_CLASS(HealGroup, "Tests.HealGroup", rt::Object, IDefGroup)
 public:
     std::shared_ptr<protocol::ItemHealDef> ItemHealDef;
     FOX_DATA_GROUP(HealGroup, FOX_GROUP_FIELD(ItemHealDef))

@@ -94,7 +94,7 @@ TEST(NetworkMessageTest, ChangeGameLength) {
 
 // A type the table does not list, as a subclass of a listed one does not count as listed.
 class UnlistedSignal : public ClientLoadedSignal {
-    FOX_CLASS(UnlistedSignal, "Test.UnlistedSignal", ClientLoadedSignal)
+    FOX_INLINE_CLASS(UnlistedSignal, "Test.UnlistedSignal", ClientLoadedSignal)
 };
 
 TEST(NetworkMessageTest, NullOrUnregisteredSignalIsNil) {

@@ -66,7 +66,7 @@ TEST(DamageStatisticsTest, EntriesNameTheOtherUnitAndAddWithoutBound) {
 
 // A history entry of a type the union does not list travels as nil and comes back as a null element.
 class UnlistedEntry : public ReceivedDamageEntry {
-    FOX_CLASS(UnlistedEntry, "Test.UnlistedEntry", ReceivedDamageEntry)
+    FOX_INLINE_CLASS(UnlistedEntry, "Test.UnlistedEntry", ReceivedDamageEntry)
 public:
     UnlistedEntry() : ReceivedDamageEntry(1.0f, nullptr, nullptr) {}
 };

@@ -10,7 +10,7 @@ namespace fox::matchnet::testing {
 
 // Keeps a service's log lines by level.
 class RecordingLogger final : public rt::Object, public core::ILogger {
-    FOX_CLASS(RecordingLogger, "RecordingLogger", rt::Object, core::ILogger)
+    FOX_INLINE_CLASS(RecordingLogger, "RecordingLogger", rt::Object, core::ILogger)
 public:
     void Log(std::string_view message) override { info.emplace_back(message); }
     void LogError(std::string_view message) override { errors.emplace_back(message); }

@@ -9,7 +9,7 @@ namespace fox::matchnet::testing {
 
 // Keeps what battle code sends, with the flags it was sent with.
 class RecordingMessageSender final : public rt::Object, public IMessageSender {
-    FOX_CLASS(RecordingMessageSender, "RecordingMessageSender", rt::Object, IMessageSender)
+    FOX_INLINE_CLASS(RecordingMessageSender, "RecordingMessageSender", rt::Object, IMessageSender)
 public:
     struct Sent {
         core::ObjectPtr signal;

@@ -25,3 +25,5 @@ void SharedLogicSignalRouterContextService::RouteSignal(const core::ObjectPtr& s
 }
 
 }  // namespace fox::menu
+
+FOX_TYPE(fox::menu::SharedLogicSignalRouterContextService)

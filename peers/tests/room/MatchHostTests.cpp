@@ -65,7 +65,7 @@ std::string MapsDir() {
 
 // Sends as the phone's link does: one signal per event, code 11 to the plug-in.
 class RoomSender final : public rt::Object, public matchnet::IMessageSender {
-    FOX_CLASS(RoomSender, "RoomSender", rt::Object, matchnet::IMessageSender)
+    FOX_INLINE_CLASS(RoomSender, "RoomSender", rt::Object, matchnet::IMessageSender)
 public:
     explicit RoomSender(IRoomClient& room) : room_(room) {}
     void SendNetworkSignals(bool reliable, bool, const std::vector<core::ObjectPtr>& data,

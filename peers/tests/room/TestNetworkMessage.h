@@ -14,7 +14,7 @@ namespace fox::peers::room::testing {
 
 // A small stand-in for the match protocol's envelope and signal union.
 class ITestNetworkSignal {
-    FOX_INTERFACE(ITestNetworkSignal, "Tests.Room.ITestNetworkSignal")
+    FOX_INLINE_INTERFACE(ITestNetworkSignal, "Tests.Room.ITestNetworkSignal")
     FOX_UNION(ITestNetworkSignal)
 };
 
@@ -36,7 +36,7 @@ public:
 
 // A subclass of a case: a subscriber of it must not see a TestSignalA.
 class TestSignalBase : public rt::Object {
-    FOX_CLASS(TestSignalBase, "Tests.Room.TestSignalBase", rt::Object)
+    FOX_INLINE_CLASS(TestSignalBase, "Tests.Room.TestSignalBase", rt::Object)
 };
 
 class TestNetworkMessage : public rt::Object {
@@ -47,8 +47,8 @@ public:
 };
 
 class TestNetworkMessageCodec final : public rt::Object, public matchnet::INetworkMessageCodec {
-    FOX_CLASS(TestNetworkMessageCodec, "Tests.Room.TestNetworkMessageCodec", rt::Object,
-              matchnet::INetworkMessageCodec)
+    FOX_INLINE_CLASS(TestNetworkMessageCodec, "Tests.Room.TestNetworkMessageCodec", rt::Object,
+                     matchnet::INetworkMessageCodec)
 public:
     std::vector<std::uint8_t> Encode(const core::ObjectPtr& signal) override;
     core::ObjectPtr Decode(std::span<const std::uint8_t> bytes) override;

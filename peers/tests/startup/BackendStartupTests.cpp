@@ -67,7 +67,7 @@ using core::Task;
 
 // The game logger's plain lines, which the engine's logger drops.
 class RecordingLogger : public rt::Object, public core::ILogger {
-    FOX_CLASS(RecordingLogger, "Tests.Startup.RecordingLogger", rt::Object, core::ILogger)
+    FOX_INLINE_CLASS(RecordingLogger, "Tests.Startup.RecordingLogger", rt::Object, core::ILogger)
 public:
     static inline std::vector<std::string> lines;
     void Log(std::string_view message) override { lines.emplace_back(message); }

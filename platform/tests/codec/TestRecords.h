@@ -168,12 +168,12 @@ public:
 };
 // Derives without declaring its own table: no formatter knows it.
 class UndeclaredSignal : public DerivedSignal {
-    FOX_CLASS(UndeclaredSignal, "Test.UndeclaredSignal", DerivedSignal)
+    FOX_INLINE_CLASS(UndeclaredSignal, "Test.UndeclaredSignal", DerivedSignal)
 };
 
 // A union over an interface, with class cases.
 class ITestSignal {
-    FOX_INTERFACE(ITestSignal, "ISharedLogicSignal")
+    FOX_INLINE_INTERFACE(ITestSignal, "ISharedLogicSignal")
     FOX_UNION(ITestSignal)
 };
 class AddExperienceSignal : public rt::Object, public ITestSignal {
@@ -203,7 +203,7 @@ public:
 
 // A union over an abstract base class whose cases are records holding further union values.
 class IData : public rt::Object {
-    FOX_CLASS(IData, "CommonProtocol.Data.IData", rt::Object)
+    FOX_INLINE_CLASS(IData, "CommonProtocol.Data.IData", rt::Object)
     FOX_UNION(IData)
 public:
     virtual ~IData() = default;
@@ -223,7 +223,7 @@ public:
 
 // A union whose cases are struct records (events).
 class IEventData {
-    FOX_INTERFACE(IEventData, "GameServerProtocol.Sources.Events.IEventData")
+    FOX_INLINE_INTERFACE(IEventData, "GameServerProtocol.Sources.Events.IEventData")
     FOX_UNION(IEventData)
 };
 struct DefaultEvent : IEventData {

@@ -27,7 +27,7 @@
 namespace fox::platform::test {
 
 class IShape {
-    FOX_INTERFACE(IShape, "Memory.IShape")
+    FOX_INLINE_INTERFACE(IShape, "Memory.IShape")
     FOX_UNION(IShape)
 };
 

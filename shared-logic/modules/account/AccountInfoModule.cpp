@@ -137,3 +137,5 @@ void AccountInfoModule::OnSetAvatarId(const SetAvatarIdSharedLogicSignal& signal
 template const rt::Type& calls::ModuleClass<AccountInfoModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::AccountInfoModule)

@@ -116,3 +116,5 @@ void AdRewardModule::OnAdLobbyReward(const AdLobbyRewardSharedLogicSignal& signa
 template const rt::Type& calls::ModuleClass<AdRewardModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::AdRewardModule)

@@ -210,3 +210,5 @@ void CaseModule::OnConsoleSetTimer(const ConsoleCaseRewardSetTimerSignal& signal
 template const rt::Type& calls::ModuleClass<CaseModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::CaseModule)

@@ -12,3 +12,5 @@ void CellCustomCostProcessor::Process(Cells& cells) {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::CellCustomCostProcessor)

@@ -17,3 +17,6 @@ void CountRewardsProcessor::Process(Cells& cells) {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::CountRewardsProcessor)
+FOX_TYPE(fox::shared::CountRewardsProcessor::PoolProcessor)

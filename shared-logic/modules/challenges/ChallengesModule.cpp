@@ -78,3 +78,5 @@ ChallengeModuleState::StateMap ChallengesModule::CurrentChallengesCopy() {
 template const rt::Type& calls::ModuleClass<ChallengesModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ChallengesModule)

@@ -346,3 +346,5 @@ ContractModule::ContractList ContractModule::CurrentContractsCopy() {
 template const rt::Type& calls::ModuleClass<ContractModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ContractModule)

@@ -47,3 +47,5 @@ void ContractSlotStrategy::Drop() {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ContractSlotStrategy)

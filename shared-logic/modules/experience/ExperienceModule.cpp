@@ -104,3 +104,5 @@ void ExperienceModule::OnAddExperience(const AddExperienceSharedLogicSignal& sig
 template const rt::Type& calls::ModuleClass<ExperienceModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ExperienceModule)

@@ -63,3 +63,5 @@ void IAPShopModule::PurchaseIAP(const rt::Nullable<std::string>& id,
 template const rt::Type& calls::ModuleClass<IAPShopModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::IAPShopModule)

@@ -471,3 +471,5 @@ void InventoryModule::UnlockItem(const UnlockItemSharedLogicSignal& signal) {
 template const rt::Type& calls::ModuleClass<InventoryModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::InventoryModule)

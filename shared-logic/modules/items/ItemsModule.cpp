@@ -95,3 +95,5 @@ void ItemsModule::OnInjected() {
 template const rt::Type& calls::ModuleClass<ItemsModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ItemsModule)

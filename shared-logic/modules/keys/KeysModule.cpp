@@ -319,3 +319,5 @@ void KeysModule::OnRequestMissedAutoKeys() {
 template const rt::Type& calls::ModuleClass<KeysModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::KeysModule)

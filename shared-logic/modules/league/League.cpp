@@ -22,3 +22,5 @@ std::string LeagueScoreChange::ToString() const {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::League)

@@ -77,3 +77,5 @@ void LeagueModule::OnUpdateLeagueScores(const UpdateLeagueScoresSharedLogicSigna
 template const rt::Type& calls::ModuleClass<LeagueModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::LeagueModule)

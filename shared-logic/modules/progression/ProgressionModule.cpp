@@ -112,3 +112,5 @@ void ProgressionModule::OnEndBattle(const EndBattleSharedLogicSignal& signal) {
 template const rt::Type& calls::ModuleClass<ProgressionModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ProgressionModule)

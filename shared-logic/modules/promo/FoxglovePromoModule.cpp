@@ -55,3 +55,5 @@ void FoxglovePromoModule::GivePromoBonusToPlayer(const rt::Nullable<std::string>
 template const rt::Type& calls::ModuleClass<FoxglovePromoModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::FoxglovePromoModule)

@@ -31,3 +31,5 @@ void PromoModule::GivePromoBonusToPlayer(const rt::Nullable<std::string>& functi
 template const rt::Type& calls::ModuleClass<PromoModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::PromoModule)

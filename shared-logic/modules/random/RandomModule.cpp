@@ -79,3 +79,5 @@ std::shared_ptr<rt::Object> RandomModule::RawState() {
 template const rt::Type& calls::ModuleClass<RandomModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::RandomModule)

@@ -67,3 +67,5 @@ void RewardLevelModule::OnNextRewardLevel() {
 template const rt::Type& calls::ModuleClass<RewardLevelModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::RewardLevelModule)

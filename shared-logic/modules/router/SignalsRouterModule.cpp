@@ -26,3 +26,5 @@ void SignalsRouterModule::ProcessSignal(const std::shared_ptr<ISharedLogicSignal
 template const rt::Type& calls::ModuleClass<SignalsRouterModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::SignalsRouterModule)

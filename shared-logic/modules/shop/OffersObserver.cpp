@@ -144,3 +144,5 @@ void OffersObserver::ChooseOffers(const Controllers& offers) {
 }
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::OffersObserver)

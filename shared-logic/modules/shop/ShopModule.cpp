@@ -295,3 +295,5 @@ void ShopModule::ClearOffers(const std::string& signalItemId) {
 template const rt::Type& calls::ModuleClass<ShopModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::ShopModule)

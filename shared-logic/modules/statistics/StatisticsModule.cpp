@@ -65,3 +65,5 @@ void StatisticsModule::OnAchievementAdded(const AchievementAddedSignal& signal) 
 template const rt::Type& calls::ModuleClass<StatisticsModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::StatisticsModule)

@@ -78,3 +78,5 @@ void TutorialModule::CompleteCurrentTutorial() {
 template const rt::Type& calls::ModuleClass<TutorialModule>();
 
 }  // namespace fox::shared
+
+FOX_TYPE(fox::shared::TutorialModule)

@@ -25,14 +25,14 @@ namespace {
 
 // A component class B and a class D derived from it.
 class BaseData : public rt::Object, public IData {
-    FOX_CLASS(BaseData, "Tests.Data.BaseData", rt::Object, IData)
+    FOX_INLINE_CLASS(BaseData, "Tests.Data.BaseData", rt::Object, IData)
 };
 class DerivedData : public BaseData {
-    FOX_CLASS(DerivedData, "Tests.Data.DerivedData", BaseData)
+    FOX_INLINE_CLASS(DerivedData, "Tests.Data.DerivedData", BaseData)
 };
 
 class TeamGroup : public rt::Object, public IDataGroup {
-    FOX_CLASS(TeamGroup, "Tests.Data.TeamGroup", rt::Object, IDataGroup)
+    FOX_INLINE_CLASS(TeamGroup, "Tests.Data.TeamGroup", rt::Object, IDataGroup)
 public:
     std::shared_ptr<IdIntData> IdData;
     std::shared_ptr<protocol::TeamData> TeamData;
@@ -40,13 +40,13 @@ public:
 };
 // The same, with the team optional; it inherits its id field.
 class OptionalTeamGroup : public rt::Object, public IDataGroup {
-    FOX_CLASS(OptionalTeamGroup, "Tests.Data.OptionalTeamGroup", rt::Object, IDataGroup)
+    FOX_INLINE_CLASS(OptionalTeamGroup, "Tests.Data.OptionalTeamGroup", rt::Object, IDataGroup)
 public:
     std::shared_ptr<IdIntData> IdData;
     FOX_DATA_GROUP(OptionalTeamGroup, FOX_GROUP_FIELD(IdData))
 };
 class DerivedTeamGroup : public OptionalTeamGroup {
-    FOX_CLASS(DerivedTeamGroup, "Tests.Data.DerivedTeamGroup", OptionalTeamGroup)
+    FOX_INLINE_CLASS(DerivedTeamGroup, "Tests.Data.DerivedTeamGroup", OptionalTeamGroup)
 public:
     std::shared_ptr<protocol::TeamData> TeamData;
     std::shared_ptr<protocol::AmountData> AmountData;
@@ -54,7 +54,7 @@ public:
                    FOX_GROUP_FIELD(AmountData))
 };
 class BaseGroup : public rt::Object, public IDataGroup {
-    FOX_CLASS(BaseGroup, "Tests.Data.BaseGroup", rt::Object, IDataGroup)
+    FOX_INLINE_CLASS(BaseGroup, "Tests.Data.BaseGroup", rt::Object, IDataGroup)
 public:
     std::shared_ptr<BaseData> Base;
     FOX_DATA_GROUP(BaseGroup, FOX_GROUP_FIELD(Base, CanBeNull))

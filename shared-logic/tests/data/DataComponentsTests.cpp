@@ -183,13 +183,13 @@ TEST(DataComponents, ProvidersStartNullOrAsTheSharedDefaults) {
 }
 
 class Machine : public rt::Object {
-    FOX_CLASS(Machine, "Tests.Data.Machine", rt::Object)
+    FOX_INLINE_CLASS(Machine, "Tests.Data.Machine", rt::Object)
 };
 class Other : public rt::Object {
-    FOX_CLASS(Other, "Tests.Data.Other", rt::Object)
+    FOX_INLINE_CLASS(Other, "Tests.Data.Other", rt::Object)
 };
 class View : public rt::Object, public IViewData {
-    FOX_CLASS(View, "Tests.Data.View", rt::Object, IViewData)
+    FOX_INLINE_CLASS(View, "Tests.Data.View", rt::Object, IViewData)
 };
 
 TEST(DataComponents, StateAndView) {

@@ -21,7 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A component of another subsystem: it has no key in the union.
 class ForeignData : public rt::Object, public IData {
-    FOX_CLASS(ForeignData, "Tests.Data.ForeignData", rt::Object, IData)
+    FOX_INLINE_CLASS(ForeignData, "Tests.Data.ForeignData", rt::Object, IData)
 };
 
 template <class T>

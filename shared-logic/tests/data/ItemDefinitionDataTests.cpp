@@ -79,7 +79,7 @@ TEST(ItemDefinitionDataTest, TheMarkersSayWhatTheMatchServerReceives) {
 
 // A group that needs the item's name and may do without its heal.
 class NamedHealGroup : public rt::Object, public IDefGroup {
-    FOX_CLASS(NamedHealGroup, "Tests.NamedHealGroup", rt::Object, IDefGroup)
+    FOX_INLINE_CLASS(NamedHealGroup, "Tests.NamedHealGroup", rt::Object, IDefGroup)
 public:
     std::shared_ptr<shared::ItemNameDef> ItemNameDef;
     std::shared_ptr<protocol::ItemHealDef> ItemHealDef;
@@ -88,7 +88,7 @@ public:
 
 // Derived from a definition type: never fills a field of its base.
 class SpecialNameDef : public shared::ItemNameDef {
-    FOX_CLASS(SpecialNameDef, "Tests.SpecialNameDef", shared::ItemNameDef)
+    FOX_INLINE_CLASS(SpecialNameDef, "Tests.SpecialNameDef", shared::ItemNameDef)
 };
 
 TEST(ItemDefinitionDataTest, AGroupIsBuiltOnceByExactTypeAndAFailedBuildIsRemembered) {

@@ -14,10 +14,10 @@ namespace fox::shared {
 namespace {
 
 class Activator : public rt::Object {
-    FOX_CLASS(Activator, "Tests.Definitions.Activator", rt::Object)
+    FOX_INLINE_CLASS(Activator, "Tests.Definitions.Activator", rt::Object)
 };
 class OtherObject : public rt::Object {
-    FOX_CLASS(OtherObject, "Tests.Definitions.OtherObject", rt::Object)
+    FOX_INLINE_CLASS(OtherObject, "Tests.Definitions.OtherObject", rt::Object)
 };
 
 DefsList<PlayerLevelsDef> Levels(std::int32_t experience) {

@@ -19,7 +19,7 @@ namespace fox::shared {
 namespace {
 
 class RecordingLogger final : public rt::Object, public core::ILogger {
-    FOX_CLASS(RecordingLogger, "Tests.Expressions.RecordingLogger", rt::Object, core::ILogger)
+    FOX_INLINE_CLASS(RecordingLogger, "Tests.Expressions.RecordingLogger", rt::Object, core::ILogger)
 public:
     std::vector<std::string> warnings;
     void Log(std::string_view) override {}

@@ -13,13 +13,13 @@ namespace {
 
 // What a team's child container adds: the team's own name.
 class TeamName : public rt::Object {
-    FOX_CLASS(TeamName, "Tests.Composite.TeamName", rt::Object)
+    FOX_INLINE_CLASS(TeamName, "Tests.Composite.TeamName", rt::Object)
 public:
     std::string Value;
 };
 
 class TeamModule : public CountingModule<TeamModule> {
-    FOX_CLASS(TeamModule, "Tests.Composite.TeamModule", SharedLogicModule<CounterState>)
+    FOX_INLINE_CLASS(TeamModule, "Tests.Composite.TeamModule", SharedLogicModule<CounterState>)
     FOX_DEPENDENCIES(TeamModule, FOX_DEPENDENCY(_name))
 public:
     std::string Name() const { return _name ? _name->Value : ""; }
@@ -29,7 +29,7 @@ private:
 };
 
 class TeamsModule : public CompositeModule<TeamModule> {
-    FOX_CLASS(TeamsModule, "Tests.Composite.TeamsModule", CompositeModule<TeamModule>)
+    FOX_INLINE_CLASS(TeamsModule, "Tests.Composite.TeamsModule", CompositeModule<TeamModule>)
 public:
     const std::map<std::string, std::shared_ptr<TeamModule>>& Teams() const { return Modules; }
 
@@ -43,13 +43,13 @@ protected:
 };
 
 class NoTeamsModule : public CompositeModule<TeamModule> {
-    FOX_CLASS(NoTeamsModule, "Tests.Composite.NoTeamsModule", CompositeModule<TeamModule>)
+    FOX_INLINE_CLASS(NoTeamsModule, "Tests.Composite.NoTeamsModule", CompositeModule<TeamModule>)
 public:
     size_t Count() const { return Modules.size(); }
 };
 
 class CompositeEngine : public SharedLogicDefault {
-    FOX_CLASS(CompositeEngine, "Tests.Composite.CompositeEngine", SharedLogicDefault)
+    FOX_INLINE_CLASS(CompositeEngine, "Tests.Composite.CompositeEngine", SharedLogicDefault)
 public:
     explicit CompositeEngine(std::shared_ptr<S::UserProfile> profile)
         : SharedLogicDefault(std::move(profile), std::make_shared<Definitions>(), Catalog()) {}

@@ -59,21 +59,21 @@ private:
 };
 
 class AlphaModule : public CountingModule<AlphaModule> {
-    FOX_CLASS(AlphaModule, "Tests.Engine.AlphaModule", SharedLogicModule<CounterState>)
+    FOX_INLINE_CLASS(AlphaModule, "Tests.Engine.AlphaModule", SharedLogicModule<CounterState>)
 };
 class BetaModule : public CountingModule<BetaModule> {
-    FOX_CLASS(BetaModule, "Tests.Engine.BetaModule", SharedLogicModule<CounterState>)
+    FOX_INLINE_CLASS(BetaModule, "Tests.Engine.BetaModule", SharedLogicModule<CounterState>)
 public:
     int32_t MakeDefaultStatePriority() override { return 5; }
 };
 // Stands in for the game's inventory, whose state record is not built yet: the same priority.
 class InventoryModule : public CountingModule<InventoryModule> {
-    FOX_CLASS(InventoryModule, "Tests.Engine.InventoryModule", SharedLogicModule<CounterState>)
+    FOX_INLINE_CLASS(InventoryModule, "Tests.Engine.InventoryModule", SharedLogicModule<CounterState>)
 public:
     int32_t MakeDefaultStatePriority() override { return 900; }
 };
 class GammaModule : public CountingModule<GammaModule> {
-    FOX_CLASS(GammaModule, "Tests.Engine.GammaModule", SharedLogicModule<CounterState>)
+    FOX_INLINE_CLASS(GammaModule, "Tests.Engine.GammaModule", SharedLogicModule<CounterState>)
     FOX_DEPENDENCIES(GammaModule, FOX_DEPENDENCY(_alpha))
 public:
     std::shared_ptr<AlphaModule> Alpha() const { return _alpha; }
@@ -85,7 +85,7 @@ private:
 // A generic engine over the modules above and the random module; code 1 adds one to Alpha, code 2
 // adds one and then fails, every other code runs the generic dispatch.
 class TestEngine : public SharedLogicDefault {
-    FOX_CLASS(TestEngine, "Tests.Engine.TestEngine", SharedLogicDefault)
+    FOX_INLINE_CLASS(TestEngine, "Tests.Engine.TestEngine", SharedLogicDefault)
 public:
     explicit TestEngine(std::shared_ptr<S::UserProfile> profile)
         : SharedLogicDefault(std::move(profile), std::make_shared<Definitions>(), Catalog()) {}

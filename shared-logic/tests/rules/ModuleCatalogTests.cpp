@@ -10,27 +10,27 @@ namespace fox::shared {
 namespace {
 
 class ZetaModule : public rt::Object {
-    FOX_CLASS(ZetaModule, "Tests.ZetaModule", rt::Object)
+    FOX_INLINE_CLASS(ZetaModule, "Tests.ZetaModule", rt::Object)
 };
 class AlphaModule : public rt::Object {
-    FOX_CLASS(AlphaModule, "Tests.AlphaModule", rt::Object)
+    FOX_INLINE_CLASS(AlphaModule, "Tests.AlphaModule", rt::Object)
 };
 class SpecialAlphaModule : public AlphaModule {
-    FOX_CLASS(SpecialAlphaModule, "Tests.SpecialAlphaModule", AlphaModule)
+    FOX_INLINE_CLASS(SpecialAlphaModule, "Tests.SpecialAlphaModule", AlphaModule)
 };
 class AbstractModule : public rt::Object {
-    FOX_CLASS(AbstractModule, "Tests.AbstractModule", rt::Object)
+    FOX_INLINE_CLASS(AbstractModule, "Tests.AbstractModule", rt::Object)
 public:
     virtual void Operation() = 0;
 };
 class ConcreteModule : public AbstractModule {
-    FOX_CLASS(ConcreteModule, "Tests.ConcreteModule", AbstractModule)
+    FOX_INLINE_CLASS(ConcreteModule, "Tests.ConcreteModule", AbstractModule)
 public:
     void Operation() override {}
 };
 namespace other {
 class ZetaModule : public rt::Object {
-    FOX_CLASS(ZetaModule, "Tests.Other.ZetaModule", rt::Object)
+    FOX_INLINE_CLASS(ZetaModule, "Tests.Other.ZetaModule", rt::Object)
 };
 }  // namespace other
 

@@ -95,7 +95,7 @@ TEST(SharedLogicCoreTest, ModuleListAndDefaultStateOrder) {
 }
 
 class Probe : public rt::Object {
-    FOX_CLASS(Probe, "Tests.Core.Probe", rt::Object)
+    FOX_INLINE_CLASS(Probe, "Tests.Core.Probe", rt::Object)
 };
 
 TEST(SharedLogicCoreTest, TheFeatureAndTheBusAreInTheEngineContainer) {

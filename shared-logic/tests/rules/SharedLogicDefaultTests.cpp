@@ -47,7 +47,7 @@ std::shared_ptr<Command> MakeCommand(int32_t serial, int32_t code, int64_t ticks
 }
 
 class SignalBusProbe : public rt::Object {
-    FOX_CLASS(SignalBusProbe, "Tests.Engine.SignalBusProbe", rt::Object)
+    FOX_INLINE_CLASS(SignalBusProbe, "Tests.Engine.SignalBusProbe", rt::Object)
 };
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<ISharedLogicModule>>& modules) {
@@ -111,13 +111,13 @@ TEST(SharedLogicDefaultTest, ModulesAreSingleInstancesWithTheirDependencies) {
 }
 
 class BrokenModule : public CountingModule<BrokenModule> {
-    FOX_CLASS(BrokenModule, "Tests.Engine.BrokenModule", SharedLogicModule<CounterState>)
+    FOX_INLINE_CLASS(BrokenModule, "Tests.Engine.BrokenModule", SharedLogicModule<CounterState>)
 public:
     BrokenModule() { throw std::runtime_error("cannot start"); }
 };
 
 class BrokenEngine : public SharedLogicDefault {
-    FOX_CLASS(BrokenEngine, "Tests.Engine.BrokenEngine", SharedLogicDefault)
+    FOX_INLINE_CLASS(BrokenEngine, "Tests.Engine.BrokenEngine", SharedLogicDefault)
 public:
     explicit BrokenEngine(std::shared_ptr<S::UserProfile> profile)
         : SharedLogicDefault(std::move(profile), std::make_shared<Definitions>(), Catalog()) {}

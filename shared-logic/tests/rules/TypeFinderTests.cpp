@@ -10,14 +10,14 @@ namespace fox::shared {
 namespace {
 
 class AddGoldSignal : public rt::Object {
-    FOX_CLASS(AddGoldSignal, "Tests.Signals.AddGoldSignal", rt::Object)
+    FOX_INLINE_CLASS(AddGoldSignal, "Tests.Signals.AddGoldSignal", rt::Object)
 };
 class ResetSignal : public rt::Object {
-    FOX_CLASS(ResetSignal, "Tests.Signals.ResetSignal", rt::Object)
+    FOX_INLINE_CLASS(ResetSignal, "Tests.Signals.ResetSignal", rt::Object)
 };
 namespace later {
 class ResetSignal : public rt::Object {
-    FOX_CLASS(ResetSignal, "Tests.Signals.Later.ResetSignal", rt::Object)
+    FOX_INLINE_CLASS(ResetSignal, "Tests.Signals.Later.ResetSignal", rt::Object)
 };
 }  // namespace later
 

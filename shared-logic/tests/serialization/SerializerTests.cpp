@@ -20,6 +20,7 @@
 namespace fox::shared::testing {
 
 struct SerializerProbePoint {
+    FOX_STRUCT(SerializerProbePoint, "Tests.SerializerProbePoint")
     int32_t X = 0;
     float Y = 0;
     FOX_RECORD(SerializerProbePoint, FOX_KEY(0, X), FOX_KEY(1, Y))
@@ -29,7 +30,7 @@ inline bool operator==(const SerializerProbePoint& a, const SerializerProbePoint
 }
 
 class IProbeSignal {
-    FOX_INTERFACE(IProbeSignal, "Tests.IProbeSignal")
+    FOX_INLINE_INTERFACE(IProbeSignal, "Tests.IProbeSignal")
     FOX_UNION(IProbeSignal)
 };
 class ProbeSignalA : public rt::Object, public IProbeSignal {

@@ -84,7 +84,7 @@ TEST_F(ValueWidgetsTest, AnEmptyMappedRangeSetsTheStartWithAWarning) {
 }
 
 class SoundToggleView : public FGToggleView {
-    FOX_CLASS(SoundToggleView, "Tests.SoundToggleView", FGToggleView)
+    FOX_INLINE_CLASS(SoundToggleView, "Tests.SoundToggleView", FGToggleView)
 public:
     std::string Id() const override { return "Sound"; }
 };

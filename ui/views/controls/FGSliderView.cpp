@@ -60,3 +60,5 @@ void FGSliderView::SetOnSliderValueChangeAction(std::function<void(float)> callb
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::FGSliderView)

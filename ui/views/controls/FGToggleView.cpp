@@ -28,3 +28,5 @@ void FGToggleView::SetValue(bool value, bool needNotify) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::FGToggleView)

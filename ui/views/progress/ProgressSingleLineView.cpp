@@ -18,3 +18,5 @@ void ProgressSingleLineView::set_Progress(const ProgressLineData& value) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::ProgressSingleLineView)

@@ -19,3 +19,5 @@ void SimpleProgressLine::set_Progress(const ProgressLineTimeData& value) {
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::SimpleProgressLine)

@@ -8,7 +8,8 @@ namespace fox::match {
 // A condition on a value of type T against its operand Data.
 template <class T>
 class GenericCondition : public Condition {
-    FOX_CLASS(GenericCondition, "GameServerProtocol.Sources.Data.Configs.GenericCondition`1", Condition)
+    FOX_INLINE_CLASS(GenericCondition, "GameServerProtocol.Sources.Data.Configs.GenericCondition`1",
+                     Condition)
 public:
     T Data{};
 

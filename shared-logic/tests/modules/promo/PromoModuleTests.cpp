@@ -98,7 +98,7 @@ TEST(PromoModuleTest, ItemCountCodesCarryTextAndNumber) {
 }
 
 class Validator : public rt::Object, public IPromoValidator {
-    FOX_CLASS(Validator, "Tests.Promo.Validator", rt::Object, IPromoValidator)
+    FOX_INLINE_CLASS(Validator, "Tests.Promo.Validator", rt::Object, IPromoValidator)
 public:
     bool Validate(const rt::Nullable<std::string>& promocode, const rt::Nullable<std::string>&,
                   const rt::Nullable<std::string>&, const rt::Guid& playerId) override {

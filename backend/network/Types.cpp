@@ -1,0 +1,10 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "backend/network/IInternetReachability.h"
+#include "backend/network/InternetReachabilityStub.h"
+#include "backend/network/InternetReachabilityVerifier.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::backend::Network::IInternetReachability)
+FOX_TYPE(fox::backend::Network::InternetReachabilityStub)
+FOX_TYPE(fox::backend::Network::InternetReachabilityVerifier)

@@ -1,0 +1,3 @@
+#include "core/di/finders/IUnityGameObjectFinder.h"
+
+FOX_TYPE(fox::core::IUnityGameObjectFinder)

@@ -1,0 +1,26 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "core/ui/battle/AchievementView.h"
+#include "core/ui/battle/ApplyDamageResultFeedBackView.h"
+#include "core/ui/battle/BattleNotificationSettings.h"
+#include "core/ui/battle/EventLogView.h"
+#include "core/ui/battle/MarkerWidget.h"
+#include "core/ui/battle/SightView.h"
+#include "core/ui/battle/StripeItemView.h"
+#include "core/ui/battle/TrajectoryHitPointVfxView.h"
+#include "core/ui/battle/TrajectoryPredictionView.h"
+#include "core/ui/battle/UnitInfoView.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::core::AchievementView)
+FOX_TYPE(fox::core::ApplyDamageResultFeedBackView)
+FOX_TYPE(fox::core::EventLogView)
+FOX_TYPE(fox::core::LowAmmoNotificationSettings)
+FOX_TYPE(fox::core::LowHpNotificationSettings)
+FOX_TYPE(fox::core::MarkerWidget)
+FOX_TYPE(fox::core::ReloadingNotificationSettings)
+FOX_TYPE(fox::core::SightView)
+FOX_TYPE(fox::core::StripeItemView)
+FOX_TYPE(fox::core::TrajectoryHitPointVfxView)
+FOX_TYPE(fox::core::TrajectoryPredictionView)
+FOX_TYPE(fox::core::UnitInfoView)

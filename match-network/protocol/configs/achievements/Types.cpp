@@ -1,0 +1,10 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "match-network/protocol/configs/achievements/AchievementProcessorConfig.h"
+#include "match-network/protocol/configs/achievements/Condition.h"
+#include "match-network/protocol/configs/achievements/IntCondition.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::match::AchievementProcessorConfig)
+FOX_TYPE(fox::match::Condition)
+FOX_TYPE(fox::match::IntCondition)

@@ -1,0 +1,14 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "match-network/protocol/signals/ActivationData.h"
+#include "match-network/protocol/signals/IDamageStatistics.h"
+#include "match-network/protocol/signals/INetworkSignal.h"
+#include "match-network/protocol/signals/ISignal.h"
+#include "match-network/protocol/signals/UnitControlPointSignal.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::protocol::ActivationData)
+FOX_TYPE(fox::protocol::IDamageStatistics)
+FOX_TYPE(fox::protocol::INetworkSignal)
+FOX_TYPE(fox::protocol::ISignal)
+FOX_TYPE(fox::protocol::UnitControlPointSignal)
