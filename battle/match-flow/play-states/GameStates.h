@@ -27,21 +27,41 @@ protected:
     std::shared_ptr<GameUiService> _UiService;
 };
 
-#define FOX_PLAY_STATE(Name, UiState)                                       \
-    class Name final : public GameState {                                   \
-        FOX_CLASS(Name, "Gameplay.GameState." #Name, GameState)             \
-    public:                                                                 \
-        using GameState::GameState;                                         \
-        void OnEnter() override { _UiService->SwitchToUIState<UiState>(); } \
-    };
+class InitialState final : public GameState {
+    FOX_CLASS(InitialState, "Gameplay.GameState.InitialState", GameState)
+public:
+    using GameState::GameState;
+    void OnEnter() override { _UiService->SwitchToUIState<SelectEquipmentState>(); }
+};
 
-FOX_PLAY_STATE(InitialState, SelectEquipmentState)
-FOX_PLAY_STATE(LocalUnitPrepareState, PrepareMatchState)
-FOX_PLAY_STATE(WaitForLocalSpawnClickState, SpawningState)
-FOX_PLAY_STATE(LocalUnitAliveState, LiveState)
-FOX_PLAY_STATE(InBattleEquipmentSelectionState, SelectEquipmentState)
+class LocalUnitPrepareState final : public GameState {
+    FOX_CLASS(LocalUnitPrepareState, "Gameplay.GameState.LocalUnitPrepareState", GameState)
+public:
+    using GameState::GameState;
+    void OnEnter() override { _UiService->SwitchToUIState<PrepareMatchState>(); }
+};
 
-#undef FOX_PLAY_STATE
+class WaitForLocalSpawnClickState final : public GameState {
+    FOX_CLASS(WaitForLocalSpawnClickState, "Gameplay.GameState.WaitForLocalSpawnClickState", GameState)
+public:
+    using GameState::GameState;
+    void OnEnter() override { _UiService->SwitchToUIState<SpawningState>(); }
+};
+
+class LocalUnitAliveState final : public GameState {
+    FOX_CLASS(LocalUnitAliveState, "Gameplay.GameState.LocalUnitAliveState", GameState)
+public:
+    using GameState::GameState;
+    void OnEnter() override { _UiService->SwitchToUIState<LiveState>(); }
+};
+
+class InBattleEquipmentSelectionState final : public GameState {
+    FOX_CLASS(InBattleEquipmentSelectionState, "Gameplay.GameState.InBattleEquipmentSelectionState",
+              GameState)
+public:
+    using GameState::GameState;
+    void OnEnter() override { _UiService->SwitchToUIState<SelectEquipmentState>(); }
+};
 
 class LocalUnitIsDiedState final : public GameState {
     FOX_CLASS(LocalUnitIsDiedState, "Gameplay.GameState.LocalUnitIsDiedState", GameState)

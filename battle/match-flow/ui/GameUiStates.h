@@ -9,18 +9,23 @@ class GameUiState : public rt::Object {
     FOX_CLASS(GameUiState, "UI.States.GameUiState", rt::Object)
 };
 
-#define FOX_BATTLE_UI_STATE(Name)                                 \
-    class Name final : public GameUiState {                       \
-        FOX_CLASS(Name, "Gameplay.UI.States." #Name, GameUiState) \
-    };
-
-FOX_BATTLE_UI_STATE(SelectEquipmentState)
-FOX_BATTLE_UI_STATE(PrepareMatchState)
-FOX_BATTLE_UI_STATE(SpawningState)
-FOX_BATTLE_UI_STATE(LiveState)
-FOX_BATTLE_UI_STATE(KilledState)
-FOX_BATTLE_UI_STATE(DeadState)
-
-#undef FOX_BATTLE_UI_STATE
+class SelectEquipmentState final : public GameUiState {
+    FOX_CLASS(SelectEquipmentState, "Gameplay.UI.States.SelectEquipmentState", GameUiState)
+};
+class PrepareMatchState final : public GameUiState {
+    FOX_CLASS(PrepareMatchState, "Gameplay.UI.States.PrepareMatchState", GameUiState)
+};
+class SpawningState final : public GameUiState {
+    FOX_CLASS(SpawningState, "Gameplay.UI.States.SpawningState", GameUiState)
+};
+class LiveState final : public GameUiState {
+    FOX_CLASS(LiveState, "Gameplay.UI.States.LiveState", GameUiState)
+};
+class KilledState final : public GameUiState {
+    FOX_CLASS(KilledState, "Gameplay.UI.States.KilledState", GameUiState)
+};
+class DeadState final : public GameUiState {
+    FOX_CLASS(DeadState, "Gameplay.UI.States.DeadState", GameUiState)
+};
 
 }  // namespace fox::battle
