@@ -501,6 +501,35 @@ void UnitConstructionGameContextService::ApplyDrivableLocality(
     }
 }
 
+void UnitConstructionGameContextService::ConstructUnit(
+    const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry, Built built) {
+    if (!entry) return;
+    ConstructAsync(*entry, std::move(built));
+}
+
+void UnitConstructionGameContextService::ApplyDrivableLocality(protocol::SpawnDataGroup& unit,
+                                                               std::int32_t ownerId,
+                                                               protocol::DriverType driverType,
+                                                               std::int32_t networkOwnerId) {
+    if (!unit.OwnerData || !unit.DriverData || !unit.NetworkViewData || !unit.LocalData) {
+        if (unit.OwnerData) unit.OwnerData->Owner = ownerId;
+        if (unit.DriverData) unit.DriverData->DriverType = driverType;
+        if (unit.NetworkViewData) unit.NetworkViewData->OwnerId = networkOwnerId;
+        return;
+    }
+    UnitRootView* root = nullptr;
+    if (unit.ViewData)
+        if (auto view = std::dynamic_pointer_cast<UnitViewData>(unit.ViewData->_ViewData))
+            if (engine::GameObject* object = view->Root.get()) root = object->GetComponent<UnitRootView>();
+    static const protocol::PersonData kNoPerson;
+    ApplyDrivableLocality(
+        ownerId, *unit.OwnerData, *unit.LocalData, root,
+        unit.NameData && !unit.NameData->Name.IsNull() ? *unit.NameData->Name : std::string(),
+        unit.AvatarData ? unit.AvatarData->AvatarId : 0, *unit.DriverData, driverType,
+        unit.TeamData ? unit.TeamData->Index : std::uint8_t{0}, *unit.NetworkViewData, networkOwnerId,
+        unit.DeathData && unit.DeathData->IsDead, unit.PersonData ? *unit.PersonData : kNoPerson);
+}
+
 void UnitConstructionGameContextService::OnEquipmentChanged(
     const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal) {
     try {

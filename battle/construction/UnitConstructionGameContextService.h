@@ -13,6 +13,7 @@
 #include "battle/construction/UnitNetProcessor.h"
 #include "battle/construction/UnitSceneObjectWrapperProcessor.h"
 #include "battle/construction/UnitViews.h"
+#include "battle/match-flow/spawn/IUnitConstructionService.h"
 #include "battle/units/data/UnitConstructionDataGroups.h"
 #include "core/contexts/GameContextService.h"
 #include "core/resources/IResourceLoaderService.h"
@@ -51,9 +52,10 @@ struct UnitConstructionQueries {
 // Turns a unit the server announces into a playable character: its data composite in the battle
 // context first, then its scene object (root, body models, third-person animator, camera host,
 // first-person animators for the local player), ragdoll state, network view, locality and wrappers.
-class UnitConstructionGameContextService final : public core::GameContextService {
+class UnitConstructionGameContextService final : public core::GameContextService,
+                                                 public IUnitConstructionService {
     FOX_CLASS(UnitConstructionGameContextService, "GamePlay.Construction.UnitConstructionGameContextService",
-              core::GameContextService)
+              core::GameContextService, IUnitConstructionService)
     FOX_DEPENDENCIES(UnitConstructionGameContextService, FOX_DEPENDENCY(_ResourceLoaderService),
                      FOX_DEPENDENCY(_MatchData))
 
@@ -89,6 +91,11 @@ public:
                                std::uint8_t teamIndex, protocol::NetworkViewData& networkViewData,
                                std::int32_t newNetworkOwnerId, bool isDead,
                                const protocol::PersonData& personData);
+
+    // What spawning asks: the unit of a spawn record, and a built unit handed to a new owner or driver.
+    void ConstructUnit(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry, Built built) override;
+    void ApplyDrivableLocality(protocol::SpawnDataGroup& unit, std::int32_t ownerId,
+                               protocol::DriverType driverType, std::int32_t networkOwnerId) override;
 
     // The experiment flag of a client that is not the local player: the same on every device.
     static bool RemoteExperimentGroup(const std::string& clientId);

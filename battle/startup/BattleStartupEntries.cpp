@@ -4,14 +4,47 @@
 #include <utility>
 
 #include "battle/damage/DamageStartupEntries.h"
+#include "battle/match-flow/play-states/GameContextPlayUiStatesService.h"
+#include "battle/match-flow/prepare/PrepareMatchContextService.h"
+#include "battle/match-flow/spawn/SpawnClientContextService.h"
+#include "battle/match-flow/ui/GameUiService.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
+#include "core/di/GameContainer.h"
+#include "core/tasks/generic/MapRegisteredServiceTo.h"
+#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::battle::startup {
 
+namespace {
+
+template <class T>
+backend::startup::TaskFactory Service() {
+    return [] {
+        return std::shared_ptr<core::Task>(
+            std::make_shared<core::RegisterAndLoadServiceTask<T, core::GameContainer>>());
+    };
+}
+
+template <class S, class A>
+backend::startup::TaskFactory Map() {
+    return [] {
+        return std::shared_ptr<core::Task>(
+            std::make_shared<core::MapRegisteredServiceTo<S, A, core::GameContainer>>());
+    };
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     std::vector<std::pair<std::string, backend::startup::TaskFactory>> entries = {
+        {"GameUiService", Service<GameUiService>()},
         {"UnitConstructionGameContextService",
          [] { return std::make_shared<UnitConstructionInitializationTask>(); }},
+        {"SpawnClientContextService", Service<SpawnClientContextService>()},
+        {"also register SpawnClientContextService as IDataProvider<IReadOnlyList<SpawnGroupData>>",
+         Map<SpawnClientContextService, matchnet::SpawnGroupsProvider>()},
+        {"PrepareMatchContextService", Service<PrepareMatchContextService>()},
+        {"GameContextPlayUiStatesService", Service<GameContextPlayUiStatesService>()},
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
     return entries;

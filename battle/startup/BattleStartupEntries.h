@@ -8,7 +8,7 @@
 
 namespace fox::battle::startup {
 
-// The start-up entries of the battle by their names.
+// The battle's start-up entries by their names.
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries();
 
 }  // namespace fox::battle::startup

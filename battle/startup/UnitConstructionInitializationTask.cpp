@@ -36,6 +36,8 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
     service->Use(std::move(use));
     core::ServiceInitializationExtensions::RegisterAndLoadService<UnitConstructionGameContextService>(
         *_Container, service);
+    // Spawning asks for units through the interface.
+    _Container->RegisterInstance<IUnitConstructionService>(service);
 }
 
 }  // namespace fox::battle::startup

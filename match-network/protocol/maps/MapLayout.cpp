@@ -12,9 +12,13 @@ namespace fox::match {
 
 namespace {
 
-MapPoint ReadPoint(const nlohmann::json& value) {
-    if (!value.is_array() || value.size() != 3) throw std::runtime_error("a map point is [x, y, z]");
-    return MapPoint{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+MapPoint ReadPoint(const nlohmann::json& value, bool facing = false) {
+    if (!value.is_array() || (value.size() != 3 && !(facing && value.size() == 4)))
+        throw std::runtime_error(facing ? "a spawn point is [x, y, z] or [x, y, z, yaw]"
+                                        : "a map point is [x, y, z]");
+    MapPoint p{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    if (value.size() == 4) p.Yaw = value[3].get<float>();
+    return p;
 }
 
 std::uint8_t ReadByte(const nlohmann::json& value, const char* what) {
@@ -47,7 +51,7 @@ MapLayout MapLayout::Parse(std::string_view json, std::string sceneName) {
         for (const auto& group : root.at("SpawnGroups")) {
             MapSpawnGroup g;
             g.DefaultTeam = ReadByte(group.at("DefaultTeam"), "DefaultTeam");
-            for (const auto& point : group.at("Points")) g.Points.push_back(ReadPoint(point));
+            for (const auto& point : group.at("Points")) g.Points.push_back(ReadPoint(point, true));
             if (g.Points.size() > std::numeric_limits<std::uint8_t>::max())
                 throw std::runtime_error("a spawn group has more than 255 points");
             layout.SpawnGroups.push_back(std::move(g));
@@ -60,6 +64,29 @@ MapLayout MapLayout::Parse(std::string_view json, std::string sceneName) {
                 p.Radius = point.at("Radius").get<float>();
                 layout.ControlPoints.push_back(p);
             }
+        }
+        if (root.contains("Geometry"))
+            for (const auto& box : root.at("Geometry")) {
+                MapBox b;
+                if (box.contains("Layer")) b.Layer = box.at("Layer").get<std::string>();
+                b.Centre = ReadPoint(box.at("Centre"));
+                b.Size = ReadPoint(box.at("Size"));
+                layout.Geometry.push_back(std::move(b));
+            }
+        if (root.contains("InterestPoints"))
+            for (const auto& point : root.at("InterestPoints")) {
+                MapInterestPoint p;
+                p.Position = ReadPoint(point.at("Position"));
+                p.Range = point.at("Range").get<float>();
+                if (point.contains("Teams")) p.Teams = point.at("Teams").get<std::vector<std::int32_t>>();
+                layout.InterestPoints.push_back(std::move(p));
+            }
+        if (root.contains("RespawnCameras"))
+            for (const auto& spot : root.at("RespawnCameras"))
+                layout.RespawnCameras.push_back(ReadPoint(spot));
+        if (root.contains("Minimap")) {
+            layout.MinimapMin = ReadPoint(root.at("Minimap").at("Min"));
+            layout.MinimapMax = ReadPoint(root.at("Minimap").at("Max"));
         }
         if (layout.SpawnGroups.size() > std::numeric_limits<std::uint8_t>::max())
             throw std::runtime_error("more than 255 spawn groups");

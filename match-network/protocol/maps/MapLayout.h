@@ -14,6 +14,8 @@ struct MapPoint {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
+    // The facing of a spawn point: degrees about the vertical axis.
+    float Yaw = 0.0f;
 };
 
 struct MapSpawnGroup {
@@ -27,6 +29,20 @@ struct MapControlPoint {
     float Radius = 0.0f;
 };
 
+// A static box of the map's geometry on a physics layer ("Base" for walls and floors).
+struct MapBox {
+    std::string Layer = "Base";
+    MapPoint Centre;
+    MapPoint Size;
+};
+
+// A place bots go to: a radius, and the teams allowed (empty: all).
+struct MapInterestPoint {
+    MapPoint Position;
+    float Range = 0.0f;
+    std::vector<std::int32_t> Teams;
+};
+
 // What client and match host both know of a battle map, from content/maps/<scene name>/Map.json: its
 // mode, spawn groups and control points, in file order.
 struct MapLayout {
@@ -36,6 +52,13 @@ struct MapLayout {
     std::uint8_t GameMode = 0;
     std::vector<MapSpawnGroup> SpawnGroups;
     std::vector<MapControlPoint> ControlPoints;
+    // Optional: the static geometry, the bots' interest points, a respawn camera spot per team index,
+    // and the minimap's bounds on the ground plane (x and z).
+    std::vector<MapBox> Geometry;
+    std::vector<MapInterestPoint> InterestPoints;
+    std::vector<MapPoint> RespawnCameras;
+    MapPoint MinimapMin;
+    MapPoint MinimapMax;
 
     // The spawn groups as the scene config reports them: Id = index in the file.
     std::vector<std::shared_ptr<SpawnGroupData>> SpawnGroupsData() const;

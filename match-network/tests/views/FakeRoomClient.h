@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "platform/room/IRoomClient.h"
+#include "runtime/Object.h"
 
 namespace fox::matchnet::testing {
 
-// A room client whose room, actors, owners and clock a test sets; views are delivered by hand.
-class FakeRoomClient final : public platform::room::IRoomClient {
+// A room client whose room, actors, owners and clock a test sets; views are delivered by hand. An
+// object, so that a container can inject it.
+class FakeRoomClient final : public rt::Object, public platform::room::IRoomClient {
+    FOX_INLINE_CLASS(FakeRoomClient, "Tests.FakeRoomClient", rt::Object, platform::room::IRoomClient)
 public:
     FakeRoomClient() { SetPlayers(2); }
 

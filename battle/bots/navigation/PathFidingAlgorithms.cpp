@@ -1,0 +1,186 @@
+#include "battle/bots/navigation/PathFidingAlgorithms.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "core/logging/ConsoleLog.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
+#include "platform/codec/MessagePackSerializer.h"
+
+namespace fox::battle::Nodes {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Decode(std::span<const std::uint8_t> bytes, std::string& error) {
+    try {
+        auto value = platform::LZ4MessagePackSerializer::Deserialize<T>(bytes);
+        if (!value) error = "the file holds no record";
+        return value;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<NodeData> PathFidingAlgorithms::DecodeNodeData(std::span<const std::uint8_t> bytes,
+                                                               std::string& error) {
+    auto data = Decode<NodeData>(bytes, error);
+    if (!data) return nullptr;
+    if (!data->PosInfos || !data->RayCastInfos) {
+        error = "the node data has no positions or no visibility lists";
+        return nullptr;
+    }
+    if (data->PosInfos->size() != data->RayCastInfos->size()) {
+        error = "the node data has " + std::to_string(data->PosInfos->size()) + " positions and " +
+                std::to_string(data->RayCastInfos->size()) + " visibility lists";
+        return nullptr;
+    }
+    for (const auto& p : *data->PosInfos)
+        if (!p) {
+            error = "the node data has a missing position";
+            return nullptr;
+        }
+    return data;
+}
+
+std::shared_ptr<EditorInterestPointData> PathFidingAlgorithms::DecodeInterestPoints(
+    std::span<const std::uint8_t> bytes, std::string& error) {
+    return Decode<EditorInterestPointData>(bytes, error);
+}
+
+bool PathFidingAlgorithms::LoadScene(const std::string& sceneName) {
+    Reset();
+    const std::string path = std::string("Nodes/") + sceneName + AINodeEditorStrings::NODE_DATA;
+    auto* asset = engine::Resources::Load<engine::TextAsset>(path);
+    std::string error = "no such resource";
+    auto data = asset ? DecodeNodeData(asset->bytes(), error) : nullptr;
+    if (!data) {
+        core::ConsoleLog::LogError("The navigation graph " + path + " cannot be read: " + error);
+        return false;
+    }
+    SetGraph(*data);
+    return true;
+}
+
+void PathFidingAlgorithms::SetGraph(const NodeData& data) {
+    _NodePosInfos = data.PosInfos ? *data.PosInfos : std::vector<std::shared_ptr<NodePosInfo>>{};
+    _Positions.clear();
+    _Positions.reserve(_NodePosInfos.size());
+    for (auto& p : _NodePosInfos) {
+        if (!p) p = std::make_shared<NodePosInfo>();
+        _Positions.push_back(p->ToVector3());
+    }
+    _NodeRaycastInfos.clear();
+    const std::int32_t count = static_cast<std::int32_t>(_Positions.size());
+    std::size_t dropped = 0;
+    if (data.RayCastInfos) {
+        for (const auto& info : *data.RayCastInfos) {
+            auto kept = std::make_shared<NodeRaycastInfo>();
+            kept->LightNodes = std::vector<std::int32_t>{};
+            if (info && info->LightNodes)
+                for (std::int32_t n : *info->LightNodes) {
+                    if (n >= 0 && n < count)
+                        kept->LightNodes->push_back(n);
+                    else
+                        ++dropped;
+                }
+            _NodeRaycastInfos.push_back(std::move(kept));
+        }
+    }
+    _NodeRaycastInfos.resize(_Positions.size());
+    for (auto& info : _NodeRaycastInfos)
+        if (!info) {
+            info = std::make_shared<NodeRaycastInfo>();
+            info->LightNodes = std::vector<std::int32_t>{};
+        }
+    if (dropped != 0)
+        core::ConsoleLog::LogWarning("Node data: dropped " + std::to_string(dropped) +
+                                     " visible node indices outside the graph of " + std::to_string(count) +
+                                     " nodes");
+    _Grid = NodeGrid(_Positions, std::sqrt(ClosestNodeRadius2));
+    _IsInited = true;
+}
+
+void PathFidingAlgorithms::Reset() {
+    _NodePosInfos.clear();
+    _NodeRaycastInfos.clear();
+    _Positions.clear();
+    _Grid = NodeGrid();
+    _IsInited = false;
+    _Paths.clear();
+}
+
+void PathFidingAlgorithms::Clear() {
+    _Paths.clear();
+}
+
+engine::Vector3 PathFidingAlgorithms::NodePosition(std::int32_t node) {
+    return HasNode(node) ? _Positions[static_cast<std::size_t>(node)] : engine::Vector3{};
+}
+
+std::int32_t PathFidingAlgorithms::GetClosestNodeToPoint(const engine::Vector3& point) {
+    return _Grid.Closest(point);
+}
+
+std::vector<std::int32_t> PathFidingAlgorithms::GetNodesInRadius(const engine::Vector3& point, float radius) {
+    std::vector<std::int32_t> out;
+    const double r2 = static_cast<double>(radius) * radius;
+    for (std::size_t i = 0; i < _Positions.size(); ++i) {
+        const double dx = static_cast<double>(_Positions[i].x) - point.x;
+        const double dy = static_cast<double>(_Positions[i].y) - point.y;
+        const double dz = static_cast<double>(_Positions[i].z) - point.z;
+        if (dx * dx + dy * dy + dz * dz <= r2) out.push_back(static_cast<std::int32_t>(i));
+    }
+    return out;
+}
+
+std::vector<std::int32_t> PathFidingAlgorithms::GetNodesInRadius(std::int32_t pointIndex, float radius) {
+    if (!HasNode(pointIndex)) return {};
+    return GetNodesInRadius(_Positions[static_cast<std::size_t>(pointIndex)], radius);
+}
+
+std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::Compute(const engine::Vector3& from,
+                                                                   const engine::Vector3& to) {
+    auto path = std::make_shared<engine::NavMeshPath>();
+    if (_PathFinder)
+        _PathFinder(from, to, *path);
+    else
+        engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, *path);
+    return path;
+}
+
+std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::CalculatePath(std::int32_t from, std::int32_t to) {
+    const PathDescription key{from, to};
+    if (auto it = _Paths.find(key); it != _Paths.end()) return it->second;
+    auto path = HasNode(from) && HasNode(to) ? Compute(_Positions[static_cast<std::size_t>(from)],
+                                                       _Positions[static_cast<std::size_t>(to)])
+                                             : std::make_shared<engine::NavMeshPath>();
+    _Paths.emplace(key, path);
+    return path;
+}
+
+std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::CalculatePath(std::int32_t from,
+                                                                         const engine::Vector3& to) {
+    if (!HasNode(from)) return std::make_shared<engine::NavMeshPath>();
+    return Compute(_Positions[static_cast<std::size_t>(from)], to);
+}
+
+std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::CalculatePath(const engine::Vector3& from,
+                                                                         std::int32_t to) {
+    if (!HasNode(to)) return std::make_shared<engine::NavMeshPath>();
+    return Compute(from, _Positions[static_cast<std::size_t>(to)]);
+}
+
+void PathFidingAlgorithms::SetPathFinder(PathFinder finder) {
+    _PathFinder = std::move(finder);
+}
+
+}  // namespace fox::battle::Nodes
+
+FOX_TYPE(fox::battle::Nodes::NodeChangedSignal)

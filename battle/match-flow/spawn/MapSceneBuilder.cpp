@@ -1,0 +1,72 @@
+#include "battle/match-flow/spawn/MapSceneBuilder.h"
+
+#include "battle/bots/navigation/MapNavigationBaker.h"
+#include "core/logging/ConsoleLog.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/LayerMask.h"
+
+namespace fox::battle {
+
+MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
+    MapScene scene;
+    auto* root = engine::GameObject::Create("Map " + layout.SceneName);
+    scene.Root = root;
+
+    auto* geometry = engine::GameObject::Create("Geometry", root->transform());
+    for (const auto& box : layout.Geometry) {
+        auto* object = engine::GameObject::Create(box.Layer, geometry->transform());
+        // The default layer until the engine's layer table names the battle's layers.
+        if (const int layer = engine::LayerMask::NameToLayer(box.Layer); layer >= 0) object->set_layer(layer);
+        object->transform()->set_position({box.Centre.x, box.Centre.y, box.Centre.z});
+        object->AddComponent<engine::BoxCollider>()->set_size({box.Size.x, box.Size.y, box.Size.z});
+    }
+
+    auto* spawns = engine::GameObject::Create("PlayersSpawnSettings", root->transform());
+    std::vector<engine::Ref<PlayersSpawnGroup>> groups;
+    for (std::size_t g = 0; g < layout.SpawnGroups.size(); ++g) {
+        const auto& data = layout.SpawnGroups[g];
+        auto* groupObject =
+            engine::GameObject::Create("SpawnGroup " + std::to_string(g), spawns->transform());
+        auto* group = groupObject->AddComponent<PlayersSpawnGroup>();
+        group->DefaultTeamOwner = data.DefaultTeam;
+        for (std::size_t p = 0; p < data.Points.size(); ++p) {
+            const auto& point = data.Points[p];
+            auto* pointObject =
+                engine::GameObject::Create("SpawnPoint " + std::to_string(p), groupObject->transform());
+            pointObject->transform()->set_position({point.x, point.y, point.z});
+            pointObject->transform()->set_rotation(engine::Quaternion::Euler(0, point.Yaw, 0));
+            pointObject->AddComponent<SpawnView>();
+            pointObject->AddComponent<SpawnPointObserver>();
+            auto* trigger = pointObject->AddComponent<engine::SphereCollider>();
+            trigger->set_radius(SpawnPointRadius);
+            trigger->set_isTrigger(true);
+        }
+        group->OnValidate();
+        groups.emplace_back(group);
+    }
+    scene.SpawnSettings = spawns->AddComponent<PlayersSpawnSettings>();
+    scene.SpawnSettings->CollectGroups();
+
+    auto* cameras = engine::GameObject::Create("SpawnGroupSceneObject", root->transform());
+    scene.SpawnGroups = cameras->AddComponent<SpawnGroupSceneObject>();
+    scene.SpawnGroups->PlayersSpawnGroups = groups;
+    for (std::size_t t = 0; t < layout.RespawnCameras.size(); ++t) {
+        const auto& spot = layout.RespawnCameras[t];
+        auto* camera = engine::GameObject::Create("RespawnCamera " + std::to_string(t), cameras->transform());
+        camera->transform()->set_position({spot.x, spot.y, spot.z});
+        scene.SpawnGroups->PlayerRespawnCameras.emplace_back(camera->AddComponent<RespawnCameraView>());
+    }
+
+    if (!layout.Geometry.empty()) {
+        std::string error;
+        scene.NavMesh =
+            engine::NavMeshData::Build(Nodes::MapNavigationBaker::NavMeshSource(layout), {}, error);
+        if (!scene.NavMesh)
+            core::ConsoleLog::LogError("Map " + layout.SceneName + ": no navigation mesh: " + error);
+        engine::NavMesh::SetActive(scene.NavMesh);
+    }
+    return scene;
+}
+
+}  // namespace fox::battle

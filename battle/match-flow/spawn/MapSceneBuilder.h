@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/match-flow/spawn/SpawnSceneObjects.h"
+#include "engine/core/Ref.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/GameObject.h"
+#include "match-network/protocol/maps/MapLayout.h"
+
+namespace fox::battle {
+
+// What a battle map puts in the scene.
+struct MapScene {
+    engine::Ref<engine::GameObject> Root;
+    engine::Ref<PlayersSpawnSettings> SpawnSettings;
+    engine::Ref<SpawnGroupSceneObject> SpawnGroups;
+    std::shared_ptr<engine::NavMeshData> NavMesh;
+};
+
+// Makes a map's scene from its layout: the static colliders on their layers, the spawn groups with
+// their points (position, facing, a trigger that sees the unit walk off), the respawn cameras by team
+// and the navigation mesh, made the active one.
+class MapSceneBuilder {
+public:
+    // A spawn point's trigger radius.
+    static constexpr float SpawnPointRadius = 1.5f;
+
+    static MapScene Build(const match::MapLayout& layout);
+};
+
+}  // namespace fox::battle

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/match-flow/spawn/IUnitConstructionService.h"
+#include "core/contexts/GameContextService.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "match-network/protocol/configs/MatchData.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "match-network/protocol/model/MatchDataIdConverter.h"
+#include "platform/room/IRoomClient.h"
+
+namespace fox::battle {
+
+// Until the units' full construction is in, this builds what a spawn record names: a root object
+// with the unit's records (id, owner, driver, network view, locality, team, name) and nothing else.
+class SpawnRecordUnitConstruction final : public core::GameContextService, public IUnitConstructionService {
+    FOX_CLASS(SpawnRecordUnitConstruction, "Gameplay.Construction.SpawnRecordUnitConstruction",
+              core::GameContextService, IUnitConstructionService)
+    FOX_DEPENDENCIES(SpawnRecordUnitConstruction, FOX_DEPENDENCY(_ClientMatchData),
+                     FOX_DEPENDENCY(_MatchData), FOX_DEPENDENCY(_RoomClient))
+
+public:
+    void Load() override;
+    void Unload() override;
+
+    void ConstructUnit(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry, Built built) override;
+    void ApplyDrivableLocality(protocol::SpawnDataGroup& unit, std::int32_t ownerId,
+                               protocol::DriverType driverType, std::int32_t networkOwnerId) override;
+
+private:
+    bool IsLocalOwner(std::int32_t networkOwnerId) const;
+
+    std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
+    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<platform::room::IRoomClient> _RoomClient;
+    std::unique_ptr<match::MatchDataIdConverter> _IdConverter;
+    std::int32_t _LocalClientId = -1;
+    std::uint8_t _LocalTeam = 0;
+    std::vector<engine::Ref<engine::GameObject>> _Roots;
+};
+
+}  // namespace fox::battle

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/View.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Transform.h"
+#include "runtime/Event.h"
+#include "runtime/Object.h"
+
+namespace fox::battle {
+
+// One spawn point: its transform's position and facing.
+class SpawnView : public core::View {
+    FOX_CLASS(SpawnView, "Gameplay.Spawn.SpawnView", core::View)
+};
+
+// The trigger on a spawn point that tells when the unit placed there walks off it.
+class SpawnPointObserver final : public engine::MonoBehaviour, public engine::IPhysicsMessages {
+    FOX_CLASS(SpawnPointObserver, "Gameplay.Spawn.SpawnPointObserver", engine::MonoBehaviour)
+public:
+    static constexpr std::int32_t NoOwner = -999;
+
+    void SetOwner(std::int32_t unitId, std::string clientId) {
+        _Owner = unitId;
+        _ClientID = std::move(clientId);
+    }
+    std::int32_t Owner() const { return _Owner; }
+    const std::string& ClientID() const { return _ClientID; }
+
+    void OnTriggerExit(engine::Collider& other) override;
+
+    // The owning client's text id and this observer.
+    rt::Event<const std::string&, SpawnPointObserver*> OnPointFree;
+
+private:
+    std::int32_t _Owner = NoOwner;
+    std::string _ClientID;
+};
+
+// A group of spawn points; a point's index is its index here.
+class PlayersSpawnGroup final : public engine::MonoBehaviour {
+    FOX_CLASS(PlayersSpawnGroup, "Gameplay.Spawn.PlayersSpawnGroup", engine::MonoBehaviour)
+public:
+    // Fills an empty point list with the spawn views below the group.
+    void OnValidate();
+
+    std::vector<engine::Ref<SpawnView>> SpawnPoints;
+    std::uint8_t DefaultTeamOwner = 0;
+};
+
+// The map's spawn groups, every group below it (inactive ones too) in hierarchy order; a group's id
+// is its index.
+class PlayersSpawnSettings final : public engine::MonoBehaviour {
+    FOX_CLASS(PlayersSpawnSettings, "Gameplay.Spawn.PlayersSpawnSettings", engine::MonoBehaviour)
+public:
+    void Awake() override { CollectGroups(); }
+    void CollectGroups();
+
+    std::vector<engine::Ref<PlayersSpawnGroup>> Groups;
+};
+
+// A respawn camera's targets and follow offset; the camera rig itself comes with the cameras.
+class RespawnCameraView final : public core::View {
+    FOX_CLASS(RespawnCameraView, "Gameplay.Spawn.RespawnCameraView", core::View)
+public:
+    void SetFollow(engine::Transform* target) { Follow = target; }
+    void SetLookAt(engine::Transform* target) { LookAt = target; }
+    void SetLookAndFollow(engine::Transform* target) {
+        Follow = target;
+        LookAt = target;
+    }
+    void SetPosition(float x, float y, float z) { FollowOffset = {x, y, z}; }
+
+    engine::Ref<engine::Transform> Follow;
+    engine::Ref<engine::Transform> LookAt;
+    engine::Vector3 FollowOffset{};
+};
+
+// The spawn groups and the respawn cameras by team index, for the cameras and the bots.
+class SpawnGroupSceneObject final : public engine::MonoBehaviour {
+    FOX_CLASS(SpawnGroupSceneObject, "Gameplay.Spawn.SpawnGroupSceneObject", engine::MonoBehaviour)
+public:
+    std::vector<engine::Ref<PlayersSpawnGroup>> PlayersSpawnGroups;
+    std::vector<engine::Ref<RespawnCameraView>> PlayerRespawnCameras;
+};
+
+}  // namespace fox::battle

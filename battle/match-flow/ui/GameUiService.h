@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "battle/match-flow/ui/GameUiStates.h"
+#include "core/contexts/GameContextService.h"
+#include "core/ui/Panel.h"
+#include "engine/core/Ref.h"
+#include "runtime/Type.h"
+
+namespace fox::battle {
+
+// The battle's panels by type and the UI state they are shown in. Until the panel sets behind each
+// state are built, switching records the state and announces it.
+class GameUiService final : public core::GameContextService {
+    FOX_CLASS(GameUiService, "Gameplay.UI.GameUiService", core::GameContextService)
+public:
+    template <class TState>
+    void SwitchToUIState() {
+        _CurrentState = std::make_shared<TState>();
+        ++_Switches;
+    }
+    const std::shared_ptr<GameUiState>& CurrentState() const { return _CurrentState; }
+    // How many switches there were, the same state again included.
+    int Switches() const { return _Switches; }
+
+    void AddPanel(core::Panel* panel) { _Panels.emplace_back(panel); }
+    // The first panel of that class; null when the canvas has none.
+    template <class TPanel>
+    TPanel* GetPanel() const {
+        for (const auto& p : _Panels)
+            if (auto* typed = dynamic_cast<TPanel*>(p.get())) return typed;
+        return nullptr;
+    }
+
+private:
+    std::shared_ptr<GameUiState> _CurrentState;
+    int _Switches = 0;
+    std::vector<engine::Ref<core::Panel>> _Panels;
+};
+
+}  // namespace fox::battle

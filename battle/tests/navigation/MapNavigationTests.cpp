@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "battle/bots/navigation/MapNavigationBaker.h"
+#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/match-flow/spawn/MapSceneBuilder.h"
+#include "core/logging/ScopedCaptureLog.h"
+#include "core/tests/CoreEngineTest.h"
+#include "engine/math/Quaternion.h"
+#include "match-network/protocol/maps/MapLayout.h"
+
+namespace fox::battle {
+namespace {
+
+const std::string Content = std::string(FOX_SOURCE_DIR) + "/content";
+
+std::vector<std::uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(MapNavigationFilesTest, TheCommittedFilesAreWhatTheMapsGive) {
+    for (const char* scene : {"Depot", "Quarry"}) {
+        const auto layout = match::MapLayout::Read(Content + "/maps", scene);
+        const std::string nodes =
+            Content + "/Nodes/" + scene + Nodes::AINodeEditorStrings::NODE_DATA + ".bytes";
+        const std::string points =
+            Content + "/Nodes/" + scene + Nodes::AINodeEditorStrings::EDITOR_INTEREST_POINT_DATA + ".bytes";
+        EXPECT_EQ(ReadFile(nodes), Nodes::MapNavigationBaker::NodeDataBytes(layout))
+            << nodes << " is not current: run foxglove-mapbake";
+        EXPECT_EQ(ReadFile(points), Nodes::MapNavigationBaker::InterestPointBytes(layout))
+            << points << " is not current: run foxglove-mapbake";
+    }
+}
+
+class MapSceneTest : public core::testing::CoreEngineTest {
+protected:
+    ~MapSceneTest() override {
+        engine::NavMesh::SetActive(nullptr);
+        Nodes::PathFidingAlgorithms::Reset();
+    }
+};
+
+TEST_F(MapSceneTest, TheDepotsSceneHasItsSpawnsGraphAndPaths) {
+    const auto layout = match::MapLayout::Read(Content + "/maps", "Depot");
+    auto scene = MapSceneBuilder::Build(layout);
+    ASSERT_TRUE(scene.SpawnSettings);
+    ASSERT_EQ(scene.SpawnSettings->Groups.size(), 3u);
+    const auto& point = scene.SpawnSettings->Groups[1]->SpawnPoints[2];
+    EXPECT_EQ(point->transform()->position(), (engine::Vector3{30, 0, 5}));
+    EXPECT_NEAR(point->transform()->rotation().eulerAngles().y, 270.0f, 1e-3f);
+    EXPECT_TRUE(point->GetComponent<SpawnPointObserver>());
+    EXPECT_EQ(scene.SpawnGroups->PlayerRespawnCameras.size(), 2u);
+    ASSERT_TRUE(scene.NavMesh) << "no navigation mesh";
+
+    std::string error;
+    auto graph =
+        Nodes::PathFidingAlgorithms::DecodeNodeData(ReadFile(Content + "/Nodes/DepotNodeData.bytes"), error);
+    ASSERT_TRUE(graph) << error;
+    Nodes::PathFidingAlgorithms::SetGraph(*graph);
+    const auto from = Nodes::PathFidingAlgorithms::GetClosestNodeToPoint({-30, 0, 0});
+    const auto to = Nodes::PathFidingAlgorithms::GetClosestNodeToPoint({30, 0, 0});
+    ASSERT_GE(from, 0);
+    ASSERT_GE(to, 0);
+    // Across the map, between the two walls.
+    auto path = Nodes::PathFidingAlgorithms::CalculatePath(from, to);
+    EXPECT_EQ(path->status, engine::NavMeshPathStatus::PathComplete);
+    ASSERT_GE(path->corners.size(), 2u);
+    EXPECT_NEAR(path->corners.back().x, Nodes::PathFidingAlgorithms::NodePosition(to).x, 0.5f);
+}
+
+}  // namespace
+}  // namespace fox::battle
+
+namespace fox::battle {
+namespace {
+
+TEST_F(MapSceneTest, ASceneGraphLoadsFromItsResourceAndABadOneLeavesNoGraph) {
+    core::ScopedCaptureLog log;
+    ASSERT_TRUE(Nodes::PathFidingAlgorithms::LoadScene("TwoNodes"));
+    EXPECT_TRUE(Nodes::PathFidingAlgorithms::IsInited());
+    EXPECT_EQ(Nodes::PathFidingAlgorithms::NodeCount(), 2u);
+    for (const char* scene : {"Broken", "Missing"}) {
+        EXPECT_FALSE(Nodes::PathFidingAlgorithms::LoadScene(scene));
+        EXPECT_FALSE(Nodes::PathFidingAlgorithms::IsInited());
+        EXPECT_EQ(Nodes::PathFidingAlgorithms::GetClosestNodeToPoint({0, 0, 0}), -1);
+        EXPECT_TRUE(
+            log->Contains(engine::LogType::Error, std::string("Nodes/") + scene + "NodeData cannot be read"));
+    }
+}
+
+}  // namespace
+}  // namespace fox::battle
