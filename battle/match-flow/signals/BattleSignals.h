@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/damage/DamageSignals.h"
 #include "match-network/state/DataCreatedSignal.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
@@ -40,14 +41,7 @@ struct AcceptEquipmentClickSignal {
     FOX_STRUCT(AcceptEquipmentClickSignal, "Gameplay.UI.AcceptEquipmentClickSignal")
 };
 
-// A unit died; no killer for a fall or a suicide.
-struct DeathLocalSignal {
-    FOX_STRUCT(DeathLocalSignal, "Gameplay.Death.DeathLocalSignal")
-    std::shared_ptr<protocol::IdIntData> ReceiverId;
-    std::shared_ptr<protocol::IdIntData> KillerId;
-    std::shared_ptr<protocol::IdIntData> MurderEquipId;
-    const std::shared_ptr<protocol::IdIntData>& GetUnitId() const { return ReceiverId; }
-};
+// A unit died (`DeathLocalSignal`, fired by the damage service): battle/damage/DamageSignals.h.
 
 // A dead unit lives again.
 struct ResurrectSignal {

@@ -6,7 +6,6 @@
 FOX_TYPE(fox::battle::AcceptEquipmentClickSignal)
 FOX_TYPE(fox::battle::ChangeDriverSignal)
 FOX_TYPE(fox::battle::ChangeMasterSignal)
-FOX_TYPE(fox::battle::DeathLocalSignal)
 FOX_TYPE(fox::battle::EquipmentSelectionIntentSignal)
 FOX_TYPE(fox::battle::ResurrectSignal)
 FOX_TYPE(fox::battle::SpawnIntentSignal)
