@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/di/Container.h"
+#include "core/di/GameContainer.h"
 #include "core/tasks/AutoCompletedTask.h"
 
 namespace fox::battle::startup {
@@ -18,7 +18,8 @@ protected:
     void AutoCompletedRun() override;
 
 private:
-    std::shared_ptr<core::Container> _Container;
+    // The battle scope's container: the service takes the battle context from it.
+    std::shared_ptr<core::GameContainer> _Container;
 };
 
 }  // namespace fox::battle::startup
