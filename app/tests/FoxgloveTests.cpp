@@ -128,7 +128,7 @@ TEST(Foxglove, ExitsWithTheStartUpsOutcome) {
         {"searches for a match as the battle button does",
          nullptr,
          {"--seconds", "100", "--play"},
-         "scene Lab successfully loaded",
+         "Matchmaking screen: 2 participants shown",
          0,
          "[info] Matchmaking screen: 2 participants shown",
          ""},
