@@ -133,7 +133,12 @@ DamageAuthority::Bound DamageAuthority::MakeBound(const Unit& author, std::int32
 const DamageAuthority::Bound& DamageAuthority::BoundOf(Unit& author, std::int32_t equipment) {
     for (const Bound& b : author.bounds)
         if (b.equipment == equipment) return b;
-    author.bounds.push_back(MakeBound(author, equipment));
+    Bound made = MakeBound(author, equipment);
+    if (!made.problem.empty()) {
+        refused_ = std::move(made);
+        return refused_;
+    }
+    author.bounds.push_back(std::move(made));
     return author.bounds.back();
 }
 

@@ -92,6 +92,8 @@ private:
     DamageFactors factors_;
     std::shared_ptr<const shared::DefinitionsWrapper> items_;
     protocol::DamageProcessor processor_;
+    // The bound of equipment that failed its lookup: not kept per unit, so ids named at random add nothing.
+    Bound refused_;
 };
 
 }  // namespace fox::peers::matchhost
