@@ -16,6 +16,13 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
     use.ItemService = _Container->Resolve<matchnet::ItemsService>();
     use.ItemConfigsService = _Container->Resolve<matchnet::ItemConfigsService>();
     use.RoomClient = _Container->Resolve<platform::room::IRoomClient>();
+    // One settings service for the whole battle: the services after this one resolve it.
+    if (_Container->IsRegistred<core::SettingsGameService>())
+        use.SettingsGameService = _Container->Resolve<core::SettingsGameService>();
+    else {
+        use.SettingsGameService = std::make_shared<core::SettingsGameService>();
+        _Container->RegisterInstance<core::SettingsGameService>(use.SettingsGameService);
+    }
 
     auto clientMatch = _Container->Resolve<matchnet::matchmaker::ClientMatchData>();
     const std::string localId = clientMatch ? clientMatch->LocalPlayer : std::string();

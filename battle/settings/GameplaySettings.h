@@ -1,0 +1,171 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector3.h"
+#include "engine/resources/ScriptableObject.h"
+
+// The battle's tuning records (the movement sync values are matchnet::SyncSettings). Each is an asset under "Config/<name>" read by the settings service;
+// without the asset, or for a member the asset leaves out, the defaults below hold.
+namespace fox::battle {
+
+class MovementSettings final : public engine::ScriptableObject {
+    FOX_CLASS(MovementSettings, "Settings.GamePlay.Movement.MovementSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/MovementSettings";
+
+    float MaxVelocityChange = 10.0f;
+    float RunDelay = 0.75f;
+    float RunShootDelay = 0.2f;
+    float StayLimit = 0.2f;
+    float WalkLimit = 0.8f;
+    float RunAngle = 30.0f;
+    float DefaultWalkSpeed = 0.5f;
+    float DefaultRunSpeed = 1.0f;
+    float DefaulAimSpeed = 0.1f;
+    float StopSmooth = 1.228f;
+    float CrouchHeightIdle = -0.53f;
+    float CrouchHeightMove = -0.53f;
+    float CrouchTime = 0.3f;
+    float CrouchWeaponZAngle = 20.0f;
+    float CrouchWeaponRotationTime = 0.05f;
+    float TackleHeihgt = -0.64f;
+    float TackleTime = 1.0f;
+    engine::AnimationCurve TackleCurve{engine::Keyframe(0.0f, 0.0f), engine::Keyframe(1.0f, 1.0f)};
+    float SpeedDeltaThreshold = 0.5f;
+    float MinSpeed = 1.5f;
+    float TackleCooldown = 0.09f;
+    engine::Vector3 TackleRaycastOffset;
+    float TackleRaycastDist = 0.5f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class MovementBuffSettings final : public engine::ScriptableObject {
+    FOX_CLASS(MovementBuffSettings, "Settings.GamePlay.Movement.MovementBuffSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/MovementBuffSettings";
+
+    float DemageBuffValue = 0.5f;
+    float DemageBuffTime = 0.8f;
+    engine::AnimationCurve DamageBuffCurve;
+    float CrouchBufffValue = 1.0f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class GroundCheckSettings final : public engine::ScriptableObject {
+    FOX_CLASS(GroundCheckSettings, "Items.GroundCheckSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/GroundCheckSettings";
+
+    float CheckTime = 0.2f;
+    float GroundMinHeight = 0.25f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class FpsCameraSettings final : public engine::ScriptableObject {
+    FOX_CLASS(FpsCameraSettings, "Settings.GamePlay.FpsCamera.FpsCameraSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/FpsCameraSettings";
+
+    float ViewFov = 60.0f;
+    float WeaponFov = 30.0f;
+    float RunViewFov = 75.0f;
+    float RunWeaponFov = 40.0f;
+    float RunFovChange = 0.2f;
+    float AimFovChange = 0.2f;
+    float TackleFov = 75.0f;
+    engine::AnimationCurve TackleFovCurve;
+    float ObstacleFovChange = 0.05f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class AnimatorSettings final : public engine::ScriptableObject {
+    FOX_CLASS(AnimatorSettings, "Settings.GamePlay.Animation.AnimatorSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/AnimatorSettings";
+
+    float SpeedSmoothTime = 0.4f;
+    float HorizontalSmoothTime = 0.4f;
+    float VerticalSmoothTime = 0.4f;
+    float RotationVerticalOnReloadResetSpeed = 0.5f;
+    float ThirdPersonMaxAngleRatio = 0.4f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+struct DamageModByState {
+    std::string WeaponGroup;
+    float AimMod = 0.0f;
+    float DefaultMod = 0.0f;
+};
+
+class DamageSettings final : public engine::ScriptableObject {
+    FOX_CLASS(DamageSettings, "Settings.GamePlay.Damage.DamageSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/DamageSettings";
+
+    float HitPunchForce = 5.0f;
+    std::vector<DamageModByState> DamageMods;
+    float MaxCurveRange = 100.0f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class AutoShootSettings final : public engine::ScriptableObject {
+    FOX_CLASS(AutoShootSettings, "Settings.GamePlay.AutoShoot.AutoShootSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/AutoShootSettings";
+
+    float PistolSwitchDistance = 3.0f;
+    float ShootDistance = 0.3f;
+    float GlowDistance = 0.5f;
+    float StayGlowMod = 1.0f;
+    float WalkGlowMod = 1.0f;
+    float CrouchGlowMod = 1.0f;
+    float TackleGlowMod = 1.0f;
+    float RunGlowMod = 1.0f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class MeleeSettings final : public engine::ScriptableObject {
+    FOX_CLASS(MeleeSettings, "Settings.GamePlay.Melee.MeleeSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/MeleeSettings";
+
+    float MinDistance() const { return _MinDistance; }
+    float MinAngle() const { return _minAngle; }
+    float Time() const { return _time; }
+    float AutoAttackDelay() const { return _autoAttackDelay; }
+    // The blow never waits past the end of its own swing.
+    float DelayBeforeAttack() const { return _delayBeforeAttack < _time ? _delayBeforeAttack : _time; }
+
+    float _MinDistance = 0.0f;
+    float _minAngle = 0.0f;
+    float _time = 0.0f;
+    float _delayBeforeAttack = 0.0f;
+    float _autoAttackDelay = 1.0f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+class StateTransactionSettings final : public engine::ScriptableObject {
+    FOX_CLASS(StateTransactionSettings, "Gameplay.Features.Settings.StateTransactionSettings",
+              engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/StateTransactionSettings";
+
+    float GrenadeThrowOutTime = 0.6f;
+    float RunToFireTime = 0.2f;
+    float HealOutTime = 0.2f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+}  // namespace fox::battle
