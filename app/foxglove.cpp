@@ -22,12 +22,14 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
+#include "core/scenes/ClientScenes.h"
 #include "core/scenes/MatchmakingSceneLoadingParameters.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializerBase.h"
@@ -88,9 +90,9 @@ bool HasPendingCommands(backend::SharedLogicClient::CommandProcessor* processor)
 class PlayProgressSink : public engine::ILogSink {
 public:
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
-        static constexpr std::string_view kSteps[] = {"Match viewData received", "MM: on room created",
-                                                      "Joined photon room",      "Cant find item def",
-                                                      "Battle pre-warm",         "Matchmaking screen"};
+        static constexpr std::string_view kSteps[] = {
+            "Match viewData received", "MM: on room created", "Joined photon room", "Cant find item def",
+            "Battle pre-warm",         "Matchmaking screen",  "All is loaded"};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 std::string plain;
@@ -243,6 +245,10 @@ int main(int argc, char** argv) {
             if (!data) return std::nullopt;
             return static_cast<core::SceneType>(data->GameMapIndex);
         });
+        // A battle map's scene holds what its layout in the content describes.
+        core::ClientScenes::SetMapBuilder([maps = content + "/maps"](engine::Scene, const std::string& name) {
+            battle::MapSceneBuilder::BuildFromContent(maps, name);
+        });
         backend::startup::ClientSession session(engine, entries);
         const core::StartUpOutcome& outcome = core::InitializerBase::Outcome();
 
@@ -294,6 +300,7 @@ int main(int argc, char** argv) {
         }
     }
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
+    core::ClientScenes::SetMapBuilder(nullptr);
     if (matchmakerPeer) matchmakerPeer->Stop();
     if (roomHost) roomHost->Stop();
     backend::DefinitionsContainer::UseParsed({}, nullptr);

@@ -8,6 +8,7 @@
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
+#include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
@@ -47,6 +48,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"GameContextPlayUiStatesService", Service<GameContextPlayUiStatesService>()},
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
+    entries.emplace_back("HandleClientLoadedTask", [] { return std::make_shared<HandleClientLoadedTask>(); });
     return entries;
 }
 
