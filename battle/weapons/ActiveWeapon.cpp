@@ -14,7 +14,8 @@ std::shared_ptr<GunRecord> ActiveWeapon::GunRecordOf(const protocol::Item* weapo
 
 std::shared_ptr<protocol::GunDefGroup> ActiveWeapon::DefinitionsOf(const GunRecord* record) {
     if (!record || !record->DefinitionsData || !record->DefinitionsData->Definitions) return nullptr;
-    return protocol::ItemClientExtensions::GetDefinitionsGroup<protocol::GunDefGroup>(*record->DefinitionsData);
+    return protocol::ItemClientExtensions::GetDefinitionsGroup<protocol::GunDefGroup>(
+        *record->DefinitionsData);
 }
 
 std::shared_ptr<GunRecord> ActiveWeapon::ActiveGunRecord(const protocol::WeaponDataGroup& data) {
@@ -22,7 +23,8 @@ std::shared_ptr<GunRecord> ActiveWeapon::ActiveGunRecord(const protocol::WeaponD
     return active ? GunRecordOf(active->Weapon.get()) : nullptr;
 }
 
-std::shared_ptr<protocol::GunDefGroup> ActiveWeapon::ActiveDefinitions(const protocol::WeaponDataGroup& data) {
+std::shared_ptr<protocol::GunDefGroup> ActiveWeapon::ActiveDefinitions(
+    const protocol::WeaponDataGroup& data) {
     return DefinitionsOf(ActiveGunRecord(data).get());
 }
 

@@ -20,17 +20,16 @@ public:
         _ExitActions[name] = std::move(action);
     }
     // The animator entered (left) the state.
-    void OnStateEnter() { Run(_EnterActions); }
-    void OnStateExit() { Run(_ExitActions); }
-
-private:
-    static void Run(const std::map<std::string, std::function<void()>>& actions) {
+    void OnStateEnter() {
         // An action may register another; run the ones there were.
-        const auto copy = actions;
-        for (const auto& [name, action] : copy)
+        const auto actions = _EnterActions;
+        for (const auto& [name, action] : actions)
             if (action) action();
     }
+    // A failing exit action must not keep the others from running: it is logged.
+    void OnStateExit();
 
+private:
     std::map<std::string, std::function<void()>> _EnterActions;
     std::map<std::string, std::function<void()>> _ExitActions;
 };

@@ -12,9 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
-#include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 
@@ -71,7 +71,8 @@ ArmamentController::ArmamentController(
     CrouchStateMachine.ChangeState<EmptyState>();
     if (SignalBus) {
         SignalBus->Subscribe<StateInfoSignal>([this](const StateInfoSignal&) { OnStateInfo(); }, this);
-        SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnGameEnd(); }, this);
+        SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnGameEnd(); },
+                                                      this);
     }
 }
 
@@ -98,8 +99,9 @@ void ArmamentController::Initialize() {
     ReloadWeaponInSelectedEquipment();
     DataMachine->ChangeState<IdleState>();
     // After a spawn the camera starts at the run values; the first stop of running sets the normal ones.
-    FOVStateMachine.ChangeState(std::make_shared<NormalFOVState>(
-        CameraSettings->RunViewFov, CameraSettings->RunWeaponFov, CameraSettings->RunFovChange, Id(), SignalBus));
+    FOVStateMachine.ChangeState(
+        std::make_shared<NormalFOVState>(CameraSettings->RunViewFov, CameraSettings->RunWeaponFov,
+                                         CameraSettings->RunFovChange, Id(), SignalBus));
     GlowStateMachine.ChangeState<EmptyState>();
     SignalBus->FireSignal(PleaseCacheWeaponViewsSignal{Id()});
 }
@@ -156,7 +158,8 @@ void ArmamentController::SetupActiveWeapon(bool) {
 }
 
 void ArmamentController::ReloadOrDrawAdditional() {
-    if (DataMachine->IsCurrentState<ICanReload>()) SignalBus->FireSignal(ReloadWeaponRequestSignal{Id(), false});
+    if (DataMachine->IsCurrentState<ICanReload>())
+        SignalBus->FireSignal(ReloadWeaponRequestSignal{Id(), false});
 }
 
 std::shared_ptr<GunRecord> ArmamentController::ActiveGunData() const {
@@ -194,7 +197,8 @@ void ArmamentController::RefreshActiveWeaponCaches() {
     c.ModifierCache = std::make_shared<GunModifierCache>(c.ActiveGunDef.get(), c.Upgrades);
     c.HeatConfig = nullptr;
     c.SpreadConfig = nullptr;
-    auto wrapped = active && active->Weapon ? active->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped =
+        active && active->Weapon ? active->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     if (name && name->Name && _ItemConfigsService)
         if (auto configs = _ItemConfigsService->GetItemConfigs(*name->Name)) {
@@ -236,11 +240,13 @@ void ArmamentController::AssociateData() {
         trigger->QueueCount = [] { return 0; };
         shoot->ShootTrigger = trigger;
         shoot->NumberOfRays = [c] {
-            return static_cast<float>(FromDef(*c, &protocol::GunDefGroup::ShootDef, &shared::ItemShootDef::NumberOfRays));
+            return static_cast<float>(
+                FromDef(*c, &protocol::GunDefGroup::ShootDef, &shared::ItemShootDef::NumberOfRays));
         };
         shoot->Damage = [c] { return c->ModifierCache->DamageMod; };
         shoot->FireRate = [c] { return c->ModifierCache->FireRateMod; };
-        shoot->IsRechargable = FromDef(*c, &protocol::GunDefGroup::ShootDef, &shared::ItemShootDef::Rechargable);
+        shoot->IsRechargable =
+            FromDef(*c, &protocol::GunDefGroup::ShootDef, &shared::ItemShootDef::Rechargable);
         shoot->MaxHeatSpread = [c] {
             if (c->SpreadConfig && c->SpreadConfig->IsActive)
                 return c->SpreadConfig->MaxHeatSpread ? c->SpreadConfig->MaxHeatSpread->BaseValue : 0.0f;
@@ -250,7 +256,9 @@ void ArmamentController::AssociateData() {
         using Config = matchnet::ItemSpreadConfig;
         using Def = shared::ItemSpreadDef;
         shoot->SpreadCoolOnUpdate = [c] { return Spread(*c, &Config::SpreadCooling, &Def::SpreadCooling); };
-        shoot->SpreadHeatOnGunshot = [c] { return Spread(*c, &Config::SpreadHeatOnShot, &Def::SpreadHeatOnShot); };
+        shoot->SpreadHeatOnGunshot = [c] {
+            return Spread(*c, &Config::SpreadHeatOnShot, &Def::SpreadHeatOnShot);
+        };
         shoot->MinSpreadRadius = [c] { return Spread(*c, &Config::MinimumSpread, &Def::MinimumSpread); };
         shoot->AimSpreadMod = [c] { return Spread(*c, &Config::AimSpreadMod, &Def::AimSpreadMod); };
         shoot->MoveSpreadMod = [c] { return Spread(*c, &Config::MoveSpreadMod, &Def::MoveSpreadMod); };
@@ -311,13 +319,15 @@ void ArmamentController::ReloadWeaponInSelectedEquipment() {
             auto defs = ActiveWeapon::DefinitionsOf(record.get());
             if (!defs || !defs->ShootDef) {
                 std::string defId;
-                const auto* definitions = record->DefinitionsData ? record->DefinitionsData->Definitions.get() : nullptr;
-                if (definitions && definitions->Defs && !definitions->Defs->empty() && definitions->Defs->front() &&
-                    definitions->Defs->front()->Id)
+                const auto* definitions =
+                    record->DefinitionsData ? record->DefinitionsData->Definitions.get() : nullptr;
+                if (definitions && definitions->Defs && !definitions->Defs->empty() &&
+                    definitions->Defs->front() && definitions->Defs->front()->Id)
                     defId = *definitions->Defs->front()->Id;
                 throw protocol::DefinitionsCastException("Cant get gundefgroup from " + defId);
             }
-            const std::int32_t max = protocol::DefinitionExtensions::GetMaxAmmo(*defs->ShootDef, &weapon->Upgrades);
+            const std::int32_t max =
+                protocol::DefinitionExtensions::GetMaxAmmo(*defs->ShootDef, &weapon->Upgrades);
             const std::int32_t magazines =
                 protocol::DefinitionExtensions::GetMagazines(*defs->ShootDef, &weapon->Upgrades);
             auto& ammo = record->GamePlayData->Ammunition;
@@ -330,8 +340,8 @@ void ArmamentController::ReloadWeaponInSelectedEquipment() {
 }
 
 bool ArmamentController::IsUserHere() const {
-    return Data->DriverData && Data->DriverData->DriverType == protocol::DriverType::User && Data->LocalData &&
-           Data->LocalData->IsLocal();
+    return Data->DriverData && Data->DriverData->DriverType == protocol::DriverType::User &&
+           Data->LocalData && Data->LocalData->IsLocal();
 }
 
 void ArmamentController::RunLogic(bool overridden, bool permitted) {
@@ -344,8 +354,9 @@ void ArmamentController::RunLogic(bool overridden, bool permitted) {
     const bool aiming = shoot && shoot->IsAiming;
     bool possible = permitted;
     if (!overridden) {
-        possible = DataMachine->IsCurrentState<ICanRun>() && move && move->CanRun && move->CanRun() && !aiming &&
-                   !_RunBlock && !(shoot && shoot->ShootTrigger && shoot->ShootTrigger->IsActive());
+        possible = DataMachine->IsCurrentState<ICanRun>() && move && move->CanRun && move->CanRun() &&
+                   !aiming && !_RunBlock &&
+                   !(shoot && shoot->ShootTrigger && shoot->ShootTrigger->IsActive());
     }
 
     bool framePermitted = false;
@@ -359,8 +370,9 @@ void ArmamentController::RunLogic(bool overridden, bool permitted) {
     }
 
     if (fovBack && _IsCurrent && FOVStateMachine.IsCurrentState<RunFovState>() && !aiming)
-        FOVStateMachine.ChangeState(std::make_shared<NormalFOVState>(
-            CameraSettings->ViewFov, CameraSettings->WeaponFov, CameraSettings->RunFovChange, Id(), SignalBus));
+        FOVStateMachine.ChangeState(
+            std::make_shared<NormalFOVState>(CameraSettings->ViewFov, CameraSettings->WeaponFov,
+                                             CameraSettings->RunFovChange, Id(), SignalBus));
 
     const bool standing = CrouchStateMachine.IsCurrentState<EmptyState>();
     const bool running = DataMachine->IsCurrentState<RunState>();
@@ -372,13 +384,19 @@ void ArmamentController::RunLogic(bool overridden, bool permitted) {
         const bool user = IsUserHere();
         SignalBus->FireSignal(ChangeRunStateSignal{true, user});
         if (_IsCurrent)
-            FOVStateMachine.ChangeState(std::make_shared<RunFovState>(
-                CameraSettings->RunViewFov, CameraSettings->RunWeaponFov, CameraSettings->RunFovChange, Id(), SignalBus));
+            FOVStateMachine.ChangeState(
+                std::make_shared<RunFovState>(CameraSettings->RunViewFov, CameraSettings->RunWeaponFov,
+                                              CameraSettings->RunFovChange, Id(), SignalBus));
         auto bus = SignalBus;
         auto id = Id();
         DataMachine->ChangeState(std::make_shared<RunState>(
-            move, [bus, user] { bus->FireSignal(ChangeRunStateSignal{false, user}); },
-            [bus, id](bool active) { bus->FireSignal(RunningAnimatorSignal{active, id}); }));
+            move,
+            [bus, user] {
+                bus->FireSignal(ChangeRunStateSignal{false, user});
+            },
+            [bus, id](bool active) {
+                bus->FireSignal(RunningAnimatorSignal{active, id});
+            }));
         return;
     }
     if (running && (!framePermitted || _RunHiddenTimer > 0)) DataMachine->SwitchToLastState();
@@ -395,7 +413,8 @@ void ArmamentController::OnStateInfo() {
         " \n current crouch state: " + StateName(CrouchStateMachine.CurrentState().get()) +
         " \n previous crouch state: " + StateName(CrouchStateMachine.PreviousState().get()) +
         " \n current glow state: " + StateName(GlowStateMachine.CurrentState().get()) +
-        " \n previous glow state: " + StateName(GlowStateMachine.PreviousState().get()) + " \n RunBlock: " + b(_RunBlock);
+        " \n previous glow state: " + StateName(GlowStateMachine.PreviousState().get()) +
+        " \n RunBlock: " + b(_RunBlock);
     SignalBus->FireSignal(std::make_shared<PrintDevConsoleSignal>(text));
 }
 

@@ -55,8 +55,9 @@ public:
     using ListenerBuilder = std::function<void(ArmamentController&)>;
 
     ArmamentController(const std::shared_ptr<protocol::IDataGroup>& data,
-                       std::shared_ptr<core::SettingsGameService> settings, std::shared_ptr<core::SignalBus> signalBus,
-                       std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::IMessageSender> messageSender,
+                       std::shared_ptr<core::SettingsGameService> settings,
+                       std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILogger> logger,
+                       std::shared_ptr<matchnet::IMessageSender> messageSender,
                        std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> sharedTime,
                        std::shared_ptr<core::ICoroutineExecutor> coroutineExecutor,
                        core::StatesContainer* aimButtonContainer,
@@ -120,7 +121,9 @@ public:
         return _StateTransactionSettings;
     }
     const std::shared_ptr<matchnet::IMessageSender>& MessageSender() const { return _MessageSender; }
-    void SetMessageSender(std::shared_ptr<matchnet::IMessageSender> sender) { _MessageSender = std::move(sender); }
+    void SetMessageSender(std::shared_ptr<matchnet::IMessageSender> sender) {
+        _MessageSender = std::move(sender);
+    }
     std::shared_ptr<GunRecord> ActiveGunData() const;
     std::shared_ptr<protocol::GunDefGroup> ActiveGunDefinitions() const;
     const std::shared_ptr<shared::ItemSightDef>& SightDef() const { return _Caches->SightDef; }

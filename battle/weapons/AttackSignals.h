@@ -24,7 +24,8 @@ public:
 
 protected:
     AttackLocalSignal() = default;
-    AttackLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId, std::shared_ptr<AttackDataList> attackDatas,
+    AttackLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId,
+                      std::shared_ptr<AttackDataList> attackDatas,
                       std::shared_ptr<protocol::EquipmentIdData> equipmentIdData)
         : SourceId(std::move(sourceId)),
           AttackDatas(std::move(attackDatas)),
@@ -35,7 +36,8 @@ class ShootLocalSignal final : public AttackLocalSignal {
     FOX_CLASS(ShootLocalSignal, "GamePlay.Attack.ShootLocalSignal", AttackLocalSignal)
 public:
     ShootLocalSignal() = default;
-    ShootLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId, std::shared_ptr<AttackDataList> attackDatas,
+    ShootLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId,
+                     std::shared_ptr<AttackDataList> attackDatas,
                      std::shared_ptr<protocol::EquipmentIdData> equipmentIdData)
         : AttackLocalSignal(std::move(sourceId), std::move(attackDatas), std::move(equipmentIdData)) {}
 };
@@ -44,7 +46,8 @@ class MeleeLocalSignal final : public AttackLocalSignal {
     FOX_CLASS(MeleeLocalSignal, "GamePlay.Melee.MeleeLocalSignal", AttackLocalSignal)
 public:
     MeleeLocalSignal() = default;
-    MeleeLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId, std::shared_ptr<AttackDataList> attackDatas,
+    MeleeLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId,
+                     std::shared_ptr<AttackDataList> attackDatas,
                      std::shared_ptr<protocol::EquipmentIdData> equipmentIdData)
         : AttackLocalSignal(std::move(sourceId), std::move(attackDatas), std::move(equipmentIdData)) {}
 };

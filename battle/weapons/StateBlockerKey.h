@@ -25,7 +25,8 @@ public:
 
 private:
     static const char* TypeName() {
-        static const std::string name = "GamePlay.Animation.StateBlockerKey`1[" + rt::TypeOf<T>().FullName() + "]";
+        static const std::string name =
+            "GamePlay.Animation.StateBlockerKey`1[" + rt::TypeOf<T>().FullName() + "]";
         return name.c_str();
     }
 };

@@ -62,6 +62,52 @@ struct RunningAnimatorSignal {
     const UnitId& Data() const { return Id; }
 };
 
+// Draws or puts away the pistol; the key, when given, is released when the animation ends.
+struct PistolSelectAnimatorSignal {
+    FOX_STRUCT(PistolSelectAnimatorSignal, "GamePlay.Animation.PistolSelectAnimatorSignal")
+    UnitId Id;
+    bool IsActive = false;
+    StateBlockerKeyPtr BlockerKey;
+    const UnitId& Data() const { return Id; }
+};
+
+struct RemoveGunAnimatorSignal {
+    FOX_STRUCT(RemoveGunAnimatorSignal, "GamePlay.Animation.RemoveGunAnimatorSignal")
+    UnitId Id;
+    StateBlockerKeyPtr BlockerKey;
+    const UnitId& Data() const { return Id; }
+};
+
+struct GrenadeSelectAnimatorSignal {
+    FOX_STRUCT(GrenadeSelectAnimatorSignal, "GamePlay.Animation.GrenadeSelectAnimatorSignal")
+    UnitId Id;
+    bool IsSelected = false;
+    const UnitId& Data() const { return Id; }
+};
+
+struct GrenadeTimeoutAnimatorSignal {
+    FOX_STRUCT(GrenadeTimeoutAnimatorSignal, "GamePlay.Animation.GrenadeTimeoutAnimatorSignal")
+    UnitId Id;
+    const UnitId& Data() const { return Id; }
+};
+
+// The heal animation; its key blocks the heal state while active.
+struct HealAnimatorSignal {
+    FOX_STRUCT(HealAnimatorSignal, "GamePlay.Animation.HealAnimatorSignal")
+    UnitId Id;
+    StateBlockerKeyPtr BlockerKey;
+    const UnitId& Data() const { return Id; }
+};
+
+// The weapon's sway.
+struct WeaponInertiaAnimatorSignal {
+    FOX_STRUCT(WeaponInertiaAnimatorSignal, "GamePlay.Animation.WeaponInertiaAnimatorSignal")
+    float X = 0;
+    float Y = 0;
+    UnitId Id;
+    const UnitId& Data() const { return Id; }
+};
+
 // The gun the animator holds; 0 is none.
 struct SetGunIdSignal {
     FOX_STRUCT(SetGunIdSignal, "GamePlay.Animation.SetGunIdSignal")

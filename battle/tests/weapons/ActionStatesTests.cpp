@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/utils/DataContainer.h"
-#include "shared-logic/data/HealthData.h"
 #include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/states/UnitStates.h"
+#include "core/logging/ScopedCaptureLog.h"
 #include "core/settings/SettingsGameService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "shared-logic/data/HealthData.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -25,7 +27,8 @@ protected:
     ActionStatesTest() {
         bus_->Subscribe<LayerAnimatorSignal>(
             [this](const LayerAnimatorSignal& s) {
-                layers_.push_back(s.LayerName + (s.IsActive ? " on " : " off ") + std::to_string(s.TransitionTime));
+                layers_.push_back(s.LayerName + (s.IsActive ? " on " : " off ") +
+                                  std::to_string(s.TransitionTime));
             },
             this);
     }
@@ -66,12 +69,14 @@ TEST_F(ActionStatesTest, EachStatePermitsItsActions) {
         {"Run", std::make_shared<RunState>(nullptr, nullptr, nullptr), "YYY.YYYYYYY."},
         {"Reload", std::make_shared<ReloadState>(std::make_shared<ReloadLogic>(key, gun, nullptr), bus_, id_),
          "Y.Y.Y..YY.Y."},
-        {"Glow", std::make_shared<GlowState>(&weapons, nullptr, nullptr, unit, bus_, 0, nullptr, nullptr, nullptr),
+        {"Glow",
+         std::make_shared<GlowState>(&weapons, nullptr, nullptr, unit, bus_, 0, nullptr, nullptr, nullptr),
          "YYY.YYY.Y.Y."},
         {"Recharge", std::make_shared<RechargeState>(1, nullptr), "YYY.YYY.Y.Y."},
         {"Pistol", std::make_shared<PistolState>(), "...YY..YY.Y."},
         {"Switch", std::make_shared<SwitchWeaponState>(key, nullptr), "..Y..Y......"},
-        {"Melee", std::make_shared<MeleeState>(nullptr, nullptr, nullptr, bus_, id_, nullptr, nullptr, nullptr),
+        {"Melee",
+         std::make_shared<MeleeState>(nullptr, nullptr, nullptr, bus_, id_, nullptr, nullptr, nullptr),
          ".Y.........."},
         {"GrenadeAiming", std::make_shared<GrenadeAimingState>(nullptr, nullptr, bus_, id_), ".........Y.."},
         {"GrenadeThrown", std::make_shared<GrenadeThrownState>(0.3f, nullptr, bus_, id_), ".Y.Y........"},
@@ -87,12 +92,18 @@ TEST_F(ActionStatesTest, EachStatePermitsItsActions) {
         SCOPED_TRACE(row.name);
         const IState* s = row.state.get();
         const bool marks[] = {
-            dynamic_cast<const ICanFire*>(s) != nullptr,          dynamic_cast<const ICanReload*>(s) != nullptr,
-            dynamic_cast<const ICanSwitch*>(s) != nullptr,        dynamic_cast<const ICanSwitchToSpecial*>(s) != nullptr,
-            dynamic_cast<const ICanMelee*>(s) != nullptr,         dynamic_cast<const ICanRun*>(s) != nullptr,
-            dynamic_cast<const ICanAim*>(s) != nullptr,           dynamic_cast<const ICanGlow*>(s) != nullptr,
-            dynamic_cast<const ICanAimingGrenade*>(s) != nullptr, dynamic_cast<const ICanThrowGrenade*>(s) != nullptr,
-            dynamic_cast<const ICanHeal*>(s) != nullptr,          dynamic_cast<const ICanCrouch*>(s) != nullptr,
+            dynamic_cast<const ICanFire*>(s) != nullptr,
+            dynamic_cast<const ICanReload*>(s) != nullptr,
+            dynamic_cast<const ICanSwitch*>(s) != nullptr,
+            dynamic_cast<const ICanSwitchToSpecial*>(s) != nullptr,
+            dynamic_cast<const ICanMelee*>(s) != nullptr,
+            dynamic_cast<const ICanRun*>(s) != nullptr,
+            dynamic_cast<const ICanAim*>(s) != nullptr,
+            dynamic_cast<const ICanGlow*>(s) != nullptr,
+            dynamic_cast<const ICanAimingGrenade*>(s) != nullptr,
+            dynamic_cast<const ICanThrowGrenade*>(s) != nullptr,
+            dynamic_cast<const ICanHeal*>(s) != nullptr,
+            dynamic_cast<const ICanCrouch*>(s) != nullptr,
         };
         std::string got;
         for (bool m : marks) got += m ? 'Y' : '.';
@@ -112,8 +123,8 @@ TEST_F(ActionStatesTest, ASecondAimRequestRunsTheTransactionBack) {
     std::vector<ChangeFovSignal> fovs;
     std::vector<bool> animator;
     bus_->Subscribe<ChangeFovSignal>([&](const ChangeFovSignal& s) { fovs.push_back(s); }, this);
-    bus_->Subscribe<AimingAnimatorSignal>([&](const AimingAnimatorSignal& s) { animator.push_back(s.IsAiming); },
-                                          this);
+    bus_->Subscribe<AimingAnimatorSignal>(
+        [&](const AimingAnimatorSignal& s) { animator.push_back(s.IsAiming); }, this);
     int ends = 0;
     auto aim = std::make_shared<AimingTransaction>(unit, camera, bus_, [&ends] { ++ends; });
     DataStateMachine<IDataState> machine;
@@ -148,7 +159,8 @@ TEST_F(ActionStatesTest, ASecondAimRequestRunsTheTransactionBack) {
 TEST_F(ActionStatesTest, AThrownGrenadeEndsPastItsTimeAndOnEveryLateFrameAfter) {
     int ends = 0;
     DataStateMachine<IDataState> machine;
-    machine.ChangeState(std::make_shared<GrenadeThrownState>(0.3f, [&ends] { ++ends; }, bus_, id_));
+    machine.ChangeState(std::make_shared<GrenadeThrownState>(
+        0.3f, [&ends] { ++ends; }, bus_, id_));
     EXPECT_EQ(TakeLayers(), (std::vector<std::string>{"Weapon_rotation off 0.000000"}));
     Late(machine, 2, 0.125);
     EXPECT_EQ(ends, 0);
@@ -164,7 +176,8 @@ TEST_F(ActionStatesTest, AGrenadeAimHeldFiveSecondsGivesUpAndRestoresAssistance)
     auto assistance = std::make_shared<protocol::AimAssistanceData>();
     int ends = 0;
     DataStateMachine<IDataState> machine;
-    machine.ChangeState(std::make_shared<GrenadeAimingState>(assistance, [&ends] { ++ends; }, bus_, id_));
+    machine.ChangeState(std::make_shared<GrenadeAimingState>(
+        assistance, [&ends] { ++ends; }, bus_, id_));
     EXPECT_FALSE(assistance->AimAssistanceIsActive);
     step().RunFor(4.9, 0.1);
     EXPECT_EQ(ends, 0);
@@ -175,7 +188,8 @@ TEST_F(ActionStatesTest, AGrenadeAimHeldFiveSecondsGivesUpAndRestoresAssistance)
 
     // A throw in time (the state left) kills the timer.
     auto early = std::make_shared<protocol::AimAssistanceData>();
-    machine.ChangeState(std::make_shared<GrenadeAimingState>(early, [&ends] { ++ends; }, bus_, id_));
+    machine.ChangeState(std::make_shared<GrenadeAimingState>(
+        early, [&ends] { ++ends; }, bus_, id_));
     step().RunFor(1, 0.1);
     machine.ChangeState<IdleState>();
     step().RunFor(6, 0.1);
@@ -241,11 +255,12 @@ TEST_F(ActionStatesTest, TheMeleeBlowIsStruckOnce) {
     auto transform = std::make_shared<TransformData>();
 
     std::vector<std::shared_ptr<MeleeLocalSignal>> blows;
-    bus_->Subscribe<MeleeLocalSignal>([&](const std::shared_ptr<MeleeLocalSignal>& s) { blows.push_back(s); }, this);
+    bus_->Subscribe<MeleeLocalSignal>([&](const std::shared_ptr<MeleeLocalSignal>& s) { blows.push_back(s); },
+                                      this);
     int done = 0;
     DataStateMachine<IDataState> machine;
-    machine.ChangeState(
-        std::make_shared<MeleeState>(target, melee, damage, bus_, id_, knife, [&done] { ++done; }, transform));
+    machine.ChangeState(std::make_shared<MeleeState>(
+        target, melee, damage, bus_, id_, knife, [&done] { ++done; }, transform));
     for (int i = 0; i < 10; ++i) {
         step().Step(0.1);
         machine.ExecuteStateUpdate();
@@ -271,14 +286,62 @@ TEST_F(ActionStatesTest, AnInterruptedReloadStateLeavesTheAmmunition) {
     gun->Ammunition->FreeAmmo = 10;
     auto key = std::make_shared<StateBlockerKey>(true);
     DataStateMachine<IDataState> machine;
-    machine.ChangeState(std::make_shared<ReloadState>(std::make_shared<ReloadLogic>(key, gun, nullptr), bus_, id_));
+    machine.ChangeState(
+        std::make_shared<ReloadState>(std::make_shared<ReloadLogic>(key, gun, nullptr), bus_, id_));
     for (int i = 0; i < 4; ++i) {
         step().Step(0.25);
         machine.ExecuteStateUpdate();
     }
     machine.ChangeState<IdleState>();
     EXPECT_EQ(gun->Ammunition->InClip, 5);
-    EXPECT_EQ(TakeLayers(), (std::vector<std::string>{"Weapon_rotation off 0.000000", "Weapon_rotation on 0.250000"}));
+    EXPECT_EQ(TakeLayers(),
+              (std::vector<std::string>{"Weapon_rotation off 0.000000", "Weapon_rotation on 0.250000"}));
+}
+
+TEST_F(ActionStatesTest, ChargingRechargingAndPosture) {
+    auto glow = std::make_shared<protocol::GlowData>();
+    glow->RaiseTime = [] { return 2.0f; };
+    glow->GlowMovMod = [] { return 0.5f; };
+    ChargingState charging(glow);
+    step().Step(0.25);
+    charging.Execute();
+    EXPECT_FLOAT_EQ(glow->CurrentGlow, 25);
+    for (int i = 0; i < 5; ++i) charging.Execute();
+    EXPECT_EQ(glow->CurrentGlow, 100);
+
+    int ends = 0;
+    RechargeState recharge(0.5f, [&ends] { ++ends; });
+    step().Step(0.25);
+    recharge.Execute();
+    EXPECT_EQ(ends, 0);
+    step().Step(0.25);
+    recharge.Execute();
+    recharge.Execute();
+    EXPECT_EQ(ends, 2);
+
+    std::vector<bool> crouches;
+    bus_->Subscribe<CrouchAnimatorSignal>(
+        [&](const CrouchAnimatorSignal& s) { crouches.push_back(s.IsCrouching); }, this);
+    DataStateMachine<IDataState> posture;
+    posture.ChangeState<EmptyState>();
+    posture.ChangeState(std::make_shared<CrouchState>(bus_, id_));
+    posture.SwitchToLastState();
+    EXPECT_EQ(crouches, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ActionStatesTest, AFailingExitActionIsLoggedAndTheOthersRun) {
+    core::ScopedCaptureLog log;
+    PartReloadedBehaviour behaviour;
+    int ran = 0;
+    behaviour.SetExitEventAction("A", [] { throw std::runtime_error("broken"); });
+    behaviour.SetExitEventAction("B", [&ran] { ++ran; });
+    behaviour.SetEnterEventAction("B", [&ran] { ran += 10; });
+    behaviour.SetEnterEventAction("B", [&ran] { ran += 100; });  // replaces the one before
+    behaviour.OnStateExit();
+    behaviour.OnStateEnter();
+    EXPECT_EQ(ran, 101);
+    ASSERT_EQ(log->Count(engine::LogType::Warning), 1u);
+    EXPECT_EQ(log->Lines(engine::LogType::Warning)[0], "Got exception in A because of: broken");
 }
 
 }  // namespace

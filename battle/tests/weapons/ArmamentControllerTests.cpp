@@ -27,15 +27,16 @@ protected:
         bus_->Subscribe<ChangeRunStateSignal>(
             [this](const ChangeRunStateSignal& s) { runs_.push_back(s.IsRunning ? "run" : "stop"); }, this);
         bus_->Subscribe<ChangeFovSignal>([this](const ChangeFovSignal& s) { fovs_.push_back(s); }, this);
-        bus_->Subscribe<SetGunIdSignal>([this](const SetGunIdSignal& s) { gunIds_.push_back(*s.GunId); }, this);
+        bus_->Subscribe<SetGunIdSignal>([this](const SetGunIdSignal& s) { gunIds_.push_back(*s.GunId); },
+                                        this);
         bus_->Subscribe<PleaseCacheWeaponViewsSignal>(
             [this](const PleaseCacheWeaponViewsSignal& s) { cacheRequests_.push_back(s.Id->Id); }, this);
     }
     ~ArmamentControllerTest() override { bus_->UnSubscribeFromAll(this); }
 
     std::shared_ptr<ArmamentController> Make(std::shared_ptr<protocol::WeaponDataGroup> unit) {
-        return std::make_shared<ArmamentController>(unit, settings_, bus_, logger_, nullptr, nullptr, nullptr, nullptr,
-                                                    configs_);
+        return std::make_shared<ArmamentController>(unit, settings_, bus_, logger_, nullptr, nullptr, nullptr,
+                                                    nullptr, configs_);
     }
     std::shared_ptr<ArmamentController> Armed(bool local = true) {
         unit_ = MakeUnit(10, local);
@@ -107,8 +108,8 @@ TEST_F(ArmamentControllerTest, AGunWithoutItsDefinitionsStopsTheFill) {
     unit_ = MakeUnit(10);
     auto broken = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
         std::make_shared<protocol::IdIntData>(100), std::make_shared<protocol::GunGamePlayData>(),
-        std::make_shared<protocol::WrappedDefinitionsData>(std::make_shared<protocol::ItemDefinitionData>(
-            protocol::ItemDefinitionData::DefList{[] {
+        std::make_shared<protocol::WrappedDefinitionsData>(
+            std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{[] {
                 auto name = std::make_shared<shared::ItemNameDef>();
                 name->Id = std::string("BROKEN_GUN");
                 return name;
@@ -301,10 +302,12 @@ TEST_F(ArmamentControllerTest, TheStateDumpForTheLocalPlayer) {
     c->SetRunBlock(true);
     bus_->FireSignal(StateInfoSignal{});
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0],
-              "current state: IdleState \n previous state:  \n current weapon state:  \n previous weapon state:  \n "
-              "current crouch state: EmptyState \n previous crouch state:  \n current glow state: EmptyState \n "
-              "previous glow state:  \n RunBlock: True");
+    EXPECT_EQ(
+        printed[0],
+        "current state: IdleState \n previous state:  \n current weapon state:  \n previous weapon state:  "
+        "\n "
+        "current crouch state: EmptyState \n previous crouch state:  \n current glow state: EmptyState \n "
+        "previous glow state:  \n RunBlock: True");
 }
 
 TEST_F(ArmamentControllerTest, TheSightGivesTheAimFieldsOfView) {
@@ -316,6 +319,21 @@ TEST_F(ArmamentControllerTest, TheSightGivesTheAimFieldsOfView) {
     EXPECT_EQ(unit_->AimFOVData->WeaponFOVFunc(), 18);
     ASSERT_NE(c->SightDef(), nullptr);
     EXPECT_EQ(c->GetUpgrades().size(), 1u);
+}
+
+TEST_F(ArmamentControllerTest, AReloadIsAskedForOnlyWhereTheStateAllowsIt) {
+    auto c = Armed();
+    int asked = 0;
+    bus_->Subscribe<ReloadWeaponRequestSignal>(
+        [&](const ReloadWeaponRequestSignal& s) {
+            ++asked;
+            EXPECT_FALSE(s.Force);
+        },
+        this);
+    c->ReloadOrDrawAdditional();
+    c->DataMachine->ChangeState(std::make_shared<HealState>(nullptr, nullptr, bus_, unit_->IdData));
+    c->ReloadOrDrawAdditional();
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ protected:
         hit_.distance = 12;
     }
 
-    AttackData Fill(const GunDamageEvaluationData* falloff = nullptr, const protocol::ImmortalData* immortal = nullptr) {
+    AttackData Fill(const GunDamageEvaluationData* falloff = nullptr,
+                    const protocol::ImmortalData* immortal = nullptr) {
         AttackData record;
         DamageUtils::ApplyHitData(hit_, record);
         DamageUtils::FillAllDatas(def_, id_, record, immortal, &shooterEffects_, &victimEffects_, &attacker_,
@@ -162,8 +163,8 @@ TEST_F(DamageUtilsTest, UnknownResultNamesAndMissingMarkers) {
     auto* bare = engine::GameObject::Create("Spine")->AddComponent<engine::SphereCollider>();
     hit.collider = bare;
     AttackData at;
-    DamageUtils::FillAllDatas(def_, id_, at, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, hit, nullptr,
-                              nullptr);
+    DamageUtils::FillAllDatas(def_, id_, at, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, hit,
+                              nullptr, nullptr);
     EXPECT_EQ(at.ReceiverId, id_);
     EXPECT_EQ(at.Damage, 0);
     EXPECT_EQ(at.Distance, 0);

@@ -75,7 +75,8 @@ TEST_F(ReloadLogicTest, AnInterruptedWholeReloadLeavesTheAmmunition) {
 TEST_F(ReloadLogicTest, APartialReloadAddsOneShellPerEventUntilTheClipIsFull) {
     auto behaviour = std::make_shared<PartReloadedBehaviour>();
     gun_->Ammunition->ClipSize = 7;
-    PartialReloadLogic logic(key_, gun_, [this] { ++completed_; }, behaviour);
+    PartialReloadLogic logic(
+        key_, gun_, [this] { ++completed_; }, behaviour);
     logic.OnEnter();
     behaviour->OnStateEnter();
     behaviour->OnStateEnter();

@@ -62,7 +62,6 @@ struct GunSpec {
     float DropDelay = 0.5f;
 };
 
-
 inline std::shared_ptr<protocol::Item> MakeGun(std::int32_t id, const GunSpec& spec = {}) {
     auto def = [&spec](auto d) {
         d->Id = spec.Name;
@@ -103,17 +102,21 @@ inline std::shared_ptr<protocol::Item> MakeGun(std::int32_t id, const GunSpec& s
         shoot, group, damage, spread, aiming, augment, glow, movement, name});
     return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
         std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::GunGamePlayData>(),
-        std::make_shared<protocol::WrappedDefinitionsData>(definitions), std::make_shared<protocol::ItemConfigData>()});
+        std::make_shared<protocol::WrappedDefinitionsData>(definitions),
+        std::make_shared<protocol::ItemConfigData>()});
 }
 
 // An upgrade item that carries a sight.
-inline std::shared_ptr<protocol::Item> MakeSight(std::int32_t id, std::int32_t viewFov, std::int32_t weaponFov) {
+inline std::shared_ptr<protocol::Item> MakeSight(std::int32_t id, std::int32_t viewFov,
+                                                 std::int32_t weaponFov) {
     auto sight = std::make_shared<shared::ItemSightDef>();
     sight->ViewFOV = viewFov;
     sight->WeaponFOV = weaponFov;
-    auto definitions = std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{sight});
-    return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
+    auto definitions =
+        std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{sight});
+    return std::make_shared<protocol::Item>(
+        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(id),
+                                          std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
 }
 
 using WeaponEquipment = protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>;
@@ -125,13 +128,15 @@ inline std::shared_ptr<protocol::EquipmentItemDataGroup> MakeSet(std::int32_t id
 }
 
 // One unit's weapon records, as unit construction makes them.
-inline std::shared_ptr<protocol::WeaponDataGroup> MakeUnit(std::int32_t id, bool local = true, bool current = true) {
+inline std::shared_ptr<protocol::WeaponDataGroup> MakeUnit(std::int32_t id, bool local = true,
+                                                           bool current = true) {
     auto d = std::make_shared<protocol::WeaponDataGroup>();
     d->IdData = std::make_shared<protocol::IdIntData>(id);
     d->ShootData = std::make_shared<protocol::ShootData>();
     d->MoveData = std::make_shared<protocol::MoveData>();
     d->MoveData->CanRun = [] { return true; };
-    d->LocalData = std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; }));
+    d->LocalData =
+        std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; }));
     d->CurrentData = std::make_shared<protocol::CurrentClientData>(current);
     d->StateData = std::make_shared<protocol::StateData>();
     d->AimSensitivityData = std::make_shared<protocol::AimSensitivityData>();
@@ -149,15 +154,18 @@ inline std::shared_ptr<protocol::WeaponDataGroup> MakeUnit(std::int32_t id, bool
 
 // Equips the unit with the guns as one set (selected) and makes the first active.
 inline std::vector<std::shared_ptr<protocol::WeaponConstructData>> Equip(
-    protocol::WeaponDataGroup& unit, std::int32_t setId, const std::vector<std::shared_ptr<protocol::Item>>& guns,
-    const protocol::ItemList& upgrades = {}) {
+    protocol::WeaponDataGroup& unit, std::int32_t setId,
+    const std::vector<std::shared_ptr<protocol::Item>>& guns, const protocol::ItemList& upgrades = {}) {
     auto set = MakeSet(setId);
     auto& list = unit.ItemEquipmentData->ListFor(set);
     std::vector<std::shared_ptr<protocol::WeaponConstructData>> made;
-    for (const auto& gun : guns) made.push_back(std::make_shared<protocol::WeaponConstructData>(gun, upgrades));
+    for (const auto& gun : guns)
+        made.push_back(std::make_shared<protocol::WeaponConstructData>(gun, upgrades));
     list.insert(list.end(), made.begin(), made.end());
-    if (!unit.SelectedEquipmentData) unit.SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>(set);
-    if (!made.empty() && !unit.ItemEquipmentData->ActiveItem()) unit.ItemEquipmentData->SetActiveItem(made.front());
+    if (!unit.SelectedEquipmentData)
+        unit.SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>(set);
+    if (!made.empty() && !unit.ItemEquipmentData->ActiveItem())
+        unit.ItemEquipmentData->SetActiveItem(made.front());
     return made;
 }
 

@@ -75,11 +75,13 @@ void DamageUtils::ApplyHitData(const engine::RaycastHit& hit, AttackData& attack
 
 void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
                                const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
-                               const protocol::ImmortalData* immortalData, effects::UserEffectsData* shooterEffects,
-                               effects::UserEffectsData* victimEffects, const protocol::DriverData* attackerDriverData,
-                               const protocol::DriverData* victimDriverData, const GunDamageEvaluationData* data,
-                               const engine::RaycastHit& hit, const protocol::ItemList* upgrades,
-                               const protocol::ItemList* equipment) {
+                               const protocol::ImmortalData* immortalData,
+                               effects::UserEffectsData* shooterEffects,
+                               effects::UserEffectsData* victimEffects,
+                               const protocol::DriverData* attackerDriverData,
+                               const protocol::DriverData* victimDriverData,
+                               const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
+                               const protocol::ItemList* upgrades, const protocol::ItemList* equipment) {
     using protocol::DefinitionExtensions;
     attackData.ReceiverId = idData;
     if (!attackData.HitData) attackData.HitData = std::make_shared<protocol::HitData>();
@@ -116,7 +118,8 @@ void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
             attackData.OnKillAchievement = DamageResultType::None;
             return;
         }
-        const engine::Vector3 centre = point->Center ? point->Center->position() : point->transform()->position();
+        const engine::Vector3 centre =
+            point->Center ? point->Center->position() : point->transform()->position();
         critical = engine::Vector3::Distance(hit.point, centre) <= point->Radius;
 
         damage = attacker * victim * DefinitionExtensions::GetDamage(settings, upgrades);
@@ -134,9 +137,9 @@ void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
 }
 
 void DamageUtils::FillAllDatasForMelee(const shared::ItemDamageDef& settings,
-                                       const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
-                                       const protocol::ImmortalData* immortalData, float distance,
-                                       const protocol::ItemList* equipment) {
+                                       const std::shared_ptr<protocol::IdIntData>& idData,
+                                       AttackData& attackData, const protocol::ImmortalData* immortalData,
+                                       float distance, const protocol::ItemList* equipment) {
     attackData.ReceiverId = idData;
     const bool immortal = immortalData && immortalData->IsImmortal;
     attackData.Damage = immortal || !settings.Damage ? 0.0f : settings.Damage->BaseValue;
@@ -159,8 +162,8 @@ void DamageUtils::TryApplyDamageSignal(const AttackLocalSignal& signal,
             attack->OnKillAchievement, protocol::DamageType::None, false));
     }
     if (datas.empty()) return;
-    list.push_back(std::make_shared<protocol::ApplyDamageSignal>(signal.SourceId, signal.SourceId, equipmentIdData,
-                                                                 std::move(datas)));
+    list.push_back(std::make_shared<protocol::ApplyDamageSignal>(signal.SourceId, signal.SourceId,
+                                                                 equipmentIdData, std::move(datas)));
 }
 
 }  // namespace fox::battle::weapons

@@ -37,19 +37,21 @@ public:
     static void ApplyHitData(const engine::RaycastHit& hit, AttackData& attackData);
 
     // A ray's record. `data` (the falloff), `upgrades` and `equipment` may be null.
-    static void FillAllDatas(const shared::ItemDamageDef& settings, const std::shared_ptr<protocol::IdIntData>& idData,
-                             AttackData& attackData, const protocol::ImmortalData* immortalData,
-                             effects::UserEffectsData* shooterEffects, effects::UserEffectsData* victimEffects,
+    static void FillAllDatas(const shared::ItemDamageDef& settings,
+                             const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
+                             const protocol::ImmortalData* immortalData,
+                             effects::UserEffectsData* shooterEffects,
+                             effects::UserEffectsData* victimEffects,
                              const protocol::DriverData* attackerDriverData,
-                             const protocol::DriverData* victimDriverData, const GunDamageEvaluationData* data,
-                             const engine::RaycastHit& hit, const protocol::ItemList* upgrades,
-                             const protocol::ItemList* equipment);
+                             const protocol::DriverData* victimDriverData,
+                             const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
+                             const protocol::ItemList* upgrades, const protocol::ItemList* equipment);
 
     // A blow's record: the weapon's base damage, no effects, no falloff.
     static void FillAllDatasForMelee(const shared::ItemDamageDef& settings,
-                                     const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
-                                     const protocol::ImmortalData* immortalData, float distance,
-                                     const protocol::ItemList* equipment);
+                                     const std::shared_ptr<protocol::IdIntData>& idData,
+                                     AttackData& attackData, const protocol::ImmortalData* immortalData,
+                                     float distance, const protocol::ItemList* equipment);
 
     // Appends one message for the attack's records that have a receiver; nothing when none has.
     static void TryApplyDamageSignal(const AttackLocalSignal& signal,

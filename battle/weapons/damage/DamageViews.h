@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/scene/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Transform.h"
 
 namespace fox::battle::weapons {

@@ -58,7 +58,8 @@ public:
     static constexpr const char* PartReloadedEvent = "Event.PartReloaded";
 
     PartialReloadLogic(StateBlockerKeyPtr blockerKey, std::shared_ptr<protocol::GunGamePlayData> gunData,
-                       std::function<void()> reloadCallback, std::shared_ptr<PartReloadedBehaviour> partReloadedBehaviour);
+                       std::function<void()> reloadCallback,
+                       std::shared_ptr<PartReloadedBehaviour> partReloadedBehaviour);
 
     void OnEnter() override {}
     void Execute() override;

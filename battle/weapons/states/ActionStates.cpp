@@ -105,8 +105,8 @@ void MeleeState::Attack() {
     auto weaponId = std::make_shared<protocol::EquipmentIdData>(0);
     if (_ConstructData && _ConstructData->Weapon)
         if (auto id = _ConstructData->Weapon->Id()) weaponId->Id = id->Id;
-    _SignalBus->FireSignal(
-        std::make_shared<MeleeLocalSignal>(_Id, std::make_shared<AttackDataList>(AttackDataList{record}), weaponId));
+    _SignalBus->FireSignal(std::make_shared<MeleeLocalSignal>(
+        _Id, std::make_shared<AttackDataList>(AttackDataList{record}), weaponId));
 }
 
 GrenadeAimingState::GrenadeAimingState(std::shared_ptr<protocol::AimAssistanceData> aimAssistance,
@@ -200,9 +200,11 @@ void AimingTransaction::OnToggle() {
         if (aim) {
             const auto& fov = *_Data->AimFOVData;
             _SignalBus->FireSignal(ChangeFovSignal{static_cast<float>(fov.ViewFOVFunc()),
-                                                   static_cast<float>(fov.WeaponFOVFunc()), _Camera->AimFovChange, id});
+                                                   static_cast<float>(fov.WeaponFOVFunc()),
+                                                   _Camera->AimFovChange, id});
         } else {
-            _SignalBus->FireSignal(ChangeFovSignal{_Camera->ViewFov, _Camera->WeaponFov, _Camera->AimFovChange, id});
+            _SignalBus->FireSignal(
+                ChangeFovSignal{_Camera->ViewFov, _Camera->WeaponFov, _Camera->AimFovChange, id});
         }
     }
     _SignalBus->FireSignal(AimingAnimatorSignal{id, aim});

@@ -136,8 +136,8 @@ class ReloadState final : public PlainState<IDataState>,
                           public ICanAimingGrenade,
                           public ICanHeal,
                           public IContinuous<float> {
-    FOX_CLASS(ReloadState, "StateMachines.ReloadState", PlainState<IDataState>, ICanFire, ICanSwitch, ICanMelee,
-              ICanGlow, ICanAimingGrenade, ICanHeal, IContinuous<float>)
+    FOX_CLASS(ReloadState, "StateMachines.ReloadState", PlainState<IDataState>, ICanFire, ICanSwitch,
+              ICanMelee, ICanGlow, ICanAimingGrenade, ICanHeal, IContinuous<float>)
 public:
     ReloadState(std::shared_ptr<IReloadLogic> logic, BusPtr bus, UnitId id)
         : _Logic(std::move(logic)), _SignalBus(std::move(bus)), _Id(std::move(id)) {}
@@ -162,8 +162,8 @@ class MeleeState final : public PlainState<IDataState>, public ICanReload {
 public:
     MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<MeleeSettings> settings,
                std::shared_ptr<shared::ItemDamageDef> meleeDamageDef, BusPtr bus, UnitId id,
-               std::shared_ptr<protocol::WeaponConstructData> meleeConstructData, std::function<void()> onComplete,
-               std::shared_ptr<TransformData> transformData);
+               std::shared_ptr<protocol::WeaponConstructData> meleeConstructData,
+               std::function<void()> onComplete, std::shared_ptr<TransformData> transformData);
     void OnEnter() override;
     void Execute() override;
 
@@ -187,13 +187,15 @@ private:
 
 // Aiming a grenade, with aim assistance off; given up after 5 s of unscaled time without a throw.
 class GrenadeAimingState final : public PlainState<IDataState>, public ICanThrowGrenade {
-    FOX_CLASS(GrenadeAimingState, "StateMachines.GrenadeAimingState", PlainState<IDataState>, ICanThrowGrenade)
+    FOX_CLASS(GrenadeAimingState, "StateMachines.GrenadeAimingState", PlainState<IDataState>,
+              ICanThrowGrenade)
 public:
     static constexpr float MaxAimTime = 5.0f;
 
     // The timer is killed with `owner` (the unit's object) when that goes first.
-    GrenadeAimingState(std::shared_ptr<protocol::AimAssistanceData> aimAssistance, std::function<void()> onEnd,
-                       BusPtr bus, UnitId id, const engine::Object* owner = nullptr);
+    GrenadeAimingState(std::shared_ptr<protocol::AimAssistanceData> aimAssistance,
+                       std::function<void()> onEnd, BusPtr bus, UnitId id,
+                       const engine::Object* owner = nullptr);
     ~GrenadeAimingState() override;
     void OnEnter() override;
     void OnExit() override;
@@ -214,7 +216,10 @@ class GrenadeThrownState final : public TransactionState, public ICanReload, pub
               ICanSwitchToSpecial)
 public:
     GrenadeThrownState(float duration, std::function<void()> onEnd, BusPtr bus, UnitId id)
-        : TransactionState(std::move(onEnd)), _Duration(duration), _SignalBus(std::move(bus)), _Id(std::move(id)) {}
+        : TransactionState(std::move(onEnd)),
+          _Duration(duration),
+          _SignalBus(std::move(bus)),
+          _Id(std::move(id)) {}
 
 protected:
     float Duration() const override { return _Duration; }
@@ -267,8 +272,9 @@ class AimingTransaction final : public TransactionState,
     FOX_CLASS(AimingTransaction, "StateMachines.AimingTransaction", TransactionState, ICanReload, ICanSwitch,
               ICanAim, ICanGlow)
 public:
-    AimingTransaction(std::shared_ptr<protocol::WeaponDataGroup> data, std::shared_ptr<FpsCameraSettings> camera,
-                      BusPtr bus, std::function<void()> onEnd, core::StatesContainer* aimButton = nullptr);
+    AimingTransaction(std::shared_ptr<protocol::WeaponDataGroup> data,
+                      std::shared_ptr<FpsCameraSettings> camera, BusPtr bus, std::function<void()> onEnd,
+                      core::StatesContainer* aimButton = nullptr);
 
     // Set by the aim listener before each change: no button asked for it.
     bool IsAutomatic = false;
@@ -294,8 +300,8 @@ class PistolState final : public PlainState<IDataState>,
                           public ICanGlow,
                           public ICanAimingGrenade,
                           public ICanHeal {
-    FOX_CLASS(PistolState, "StateMachines.PistolState", PlainState<IDataState>, ICanSwitchToSpecial, ICanMelee,
-              ICanGlow, ICanAimingGrenade, ICanHeal)
+    FOX_CLASS(PistolState, "StateMachines.PistolState", PlainState<IDataState>, ICanSwitchToSpecial,
+              ICanMelee, ICanGlow, ICanAimingGrenade, ICanHeal)
 };
 
 // A weapon change in progress, until the animation releases its key.
@@ -303,8 +309,8 @@ class SwitchWeaponState final : public PlainState<IDataState>,
                                 public ICanSwitch,
                                 public ICanRun,
                                 public IContinuous<float> {
-    FOX_CLASS(SwitchWeaponState, "StateMachines.SwitchWeaponState", PlainState<IDataState>, ICanSwitch, ICanRun,
-              IContinuous<float>)
+    FOX_CLASS(SwitchWeaponState, "StateMachines.SwitchWeaponState", PlainState<IDataState>, ICanSwitch,
+              ICanRun, IContinuous<float>)
 public:
     SwitchWeaponState(StateBlockerKeyPtr key, std::function<void()> onExit)
         : _Key(std::move(key)), _OnExit(std::move(onExit)) {}

@@ -25,10 +25,10 @@ void DischargingState::Execute() {
     GlowData->CurrentGlow = std::max(0.0f, GlowData->CurrentGlow - dt * 100.0f / GlowData->DropTime());
 }
 
-GlowState::GlowState(WeaponMachine* weaponMachine, std::function<void()> toPrevious, std::function<void()> exitFire,
-                     std::shared_ptr<protocol::WeaponDataGroup> data, BusPtr bus, float glowDistance,
-                     std::function<bool()> forced, std::function<void(bool)> onCharged,
-                     std::function<bool()> canShoot)
+GlowState::GlowState(WeaponMachine* weaponMachine, std::function<void()> toPrevious,
+                     std::function<void()> exitFire, std::shared_ptr<protocol::WeaponDataGroup> data,
+                     BusPtr bus, float glowDistance, std::function<bool()> forced,
+                     std::function<void(bool)> onCharged, std::function<bool()> canShoot)
     : _WeaponMachine(weaponMachine),
       _ToPrevious(std::move(toPrevious)),
       _ExitFire(std::move(exitFire)),
@@ -52,8 +52,8 @@ bool GlowState::EnemyInGlowRange() const {
     const auto* enemies = _Data->EnemyDetectionData.get();
     if (!enemies) return false;
     const auto count = static_cast<std::size_t>(std::max(0, enemies->EnemiesInViewCount));
-    for (std::size_t i = 0; i < count && i < enemies->EnemyDots.size() && i < enemies->EnemyRotationDistances.size();
-         ++i)
+    for (std::size_t i = 0;
+         i < count && i < enemies->EnemyDots.size() && i < enemies->EnemyRotationDistances.size(); ++i)
         if (enemies->EnemyDots[i] > 0 && enemies->EnemyRotationDistances[i] < _GlowDistance) return true;
     return false;
 }
@@ -74,7 +74,8 @@ void GlowState::Execute() {
         // The gate goes back now, but this frame still may fire.
         if (_ToPrevious) _ToPrevious();
     }
-    const bool full = std::fabs(_Data->GlowData->CurrentGlow - 100.0f) < std::numeric_limits<float>::denorm_min();
+    const bool full =
+        std::fabs(_Data->GlowData->CurrentGlow - 100.0f) < std::numeric_limits<float>::denorm_min();
     if (_CanShoot && _CanShoot() && (forced || full) && _OnCharged) _OnCharged(forced);
 }
 

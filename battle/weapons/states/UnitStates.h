@@ -19,7 +19,11 @@ class NormalFOVState : public PlainState<IFOVState> {
     FOX_CLASS(NormalFOVState, "StateMachines.NormalFOVState", PlainState<IFOVState>)
 public:
     NormalFOVState(float viewFov, float weaponFov, float changeTime, UnitId id, BusPtr bus)
-        : ViewFov(viewFov), WeaponFov(weaponFov), ChangeTime(changeTime), _Id(std::move(id)), _SignalBus(std::move(bus)) {}
+        : ViewFov(viewFov),
+          WeaponFov(weaponFov),
+          ChangeTime(changeTime),
+          _Id(std::move(id)),
+          _SignalBus(std::move(bus)) {}
     void OnEnter() override { _SignalBus->FireSignal(ChangeFovSignal{ViewFov, WeaponFov, ChangeTime, _Id}); }
 
     const float ViewFov;
@@ -53,7 +57,8 @@ private:
 class DischargingState final : public PlainState<IWeaponState> {
     FOX_CLASS(DischargingState, "StateMachines.DischargingState", PlainState<IWeaponState>)
 public:
-    DischargingState(std::shared_ptr<protocol::GlowData> glow, float dropDelay, std::function<void()> exitFire)
+    DischargingState(std::shared_ptr<protocol::GlowData> glow, float dropDelay,
+                     std::function<void()> exitFire)
         : GlowData(std::move(glow)), _DropDelay(dropDelay), _ExitFireState(std::move(exitFire)) {}
     void OnEnter() override {
         if (_ExitFireState) _ExitFireState();
@@ -92,7 +97,8 @@ class GlowState final : public PlainState<IDataState>,
 public:
     GlowState(WeaponMachine* weaponMachine, std::function<void()> toPrevious, std::function<void()> exitFire,
               std::shared_ptr<protocol::WeaponDataGroup> data, BusPtr bus, float glowDistance,
-              std::function<bool()> forced, std::function<void(bool)> onCharged, std::function<bool()> canShoot);
+              std::function<bool()> forced, std::function<void(bool)> onCharged,
+              std::function<bool()> canShoot);
     void OnEnter() override;
     void Execute() override;
     void OnExit() override;
@@ -122,8 +128,8 @@ class RechargeState final : public PlainState<IDataState>,
                             public ICanAim,
                             public ICanAimingGrenade,
                             public ICanHeal {
-    FOX_CLASS(RechargeState, "StateMachines.RechargeState", PlainState<IDataState>, ICanFire, ICanReload, ICanSwitch,
-              ICanMelee, ICanRun, ICanAim, ICanAimingGrenade, ICanHeal)
+    FOX_CLASS(RechargeState, "StateMachines.RechargeState", PlainState<IDataState>, ICanFire, ICanReload,
+              ICanSwitch, ICanMelee, ICanRun, ICanAim, ICanAimingGrenade, ICanHeal)
 public:
     RechargeState(float delay, std::function<void()> onEnd);
     void Execute() override;
