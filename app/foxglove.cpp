@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "app/HeadlessPlayer.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
 #include "backend/definitions/DefinitionsContainer.h"
@@ -251,17 +252,11 @@ int main(int argc, char** argv) {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
         engine::RealTimeRunner runner(engine);
-        bool searching = false;
+        app::HeadlessPlayer player;
         runner.RunWhile([&] {
             progress->Update();
-            // The menu's battle button: the matchmaking scene, once the menu is in.
-            if (play && !searching && outcome.IsComplete()) {
-                auto scenes = core::ContainerHolder::Container()->Resolve<core::SceneManagerService>();
-                if (scenes && scenes->CurrentSceneType() == core::SceneType::Menu && !scenes->IsLoading()) {
-                    searching = true;
-                    scenes->LoadScene(core::SceneType::Matchmaking);
-                }
-            }
+            // The menu's battle button once the menu is in, and Next on the end screens.
+            if (play && outcome.IsComplete()) player.Update(elapsed());
             return !g_stop && !outcome.IsFailed() && (seconds <= 0 || elapsed() < seconds);
         });
 

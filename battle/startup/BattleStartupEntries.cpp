@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/damage/DamageStartupEntries.h"
+#include "battle/match-flow/end/EndOfMatchStartupEntries.h"
 #include "battle/match-flow/play-states/GameContextPlayUiStatesService.h"
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
@@ -47,6 +48,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"GameContextPlayUiStatesService", Service<GameContextPlayUiStatesService>()},
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 
