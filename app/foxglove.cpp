@@ -15,7 +15,6 @@
 #include <string>
 #include <utility>
 
-#include "app/HeadlessPlayer.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
 #include "backend/definitions/DefinitionsContainer.h"
@@ -23,6 +22,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
         engine::RealTimeRunner runner(engine);
-        app::HeadlessPlayer player;
+        battle::HeadlessPlayer player;
         runner.RunWhile([&] {
             progress->Update();
             // The menu's battle button once the menu is in, and Next on the end screens.

@@ -21,8 +21,8 @@ void EndGameSmoothService::Load() {
     _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal& s) { OnEndGame(s); },
                                                    this);
     _SignalBus->Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { Restore(); }, this);
-    _SignalBus->Subscribe<RestoreOnlyTimeScaleSignal>([this](const RestoreOnlyTimeScaleSignal&) { Restore(); },
-                                                      this);
+    _SignalBus->Subscribe<RestoreOnlyTimeScaleSignal>(
+        [this](const RestoreOnlyTimeScaleSignal&) { Restore(); }, this);
 }
 
 void EndGameSmoothService::Unload() {
@@ -44,11 +44,12 @@ void EndGameSmoothService::TransitionStep() {
     const float before = _TransitionPassed;
     _TransitionPassed = std::min(_TimeScaleTransitionDuration, before + engine::Time::unscaledDeltaTime());
     engine::Time::set_timeScale(Lerp(1.0f, _TimeScaleTarget, before / _TimeScaleTransitionDuration));
-    if (_TransitionPassed >= _TimeScaleTransitionDuration - _UIFadeDuration - _UIHiddenTime && _GameHudCanvasGroup)
-        _GameHudCanvasGroup->set_alpha(
-            Lerp(1.0f, 0.0f,
-                 std::min((_TransitionPassed - (_TimeScaleTransitionDuration - _UIFadeDuration)) / _UIFadeDuration,
-                          1.0f)));
+    if (_TransitionPassed >= _TimeScaleTransitionDuration - _UIFadeDuration - _UIHiddenTime &&
+        _GameHudCanvasGroup)
+        _GameHudCanvasGroup->set_alpha(Lerp(
+            1.0f, 0.0f,
+            std::min((_TransitionPassed - (_TimeScaleTransitionDuration - _UIFadeDuration)) / _UIFadeDuration,
+                     1.0f)));
     if (_TransitionPassed == _TimeScaleTransitionDuration) {
         _SignalBus->FireSignal(ThrowEndGameScreen{_Winner});
         _Transition = {};

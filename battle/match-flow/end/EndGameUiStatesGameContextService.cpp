@@ -11,7 +11,8 @@ EndGameUiStatesGameContextService::EndGameUiStatesGameContextService()
     : _AnyUiState(std::make_shared<AnyUIState>()) {}
 
 void EndGameUiStatesGameContextService::Load() {
-    if (!_UiService) throw std::logic_error("EndGameUiStatesGameContextService loaded without its UI service");
+    if (!_UiService)
+        throw std::logic_error("EndGameUiStatesGameContextService loaded without its UI service");
     _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal& s) { OnEndGame(s); },
                                                    this);
     _SignalBus->Subscribe<NextClickSignal>(
@@ -59,13 +60,12 @@ void EndGameUiStatesGameContextService::Load() {
     _StatelessMachine->AddTransaction(_WinLoseState, _MvpShowGameState, next);
     _StatelessMachine->AddTransaction(_MvpShowGameState, _TeamResultsState, next);
     _StatelessMachine->AddTransaction(_TeamResultsState, _RewardingState, next);
-    _StatelessMachine->AddTransaction(_RewardingState, _AnyUiState, next,
-                                      [this] {
-                                          // Leaving ends the sequence: a further Next must not start
-                                          // the screens again from the back of the any state.
-                                          _Left = true;
-                                          _SignalBus->FireSignal(LeaveSignal{});
-                                      });
+    _StatelessMachine->AddTransaction(_RewardingState, _AnyUiState, next, [this] {
+        // Leaving ends the sequence: a further Next must not start
+        // the screens again from the back of the any state.
+        _Left = true;
+        _SignalBus->FireSignal(LeaveSignal{});
+    });
     _StatelessMachine->AddTransaction(_RewardingState, _TeamResultsState, back);
     _StatelessMachine->AddTransaction(_TeamResultsState, _MvpShowGameState, back);
     _StatelessMachine->AddTransaction(_MvpShowGameState, _WinLoseState, back);

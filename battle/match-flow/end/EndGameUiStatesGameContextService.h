@@ -21,7 +21,8 @@ class EndGameUiStatesGameContextService final : public core::GameContextService 
     FOX_CLASS(EndGameUiStatesGameContextService, "Gameplay.EndGame.EndGameUiStatesGameContextService",
               core::GameContextService)
     FOX_DEPENDENCIES(EndGameUiStatesGameContextService, FOX_DEPENDENCY(_UiService),
-                     FOX_DEPENDENCY(_EndGameUnitsView), FOX_DEPENDENCY(_MatchData), FOX_DEPENDENCY(_ClientMatchData))
+                     FOX_DEPENDENCY(_EndGameUnitsView), FOX_DEPENDENCY(_MatchData),
+                     FOX_DEPENDENCY(_ClientMatchData))
 
 public:
     EndGameUiStatesGameContextService();
@@ -38,7 +39,8 @@ private:
     // must not leave and re-enter it.
     template <class TState>
     void ShowScreen() {
-        if (!dynamic_cast<const TState*>(_UiService->CurrentState().get())) _UiService->SwitchToUIState<TState>();
+        if (!dynamic_cast<const TState*>(_UiService->CurrentState().get()))
+            _UiService->SwitchToUIState<TState>();
     }
     void SetUnitsLabel(const std::string& label) {
         if (_EndGameUnitsView) _EndGameUnitsView->SetEndGameState(label);

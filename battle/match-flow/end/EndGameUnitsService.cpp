@@ -14,7 +14,8 @@ namespace fox::battle {
 
 void EndGameUnitsService::Load() {
     if (_EndGameUnitsView) _EndGameUnitsView->gameObject()->SetActive(false);
-    _SignalBus->Subscribe<EndGameRatingsSignal>([this](const EndGameRatingsSignal& s) { OnRatings(s); }, this);
+    _SignalBus->Subscribe<EndGameRatingsSignal>([this](const EndGameRatingsSignal& s) { OnRatings(s); },
+                                                this);
     if (_GameUiService)
         _UiListener = _GameUiService->AddStateChangeListener(
             [this](const std::shared_ptr<GameUiState>& left, const std::shared_ptr<GameUiState>& entered) {
@@ -32,8 +33,10 @@ void EndGameUnitsService::OnStateChange(const std::shared_ptr<GameUiState>& left
     if (dynamic_cast<const MvpShowGameState*>(l) || dynamic_cast<const TeamResultsState*>(l))
         _StateMachine.ChangeState(nullptr);
     if (dynamic_cast<const WinLoseState*>(l)) CollectUnits();
-    if (dynamic_cast<const MvpShowGameState*>(entered.get())) _StateMachine.ChangeState(_EndGameUnitsTopState);
-    if (dynamic_cast<const TeamResultsState*>(entered.get())) _StateMachine.ChangeState(_EndGameUnitsTeamState);
+    if (dynamic_cast<const MvpShowGameState*>(entered.get()))
+        _StateMachine.ChangeState(_EndGameUnitsTopState);
+    if (dynamic_cast<const TeamResultsState*>(entered.get()))
+        _StateMachine.ChangeState(_EndGameUnitsTeamState);
 }
 
 void EndGameUnitsService::CollectUnits() {
@@ -51,22 +54,23 @@ void EndGameUnitsService::CollectUnits() {
         data->Type = group->DriverData ? group->DriverData->DriverType : protocol::DriverType::None;
         PoseUnit(*group, *root);
         if (_EndGameUnitsViewsPool)
-            _EndGameUnitsViewsPool->Add(group->NameData && group->NameData->Name ? *group->NameData->Name : "",
-                                        std::move(data));
+            _EndGameUnitsViewsPool->Add(
+                group->NameData && group->NameData->Name ? *group->NameData->Name : "", std::move(data));
     }
 }
 
 void EndGameUnitsService::PoseUnit(const protocol::SpawnDataGroup& group, UnitRootView& root) {
     auto* person = root.GetComponentInChildren<ThirdPersonView>(true);
-    RagdollUtils::ApplyRagdoll(&root, person, root.GetComponentsInChildren<RagdollBoneView>(true), false, false,
-                               true, engine::Vector3());
+    RagdollUtils::ApplyRagdoll(&root, person, root.GetComponentsInChildren<RagdollBoneView>(true), false,
+                               false, true, engine::Vector3());
     // The engine's character controller has no collider of its own yet: only the network view goes.
     if (auto* view = root.GetComponent<matchnet::PhotonView>()) view->set_enabled(false);
 
     const bool local = group.LocalData && group.LocalData->IsLocal();
     const bool user = group.DriverData && group.DriverData->DriverType == protocol::DriverType::User;
     if (local && user) {
-        if (auto* host = root.GetComponentInChildren<CameraHostView>(true)) host->gameObject()->SetActive(false);
+        if (auto* host = root.GetComponentInChildren<CameraHostView>(true))
+            host->gameObject()->SetActive(false);
         for (auto* view : root.GetComponentsInChildren<PersonRendererView>(true)) {
             const bool shown = view->PersonType != protocol::PersonType::First;
             if (view->Renderer)
@@ -77,7 +81,8 @@ void EndGameUnitsService::PoseUnit(const protocol::SpawnDataGroup& group, UnitRo
     }
     if (group.PersonData) group.PersonData->SetIsFPV(false);
     if (group.IdIntData) _SignalBus->FireSignal(ReconstructWeaponViewSignal{group.IdIntData->Id});
-    for (auto* marker : root.GetComponentsInChildren<DeactivateInEndgame>(true)) marker->gameObject()->SetActive(false);
+    for (auto* marker : root.GetComponentsInChildren<DeactivateInEndgame>(true))
+        marker->gameObject()->SetActive(false);
     if (person && person->MyAnimator) {
         person->MyAnimator->SetBool("MenuIdleActive", true);
         person->MyAnimator->SetBool("IsDead", false);

@@ -15,7 +15,8 @@ void EndGameUnitsState::OnEnter() {
             break;
         }
         if (_EndGameUnitsViewsPool)
-            if (auto unit = _EndGameUnitsViewsPool->Spawn(_Nicknames[i], point)) placed.push_back(std::move(unit));
+            if (auto unit = _EndGameUnitsViewsPool->Spawn(_Nicknames[i], point))
+                placed.push_back(std::move(unit));
         used.push_back(static_cast<int>(i));
     }
     if (complete && _OnComplete) _OnComplete(placed);

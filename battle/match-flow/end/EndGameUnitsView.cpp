@@ -10,7 +10,8 @@ void EndGameUnitsView::SetVirtualCameraState(bool active) {
 
 bool EndGameUnitsView::TryGetSpawnPoint(int index, engine::Transform*& point) const {
     point = nullptr;
-    if (index < 0 || static_cast<std::size_t>(index) >= _SpawnPoints.size() || !_SpawnPoints[index]) return false;
+    if (index < 0 || static_cast<std::size_t>(index) >= _SpawnPoints.size() || !_SpawnPoints[index])
+        return false;
     point = _SpawnPoints[index]->transform();
     return point != nullptr;
 }

@@ -18,7 +18,8 @@ void EndGameUnitsViewsPool::Add(const std::string& name, std::shared_ptr<EndGame
     _UnitsViewsPool[name] = std::move(data);
 }
 
-std::shared_ptr<EndGameUnitData> EndGameUnitsViewsPool::Spawn(const std::string& name, engine::Transform* parent) {
+std::shared_ptr<EndGameUnitData> EndGameUnitsViewsPool::Spawn(const std::string& name,
+                                                              engine::Transform* parent) {
     auto it = _UnitsViewsPool.find(name);
     if (it == _UnitsViewsPool.end()) return nullptr;
     Place(*it->second, parent);

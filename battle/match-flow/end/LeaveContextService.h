@@ -12,7 +12,8 @@ namespace fox::battle {
 // behind the loading screen and into the menu scene.
 class LeaveContextService final : public core::GameContextService {
     FOX_CLASS(LeaveContextService, "Gameplay.Leave.LeaveContextService", core::GameContextService)
-    FOX_DEPENDENCIES(LeaveContextService, FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_SceneManagerService))
+    FOX_DEPENDENCIES(LeaveContextService, FOX_DEPENDENCY(_GameUiService),
+                     FOX_DEPENDENCY(_SceneManagerService))
 
 public:
     void Load() override;

@@ -6,7 +6,8 @@
 namespace fox::battle {
 
 MvpGameContextService::MvpGameContextService()
-    : _TextMap{{2, "EndGamePanel/Header/Text/PointCapture"}, {1, "EndGamePanel/Header/Text/TeamDeathmatch"}} {}
+    : _TextMap{{2, "EndGamePanel/Header/Text/PointCapture"}, {1, "EndGamePanel/Header/Text/TeamDeathmatch"}} {
+}
 
 void MvpGameContextService::Load() {
     _MvpPanel = engine::Ref<MvpPanel>(_GameUiService ? _GameUiService->GetPanel<MvpPanel>() : nullptr);
@@ -14,8 +15,10 @@ void MvpGameContextService::Load() {
         _Logger->LogError("Cant get MvpPanel");
         return;
     }
-    _TextPanel = engine::Ref<WinLoseRuntimeLocalizationTextView>(_MvpPanel->GetView<WinLoseRuntimeLocalizationTextView>());
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); }, this);
+    _TextPanel = engine::Ref<WinLoseRuntimeLocalizationTextView>(
+        _MvpPanel->GetView<WinLoseRuntimeLocalizationTextView>());
+    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); },
+                                                   this);
 }
 
 void MvpGameContextService::OnEndGame() {
@@ -36,7 +39,8 @@ void EndGameButtonsStateService::Load() {
             if (!button) return;
             button->SetState(ButtonState::Gray, ButtonIconColor::Green);
             button->SetIcon(ButtonType::Claim);
-            std::string text = _Localization ? _Localization->Get("Common/Claim") : std::string("Common/Claim");
+            std::string text =
+                _Localization ? _Localization->Get("Common/Claim") : std::string("Common/Claim");
             std::transform(text.begin(), text.end(), text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
             button->SetText(std::move(text));

@@ -49,7 +49,8 @@ private:
 
 // The rewarding screen's Next button becomes the claim button.
 class EndGameButtonsStateService final : public core::GameContextService {
-    FOX_CLASS(EndGameButtonsStateService, "Gameplay.EndGame.EndGameButtonsStateService", core::GameContextService)
+    FOX_CLASS(EndGameButtonsStateService, "Gameplay.EndGame.EndGameButtonsStateService",
+              core::GameContextService)
     FOX_DEPENDENCIES(EndGameButtonsStateService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_Localization))
 
 public:

@@ -22,7 +22,8 @@ WinLoseViewController::WinLoseViewController(WinLosePanel* panel, std::uint8_t a
         engine::Ref<WinLoseRuntimeLocalizationTextView>(panel->GetView<WinLoseRuntimeLocalizationTextView>());
 }
 
-ResultViewType WinLoseViewController::Outcome(const std::optional<std::int32_t>& winner, std::uint8_t alliedTeamId) {
+ResultViewType WinLoseViewController::Outcome(const std::optional<std::int32_t>& winner,
+                                              std::uint8_t alliedTeamId) {
     if (!winner) return ResultViewType::Draw;
     return *winner == alliedTeamId ? ResultViewType::Victory : ResultViewType::Defeat;
 }
@@ -40,11 +41,8 @@ void WinLoseViewController::Show(const std::optional<std::int32_t>& winner) {
             case ResultViewType::Defeat:
                 view->gameObject()->SetActive(winner && *winner == _HostileTeamId);
                 break;
-            case ResultViewType::Draw:
-                view->gameObject()->SetActive(!winner);
-                break;
-            case ResultViewType::None:
-                break;
+            case ResultViewType::Draw: view->gameObject()->SetActive(!winner); break;
+            case ResultViewType::None: break;
         }
     }
 }
@@ -54,8 +52,8 @@ void WinLoseGameContextService::Load() {
                                                    this);
     _ViewsContainer = engine::Ref<WinLosePanel>(_UiService ? _UiService->GetPanel<WinLosePanel>() : nullptr);
     const auto teams = MatchTeams::Of(_MatchData.get(), _ClientMatchData.get());
-    _WinLoseViewViewController =
-        std::make_unique<WinLoseViewController>(_ViewsContainer.get(), teams.Allied, teams.Hostile, _Localization);
+    _WinLoseViewViewController = std::make_unique<WinLoseViewController>(_ViewsContainer.get(), teams.Allied,
+                                                                         teams.Hostile, _Localization);
 }
 
 void WinLoseGameContextService::OnEndGame(const protocol::EndGameSignal& signal) {
@@ -63,7 +61,8 @@ void WinLoseGameContextService::OnEndGame(const protocol::EndGameSignal& signal)
     const auto teams = MatchTeams::Of(_MatchData.get(), _ClientMatchData.get());
     PlayOnMapSignal report;
     const int mode = _MatchData ? _MatchData->GameModeIndex : 0;
-    report.Map = core::SceneTypes::Name(static_cast<core::SceneType>(_MatchData ? _MatchData->GameMapIndex : 0));
+    report.Map =
+        core::SceneTypes::Name(static_cast<core::SceneType>(_MatchData ? _MatchData->GameMapIndex : 0));
     report.Mode = mode == 2 ? "PointCapture" : mode == 1 ? "TeamDeathmatch" : "";
     report.IsWin = signal.WinnerTeamIndex && *signal.WinnerTeamIndex == teams.Allied;
     _SignalBus->FireSignal(report);

@@ -39,7 +39,8 @@ private:
 
 // The win/lose screen, shown as soon as the match ends, and the report of the map played.
 class WinLoseGameContextService final : public core::GameContextService {
-    FOX_CLASS(WinLoseGameContextService, "Gameplay.EndGame.WinLoseGameContextService", core::GameContextService)
+    FOX_CLASS(WinLoseGameContextService, "Gameplay.EndGame.WinLoseGameContextService",
+              core::GameContextService)
     FOX_DEPENDENCIES(WinLoseGameContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_MatchData),
                      FOX_DEPENDENCY(_ClientMatchData), FOX_DEPENDENCY(_Localization))
 

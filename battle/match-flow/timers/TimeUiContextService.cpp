@@ -57,7 +57,8 @@ void TimeUiContextService::Load() {
     _Cache.clear();
     for (std::int32_t i = 0; i < duration; ++i) _Cache.push_back(Format(i));
     Show(duration);
-    _TimerController = std::make_unique<TimerController>(_RoutineExecutor, [this](std::int32_t t) { Show(t); });
+    _TimerController =
+        std::make_unique<TimerController>(_RoutineExecutor, [this](std::int32_t t) { Show(t); });
 }
 
 void TimeUiContextService::Unload() {

@@ -19,8 +19,9 @@ namespace fox::battle {
 // The match clock at the top of the battle interface: the time left in minutes and seconds.
 class TimeUiContextService final : public core::GameContextService {
     FOX_CLASS(TimeUiContextService, "GamePlay.TimeUi.TimeUiContextService", core::GameContextService)
-    FOX_DEPENDENCIES(TimeUiContextService, FOX_DEPENDENCY(_TimeContextService), FOX_DEPENDENCY(_GameUiService),
-                     FOX_DEPENDENCY(_TimeConfig), FOX_DEPENDENCY(_RoutineExecutor), FOX_DEPENDENCY(_RoomClient))
+    FOX_DEPENDENCIES(TimeUiContextService, FOX_DEPENDENCY(_TimeContextService),
+                     FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_TimeConfig),
+                     FOX_DEPENDENCY(_RoutineExecutor), FOX_DEPENDENCY(_RoomClient))
 
 public:
     void Load() override;

@@ -19,7 +19,8 @@ void TimerAlarmUiService::Load() {
     }
     _Settings = _SettingsGameService ? _SettingsGameService->GetSettings<TimeAlarmSettings>()
                                      : std::make_shared<TimeAlarmSettings>();
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { StopAlarm(); }, this);
+    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { StopAlarm(); },
+                                                   this);
     _SignalBus->Subscribe<matchnet::GameStartedSignal>(
         [this](const std::shared_ptr<matchnet::GameStartedSignal>&) { StartAlarm(); }, this);
     // Read on each use: the settings asset may change while the match runs.
@@ -59,7 +60,8 @@ void TimerAlarmUiService::StartAlarm() {
 }
 
 void TimerAlarmUiService::StopAlarm() {
-    if (_AlarmAnimationRoutine.running() && _RoutineExecutor) _RoutineExecutor->StopCoroutine(_AlarmAnimationRoutine);
+    if (_AlarmAnimationRoutine.running() && _RoutineExecutor)
+        _RoutineExecutor->StopCoroutine(_AlarmAnimationRoutine);
     _AlarmAnimationRoutine = {};
 }
 
@@ -67,7 +69,7 @@ void TimerAlarmUiService::AlarmStep() {
     const std::int32_t blue = _TeamsScore[TeamColor::Blue];
     const std::int32_t red = _TeamsScore[TeamColor::Red];
     const TeamColor leading = blue > red ? TeamColor::Blue : (blue < red ? TeamColor::Red : TeamColor::None);
-    const TeamColor trailing = leading == TeamColor::Blue ? TeamColor::Red
+    const TeamColor trailing = leading == TeamColor::Blue  ? TeamColor::Red
                                : leading == TeamColor::Red ? TeamColor::Blue
                                                            : TeamColor::None;
     engine::Color color = _TeamsColorMap[leading] ? _TeamsColorMap[leading]() : engine::Color();

@@ -27,10 +27,11 @@ namespace fox::battle {
 // nears the score cap, in the leading team's colour.
 class TimerAlarmUiService final : public core::GameContextService {
     FOX_CLASS(TimerAlarmUiService, "GamePlay.TimeUi.TimerAlarmUiService", core::GameContextService)
-    FOX_DEPENDENCIES(TimerAlarmUiService, FOX_DEPENDENCY(_TimeUiContextService), FOX_DEPENDENCY(_GameUiService),
-                     FOX_DEPENDENCY(_EventProvider), FOX_DEPENDENCY(_RoutineExecutor),
-                     FOX_DEPENDENCY(_PointsConfigAllMods), FOX_DEPENDENCY(_SettingsGameService),
-                     FOX_DEPENDENCY(_MatchData), FOX_DEPENDENCY(_ClientMatchData))
+    FOX_DEPENDENCIES(TimerAlarmUiService, FOX_DEPENDENCY(_TimeUiContextService),
+                     FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_EventProvider),
+                     FOX_DEPENDENCY(_RoutineExecutor), FOX_DEPENDENCY(_PointsConfigAllMods),
+                     FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_MatchData),
+                     FOX_DEPENDENCY(_ClientMatchData))
 
 public:
     // A team's points by team index, or nothing while the team points have none for it. Team

@@ -27,8 +27,10 @@ void TimerContextService::OnInitTimer(const InitTimerSignal& signal) {
     if (!_RoutineExecutor) return;
     // The entry goes in first: a timer that ends at once removes it itself.
     _TimerDictionary[signal.TimerId] = {};
-    auto handle = _RoutineExecutor->StartCoroutine(Run(signal.TimerId, signal.TimerDue, signal.TimeIsUpAction));
-    if (auto it = _TimerDictionary.find(signal.TimerId); it != _TimerDictionary.end()) it->second = std::move(handle);
+    auto handle =
+        _RoutineExecutor->StartCoroutine(Run(signal.TimerId, signal.TimerDue, signal.TimeIsUpAction));
+    if (auto it = _TimerDictionary.find(signal.TimerId); it != _TimerDictionary.end())
+        it->second = std::move(handle);
 }
 
 void TimerContextService::OnStopTimer(const StopTimer& signal) {

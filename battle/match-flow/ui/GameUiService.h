@@ -21,8 +21,8 @@ class GameUiService final : public core::GameContextService {
     FOX_CLASS(GameUiService, "Gameplay.UI.GameUiService", core::GameContextService)
 public:
     // Called after each switch with the state left (null at first) and the state entered.
-    using StateChange =
-        std::function<void(const std::shared_ptr<GameUiState>& left, const std::shared_ptr<GameUiState>& entered)>;
+    using StateChange = std::function<void(const std::shared_ptr<GameUiState>& left,
+                                           const std::shared_ptr<GameUiState>& entered)>;
 
     template <class TState>
     void SwitchToUIState() {

@@ -19,8 +19,10 @@ protected:
         auto* stage = engine::GameObject::Create("Stage");
         view_ = stage->AddComponent<EndGameUnitsView>();
         for (int i = 0; i < 2; ++i) {
-            auto* point = engine::GameObject::Create("Point", stage->transform())->AddComponent<EndGamePointView>();
-            point->Shadow = engine::Ref<engine::GameObject>(engine::GameObject::Create("Shadow", point->transform()));
+            auto* point =
+                engine::GameObject::Create("Point", stage->transform())->AddComponent<EndGamePointView>();
+            point->Shadow =
+                engine::Ref<engine::GameObject>(engine::GameObject::Create("Shadow", point->transform()));
             view_->_SpawnPoints.emplace_back(point);
         }
         view_->_StatesAnimator = engine::Ref<engine::Animator>(stage->AddComponent<engine::Animator>());
@@ -35,7 +37,8 @@ protected:
 
     std::shared_ptr<EndGameUnitData> Unit(const std::string& name) {
         auto data = std::make_shared<EndGameUnitData>();
-        data->RootView = engine::Ref<UnitRootView>(engine::GameObject::Create(name)->AddComponent<UnitRootView>());
+        data->RootView =
+            engine::Ref<UnitRootView>(engine::GameObject::Create(name)->AddComponent<UnitRootView>());
         pool_->Add(name, data);
         return data;
     }
@@ -60,7 +63,8 @@ TEST_F(EndGameUnitsTest, TheShowsPlaceTheBestThreeAndThenTheLocalTeamLocalPlayer
     EXPECT_FALSE(view_->gameObject()->activeSelf());
     auto a = Unit("A"), b = Unit("B"), me = Unit("Me");
     EndGameRatingsSignal ratings;
-    ratings.Ratings = {Rating("A", 2, true), Rating("B", 1, false), Rating("Me", 3, true, true), Rating("C", 4, false)};
+    ratings.Ratings = {Rating("A", 2, true), Rating("B", 1, false), Rating("Me", 3, true, true),
+                       Rating("C", 4, false)};
     bus_->FireSignal(ratings);
     EXPECT_TRUE(view_->gameObject()->activeSelf());
     EXPECT_EQ(service_->TopState()->Nicknames(), (std::vector<std::string>{"B", "A", "Me"}));
@@ -123,7 +127,8 @@ TEST_F(EndGameUnitsTest, TheLocalPlayersFigureIsPosedInThirdPerson) {
         auto* object = engine::GameObject::Create("Part", body->transform());
         auto* view = object->AddComponent<PersonRendererView>();
         view->PersonType = type;
-        if (withRenderer) view->Renderer = engine::Ref<engine::Renderer>(object->AddComponent<engine::Renderer>());
+        if (withRenderer)
+            view->Renderer = engine::Ref<engine::Renderer>(object->AddComponent<engine::Renderer>());
         return view;
     };
     auto* arms = renderer(protocol::PersonType::First, true);

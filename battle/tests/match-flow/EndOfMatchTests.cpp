@@ -10,12 +10,14 @@
 #include "battle/match-flow/end/EndGameSmoothService.h"
 #include "battle/match-flow/end/EndGameUiStates.h"
 #include "battle/match-flow/end/EndGameUiStatesGameContextService.h"
+#include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/end/LeaveContextService.h"
 #include "battle/match-flow/end/LeaveSignals.h"
 #include "battle/match-flow/end/MvpGameContextService.h"
 #include "battle/match-flow/end/WinLoseGameContextService.h"
 #include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
+#include "core/di/GameContainer.h"
 #include "core/scenes/ShowLoadingScreenSignal.h"
 #include "engine/time/Time.h"
 
@@ -32,8 +34,12 @@ public:
     void SetCurrentLocale(const std::string&) override {}
     engine::SystemLanguage CurrentLanguage() const override { return {}; }
     const std::vector<std::string>& Languages() override { return languages_; }
-    std::string Get(std::string_view key) override { return key == "Common/Claim" ? "Claim" : std::string(key); }
-    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override { return std::string(key); }
+    std::string Get(std::string_view key) override {
+        return key == "Common/Claim" ? "Claim" : std::string(key);
+    }
+    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override {
+        return std::string(key);
+    }
 
 private:
     std::string locale_ = "en_US";
@@ -54,7 +60,9 @@ protected:
     bool Showing() const {
         return dynamic_cast<const S*>(ui_->CurrentState().get()) != nullptr;
     }
-    void End(std::optional<std::int32_t> winner) { bus_->FireSignal(protocol::EndGameSignal(winner, std::nullopt)); }
+    void End(std::optional<std::int32_t> winner) {
+        bus_->FireSignal(protocol::EndGameSignal(winner, std::nullopt));
+    }
 
     int leaves_ = 0;
     int nexts_ = 0;
@@ -105,13 +113,14 @@ class SlowMotionTest : public EndOfMatchTest {
 protected:
     SlowMotionTest() {
         auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudPanel>();
-        hud->CanvasGroup = engine::Ref<engine::CanvasGroup>(hud->gameObject()->AddComponent<engine::CanvasGroup>());
+        hud->CanvasGroup =
+            engine::Ref<engine::CanvasGroup>(hud->gameObject()->AddComponent<engine::CanvasGroup>());
         group_ = hud->CanvasGroup.get();
         ui_->AddPanel(hud);
         screens_ = Load<EndGameUiStatesGameContextService>();
         smooth_ = Load<EndGameSmoothService>();
-        bus_->Subscribe<ThrowEndGameScreen>([this](const ThrowEndGameScreen& s) { thrown_.push_back(s.WinnerTeamIndex); },
-                                            this);
+        bus_->Subscribe<ThrowEndGameScreen>(
+            [this](const ThrowEndGameScreen& s) { thrown_.push_back(s.WinnerTeamIndex); }, this);
     }
 
     std::shared_ptr<EndGameUiStatesGameContextService> screens_;
@@ -133,9 +142,9 @@ TEST_F(SlowMotionTest, TheGameSlowsOverTwoAndAHalfSecondsWhileTheHudFades) {
     EXPECT_FLOAT_EQ(scales[0], 1.0f);
     EXPECT_NEAR(scales[10], 1.0f - 0.87f * 0.4f, 1e-5f);
     EXPECT_NEAR(scales[24], 1.0f - 0.87f * 0.96f, 1e-5f);
-    EXPECT_FLOAT_EQ(alphas[16], 1.0f);  // 1.7 s
+    EXPECT_FLOAT_EQ(alphas[16], 1.0f);                     // 1.7 s
     EXPECT_NEAR(alphas[19], 1.0f - 0.25f / 0.75f, 1e-4f);  // 2.0 s
-    EXPECT_FLOAT_EQ(alphas[24], 0.0f);  // 2.5 s
+    EXPECT_FLOAT_EQ(alphas[24], 0.0f);                     // 2.5 s
     ASSERT_EQ(thrown_.size(), 1u);
     EXPECT_EQ(thrown_[0], std::optional<std::int32_t>(0));
 
@@ -184,10 +193,13 @@ protected:
         auto* panel = object->AddComponent<WinLosePanel>();
         title_ = engine::GameObject::Create("Title", object->transform())
                      ->AddComponent<WinLoseRuntimeLocalizationTextView>();
-        title_->RuntimeLocalizedText = engine::Ref<engine::Text>(title_->gameObject()->AddComponent<engine::Text>());
+        title_->RuntimeLocalizedText =
+            engine::Ref<engine::Text>(title_->gameObject()->AddComponent<engine::Text>());
         panel->Views.emplace_back(title_);
-        for (auto type : {ResultViewType::Victory, ResultViewType::Defeat, ResultViewType::Draw, ResultViewType::None}) {
-            auto* view = engine::GameObject::Create("Result", object->transform())->AddComponent<ResultView>();
+        for (auto type :
+             {ResultViewType::Victory, ResultViewType::Defeat, ResultViewType::Draw, ResultViewType::None}) {
+            auto* view =
+                engine::GameObject::Create("Result", object->transform())->AddComponent<ResultView>();
             view->_ResultViewType = type;
             views_.push_back(view);
         }
@@ -228,7 +240,8 @@ TEST_F(WinLoseTest, EachOutcomeShowsItsTitleAndViewsAndIsReported) {
 
 TEST_F(EndOfMatchTest, TheMvpScreenShowsAtMostThreeRatedPlayers) {
     auto* panel = engine::GameObject::Create("MvpPanel")->AddComponent<MvpPanel>();
-    auto* title = engine::GameObject::Create("Title", panel->transform())->AddComponent<WinLoseRuntimeLocalizationTextView>();
+    auto* title = engine::GameObject::Create("Title", panel->transform())
+                      ->AddComponent<WinLoseRuntimeLocalizationTextView>();
     panel->Views.emplace_back(title);
     ui_->AddPanel(panel);
     auto mvp = Load<MvpGameContextService>();
@@ -244,7 +257,8 @@ TEST_F(EndOfMatchTest, TheMvpScreenShowsAtMostThreeRatedPlayers) {
 
 TEST_F(EndOfMatchTest, WithoutMvpPanelTheScreenLogsAndStaysOut) {
     Load<MvpGameContextService>();
-    EXPECT_NE(std::find(logger_->errors.begin(), logger_->errors.end(), "Cant get MvpPanel"), logger_->errors.end());
+    EXPECT_NE(std::find(logger_->errors.begin(), logger_->errors.end(), "Cant get MvpPanel"),
+              logger_->errors.end());
 }
 
 TEST_F(EndOfMatchTest, TheRewardingNextBecomesAGrayClaimButton) {
@@ -264,8 +278,8 @@ TEST_F(EndOfMatchTest, TheRewardingNextBecomesAGrayClaimButton) {
 class LeaveTest : public EndOfMatchTest {
 protected:
     LeaveTest() {
-        bus_->Subscribe<InGameSettingsNotificationSignal>([this](const InGameSettingsNotificationSignal&) { ++settings_; },
-                                                          this);
+        bus_->Subscribe<InGameSettingsNotificationSignal>(
+            [this](const InGameSettingsNotificationSignal&) { ++settings_; }, this);
         Load<LeaveContextService>();
     }
     int settings_ = 0;
@@ -304,6 +318,39 @@ TEST_F(LeaveTest, LeavingShowsTheLoadingScreenFirstAndTheEmptyRoomAndCancelPanel
     bus_->FireSignal(CancelLeaveClickSignal{});
     EXPECT_TRUE(empty->IsPanelActive());
     EXPECT_FALSE(leave->IsPanelActive());
+}
+
+}  // namespace
+}  // namespace fox::battle
+
+namespace fox::battle {
+namespace {
+
+TEST_F(EndOfMatchTest, TheHeadlessPlayerPressesNextAfterAPauseOnEachEndScreen) {
+    auto game = std::make_shared<core::GameContainer>();
+    game->IgnoreResolveErrors = true;
+    game->RegisterInstance(ui_);
+    game->RegisterInstance(bus_);
+    container().RegisterInstance(game);
+    HeadlessPlayer player(3.0);
+    ui_->SwitchToUIState<LiveState>();
+    player.Update(0.0);
+    player.Update(10.0);
+    EXPECT_EQ(nexts_, 0);
+
+    ui_->SwitchToUIState<WinLoseState>();
+    player.Update(11.0);
+    player.Update(13.9);
+    EXPECT_EQ(nexts_, 0);
+    player.Update(14.0);
+    EXPECT_EQ(nexts_, 1);
+    // A new screen waits its own pause.
+    ui_->SwitchToUIState<MvpShowGameState>();
+    player.Update(14.5);
+    player.Update(17.0);
+    EXPECT_EQ(nexts_, 1);
+    player.Update(17.5);
+    EXPECT_EQ(nexts_, 2);
 }
 
 }  // namespace

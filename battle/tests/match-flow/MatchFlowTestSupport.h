@@ -34,7 +34,8 @@ protected:
         container().RegisterInstance(core::ShareEngineObject(host->AddComponent<core::UnityEventProvider>()));
         match_->GameModeIndex = 2;
         match_->GameMapIndex = 3;
-        match_->ClientsData = std::vector<std::shared_ptr<match::ClientData>>{Client("other", 0), Client("me", 1)};
+        match_->ClientsData =
+            std::vector<std::shared_ptr<match::ClientData>>{Client("other", 0), Client("me", 1)};
         container().RegisterInstance(match_);
         container().RegisterInstance(
             std::make_shared<matchnet::matchmaker::ClientMatchData>("me", "room", true, false));

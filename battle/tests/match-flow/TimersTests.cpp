@@ -106,8 +106,9 @@ TEST_F(TimersTest, ANewLengthOrPlayForeverRestartsTheClock) {
 TEST_F(TimersTest, APanelWithoutTimerViewFailsTheLoad) {
     widget_->Views.clear();
     EXPECT_THROW(Load<TimeUiContextService>(), std::runtime_error);
-    EXPECT_NE(std::find(logger_->errors.begin(), logger_->errors.end(), "Cant get timerView in TeamScorePanel"),
-              logger_->errors.end());
+    EXPECT_NE(
+        std::find(logger_->errors.begin(), logger_->errors.end(), "Cant get timerView in TeamScorePanel"),
+        logger_->errors.end());
 }
 
 TEST_F(TimersTest, NamedTimersRunOncePerIdAtATime) {
@@ -166,7 +167,8 @@ protected:
     TimeAlarmSettings* Settings() { return settingsService_->GetSettings<TimeAlarmSettings>().get(); }
 
     const engine::Color untouched_{0.3f, 0.3f, 0.3f, 1};
-    std::shared_ptr<core::SettingsGameService> settingsService_ = std::make_shared<core::SettingsGameService>();
+    std::shared_ptr<core::SettingsGameService> settingsService_ =
+        std::make_shared<core::SettingsGameService>();
     std::shared_ptr<match::PointsConfig> pointsConfig_;
     std::int32_t score_[2] = {0, 0};
     PointsAlarmView* blue_ = nullptr;
