@@ -7,6 +7,7 @@
 #include "battle/match-flow/end/EndGameUnitsView.h"
 #include "battle/match-flow/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
+#include "core/di/EngineObjectPtr.h"
 #include "engine/core/Ref.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"

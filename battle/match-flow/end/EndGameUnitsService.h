@@ -11,6 +11,7 @@
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/state-machines/DataStateMachine.h"
 #include "core/contexts/GameContextService.h"
+#include "core/di/EngineObjectPtr.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"
 
 namespace fox::battle {

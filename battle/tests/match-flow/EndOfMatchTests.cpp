@@ -152,7 +152,7 @@ TEST_F(SlowMotionTest, TheGameSlowsOverTwoAndAHalfSecondsWhileTheHudFades) {
     const float before = engine::Time::timeScale();
     step().Step(0.1);
     EXPECT_NEAR(engine::Time::timeScale(), before * 0.95f, 1e-6f);
-    for (int i = 0; i < 50; ++i) step().Step(0.1);
+    for (int i = 0; i < 120; ++i) step().Step(0.01);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.001f);
     EXPECT_EQ(nexts_, 0);
 }

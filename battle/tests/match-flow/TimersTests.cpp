@@ -11,6 +11,7 @@
 #include "battle/match-flow/timers/TimerSignals.h"
 #include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
+#include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/state/GameStartedSignal.h"
 #include "ui/views/GameTopCenterWidget.h"
