@@ -119,6 +119,9 @@ TEST_F(EndGameUnitsTest, TheLocalPlayersFigureIsPosedInThirdPerson) {
     auto* body = engine::GameObject::Create("Body", root->transform());
     auto* person = body->AddComponent<ThirdPersonView>();
     person->MyAnimator = engine::Ref<engine::Animator>(body->AddComponent<engine::Animator>());
+    person->MyAnimator->AddParameter("MenuIdleActive", engine::AnimatorControllerParameterType::Bool);
+    person->MyAnimator->AddParameter("IsDead", engine::AnimatorControllerParameterType::Bool);
+    person->MyAnimator->AddParameter("RotationVertical", engine::AnimatorControllerParameterType::Float);
     person->MyAnimator->SetBool("IsDead", true);
     person->MyAnimator->SetFloat("RotationVertical", 30);
     auto* host = engine::GameObject::Create("CameraHost", root->transform());

@@ -132,19 +132,19 @@ protected:
 TEST_F(SlowMotionTest, TheGameSlowsOverTwoAndAHalfSecondsWhileTheHudFades) {
     End(0);
     EXPECT_TRUE(Showing<WinLoseState>());
-    // Each frame sets the scale for the time passed before it.
+    // Each frame sets the scale for the time passed before it (eighths of a second add up exactly).
     std::vector<float> scales, alphas;
-    for (int i = 0; i < 25; ++i) {
-        step().Step(0.1);
+    for (int i = 0; i < 20; ++i) {
+        step().Step(0.125);
         scales.push_back(engine::Time::timeScale());
         alphas.push_back(group_->alpha());
     }
     EXPECT_FLOAT_EQ(scales[0], 1.0f);
-    EXPECT_NEAR(scales[10], 1.0f - 0.87f * 0.4f, 1e-5f);
-    EXPECT_NEAR(scales[24], 1.0f - 0.87f * 0.96f, 1e-5f);
-    EXPECT_FLOAT_EQ(alphas[16], 1.0f);                     // 1.7 s
-    EXPECT_NEAR(alphas[19], 1.0f - 0.25f / 0.75f, 1e-4f);  // 2.0 s
-    EXPECT_FLOAT_EQ(alphas[24], 0.0f);                     // 2.5 s
+    EXPECT_NEAR(scales[8], 1.0f - 0.87f * 0.4f, 1e-5f);
+    EXPECT_NEAR(scales[19], 1.0f - 0.87f * 0.95f, 1e-5f);
+    EXPECT_FLOAT_EQ(alphas[13], 1.0f);                     // 1.75 s
+    EXPECT_NEAR(alphas[15], 1.0f - 0.25f / 0.75f, 1e-5f);  // 2.0 s
+    EXPECT_FLOAT_EQ(alphas[19], 0.0f);                     // 2.5 s
     ASSERT_EQ(thrown_.size(), 1u);
     EXPECT_EQ(thrown_[0], std::optional<std::int32_t>(0));
 
