@@ -8,6 +8,7 @@
 #include "battle/match-flow/timers/TimeUiContextService.h"
 #include "battle/match-flow/timers/TimerAlarmUiService.h"
 #include "battle/match-flow/timers/TimerContextService.h"
+#include "battle/match-flow/timers/TimerController.h"
 #include "battle/match-flow/timers/TimerSignals.h"
 #include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
@@ -110,6 +111,26 @@ TEST_F(TimersTest, APanelWithoutTimerViewFailsTheLoad) {
     EXPECT_NE(
         std::find(logger_->errors.begin(), logger_->errors.end(), "Cant get timerView in TeamScorePanel"),
         logger_->errors.end());
+}
+
+TEST_F(TimersTest, TheAscendingTimerCountsWholeSecondsOfGameTimeUntilStopped) {
+    std::vector<std::int32_t> seen;
+    auto routines = container().Resolve<core::ICoroutineExecutor>();
+    TimerController counter(routines, [&](std::int32_t t) { seen.push_back(t); });
+    counter.StartAscendingTimer();
+    ASSERT_EQ(seen, (std::vector<std::int32_t>{0}));
+    step().StepFrames(25, 0.1);
+    EXPECT_EQ(seen.back(), 2);
+    counter.StopTimer();
+    const auto count = seen.size();
+    step().StepFrames(10, 0.1);
+    EXPECT_EQ(seen.size(), count);
+    // A zero countdown still shows its one value, then ends.
+    counter.StartDescendingTimer(0.0f);
+    step().StepFrames(3, 0.1);
+    EXPECT_EQ(seen.back(), 0);
+    EXPECT_EQ(counter.CurrentFormattedTime(), 0);
+    EXPECT_EQ(seen.size(), count + 1);
 }
 
 TEST_F(TimersTest, NamedTimersRunOncePerIdAtATime) {
