@@ -18,7 +18,9 @@
 #include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "core/di/GameContainer.h"
+#include "core/scenes/SceneManagerService.h"
 #include "core/scenes/ShowLoadingScreenSignal.h"
+#include "core/scenes/StartLoadSceneSignal.h"
 #include "engine/time/Time.h"
 
 namespace fox::battle {
@@ -351,6 +353,32 @@ TEST_F(EndOfMatchTest, TheHeadlessPlayerPressesNextAfterAPauseOnEachEndScreen) {
     EXPECT_EQ(nexts_, 1);
     player.Update(17.5);
     EXPECT_EQ(nexts_, 2);
+}
+
+}  // namespace
+}  // namespace fox::battle
+
+namespace fox::battle {
+namespace {
+
+TEST_F(EndOfMatchTest, AConfirmedLeaveShowsTheLoadingScreenBeforeTheMenuStartsToLoad) {
+    auto scenes = std::make_shared<core::SceneManagerService>();
+    container().BuildUp(scenes);
+    container().RegisterInstance(scenes);
+    Load<LeaveContextService>();
+    std::vector<std::string> order;
+    bus_->Subscribe<core::ShowLoadingScreenSignal>(
+        [&](const core::ShowLoadingScreenSignal&) { order.push_back("loading screen"); }, this);
+    bus_->Subscribe<core::StartLoadSceneSignal>(
+        [&](const core::StartLoadSceneSignal& s) {
+            order.push_back("load " + core::SceneTypes::Name(s.SceneType));
+        },
+        this);
+    bus_->FireSignal(ForceLeaveClickSignal{});
+    // The bare scene manager has no menu scene to load and goes back; only the start counts here.
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 2),
+              (std::vector<std::string>{"loading screen", "load Menu"}));
 }
 
 }  // namespace
