@@ -22,6 +22,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
@@ -257,17 +258,11 @@ int main(int argc, char** argv) {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
         engine::RealTimeRunner runner(engine);
-        bool searching = false;
+        battle::HeadlessPlayer player;
         runner.RunWhile([&] {
             progress->Update();
-            // The menu's battle button: the matchmaking scene, once the menu is in.
-            if (play && !searching && outcome.IsComplete()) {
-                auto scenes = core::ContainerHolder::Container()->Resolve<core::SceneManagerService>();
-                if (scenes && scenes->CurrentSceneType() == core::SceneType::Menu && !scenes->IsLoading()) {
-                    searching = true;
-                    scenes->LoadScene(core::SceneType::Matchmaking);
-                }
-            }
+            // The menu's battle button once the menu is in, and Next on the end screens.
+            if (play && outcome.IsComplete()) player.Update(elapsed());
             return !g_stop && !outcome.IsFailed() && (seconds <= 0 || elapsed() < seconds);
         });
 

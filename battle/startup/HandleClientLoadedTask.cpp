@@ -13,7 +13,9 @@ namespace fox::battle::startup {
 
 HandleClientLoadedTask::HandleClientLoadedTask() = default;
 
-HandleClientLoadedTask::~HandleClientLoadedTask() { Unsubscribe(); }
+HandleClientLoadedTask::~HandleClientLoadedTask() {
+    Unsubscribe();
+}
 
 void HandleClientLoadedTask::Run() {
     // After the queue's own handlers, which attached when it started the task.
@@ -24,9 +26,12 @@ void HandleClientLoadedTask::Run() {
     onFailed_ = OnFailed.Subscribe([this](core::Task&, const std::exception_ptr&) { Unsubscribe(); });
     _MessageSender->SendNetworkSignal(std::make_shared<protocol::ClientLoadedSignal>(), true, true);
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) { OnDataCreated(s); },
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+            OnDataCreated(s);
+        },
         this);
-    _SignalBus->Subscribe<ChangeDriverSignal>([this](const ChangeDriverSignal& s) { OnChangeDriver(s); }, this);
+    _SignalBus->Subscribe<ChangeDriverSignal>([this](const ChangeDriverSignal& s) { OnChangeDriver(s); },
+                                              this);
     const float limit = static_cast<float>(_ConnectionSettings ? _ConnectionSettings->MaxLoadingTime : 60);
     _LoadingWaitCoroutine = _CoroutineExecutor->StartCoroutine(LoadingWait(2.0f * limit));
 }

@@ -29,7 +29,8 @@ namespace startup {
 // unit of the match exists and the local player's unit is its own (or gives up after twice the
 // loading limit and returns to the menu with the loading-time error).
 class HandleClientLoadedTask final : public core::Task {
-    FOX_CLASS(HandleClientLoadedTask, "Common.Core.GameInitialization.Tasks.HandleClientLoadedTask", core::Task)
+    FOX_CLASS(HandleClientLoadedTask, "Common.Core.GameInitialization.Tasks.HandleClientLoadedTask",
+              core::Task)
     FOX_DEPENDENCIES(HandleClientLoadedTask, FOX_DEPENDENCY(_MessageSender), FOX_DEPENDENCY(_SignalBus),
                      FOX_DEPENDENCY(_MatchData), FOX_DEPENDENCY(_CoroutineExecutor),
                      FOX_DEPENDENCY(_SceneManagerService), FOX_DEPENDENCY(_ConnectionSettings))

@@ -34,8 +34,8 @@ protected:
         container().RegisterInstance(bus_);
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
         auto match = std::make_shared<match::MatchData>();
-        match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>(
-            3, std::make_shared<match::ClientData>());
+        match->ClientsData =
+            std::vector<std::shared_ptr<match::ClientData>>(3, std::make_shared<match::ClientData>());
         container().RegisterInstance(match);
         auto* executor = engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::ICoroutineExecutor>(core::ShareEngineObject(executor));
