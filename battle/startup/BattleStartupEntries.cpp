@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/bots/brain/BotStartupEntries.h"
 #include "battle/damage/DamageStartupEntries.h"
 #include "battle/match-flow/play-states/GameContextPlayUiStatesService.h"
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
@@ -47,6 +48,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"GameContextPlayUiStatesService", Service<GameContextPlayUiStatesService>()},
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : bots::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 
