@@ -34,13 +34,13 @@ enum class AIBlackboardValue : std::int32_t {
 template <>
 struct fox::core::EnumValues<fox::battle::ai::AIBlackboardValue> {
     using E = fox::battle::ai::AIBlackboardValue;
-    static constexpr std::array Values{E::ACCEPTED_TASK,    E::CRITICAL_DAMAGE_RECEIVED,
+    static constexpr std::array Values{E::ACCEPTED_TASK,      E::CRITICAL_DAMAGE_RECEIVED,
                                        E::SPAWN_GROUP_POINTS, E::WATCH_POINT,
-                                       E::CURRENT_ENEMIES,  E::RECEIVED_DAMAGE,
-                                       E::TARGET_POS,       E::FOCUS_POINT,
-                                       E::NEXT_WAYPOINT,    E::CUR_WAYPOINT,
-                                       E::TARGET_NODE,      E::HOME,
-                                       E::PLAYER_POSITIONS, E::POINT_STATIC_DATA,
-                                       E::POINT_FULL_DATA,  E::TRAJECTORY,
-                                       E::NEMESIS_TASK_ID,  E::NEMESIS_TARGETS};
+                                       E::CURRENT_ENEMIES,    E::RECEIVED_DAMAGE,
+                                       E::TARGET_POS,         E::FOCUS_POINT,
+                                       E::NEXT_WAYPOINT,      E::CUR_WAYPOINT,
+                                       E::TARGET_NODE,        E::HOME,
+                                       E::PLAYER_POSITIONS,   E::POINT_STATIC_DATA,
+                                       E::POINT_FULL_DATA,    E::TRAJECTORY,
+                                       E::NEMESIS_TASK_ID,    E::NEMESIS_TARGETS};
 };

@@ -41,7 +41,8 @@ BehaviorResult AimToEnemyBody::Execute(BlackBoard& blackBoard, BotControlDataGro
     engine::Transform* target = nullptr;
     if (auto* enemies = blackBoard.GetClass<TransformList>(AIBlackboardValue::CURRENT_ENEMIES)) {
         if (data.BotData) data.BotData->RunAllowed = false;
-        const float range = data.ShootData && data.ShootData->DamageRange ? data.ShootData->DamageRange() : 0.0f;
+        const float range =
+            data.ShootData && data.ShootData->DamageRange ? data.ShootData->DamageRange() : 0.0f;
         float best = 0;
         for (const auto& ref : enemies->Value) {
             engine::Transform* t = ref.get();
@@ -88,13 +89,14 @@ void AimForward::Reset(BlackBoard&, BotControlDataGroup& data) {
     ZeroLook(data);
 }
 
-BehaviorResult AimTowardsPossibleEnemy::Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool*) {
+BehaviorResult AimTowardsPossibleEnemy::Execute(BlackBoard& blackBoard, BotControlDataGroup& data,
+                                                EventPool*) {
     _LastCalledTime = engine::Time::time();
     const std::int32_t closest = data.NavigationData ? data.NavigationData->ClosestNode : 0;
     if (_ClosestNode != closest || blackBoard.IsEmpty(AIBlackboardValue::WATCH_POINT)) {
-        auto* spawns =
-            _GlobalBB ? _GlobalBB->GetClass<engine::Ref<SpawnGroupSceneObject>>(AIBlackboardValue::SPAWN_GROUP_POINTS)
-                      : nullptr;
+        auto* spawns = _GlobalBB ? _GlobalBB->GetClass<engine::Ref<SpawnGroupSceneObject>>(
+                                       AIBlackboardValue::SPAWN_GROUP_POINTS)
+                                 : nullptr;
         SpawnGroupSceneObject* groups = spawns ? spawns->Value.get() : nullptr;
         if (!groups) return _MyResult = BehaviorResult::Failure;
         const std::int32_t team = data.TeamData ? data.TeamData->Index : -1;
@@ -105,7 +107,8 @@ BehaviorResult AimTowardsPossibleEnemy::Execute(BlackBoard& blackBoard, BotContr
                 break;
             }
         if (!enemy) return _MyResult = BehaviorResult::Failure;
-        const std::int32_t node = Nodes::PathFidingAlgorithms::GetClosestNodeToPoint(enemy->transform()->position());
+        const std::int32_t node =
+            Nodes::PathFidingAlgorithms::GetClosestNodeToPoint(enemy->transform()->position());
         const auto path = Nodes::PathFidingAlgorithms::CalculatePath(closest, node);
         if (!path || path->corners.size() < 2) return _MyResult = BehaviorResult::Failure;
         blackBoard.SetClass<engine::Vector3>(AIBlackboardValue::WATCH_POINT, path->corners[1]);

@@ -32,7 +32,8 @@ private:
 class AimToEnemyBody final : public AimBehaviour {
     FOX_CLASS(AimToEnemyBody, "GamePlay.AI.Behaviors.AimToEnemyBody", AimBehaviour)
 public:
-    explicit AimToEnemyBody(std::shared_ptr<BotDataConfig> config) : AimBehaviour(std::move(config), "AimToEnemyBody") {}
+    explicit AimToEnemyBody(std::shared_ptr<BotDataConfig> config)
+        : AimBehaviour(std::move(config), "AimToEnemyBody") {}
     BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
     void Reset(BlackBoard& blackBoard, BotControlDataGroup& data) override;
 };
@@ -66,7 +67,8 @@ public:
 class StandRotate final : public AimBehaviour {
     FOX_CLASS(StandRotate, "GamePlay.AI.Behaviors.StandRotate", AimBehaviour)
 public:
-    explicit StandRotate(std::shared_ptr<BotDataConfig> config) : AimBehaviour(std::move(config), "StandRotate") {}
+    explicit StandRotate(std::shared_ptr<BotDataConfig> config)
+        : AimBehaviour(std::move(config), "StandRotate") {}
     BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
     void Reset(BlackBoard&, BotControlDataGroup&) override {}
 };

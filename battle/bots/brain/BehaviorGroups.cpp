@@ -6,14 +6,9 @@ BehaviorResult BehaviorSelectorGroup::Execute(BlackBoard& blackBoard, BotControl
                                               EventPool* eventPool) {
     for (std::size_t i = _Index; i < Behaviors.size(); ++i) {
         switch (Behaviors[i]->Execute(blackBoard, data, eventPool)) {
-            case BehaviorResult::Running:
-                _Index = i;
-                return _MyResult = BehaviorResult::Running;
-            case BehaviorResult::Success:
-                _Index = 0;
-                return _MyResult = BehaviorResult::Success;
-            default:
-                break;
+            case BehaviorResult::Running: _Index = i; return _MyResult = BehaviorResult::Running;
+            case BehaviorResult::Success: _Index = 0; return _MyResult = BehaviorResult::Success;
+            default: break;
         }
     }
     _Index = 0;
@@ -29,14 +24,9 @@ BehaviorResult BehaviorSequenceGroup::Execute(BlackBoard& blackBoard, BotControl
                                               EventPool* eventPool) {
     for (std::size_t i = _Index; i < Behaviors.size(); ++i) {
         switch (Behaviors[i]->Execute(blackBoard, data, eventPool)) {
-            case BehaviorResult::Failure:
-                _Index = 0;
-                return _MyResult = BehaviorResult::Failure;
-            case BehaviorResult::Running:
-                _Index = i;
-                return _MyResult = BehaviorResult::Running;
-            default:
-                break;
+            case BehaviorResult::Failure: _Index = 0; return _MyResult = BehaviorResult::Failure;
+            case BehaviorResult::Running: _Index = i; return _MyResult = BehaviorResult::Running;
+            default: break;
         }
     }
     _Index = 0;

@@ -23,7 +23,8 @@ struct BotGrenadeThrow {
 // them; an unset one does nothing (a hit object's facing reads as unknown).
 struct BotActionSeams {
     // Fires the consumable activation request for the item (no strategy).
-    std::function<void(BotControlDataGroup& bot, const std::shared_ptr<rt::Object>& descriptor)> ActivateConsumable;
+    std::function<void(BotControlDataGroup& bot, const std::shared_ptr<rt::Object>& descriptor)>
+        ActivateConsumable;
     std::function<BotGrenadeThrow(const std::shared_ptr<rt::Object>& descriptor, core::SignalBus& bus)>
         CreateGrenadeStrategy;
     // The forward vector of the scene object a last-hit group hit, when the group is a damageable

@@ -63,14 +63,10 @@ bool HealYourselfBotAction::CheckIfFAKCanBeUsed() {
     const float maxHealth = Data->MaxHealth();
     const float maxArmor = Data->MaxArmor();
     switch (Data->BotItems->FAKType) {
-        case BotItems::FAKKind::Armour:
-            return Ratio(lostArmour, maxArmor) >= t;
-        case BotItems::FAKKind::General:
-            return Ratio(lostArmour + lostHealth, maxArmor + maxHealth) >= t;
-        case BotItems::FAKKind::HP:
-            return Ratio(lostHealth, maxHealth) >= t;
-        default:
-            return false;
+        case BotItems::FAKKind::Armour: return Ratio(lostArmour, maxArmor) >= t;
+        case BotItems::FAKKind::General: return Ratio(lostArmour + lostHealth, maxArmor + maxHealth) >= t;
+        case BotItems::FAKKind::HP: return Ratio(lostHealth, maxHealth) >= t;
+        default: return false;
     }
 }
 
@@ -96,12 +92,14 @@ void HealYourselfBotAction::OnDead() {
 void ThrowGrenadeBotAction::Execute() {
     auto descriptor = Data->BotItems ? Data->BotItems->GrenadeDescriptor : nullptr;
     auto strategy = std::make_shared<BotGrenadeThrow>();
-    if (_Seams.CreateGrenadeStrategy && SignalBus) *strategy = _Seams.CreateGrenadeStrategy(descriptor, *SignalBus);
+    if (_Seams.CreateGrenadeStrategy && SignalBus)
+        *strategy = _Seams.CreateGrenadeStrategy(descriptor, *SignalBus);
     const float cooldown = Data->BotItems ? Data->BotItems->GrenadeCooldown : 0.0f;
     ActionTweenSequence = NewSequence();
     ActionTweenSequence->AppendInterval(ActionData->ActionDelayRange.GetRandom())
         .AppendCallback([this, strategy] {
-            if (DiceCheckCallback(ActionData->ActionDice) && strategy->PerformAiming) strategy->PerformAiming();
+            if (DiceCheckCallback(ActionData->ActionDice) && strategy->PerformAiming)
+                strategy->PerformAiming();
         })
         .AppendInterval(ActionData->PreThrowDelayRange.GetRandom())
         .AppendCallback([strategy] {
@@ -118,12 +116,14 @@ bool AimingBotAction::OwnCondition(const IBotState&) {
 
 void AimingBotAction::Execute() {
     const bool enemies = EnemiesAround();
-    ActionTweenSequence = engine::Tweens::DelayedCall(ActionData->ActionDelayRange.GetRandom(), [this, enemies] {
-        ActionTweenSequence.reset();
-        if (enemies && !ActionData->ActionDice.Check()) return;
-        if (SignalBus)
-            SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(Id(), enemies, false));
-    });
+    ActionTweenSequence =
+        engine::Tweens::DelayedCall(ActionData->ActionDelayRange.GetRandom(), [this, enemies] {
+            ActionTweenSequence.reset();
+            if (enemies && !ActionData->ActionDice.Check()) return;
+            if (SignalBus)
+                SignalBus->FireSignal(
+                    std::make_shared<protocol::RequestToggleAimInputSignal>(Id(), enemies, false));
+        });
 }
 
 CrouchBotAction::~CrouchBotAction() {
@@ -155,21 +155,20 @@ void CrouchBotAction::Execute() {
                 if (IsCrouching()) ToggleCrouch();
             })
             .OnUpdate([this, wait] {
-                if (ActionTweenSequence && ActionTweenSequence->elapsed() < wait && !IsRunning() && EnemyTargeted() &&
-                    EnemiesAround())
+                if (ActionTweenSequence && ActionTweenSequence->elapsed() < wait && !IsRunning() &&
+                    EnemyTargeted() && EnemiesAround())
                     Kill(ActionTweenSequence);
             });
         return;
     }
     if (EnemyTargeted() && EnemiesAround()) {
         ActionTweenSequence = NewSequence();
-        ActionTweenSequence->AppendInterval(ActionData->ActionDelayRange.GetRandom())
-            .AppendCallback([this] {
-                if (!DiceCheckCallback(ActionData->ActionDice)) return;
-                ToggleCrouch();
-                _CheckLoop = engine::Tweens::DelayedCall(0.5f, [this] { CheckLoop(); });
-                _CheckLoop->SetLoops(-1);
-            });
+        ActionTweenSequence->AppendInterval(ActionData->ActionDelayRange.GetRandom()).AppendCallback([this] {
+            if (!DiceCheckCallback(ActionData->ActionDice)) return;
+            ToggleCrouch();
+            _CheckLoop = engine::Tweens::DelayedCall(0.5f, [this] { CheckLoop(); });
+            _CheckLoop->SetLoops(-1);
+        });
     }
 }
 

@@ -21,7 +21,8 @@ public:
     BaseBotAction(std::shared_ptr<IBotState> activeState, std::shared_ptr<BotControlDataGroup> data,
                   std::shared_ptr<core::SignalBus> signalBus)
         : Data(std::move(data)), SignalBus(std::move(signalBus)), _ActiveState(std::move(activeState)) {
-        if (const auto config = Data ? Data->Config() : nullptr) ActionData = config->template ActionData<T>();
+        if (const auto config = Data ? Data->Config() : nullptr)
+            ActionData = config->template ActionData<T>();
     }
     ~BaseBotAction() override { Kill(ActionTweenSequence); }
 
@@ -45,8 +46,12 @@ protected:
 
     bool Busy() const { return ActionTweenSequence != nullptr; }
     bool Alive() const { return !Data->IsDead(); }
-    bool EnemyTargeted() const { return Data->EnemyDetectionData && Data->EnemyDetectionData->EnemyTargeted.Value(); }
-    bool EnemiesAround() const { return Data->EnemyDetectionData && Data->EnemyDetectionData->EnemiesAround.Value(); }
+    bool EnemyTargeted() const {
+        return Data->EnemyDetectionData && Data->EnemyDetectionData->EnemyTargeted.Value();
+    }
+    bool EnemiesAround() const {
+        return Data->EnemyDetectionData && Data->EnemyDetectionData->EnemiesAround.Value();
+    }
     // A failed dice ends the sequence before its later steps.
     bool DiceCheckCallback(const Dice& dice) {
         if (dice.Check()) return true;
@@ -61,7 +66,8 @@ protected:
 
 private:
     static const char* TypeName() {
-        static const std::string name = "GamePlay.AI.Actions.BaseBotAction`1[" + rt::detail::DemangledName(typeid(T).name()) + "]";
+        static const std::string name =
+            "GamePlay.AI.Actions.BaseBotAction`1[" + rt::detail::DemangledName(typeid(T).name()) + "]";
         return name.c_str();
     }
 

@@ -17,8 +17,8 @@ class BotBrainController final : public rt::Object {
 public:
     BotBrainController(std::vector<std::shared_ptr<IBotState>> states,
                        std::vector<std::shared_ptr<IBotStateTrasition>> transitions,
-                       std::vector<std::shared_ptr<IBotAction>> actions, std::shared_ptr<ai::BlackBoard> blackBoard,
-                       std::shared_ptr<BotControlDataGroup> data);
+                       std::vector<std::shared_ptr<IBotAction>> actions,
+                       std::shared_ptr<ai::BlackBoard> blackBoard, std::shared_ptr<BotControlDataGroup> data);
 
     void Init() {}
     // The think step, once per frame; the frame's delta time unless given.

@@ -39,7 +39,8 @@ public:
     std::shared_ptr<protocol::DeathData> DeathData;
     std::shared_ptr<protocol::NavigationData> NavigationData;
     std::shared_ptr<protocol::LookRotationData> LookRotationData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>> ItemEquipmentData;
+    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+        ItemEquipmentData;
     std::shared_ptr<protocol::TeamData> TeamData;
     std::shared_ptr<protocol::BotData> BotData;
     std::shared_ptr<battle::BotItems> BotItems;

@@ -17,7 +17,8 @@ enum class BehaviorResult : std::int32_t { None = 0, Success = 1, Running = 2, F
 class IBehavior {
     FOX_INTERFACE(IBehavior, "GamePlay.AI.Behaviors.IBehavior")
 public:
-    virtual BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) = 0;
+    virtual BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data,
+                                   EventPool* eventPool) = 0;
     virtual void Reset(BlackBoard& blackBoard, BotControlDataGroup& data) = 0;
 };
 

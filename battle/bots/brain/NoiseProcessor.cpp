@@ -9,8 +9,8 @@ namespace fox::battle::ai {
 
 void NoiseProcessor::SmoothStep() {
     const Range range{_Noise.AmplitudeRange[0], _Noise.AmplitudeRange[1]};
-    _AmplitudeOffset =
-        engine::Mathf::SmoothDamp(_AmplitudeOffset, range.GetRandom(), _AmplitudeVel, _Noise.AmplitudeSmoothTime);
+    _AmplitudeOffset = engine::Mathf::SmoothDamp(_AmplitudeOffset, range.GetRandom(), _AmplitudeVel,
+                                                 _Noise.AmplitudeSmoothTime);
 }
 
 float NoiseProcessor::ApplyNoise(float value) {

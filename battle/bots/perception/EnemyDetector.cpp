@@ -45,7 +45,8 @@ void EnemyDetector::Initialize() {
         if (!group || !group->IdData) continue;
         const std::int32_t id = group->IdData->Id;
         EnsureLists(id);
-        if (auto* s = Slot(_HighLightedEnemies, id); s && !*s) *s = std::make_shared<MappedSet<std::int32_t>>(id);
+        if (auto* s = Slot(_HighLightedEnemies, id); s && !*s)
+            *s = std::make_shared<MappedSet<std::int32_t>>(id);
     }
 }
 
@@ -100,7 +101,8 @@ void EnemyDetector::Detect() {
     for (auto& list : _CheckedMap.Data())
         if (list) list->List.clear();
 
-    auto* positions = _GlobalBB ? _GlobalBB->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS) : nullptr;
+    auto* positions =
+        _GlobalBB ? _GlobalBB->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS) : nullptr;
     if (positions && !positions->Value.empty()) {
         const PlayerPositions& all = positions->Value;
         for (const auto& p : all) {
@@ -129,7 +131,8 @@ void EnemyDetector::Detect() {
                     if (std::find(judged.begin(), judged.end(), qid) == judged.end()) {
                         if (p->Node == q->Node || _Visible(p->Node, q->Node)) SightTest(*p, *q, FovOf(*q));
                         judged.push_back(qid);
-                        if (auto* other = Slot(_CheckedMap, qid); other && *other) (*other)->List.push_back(pid);
+                        if (auto* other = Slot(_CheckedMap, qid); other && *other)
+                            (*other)->List.push_back(pid);
                     }
                 }
                 if (enemies && *enemies && (*highlighted)->List.contains(qid))
@@ -183,7 +186,8 @@ void PlayerAttackProcessor::ProcessSignal(const protocol::ApplyDamageSignal& sig
     const std::int32_t author = signal.DamageAuthor->Id;
     if (!_Partakers->Contains(author)) return;
     const auto& authorGroup = _Partakers->Get(author);
-    if (!authorGroup || !authorGroup->DriverData || authorGroup->DriverData->DriverType != protocol::DriverType::User)
+    if (!authorGroup || !authorGroup->DriverData ||
+        authorGroup->DriverData->DriverType != protocol::DriverType::User)
         return;
     for (const auto& damage : *signal.DamageDatas) {
         if (!damage || !damage->Receiver || !_Partakers->Contains(damage->Receiver->Id)) continue;

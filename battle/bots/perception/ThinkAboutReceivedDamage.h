@@ -6,9 +6,11 @@ namespace fox::battle::ai {
 
 // Turns heavy recent damage during a fight into the critical-damage flag (and fails the step).
 class ThinkAboutReceivedDamage final : public rt::Object, public IBehavior {
-    FOX_CLASS(ThinkAboutReceivedDamage, "GamePlay.AI.Behaviors.ThinkAboutReceivedDamage", rt::Object, IBehavior)
+    FOX_CLASS(ThinkAboutReceivedDamage, "GamePlay.AI.Behaviors.ThinkAboutReceivedDamage", rt::Object,
+              IBehavior)
 public:
-    explicit ThinkAboutReceivedDamage(std::shared_ptr<BotDataConfig> config) : _BotDataConfig(std::move(config)) {}
+    explicit ThinkAboutReceivedDamage(std::shared_ptr<BotDataConfig> config)
+        : _BotDataConfig(std::move(config)) {}
     BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
     void Reset(BlackBoard&, BotControlDataGroup&) override {}
 
