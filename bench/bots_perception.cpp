@@ -51,7 +51,7 @@ void SetGraph() {
     Lists().clear();
     for (int i = 0; i < kNodes; ++i) {
         data.PosInfos->push_back(std::make_shared<Nodes::NodePosInfo>(static_cast<float>(i % 50) * 4, 0,
-                                                                    static_cast<float>(i / 50) * 4));
+                                                                      static_cast<float>(i / 50) * 4));
         std::shuffle(all.begin(), all.end(), rng);
         std::vector<std::int32_t> seen(all.begin(), all.begin() + count(rng));
         auto info = std::make_shared<Nodes::NodeRaycastInfo>();
@@ -92,10 +92,11 @@ struct Scene {
             p->DataGroup = group;
             positions.push_back(p);
             partakers->Set(id, group);
-            brains->Set(id, std::make_shared<BotBrainController>(std::vector<std::shared_ptr<IBotState>>{},
-                                                                 std::vector<std::shared_ptr<IBotStateTrasition>>{},
-                                                                 std::vector<std::shared_ptr<IBotAction>>{},
-                                                                 std::make_shared<BlackBoard>(), group));
+            brains->Set(
+                id, std::make_shared<BotBrainController>(std::vector<std::shared_ptr<IBotState>>{},
+                                                         std::vector<std::shared_ptr<IBotStateTrasition>>{},
+                                                         std::vector<std::shared_ptr<IBotAction>>{},
+                                                         std::make_shared<BlackBoard>(), group));
         }
         global->SetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS, std::move(positions));
         detector = std::make_unique<EnemyDetector>(brains, partakers, global, kUnits);

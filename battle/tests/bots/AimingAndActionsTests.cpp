@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -131,13 +133,17 @@ protected:
         data = MakeBot(10, 0, config);
         testing::SetMaxHealth(*data, 100, 50);
         bus->Subscribe<protocol::RequestToggleAimInputSignal>(
-            [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) { aims.push_back(s->AimSet); },
+            [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) {
+                aims.push_back(s->AimSet);
+            },
             this);
         bus->Subscribe<protocol::ReloadWeaponRequestSignal>(
             [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>&) { ++reloads; }, this);
         bus->Subscribe<protocol::RequestToggleCrouchInputSignal>(
             [this](const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>&) { ++crouches; }, this);
-        seams.ActivateConsumable = [this](BotControlDataGroup&, const std::shared_ptr<rt::Object>&) { ++heals; };
+        seams.ActivateConsumable = [this](BotControlDataGroup&, const std::shared_ptr<rt::Object>&) {
+            ++heals;
+        };
     }
     void Run(double seconds) { step().RunFor(seconds, 0.05); }
     // One think step's worth of the action: start it when its condition holds.
@@ -319,6 +325,38 @@ TEST_F(BotActionTest, AGrenadeIsRaisedThenThrown) {
     EXPECT_FALSE(Think(action));
     Run(3.1);
     EXPECT_TRUE(Think(action));
+}
+
+}  // namespace
+}  // namespace fox::battle::ai
+
+namespace fox::battle::ai {
+namespace {
+
+TEST(BotDataConfigActionsTest, ReadsNoisesAndActionRecordsByType) {
+    BotDataConfig config;
+    config.ReadJson(nlohmann::json::parse(R"({
+        "NoiseLibrary": {"StandRotate": {"Amplitude": 2, "Speed": 3, "AmplitudeRange": [0.5, 1.5],
+                                         "AmplitudeSmoothTime": 0.2, "MinThreshold": 0.1}},
+        "BotActionDatas": [
+            {"Type": "HealYourselfActionData", "CriticalValues": [0.3], "ActionDice": {"Probability": 0.9}},
+            {"Type": "CrouchActionData", "IsActive": false, "TackleDelayRange": {"Min": 1, "Max": 2}},
+            {"Type": "NoSuchActionData"}
+        ]})"));
+    const Noise noise = config.NoiseLibrary.GetNoise("StandRotate");
+    EXPECT_EQ(noise.Amplitude, 2);
+    EXPECT_EQ(noise.AmplitudeRange[1], 1.5f);
+    EXPECT_EQ(config.NoiseLibrary.GetNoise("MoveToPoint.X").Amplitude, 0);
+    ASSERT_EQ(config.BotActionDatas.size(), 2u);
+    const auto heal = config.ActionData<HealYourselfActionData>();
+    ASSERT_NE(heal, nullptr);
+    EXPECT_EQ(heal->CriticalValues, std::vector<float>{0.3f});
+    EXPECT_FLOAT_EQ(heal->ActionDice.Probability, 0.9f);
+    const auto crouch = config.ActionData<CrouchActionData>();
+    ASSERT_NE(crouch, nullptr);
+    EXPECT_FALSE(crouch->IsActive);
+    EXPECT_EQ(crouch->TackleDelayRange.Max, 2);
+    EXPECT_EQ(config.ActionData<AimingActionData>(), nullptr);
 }
 
 }  // namespace

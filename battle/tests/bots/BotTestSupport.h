@@ -12,7 +12,7 @@ namespace fox::battle::ai::testing {
 
 // A bot's records as the data group would hold them, filled by hand.
 inline std::shared_ptr<BotControlDataGroup> MakeBot(std::int32_t id, std::uint8_t team = 0,
-                                                     std::shared_ptr<BotDataConfig> config = nullptr) {
+                                                    std::shared_ptr<BotDataConfig> config = nullptr) {
     auto g = std::make_shared<BotControlDataGroup>();
     g->IdData = std::make_shared<protocol::IdIntData>(id);
     g->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::Bot);
@@ -38,7 +38,8 @@ inline void SetMaxHealth(BotControlDataGroup& g, float health, float armor) {
 }
 
 // A root object with a camera host below it, at `position` looking along `forward`; needs an engine.
-inline engine::Transform* GiveBody(BotControlDataGroup& g, engine::Vector3 position, engine::Vector3 forward) {
+inline engine::Transform* GiveBody(BotControlDataGroup& g, engine::Vector3 position,
+                                   engine::Vector3 forward) {
     auto* root = engine::GameObject::Create("Unit" + std::to_string(g.IdData->Id));
     auto* host = engine::GameObject::Create("CameraHost", root->transform());
     host->AddComponent<CameraHostView>();

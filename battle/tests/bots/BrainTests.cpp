@@ -110,8 +110,9 @@ protected:
         brain = std::make_unique<BotBrainController>(
             std::vector<std::shared_ptr<IBotState>>{defend, attack, dead},
             std::vector<std::shared_ptr<IBotStateTrasition>>{
-                defendToAttack, std::make_shared<AttackToDefend>(global), std::make_shared<NullToAttack>(global),
-                std::make_shared<AnyToDead>(global), std::make_shared<DeadToAttack>(global)},
+                defendToAttack, std::make_shared<AttackToDefend>(global),
+                std::make_shared<NullToAttack>(global), std::make_shared<AnyToDead>(global),
+                std::make_shared<DeadToAttack>(global)},
             std::vector<std::shared_ptr<IBotAction>>{}, bb, data);
     }
     // One frame of `dt`, then a think step.

@@ -26,7 +26,8 @@ void SetSmallGraph() {
         info->LightNodes = std::move(nodes);
         return info;
     };
-    data.RayCastInfos = std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{lights({1}), lights({0}), lights({})};
+    data.RayCastInfos =
+        std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{lights({1}), lights({0}), lights({})};
     Nodes::PathFidingAlgorithms::SetGraph(data);
 }
 
@@ -40,8 +41,8 @@ protected:
     ~EnemyDetectorTest() override { Nodes::PathFidingAlgorithms::Reset(); }
 
     // A unit at `at` looking along `forward` on `node`; a bot gets a brain with its own blackboard.
-    std::shared_ptr<PlayerPosition> Add(std::int32_t id, std::uint8_t team, std::int32_t node, V at, V forward,
-                                        bool bot = true) {
+    std::shared_ptr<PlayerPosition> Add(std::int32_t id, std::uint8_t team, std::int32_t node, V at,
+                                        V forward, bool bot = true) {
         auto group = MakeBot(id, team);
         if (!bot) group->DriverData->DriverType = protocol::DriverType::User;
         auto* object = engine::GameObject::Create("FirstPerson" + std::to_string(id));
@@ -55,10 +56,11 @@ protected:
         global->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS)->Value.push_back(position);
         partakers->Set(id, group);
         if (bot)
-            brains->Set(id, std::make_shared<BotBrainController>(std::vector<std::shared_ptr<IBotState>>{},
-                                                                 std::vector<std::shared_ptr<IBotStateTrasition>>{},
-                                                                 std::vector<std::shared_ptr<IBotAction>>{},
-                                                                 std::make_shared<BlackBoard>(), group));
+            brains->Set(
+                id, std::make_shared<BotBrainController>(std::vector<std::shared_ptr<IBotState>>{},
+                                                         std::vector<std::shared_ptr<IBotStateTrasition>>{},
+                                                         std::vector<std::shared_ptr<IBotAction>>{},
+                                                         std::make_shared<BlackBoard>(), group));
         return position;
     }
     bool Sees(const PlayerPosition& observer, const PlayerPosition& target) const {
@@ -230,13 +232,15 @@ TEST_P(ThinkAboutReceivedDamageTest, FlagsHeavyDamageDuringAFight) {
     if (c.targeted) bb.SetStruct<V>(AIBlackboardValue::TARGET_POS, V{1, 2, 3});
     if (c.received) bb.SetStruct<float>(AIBlackboardValue::RECEIVED_DAMAGE, *c.received);
     ThinkAboutReceivedDamage behaviour(std::make_shared<BotDataConfig>());
-    EXPECT_EQ(behaviour.Execute(bb, *data, nullptr), c.critical ? BehaviorResult::Failure : BehaviorResult::Success);
+    EXPECT_EQ(behaviour.Execute(bb, *data, nullptr),
+              c.critical ? BehaviorResult::Failure : BehaviorResult::Success);
     EXPECT_EQ(bb.GetStruct<bool>(AIBlackboardValue::CRITICAL_DAMAGE_RECEIVED).has_value(), c.critical);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThinkAboutReceivedDamageTest,
                          ::testing::Values(DamageCase{true, 11.0f, true}, DamageCase{true, 10.0f, false},
-                                           DamageCase{false, 50.0f, false}, DamageCase{true, std::nullopt, false}));
+                                           DamageCase{false, 50.0f, false},
+                                           DamageCase{true, std::nullopt, false}));
 
 }  // namespace
 }  // namespace fox::battle::ai
