@@ -1,10 +1,12 @@
 #include "battle/bots/perception/EnemyDetector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/bots/navigation/PathFidingAlgorithms.h"
 #include "core/logging/ConsoleLog.h"
+#include "engine/math/Mathf.h"
 #include "runtime/Format.h"
 
 namespace fox::battle::ai {
@@ -15,9 +17,18 @@ T* Slot(MappedIntArray<T>& table, std::int32_t id) {
     return table.Contains(id) ? table.Find(id) : nullptr;
 }
 
+// The live objects are refilled in place, so most passes find them in their slots already.
+void Publish(BlackBoard& bb, AIBlackboardValue key, const std::shared_ptr<IBlackBoardValue>& value) {
+    if (bb.GetValue(key) != value) bb.SetValue(key, value);
+}
+
+// A configuration's default cone, for units without one (players).
+const float kDefaultFov = BotDataConfig{}.BotFOV;
+
 float FovOf(const PlayerPosition& unit) {
-    const auto config = unit.DataGroup ? unit.DataGroup->Config() : nullptr;
-    return config ? config->BotFOV : BotDataConfig{}.BotFOV;
+    if (!unit.DataGroup || !unit.DataGroup->BotSelectedConfigData) return kDefaultFov;
+    const auto& config = unit.DataGroup->BotSelectedConfigData->Config();
+    return config ? config->BotFOV : kDefaultFov;
 }
 }  // namespace
 
@@ -30,7 +41,8 @@ EnemyDetector::EnemyDetector(std::shared_ptr<BrainTable> botsOnMap, std::shared_
       _CheckedMap(clients),
       _RecentAttackers(clients),
       _HighLightedEnemies(clients),
-      _Visible(&Nodes::PathFidingAlgorithms::IsLit) {}
+      _Visible(&Nodes::PathFidingAlgorithms::IsLit),
+      _ReceivedDamage(clients) {}
 
 void EnemyDetector::EnsureLists(std::int32_t id) {
     if (auto* s = Slot(_EnemyMap, id); s && !*s) *s = std::make_shared<EnemyList>();
@@ -82,17 +94,38 @@ void EnemyDetector::AddUnique(TransformList& list, engine::Transform* t) {
     list.emplace_back(t);
 }
 
-void EnemyDetector::SightTest(PlayerPosition& p, PlayerPosition& q, float fov) {
-    engine::Transform* pt = p.Transform.get();
-    engine::Transform* qt = q.Transform.get();
-    if (!pt || !qt) return;
-    const engine::Vector3 pp = pt->position();
-    const engine::Vector3 qp = qt->position();
+float EnemyDetector::CosHalf(float fov) {
+    if (fov != _LastFov) {
+        _LastFov = fov;
+        _LastCosHalf = std::cos(fov / 2 * engine::Mathf::Deg2Rad);
+    }
+    return _LastCosHalf;
+}
+
+namespace {
+// Whether the angle between the unit-length `forward` and `to` is below half the cone, as
+// Vector3::Angle would judge it, without its arc cosine and square root (the pass asks this for
+// every pair twice a second).
+bool WithinCone(const engine::Vector3& forward, const engine::Vector3& to, float half, float cosHalf) {
+    if (half <= 0) return false;
+    if (half > 180) return true;
+    const float to2 = to.sqrMagnitude();
+    if (to2 < engine::Vector3::kEpsilonNormalSqrt * engine::Vector3::kEpsilonNormalSqrt)
+        return true;  // angle 0
+    const float dot = engine::Vector3::Dot(forward, to);
+    const float bound2 = cosHalf * cosHalf * to2;
+    return cosHalf >= 0 ? dot > 0 && dot * dot > bound2 : dot >= 0 || dot * dot < bound2;
+}
+}  // namespace
+
+void EnemyDetector::SightTest(const View& p, const View& q, float fov) {
+    if (!p.transform || !q.transform) return;
     const float half = fov / 2;
-    if (engine::Vector3::Angle(pt->forward(), qp - pp) < half)
-        if (auto* list = Slot(_EnemyMap, p.UnitId()); list && *list) AddUnique((*list)->Value, qt);
-    if (engine::Vector3::Angle(qt->forward(), pp - qp) < half)
-        if (auto* list = Slot(_EnemyMap, q.UnitId()); list && *list) AddUnique((*list)->Value, pt);
+    const float cosHalf = CosHalf(fov);
+    if (p.enemies && WithinCone(p.forward, q.position - p.position, half, cosHalf))
+        AddUnique(*p.enemies, q.transform);
+    if (q.enemies && WithinCone(q.forward, p.position - q.position, half, cosHalf))
+        AddUnique(*q.enemies, p.transform);
 }
 
 void EnemyDetector::Detect() {
@@ -105,38 +138,58 @@ void EnemyDetector::Detect() {
         _GlobalBB ? _GlobalBB->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS) : nullptr;
     if (positions && !positions->Value.empty()) {
         const PlayerPositions& all = positions->Value;
-        for (const auto& p : all) {
+        // What the pairs read of each unit, gathered once.
+        _Views.resize(all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            View& v = _Views[i];
+            v = View{};
+            const auto& unit = all[i];
+            if (!unit) continue;
+            v.transform = unit->Transform.get();
+            if (v.transform) {
+                v.position = v.transform->position();
+                v.forward = v.transform->forward().normalized();
+            }
+            v.id = unit->UnitId();
+            v.team = unit->Team;
+            v.node = unit->Node;
+            v.alive = unit->IsAlive();
+            v.fov = FovOf(*unit);
+            if (auto* checked = Slot(_CheckedMap, v.id); checked && *checked) v.judges = true;
+            if (auto* enemies = Slot(_EnemyMap, v.id); enemies && *enemies) v.enemies = &(*enemies)->Value;
+        }
+        const std::size_t count = all.size();
+        _Judged.assign(count * count, 0);
+        for (std::size_t pi = 0; pi < count; ++pi) {
+            const auto& p = all[pi];
             if (!p) continue;
-            const std::int32_t pid = p->UnitId();
-            auto* highlighted = Slot(_HighLightedEnemies, pid);
+            const View& pv = _Views[pi];
+            auto* highlighted = Slot(_HighLightedEnemies, pv.id);
             if (!highlighted) continue;
             if (*highlighted) {
                 (*highlighted)->List.clear();
             } else {
-                core::ConsoleLog::LogWarning(rt::Format("Dirty hack for highlightedEnemies for {0}", pid));
-                *highlighted = std::make_shared<MappedSet<std::int32_t>>(pid);
+                core::ConsoleLog::LogWarning(rt::Format("Dirty hack for highlightedEnemies for {0}", pv.id));
+                *highlighted = std::make_shared<MappedSet<std::int32_t>>(pv.id);
             }
-            if (!p->IsAlive()) continue;
-            if (auto* attackers = Slot(_RecentAttackers, pid); attackers && *attackers)
+            if (!pv.alive) continue;
+            if (auto* attackers = Slot(_RecentAttackers, pv.id); attackers && *attackers)
                 for (const auto& a : (*attackers)->List)
                     if (a.IdData) (*highlighted)->List.insert(a.IdData->Id);
 
-            auto* checked = Slot(_CheckedMap, pid);
-            auto* enemies = Slot(_EnemyMap, pid);
-            for (const auto& q : all) {
-                if (!q) continue;
-                const std::int32_t qid = q->UnitId();
-                if (q->IsAlive() && q != p && q->Team != p->Team && p->Node != -1 && checked && *checked) {
-                    auto& judged = (*checked)->List;
-                    if (std::find(judged.begin(), judged.end(), qid) == judged.end()) {
-                        if (p->Node == q->Node || _Visible(p->Node, q->Node)) SightTest(*p, *q, FovOf(*q));
-                        judged.push_back(qid);
-                        if (auto* other = Slot(_CheckedMap, qid); other && *other)
-                            (*other)->List.push_back(pid);
-                    }
+            const auto& marked = (*highlighted)->List;
+            const bool judging = pv.node != -1 && pv.judges;
+            for (std::size_t qi = 0; qi < count; ++qi) {
+                if (!all[qi]) continue;
+                const View& qv = _Views[qi];
+                if (judging && qi != pi && qv.alive && qv.team != pv.team && !_Judged[pi * count + qi]) {
+                    if (pv.node == qv.node || _Visible(pv.node, qv.node)) SightTest(pv, qv, qv.fov);
+                    // Each pair once per pass: the other side counts it judged only if it has lists.
+                    _Judged[pi * count + qi] = 1;
+                    if (qv.judges) _Judged[qi * count + pi] = 1;
                 }
-                if (enemies && *enemies && (*highlighted)->List.contains(qid))
-                    AddUnique((*enemies)->Value, q->Transform.get());
+                if (!marked.empty() && pv.enemies && marked.contains(qv.id))
+                    AddUnique(*pv.enemies, qv.transform);
             }
         }
     }
@@ -151,15 +204,19 @@ void EnemyDetector::Detect() {
             if (!enemies[i] || !brains[i] || !brains[i]->BlackBoard) continue;
             BlackBoard& bb = *brains[i]->BlackBoard;
             if (enemies[i]->Value.empty()) {
-                bb.Clear(AIBlackboardValue::CURRENT_ENEMIES);
-                bb.Clear(AIBlackboardValue::RECEIVED_DAMAGE);
+                Publish(bb, AIBlackboardValue::CURRENT_ENEMIES, BlackBoard::EmptyValue());
+                Publish(bb, AIBlackboardValue::RECEIVED_DAMAGE, BlackBoard::EmptyValue());
                 continue;
             }
             float received = 0;
             if (i < attackers.size() && attackers[i])
                 for (const auto& a : attackers[i]->List) received += a.DamageAmount;
-            bb.SetStruct<float>(AIBlackboardValue::RECEIVED_DAMAGE, received);
-            bb.SetValue(AIBlackboardValue::CURRENT_ENEMIES, enemies[i]);
+            // One value object per unit, refilled each pass as the enemy list is.
+            auto& damage = _ReceivedDamage.Data()[i];
+            if (!damage) damage = std::make_shared<StructValue<float>>();
+            damage->Value = received;
+            Publish(bb, AIBlackboardValue::RECEIVED_DAMAGE, damage);
+            Publish(bb, AIBlackboardValue::CURRENT_ENEMIES, enemies[i]);
         }
     }
     for (auto& list : _RecentAttackers.Data()) {

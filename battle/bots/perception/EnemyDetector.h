@@ -45,8 +45,23 @@ public:
 
 private:
     using EnemyList = ClassValue<TransformList>;
+    // A unit's view as the pass reads it, taken once per pass.
+    struct View {
+        engine::Transform* transform = nullptr;
+        engine::Vector3 position{};
+        engine::Vector3 forward{};
+        std::int32_t id = -1;
+        std::int32_t team = 0;
+        std::int32_t node = -1;
+        bool alive = false;
+        float fov = 0;
+        bool judges = false;  // has its lists
+        TransformList* enemies = nullptr;
+    };
     void EnsureLists(std::int32_t id);
-    void SightTest(PlayerPosition& p, PlayerPosition& q, float fov);
+    void SightTest(const View& p, const View& q, float fov);
+    // The cosine of half the view cone; cones rarely differ, so the last one is kept.
+    float CosHalf(float fov);
     static void AddUnique(TransformList& list, engine::Transform* t);
 
     std::shared_ptr<BrainTable> _BotsOnMap;
@@ -57,6 +72,12 @@ private:
     MappedIntArray<std::shared_ptr<MappedList<AttackerInfo>>> _RecentAttackers;
     MappedIntArray<std::shared_ptr<MappedSet<std::int32_t>>> _HighLightedEnemies;
     VisibilityTest _Visible;
+    std::vector<View> _Views;
+    // The pairs judged in this pass, by position index (row × count + column).
+    std::vector<std::uint8_t> _Judged;
+    MappedIntArray<std::shared_ptr<StructValue<float>>> _ReceivedDamage;
+    float _LastFov = -1;
+    float _LastCosHalf = 0;
 };
 
 // Notes when a human player hits a unit: a bot then holds off its first-aid kit for a while.
