@@ -111,7 +111,8 @@ void HeadlessMatchReport::Attach(const std::shared_ptr<core::GameContainer>& con
             _Battle->winner = s.WinnerTeamIndex;
             _Battle->reason = s.EndReason ? protocol::ToString(*s.EndReason) : "";
             _Print("match ended: " +
-                   (s.WinnerTeamIndex ? "team " + std::to_string(*s.WinnerTeamIndex) + " won" : std::string("draw")) +
+                   (s.WinnerTeamIndex ? "team " + std::to_string(*s.WinnerTeamIndex) + " won"
+                                      : std::string("draw")) +
                    (_Battle->reason.empty() ? "" : " (" + _Battle->reason + ")"));
         },
         this);
@@ -143,7 +144,8 @@ void HeadlessMatchReport::Leave() {
     }
     ++_MatchesEnded;
     std::string score;
-    for (const auto& [team, points] : battle->points) score += (score.empty() ? "" : ":") + std::to_string(points);
+    for (const auto& [team, points] : battle->points)
+        score += (score.empty() ? "" : ":") + std::to_string(points);
     const auto [median, max] = MedianAndMax(battle->frames);
     const double duration = battle->ended - (battle->started >= 0 ? battle->started : 0.0);
     _Print("match " + std::to_string(_MatchesEnded) + ": " + battle->mode + " on " + battle->map + ", " +
