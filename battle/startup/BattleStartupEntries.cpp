@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/bots/brain/BotStartupEntries.h"
+#include "battle/bots/director/DirectorStartupEntries.h"
 #include "battle/damage/DamageStartupEntries.h"
 #include "battle/match-flow/end/EndOfMatchStartupEntries.h"
 #include "battle/match-flow/play-states/GameContextPlayUiStatesService.h"
@@ -53,6 +54,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     entries.emplace_back("HandleClientLoadedTask", [] { return std::make_shared<HandleClientLoadedTask>(); });
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : bots::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : ai::director::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 

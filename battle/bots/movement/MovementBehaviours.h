@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "battle/bots/brain/IBehavior.h"
+#include "battle/bots/brain/NoiseProcessor.h"
+#include "battle/bots/brain/TargetNode.h"
+#include "engine/math/Vector3.h"
+
+namespace fox::battle::ai {
+
+// The bots move through the same input as the joystick: MoveData.Vector, x sideways and y forward.
+// Steering writes the unit length input that turns the unit's forward towards `target` on the ground.
+void SteerTowards(BotControlDataGroup& data, const engine::Vector3& position, const engine::Vector3& forward,
+                  const engine::Vector3& target);
+
+// Walks the attack state's way to the task's target node, re-planning from where the bot stands every
+// MinNavTime..MaxNavTime seconds.
+class MoveToPoint final : public rt::Object, public IBehavior {
+    FOX_CLASS(MoveToPoint, "GamePlay.AI.Behaviors.MoveToPoint", rt::Object, IBehavior)
+public:
+    explicit MoveToPoint(std::shared_ptr<BotDataConfig> config);
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    // With the frame's delta time given.
+    BehaviorResult Step(BlackBoard& blackBoard, BotControlDataGroup& data, float deltaTime);
+    void Reset(BlackBoard& blackBoard, BotControlDataGroup& data) override;
+
+    TargetNode _ProcessedNode{std::numeric_limits<std::int32_t>::max(), NodeType::None};
+    std::vector<engine::Vector3> _Corners;
+    std::size_t _CornerIndex = 0;
+    NoiseProcessor _NoiseProcessorX;
+    std::shared_ptr<BotDataConfig> _BotDataConfig;
+    float _ResetTime = 0;
+    BehaviorResult _MyResult = BehaviorResult::None;
+
+private:
+    void DrawResetTime();
+};
+
+// While aiming at an enemy the bot steps about in place.
+class HoldCurrentPosition final : public rt::Object, public IBehavior {
+    FOX_CLASS(HoldCurrentPosition, "GamePlay.AI.Behaviors.HoldCurrentPosition", rt::Object, IBehavior)
+public:
+    explicit HoldCurrentPosition(std::shared_ptr<BotDataConfig> config);
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard&, BotControlDataGroup&) override {}
+
+    NoiseProcessor _NoiseProcessorX;
+    NoiseProcessor _NoiseProcessorY;
+    std::shared_ptr<BotDataConfig> _BotDataConfig;
+    BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+// The last choice of the attack state: no way to go, the bot stands with a little jitter.
+class StandStill final : public rt::Object, public IBehavior {
+    FOX_CLASS(StandStill, "GamePlay.AI.Behaviors.StandStill", rt::Object, IBehavior)
+public:
+    explicit StandStill(std::shared_ptr<BotDataConfig> config);
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard&, BotControlDataGroup&) override {}
+
+    NoiseProcessor _NoiseProcessorX;
+    NoiseProcessor _NoiseProcessorY;
+    BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+}  // namespace fox::battle::ai

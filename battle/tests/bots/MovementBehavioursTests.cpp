@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "battle/bots/containers/RandomUtils.h"
+#include "battle/bots/movement/MovementBehaviours.h"
+#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/tests/bots/BotTestSupport.h"
+#include "core/tests/CoreEngineTest.h"
+
+namespace fox::battle::ai {
+namespace {
+
+using V = engine::Vector3;
+using Nodes::PathFidingAlgorithms;
+
+// A bot at the origin looking along +z, on a graph of two nodes: 0 at the origin, 1 at (0, 0, 10).
+// The path finder walks straight to the goal unless the goal is beyond `reach`.
+class BotMovementTest : public core::testing::CoreEngineTest {
+protected:
+    BotMovementTest() {
+        RandomUtils::Seed(3);
+        PathFidingAlgorithms::Reset();
+        Nodes::NodeData graph;
+        graph.PosInfos = std::vector<std::shared_ptr<Nodes::NodePosInfo>>{
+            std::make_shared<Nodes::NodePosInfo>(0, 0, 0), std::make_shared<Nodes::NodePosInfo>(0, 0, 10)};
+        graph.RayCastInfos = std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{
+            std::make_shared<Nodes::NodeRaycastInfo>(), std::make_shared<Nodes::NodeRaycastInfo>()};
+        PathFidingAlgorithms::SetGraph(graph);
+        PathFidingAlgorithms::SetPathFinder([this](const V& from, const V& to, engine::NavMeshPath& path) {
+            ++plans;
+            path.ClearCorners();
+            if ((to - from).sqrMagnitude() > reach * reach) return;
+            path.corners = {from, to};
+            path.status = engine::NavMeshPathStatus::PathComplete;
+        });
+        data = testing::MakeBot(10);
+        root = testing::GiveBody(*data, V{0, 0, 0}, V{0, 0, 1})->parent();
+        blackBoard.SetStruct(AIBlackboardValue::TARGET_NODE, TargetNode{1, NodeType::None});
+    }
+    ~BotMovementTest() override {
+        PathFidingAlgorithms::Reset();
+        PathFidingAlgorithms::SetPathFinder(nullptr);
+    }
+
+    float reach = 100;
+    int plans = 0;
+    std::shared_ptr<BotControlDataGroup> data;
+    engine::Transform* root = nullptr;
+    BlackBoard blackBoard;
+};
+
+TEST(BotSteering, TheInputHasLengthOneAndTurnsTowardsTheTarget) {
+    struct Case {
+        V target;
+        float x, y;
+    } cases[] = {{{0, 0, 5}, 0, 1}, {{5, 3, 0}, 1, 0}, {{-5, 0, 0}, -1, 0}, {{0, -2, -5}, 0, -1}, {{3, 0, 3}, 0.7071f, 0.7071f}};
+    for (const auto& c : cases) {
+        auto data = testing::MakeBot(10);
+        SteerTowards(*data, V{0, 0, 0}, V{0, 0, 1}, c.target);
+        const auto& v = data->MoveData->Vector;
+        EXPECT_NEAR(std::hypot(v.x, v.y), 1.0f, 1e-5f);
+        EXPECT_NEAR(v.x, c.x, 1e-3f) << c.target.x << "," << c.target.z;
+        EXPECT_NEAR(v.y, c.y, 1e-3f) << c.target.x << "," << c.target.z;
+    }
+}
+
+TEST_F(BotMovementTest, WalksTheCornersToTheTargetNodeAndSucceedsThere) {
+    MoveToPoint move(nullptr);
+    // The first corner is where the bot stands: it is passed at once, then the bot heads on.
+    EXPECT_EQ(move.Step(blackBoard, *data, 0.01f), BehaviorResult::Running);
+    EXPECT_EQ(move.Step(blackBoard, *data, 0.01f), BehaviorResult::Running);
+    EXPECT_NEAR(data->MoveData->Vector.y, 1.0f, 1e-4f);
+    ASSERT_NE(blackBoard.GetClass<V>(AIBlackboardValue::NEXT_WAYPOINT), nullptr);
+    // At the last corner: the way is done.
+    root->set_position(V{0, 0, 10});
+    move._ResetTime = 10;
+    EXPECT_EQ(move.Step(blackBoard, *data, 0.01f), BehaviorResult::Running);
+    EXPECT_EQ(move.Step(blackBoard, *data, 0.01f), BehaviorResult::Success);
+    EXPECT_TRUE(blackBoard.IsEmpty(AIBlackboardValue::NEXT_WAYPOINT));
+}
+
+TEST_F(BotMovementTest, RePlansEveryNavTimeEvenForTheSameTarget) {
+    MoveToPoint move(nullptr);
+    move.Step(blackBoard, *data, 0.01f);
+    ASSERT_EQ(plans, 1);
+    EXPECT_GE(move._ResetTime, 0.1f);
+    EXPECT_LE(move._ResetTime, 0.5f);
+    move.Step(blackBoard, *data, move._ResetTime - 0.001f);
+    EXPECT_EQ(plans, 1);
+    move.Step(blackBoard, *data, 0.01f);
+    EXPECT_EQ(plans, 2);
+}
+
+TEST_F(BotMovementTest, AnUnreachableTargetFailsEveryStepAndStandStillTakesOver) {
+    reach = 1;
+    auto move = std::make_shared<MoveToPoint>(nullptr);
+    auto stand = std::make_shared<StandStill>(nullptr);
+    BehaviorSelectorGroup attack({move, stand});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(move->Step(blackBoard, *data, 1), BehaviorResult::Failure);
+        EXPECT_EQ(attack.Execute(blackBoard, *data, nullptr), BehaviorResult::Success);
+        EXPECT_EQ(stand->_MyResult, BehaviorResult::Success);
+    }
+    EXPECT_FALSE(data->MoveData->HasInput());
+}
+
+TEST_F(BotMovementTest, AnEnemyInSightOrCriticalDamageStopsTheWalkAndHoldsPosition) {
+    MoveToPoint move(nullptr);
+    HoldCurrentPosition hold(nullptr);
+    EXPECT_EQ(hold.Execute(blackBoard, *data, nullptr), BehaviorResult::Failure);
+    blackBoard.SetStruct<V>(AIBlackboardValue::TARGET_POS, V{0, 0, 5});
+    EXPECT_EQ(move.Step(blackBoard, *data, 0.01f), BehaviorResult::Failure);
+    EXPECT_EQ(hold.Execute(blackBoard, *data, nullptr), BehaviorResult::Running);
+    blackBoard.SetStruct<bool>(AIBlackboardValue::CRITICAL_DAMAGE_RECEIVED, true);
+    EXPECT_EQ(hold.Execute(blackBoard, *data, nullptr), BehaviorResult::Failure);
+    blackBoard.Clear(AIBlackboardValue::TARGET_POS);
+    EXPECT_EQ(move.Step(blackBoard, *data, 0.01f), BehaviorResult::Failure);
+    EXPECT_EQ(plans, 0);
+}
+
+}  // namespace
+}  // namespace fox::battle::ai
