@@ -18,7 +18,8 @@ bool BotSpawnRequester::IsBotUnit(std::int32_t unitId) const {
     if (unitId < 0 || !_MatchData || !_MatchData->ClientsData) return false;
     const auto& clients = *_MatchData->ClientsData;
     const auto index = static_cast<std::size_t>(unitId / match::MatchDataIdConverter::MaxUnitsPerClient);
-    return index < clients.size() && clients[index] && clients[index]->DriverType == protocol::DriverType::Bot;
+    return index < clients.size() && clients[index] &&
+           clients[index]->DriverType == protocol::DriverType::Bot;
 }
 
 bool BotSpawnRequester::Drives(const protocol::SpawnDataGroup& unit) const {

@@ -36,7 +36,8 @@ void SteerTowards(BotControlDataGroup& data, const engine::Vector3& position, co
     data.MoveData->Vector = protocol::Vector(std::sin(a), std::cos(a));
 }
 
-MoveToPoint::MoveToPoint(std::shared_ptr<BotDataConfig> config) : _BotDataConfig(OrDefault(std::move(config))) {
+MoveToPoint::MoveToPoint(std::shared_ptr<BotDataConfig> config)
+    : _BotDataConfig(OrDefault(std::move(config))) {
     // Made with its noise as the other movers are, though walking a path applies none.
     _NoiseProcessorX = NoiseProcessor(_BotDataConfig->NoiseLibrary.GetNoise("MoveToPoint.X"));
 }
@@ -64,9 +65,10 @@ BehaviorResult MoveToPoint::Step(BlackBoard& blackBoard, BotControlDataGroup& da
     if (target->Node != _ProcessedNode.Node || _ResetTime < 0) {
         _ProcessedNode = *target;
         _Corners.clear();
-        if (auto path = PathFidingAlgorithms::CalculatePath(p, target->Node)) _Corners = path->corners;
+        if (auto path = Nodes::PathFidingAlgorithms::CalculatePath(p, target->Node)) _Corners = path->corners;
         if (_Corners.empty() && data.NavigationData)
-            if (auto path = PathFidingAlgorithms::CalculatePath(data.NavigationData->ClosestNode, target->Node))
+            if (auto path = Nodes::PathFidingAlgorithms::CalculatePath(data.NavigationData->ClosestNode,
+                                                                       target->Node))
                 _Corners = path->corners;
         if (_Corners.empty()) return _MyResult = BehaviorResult::Failure;
         _CornerIndex = 0;

@@ -56,7 +56,11 @@ TEST(BotSteering, TheInputHasLengthOneAndTurnsTowardsTheTarget) {
     struct Case {
         V target;
         float x, y;
-    } cases[] = {{{0, 0, 5}, 0, 1}, {{5, 3, 0}, 1, 0}, {{-5, 0, 0}, -1, 0}, {{0, -2, -5}, 0, -1}, {{3, 0, 3}, 0.7071f, 0.7071f}};
+    } cases[] = {{{0, 0, 5}, 0, 1},
+                 {{5, 3, 0}, 1, 0},
+                 {{-5, 0, 0}, -1, 0},
+                 {{0, -2, -5}, 0, -1},
+                 {{3, 0, 3}, 0.7071f, 0.7071f}};
     for (const auto& c : cases) {
         auto data = testing::MakeBot(10);
         SteerTowards(*data, V{0, 0, 0}, V{0, 0, 1}, c.target);
