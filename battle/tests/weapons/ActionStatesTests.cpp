@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/tests/weapons/WeaponTestSupport.h"
+#include "core/tests/CoreEngineTest.h"
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/states/UnitStates.h"

@@ -5,6 +5,7 @@
 
 #include "battle/damage/effects/GameEffects.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
+#include "core/tests/CoreEngineTest.h"
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/damage/DamageUtils.h"
 #include "battle/weapons/damage/DamageViews.h"
