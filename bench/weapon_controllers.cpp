@@ -43,7 +43,9 @@ void BM_ArmedUnitsFrame(benchmark::State& state) {
         battle::weapons::testing::Equip(*data, 1, {battle::weapons::testing::MakeGun(100 + unit)});
         auto controller = std::make_shared<ArmamentController>(
             data, settings, bus, logger, nullptr, nullptr, nullptr, nullptr, configs,
-            [logger](ArmamentController& c) { battle::weapons::AddArmamentListeners(c, logger, nullptr, nullptr); });
+            [logger](ArmamentController& c) {
+                battle::weapons::AddArmamentListeners(c, logger, nullptr, nullptr);
+            });
         plain.push_back(controller);
         processor.SetupControllers(unit * 10, {controller});
     }
@@ -65,7 +67,8 @@ void BM_ArmedUnitsFrame(benchmark::State& state) {
         },
         [&] {
             for (const auto& c : plain) static_cast<battle::IDataGroupController&>(*c).UpdateController();
-            for (const auto& c : plain) static_cast<battle::IDataGroupController&>(*c).FixedUpdateController();
+            for (const auto& c : plain)
+                static_cast<battle::IDataGroupController&>(*c).FixedUpdateController();
             for (const auto& c : plain) static_cast<battle::IDataGroupController&>(*c).LateUpdateController();
             benchmark::ClobberMemory();
             return ++frames;

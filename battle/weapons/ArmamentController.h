@@ -34,7 +34,7 @@ class StatesContainer;
 namespace fox::engine {
 class Transform;
 class Tween;
-}
+}  // namespace fox::engine
 
 namespace fox::battle {
 class FirstPersonView;

@@ -68,7 +68,8 @@ void WeaponGameContextService::Load() {
     processor.SubscribeSignal<protocol::ReloadWeaponRequestSignal>(bus, this);
     processor.SubscribeSignal<UpdatePostProcesses>(bus, this);
     processor.SubscribeSignal<SwitchWeaponRequestSignal>(bus, this);
-    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { _GameStarted = false; }, this);
+    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { _GameStarted = false; },
+                                           this);
     processor.SubscribeSignal<AimingGrenadeInputSignal>(bus, this);
     processor.SubscribeSignal<ThrowGrenadeInputSignal>(bus, this);
     processor.SubscribeSignal<protocol::ShootAttemptSignal>(bus, this);
@@ -129,8 +130,9 @@ DataControllersProcessor::Controllers WeaponGameContextService::GetControllers(
     // The weapon movement, crouch rotation, weapon rotation offset, recoil, weapon selection and weapon
     // animator update controllers follow the armament controller in this list as they are built.
     return {std::make_shared<ArmamentController>(
-        group, _SettingsGame, _SignalBus, _Logger, _MessageSender, _SharedTimeContextService, _CoroutineExecutor,
-        aimButton, _ItemConfigsService, [logger, aimButton, characterController](ArmamentController& c) {
+        group, _SettingsGame, _SignalBus, _Logger, _MessageSender, _SharedTimeContextService,
+        _CoroutineExecutor, aimButton, _ItemConfigsService,
+        [logger, aimButton, characterController](ArmamentController& c) {
             AddArmamentListeners(c, logger, aimButton, characterController);
         })};
 }

@@ -12,6 +12,7 @@
 #include "core/settings/SettingsGameService.h"
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/items/ItemConfigsService.h"
+#include "shared-logic/data/UnitData.h"
 
 namespace fox::core {
 class StatesContainer;
@@ -24,11 +25,13 @@ namespace fox::battle::weapons {
 // signal is routed whenever the processor's own condition holds. The end-of-match clean-up shuts the
 // controllers down and stops their ticks.
 class WeaponGameContextService final : public battle::GameContextService {
-    FOX_CLASS(WeaponGameContextService, "GamePlay.Weapons.WeaponGameContextService", battle::GameContextService)
-    FOX_DEPENDENCIES(WeaponGameContextService, FOX_DEPENDENCY(_SettingsGame), FOX_DEPENDENCY(_EngineEventProvider),
-                     FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_CoroutineExecutor),
-                     FOX_DEPENDENCY(_MessageSender), FOX_DEPENDENCY(_SharedTimeContextService),
-                     FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_ItemConfigsService))
+    FOX_CLASS(WeaponGameContextService, "GamePlay.Weapons.WeaponGameContextService",
+              battle::GameContextService)
+    FOX_DEPENDENCIES(WeaponGameContextService, FOX_DEPENDENCY(_SettingsGame),
+                     FOX_DEPENDENCY(_EngineEventProvider), FOX_DEPENDENCY(_ResourceLoaderService),
+                     FOX_DEPENDENCY(_CoroutineExecutor), FOX_DEPENDENCY(_MessageSender),
+                     FOX_DEPENDENCY(_SharedTimeContextService), FOX_DEPENDENCY(_UiService),
+                     FOX_DEPENDENCY(_ItemConfigsService))
 
 public:
     WeaponGameContextService() = default;
@@ -39,7 +42,8 @@ public:
     // The unit's routes, fresh objects every call; the functions that make their handlers are shared.
     DataControllersProcessor::Routes GetSubscriptions() override;
     // The unit's controllers in tick order.
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<protocol::IDataGroup>& group) override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<protocol::IDataGroup>& group) override;
 
     // The end-of-match clean-up (when normal time is restored): aim requests close, the controllers
     // shut down and their ticks stop.

@@ -13,7 +13,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"WeaponGameContextService",
          [] {
              return std::shared_ptr<core::Task>(
-                 std::make_shared<core::RegisterAndLoadServiceTask<WeaponGameContextService, core::GameContainer>>());
+                 std::make_shared<
+                     core::RegisterAndLoadServiceTask<WeaponGameContextService, core::GameContainer>>());
          }},
     };
 }

@@ -7,9 +7,9 @@
 
 #include "battle/damage/DevConsoleSignals.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "core/tests/CoreEngineTest.h"
 #include "battle/weapons/ArmamentController.h"
 #include "battle/weapons/WeaponViews.h"
+#include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

@@ -5,11 +5,11 @@
 
 #include "battle/damage/effects/GameEffects.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "core/tests/CoreEngineTest.h"
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/damage/DamageUtils.h"
 #include "battle/weapons/damage/DamageViews.h"
 #include "core/logging/ScopedCaptureLog.h"
+#include "core/tests/CoreEngineTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "core/tests/CoreEngineTest.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/WeaponSignals.h"
+#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "battle/weapons/melee/MeleeController.h"
 #include "battle/weapons/states/TackleState.h"
 #include "core/helpers/gameplay/LayerUtils.h"
+#include "core/tests/CoreEngineTest.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
@@ -31,8 +32,9 @@ std::shared_ptr<protocol::Item> MakeKnife(std::int32_t id) {
     damage->Damage = testing::Value(50);
     auto definitions =
         std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{melee, damage});
-    return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
+    return std::make_shared<protocol::Item>(
+        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(id),
+                                          std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
 }
 
 class MeleeControllerTest : public core::testing::CoreEngineTest {
@@ -42,7 +44,8 @@ protected:
         melee->_autoAttackDelay = 1.0f;
         melee->_time = 0.5f;
         group_->IdData = std::make_shared<protocol::IdIntData>(10);
-        group_->LocalData = std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
+        group_->LocalData =
+            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
         group_->ShootData = std::make_shared<protocol::ShootData>();
         group_->ItemEquipmentData = std::make_shared<testing::WeaponEquipment>();
         group_->TransformData = std::make_shared<TransformData>();
@@ -57,12 +60,18 @@ protected:
     std::shared_ptr<MeleeController> Make(bool withKnife = true) {
         auto set = testing::MakeSet(1);
         auto& list = group_->ItemEquipmentData->ListFor(set);
-        list.push_back(std::make_shared<protocol::WeaponConstructData>(MakeGun(100), protocol::ItemList{}));
+        auto gun = MakeGun(100);
+        auto& ammo = ActiveWeapon::GunRecordOf(gun.get())->GamePlayData->Ammunition;
+        ammo = std::make_shared<protocol::Ammunition>();
+        ammo->ClipSize = ammo->InClip = 5;
+        list.push_back(std::make_shared<protocol::WeaponConstructData>(gun, protocol::ItemList{}));
         if (withKnife)
-            list.push_back(std::make_shared<protocol::WeaponConstructData>(MakeKnife(101), protocol::ItemList{}));
+            list.push_back(
+                std::make_shared<protocol::WeaponConstructData>(MakeKnife(101), protocol::ItemList{}));
         group_->SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>(set);
         group_->ItemEquipmentData->SetActiveItem(list.front());
-        return std::make_shared<MeleeController>(group_, logger_, bus_, *settings_, gameSettings_, stateData_);
+        return std::make_shared<MeleeController>(group_, logger_, bus_, *settings_, gameSettings_,
+                                                 stateData_);
     }
     void TargetChanged(MeleeController& c) {
         auto target = std::make_shared<MeleeTarget>();
@@ -142,6 +151,19 @@ TEST_F(MeleeControllerTest, MeleeInputStrikesOnceAndIsIgnoredDuringTheStrike) {
         machine_->ExecuteStateUpdate();
     }
     EXPECT_TRUE(machine_->IsCurrentState<IdleState>());
+
+    // With the clip empty the strike ends in a forced reload instead.
+    int reloads = 0;
+    bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
+        [&](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) { reloads += s->Force ? 1 : 100; }, this);
+    testing::AmmoOf(group_->ItemEquipmentData->ActiveItem()->Weapon).InClip = 0;
+    c->OnMeleeAttackInput(nullptr);
+    for (int i = 0; i < 6; ++i) {
+        step().Step(0.125);
+        machine_->ExecuteStateUpdate();
+    }
+    EXPECT_GE(reloads, 1);
+    EXPECT_LT(reloads, 100);
 }
 
 // A sliding unit on the project's layers: the root faces +z, its controller reports the set speed.
@@ -158,8 +180,9 @@ protected:
         movement_->MinSpeed = 1.5f;
         bus_->Subscribe<ChangeFovSignal>([this](const ChangeFovSignal& s) { fovs_.push_back(s); }, this);
         state_ = std::make_shared<TackleState>(
-            bus_, std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::CurrentClientData>(true),
-            movement_, camera_, std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root)),
+            bus_, std::make_shared<protocol::IdIntData>(10),
+            std::make_shared<protocol::CurrentClientData>(true), movement_, camera_,
+            std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root)),
             std::make_shared<protocol::ShootData>(), std::make_shared<CharacterControllerData>(controller_),
             [this] { ++completed_; }, [this] { ++obstacles_; });
     }

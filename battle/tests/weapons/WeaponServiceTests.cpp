@@ -69,6 +69,7 @@ protected:
         container().RegisterInstance<core::UnityEventProvider>(core::ShareEngineObject(events_));
         container().RegisterInstance(settings_);
         container().RegisterInstance(configs_);
+        container().RegisterInstance<core::ILogger>(logger_);
         settings_->GetSettings<MovementSettings>()->RunDelay = 0.25f;
         settings_->GetSettings<MovementSettings>()->TackleCooldown = 0.5f;
         settings_->GetSettings<MovementSettings>()->TackleTime = 0.5f;
@@ -98,20 +99,27 @@ protected:
     }
     ArmamentController* Controller(std::int32_t id) {
         const auto* controllers = service_->ControllersProcessor->ControllersOf(id);
-        return controllers && !controllers->empty() ? dynamic_cast<ArmamentController*>(controllers->front().get())
-                                                    : nullptr;
+        return controllers && !controllers->empty()
+                   ? dynamic_cast<ArmamentController*>(controllers->front().get())
+                   : nullptr;
     }
     void Frames(int count, double delta = 0.0625) {
         for (int i = 0; i < count; ++i) step().Step(delta);
     }
     void Attempt(bool forced) {
-        bus_->FireSignal(std::make_shared<protocol::ShootAttemptSignal>(unit_->IdData, [forced] { return forced; }));
+        bus_->FireSignal(
+            std::make_shared<protocol::ShootAttemptSignal>(unit_->IdData, [forced] { return forced; }));
     }
     void Aim(bool set, bool automatic = false) {
-        bus_->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(unit_->IdData, set, automatic));
+        bus_->FireSignal(
+            std::make_shared<protocol::RequestToggleAimInputSignal>(unit_->IdData, set, automatic));
     }
-    void Reload() { bus_->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(unit_->IdData, false)); }
-    void Crouch() { bus_->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(unit_->IdData)); }
+    void Reload() {
+        bus_->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(unit_->IdData, false));
+    }
+    void Crouch() {
+        bus_->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(unit_->IdData));
+    }
     void StartGame() { bus_->FireSignal(std::make_shared<matchnet::GameStartedSignal>()); }
     void Target(bool targeted) {
         unit_->EnemyDetectionData->EnemyTargeted.SetValue(targeted);
@@ -130,6 +138,7 @@ protected:
     core::UnityEventProvider* events_ = nullptr;
     std::shared_ptr<core::SettingsGameService> settings_ = std::make_shared<core::SettingsGameService>();
     std::shared_ptr<matchnet::ItemConfigsService> configs_ = std::make_shared<matchnet::ItemConfigsService>();
+    std::shared_ptr<testing::RecordingLogger> logger_ = std::make_shared<testing::RecordingLogger>();
     std::shared_ptr<WeaponGameContextService> service_;
     std::shared_ptr<protocol::WeaponDataGroup> unit_;
     std::vector<std::shared_ptr<protocol::Item>> guns_;
@@ -184,7 +193,8 @@ TEST_F(WeaponServiceTest, AimRequestsPassOnlyWhileTheMatchRuns) {
 TEST_F(WeaponServiceTest, DrawWeaponReachesTheArmamentController) {
     Spawn(0, {NoGlowGun(100)});
     int rebuilt = 0;
-    bus_->Subscribe<ReconstructWeaponViewSignal>([&](const ReconstructWeaponViewSignal&) { ++rebuilt; }, this);
+    bus_->Subscribe<ReconstructWeaponViewSignal>([&](const ReconstructWeaponViewSignal&) { ++rebuilt; },
+                                                 this);
     bus_->FireSignal(DrawWeaponSignal{unit_->IdData});
     bus_->FireSignal(DrawWeaponSignal{std::make_shared<protocol::IdIntData>(10)});  // another unit
     EXPECT_EQ(rebuilt, 1);
@@ -264,8 +274,8 @@ TEST_F(WeaponServiceTest, TheDelayedReloadIsDroppedWhereTheStateRefusesIt) {
     auto& c = Spawn(0, {NoGlowGun(100, 1, 3)});
     Target(true);
     Attempt(false);
-    c.DataMachine->ChangeState(std::make_shared<HealState>(std::make_shared<StateBlockerKey>(true), nullptr,
-                                                           bus_, unit_->IdData));
+    c.DataMachine->ChangeState(
+        std::make_shared<HealState>(std::make_shared<StateBlockerKey>(true), nullptr, bus_, unit_->IdData));
     Frames(5);
     EXPECT_EQ(reloadRequests_, 0);
 }
@@ -294,9 +304,9 @@ TEST_F(WeaponServiceTest, AReloadNeedsRoomInTheClipAndSpareRounds) {
     Ammo().FreeAmmo = 5;
     Reload();
     ASSERT_TRUE(c.DataMachine->IsCurrentState<ReloadState>());
-    EXPECT_NE(dynamic_cast<ReloadLogic*>(
-                  static_cast<ReloadState&>(*c.DataMachine->CurrentState()).Logic().get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<ReloadLogic*>(static_cast<ReloadState&>(*c.DataMachine->CurrentState()).Logic().get()),
+        nullptr);
 }
 
 TEST_F(WeaponServiceTest, APreReloadDelayWaitsAndThenAsksTheStateAgain) {
@@ -314,8 +324,8 @@ TEST_F(WeaponServiceTest, APreReloadDelayWaitsAndThenAsksTheStateAgain) {
     EXPECT_TRUE(c.DataMachine->IsCurrentState<ReloadState>());
 
     // Asked again while healing: when the delay ends the state refuses.
-    c.DataMachine->ChangeState(std::make_shared<HealState>(std::make_shared<StateBlockerKey>(true), nullptr,
-                                                           bus_, unit_->IdData));
+    c.DataMachine->ChangeState(
+        std::make_shared<HealState>(std::make_shared<StateBlockerKey>(true), nullptr, bus_, unit_->IdData));
     Reload();
     Frames(8);
     EXPECT_TRUE(c.DataMachine->IsCurrentState<HealState>());

@@ -59,8 +59,9 @@ template <class TBehaviour>
 std::shared_ptr<TBehaviour> BehaviourOf(const Unit& d, protocol::AnimatorType kind) {
     auto animator = d.AnimatorsData ? d.AnimatorsData->GetAnimatorBy(kind) : nullptr;
     const auto* behaviours = dynamic_cast<const IActionBehaviours*>(animator.get());
-    return behaviours ? std::dynamic_pointer_cast<TBehaviour>(behaviours->GetBehaviour(rt::TypeOf<TBehaviour>()))
-                      : nullptr;
+    return behaviours
+               ? std::dynamic_pointer_cast<TBehaviour>(behaviours->GetBehaviour(rt::TypeOf<TBehaviour>()))
+               : nullptr;
 }
 
 void SwitchToPrevious(ArmamentController& c) {
@@ -131,8 +132,8 @@ void ShootAttemptSignalListener::OnSignal(const std::shared_ptr<protocol::ShootA
     }
     std::function<bool()> force = signal ? signal->Force : std::function<bool()>();
     c.GlowStateMachine.ChangeState(std::make_shared<GlowState>(
-        &c.WeaponStateMachine, [&c] { c.GlowStateMachine.SwitchToLastState(); }, [this] { StopFiring(); }, c.Data,
-        c.SignalBus, _Settings->GlowDistance, std::move(force), [this](bool f) { Charged(f); },
+        &c.WeaponStateMachine, [&c] { c.GlowStateMachine.SwitchToLastState(); }, [this] { StopFiring(); },
+        c.Data, c.SignalBus, _Settings->GlowDistance, std::move(force), [this](bool f) { Charged(f); },
         [this] { return CanShoot(); }));
 }
 
@@ -181,9 +182,9 @@ void ShootAttemptSignalListener::MakeShot() {
     _LastShot = engine::Time::timeAsDouble();
     c.SignalBus->FireSignal(ShootRequestSignal{IdOf(c)});
     if (d.ShootData && d.ShootData->IsRechargable)
-        c.GlowStateMachine.ChangeState(std::make_shared<RechargeState>(
-            d.ShootData->FireRate ? d.ShootData->FireRate() : 0.0f,
-            [&c] { c.GlowStateMachine.ChangeState<EmptyState>(); }));
+        c.GlowStateMachine.ChangeState(
+            std::make_shared<RechargeState>(d.ShootData->FireRate ? d.ShootData->FireRate() : 0.0f,
+                                            [&c] { c.GlowStateMachine.ChangeState<EmptyState>(); }));
     if (d.GlowData) d.GlowData->CurrentGlow = d.GlowData->OnShotGlow ? d.GlowData->OnShotGlow() : 0.0f;
     auto* ammo = ActiveAmmo(c);
     if (!ammo) return;
@@ -213,7 +214,8 @@ void ReloadSignalListener::OnSignal(const std::shared_ptr<protocol::ReloadWeapon
     auto id = signal ? signal->Data : nullptr;
     const float delay = PreReloadDelay();
     if (delay > 0)
-        Controller.DelayedCall(delay, [this, id] { Reload(id); }, false);
+        Controller.DelayedCall(
+            delay, [this, id] { Reload(id); }, false);
     else
         Reload(id);
 }
@@ -238,7 +240,8 @@ void ReloadSignalListener::Reload(const std::shared_ptr<protocol::IdIntData>& id
     }
     auto gun = c.ActiveGunData();
     if (_Partial) {
-        auto reloadDef = gun && gun->DefinitionsData ? gun->DefinitionsData->Get<shared::ItemReloadDef>() : nullptr;
+        auto reloadDef =
+            gun && gun->DefinitionsData ? gun->DefinitionsData->Get<shared::ItemReloadDef>() : nullptr;
         if (!reloadDef || !reloadDef->IsPartial) return;
     }
     if (ActiveIsAdditional(c)) {
@@ -308,7 +311,8 @@ void CrouchSignalListenerStrategy::Process() {
     ArmamentController& c = _Controller;
     auto& move = c.Data->MoveData;
     if (!move) return;
-    if (!c.CrouchStateMachine.IsCurrentState<CrouchState>() && !c.CrouchStateMachine.IsCurrentState<EmptyState>())
+    if (!c.CrouchStateMachine.IsCurrentState<CrouchState>() &&
+        !c.CrouchStateMachine.IsCurrentState<EmptyState>())
         return;
     if (IsDead(*c.Data) && !move->IsCrouching) return;  // a dead unit may only stand up
     move->IsCrouching = !move->IsCrouching;
@@ -333,7 +337,8 @@ bool TackleSignalListenerStrategy::Condition() const {
 void TackleSignalListenerStrategy::Process() {
     ArmamentController& c = _Controller;
     const Unit& d = *c.Data;
-    if (!c.CrouchStateMachine.IsCurrentState<EmptyState>() && !c.CrouchStateMachine.IsCurrentState<ICanTackle>())
+    if (!c.CrouchStateMachine.IsCurrentState<EmptyState>() &&
+        !c.CrouchStateMachine.IsCurrentState<ICanTackle>())
         return;
     if (IsDead(d) || !d.MoveData) return;
     d.MoveData->IsTackling = true;
@@ -366,8 +371,9 @@ ToggleCrouchSignalListener::ToggleCrouchSignalListener(
     ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<battle::CharacterControllerData> characterController)
     : ArmamentSignalListener(controller, std::move(logger)),
-      _Strategies{std::make_shared<CrouchSignalListenerStrategy>(controller),
-                  std::make_shared<TackleSignalListenerStrategy>(controller, std::move(characterController))} {}
+      _Strategies{
+          std::make_shared<CrouchSignalListenerStrategy>(controller),
+          std::make_shared<TackleSignalListenerStrategy>(controller, std::move(characterController))} {}
 
 void ToggleCrouchSignalListener::OnSignal(const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>&) {
     for (const auto& strategy : _Strategies)
@@ -417,11 +423,12 @@ void HealingSignalListener::OnSignal(const HealingInputSignal& signal) {
                 finish();
                 return;
             }
-            c.DataMachine->ChangeState(std::make_shared<HealOutTransaction>(
-                c.GetStateTransactionSettings()->HealOutTime, [&c] {
+            c.DataMachine->ChangeState(
+                std::make_shared<HealOutTransaction>(c.GetStateTransactionSettings()->HealOutTime, [&c] {
                     const auto* ammo = ActiveAmmo(c);
                     if (ammo && ammo->IsClipEmpty())
-                        c.SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(IdOf(c), true));
+                        c.SignalBus->FireSignal(
+                            std::make_shared<protocol::ReloadWeaponRequestSignal>(IdOf(c), true));
                     else
                         ToIdle(c);
                 }));
@@ -436,7 +443,8 @@ void DeadSignalListener::OnSignal(const DeathLocalSignal&) {
     const Unit& d = *c.Data;
     c.SignalBus->FireSignal(std::make_shared<protocol::DropGlowSignal>(IdOf(c)));
     if (d.ShootData && d.ShootData->IsAiming)
-        c.SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(IdOf(c), false, true));
+        c.SignalBus->FireSignal(
+            std::make_shared<protocol::RequestToggleAimInputSignal>(IdOf(c), false, true));
     if (d.MoveData && d.MoveData->IsCrouching)
         c.SignalBus->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(IdOf(c)));
     if (c.DataMachine->IsCurrentState<PistolState>()) SwitchToPrevious(c);
@@ -476,7 +484,8 @@ void AddArmamentListeners(ArmamentController& c, std::shared_ptr<core::ILogger> 
         std::make_shared<ToggleCrouchSignalListener>(c, logger, std::move(characterController)));
     c.AddListener<protocol::ShootAttemptSignal>(std::make_shared<ShootAttemptSignalListener>(c, logger));
     c.AddListener<protocol::ReloadWeaponRequestSignal>(std::make_shared<ReloadSignalListener>(c, logger));
-    c.AddListener<protocol::ReloadWeaponRequestSignal>(std::make_shared<PartialReloadSignalListener>(c, logger));
+    c.AddListener<protocol::ReloadWeaponRequestSignal>(
+        std::make_shared<PartialReloadSignalListener>(c, logger));
     c.AddListener<UpdatePostProcesses>(std::make_shared<PostProcessesListener>(c, logger));
     c.AddListener<protocol::DropGlowSignal>(std::make_shared<GlowDropSignalListener>(c, logger));
     c.AddListener<DrawWeaponSignal>(std::make_shared<DrawWeaponSignalListener>(c, logger));

@@ -86,7 +86,8 @@ private:
 };
 
 class PartialReloadSignalListener final : public ReloadSignalListener {
-    FOX_CLASS(PartialReloadSignalListener, "GamePlay.Weapons.PartialReloadSignalListener", ReloadSignalListener)
+    FOX_CLASS(PartialReloadSignalListener, "GamePlay.Weapons.PartialReloadSignalListener",
+              ReloadSignalListener)
 public:
     PartialReloadSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger)
         : ReloadSignalListener(controller, std::move(logger), true) {}
@@ -109,7 +110,6 @@ private:
 class ICrouchSignalListenerStrategy {
     FOX_INTERFACE(ICrouchSignalListenerStrategy, "GamePlay.Weapons.ICrouchSignalListenerStrategy")
 public:
-    virtual ~ICrouchSignalListenerStrategy() = default;
     virtual bool Condition() const = 0;
     virtual void Process() = 0;
 };
@@ -189,7 +189,8 @@ public:
 };
 
 class DeadSignalListener final : public ArmamentSignalListener<DeathLocalSignal> {
-    FOX_CLASS(DeadSignalListener, "GamePlay.Weapons.DeadSignalListener", ArmamentSignalListener<DeathLocalSignal>)
+    FOX_CLASS(DeadSignalListener, "GamePlay.Weapons.DeadSignalListener",
+              ArmamentSignalListener<DeathLocalSignal>)
 public:
     DeadSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger)
         : ArmamentSignalListener(controller, std::move(logger)) {}
@@ -197,7 +198,8 @@ public:
 };
 
 class LiveSignalListener final : public ArmamentSignalListener<LiveLocalSignal> {
-    FOX_CLASS(LiveSignalListener, "GamePlay.Weapons.LiveSignalListener", ArmamentSignalListener<LiveLocalSignal>)
+    FOX_CLASS(LiveSignalListener, "GamePlay.Weapons.LiveSignalListener",
+              ArmamentSignalListener<LiveLocalSignal>)
 public:
     LiveSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger)
         : ArmamentSignalListener(controller, std::move(logger)) {}

@@ -15,7 +15,8 @@ namespace fox::battle::weapons {
 class ReactiveBoolSetting final : public rt::Object {
     FOX_CLASS(ReactiveBoolSetting, "Features.Settings.ReactiveBoolSetting", rt::Object)
 public:
-    ReactiveBoolSetting(std::shared_ptr<backend::GameSettingsState> state, bool backend::GameSettingsState::*field)
+    ReactiveBoolSetting(std::shared_ptr<backend::GameSettingsState> state,
+                        bool backend::GameSettingsState::*field)
         : _State(std::move(state)), _Field(field) {}
 
     bool Value() const { return (*_State).*_Field; }

@@ -14,8 +14,9 @@
 namespace fox::battle::weapons {
 
 MeleeController::MeleeController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                 std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
-                                 const core::SettingsGameService& settings,
+                                 std::shared_ptr<core::ILogger> logger,
+                                 std::shared_ptr<core::SignalBus> signalBus,
+                                 core::SettingsGameService& settings,
                                  std::shared_ptr<FGSettingsService> gameSettings,
                                  std::shared_ptr<protocol::StateData> stateData)
     : DataGroupController(data, std::move(logger)),
@@ -56,7 +57,9 @@ void MeleeController::ArmAutoMelee() {
     if (!Data->LocalData || !Data->LocalData->IsLocal()) return;
     if (_AutoMeleeAction) return;
     _tempTime = _Settings->AutoAttackDelay();
-    _AutoMeleeAction = [this] { _SignalBus->FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(Id())); };
+    _AutoMeleeAction = [this] {
+        _SignalBus->FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(Id()));
+    };
 }
 
 void MeleeController::UpdateController() {
@@ -106,10 +109,10 @@ void MeleeController::OnMeleeAttackInput(const std::shared_ptr<protocol::MeleeAt
                 followUp();
                 return;
             }
-            auto gun = ActiveWeapon::GunRecordOf(
-                Data->ItemEquipmentData && Data->ItemEquipmentData->ActiveItem()
-                    ? Data->ItemEquipmentData->ActiveItem()->Weapon.get()
-                    : nullptr);
+            auto gun =
+                ActiveWeapon::GunRecordOf(Data->ItemEquipmentData && Data->ItemEquipmentData->ActiveItem()
+                                              ? Data->ItemEquipmentData->ActiveItem()->Weapon.get()
+                                              : nullptr);
             const auto* ammo = gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
             if (ammo && ammo->IsClipEmpty()) {
                 _SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(Id(), true));

@@ -28,7 +28,7 @@ public:
     // `stateData` hands out the unit's action machine; `gameSettings` holds "AutoMeleeAttackEnabled"
     // (without it the automatic strike is off).
     MeleeController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                    std::shared_ptr<core::SignalBus> signalBus, const core::SettingsGameService& settings,
+                    std::shared_ptr<core::SignalBus> signalBus, core::SettingsGameService& settings,
                     std::shared_ptr<FGSettingsService> gameSettings,
                     std::shared_ptr<protocol::StateData> stateData);
 

@@ -31,7 +31,8 @@ float SlopeLimitOf(const TController& controller) {
 
 }  // namespace
 
-TackleState::TackleState(BusPtr bus, UnitId id, std::shared_ptr<protocol::CurrentClientData> currentClientData,
+TackleState::TackleState(BusPtr bus, UnitId id,
+                         std::shared_ptr<protocol::CurrentClientData> currentClientData,
                          std::shared_ptr<MovementSettings> movementSettings,
                          std::shared_ptr<FpsCameraSettings> cameraSettings,
                          std::shared_ptr<protocol::ViewData> viewData,
@@ -99,8 +100,8 @@ void TackleState::Execute() {
     _LastSpeed = speed;
 
     const float tackleTime = _MovementSettings->TackleTime;
-    const float t =
-        engine::Mathf::Clamp01(engine::Mathf::InverseLerp(_FixedTime - tackleTime, _FixedTime, engine::Time::time()));
+    const float t = engine::Mathf::Clamp01(
+        engine::Mathf::InverseLerp(_FixedTime - tackleTime, _FixedTime, engine::Time::time()));
 
     _HasHit = false;
     if (!_RaycastHits->Hits.empty() && _RaycastHits->Hits.front().collider) {
@@ -112,10 +113,10 @@ void TackleState::Execute() {
     const bool local = IsLocalPlayer();
     const bool aiming = _ShootData && _ShootData->IsAiming;
     if (!aiming && local)
-        _SignalBus->FireSignal(ChangeFovSignal{
-            engine::Mathf::Lerp(_CameraSettings->RunViewFov, _CameraSettings->TackleFov,
-                                _CameraSettings->TackleFovCurve.Evaluate(t)),
-            _CameraSettings->WeaponFov, 0, _IDIntData});
+        _SignalBus->FireSignal(
+            ChangeFovSignal{engine::Mathf::Lerp(_CameraSettings->RunViewFov, _CameraSettings->TackleFov,
+                                                _CameraSettings->TackleFovCurve.Evaluate(t)),
+                            _CameraSettings->WeaponFov, 0, _IDIntData});
 
     // The callbacks change the posture machine, which may drop this state: nothing of it is read after.
     if (t + std::numeric_limits<float>::denorm_min() >= 1.0f) {

@@ -25,8 +25,8 @@ public:
 
     TackleState(BusPtr bus, UnitId id, std::shared_ptr<protocol::CurrentClientData> currentClientData,
                 std::shared_ptr<MovementSettings> movementSettings,
-                std::shared_ptr<FpsCameraSettings> cameraSettings, std::shared_ptr<protocol::ViewData> viewData,
-                std::shared_ptr<protocol::ShootData> shootData,
+                std::shared_ptr<FpsCameraSettings> cameraSettings,
+                std::shared_ptr<protocol::ViewData> viewData, std::shared_ptr<protocol::ShootData> shootData,
                 std::shared_ptr<battle::CharacterControllerData> characterControllerData,
                 std::function<void()> onComplete, std::function<void()> onObstacle);
 
