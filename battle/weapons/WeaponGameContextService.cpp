@@ -4,6 +4,7 @@
 
 #include "battle/damage/DamageSignals.h"
 #include "battle/damage/DevConsoleSignals.h"
+#include "battle/match-flow/end/EndGameSignals.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/weapons/ArmamentController.h"
 #include "battle/weapons/WeaponRequestSignals.h"
@@ -74,6 +75,7 @@ void WeaponGameContextService::Load() {
     processor.SubscribeSignal<ThrowGrenadeInputSignal>(bus, this);
     processor.SubscribeSignal<protocol::ShootAttemptSignal>(bus, this);
     processor.SubscribeSignal<protocol::RequestToggleCrouchInputSignal>(bus, this);
+    bus.Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { OnRestoreTimeScale(); }, this);
     bus.Subscribe<matchnet::GameStartedSignal>(
         [this](const std::shared_ptr<matchnet::GameStartedSignal>&) { _GameStarted = true; }, this);
     processor.SubscribeSignal<DeathLocalSignal>(bus, this);

@@ -45,8 +45,8 @@ public:
     DataControllersProcessor::Controllers GetControllers(
         const std::shared_ptr<protocol::IDataGroup>& group) override;
 
-    // The end-of-match clean-up (when normal time is restored): aim requests close, the controllers
-    // shut down and their ticks stop.
+    // The end-of-match clean-up (`RestoreTimeScaleSignal`): aim requests close, the controllers shut
+    // down and their ticks stop.
     void OnRestoreTimeScale();
 
     bool GameStarted() const { return _GameStarted; }

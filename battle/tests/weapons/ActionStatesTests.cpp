@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/weapons/states/TackleState.h"
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/AttackSignals.h"
+#include "battle/weapons/states/TackleState.h"
 #include "battle/weapons/states/UnitStates.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/settings/SettingsGameService.h"
@@ -89,8 +89,8 @@ TEST_F(ActionStatesTest, EachStatePermitsItsActions) {
         {"Crouch", std::make_shared<CrouchState>(bus_, id_), "...........Y"},
         {"Empty", std::make_shared<EmptyState>(), "............"},
         {"Tackle",
-         std::make_shared<TackleState>(bus_, id_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr),
+         std::make_shared<TackleState>(bus_, id_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr),
          "............"},
     };
     for (const Row& row : rows) {

@@ -7,7 +7,6 @@
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/WeaponSignals.h"
-#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "battle/weapons/melee/MeleeController.h"
 #include "battle/weapons/states/TackleState.h"
 #include "core/helpers/gameplay/LayerUtils.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
+#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -155,7 +155,8 @@ TEST_F(MeleeControllerTest, MeleeInputStrikesOnceAndIsIgnoredDuringTheStrike) {
     // With the clip empty the strike ends in a forced reload instead.
     int reloads = 0;
     bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
-        [&](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) { reloads += s->Force ? 1 : 100; }, this);
+        [&](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) { reloads += s->Force ? 1 : 100; },
+        this);
     testing::AmmoOf(group_->ItemEquipmentData->ActiveItem()->Weapon).InClip = 0;
     c->OnMeleeAttackInput(nullptr);
     for (int i = 0; i < 6; ++i) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/damage/DamageSignals.h"
+#include "battle/match-flow/end/EndGameSignals.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
@@ -205,7 +206,7 @@ TEST_F(WeaponServiceTest, AfterTheCleanUpNothingTicks) {
     canRun_ = true;
     Frames(2);
     EXPECT_LT(c.RunHiddenTimer(), 0.25f);
-    service_->OnRestoreTimeScale();
+    bus_->FireSignal(RestoreTimeScaleSignal{});
     EXPECT_FALSE(service_->GameStarted());
     const float timer = c.RunHiddenTimer();
     Frames(10);
