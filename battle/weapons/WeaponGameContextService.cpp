@@ -75,7 +75,8 @@ void WeaponGameContextService::Load() {
     processor.SubscribeSignal<ThrowGrenadeInputSignal>(bus, this);
     processor.SubscribeSignal<protocol::ShootAttemptSignal>(bus, this);
     processor.SubscribeSignal<protocol::RequestToggleCrouchInputSignal>(bus, this);
-    bus.Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { OnRestoreTimeScale(); }, this);
+    bus.Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { OnRestoreTimeScale(); },
+                                          this);
     bus.Subscribe<matchnet::GameStartedSignal>(
         [this](const std::shared_ptr<matchnet::GameStartedSignal>&) { _GameStarted = true; }, this);
     processor.SubscribeSignal<DeathLocalSignal>(bus, this);
