@@ -65,13 +65,15 @@ void MovementContextService::OnEquipmentSelected(std::int32_t unitId) {
     const auto* controllers = ControllersProcessor ? ControllersProcessor->ControllersOf(unitId) : nullptr;
     if (!controllers) return;
     for (const auto& controller : *controllers)
-        if (auto* movement = dynamic_cast<MovementController*>(controller.get())) movement->EquipmentSelectedHandler();
+        if (auto* movement = dynamic_cast<MovementController*>(controller.get()))
+            movement->EquipmentSelectedHandler();
 }
 
 void MovementContextService::OnUnitDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
     auto group = protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit);
     if (!group || !group->IdData) return;
-    _PendingEquipment = protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitEquipmentDataGroup>(*unit);
+    _PendingEquipment =
+        protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitEquipmentDataGroup>(*unit);
     std::erase_if(_Groups, [&](const auto& g) { return g->IdData && g->IdData->Id == group->IdData->Id; });
     _Groups.push_back(group);
     SetupUnit(group->IdData->Id, group);
@@ -83,8 +85,10 @@ DataControllersProcessor::Controllers MovementContextService::GetControllers(
     return {
         std::make_shared<MovementInputController>(group, _Logger, Joystick),
         std::make_shared<MovementBuffController>(group, _Logger, _MovementBuffSettings, _SignalBus),
-        std::make_shared<MovementController>(group, _MovementSettings, _PendingEquipment, _Logger, _SignalBus),
-        std::make_shared<UnitMovementAnimatorController>(group, _AnimatorSettings, _Logger, _SignalBus, LookFade),
+        std::make_shared<MovementController>(group, _MovementSettings, _PendingEquipment, _Logger,
+                                             _SignalBus),
+        std::make_shared<UnitMovementAnimatorController>(group, _AnimatorSettings, _Logger, _SignalBus,
+                                                         LookFade),
         std::make_shared<GroundController>(group, _Logger, _GroundCheckSettings),
         std::make_shared<FpsCrouchController>(group, _Logger, _MovementSettings),
     };

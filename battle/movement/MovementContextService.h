@@ -36,7 +36,8 @@ public:
     void Unload() override;
 
     DataControllersProcessor::Routes GetSubscriptions() override;
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<protocol::IDataGroup>& group) override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<protocol::IDataGroup>& group) override;
 
     // Normal time resumed after the match: the controllers shut down (the local player's input is
     // zeroed for good) and the per-frame and late passes stop.

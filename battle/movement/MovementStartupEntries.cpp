@@ -13,7 +13,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"MovementContextService",
          [] {
              return std::shared_ptr<core::Task>(
-                 std::make_shared<core::RegisterAndLoadServiceTask<MovementContextService, core::GameContainer>>());
+                 std::make_shared<
+                     core::RegisterAndLoadServiceTask<MovementContextService, core::GameContainer>>());
          }},
     };
 }

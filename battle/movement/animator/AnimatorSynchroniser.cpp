@@ -12,16 +12,13 @@ void AnimatorSynchroniser::Update() {
         switch (p.type) {
             case Type::Float: {
                 bool skip = false;
-                for (std::string_view part : _NonSyncParameters) skip = skip || p.name.find(part) != std::string::npos;
+                for (std::string_view part : _NonSyncParameters)
+                    skip = skip || p.name.find(part) != std::string::npos;
                 if (!skip) SetFloat(p.name, source->GetFloat(p.nameHash));
                 break;
             }
-            case Type::Int:
-                SetInteger(p.name, source->GetInteger(p.nameHash));
-                break;
-            case Type::Bool:
-                SetBool(p.name, source->GetBool(p.nameHash));
-                break;
+            case Type::Int: SetInteger(p.name, source->GetInteger(p.nameHash)); break;
+            case Type::Bool: SetBool(p.name, source->GetBool(p.nameHash)); break;
             case Type::Trigger:
                 if (source->IsTriggerSet(p.nameHash)) SetTrigger(p.name);
                 break;
@@ -49,10 +46,12 @@ bool AnimatorSynchroniser::GetBool(std::string_view name) const {
     return !TargetAnimators.empty() && TargetAnimators.front() && TargetAnimators.front()->GetBool(name);
 }
 float AnimatorSynchroniser::GetFloat(std::string_view name) const {
-    return !TargetAnimators.empty() && TargetAnimators.front() ? TargetAnimators.front()->GetFloat(name) : 0.0f;
+    return !TargetAnimators.empty() && TargetAnimators.front() ? TargetAnimators.front()->GetFloat(name)
+                                                               : 0.0f;
 }
 int AnimatorSynchroniser::GetInteger(std::string_view name) const {
-    return !TargetAnimators.empty() && TargetAnimators.front() ? TargetAnimators.front()->GetInteger(name) : 0;
+    return !TargetAnimators.empty() && TargetAnimators.front() ? TargetAnimators.front()->GetInteger(name)
+                                                               : 0;
 }
 
 void AnimatorSynchroniser::RemapReferences(const engine::ObjectRemap& remap) {

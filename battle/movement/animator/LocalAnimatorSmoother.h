@@ -18,7 +18,8 @@ public:
     static constexpr float THRESHOLD = 0.001f;
 
     LocalAnimatorSmoother() = default;
-    LocalAnimatorSmoother(engine::Animator* animator, const matchnet::AnimatorCachedParameters* cachedParameters,
+    LocalAnimatorSmoother(engine::Animator* animator,
+                          const matchnet::AnimatorCachedParameters* cachedParameters,
                           std::string parameterName, std::function<float()> smoothTime);
 
     // One step of the frame's time toward `target`.

@@ -9,11 +9,10 @@
 
 namespace fox::battle::movement {
 
-UnitMovementAnimatorController::UnitMovementAnimatorController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                               std::shared_ptr<AnimatorSettings> settings,
-                                                               std::shared_ptr<core::ILogger> logger,
-                                                               std::shared_ptr<core::SignalBus> signalBus,
-                                                               LookFadeState lookFadeState)
+UnitMovementAnimatorController::UnitMovementAnimatorController(
+    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<AnimatorSettings> settings,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
+    LookFadeState lookFadeState)
     : DataGroupController(data, logger), _SignalBus(std::move(signalBus)) {
     auto group = std::make_shared<UnitMovementAnimatorDataGroup>();
     if (Data) {
@@ -26,8 +25,8 @@ UnitMovementAnimatorController::UnitMovementAnimatorController(const std::shared
         group->CurrentClientData = Data->CurrentClientData;
         group->StateData = Data->StateData;
     }
-    _AnimatorProcessor =
-        std::make_shared<UnitMovementAnimatorProcessor>(group, logger, std::move(settings), std::move(lookFadeState));
+    _AnimatorProcessor = std::make_shared<UnitMovementAnimatorProcessor>(group, logger, std::move(settings),
+                                                                         std::move(lookFadeState));
     engine::GameObject* root = Data ? UnitRoot(Data->ViewData.get()) : nullptr;
     auto* sync = root ? root->GetComponentInChildren<UnitMovementAnimationSync>(true) : nullptr;
     if (sync) {

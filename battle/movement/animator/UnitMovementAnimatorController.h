@@ -13,13 +13,16 @@ namespace fox::battle::movement {
 
 // The movement animator of one unit, run after all per-frame work for units simulated here that
 // are alive; remote units get their locomotion floats from the network instead.
-class UnitMovementAnimatorController final : public DataGroupController<MovementDataGroup>, public rt::IDisposable {
+class UnitMovementAnimatorController final : public DataGroupController<MovementDataGroup>,
+                                             public rt::IDisposable {
     FOX_CLASS(UnitMovementAnimatorController, "GamePlay.Animations.UnitMovementAnimatorController",
               DataGroupController<MovementDataGroup>, rt::IDisposable)
 public:
     UnitMovementAnimatorController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                   std::shared_ptr<AnimatorSettings> settings, std::shared_ptr<core::ILogger> logger,
-                                   std::shared_ptr<core::SignalBus> signalBus, LookFadeState lookFadeState = nullptr);
+                                   std::shared_ptr<AnimatorSettings> settings,
+                                   std::shared_ptr<core::ILogger> logger,
+                                   std::shared_ptr<core::SignalBus> signalBus,
+                                   LookFadeState lookFadeState = nullptr);
 
     void LateUpdateController() override;
     void Dispose() override;

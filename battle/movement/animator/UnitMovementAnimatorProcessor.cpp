@@ -10,10 +10,9 @@
 
 namespace fox::battle::movement {
 
-UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                             std::shared_ptr<core::ILogger> logger,
-                                                             std::shared_ptr<AnimatorSettings> settings,
-                                                             LookFadeState lookFadeState)
+UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(
+    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<AnimatorSettings> settings, LookFadeState lookFadeState)
     : DataGroupController(data, std::move(logger)),
       IsGrounded(engine::Animator::StringToHash("IsGrounded")),
       Height(engine::Animator::StringToHash("Height")),
@@ -32,10 +31,13 @@ UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(const std::shared_p
     auto speed = [settingsRef] { return settingsRef->SpeedSmoothTime; };
     for (const auto& entry : Data->AnimatorsData->Animators) {
         engine::Animator* animator = entry.Animator.get();
-        const auto* cached = animator ? animator->GetComponent<matchnet::AnimatorCachedParameters>() : nullptr;
+        const auto* cached =
+            animator ? animator->GetComponent<matchnet::AnimatorCachedParameters>() : nullptr;
         _AnimatorSmoothers.push_back(Smoothers{
-            LocalAnimatorSmoother(animator, cached, "Horizontal", [settingsRef] { return settingsRef->HorizontalSmoothTime; }),
-            LocalAnimatorSmoother(animator, cached, "Vertical", [settingsRef] { return settingsRef->VerticalSmoothTime; }),
+            LocalAnimatorSmoother(animator, cached, "Horizontal",
+                                  [settingsRef] { return settingsRef->HorizontalSmoothTime; }),
+            LocalAnimatorSmoother(animator, cached, "Vertical",
+                                  [settingsRef] { return settingsRef->VerticalSmoothTime; }),
             LocalAnimatorSmoother(animator, cached, "Input", speed),
             LocalAnimatorSmoother(animator, cached, "RotationXInput", speed),
             LocalAnimatorSmoother(animator, cached, "RotationVertical", speed),
@@ -61,7 +63,8 @@ void UnitMovementAnimatorProcessor::UpdateController() {
     _ignoreMul = engine::Mathf::Clamp01(_ignoreMul + (fading ? -change : change));
     const protocol::LookRotationData* look = Data->LookRotationData.get();
     const float xInput = look ? look->XInput : 0.0f;
-    const float vertical = look && look->GameCameraRotation ? look->GameCameraRotation->VerticalAngle() : 0.0f;
+    const float vertical =
+        look && look->GameCameraRotation ? look->GameCameraRotation->VerticalAngle() : 0.0f;
     const float ratio = _Settings->ThirdPersonMaxAngleRatio;
     const float rotationVertical = engine::Mathf::Clamp(vertical / 90.0f, -ratio, ratio) * _ignoreMul;
     engine::CharacterController* cc = _CharacterController.get();

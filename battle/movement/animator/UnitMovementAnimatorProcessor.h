@@ -18,7 +18,13 @@
 namespace fox::battle::movement {
 
 // The locomotion floats a smoother drives, each the animator float of its name.
-enum class AnimatorInput : std::uint8_t { Horizontal = 0, Vertical = 1, Input = 2, RotationXInput = 3, RotationVertical = 4 };
+enum class AnimatorInput : std::uint8_t {
+    Horizontal = 0,
+    Vertical = 1,
+    Input = 2,
+    RotationXInput = 3,
+    RotationVertical = 4
+};
 
 // Whether the unit's current weapon state fades the vertical look out of the body's pose (reload,
 // heal, grenade aiming and throw).
@@ -31,7 +37,8 @@ class UnitMovementAnimatorProcessor final : public DataGroupController<UnitMovem
               DataGroupController<UnitMovementAnimatorDataGroup>)
 public:
     UnitMovementAnimatorProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
-                                  std::shared_ptr<core::ILogger> logger, std::shared_ptr<AnimatorSettings> settings,
+                                  std::shared_ptr<core::ILogger> logger,
+                                  std::shared_ptr<AnimatorSettings> settings,
                                   LookFadeState lookFadeState = nullptr);
 
     void UpdateController() override;

@@ -11,7 +11,8 @@
 namespace fox::battle::movement {
 
 FpsCrouchController::FpsCrouchController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                         std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings)
+                                         std::shared_ptr<core::ILogger> logger,
+                                         std::shared_ptr<MovementSettings> settings)
     : DataGroupController(data, std::move(logger)), _Settings(std::move(settings)) {}
 
 void FpsCrouchController::Initialize() {
@@ -26,13 +27,14 @@ void FpsCrouchController::UpdateController() {
     CrouchNodeView* node = _CrouchNodeView.get();
     if (!node || !Data->MoveData || !Data->CurrentClientData || !Data->CurrentClientData->IsCurrent()) return;
     const protocol::MoveData& move = *Data->MoveData;
-    const float target = move.IsTackling    ? _Settings->TackleHeihgt
-                         : move.IsCrouching ? (move.HasInput() ? _Settings->CrouchHeightMove : _Settings->CrouchHeightIdle)
-                                            : _CachedPosition.y;
+    const float target = move.IsTackling ? _Settings->TackleHeihgt
+                         : move.IsCrouching
+                             ? (move.HasInput() ? _Settings->CrouchHeightMove : _Settings->CrouchHeightIdle)
+                             : _CachedPosition.y;
     engine::Transform* t = node->transform();
     engine::Vector3 local = t->localPosition();
-    local.y = engine::Mathf::SmoothDamp(local.y, target, _Velocity, _Settings->CrouchTime, engine::Mathf::Infinity,
-                                        engine::Time::deltaTime());
+    local.y = engine::Mathf::SmoothDamp(local.y, target, _Velocity, _Settings->CrouchTime,
+                                        engine::Mathf::Infinity, engine::Time::deltaTime());
     t->set_localPosition(local);
 }
 

@@ -14,10 +14,11 @@ namespace fox::battle::movement {
 // Lowers the local player's first-person node while crouching or tackling, and raises it back to
 // where it stood, with the same smoothing both ways.
 class FpsCrouchController final : public DataGroupController<MovementDataGroup> {
-    FOX_CLASS(FpsCrouchController, "GamePlay.Movement.FpsCrouchController", DataGroupController<MovementDataGroup>)
+    FOX_CLASS(FpsCrouchController, "GamePlay.Movement.FpsCrouchController",
+              DataGroupController<MovementDataGroup>)
 public:
-    FpsCrouchController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                        std::shared_ptr<MovementSettings> settings);
+    FpsCrouchController(const std::shared_ptr<protocol::IDataGroup>& data,
+                        std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings);
 
     void Initialize() override;
     void UpdateController() override;

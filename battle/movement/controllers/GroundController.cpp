@@ -11,7 +11,8 @@
 namespace fox::battle::movement {
 
 GroundController::GroundController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                   std::shared_ptr<core::ILogger> logger, std::shared_ptr<GroundCheckSettings> settings)
+                                   std::shared_ptr<core::ILogger> logger,
+                                   std::shared_ptr<GroundCheckSettings> settings)
     : DataGroupController(data, std::move(logger)), _Settings(std::move(settings)) {}
 
 void GroundController::FixedUpdateController() {
@@ -22,8 +23,9 @@ void GroundController::FixedUpdateController() {
     _tempTime = 0;
     engine::GameObject* root = UnitRoot(Data->ViewData.get());
     if (!root) return;
-    const auto found = engine::Physics::OverlapSphere(root->transform()->position(), _Settings->GroundMinHeight,
-                                                      core::gameplay::LayerUtils::GetLayerForUnitMovement());
+    const auto found =
+        engine::Physics::OverlapSphere(root->transform()->position(), _Settings->GroundMinHeight,
+                                       core::gameplay::LayerUtils::GetLayerForUnitMovement());
     Data->GroundData->IsGrounded = !found.empty();
 }
 

@@ -12,7 +12,9 @@ MovementBuffController::MovementBuffController(const std::shared_ptr<protocol::I
                                                std::shared_ptr<core::ILogger> logger,
                                                std::shared_ptr<MovementBuffSettings> settings,
                                                std::shared_ptr<core::SignalBus> signalBus)
-    : DataGroupController(data, std::move(logger)), _Settings(std::move(settings)), _SignalBus(std::move(signalBus)) {
+    : DataGroupController(data, std::move(logger)),
+      _Settings(std::move(settings)),
+      _SignalBus(std::move(signalBus)) {
     if (_SignalBus)
         _SignalBus->Subscribe<protocol::ApplyDamageSignal>(
             [this](const std::shared_ptr<protocol::ApplyDamageSignal>& s) {
@@ -41,7 +43,8 @@ void MovementBuffController::UpdateController() {
     const float length = _Settings->DemageBuffTime;
     if (now <= _FixedTime) {
         const float t = length > 0 ? (now - (_FixedTime - length)) / length : 1.0f;
-        move.DamageSpeedMod = engine::Mathf::Lerp(1.0f, _Settings->DemageBuffValue, _Settings->DamageBuffCurve.Evaluate(t));
+        move.DamageSpeedMod =
+            engine::Mathf::Lerp(1.0f, _Settings->DemageBuffValue, _Settings->DamageBuffCurve.Evaluate(t));
     } else {
         move.DamageSpeedMod = 1;
     }

@@ -17,8 +17,10 @@ class MovementBuffController final : public DataGroupController<MovementDataGrou
     FOX_CLASS(MovementBuffController, "GamePlay.Movement.MovementBuffController",
               DataGroupController<MovementDataGroup>, rt::IDisposable)
 public:
-    MovementBuffController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                           std::shared_ptr<MovementBuffSettings> settings, std::shared_ptr<core::SignalBus> signalBus);
+    MovementBuffController(const std::shared_ptr<protocol::IDataGroup>& data,
+                           std::shared_ptr<core::ILogger> logger,
+                           std::shared_ptr<MovementBuffSettings> settings,
+                           std::shared_ptr<core::SignalBus> signalBus);
 
     void UpdateController() override;
     void OnDeath(const DeathLocalSignal& signal);

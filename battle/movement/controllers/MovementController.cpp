@@ -11,6 +11,10 @@
 #include "battle/units/data/UnitMovementCCDataGroup.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "match-network/items/ClientDataUtils.h"
+#include "match-network/protocol/definitions/ItemClientExtensions.h"
+#include "match-network/protocol/items/DefinitionExtensions.h"
+#include "shared-logic/definitions/records/ItemEquipmentDef.h"
 
 namespace fox::battle::movement {
 
@@ -37,7 +41,8 @@ std::shared_ptr<UnitMovementCCDataGroup> CCGroupOf(const MovementDataGroup* grou
 MovementController::MovementController(const std::shared_ptr<protocol::IDataGroup>& data,
                                        std::shared_ptr<MovementSettings> settings,
                                        std::shared_ptr<protocol::UnitEquipmentDataGroup> equipmentData,
-                                       std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus)
+                                       std::shared_ptr<core::ILogger> logger,
+                                       std::shared_ptr<core::SignalBus> signalBus)
     : DataGroupController(data, logger),
       _Settings(std::move(settings)),
       _SignalBus(std::move(signalBus)),
@@ -63,6 +68,7 @@ MovementController::~MovementController() {
 
 void MovementController::Dispose() {
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    _WeaponChanged.Reset();
     // The run test points at this controller: it goes with it.
     if (Data && Data->MoveData) Data->MoveData->CanRun = nullptr;
 }
@@ -72,9 +78,42 @@ void MovementController::EquipmentSelectedHandler() {
 }
 
 void MovementController::UpdateEquipmentSpeed() {
-    // The factors of the worn items are 1 until the items' speed tables reach the battle.
-    _EquipmentWalkSpeed = 1;
-    _EquipmentRunSpeed = 1;
+    protocol::UnitEquipmentDataGroup* equipment = _EquipmentData.get();
+    if (!equipment || !equipment->SelectedEquipmentData || !equipment->InventorySharedData ||
+        !equipment->InventorySharedData->Inventory)
+        return;
+    auto set = equipment->SelectedEquipmentData->EquipmentItemDataGroup();
+    if (!set || !set->EquipmentData) return;
+    std::vector<matchnet::EquippedBodyPartData> bodyParts;
+    matchnet::EquippedBodyPartData body;
+    try {
+        matchnet::ClientDataUtils::GetEquippedBodyParts(
+            *set->EquipmentData, *equipment->InventorySharedData->Inventory, bodyParts, body);
+    } catch (const std::exception& e) {
+        // Another player's inventory may not hold what its set names: that unit keeps its speeds.
+        if (_Logger) _Logger->LogWarning(std::string("Equipment speed not taken: ") + e.what());
+        return;
+    }
+    protocol::ItemList modifiers;
+    for (const auto& part : bodyParts)
+        if (part.Item) modifiers.push_back(part.Item);
+    if (equipment->ItemEquipmentData) {
+        if (const auto& weapon = equipment->ItemEquipmentData->ActiveItem()) {
+            if (weapon->Weapon) modifiers.push_back(weapon->Weapon);
+            for (const auto& upgrade : weapon->Upgrades)
+                if (upgrade) modifiers.push_back(upgrade);
+        }
+        // Attached once: a new subscription replaces the last.
+        _WeaponChanged = equipment->ItemEquipmentData->OnDataChanged.Subscribe(
+            [this](const std::shared_ptr<protocol::WeaponConstructData>&) { UpdateEquipmentSpeed(); });
+    }
+    auto def =
+        body.ItemDefGroup
+            ? protocol::ItemClientExtensions::GetDefinition<shared::ItemEquipmentDef>(*body.ItemDefGroup)
+            : nullptr;
+    if (!def) return;
+    _EquipmentWalkSpeed = protocol::DefinitionExtensions::GetWalkSpeed(*def, &modifiers);
+    _EquipmentRunSpeed = protocol::DefinitionExtensions::GetRunSpeed(*def, &modifiers);
 }
 
 void MovementController::OnChangeRun(const ChangeRunSignal& signal) {
@@ -116,7 +155,8 @@ void MovementController::UpdateController() {
         _TimePassed = 0;
         engine::GameObject* view = _View.get();
         if (view && Nodes::PathFidingAlgorithms::IsInited() && Data->NavigationData) {
-            const std::int32_t node = Nodes::PathFidingAlgorithms::GetClosestNodeToPoint(view->transform()->position());
+            const std::int32_t node =
+                Nodes::PathFidingAlgorithms::GetClosestNodeToPoint(view->transform()->position());
             if (node != Data->NavigationData->ClosestNode) {
                 Data->NavigationData->ClosestNode = node;
                 if (_SignalBus) _SignalBus->FireSignal(Nodes::NodeChangedSignal{Data->IdData, node});

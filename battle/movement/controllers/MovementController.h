@@ -13,16 +13,18 @@
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/UnitEquipmentDataGroup.h"
 #include "runtime/IDisposable.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::movement {
 
 // A unit's movement each frame: its run test, its nearest navigation node for the bots, and the
 // character-controller provider of the moment (walk or tackle).
 class MovementController final : public DataGroupController<MovementDataGroup>, public rt::IDisposable {
-    FOX_CLASS(MovementController, "GamePlay.Movement.MovementController", DataGroupController<MovementDataGroup>,
-              rt::IDisposable)
+    FOX_CLASS(MovementController, "GamePlay.Movement.MovementController",
+              DataGroupController<MovementDataGroup>, rt::IDisposable)
 public:
-    MovementController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<MovementSettings> settings,
+    MovementController(const std::shared_ptr<protocol::IDataGroup>& data,
+                       std::shared_ptr<MovementSettings> settings,
                        std::shared_ptr<protocol::UnitEquipmentDataGroup> equipmentData,
                        std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus);
     ~MovementController() override;
@@ -53,6 +55,7 @@ private:
     float _EquipmentRunSpeed = 1;
     bool _ForceRun = false;
     std::vector<std::shared_ptr<BaseCCMovementProvider>> _Controllers;
+    rt::ScopedSubscription _WeaponChanged;
 };
 
 }  // namespace fox::battle::movement

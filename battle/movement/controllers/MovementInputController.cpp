@@ -29,7 +29,8 @@ BotMovementInputController::BotMovementInputController(const std::shared_ptr<pro
 }
 
 MovementInputController::MovementInputController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                 std::shared_ptr<core::ILogger> logger, JoystickValue joystick)
+                                                 std::shared_ptr<core::ILogger> logger,
+                                                 JoystickValue joystick)
     : DataGroupController(data, logger) {
     _InputControllers[protocol::DriverType::User] =
         std::make_shared<UserMovementInputController>(data, logger, std::move(joystick));

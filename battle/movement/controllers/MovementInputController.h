@@ -8,8 +8,8 @@
 #include "battle/units/controllers/INeedShutDown.h"
 #include "battle/units/data/MovementDataGroup.h"
 #include "engine/core/Ref.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 #include "shared-logic/data/DriverType.h"
 #include "shared-logic/data/Vector.h"
 
@@ -64,8 +64,8 @@ class MovementInputController final : public DataGroupController<MovementDataGro
     FOX_CLASS(MovementInputController, "GamePlay.Movement.MovementInputController",
               DataGroupController<MovementDataGroup>, INeedShutDown)
 public:
-    MovementInputController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                            JoystickValue joystick);
+    MovementInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+                            std::shared_ptr<core::ILogger> logger, JoystickValue joystick);
 
     void FixedUpdateController() override;
     void ShutDown() override;

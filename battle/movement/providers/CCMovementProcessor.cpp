@@ -31,7 +31,8 @@ engine::Vector3 CCMovementProcessor::ComputeInputVelocity() const {
     const float equipment = _GetEquipmentSpeed ? _GetEquipmentSpeed(move.IsRunning) : 1.0f;
     // The weapon sets its factor once it is in hand; until then it takes nothing off.
     const float weapon = move.WeaponSpeedMod ? move.WeaponSpeedMod() : 1.0f;
-    return v * (equipment * weapon * move.DamageSpeedMod * move.StimMod * move.CrouchSpeedMod * move.BoostSpeedMod);
+    return v * (equipment * weapon * move.DamageSpeedMod * move.StimMod * move.CrouchSpeedMod *
+                move.BoostSpeedMod);
 }
 
 void CCMovementProcessor::UpdateController() {

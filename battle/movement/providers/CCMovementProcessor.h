@@ -14,8 +14,9 @@ namespace fox::battle::movement {
 class CCMovementProcessor final : public BaseCCMovementProvider {
     FOX_CLASS(CCMovementProcessor, "GamePlay.Movement.CCMovementProcessor", BaseCCMovementProvider)
 public:
-    CCMovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                        std::shared_ptr<MovementSettings> settings, std::function<float(bool)> getEquipmentSpeed);
+    CCMovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+                        std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings,
+                        std::function<float(bool)> getEquipmentSpeed);
 
     void UpdateController() override;
     bool Condition() const override { return Data && Data->MoveData && !Data->MoveData->IsTackling; }

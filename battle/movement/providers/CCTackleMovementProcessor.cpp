@@ -13,8 +13,9 @@ CCTackleMovementProcessor::CCTackleMovementProcessor(const std::shared_ptr<proto
     : BaseCCMovementProvider(data, std::move(logger)), _MovementSettings(std::move(settings)) {}
 
 void CCTackleMovementProcessor::Reset() {
-    engine::CharacterController* cc =
-        Data && Data->CharacterControllerData ? Data->CharacterControllerData->CharacterController.get() : nullptr;
+    engine::CharacterController* cc = Data && Data->CharacterControllerData
+                                          ? Data->CharacterControllerData->CharacterController.get()
+                                          : nullptr;
     _CachedVelocity = cc ? cc->velocity() : engine::Vector3::zero;
     _FixedTime = engine::Time::time() + _MovementSettings->TackleTime;
 }

@@ -11,10 +11,12 @@ namespace fox::battle::movement {
 // The tackle: a slide along the velocity the unit had when it began, its speed shaped by the
 // tackle curve over the tackle time; input does not steer it.
 class CCTackleMovementProcessor final : public BaseCCMovementProvider {
-    FOX_CLASS(CCTackleMovementProcessor, "GamePlay.Movement.CCTackleMovementProcessor", BaseCCMovementProvider)
+    FOX_CLASS(CCTackleMovementProcessor, "GamePlay.Movement.CCTackleMovementProcessor",
+              BaseCCMovementProvider)
 public:
     CCTackleMovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
-                              std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings);
+                              std::shared_ptr<core::ILogger> logger,
+                              std::shared_ptr<MovementSettings> settings);
 
     void UpdateController() override;
     void Reset() override;

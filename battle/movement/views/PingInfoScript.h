@@ -24,7 +24,9 @@ public:
     // What the editor did: the text and image children and the colours in level order.
     void OnValidate();
 
-    void SetRoomClient(std::shared_ptr<platform::room::IRoomClient> client) { _RoomClient = std::move(client); }
+    void SetRoomClient(std::shared_ptr<platform::room::IRoomClient> client) {
+        _RoomClient = std::move(client);
+    }
     std::int32_t LastPingIndex() const { return _LastPingIndex; }
     std::int32_t LastPing() const { return _LastPing; }
 

@@ -26,7 +26,8 @@ void UnitMovementAnimationSync::Update() {
     for (const auto& entry : _Data->AnimatorsData->Animators) {
         engine::Animator* animator = entry.Animator.get();
         if (!animator) continue;
-        const float matching = animator->GetFloat(_InputHash) > 0.99f ? _RunMatchingSpeed : _WalkMatchingSpeed;
+        const float matching =
+            animator->GetFloat(_InputHash) > 0.99f ? _RunMatchingSpeed : _WalkMatchingSpeed;
         animator->SetFloat(_LocomotionSpeedParameterHash, std::max(0.5f, speed / matching));
     }
 }
@@ -34,7 +35,8 @@ void UnitMovementAnimationSync::Update() {
 void UnitMovementAnimationSync::OnDisable() {
     if (!_Data || !_Data->AnimatorsData) return;
     for (const auto& entry : _Data->AnimatorsData->Animators)
-        if (engine::Animator* animator = entry.Animator.get()) animator->SetFloat(_LocomotionSpeedParameterHash, 1.0f);
+        if (engine::Animator* animator = entry.Animator.get())
+            animator->SetFloat(_LocomotionSpeedParameterHash, 1.0f);
 }
 
 }  // namespace fox::battle::movement

@@ -36,8 +36,9 @@ protected:
     void Settle() { step().StepFrames(30, kFrame); }
     void Hit(std::int32_t id) {
         auto signal = std::make_shared<protocol::ApplyDamageSignal>();
-        signal->DamageDatas = std::vector<std::shared_ptr<protocol::DamageData>>{
-            std::make_shared<protocol::DamageData>(std::make_shared<protocol::IdIntData>(id), 10.0f, 0.0f, 0.0f, 0.0f)};
+        signal->DamageDatas =
+            std::vector<std::shared_ptr<protocol::DamageData>>{std::make_shared<protocol::DamageData>(
+                std::make_shared<protocol::IdIntData>(id), 10.0f, 0.0f, 0.0f, 0.0f)};
         bus_->FireSignal(signal);
     }
 };
@@ -67,10 +68,10 @@ TEST_F(MovementTest, TheRunSectorAndWalkLimitDecideWhetherAUnitMayRun) {
         bool canRun;
     };
     const Case cases[] = {
-        {{0, 1}, false, true},      {{1, 0}, false, false},    {{0, -1}, false, false},
-        {{-1, 0}, false, false},    {right, false, true},      {left, false, false},
-        {{0, 0.81f}, false, true},  {{0, 0.8f}, false, false}, {{0, 0.5f}, true, true},
-        {{0, 0}, true, false},      {{0.5f, 0.1f}, true, false},
+        {{0, 1}, false, true},     {{1, 0}, false, false},      {{0, -1}, false, false},
+        {{-1, 0}, false, false},   {right, false, true},        {left, false, false},
+        {{0, 0.81f}, false, true}, {{0, 0.8f}, false, false},   {{0, 0.5f}, true, true},
+        {{0, 0}, true, false},     {{0.5f, 0.1f}, true, false},
     };
     for (const Case& c : cases) {
         bus_->FireSignal(std::make_shared<ChangeRunSignal>(c.forceRun, 10));
@@ -95,8 +96,8 @@ TEST_F(MovementTest, TheJoystickIndicatorChangesForTheLocalPlayerOnlyAndOnChange
     Create(player.unit);
     Create(bot.unit);
     std::vector<bool> seen;
-    bus_->Subscribe<ChangeJoyStickColorSignal>([&](const ChangeJoyStickColorSignal& s) { seen.push_back(s.CanRun); },
-                                               this);
+    bus_->Subscribe<ChangeJoyStickColorSignal>(
+        [&](const ChangeJoyStickColorSignal& s) { seen.push_back(s.CanRun); }, this);
     bot.move->Vector = {0, 1};
     EXPECT_TRUE(bot.move->CanRun());
     player.move->Vector = {0, 1};
@@ -282,8 +283,8 @@ TEST_F(MovementTest, AUnitClimbsAThirtyDegreeRampAndStopsAtAWall) {
 
 TEST_F(MovementTest, TheNearestNodeIsSoughtEveryPointOneFiveSecondsAndAtOnceAfterDeath) {
     Nodes::NodeData data;
-    data.PosInfos = std::vector<std::shared_ptr<Nodes::NodePosInfo>>{std::make_shared<Nodes::NodePosInfo>(0, 0, 0),
-                                                                     std::make_shared<Nodes::NodePosInfo>(10, 0, 0)};
+    data.PosInfos = std::vector<std::shared_ptr<Nodes::NodePosInfo>>{
+        std::make_shared<Nodes::NodePosInfo>(0, 0, 0), std::make_shared<Nodes::NodePosInfo>(10, 0, 0)};
     data.RayCastInfos = std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{
         std::make_shared<Nodes::NodeRaycastInfo>(), std::make_shared<Nodes::NodeRaycastInfo>()};
     Nodes::PathFidingAlgorithms::SetGraph(data);
@@ -384,7 +385,8 @@ TEST_F(MovementTest, TheCrouchNodeGoesDownAndBackWithTheSameSmoothing) {
     unit.move->IsCrouching = false;
     for (int i = 0; i < 10; ++i) {
         step().Step(kFrame);
-        EXPECT_NEAR(height() - -0.53f, down[static_cast<std::size_t>(i)] / (1.6f + 0.53f) * (1.6f + 0.53f), 2e-3f)
+        EXPECT_NEAR(height() - -0.53f, down[static_cast<std::size_t>(i)] / (1.6f + 0.53f) * (1.6f + 0.53f),
+                    2e-3f)
             << i;
     }
     step().StepFrames(120, kFrame);

@@ -67,13 +67,14 @@ struct MoveUnit {
             animator->AddParameter(name, engine::AnimatorControllerParameterType::Float);
         animator->AddParameter("IsGrounded", engine::AnimatorControllerParameterType::Bool);
         body->AddComponent<matchnet::AnimatorCachedParameters>();
-        animators->Animators.push_back({AnimatorType::ThirdPerson, engine::Ref<engine::Animator>(animator), {}});
+        animators->Animators.push_back(
+            {AnimatorType::ThirdPerson, engine::Ref<engine::Animator>(animator), {}});
         auto view = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
         unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
             std::make_shared<protocol::IdIntData>(id), driver, ground,
             std::make_shared<protocol::CurrentClientData>(current), move, view,
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([this] { return local; })), death,
-            navigation, look, bot, shoot, animators, std::make_shared<RigidBodyData>(),
+            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([this] { return local; })),
+            death, navigation, look, bot, shoot, animators, std::make_shared<RigidBodyData>(),
             std::make_shared<CharacterControllerData>(cc), state});
     }
     MoveUnit(const MoveUnit&) = delete;

@@ -78,8 +78,9 @@ TEST_F(CharacterControllerTest, ClimbsAThirtyDegreeRampButNotASixtyDegreeOne) {
     auto ramp = [&](float degrees, float z) {
         const float rad = degrees * 3.14159265f / 180.0f;
         const float half = 5;
-        Box({2 + half * std::cos(rad) + 0.25f * std::sin(rad), half * std::sin(rad) - 0.25f * std::cos(rad), z}, {10, 0.5f, 4},
-            Quaternion::Euler(0, 0, degrees));
+        Box({2 + half * std::cos(rad) + 0.25f * std::sin(rad), half * std::sin(rad) - 0.25f * std::cos(rad),
+             z},
+            {10, 0.5f, 4}, Quaternion::Euler(0, 0, degrees));
     };
     ramp(30, 0);
     Walk({0, 0, 0}, 60);

@@ -30,9 +30,9 @@ protected:
         step().Step(1.0 / 60.0);
     }
     void Read(engine::Vector3 velocity, engine::Vector3 position, std::int16_t yaw, std::int32_t sent = 0) {
-        RoomStream stream = RoomStream::ForReading(
-            {StreamVector3{velocity.x, velocity.y, velocity.z}, StreamVector3{position.x, position.y, position.z},
-             yaw, false});
+        RoomStream stream =
+            RoomStream::ForReading({StreamVector3{velocity.x, velocity.y, velocity.z},
+                                    StreamVector3{position.x, position.y, position.z}, yaw, false});
         unit_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{1, kView, sent});
     }
     engine::Vector3 Position() const { return unit_.root->transform()->position(); }
