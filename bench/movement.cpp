@@ -49,8 +49,8 @@ std::shared_ptr<battle::MovementDataGroup> MakeGroup(int id) {
     auto* body = engine::GameObject::Create("TPV");
     body->transform()->SetParent(root->transform());
     auto* animator = body->AddComponent<engine::Animator>();
-    for (const char* name : {"Horizontal", "Vertical", "Input", "RotationXInput", "RotationVertical", "Height",
-                             "VerticalVelocity", "ColliderHeight"})
+    for (const char* name : {"Horizontal", "Vertical", "Input", "RotationXInput", "RotationVertical",
+                             "Height", "VerticalVelocity", "ColliderHeight"})
         animator->AddParameter(name, engine::AnimatorControllerParameterType::Float);
     animator->AddParameter("IsGrounded", engine::AnimatorControllerParameterType::Bool);
     body->AddComponent<matchnet::AnimatorCachedParameters>();
@@ -115,7 +115,8 @@ struct PlainMovement final : Plain {
     }
 };
 float Smooth(float c, float t, float& vel, float dt) {
-    const float omega = 2.0f / 0.4f, x = omega * dt, k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float omega = 2.0f / 0.4f, x = omega * dt,
+                k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
     const float d = c - t, m = (vel + omega * d) * dt;
     vel = (vel - omega * m) * k;
     float next = t + (d + m) * k;
@@ -127,7 +128,8 @@ struct PlainAnimator final : Plain {
     explicit PlainAnimator(PlainUnit* unit) : u(unit) {}
     void Late(float dt) override {
         const float theta = std::atan2(u->y, u->x);
-        const float targets[5] = {std::sin(theta), std::cos(theta), u->running ? 1.0f : 0.1f, 0, 0.4f * u->ignoreMul};
+        const float targets[5] = {std::sin(theta), std::cos(theta), u->running ? 1.0f : 0.1f, 0,
+                                  0.4f * u->ignoreMul};
         u->ignoreMul = std::fmin(1.0f, u->ignoreMul + dt * 0.5f);
         for (int i = 0; i < 5; ++i) {
             if (std::fabs(u->previous[i] - targets[i]) < 0.001f || u->floats[i] == targets[i]) continue;
@@ -148,7 +150,9 @@ struct PlainGround final : Plain {
 struct PlainCrouch final : Plain {
     PlainUnit* u;
     explicit PlainCrouch(PlainUnit* unit) : u(unit) {}
-    void Update(float dt) override { u->node = Smooth(u->node, u->crouching ? -0.53f : 1.6f, u->nodeVel, dt); }
+    void Update(float dt) override {
+        u->node = Smooth(u->node, u->crouching ? -0.53f : 1.6f, u->nodeVel, dt);
+    }
 };
 
 void BM_MovementFrame(benchmark::State& state) {
@@ -170,7 +174,8 @@ void BM_MovementFrame(benchmark::State& state) {
             i * 10, {std::make_shared<battle::movement::MovementInputController>(group, nullptr, nullptr),
                      std::make_shared<battle::movement::MovementBuffController>(group, nullptr, buff, bus),
                      std::make_shared<MovementController>(group, movement, nullptr, nullptr, bus),
-                     std::make_shared<battle::movement::UnitMovementAnimatorController>(group, animator, nullptr, bus),
+                     std::make_shared<battle::movement::UnitMovementAnimatorController>(group, animator,
+                                                                                        nullptr, bus),
                      std::make_shared<battle::movement::GroundController>(group, nullptr, ground),
                      std::make_shared<battle::movement::FpsCrouchController>(group, nullptr, movement)});
     }

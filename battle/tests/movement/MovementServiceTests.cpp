@@ -12,7 +12,9 @@
 #include "battle/movement/controllers/GroundController.h"
 #include "battle/movement/controllers/MovementBuffController.h"
 #include "battle/movement/controllers/MovementController.h"
+#include "battle/movement/providers/MovementProcessor.h"
 #include "battle/tests/movement/MovementTestSupport.h"
+#include "engine/physics/Rigidbody.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 
@@ -394,6 +396,33 @@ TEST_F(MovementTest, TheCrouchNodeGoesDownAndBackWithTheSameSmoothing) {
     unit.move->IsTackling = true;
     step().StepFrames(120, kFrame);
     EXPECT_NEAR(height(), -0.64f, 1e-3f);
+}
+
+TEST_F(MovementTest, TheBodyProcessorChangesVelocityTowardTheInputAndStopsOnTheGround) {
+    auto* go = engine::GameObject::Create("Body");
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    body->set_useGravity(false);
+    auto group = std::make_shared<UnitMovementDataGroup>();
+    group->MoveData = std::make_shared<protocol::MoveData>();
+    group->MoveData->DamageSpeedMod = group->MoveData->CrouchSpeedMod = 1;
+    group->GroundData = std::make_shared<protocol::GroundData>();
+    group->RigidBodyData = std::make_shared<RigidBodyData>(body);
+    MovementProcessor processor(group, nullptr, settings_->GetSettings<MovementSettings>(), nullptr);
+    // Airborne: gravity comes on and the velocity leans toward it.
+    processor.UpdateController();
+    EXPECT_TRUE(body->useGravity());
+    EXPECT_NEAR(body->velocity().y, -2.0f, 1e-5f);
+    group->GroundData->IsGrounded = true;
+    group->MoveData->Vector = {0, 1};
+    body->set_velocity({0, 0, 0});
+    processor.UpdateController();
+    EXPECT_NEAR(body->velocity().z, 0.5f, 1e-5f);
+    EXPECT_EQ(body->velocity().y, 0.0f);
+    group->MoveData->Vector = {0, 0};
+    body->set_velocity({0, 0, 1.5f});
+    processor.UpdateController();
+    EXPECT_NEAR(body->velocity().z, 0.5f, 1e-5f);
+    EXPECT_FALSE(body->useGravity());
 }
 
 }  // namespace

@@ -140,5 +140,17 @@ TEST_F(MovementSyncTest, TheSmoothedSpeedReachesTheSpeedMeter) {
     EXPECT_NEAR(unit_.root->GetComponent<SpeedProvider>()->Speed(), 5.0f, 1e-2f);
 }
 
+TEST_F(MovementSyncTest, TheSpeedMeterKeepsItsSpeedOverAFrameWithoutTime) {
+    auto* meter = unit_.root->GetComponent<SpeedProvider>();
+    meter->IsMine = true;
+    unit_.controller->set_enabled(false);  // nothing sets IsMine back
+    unit_.root->transform()->set_position({0.1f, 0, 0});
+    step().Step(0.1);
+    EXPECT_NEAR(meter->Speed(), 1.0f, 1e-5f);
+    step().Step(0.0);
+    EXPECT_NEAR(meter->Speed(), 1.0f, 1e-5f);
+    EXPECT_EQ(meter->MovementVector(), engine::Vector3(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace fox::matchnet::testing
