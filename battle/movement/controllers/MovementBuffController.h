@@ -21,6 +21,7 @@ public:
                            std::shared_ptr<core::ILogger> logger,
                            std::shared_ptr<MovementBuffSettings> settings,
                            std::shared_ptr<core::SignalBus> signalBus);
+    ~MovementBuffController() override { Dispose(); }
 
     void UpdateController() override;
     void OnDeath(const DeathLocalSignal& signal);

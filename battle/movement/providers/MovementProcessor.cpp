@@ -9,7 +9,8 @@
 namespace fox::battle::movement {
 
 MovementProcessor::MovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
-                                     std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings,
+                                     std::shared_ptr<core::ILogger> logger,
+                                     std::shared_ptr<MovementSettings> settings,
                                      std::function<float(bool)> getEquipmentSpeed)
     : DataGroupController(data, std::move(logger)),
       _Settings(std::move(settings)),

@@ -13,10 +13,12 @@ namespace fox::battle::movement {
 // toward the input velocity, gravity while airborne, a stop on the ground. The movement service does
 // not make it; it stays for units built on a body.
 class MovementProcessor final : public DataGroupController<UnitMovementDataGroup> {
-    FOX_CLASS(MovementProcessor, "GamePlay.Movement.MovementProcessor", DataGroupController<UnitMovementDataGroup>)
+    FOX_CLASS(MovementProcessor, "GamePlay.Movement.MovementProcessor",
+              DataGroupController<UnitMovementDataGroup>)
 public:
-    MovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                      std::shared_ptr<MovementSettings> settings, std::function<float(bool)> getEquipmentSpeed);
+    MovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+                      std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings,
+                      std::function<float(bool)> getEquipmentSpeed);
 
     void UpdateController() override;
 
