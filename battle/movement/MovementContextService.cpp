@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/damage/DamageSignals.h"
+#include "battle/match-flow/end/EndGameSignals.h"
 #include "battle/movement/animator/UnitMovementAnimatorController.h"
 #include "battle/movement/controllers/FpsCrouchController.h"
 #include "battle/movement/controllers/GroundController.h"
@@ -28,6 +29,8 @@ void MovementContextService::Load() {
             SubscribePasses(true, false, true);
         },
         this);
+    _SignalBus->Subscribe<RestoreTimeScaleSignal>(
+        [this](const RestoreTimeScaleSignal&) { OnRestoreTimeScale(); }, this);
     if (ControllersProcessor) ControllersProcessor->SubscribeSignal<DeathLocalSignal>(*_SignalBus, this);
     _SignalBus->Subscribe<SetSpeedDevSignal>([this](const SetSpeedDevSignal& s) { OnSetSpeedDev(s); }, this);
     SubscribePasses(true, true, true);

@@ -1,10 +1,13 @@
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 
+#include <filesystem>
+
 #include "battle/bots/navigation/MapNavigationBaker.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/LayerMask.h"
+#include "match-network/state/ControlPointsSettings.h"
 
 namespace fox::battle {
 
@@ -58,6 +61,9 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
         scene.SpawnGroups->PlayerRespawnCameras.emplace_back(camera->AddComponent<RespawnCameraView>());
     }
 
+    // Every map has one, empty on a map without control points: the scene config reads it.
+    matchnet::ControlPointsSettings::Create(layout)->transform()->SetParent(root->transform());
+
     if (!layout.Geometry.empty()) {
         std::string error;
         scene.NavMesh =
@@ -67,6 +73,18 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
         engine::NavMesh::SetActive(scene.NavMesh);
     }
     return scene;
+}
+
+void MapSceneBuilder::BuildFromContent(const std::string& mapsDir, const std::string& sceneName) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(mapsDir) / sceneName / match::MapLayout::FileName,
+                                 error))
+        return;
+    try {
+        Build(match::MapLayout::Read(mapsDir, sceneName));
+    } catch (const std::exception& e) {
+        core::ConsoleLog::LogError("Map " + sceneName + ": " + e.what());
+    }
 }
 
 }  // namespace fox::battle

@@ -4,11 +4,28 @@
 #include <utility>
 
 #include "battle/movement/MovementUtils.h"
+#include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/states/ActionStates.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "match-network/views/AnimatorCachedParameters.h"
 
 namespace fox::battle::movement {
+
+namespace {
+
+// Reload, heal, grenade aiming and the throw take the body's look out of its pose.
+bool InLookFadeState(const protocol::StateData* state) {
+    if (!state || !state->IsDataMachineSet()) return false;
+    auto machine = std::dynamic_pointer_cast<weapons::ActionStateMachine>(state->_DataMachine());
+    const IDataState* current = machine ? machine->CurrentState().get() : nullptr;
+    return dynamic_cast<const weapons::ReloadState*>(current) ||
+           dynamic_cast<const weapons::HealState*>(current) ||
+           dynamic_cast<const weapons::GrenadeAimingState*>(current) ||
+           dynamic_cast<const weapons::GrenadeThrownState*>(current);
+}
+
+}  // namespace
 
 UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(
     const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
@@ -19,7 +36,7 @@ UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(
       VerticalVelocity(engine::Animator::StringToHash("VerticalVelocity")),
       ColliderHeight(engine::Animator::StringToHash("ColliderHeight")),
       _Settings(std::move(settings)),
-      _LookFadeState(std::move(lookFadeState)) {
+      _LookFadeState(lookFadeState ? std::move(lookFadeState) : LookFadeState(&InLookFadeState)) {
     engine::GameObject* root = Data ? UnitRoot(Data->ViewData.get()) : nullptr;
     if (root) {
         _CharacterController = root->GetComponent<engine::CharacterController>();

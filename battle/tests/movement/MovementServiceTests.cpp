@@ -7,6 +7,7 @@
 
 #include "battle/bots/navigation/NodeRecords.h"
 #include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/match-flow/end/EndGameSignals.h"
 #include "battle/movement/animator/UnitMovementAnimatorController.h"
 #include "battle/movement/controllers/FpsCrouchController.h"
 #include "battle/movement/controllers/GroundController.h"
@@ -350,7 +351,7 @@ TEST_F(MovementTest, InputComesFromTheDriverAndTheMatchEndStopsItInTwoSteps) {
     step().Step(0.02);
     EXPECT_EQ(second.move->Vector.y, 1.0f);  // no fixed step any more
     EXPECT_EQ(bot.move->Vector.x, 0.3f);
-    service_->OnRestoreTimeScale();
+    bus_->FireSignal(RestoreTimeScaleSignal{});
     EXPECT_EQ(second.move->Vector.y, 0.0f);
     // Every unit's user input source shuts down, so a bot's vector is zeroed too.
     EXPECT_EQ(bot.move->Vector.x, 0.0f);
