@@ -7,8 +7,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/resources/ScriptableObject.h"
 
-// The battle's tuning records (the movement sync values are matchnet::SyncSettings). Each is an asset under "Config/<name>" read by the settings service;
-// without the asset, or for a member the asset leaves out, the defaults below hold.
+// The battle's tuning records (the movement sync values are matchnet::SyncSettings). Each is an asset under
+// "Config/<name>" read by the settings service; without the asset, or for a member the asset leaves out, the
+// defaults below hold.
 namespace fox::battle {
 
 class MovementSettings final : public engine::ScriptableObject {
@@ -44,7 +45,8 @@ public:
 };
 
 class MovementBuffSettings final : public engine::ScriptableObject {
-    FOX_CLASS(MovementBuffSettings, "Settings.GamePlay.Movement.MovementBuffSettings", engine::ScriptableObject)
+    FOX_CLASS(MovementBuffSettings, "Settings.GamePlay.Movement.MovementBuffSettings",
+              engine::ScriptableObject)
 public:
     static constexpr const char* ResourcePath = "Config/MovementBuffSettings";
 

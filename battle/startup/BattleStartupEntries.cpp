@@ -8,6 +8,7 @@
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
+#include "battle/modes/startup/ModesStartupEntries.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
@@ -47,6 +48,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"GameContextPlayUiStatesService", Service<GameContextPlayUiStatesService>()},
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : modes::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 

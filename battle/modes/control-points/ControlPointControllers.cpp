@@ -1,0 +1,103 @@
+#include "battle/modes/control-points/ControlPointControllers.h"
+
+#include <cmath>
+
+#include "engine/tween/TweenRunner.h"
+#include "match-network/protocol/controlpoints/AttackedByTeamStateDescriptor.h"
+#include "match-network/protocol/controlpoints/CapturedByTeamStateDescriptor.h"
+#include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
+#include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
+
+namespace fox::battle::modes {
+
+using namespace protocol;
+
+engine::Color GetNeutralColor() {
+    return RawColor("Game/ControlPoint/Neutral_base");
+}
+
+engine::Color GetColorByTeamId(int allyTeamId, int teamId) {
+    return RawColor(allyTeamId == teamId ? "Game/ControlPoint/Allied_base"
+                                                                                : "Game/UI/Hostile_base");
+}
+
+ControlPointLevelViewController::ControlPointLevelViewController(std::shared_ptr<ControlPointViewData> data,
+                                                                 matchnet::ControlPointLevelView* view,
+                                                                 Trigger onEnter, Trigger onExit, int allyTeamId)
+    : ViewData(std::move(data)), View(view), _AllyTeamId(allyTeamId) {
+    if (!view) return;
+    auto* trigger = view->GetComponent<TriggerView>();
+    if (!trigger) trigger = view->gameObject()->AddComponent<TriggerView>();
+    trigger->OnEnter = std::move(onEnter);
+    trigger->OnExit = std::move(onExit);
+    _Wrapper = engine::Ref<ControlPointWrapper>(view->gameObject()->AddComponent<ControlPointWrapper>());
+}
+
+void ControlPointLevelViewController::Update() {
+    if (_Wrapper) {
+        _Wrapper->CurrentCapturePoint = ViewData->ControlPointsFillAmount;
+        const auto* text = dynamic_cast<const rt::Object*>(ViewData->Descriptor.get());
+        _Wrapper->StateDescriptor = text ? text->ToString() : std::string();
+    }
+    const auto* d = ViewData->Descriptor.get();
+    if (dynamic_cast<const NeutralStateDescriptor*>(d))
+        normalizedState = 0.0f;
+    else if (const auto* c = dynamic_cast<const CapturedByTeamStateDescriptor*>(d))
+        normalizedState = c->CapturedTeamId == _AllyTeamId ? 1.0f : -1.0f;
+    if (View) View->NormalizedState = normalizedState;
+}
+
+ControlPointUiViewController::ControlPointUiViewController(std::shared_ptr<ControlPointViewData> data,
+                                                           ControlPointUiView* view, int allyTeamId)
+    : ViewData(std::move(data)), View(view), _AllyTeamId(allyTeamId) {
+    if (!View) return;
+    View->set_Progress(ViewData->ControlPointsFillAmount);
+    View->set_PointName(ViewData->Name);
+}
+
+ControlPointUiViewController::~ControlPointUiViewController() {
+    if (_Tween && _Tween->IsActive()) _Tween->Kill();
+}
+
+void ControlPointUiViewController::Update() {
+    if (!View) return;
+    const auto* d = ViewData->Descriptor.get();
+    engine::Color color(0, 0, 0, 0);
+    if (dynamic_cast<const NeutralStateDescriptor*>(d))
+        color = GetNeutralColor();
+    else if (const auto* o = dynamic_cast<const OwnedByTeamStateDescriptor*>(d))
+        color = GetColorByTeamId(_AllyTeamId, o->OwnerTeamId);
+    else if (const auto* c = dynamic_cast<const CapturedByTeamStateDescriptor*>(d))
+        color = GetColorByTeamId(_AllyTeamId, c->CapturedTeamId);
+    else if (const auto* a = dynamic_cast<const AttackedByTeamStateDescriptor*>(d))
+        color = GetColorByTeamId(_AllyTeamId, a->CapturedTeamId);  // the holder, not the attacker
+    View->set_Color(color);
+    // Two fills must not fight over the disc: the new one takes over from where the last one stands.
+    if (_Tween && _Tween->IsActive()) _Tween->Kill();
+    engine::Ref<ControlPointUiView> view = View;
+    _Tween = engine::Tweens::Float(View->Progress(), ViewData->ControlPointsFillAmount, 1.0f, [view](float v) {
+        if (view) view->set_Progress(v);
+    });
+    _Tween->SetEase(engine::Ease::Linear).SetLink(View.get());
+}
+
+ControlPointMarkerController::ControlPointMarkerController(std::shared_ptr<ControlPointViewData> data,
+                                                           matchnet::ControlPointLevelView* view, int allyTeamId) {
+    auto* holder = engine::GameObject::Create("MarkerProvider for CP " + std::to_string(data->ControlPointId));
+    if (view) holder->transform()->set_position(view->transform()->position() + engine::Vector3(0, 4, 0));
+    _MarkerProvider = engine::Ref<ControlPointMarkerProvider>(holder->AddComponent<ControlPointMarkerProvider>());
+    _MarkerProvider->ControlledData = data;
+    data->AllyTeamId = static_cast<std::uint8_t>(allyTeamId);
+    data->WorldPosition = holder->transform()->position();
+    holder->AddComponent<MiniMapControlPointAreaMarkerProvider>()->ControlledData = data;
+    if (view) data->ControlPointRadius = view->Radius;
+    holder->AddComponent<MiniMapControlPointMarkerProvider>()->ControlledData = data;
+}
+
+}  // namespace fox::battle::modes
+
+FOX_TYPE(fox::battle::modes::ControlPointMarkerProvider)
+FOX_TYPE(fox::battle::modes::ControlPointWrapper)
+FOX_TYPE(fox::battle::modes::MiniMapControlPointAreaMarkerProvider)
+FOX_TYPE(fox::battle::modes::MiniMapControlPointMarkerProvider)
+FOX_TYPE(fox::battle::modes::TriggerView)

@@ -1,0 +1,57 @@
+#include "battle/modes/control-points/ControlPointModel.h"
+
+#include <algorithm>
+
+namespace fox::battle::modes {
+
+const char* PointStateName(PointState state) {
+    switch (state) {
+        case PointState::Neutral: return "Neutral";
+        case PointState::InCapture: return "InCapture";
+        case PointState::Captured: return "Captured";
+        case PointState::Attacked: return "Attacked";
+    }
+    return "Unknown";
+}
+
+void PointStatusSummary::ModifyWithEvent(const ICPEvent* e) {
+    if (const auto* entered = dynamic_cast<const CPEntered*>(e)) {
+        PlayersOnPoint[entered->TeamEntered].push_back(entered->PlayerId);
+    } else if (const auto* left = dynamic_cast<const CPLeaved*>(e)) {
+        auto it = PlayersOnPoint.find(left->TeamLeaved);
+        if (it != PlayersOnPoint.end()) {
+            auto at = std::find(it->second.begin(), it->second.end(), left->PlayerId);
+            if (at != it->second.end()) it->second.erase(at);
+        }
+    } else if (const auto* changed = dynamic_cast<const CPStateChanged*>(e)) {
+        State = changed->NewState;
+    } else if (const auto* corrected = dynamic_cast<const CPPopulationCorrected*>(e)) {
+        ShowAlternative = true;
+        AlternativeMessage = "Snapshot info was incorrect: \nAdded to point: ";
+        for (std::int32_t id : corrected->AddedIds) AlternativeMessage += " " + std::to_string(id);
+        AlternativeMessage += " \nRemoved from point: ";
+        for (std::int32_t id : corrected->RemovedIds) AlternativeMessage += " " + std::to_string(id);
+        AlternativeMessage += " \n \n";
+    }
+}
+
+std::string PointStatusSummary::ToString() {
+    if (ShowAlternative) {
+        ShowAlternative = false;
+        return AlternativeMessage;
+    }
+    std::string text = std::string("Point status: ") + PointStateName(State);
+    bool any = false;
+    for (const auto& [team, ids] : PlayersOnPoint) {
+        if (ids.empty()) continue;
+        any = true;
+        text += "\n with players from team " + std::to_string(team) + ":";
+        for (std::int32_t id : ids) text += " " + std::to_string(id);
+    }
+    if (!any) text += " without any players";
+    return text + "\n \n";
+}
+
+}  // namespace fox::battle::modes
+
+FOX_TYPE(fox::battle::modes::ControlPointViewData)
