@@ -2,7 +2,8 @@
 
 namespace fox::battle::modes {
 
-ModeTeams ModeTeams::FromMatch(const match::MatchData* match, const matchnet::matchmaker::ClientMatchData* local) {
+ModeTeams ModeTeams::FromMatch(const match::MatchData* match,
+                               const matchnet::matchmaker::ClientMatchData* local) {
     ModeTeams teams;
     if (!match || !match->ClientsData) return teams;
     if (local)

@@ -17,13 +17,13 @@ engine::Color GetNeutralColor() {
 }
 
 engine::Color GetColorByTeamId(int allyTeamId, int teamId) {
-    return RawColor(allyTeamId == teamId ? "Game/ControlPoint/Allied_base"
-                                                                                : "Game/UI/Hostile_base");
+    return RawColor(allyTeamId == teamId ? "Game/ControlPoint/Allied_base" : "Game/UI/Hostile_base");
 }
 
 ControlPointLevelViewController::ControlPointLevelViewController(std::shared_ptr<ControlPointViewData> data,
                                                                  matchnet::ControlPointLevelView* view,
-                                                                 Trigger onEnter, Trigger onExit, int allyTeamId)
+                                                                 Trigger onEnter, Trigger onExit,
+                                                                 int allyTeamId)
     : ViewData(std::move(data)), View(view), _AllyTeamId(allyTeamId) {
     if (!view) return;
     auto* trigger = view->GetComponent<TriggerView>();
@@ -75,17 +75,21 @@ void ControlPointUiViewController::Update() {
     // Two fills must not fight over the disc: the new one takes over from where the last one stands.
     if (_Tween && _Tween->IsActive()) _Tween->Kill();
     engine::Ref<ControlPointUiView> view = View;
-    _Tween = engine::Tweens::Float(View->Progress(), ViewData->ControlPointsFillAmount, 1.0f, [view](float v) {
-        if (view) view->set_Progress(v);
-    });
+    _Tween =
+        engine::Tweens::Float(View->Progress(), ViewData->ControlPointsFillAmount, 1.0f, [view](float v) {
+            if (view) view->set_Progress(v);
+        });
     _Tween->SetEase(engine::Ease::Linear).SetLink(View.get());
 }
 
 ControlPointMarkerController::ControlPointMarkerController(std::shared_ptr<ControlPointViewData> data,
-                                                           matchnet::ControlPointLevelView* view, int allyTeamId) {
-    auto* holder = engine::GameObject::Create("MarkerProvider for CP " + std::to_string(data->ControlPointId));
+                                                           matchnet::ControlPointLevelView* view,
+                                                           int allyTeamId) {
+    auto* holder =
+        engine::GameObject::Create("MarkerProvider for CP " + std::to_string(data->ControlPointId));
     if (view) holder->transform()->set_position(view->transform()->position() + engine::Vector3(0, 4, 0));
-    _MarkerProvider = engine::Ref<ControlPointMarkerProvider>(holder->AddComponent<ControlPointMarkerProvider>());
+    _MarkerProvider =
+        engine::Ref<ControlPointMarkerProvider>(holder->AddComponent<ControlPointMarkerProvider>());
     _MarkerProvider->ControlledData = data;
     data->AllyTeamId = static_cast<std::uint8_t>(allyTeamId);
     data->WorldPosition = holder->transform()->position();

@@ -37,7 +37,8 @@ struct ControlPointSoundSignal {
 // A local unit entered or left a point: the HUD's progress notification.
 class ProgressBarNotificationGamePlaySignal final : public rt::Object {
     FOX_CLASS(ProgressBarNotificationGamePlaySignal,
-              "ProgressBarNotificationGamePlaySignal`1[GamePlay.ControlPoints.ControlPointViewData]", rt::Object)
+              "ProgressBarNotificationGamePlaySignal`1[GamePlay.ControlPoints.ControlPointViewData]",
+              rt::Object)
 public:
     ProgressBarNotificationGamePlaySignal(std::shared_ptr<ControlPointViewData> data, std::int32_t unitId)
         : Data(std::move(data)), UnitId(unitId) {}

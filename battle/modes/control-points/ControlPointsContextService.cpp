@@ -50,12 +50,14 @@ bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
 
 void ControlPointsContextService::Load() {
     auto* shared = _UiService ? _UiService->GetPanel<SharedPanel>() : nullptr;
-    _GameTopCenterWidget = engine::Ref<ui::GameTopCenterWidget>(shared ? shared->GetView<ui::GameTopCenterWidget>() : nullptr);
+    _GameTopCenterWidget =
+        engine::Ref<ui::GameTopCenterWidget>(shared ? shared->GetView<ui::GameTopCenterWidget>() : nullptr);
     if (!_GameTopCenterWidget) {
         _Logger->LogError("Cant find control point panel");
         throw std::runtime_error("Cant find control point panel");
     }
-    _ControlPointUiTopRootView = engine::Ref<ControlPointUiRootView>(_GameTopCenterWidget->GetView<ControlPointUiRootView>());
+    _ControlPointUiTopRootView =
+        engine::Ref<ControlPointUiRootView>(_GameTopCenterWidget->GetView<ControlPointUiRootView>());
     if (_MatchData && _MatchData->GameModeIndex == kControlPointsMode) {
         using Snapshot = matchnet::SnapshotUpdatedSignal<PointCaptureModeSnapshot>;
         _SignalBus->Subscribe<Snapshot>(
@@ -65,18 +67,22 @@ void ControlPointsContextService::Load() {
                     if (entry) ApplyPointSnapshot(*entry);
             },
             this);
-        _SignalBus->Subscribe<ClientLoadedSignal>([this](const std::shared_ptr<ClientLoadedSignal>&) { OnClientLoaded(); },
-                                                  this);
+        _SignalBus->Subscribe<ClientLoadedSignal>(
+            [this](const std::shared_ptr<ClientLoadedSignal>&) { OnClientLoaded(); }, this);
         _SignalBus->Subscribe<matchnet::DataCreatedSignal<UnitData>>(
-            [this](const std::shared_ptr<matchnet::DataCreatedSignal<UnitData>>& s) { OnUnitDataCreated(s->Data); },
+            [this](const std::shared_ptr<matchnet::DataCreatedSignal<UnitData>>& s) {
+                OnUnitDataCreated(s->Data);
+            },
             this);
         _SignalBus->Subscribe<DevDropCPLogsSignal>(
             [this](const std::shared_ptr<DevDropCPLogsSignal>& s) { OnDropPointLogs(s->Name); }, this);
         _SignalBus->Subscribe<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnUnitDeath(s); }, this);
         if (_ResourceLoader)
-            _ControlPointUiViewResource = engine::Ref<ControlPointUiView>(
-                _ResourceLoader->LoadResource<ControlPointUiView>("Prefabs/UI/ControlPoints/ControlPointUiTopView"));
-        if (auto* kills = _GameTopCenterWidget->GetView<KillsToWinView>()) kills->gameObject()->SetActive(false);
+            _ControlPointUiViewResource =
+                engine::Ref<ControlPointUiView>(_ResourceLoader->LoadResource<ControlPointUiView>(
+                    "Prefabs/UI/ControlPoints/ControlPointUiTopView"));
+        if (auto* kills = _GameTopCenterWidget->GetView<KillsToWinView>())
+            kills->gameObject()->SetActive(false);
         return;
     }
     // No points in this mode: their scenery goes dark.
@@ -122,7 +128,8 @@ void ControlPointsContextService::OnClientLoaded() {
         entry.Controllers.push_back(std::make_unique<ControlPointLevelViewController>(
             data, level, [this, id](engine::GameObject* o) { OnControlPointTriggered(o, id, true); },
             [this, id](engine::GameObject* o) { OnControlPointTriggered(o, id, false); }, ally));
-        entry.Controllers.push_back(std::make_unique<ControlPointUiViewController>(data, uiViews[i].get(), ally));
+        entry.Controllers.push_back(
+            std::make_unique<ControlPointUiViewController>(data, uiViews[i].get(), ally));
         entry.Controllers.push_back(std::make_unique<ControlPointMarkerController>(data, level, ally));
         for (auto& c : entry.Controllers) c->Update();
         PointCaptureState state;
@@ -153,8 +160,8 @@ const UnitViewDataGroup* ControlPointsContextService::GroupOf(std::int32_t id) c
 template <class TSignal>
 void ControlPointsContextService::Send(std::uint8_t pointId, std::int32_t unitId) {
     if (_MessageSender)
-        _MessageSender->SendNetworkSignal(std::make_shared<TSignal>(pointId, std::make_shared<IdIntData>(unitId)),
-                                          true, false);
+        _MessageSender->SendNetworkSignal(
+            std::make_shared<TSignal>(pointId, std::make_shared<IdIntData>(unitId)), true, false);
 }
 
 void ControlPointsContextService::OnControlPointTriggered(engine::GameObject* other, std::uint8_t pointId,
@@ -249,8 +256,8 @@ void ControlPointsContextService::UpdateCaptureState(const ControlPointSnapshot&
         // population or points.
         finishCue = old.State != PointState::Captured || old.Team != now.Team;
     }
-    if (((now.State == PointState::InCapture && !rising) || (now.State == PointState::Attacked && rising)) && sided &&
-        !now.IsCapturingPaused) {
+    if (((now.State == PointState::InCapture && !rising) || (now.State == PointState::Attacked && rising)) &&
+        sided && !now.IsCapturingPaused) {
         now.IsCapturingPaused = true;
         now.IsCapturingStarted = false;
         pauseCue = true;
@@ -264,8 +271,8 @@ void ControlPointsContextService::UpdateCaptureState(const ControlPointSnapshot&
         else if ((wasAttacked && old.Team == hostile) || (wasInCapture && old.Team == allied))
             neutralCue = "ControlPoint_BecomesNeutral_Enemies";
     }
-    if (((now.State == PointState::InCapture && rising) || (now.State == PointState::Attacked && !rising)) && sided &&
-        !now.IsCapturingStarted) {
+    if (((now.State == PointState::InCapture && rising) || (now.State == PointState::Attacked && !rising)) &&
+        sided && !now.IsCapturingStarted) {
         now.IsCapturingPaused = false;
         now.IsCapturingStarted = true;
         startCue = true;
@@ -275,7 +282,9 @@ void ControlPointsContextService::UpdateCaptureState(const ControlPointSnapshot&
     if (captured) {
         _SignalBus->FireSignal(PointCapturedSignal{std::optional<std::int32_t>(*now.Team), id});
         if (finishCue)
-            Cue(now.Team == allied ? "ControlPoint_CaptureFinish_Allies" : "ControlPoint_CaptureFinish_Enemies", id);
+            Cue(now.Team == allied ? "ControlPoint_CaptureFinish_Allies"
+                                   : "ControlPoint_CaptureFinish_Enemies",
+                id);
     }
     if (pauseCue) Cue("ControlPoint_CapturePause", id);
     if (neutral) {
@@ -290,7 +299,8 @@ void ControlPointsContextService::CorrectPopulation(const ControlPointSnapshot& 
     const std::uint8_t id = *entry.Id;
     auto correction = std::make_shared<CPPopulationCorrected>();
     static const std::vector<std::int32_t> kNone;
-    const std::vector<std::int32_t>& server = entry.ControlPointPopulation ? *entry.ControlPointPopulation : kNone;
+    const std::vector<std::int32_t>& server =
+        entry.ControlPointPopulation ? *entry.ControlPointPopulation : kNone;
     const std::vector<std::int32_t>& mine = _PlayersAtPoints[id];
     for (std::int32_t unit : server) {
         const UnitViewDataGroup* group = GroupOf(unit);

@@ -58,8 +58,9 @@ public:
 class ControlPointsContextService final : public core::GameContextService {
     FOX_CLASS(ControlPointsContextService, "GamePlay.ControlPoints.ControlPointsContextService",
               core::GameContextService)
-    FOX_DEPENDENCIES(ControlPointsContextService, FOX_DEPENDENCY(_Teams), FOX_DEPENDENCY(_ControlPointsSettings),
-                     FOX_DEPENDENCY(_MessageSender), FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_ControlPointsConfig),
+    FOX_DEPENDENCIES(ControlPointsContextService, FOX_DEPENDENCY(_Teams),
+                     FOX_DEPENDENCY(_ControlPointsSettings), FOX_DEPENDENCY(_MessageSender),
+                     FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_ControlPointsConfig),
                      FOX_DEPENDENCY(_MatchData), FOX_DEPENDENCY(_ResourceLoader))
 public:
     using StateMap = std::map<std::uint8_t, PointCaptureState>;

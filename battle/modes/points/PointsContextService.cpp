@@ -19,10 +19,11 @@ void CollectViews(const core::Panel* panel, std::vector<V*>& out) {
 
 }  // namespace
 
-PointsViewController::PointsViewController(std::vector<TeamScoreView*> points, std::vector<TeamFinalScoreView*> finals,
+PointsViewController::PointsViewController(std::vector<TeamScoreView*> points,
+                                           std::vector<TeamFinalScoreView*> finals,
                                            std::shared_ptr<match::PointsConfig> config,
-                                           std::shared_ptr<TeamPointsData> data, std::shared_ptr<ModeTeams> teams,
-                                           std::uint8_t modeId)
+                                           std::shared_ptr<TeamPointsData> data,
+                                           std::shared_ptr<ModeTeams> teams, std::uint8_t modeId)
     : _PointsConfig(config ? std::move(config) : std::make_shared<match::PointsConfig>()),
       _TeamPointsData(std::move(data)),
       _Teams(teams ? std::move(teams) : std::make_shared<ModeTeams>()),
@@ -85,7 +86,8 @@ void PointsContextService::Load() {
     const std::uint8_t mode = _MatchData ? _MatchData->GameModeIndex : 0;
     std::shared_ptr<match::PointsConfig> config;
     if (_PointsConfigAllMods)
-        config = mode == 1 ? _PointsConfigAllMods->TeamDeathMatchConfig : _PointsConfigAllMods->PointCaptureConfig;
+        config =
+            mode == 1 ? _PointsConfigAllMods->TeamDeathMatchConfig : _PointsConfigAllMods->PointCaptureConfig;
     if (mode == 1 || mode == 2)
         _PointsViewController =
             std::make_unique<PointsViewController>(scores, finals, config, _Data, _Teams, mode);
@@ -93,7 +95,8 @@ void PointsContextService::Load() {
         using Snapshot = typename std::decay_t<decltype(*s)>;
         if (s->RestoredDiffSnapshot)
             OnSnapshot(*s->RestoredDiffSnapshot,
-                       std::is_same_v<Snapshot, matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>);
+                       std::is_same_v<Snapshot,
+                                      matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>);
     });
 }
 

@@ -46,7 +46,8 @@ private:
 };
 
 // The score of each side during a match, from the server's snapshots only.
-class PointsContextService final : public core::GameContextService, public core::IDataProvider<TeamPointsData> {
+class PointsContextService final : public core::GameContextService,
+                                   public core::IDataProvider<TeamPointsData> {
     FOX_CLASS(PointsContextService, "GamePlay.Points.PointsContextService", core::GameContextService,
               core::IDataProvider<TeamPointsData>)
     FOX_DEPENDENCIES(PointsContextService, FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_MatchData),

@@ -31,7 +31,8 @@ void RatingGameContextService::OnSnapshot(const ModeSnapshotLists& restored) {
 }
 
 void RatingGameContextService::CreateRatings() {
-    auto groups = _Context ? _Context->GetDataGroups<SpawnDataGroup>() : std::vector<std::shared_ptr<SpawnDataGroup>>();
+    auto groups =
+        _Context ? _Context->GetDataGroups<SpawnDataGroup>() : std::vector<std::shared_ptr<SpawnDataGroup>>();
     if (groups.size() < kFullMatch)
         _Logger->LogError("By some reasons only " + std::to_string(groups.size()) + " units spawned.");
     const PlayerPerformanceMap* performance = _PlayerPerformance ? _PlayerPerformance->Data().get() : nullptr;
@@ -55,7 +56,8 @@ void RatingGameContextService::CreateRatings() {
         }
         ratings.push_back(std::move(r));
     }
-    std::stable_sort(ratings.begin(), ratings.end(), [](const auto& a, const auto& b) { return a.Points > b.Points; });
+    std::stable_sort(ratings.begin(), ratings.end(),
+                     [](const auto& a, const auto& b) { return a.Points > b.Points; });
     _LocalUserRating.reset();
     for (std::size_t i = 0; i < ratings.size(); ++i) {
         ratings[i].Place = static_cast<std::int32_t>(i + 1);
@@ -79,8 +81,9 @@ void RatingGameContextService::OnEndGame(const EndGameSignal& signal) {
     _TeamPlace = place;
     _ratings->MatchResult = shared::MatchResult::Draw;
     if (signal.WinnerTeamIndex)
-        _ratings->MatchResult = *signal.WinnerTeamIndex == (_Teams ? _Teams->AlliedTeamId : 0) ? shared::MatchResult::Win
-                                                                                              : shared::MatchResult::Lose;
+        _ratings->MatchResult = *signal.WinnerTeamIndex == (_Teams ? _Teams->AlliedTeamId : 0)
+                                    ? shared::MatchResult::Win
+                                    : shared::MatchResult::Lose;
 }
 
 void RatingGameContextService::OnStandUp() {

@@ -21,7 +21,8 @@ namespace fox::battle::modes {
 
 // Orders the server's rating points into the end-of-match ranking, decides the local player's result
 // and place among the allies, and at the stand-up moment hands them to the shared rules.
-class RatingGameContextService final : public core::GameContextService, public core::IDataProvider<UnitRatings> {
+class RatingGameContextService final : public core::GameContextService,
+                                       public core::IDataProvider<UnitRatings> {
     FOX_CLASS(RatingGameContextService, "GamePlay.Rating.RatingGameContextService", core::GameContextService,
               core::IDataProvider<UnitRatings>)
     FOX_DEPENDENCIES(RatingGameContextService, FOX_DEPENDENCY(_Teams), FOX_DEPENDENCY(_MatchData),

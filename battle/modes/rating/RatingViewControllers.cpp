@@ -37,9 +37,8 @@ RatingGameViewController::RatingGameViewController(core::Panel* panel, AvatarLoo
 
 void RatingGameViewController::Process(const std::vector<UnitRatingData>& ratings) {
     for (std::size_t i = 0; i < ratings.size(); ++i) {
-        auto it = std::find_if(UserWidgets.begin(), UserWidgets.end(), [i](const auto& w) {
-            return w && IndexOf(*w) == static_cast<int>(i);
-        });
+        auto it = std::find_if(UserWidgets.begin(), UserWidgets.end(),
+                               [i](const auto& w) { return w && IndexOf(*w) == static_cast<int>(i); });
         if (it == UserWidgets.end()) continue;
         ui::UserWidgetView& w = **it;
         const UnitRatingData& r = ratings[i];
@@ -96,9 +95,10 @@ void TeamRatingViewController::Process(const std::vector<UnitRatingData>& rating
             if (!group || j >= group->size()) {
                 if (_Error)
                     _Error("RATING WIDGET FILL ERROR: teamDatas.Units.Length is: " +
-                           std::to_string(group ? group->size() : 0) + ". All ratings count is: " +
-                           std::to_string(ratings.size()) + ". Cant fill widget for rating place: " + std::to_string(j) +
-                           " because of: " + (group ? "no rating for this widget" : "no rating group for this side"));
+                           std::to_string(group ? group->size() : 0) +
+                           ". All ratings count is: " + std::to_string(ratings.size()) +
+                           ". Cant fill widget for rating place: " + std::to_string(j) + " because of: " +
+                           (group ? "no rating for this widget" : "no rating group for this side"));
                 continue;
             }
             const UnitRatingData& r = *(*group)[j];

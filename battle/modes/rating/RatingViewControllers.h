@@ -29,7 +29,8 @@ private:
 // lowest-indexed widget.
 class TeamRatingViewController {
 public:
-    TeamRatingViewController(core::Panel* panel, AvatarLookup avatars, std::function<void(const std::string&)> error);
+    TeamRatingViewController(core::Panel* panel, AvatarLookup avatars,
+                             std::function<void(const std::string&)> error);
     void Process(const std::vector<UnitRatingData>& ratings);
 
 private:

@@ -7,7 +7,8 @@ namespace fox::battle::modes {
 void TeamResultsUIGameContextService::Load() {
     _SignalBus->Subscribe<EndGameRatingsSignal>(
         [this](const std::shared_ptr<EndGameRatingsSignal>&) {
-            if (_RatingsController && _Data && _Data->Data()) _RatingsController->Process(_Data->Data()->Ratings);
+            if (_RatingsController && _Data && _Data->Data())
+                _RatingsController->Process(_Data->Data()->Ratings);
         },
         this);
     auto* panel = _GameUiService ? _GameUiService->GetPanel<TeamResultsPanel>() : nullptr;

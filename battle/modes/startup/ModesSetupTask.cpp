@@ -14,7 +14,8 @@ void ModesSetupTask::AutoCompletedRun() {
     if (!_Container->IsRegistred<ModeTeams>()) {
         auto match = _Container->Resolve<match::MatchData>();
         auto local = _Container->Resolve<matchnet::matchmaker::ClientMatchData>();
-        _Container->RegisterInstance(std::make_shared<ModeTeams>(ModeTeams::FromMatch(match.get(), local.get())));
+        _Container->RegisterInstance(
+            std::make_shared<ModeTeams>(ModeTeams::FromMatch(match.get(), local.get())));
     }
     const matchnet::ClientConfigVersion defaults;
     if (!_Container->IsRegistred<match::ControlPointsConfig>())

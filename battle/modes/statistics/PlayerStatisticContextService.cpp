@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/modes/IntStrings.h"
+#include "battle/modes/views/ModeViews.h"
 #include "core/utils/PlayerNameText.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +16,6 @@
 #include "match-network/state/DataCreatedSignal.h"
 #include "match-network/state/ModeSnapshotSubscriptions.h"
 #include "shared-logic/data/IdIntData.h"
-#include "battle/modes/views/ModeViews.h"
 
 namespace fox::battle::modes {
 
@@ -25,7 +25,8 @@ namespace {
 
 // What the statistics read of a unit.
 class StatisticUnitDataGroup final : public protocol::DataGroup {
-    FOX_INLINE_CLASS(StatisticUnitDataGroup, "GamePlay.Statistics.StatisticUnitDataGroup", protocol::DataGroup)
+    FOX_INLINE_CLASS(StatisticUnitDataGroup, "GamePlay.Statistics.StatisticUnitDataGroup",
+                     protocol::DataGroup)
 public:
     std::shared_ptr<protocol::TeamData> TeamData;
     std::shared_ptr<protocol::NameData> NameData;
@@ -49,8 +50,8 @@ float HeightOf(core::EventLogView* view) {
 
 }  // namespace
 
-EventProcessor::EventProcessor(std::shared_ptr<core::ICoroutineExecutor> routines, engine::Transform* rootArea,
-                               core::EventLogView* resource)
+EventProcessor::EventProcessor(std::shared_ptr<core::ICoroutineExecutor> routines,
+                               engine::Transform* rootArea, core::EventLogView* resource)
     : _RoutineExecutor(std::move(routines)), _RootArea(rootArea), _Resource(resource) {}
 
 EventProcessor::~EventProcessor() {
@@ -119,10 +120,11 @@ void PlayerStatisticContextService::Load() {
         }
     auto* events = _GameUiService ? _GameUiService->GetPanel<EventPanel>() : nullptr;
     core::EventLogView* resource =
-        _ResourceLoader ? _ResourceLoader->LoadResource<core::EventLogView>("Prefabs/UI/Log/EventLog") : nullptr;
+        _ResourceLoader ? _ResourceLoader->LoadResource<core::EventLogView>("Prefabs/UI/Log/EventLog")
+                        : nullptr;
     _EventProcessor = std::make_unique<EventProcessor>(
-        _RoutineExecutor, events ? (events->_RootArea ? events->_RootArea.get() : events->transform()) : nullptr,
-        resource);
+        _RoutineExecutor,
+        events ? (events->_RootArea ? events->_RootArea.get() : events->transform()) : nullptr, resource);
     _SignalBus->Subscribe<DeathStatisticsNetworkSignal>(
         [this](const std::shared_ptr<DeathStatisticsNetworkSignal>& s) {
             if (!s->PersonalScore) return;
@@ -153,7 +155,8 @@ void PlayerStatisticContextService::OnUnitCreated(const UnitData& unit) {
         _Logger->LogError("PlayerStatisticContextService: a second unit with id " + std::to_string(id) +
                           " replaces the first");
     // Names reach the feed's rich text: a name must not open tags of its own.
-    _NicknameMap[id] = core::PlayerNameText(group->NameData && group->NameData->Name ? *group->NameData->Name : "");
+    _NicknameMap[id] =
+        core::PlayerNameText(group->NameData && group->NameData->Name ? *group->NameData->Name : "");
     _TeamMap[id] = group->TeamData;
     _AvatarMap[id] = group->AvatarData;
     if (group->CurrentClientData && group->CurrentClientData->IsCurrent()) _LocalUnitId = id;
@@ -204,7 +207,8 @@ void PlayerStatisticContextService::OnSnapshot(const ModeSnapshotLists& restored
         for (const auto& s : *restored.StatisticsSnapshot) {
             if (!s || !s->Id) continue;
             auto& entry = _PlayerPerformanceMap->Entries[s->Id->Id];
-            const std::int32_t k = s->Kills.value_or(0), d = s->Deaths.value_or(0), a = s->Assists.value_or(0);
+            const std::int32_t k = s->Kills.value_or(0), d = s->Deaths.value_or(0),
+                               a = s->Assists.value_or(0);
             if (entry)
                 entry->SetValues(k, d, a);
             else

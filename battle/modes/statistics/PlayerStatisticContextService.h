@@ -125,8 +125,8 @@ class PlayerStatisticContextService final : public core::GameContextService,
                                             public core::IDataProvider<PlayerPerformanceMap> {
     FOX_CLASS(PlayerStatisticContextService, "GamePlay.Statistics.PlayerStatisticContextService",
               core::GameContextService, core::IDataProvider<PlayerPerformanceMap>)
-    FOX_DEPENDENCIES(PlayerStatisticContextService, FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_ResourceLoader),
-                     FOX_DEPENDENCY(_RoutineExecutor))
+    FOX_DEPENDENCIES(PlayerStatisticContextService, FOX_DEPENDENCY(_GameUiService),
+                     FOX_DEPENDENCY(_ResourceLoader), FOX_DEPENDENCY(_RoutineExecutor))
 public:
     void Load() override;
     void Unload() override;

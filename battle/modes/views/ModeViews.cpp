@@ -28,7 +28,8 @@ void TeamScoreView::DisableDM() {
 
 void ControlPointUiRootView::OnValidate() {
     ControlPointUiViews.clear();
-    for (ControlPointUiView* v : GetComponentsInChildren<ControlPointUiView>(true)) ControlPointUiViews.emplace_back(v);
+    for (ControlPointUiView* v : GetComponentsInChildren<ControlPointUiView>(true))
+        ControlPointUiViews.emplace_back(v);
 }
 
 }  // namespace fox::battle::modes

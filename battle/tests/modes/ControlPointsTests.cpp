@@ -26,7 +26,9 @@ namespace {
 
 using namespace protocol;
 
-std::shared_ptr<IControlPointStateDescriptor> Neutral() { return std::make_shared<NeutralStateDescriptor>(); }
+std::shared_ptr<IControlPointStateDescriptor> Neutral() {
+    return std::make_shared<NeutralStateDescriptor>();
+}
 std::shared_ptr<IControlPointStateDescriptor> Owned(std::uint8_t t) {
     return std::make_shared<OwnedByTeamStateDescriptor>(t);
 }
@@ -45,9 +47,11 @@ protected:
         config_->CapturedPointsToFullCapture = 100;
         container().RegisterInstance(config_);
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
-        engine().resources().RegisterPrefab("Prefabs/UI/ControlPoints/ControlPointUiTopView",
-                                            [](engine::GameObject& root) { root.AddComponent<ControlPointUiView>(); });
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
+        engine().resources().RegisterPrefab(
+            "Prefabs/UI/ControlPoints/ControlPointUiTopView",
+            [](engine::GameObject& root) { root.AddComponent<ControlPointUiView>(); });
         match::MapLayout layout;
         for (std::uint8_t id : {1, 2, 3}) {
             match::MapControlPoint p;
@@ -58,9 +62,10 @@ protected:
         }
         settings_ = matchnet::ControlPointsSettings::Create(layout);
         container().RegisterInstance(core::ShareEngineObject(settings_));
-        bus_->Subscribe<ControlPointSoundSignal>([this](const ControlPointSoundSignal& s) { cues_.push_back(s.Id); },
-                                                 this);
-        bus_->Subscribe<PointCapturedSignal>([this](const PointCapturedSignal& s) { captured_.push_back(s); }, this);
+        bus_->Subscribe<ControlPointSoundSignal>(
+            [this](const ControlPointSoundSignal& s) { cues_.push_back(s.Id); }, this);
+        bus_->Subscribe<PointCapturedSignal>([this](const PointCapturedSignal& s) { captured_.push_back(s); },
+                                             this);
         bus_->Subscribe<PrintDevConsoleSignal>(
             [this](const std::shared_ptr<PrintDevConsoleSignal>& s) { console_.push_back(s->Data); }, this);
     }
@@ -68,7 +73,8 @@ protected:
     std::shared_ptr<ControlPointsContextService> Load(int discs = 3) {
         AddTopWidget(discs);
         auto service =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<ControlPointsContextService>(container());
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<ControlPointsContextService>(
+                container());
         bus_->FireSignal(std::make_shared<ClientLoadedSignal>());
         return service;
     }
@@ -92,8 +98,12 @@ protected:
             if (v->Id == id) return v->gameObject();
         return nullptr;
     }
-    void Enter(std::uint8_t id, const testing::ModeUnit& u) { Trigger(id)->GetComponent<TriggerView>()->OnEnter(u.root); }
-    void Exit(std::uint8_t id, const testing::ModeUnit& u) { Trigger(id)->GetComponent<TriggerView>()->OnExit(u.root); }
+    void Enter(std::uint8_t id, const testing::ModeUnit& u) {
+        Trigger(id)->GetComponent<TriggerView>()->OnEnter(u.root);
+    }
+    void Exit(std::uint8_t id, const testing::ModeUnit& u) {
+        Trigger(id)->GetComponent<TriggerView>()->OnExit(u.root);
+    }
     template <class T>
     std::vector<std::pair<int, int>> Sent() const {
         std::vector<std::pair<int, int>> out;
@@ -195,7 +205,9 @@ TEST_F(ControlPointsTest, OnlyLocalUnitsAreReportedAndARepeatedEnterSendsNothing
     Create(remote);
     std::vector<std::int32_t> notified;
     bus_->Subscribe<ProgressBarNotificationGamePlaySignal>(
-        [&](const std::shared_ptr<ProgressBarNotificationGamePlaySignal>& s) { notified.push_back(s->UnitId); },
+        [&](const std::shared_ptr<ProgressBarNotificationGamePlaySignal>& s) {
+            notified.push_back(s->UnitId);
+        },
         this);
     Enter(1, mine);
     Enter(1, mine);
@@ -296,9 +308,10 @@ TEST_F(ControlPointsTest, ViewsFollowTheSnapshotsAndTheMarkerStandsAboveThePoint
 }
 
 TEST_F(ControlPointsTest, WithoutTheWidgetTheLoadFailsAndOtherModesSwitchThePointsOff) {
-    EXPECT_THROW(core::ServiceInitializationExtensions::RegisterAndLoadNewService<ControlPointsContextService>(
-                     container()),
-                 std::runtime_error);
+    EXPECT_THROW(
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<ControlPointsContextService>(
+            container()),
+        std::runtime_error);
     EXPECT_EQ(logger_->errors, (std::vector<std::string>{"Cant find control point panel"}));
 
     match_->GameModeIndex = 1;
@@ -313,7 +326,8 @@ TEST_F(ControlPointsTest, WithoutTheWidgetTheLoadFailsAndOtherModesSwitchThePoin
 TEST_F(ControlPointsTest, EntriesBeforeSetUpAndOfUnknownPointsAreSkipped) {
     AddTopWidget(3);
     auto service =
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<ControlPointsContextService>(container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<ControlPointsContextService>(
+            container());
     Snap(1, 10, Owned(0));
     EXPECT_TRUE(service->GetControlPointStatusInfo().empty());
     int loaded = 0;

@@ -15,13 +15,13 @@
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/state/DataCreatedSignal.h"
 #include "match-network/tests/support/RecordingLogger.h"
+#include "shared-logic/data/AvatarData.h"
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/DeathData.h"
 #include "shared-logic/data/DriverData.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/LocalData.h"
 #include "shared-logic/data/NameData.h"
-#include "shared-logic/data/AvatarData.h"
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/UnitData.h"
 #include "ui/views/GameTopCenterWidget.h"
@@ -39,7 +39,8 @@ struct ModeUnit {
         auto driver = std::make_shared<protocol::DriverData>();
         driver->DriverType = protocol::DriverType::User;
         auto idData = std::make_shared<protocol::IdIntData>(id);
-        auto localData = std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; }));
+        auto localData =
+            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; }));
         unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
             idData, localData, death, driver, std::make_shared<protocol::CurrentClientData>(current),
             std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([ally] { return ally; })),

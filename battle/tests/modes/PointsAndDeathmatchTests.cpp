@@ -27,7 +27,8 @@ protected:
         configs_->TeamDeathMatchConfig->MaxPointsAmount = 50;
         container().RegisterInstance(configs_);
         auto* hud = AddPanel<core::Panel>();
-        for (TeamColor c : {TeamColor::Blue, TeamColor::Red}) scores_.push_back(ScoreView(hud->gameObject(), c));
+        for (TeamColor c : {TeamColor::Blue, TeamColor::Red})
+            scores_.push_back(ScoreView(hud->gameObject(), c));
         auto* end = AddPanel<WinLosePanel>();
         for (TeamColor c : {TeamColor::Blue, TeamColor::Red}) {
             auto* f = Child<TeamFinalScoreView>(end->gameObject(), "Final");
@@ -41,13 +42,16 @@ protected:
         v->_teamColor = color;
         v->_TextCP = engine::Ref<engine::Text>(Child<engine::Text>(v->gameObject(), "CP"));
         v->_TextDM = engine::Ref<engine::Text>(Child<engine::Text>(v->gameObject(), "DM"));
-        v->_SimpleProgressLineCP = engine::Ref<ui::SimpleProgressLine>(Child<ui::SimpleProgressLine>(v->gameObject(), "LineCP"));
-        v->_SimpleProgressLineDM = engine::Ref<ui::SimpleProgressLine>(Child<ui::SimpleProgressLine>(v->gameObject(), "LineDM"));
+        v->_SimpleProgressLineCP =
+            engine::Ref<ui::SimpleProgressLine>(Child<ui::SimpleProgressLine>(v->gameObject(), "LineCP"));
+        v->_SimpleProgressLineDM =
+            engine::Ref<ui::SimpleProgressLine>(Child<ui::SimpleProgressLine>(v->gameObject(), "LineDM"));
         return v;
     }
     std::shared_ptr<PointsContextService> Load(std::uint8_t mode) {
         match_->GameModeIndex = mode;
-        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<PointsContextService>(container());
+        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<PointsContextService>(
+            container());
     }
     template <class S>
     void Teams(std::optional<std::vector<std::shared_ptr<TeamPointsSnapshot>>> teams) {
@@ -120,7 +124,8 @@ TEST_F(PointsTest, MissingViewsAreLoggedAndOtherModesMakeNoController) {
 TEST_F(PointsTest, TeamDeathmatchHidesTheDiscsAndShowsTheKillsToWin) {
     AddTopWidget(2);
     match_->GameModeIndex = 1;
-    core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(container());
+    core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(
+        container());
     EXPECT_FALSE(root_->gameObject()->activeSelf());
     EXPECT_EQ(kills_->_Text->text(), "50");
 }
@@ -128,16 +133,18 @@ TEST_F(PointsTest, TeamDeathmatchHidesTheDiscsAndShowsTheKillsToWin) {
 TEST_F(PointsTest, TeamDeathmatchSetupLeavesControlPointsAloneAndNeedsItsWidget) {
     AddTopWidget(2);
     match_->GameModeIndex = 2;
-    core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(container());
+    core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(
+        container());
     EXPECT_TRUE(root_->gameObject()->activeSelf());
     EXPECT_EQ(kills_->_Text->text(), "");
 
     ui_ = std::make_shared<GameUiService>();
     container().RegisterInstance(ui_);
     match_->GameModeIndex = 1;
-    EXPECT_THROW(core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(
-                     container()),
-                 std::runtime_error);
+    EXPECT_THROW(
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(
+            container()),
+        std::runtime_error);
     EXPECT_EQ(logger_->errors.back(), "Cant find battle points panel");
 }
 

@@ -9,10 +9,10 @@
 #include "battle/modes/rating/TeamResultsUIGameContextService.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
 #include "battle/tests/modes/ModesTestSupport.h"
+#include "core/di/EngineObjectPtr.h"
 #include "core/frame/CoroutineExecutor.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/utils/PlayerNameText.h"
-#include "core/di/EngineObjectPtr.h"
 #include "engine/ui/RectTransform.h"
 #include "match-network/protocol/events/DefaultEvent.h"
 #include "match-network/protocol/events/SuicideEvent.h"
@@ -30,7 +30,9 @@ namespace {
 
 using namespace protocol;
 
-std::shared_ptr<IdIntData> Id(int id) { return std::make_shared<IdIntData>(id); }
+std::shared_ptr<IdIntData> Id(int id) {
+    return std::make_shared<IdIntData>(id);
+}
 
 class StatisticsTest : public testing::ModesTest {
 protected:
@@ -45,11 +47,12 @@ protected:
             root.AddComponent<engine::RectTransform>()->set_sizeDelta(engine::Vector2(200, 30));
             root.AddComponent<core::EventLogView>();
         });
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
     }
     std::shared_ptr<PlayerStatisticContextService> LoadStatistics() {
-        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<PlayerStatisticContextService>(
-            container());
+        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            PlayerStatisticContextService>(container());
     }
     void Snap(std::vector<std::shared_ptr<IEventData>> events,
               std::vector<std::shared_ptr<StatisticsDataSnapshot>> stats = {},
@@ -133,8 +136,8 @@ protected:
     void Spawn(int count, int localIndex) {
         for (int i = 0; i < count; ++i) {
             const bool ally = i % 2 == 0;
-            units_.push_back(std::make_unique<testing::ModeUnit>((i + 1) * 10, ally ? 0 : 1, i == localIndex,
-                                                                 i == localIndex, "U" + std::to_string(i), ally));
+            units_.push_back(std::make_unique<testing::ModeUnit>(
+                (i + 1) * 10, ally ? 0 : 1, i == localIndex, i == localIndex, "U" + std::to_string(i), ally));
         }
         DataGroupGetter::Register<SpawnDataGroup>();
         std::vector<std::shared_ptr<core::ICompositeData>> datas;
@@ -144,7 +147,8 @@ protected:
     std::shared_ptr<RatingGameContextService> LoadRating() {
         statistics_ = LoadStatistics();
         container().RegisterInstance<core::IDataProvider<PlayerPerformanceMap>>(statistics_);
-        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<RatingGameContextService>(container());
+        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<RatingGameContextService>(
+            container());
     }
     static std::shared_ptr<RatingDataSnapshot> Points(int id, std::optional<int> points) {
         auto r = std::make_shared<RatingDataSnapshot>();
@@ -186,9 +190,12 @@ TEST_F(RatingTest, TheResultFollowsTheWinnerAndThePlaceCountsAlliesOnly) {
     int league = -1;
     std::shared_ptr<shared::MatchStatistic> statistic;
     bus_->Subscribe<shared::UpdateLeagueScoresSharedLogicSignal>(
-        [&](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>& s) { league = s->Place; }, this);
+        [&](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>& s) { league = s->Place; },
+        this);
     bus_->Subscribe<shared::EndGamePlayerStatisticSharedLogicSignal>(
-        [&](const std::shared_ptr<shared::EndGamePlayerStatisticSharedLogicSignal>& s) { statistic = s->MatchStatistic; },
+        [&](const std::shared_ptr<shared::EndGamePlayerStatisticSharedLogicSignal>& s) {
+            statistic = s->MatchStatistic;
+        },
         this);
     bus_->FireSignal(EndGameSignal(0, std::nullopt));
     EXPECT_EQ(rating->MatchResult(), shared::MatchResult::Win);
@@ -211,11 +218,11 @@ TEST_F(RatingTest, WithoutALocalRatingOnlyTheRatingsAreAnnounced) {
         [&](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>&) { ++shared; }, this);
     bus_->Subscribe<shared::EndGamePlayerStatisticSharedLogicSignal>(
         [&](const std::shared_ptr<shared::EndGamePlayerStatisticSharedLogicSignal>&) { ++shared; }, this);
-    bus_->Subscribe<EndGameRatingsSignal>([&](const std::shared_ptr<EndGameRatingsSignal>& s) { announced = s; },
-                                          this);
+    bus_->Subscribe<EndGameRatingsSignal>(
+        [&](const std::shared_ptr<EndGameRatingsSignal>& s) { announced = s; }, this);
     bus_->FireSignal(EndGameSignal(0, std::nullopt));
-    EXPECT_EQ(logger_->errors,
-              (std::vector<std::string>{"By some reasons only 3 units spawned.", "Local player rating is null!"}));
+    EXPECT_EQ(logger_->errors, (std::vector<std::string>{"By some reasons only 3 units spawned.",
+                                                         "Local player rating is null!"}));
     bus_->FireSignal(StandUpSignal{});
     EXPECT_EQ(shared, 0);
     ASSERT_NE(announced, nullptr);
@@ -247,20 +254,24 @@ TEST_F(RatingTest, TheTeamResultsPutTheLocalPlayerInItsSidesLowestWidget) {
     Spawn(5, 2);  // allies 10, 30 (local), 50; enemies 20, 40
     auto rating = LoadRating();
     container().RegisterInstance<core::IDataProvider<UnitRatings>>(rating);
-    core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamResultsUIGameContextService>(container());
+    core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamResultsUIGameContextService>(
+        container());
     Snap({}, {}, {Points(10, 50), Points(30, 90), Points(50, 10)});
     bus_->FireSignal(EndGameSignal(0, std::nullopt));
     bus_->FireSignal(StandUpSignal{});
-    auto name = [&](int w) { return widgets[static_cast<std::size_t>(w)]->GetView<ui::UserNameView>()->Text(); };
+    auto name = [&](int w) {
+        return widgets[static_cast<std::size_t>(w)]->GetView<ui::UserNameView>()->Text();
+    };
     EXPECT_EQ(name(0), "U2");  // index 0 of the local side
     EXPECT_EQ(name(2), "U4");  // the worst-placed ally in the highest index
     EXPECT_EQ(name(1), "U0");
     EXPECT_TRUE(widgets[0]->GetView<SelectFrameView>()->Shown());
     EXPECT_FALSE(widgets[1]->GetView<SelectFrameView>()->Shown());
     ASSERT_EQ(logger_->errors.size(), 2u);  // five units spawned, and one enemy widget left empty
-    EXPECT_EQ(logger_->errors[1].rfind("RATING WIDGET FILL ERROR: teamDatas.Units.Length is: 2. All ratings count is: 5."
-                                       " Cant fill widget for rating place: 2",
-                                       0),
+    EXPECT_EQ(logger_->errors[1].rfind(
+                  "RATING WIDGET FILL ERROR: teamDatas.Units.Length is: 2. All ratings count is: 5."
+                  " Cant fill widget for rating place: 2",
+                  0),
               0u);
 }
 
