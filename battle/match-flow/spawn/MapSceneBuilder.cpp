@@ -66,6 +66,9 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
             core::ConsoleLog::LogError("Map " + layout.SceneName + ": no navigation mesh: " + error);
         engine::NavMesh::SetActive(scene.NavMesh);
     }
+    scene.ControlPoints =
+        engine::Ref<matchnet::ControlPointsSettings>(matchnet::ControlPointsSettings::Create(layout));
+    scene.ControlPoints->transform()->SetParent(root->transform(), false);
     return scene;
 }
 

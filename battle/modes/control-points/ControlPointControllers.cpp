@@ -36,8 +36,12 @@ ControlPointLevelViewController::ControlPointLevelViewController(std::shared_ptr
 void ControlPointLevelViewController::Update() {
     if (_Wrapper) {
         _Wrapper->CurrentCapturePoint = ViewData->ControlPointsFillAmount;
-        const auto* text = dynamic_cast<const rt::Object*>(ViewData->Descriptor.get());
-        _Wrapper->StateDescriptor = text ? text->ToString() : std::string();
+        // The descriptor's text is made once per descriptor received.
+        if (ViewData->Descriptor.get() != _WrappedDescriptor) {
+            _WrappedDescriptor = ViewData->Descriptor.get();
+            const auto* text = dynamic_cast<const rt::Object*>(_WrappedDescriptor);
+            _Wrapper->StateDescriptor = text ? text->ToString() : std::string();
+        }
     }
     const auto* d = ViewData->Descriptor.get();
     if (dynamic_cast<const NeutralStateDescriptor*>(d))
@@ -72,8 +76,13 @@ void ControlPointUiViewController::Update() {
     else if (const auto* a = dynamic_cast<const AttackedByTeamStateDescriptor*>(d))
         color = GetColorByTeamId(_AllyTeamId, a->CapturedTeamId);  // the holder, not the attacker
     View->set_Color(color);
+    const float target = ViewData->ControlPointsFillAmount;
+    const bool running = _Tween && _Tween->IsActive();
+    // The same target again: the running fill already heads there (or the disc stands there).
+    if (target == _TweenTarget && (running || View->Progress() == target)) return;
     // Two fills must not fight over the disc: the new one takes over from where the last one stands.
-    if (_Tween && _Tween->IsActive()) _Tween->Kill();
+    if (running) _Tween->Kill();
+    _TweenTarget = target;
     engine::Ref<ControlPointUiView> view = View;
     _Tween =
         engine::Tweens::Float(View->Progress(), ViewData->ControlPointsFillAmount, 1.0f, [view](float v) {

@@ -73,6 +73,7 @@ private:
     std::shared_ptr<ControlPointViewData> ViewData;
     engine::Ref<matchnet::ControlPointLevelView> View;
     engine::Ref<ControlPointWrapper> _Wrapper;
+    const protocol::IControlPointStateDescriptor* _WrappedDescriptor = nullptr;
     int _AllyTeamId;
     float normalizedState = 0.0f;
 };
@@ -90,6 +91,7 @@ private:
     engine::Ref<ControlPointUiView> View;
     int _AllyTeamId;
     std::shared_ptr<engine::Tween> _Tween;
+    float _TweenTarget = -1.0f;
 };
 
 // Places the point's world marker 4 units above it and gives the minimap its area and icon.

@@ -29,6 +29,7 @@ PointsViewController::PointsViewController(std::vector<TeamScoreView*> points,
       _Teams(teams ? std::move(teams) : std::make_shared<ModeTeams>()),
       _GameModId(modeId) {
     for (auto* v : points) _PointsViews.emplace_back(v);
+    _Shown.assign(_PointsViews.size(), _PointsConfig->StartPointsAmount);
     for (auto* v : finals) _FinalPointsViews.emplace_back(v);
     for (auto& v : _PointsViews) SetScore(*v, _PointsConfig->StartPointsAmount);
     for (auto& v : _FinalPointsViews) SetFinalScore(*v, _PointsConfig->StartPointsAmount);
@@ -66,8 +67,14 @@ void PointsViewController::SetFinalScore(TeamFinalScoreView& view, int score) {
 }
 
 void PointsViewController::Update() {
-    for (auto& v : _PointsViews)
-        if (v) SetScore(*v, ScoreOf(v->teamColor()));
+    for (std::size_t i = 0; i < _PointsViews.size(); ++i) {
+        auto& v = _PointsViews[i];
+        if (!v) continue;
+        const int score = ScoreOf(v->teamColor());
+        if (score == _Shown[i]) continue;
+        _Shown[i] = score;
+        SetScore(*v, score);
+    }
     for (auto& v : _FinalPointsViews)
         if (v) SetFinalScore(*v, ScoreOf(v->teamColor()));
 }

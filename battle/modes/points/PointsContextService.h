@@ -38,6 +38,8 @@ private:
     void SetFinalScore(TeamFinalScoreView& view, int score);
 
     std::vector<engine::Ref<TeamScoreView>> _PointsViews;
+    // What each score view shows, so that an unchanged score is not written again.
+    std::vector<int> _Shown;
     std::vector<engine::Ref<TeamFinalScoreView>> _FinalPointsViews;
     std::shared_ptr<match::PointsConfig> _PointsConfig;
     std::shared_ptr<TeamPointsData> _TeamPointsData;

@@ -1,6 +1,11 @@
 #include "battle/modes/startup/ModesSetupTask.h"
 
+#include "battle/match-flow/ui/GameUiService.h"
 #include "battle/modes/ModeTeams.h"
+#include "battle/modes/deathmatch/TeamDeathmatchContextService.h"
+#include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/resources/IResourceLoaderService.h"
+#include "core/ui/PanelsContainer.h"
 #include "match-network/configs/ClientConfigVersionsLibrary.h"
 #include "match-network/protocol/configs/ControlPointsConfig.h"
 #include "match-network/protocol/configs/MatchData.h"
@@ -8,6 +13,10 @@
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 
 namespace fox::battle::modes::startup {
+
+namespace {
+constexpr const char* kGameCanvas = "Prefabs/UI/Builds/GameCanvas";
+}
 
 void ModesSetupTask::AutoCompletedRun() {
     if (!_Container) return;
@@ -22,6 +31,16 @@ void ModesSetupTask::AutoCompletedRun() {
         _Container->RegisterInstance(defaults.ControlPointsConfig);
     if (!_Container->IsRegistred<match::PointsConfigAllMods>())
         _Container->RegisterInstance(defaults.PointsConfigAllMods);
+
+    auto ui = _Container->Resolve<GameUiService>();
+    auto loader = _Container->Resolve<core::IResourceLoaderService>();
+    if (ui && loader && ui->Panels().empty())
+        if (auto* canvas = loader->LoadResourceOnScene<core::PanelsContainer>(kGameCanvas, nullptr, false))
+            for (const auto& panel : canvas->Views)
+                if (panel) ui->AddPanel(panel.get());
+
+    core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(
+        *_Container);
 }
 
 }  // namespace fox::battle::modes::startup

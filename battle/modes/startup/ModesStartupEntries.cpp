@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "battle/modes/control-points/ControlPointsContextService.h"
-#include "battle/modes/deathmatch/TeamDeathmatchContextService.h"
 #include "battle/modes/points/PointsContextService.h"
 #include "battle/modes/rating/RatingGameContextService.h"
 #include "battle/modes/rating/TeamResultsUIGameContextService.h"
@@ -35,20 +34,22 @@ std::pair<std::string, backend::startup::TaskFactory> Map(const char* name) {
 }  // namespace
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
-    // The statistics come before the rating, which reads them; the team results read the rating.
+    // By the names of the battle's list, in its order: the statistics come before the rating, which reads
+    // them, and the team results read the rating.
     return {
-        {"ModesSetupTask", [] { return std::shared_ptr<core::Task>(std::make_shared<ModesSetupTask>()); }},
-        Entry<TeamDeathmatchContextService>("TeamDeathmatchContextService"),
+        {"TeamDeathmatchContextService",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<ModesSetupTask>()); }},
         Entry<ControlPointsContextService>("ControlPointsContextService"),
         Entry<PointsContextService>("PointsContextService"),
         Map<PointsContextService, core::IDataProvider<TeamPointsData>>(
             "also register PointsContextService as IDataProvider<TeamPointsData>"),
         Entry<PlayerStatisticContextService>("PlayerStatisticContextService"),
         Map<PlayerStatisticContextService, core::IDataProvider<PlayerPerformanceMap>>(
-            "also register PlayerStatisticContextService as IDataProvider<PlayerPerformanceMap>"),
+            "also register PlayerStatisticContextService as "
+            "IDataProvider<Dictionary<IdIntData, PlayerPerfomanceEntry>>"),
         Entry<RatingGameContextService>("RatingGameContextService"),
         Map<RatingGameContextService, core::IDataProvider<UnitRatings>>(
-            "also register RatingGameContextService as IDataProvider<UnitRatings>"),
+            "also register RatingGameContextService as IDataProvider<List<UnitRatingData>>"),
         Entry<TeamResultsUIGameContextService>("TeamResultsUIGameContextService"),
     };
 }

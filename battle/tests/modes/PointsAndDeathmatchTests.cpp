@@ -98,7 +98,8 @@ TEST_F(PointsTest, ControlPointsShowTheStartAmountUntilTheFirstTeamList) {
     EXPECT_EQ(scores_[0]->_TextCP->text(), "untouched");
     Teams<PointCaptureModeSnapshot>(std::vector{Team(1, 40, 2)});
     EXPECT_EQ(scores_[1]->_TextCP->text(), "40");
-    EXPECT_EQ(scores_[0]->_TextCP->text(), "3");
+    // An unchanged score is not written again.
+    EXPECT_EQ(scores_[0]->_TextCP->text(), "untouched");
     EXPECT_EQ(finals_[1]->_Text->text(), "40");
 }
 
