@@ -29,11 +29,11 @@
 #include "engine/time/ManualClock.h"
 #include "engine/time/ManualStepper.h"
 #include "engine/ui/Image.h"
-#include "ui/views/GameTopCenterWidget.h"
 #include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
 #include "match-network/protocol/signals/ClientLoadedSignal.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/state/SnapshotUpdatedSignal.h"
+#include "ui/views/GameTopCenterWidget.h"
 
 namespace {
 
@@ -132,9 +132,11 @@ void BM_PointCaptureUpdate(benchmark::State& state) {
     global->BuildUp(*setup);
     setup->Run();
     // The sample canvas has a disc per point of its maps; this match has five.
-    auto* root = ui->GetPanel<SharedPanel>()->GetView<ui::GameTopCenterWidget>()->GetView<ControlPointUiRootView>();
+    auto* root =
+        ui->GetPanel<SharedPanel>()->GetView<ui::GameTopCenterWidget>()->GetView<ControlPointUiRootView>();
     while (static_cast<int>(root->ControlPointUiViews.size()) < kPoints) {
-        auto* disc = engine::GameObject::Create("Disc", root->transform())->AddComponent<ControlPointUiView>();
+        auto* disc =
+            engine::GameObject::Create("Disc", root->transform())->AddComponent<ControlPointUiView>();
         disc->_Image = engine::Ref<engine::Image>(disc->gameObject()->AddComponent<engine::Image>());
         root->OnValidate();
     }
@@ -147,8 +149,8 @@ void BM_PointCaptureUpdate(benchmark::State& state) {
     bus->FireSignal(std::make_shared<protocol::ClientLoadedSignal>());
 
     auto snapshot = Update();
-    auto signal =
-        std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::PointCaptureModeSnapshot>>(snapshot, snapshot);
+    auto signal = std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::PointCaptureModeSnapshot>>(
+        snapshot, snapshot);
     bus->FireSignal(signal);  // the first update makes the entries and starts the fills
     step.RunFor(2.0);         // the fills run out
 
@@ -173,7 +175,8 @@ void BM_PointCaptureUpdate(benchmark::State& state) {
             for (const auto& t : *s.TeamPointsSnapshots) teams[static_cast<std::size_t>(*t->Id)] = *t->Points;
             for (std::size_t u = 0; u < s.StatisticsSnapshot->size(); ++u) {
                 const auto& st = *(*s.StatisticsSnapshot)[u];
-                units[u] = {st.Id->Id, *st.Kills, *st.Deaths, *st.Assists, *(*s.RatingDataSnapshots)[u]->Points};
+                units[u] = {st.Id->Id, *st.Kills, *st.Deaths, *st.Assists,
+                            *(*s.RatingDataSnapshots)[u]->Points};
             }
             benchmark::DoNotOptimize(points);
             benchmark::DoNotOptimize(units);

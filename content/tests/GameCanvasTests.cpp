@@ -72,11 +72,13 @@ TEST_F(GameCanvasTest, EveryModeServiceLoadsOnTheCanvas) {
     Setup(2);
     ASSERT_NE(Widget(), nullptr);
     EXPECT_EQ(Widget()->GetView<ControlPointUiRootView>()->ControlPointUiViews.size(), 3u);
-    auto points = core::ServiceInitializationExtensions::RegisterAndLoadNewService<PointsContextService>(*game_);
+    auto points =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<PointsContextService>(*game_);
     ASSERT_NE(points->ViewController(), nullptr);
     core::ServiceInitializationExtensions::RegisterAndLoadNewService<ControlPointsContextService>(*game_);
     auto statistics =
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<PlayerStatisticContextService>(*game_);
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<PlayerStatisticContextService>(
+            *game_);
     EXPECT_NE(statistics->Feed(), nullptr);
     const auto scores = Widget()->GetViews<TeamScoreView>();
     ASSERT_EQ(scores.size(), 2u);

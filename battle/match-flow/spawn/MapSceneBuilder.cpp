@@ -1,6 +1,7 @@
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 
 #include "battle/bots/navigation/MapNavigationBaker.h"
+#include "battle/modes/control-points/ControlPointControllers.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -69,6 +70,14 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
     scene.ControlPoints =
         engine::Ref<matchnet::ControlPointsSettings>(matchnet::ControlPointsSettings::Create(layout));
     scene.ControlPoints->transform()->SetParent(root->transform(), false);
+    // Standing on a point is being within its radius on the ground, whatever the height.
+    for (auto* view : scene.ControlPoints->ControlPointsLevelViews()) {
+        auto* capsule = view->gameObject()->AddComponent<engine::CapsuleCollider>();
+        capsule->set_radius(view->Radius);
+        capsule->set_height(ControlPointTriggerHeight);
+        capsule->set_isTrigger(true);
+        view->gameObject()->AddComponent<modes::TriggerView>()->OnValidate();
+    }
     return scene;
 }
 

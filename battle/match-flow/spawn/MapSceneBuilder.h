@@ -29,6 +29,8 @@ class MapSceneBuilder {
 public:
     // A spawn point's trigger radius.
     static constexpr float SpawnPointRadius = 1.5f;
+    // The height of a control point's trigger.
+    static constexpr float ControlPointTriggerHeight = 20.0f;
 
     static MapScene Build(const match::MapLayout& layout);
 };

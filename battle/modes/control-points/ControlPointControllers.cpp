@@ -103,7 +103,11 @@ ControlPointMarkerController::ControlPointMarkerController(std::shared_ptr<Contr
     data->AllyTeamId = static_cast<std::uint8_t>(allyTeamId);
     data->WorldPosition = holder->transform()->position();
     holder->AddComponent<MiniMapControlPointAreaMarkerProvider>()->ControlledData = data;
-    if (view) data->ControlPointRadius = view->Radius;
+    if (view) {
+        auto* trigger = view->GetComponent<TriggerView>();
+        auto* capsule = trigger ? dynamic_cast<engine::CapsuleCollider*>(trigger->Collider.get()) : nullptr;
+        data->ControlPointRadius = capsule ? capsule->radius() : view->Radius;
+    }
     holder->AddComponent<MiniMapControlPointMarkerProvider>()->ControlledData = data;
 }
 

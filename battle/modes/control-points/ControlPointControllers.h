@@ -8,6 +8,8 @@
 #include "battle/modes/control-points/ControlPointModel.h"
 #include "battle/modes/views/ModeViews.h"
 #include "engine/math/Color.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/tween/Tween.h"
@@ -16,11 +18,17 @@ namespace fox::battle::modes {
 
 // A point's trigger volume: raises OnEnter / OnExit with the object that touched it (empty handlers
 // by default, so raising never fails).
-class TriggerView final : public engine::MonoBehaviour {
+class TriggerView final : public engine::MonoBehaviour, public engine::IPhysicsMessages {
     FOX_CLASS(TriggerView, "TriggerView", engine::MonoBehaviour)
 public:
+    engine::Ref<engine::Collider> Collider;
     std::function<void(engine::GameObject*)> OnEnter = [](engine::GameObject*) {};
     std::function<void(engine::GameObject*)> OnExit = [](engine::GameObject*) {};
+
+    // The object's own collider.
+    void OnValidate() { Collider = engine::Ref<engine::Collider>(GetComponent<engine::Collider>()); }
+    void OnTriggerEnter(engine::Collider& other) override { OnEnter(other.gameObject()); }
+    void OnTriggerExit(engine::Collider& other) override { OnExit(other.gameObject()); }
 };
 
 // For inspection only: a point's fill and its last descriptor.

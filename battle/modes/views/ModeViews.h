@@ -13,6 +13,7 @@
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/views/StandardTextView.h"
 #include "ui/views/progress/SimpleProgressLine.h"
 
 // The battle interface's views that the match modes write: score bars, final scores, the top-centre
@@ -97,6 +98,11 @@ public:
         if (_Image) _Image->set_color(c);
     }
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(_Image); }
+};
+
+// The local player's points (the killer panel).
+class PlayerPointsView final : public ui::StandardTextView {
+    FOX_CLASS(PlayerPointsView, "PlayerPointsView", ui::StandardTextView)
 };
 
 // The effect that plays on a point's disc when it is captured.

@@ -6,6 +6,7 @@
 
 #include "battle/damage/DamageDataGroups.h"
 #include "battle/damage/DevConsoleSignals.h"
+#include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "battle/modes/control-points/ControlPointSignals.h"
 #include "battle/modes/control-points/ControlPointsContextService.h"
 #include "battle/tests/modes/ModesTestSupport.h"
@@ -321,6 +322,26 @@ TEST_F(ControlPointsTest, WithoutTheWidgetTheLoadFailsAndOtherModesSwitchThePoin
     EXPECT_FALSE(lamp->activeSelf());
     EXPECT_FALSE(root_->gameObject()->activeSelf());
     EXPECT_TRUE(service->GetControlPointStatusInfo().empty());
+}
+
+TEST_F(ControlPointsTest, TheMapsPointsGetCapsuleTriggersOfTheirRadius) {
+    match::MapLayout layout;
+    match::MapControlPoint p;
+    p.Id = 7;
+    p.Radius = 6.0f;
+    layout.ControlPoints.push_back(p);
+    MapScene scene = MapSceneBuilder::Build(layout);
+    ASSERT_TRUE(scene.ControlPoints);
+    ASSERT_EQ(scene.ControlPoints->ControlPointsLevelViews().size(), 1u);
+    auto* view = scene.ControlPoints->ControlPointsLevelViews()[0];
+    auto* trigger = view->GetComponent<TriggerView>();
+    ASSERT_NE(trigger, nullptr);
+    auto* capsule = dynamic_cast<engine::CapsuleCollider*>(trigger->Collider.get());
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_TRUE(capsule->isTrigger());
+    auto data = std::make_shared<ControlPointViewData>(7, "A");
+    ControlPointMarkerController marker(data, view, 0);
+    EXPECT_FLOAT_EQ(data->ControlPointRadius, 6.0f);
 }
 
 TEST_F(ControlPointsTest, EntriesBeforeSetUpAndOfUnknownPointsAreSkipped) {
