@@ -30,7 +30,14 @@ ControlPointLevelViewController::ControlPointLevelViewController(std::shared_ptr
     if (!trigger) trigger = view->gameObject()->AddComponent<TriggerView>();
     trigger->OnEnter = std::move(onEnter);
     trigger->OnExit = std::move(onExit);
+    _Trigger = engine::Ref<TriggerView>(trigger);
     _Wrapper = engine::Ref<ControlPointWrapper>(view->gameObject()->AddComponent<ControlPointWrapper>());
+}
+
+ControlPointLevelViewController::~ControlPointLevelViewController() {
+    if (!_Trigger) return;
+    _Trigger->OnEnter = [](engine::GameObject*) {};
+    _Trigger->OnExit = [](engine::GameObject*) {};
 }
 
 void ControlPointLevelViewController::Update() {

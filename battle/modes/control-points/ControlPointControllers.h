@@ -74,6 +74,8 @@ public:
     ControlPointLevelViewController(std::shared_ptr<ControlPointViewData> data,
                                     matchnet::ControlPointLevelView* view, Trigger onEnter, Trigger onExit,
                                     int allyTeamId);
+    // The trigger forgets the service's callbacks: the point outlives the mode.
+    ~ControlPointLevelViewController() override;
     void Update() override;
     float NormalizedState() const { return normalizedState; }
 
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<ControlPointViewData> ViewData;
     engine::Ref<matchnet::ControlPointLevelView> View;
     engine::Ref<ControlPointWrapper> _Wrapper;
+    engine::Ref<TriggerView> _Trigger;
     const protocol::IControlPointStateDescriptor* _WrappedDescriptor = nullptr;
     int _AllyTeamId;
     float normalizedState = 0.0f;

@@ -240,6 +240,11 @@ TEST_F(ControlPointsTest, ADeathClearsTheUnitFromEveryPointThatListsIt) {
     EXPECT_TRUE(service->PlayersAt(1)->empty());
     EXPECT_TRUE(service->PlayersAt(2)->empty());
     EXPECT_EQ(*service->PlayersAt(3), (std::vector<std::int32_t>{11}));
+    // Once the mode unloads its points' triggers report to nobody.
+    service->UnloadService();
+    sender_->sent.clear();
+    Enter(1, other);
+    EXPECT_TRUE(sender_->sent.empty());
     // No stale entry is left to be re-told later.
     mine.death->IsDead = false;
     Snap(2, 0, Neutral(), std::vector<std::int32_t>{});
