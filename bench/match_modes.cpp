@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,6 +103,8 @@ void BM_PointCaptureUpdate(benchmark::State& state) {
     auto clock = std::make_shared<engine::ManualClock>();
     options.clock = clock;
     options.consoleToSpdlog = false;
+    // The sample game's content: the palette that recolours the discs.
+    options.contentRoot = std::filesystem::path(FOX_SOURCE_DIR) / "content";
     engine::Engine engine(options);
     engine::ManualStepper step(engine, *clock);
     content::RegisterBattlePrefabs(engine.resources());

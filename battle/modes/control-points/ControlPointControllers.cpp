@@ -12,12 +12,16 @@ namespace fox::battle::modes {
 
 using namespace protocol;
 
+// The keys are made once: a snapshot entry recolours every disc.
 engine::Color GetNeutralColor() {
-    return RawColor("Game/ControlPoint/Neutral_base");
+    static const std::string kNeutral = "Game/ControlPoint/Neutral_base";
+    return RawColor(kNeutral);
 }
 
 engine::Color GetColorByTeamId(int allyTeamId, int teamId) {
-    return RawColor(allyTeamId == teamId ? "Game/ControlPoint/Allied_base" : "Game/UI/Hostile_base");
+    static const std::string kAllied = "Game/ControlPoint/Allied_base";
+    static const std::string kHostile = "Game/UI/Hostile_base";
+    return RawColor(allyTeamId == teamId ? kAllied : kHostile);
 }
 
 ControlPointLevelViewController::ControlPointLevelViewController(std::shared_ptr<ControlPointViewData> data,
@@ -50,11 +54,11 @@ void ControlPointLevelViewController::Update() {
             _Wrapper->StateDescriptor = text ? text->ToString() : std::string();
         }
     }
-    const auto* d = ViewData->Descriptor.get();
-    if (dynamic_cast<const NeutralStateDescriptor*>(d))
+    const DescriptorInfo& d = ViewData->DescriptorKind;
+    if (d.Present && d.State == PointState::Neutral)
         normalizedState = 0.0f;
-    else if (const auto* c = dynamic_cast<const CapturedByTeamStateDescriptor*>(d))
-        normalizedState = c->CapturedTeamId == _AllyTeamId ? 1.0f : -1.0f;
+    else if (d.State == PointState::Captured)
+        normalizedState = d.Holder == _AllyTeamId ? 1.0f : -1.0f;
     if (View) View->NormalizedState = normalizedState;
 }
 
@@ -72,17 +76,18 @@ ControlPointUiViewController::~ControlPointUiViewController() {
 
 void ControlPointUiViewController::Update() {
     if (!View) return;
-    const auto* d = ViewData->Descriptor.get();
-    engine::Color color(0, 0, 0, 0);
-    if (dynamic_cast<const NeutralStateDescriptor*>(d))
-        color = GetNeutralColor();
-    else if (const auto* o = dynamic_cast<const OwnedByTeamStateDescriptor*>(d))
-        color = GetColorByTeamId(_AllyTeamId, o->OwnerTeamId);
-    else if (const auto* c = dynamic_cast<const CapturedByTeamStateDescriptor*>(d))
-        color = GetColorByTeamId(_AllyTeamId, c->CapturedTeamId);
-    else if (const auto* a = dynamic_cast<const AttackedByTeamStateDescriptor*>(d))
-        color = GetColorByTeamId(_AllyTeamId, a->CapturedTeamId);  // the holder, not the attacker
-    View->set_Color(color);
+    const DescriptorInfo& d = ViewData->DescriptorKind;
+    // No descriptor: none; neutral: the neutral colour; otherwise the holder's (or owner's) side.
+    const int kind = !d.Present ? 0 : d.State == PointState::Neutral ? 1 : 2;
+    const int team = kind == 2 && d.Holder ? *d.Holder : -1;
+    if (kind != _ColoredKind || team != _ColoredTeam) {
+        _ColoredKind = kind;
+        _ColoredTeam = team;
+        const engine::Color none(0, 0, 0, 0);
+        View->set_Color(kind == 0   ? none
+                        : kind == 1 ? GetNeutralColor()
+                                    : GetColorByTeamId(_AllyTeamId, team));
+    }
     const float target = ViewData->ControlPointsFillAmount;
     const bool running = _Tween && _Tween->IsActive();
     // The same target again: the running fill already heads there (or the disc stands there).

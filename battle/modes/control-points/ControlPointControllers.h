@@ -103,6 +103,9 @@ private:
     int _AllyTeamId;
     std::shared_ptr<engine::Tween> _Tween;
     float _TweenTarget = -1.0f;
+    // The colour follows the kind of state and its team: recoloured only when they change.
+    int _ColoredKind = -1;
+    int _ColoredTeam = -1;
 };
 
 // Places the point's world marker 4 units above it and gives the minimap its area and icon.

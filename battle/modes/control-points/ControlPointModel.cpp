@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "match-network/protocol/controlpoints/AttackedByTeamStateDescriptor.h"
+#include "match-network/protocol/controlpoints/CapturedByTeamStateDescriptor.h"
+#include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
+#include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
+
 namespace fox::battle::modes {
 
 const char* PointStateName(PointState state) {
@@ -12,6 +17,24 @@ const char* PointStateName(PointState state) {
         case PointState::Attacked: return "Attacked";
     }
     return "Unknown";
+}
+
+DescriptorInfo Classify(const protocol::IControlPointStateDescriptor* d) {
+    DescriptorInfo info;
+    if (!d) return info;
+    info.Present = true;
+    if (const auto* o = dynamic_cast<const protocol::OwnedByTeamStateDescriptor*>(d)) {
+        info.State = PointState::InCapture;
+        info.Holder = o->OwnerTeamId;
+    } else if (const auto* c = dynamic_cast<const protocol::CapturedByTeamStateDescriptor*>(d)) {
+        info.State = PointState::Captured;
+        info.Holder = c->CapturedTeamId;
+    } else if (const auto* a = dynamic_cast<const protocol::AttackedByTeamStateDescriptor*>(d)) {
+        info.State = PointState::Attacked;
+        info.Holder = a->CapturedTeamId;
+        info.Attacker = a->AttackedTeamId;
+    }
+    return info;
 }
 
 void PointStatusSummary::ModifyWithEvent(const ICPEvent* e) {

@@ -29,6 +29,16 @@ struct PointCaptureState {
     engine::Ref<matchnet::ControlPointLevelView> ViewsContainer;
 };
 
+// A point's descriptor read once per entry: its state, the team holding or capturing the point (the
+// holder of an attacked point) and, for an attacked point, the attacker.
+struct DescriptorInfo {
+    PointState State = PointState::Neutral;
+    bool Present = false;
+    std::optional<std::uint8_t> Holder;
+    std::optional<std::uint8_t> Attacker;
+};
+DescriptorInfo Classify(const protocol::IControlPointStateDescriptor* descriptor);
+
 // What a point's controllers and markers share.
 class ControlPointViewData final : public rt::Object {
     FOX_CLASS(ControlPointViewData, "GamePlay.ControlPoints.ControlPointViewData", rt::Object)
@@ -41,6 +51,7 @@ public:
     std::string Name;
     float ControlPointsFillAmount = 0.0f;
     std::shared_ptr<protocol::IControlPointStateDescriptor> Descriptor;
+    DescriptorInfo DescriptorKind;
     std::uint8_t AllyTeamId = 0;
     float ControlPointRadius = 0.0f;
 

@@ -26,22 +26,6 @@ namespace {
 
 constexpr std::uint8_t kControlPointsMode = 2;
 
-struct StateOfDescriptor {
-    PointState State = PointState::Neutral;
-    std::optional<std::uint8_t> Team;
-};
-
-StateOfDescriptor Describe(const IControlPointStateDescriptor* d) {
-    if (const auto* o = dynamic_cast<const OwnedByTeamStateDescriptor*>(d))
-        return {PointState::InCapture, o->OwnerTeamId};
-    if (const auto* c = dynamic_cast<const CapturedByTeamStateDescriptor*>(d))
-        return {PointState::Captured, c->CapturedTeamId};
-    // The attacker, not the holder: the bots go where the point is contested.
-    if (const auto* a = dynamic_cast<const AttackedByTeamStateDescriptor*>(d))
-        return {PointState::Attacked, a->AttackedTeamId};
-    return {};
-}
-
 bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -226,6 +210,7 @@ void ControlPointsContextService::ApplyPointSnapshot(const ControlPointSnapshot&
     const float fill = full > 0 ? points / static_cast<float>(full) : 0.0f;
     data.ControlPointsFillAmount = std::clamp(fill, 0.0f, 1.0f);
     data.Descriptor = entry.ControlPointStateDescriptor;
+    data.DescriptorKind = Classify(data.Descriptor.get());
     for (auto& c : it->second.Controllers) c->Update();
     UpdateCaptureState(entry);
     CorrectPopulation(entry);
@@ -233,12 +218,19 @@ void ControlPointsContextService::ApplyPointSnapshot(const ControlPointSnapshot&
 
 void ControlPointsContextService::UpdateCaptureState(const ControlPointSnapshot& entry) {
     const std::uint8_t id = *entry.Id;
-    const PointCaptureState old = _ControlPointStates[id];
-    PointCaptureState now = old;
+    const DescriptorInfo& kind = _ControlPointDatas[id]->DescriptorKind;
+    // The record is rewritten whole in its slot; only the previous values are kept aside.
+    PointCaptureState& now = _ControlPointStates[id];
+    struct Previous {
+        float Points;
+        std::optional<std::uint8_t> Team;
+        PointState State;
+    };
+    const Previous old{now.Points, now.Team, now.State};
     now.Points = entry.CurrentCapturePoints.value_or(0.0f);
-    const StateOfDescriptor described = Describe(entry.ControlPointStateDescriptor.get());
-    now.State = described.State;
-    now.Team = described.Team;
+    now.State = kind.State;
+    // The attacker, not the holder: the bots go where the point is contested.
+    now.Team = kind.State == PointState::Attacked ? kind.Attacker : kind.Holder;
     if (now.State != old.State) {
         Events(id).push_back(std::make_shared<CPStateChanged>(now.State));
         now.IsCapturingPaused = false;
@@ -277,8 +269,7 @@ void ControlPointsContextService::UpdateCaptureState(const ControlPointSnapshot&
         now.IsCapturingStarted = true;
         startCue = true;
     }
-    // Stored before anything is announced, so that the bots read the new record.
-    _ControlPointStates[id] = now;
+    // Complete before anything is announced, so that the bots read the new record.
     if (captured) {
         _SignalBus->FireSignal(PointCapturedSignal{std::optional<std::int32_t>(*now.Team), id});
         if (finishCue)
