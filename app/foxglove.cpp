@@ -22,12 +22,15 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "battle/match-flow/end/HeadlessPlayer.h"
+#include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
+#include "core/scenes/ClientScenes.h"
 #include "core/scenes/MatchmakingSceneLoadingParameters.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializerBase.h"
@@ -88,9 +91,9 @@ bool HasPendingCommands(backend::SharedLogicClient::CommandProcessor* processor)
 class PlayProgressSink : public engine::ILogSink {
 public:
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
-        static constexpr std::string_view kSteps[] = {"Match viewData received", "MM: on room created",
-                                                      "Joined photon room",      "Cant find item def",
-                                                      "Battle pre-warm",         "Matchmaking screen"};
+        static constexpr std::string_view kSteps[] = {
+            "Match viewData received", "MM: on room created", "Joined photon room", "Cant find item def",
+            "Battle pre-warm",         "Matchmaking screen",  "All is loaded"};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 std::string plain;
@@ -243,6 +246,10 @@ int main(int argc, char** argv) {
             if (!data) return std::nullopt;
             return static_cast<core::SceneType>(data->GameMapIndex);
         });
+        // A battle map's scene holds what its layout in the content describes.
+        core::ClientScenes::SetMapBuilder([maps = content + "/maps"](engine::Scene, const std::string& name) {
+            battle::MapSceneBuilder::BuildFromContent(maps, name);
+        });
         backend::startup::ClientSession session(engine, entries);
         const core::StartUpOutcome& outcome = core::InitializerBase::Outcome();
 
@@ -251,17 +258,11 @@ int main(int argc, char** argv) {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
         engine::RealTimeRunner runner(engine);
-        bool searching = false;
+        battle::HeadlessPlayer player;
         runner.RunWhile([&] {
             progress->Update();
-            // The menu's battle button: the matchmaking scene, once the menu is in.
-            if (play && !searching && outcome.IsComplete()) {
-                auto scenes = core::ContainerHolder::Container()->Resolve<core::SceneManagerService>();
-                if (scenes && scenes->CurrentSceneType() == core::SceneType::Menu && !scenes->IsLoading()) {
-                    searching = true;
-                    scenes->LoadScene(core::SceneType::Matchmaking);
-                }
-            }
+            // The menu's battle button once the menu is in, and Next on the end screens.
+            if (play && outcome.IsComplete()) player.Update(elapsed());
             return !g_stop && !outcome.IsFailed() && (seconds <= 0 || elapsed() < seconds);
         });
 
@@ -294,6 +295,7 @@ int main(int argc, char** argv) {
         }
     }
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
+    core::ClientScenes::SetMapBuilder(nullptr);
     if (matchmakerPeer) matchmakerPeer->Stop();
     if (roomHost) roomHost->Stop();
     backend::DefinitionsContainer::UseParsed({}, nullptr);

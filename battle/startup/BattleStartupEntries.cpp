@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "battle/damage/DamageStartupEntries.h"
+#include "battle/match-flow/end/EndOfMatchStartupEntries.h"
 #include "battle/match-flow/play-states/GameContextPlayUiStatesService.h"
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/modes/startup/ModesStartupEntries.h"
+#include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
@@ -48,6 +50,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"GameContextPlayUiStatesService", Service<GameContextPlayUiStatesService>()},
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
+    entries.emplace_back("HandleClientLoadedTask", [] { return std::make_shared<HandleClientLoadedTask>(); });
+    for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : modes::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }

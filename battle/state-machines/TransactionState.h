@@ -11,9 +11,10 @@ namespace fox::battle {
 // A timed passage between two states that can run either way. Entering starts it at its full
 // duration when running forward and at 0 otherwise; each late step moves it by the frame's game time
 // in its direction, and once it has passed its end (above the duration forward, below 0 backward)
-// the end callback is called on every step until the owner changes state.
-class TransactionState : public rt::Object, public IState, public ITransactionState {
-    FOX_CLASS(TransactionState, "StateMachines.TransactionState", rt::Object, IState, ITransactionState)
+// the end callback is called on every step until the owner changes state. The unit's action machine
+// holds its transactions, so they are action states.
+class TransactionState : public rt::Object, public IDataState, public ITransactionState {
+    FOX_CLASS(TransactionState, "StateMachines.TransactionState", rt::Object, IDataState, ITransactionState)
 public:
     bool IsForward() const final { return _IsForward; }
     void Toggle() final {

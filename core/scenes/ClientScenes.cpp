@@ -1,16 +1,40 @@
 #include "core/scenes/ClientScenes.h"
 
+#include <utility>
+
 #include "core/scenes/SceneType.h"
 
 namespace fox::core {
 
+namespace {
+
+ClientScenes::MapBuilder& MapBuilderSlot() {
+    static ClientScenes::MapBuilder builder;
+    return builder;
+}
+
+bool IsBattleMap(SceneType type) {
+    return type != SceneType::Loading && type != SceneType::Menu && type != SceneType::Matchmaking;
+}
+
+}  // namespace
+
 void ClientScenes::Register(engine::SceneSystem& scenes, const engine::SceneBuilder& startScene) {
     for (int i = 0; i < SceneTypes::Count; ++i) {
         auto type = static_cast<SceneType>(i);
+        const std::string name = SceneTypes::Name(type);
         engine::SceneBuilder builder = [](engine::Scene) {};
         if (type == SceneType::Loading && startScene) builder = startScene;
-        scenes.Register("Scenes/" + SceneTypes::Name(type), std::move(builder));
+        if (IsBattleMap(type))
+            builder = [name](engine::Scene scene) {
+                if (const MapBuilder& map = MapBuilderSlot()) map(scene, name);
+            };
+        scenes.Register("Scenes/" + name, std::move(builder));
     }
+}
+
+void ClientScenes::SetMapBuilder(MapBuilder builder) {
+    MapBuilderSlot() = std::move(builder);
 }
 
 }  // namespace fox::core

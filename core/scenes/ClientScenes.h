@@ -1,14 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/scene/SceneSystem.h"
 
 namespace fox::core {
 
 // The client's build list: every scene type under its own name, in type order, so that the
-// loading scene is build index 0 and the matchmaking scene 2. The scenes hold no objects yet but
-// what `startScene` builds into the loading scene (the start scene, with its initializer).
+// loading scene is build index 0 and the matchmaking scene 2. The scenes hold no objects but
+// what `startScene` builds into the loading scene (the start scene, with its initializer) and what
+// the map builder, when one is set, builds into a battle map's scene.
 struct ClientScenes {
+    using MapBuilder = std::function<void(engine::Scene scene, const std::string& sceneName)>;
+
     static void Register(engine::SceneSystem& scenes, const engine::SceneBuilder& startScene = {});
+    // Read when a battle map loads, so it may be set after Register; empty clears it.
+    static void SetMapBuilder(MapBuilder builder);
 };
 
 }  // namespace fox::core

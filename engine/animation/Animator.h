@@ -62,7 +62,12 @@ public:
     // Whether a trigger is set (a test's view of what a state machine would consume).
     bool IsTriggerSet(std::int32_t id) const;
 
+    // Whether the clips' animation events reach the object's scripts.
+    bool fireEvents() const { return fire_events_; }
+    void set_fireEvents(bool value) { fire_events_ = value; }
+
 private:
+    bool fire_events_ = true;
     struct Value {
         float f = 0;
         std::int32_t i = 0;

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "core/di/GameContainer.h"
 #include "core/di/MatchMakingContainer.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "core/tasks/generic/UnregisterAndUnloadServiceTask.h"
+#include "match-network/connection/ConnectionInfoContextService.h"
 #include "match-network/items/ItemConfigs.h"
 #include "match-network/items/ItemsService.h"
 #include "match-network/matchmaking/ConnectToMatchmakerTask.h"
@@ -12,12 +14,16 @@
 #include "match-network/matchmaking/MaxMMTimeService.h"
 #include "match-network/matchmaking/OfflineMatchDataConstructorTask.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
+#include "match-network/migration/MasterMigrationContextService.h"
 #include "match-network/prewarm/BattlePreWarmService.h"
 #include "match-network/prewarm/tasks/BattlePreWarmTask.h"
 #include "match-network/prewarm/tasks/WaitForBattlePreWarmTask.h"
 #include "match-network/startup/PhotonInitializationTask.h"
 #include "match-network/startup/PhotonJoinRoomTask.h"
 #include "match-network/startup/SynchronizationServiceTasks.h"
+#include "match-network/state/GameContextServerStateService.h"
+#include "match-network/state/SceneConfigContextService.h"
+#include "match-network/state/TimeContextService.h"
 
 namespace fox::matchnet::startup {
 
@@ -27,6 +33,9 @@ template <class T>
 std::shared_ptr<core::Task> Make() {
     return std::make_shared<T>();
 }
+
+template <class S>
+using InBattle = core::RegisterAndLoadServiceTask<S, core::GameContainer>;
 
 }  // namespace
 
@@ -71,6 +80,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
                  std::make_shared<BattlePreWarmTask>(true, PreWarmType::Normal));
          }},
         {"WaitForBattlePreWarmTask", [] { return Make<WaitForBattlePreWarmTask>(); }},
+        // The battle scope's match state, in the battle list's order.
+        {"ConnectionInfoContextService", [] { return Make<InBattle<ConnectionInfoContextService>>(); }},
+        {"MasterMigrationContextService", [] { return Make<InBattle<MasterMigrationContextService>>(); }},
+        {"GameContextServerStateService", [] { return Make<InBattle<GameContextServerStateService>>(); }},
+        {"TimeContextService", [] { return Make<InBattle<TimeContextService>>(); }},
+        {"SceneConfigContextService", [] { return Make<InBattle<SceneConfigContextService>>(); }},
         {"UnloadBattleResourcesTask", [] { return Make<UnloadBattleResourcesTask>(); }},
     };
 }

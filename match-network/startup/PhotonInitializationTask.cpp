@@ -12,6 +12,7 @@
 #include "match-network/configs/ClientConfigVersionsLibrary.h"
 #include "match-network/configs/ClientConfigsService.h"
 #include "match-network/connection/GameServerNetworkService.h"
+#include "match-network/connection/MatchMessageCodec.h"
 #include "match-network/connection/MessageHandlerProcessor.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
 #include "match-network/connection/PhotonEventsProvider.h"
@@ -41,7 +42,11 @@ void PhotonInitializationTask::Run() {
         settings->UpdateSettings();
         container->RegisterInstance(settings);
     }
-    core::ContainerExtensions::RegisterUnitySingleton<PhotonEventsProvider>(*container);
+    if (!container->Resolve<INetworkMessageCodec>())
+        container->RegisterInstance<INetworkMessageCodec>(std::make_shared<MatchMessageCodec>());
+    // It pumps the room link, which lives from here to the battle's unload (which destroys it): it
+    // must outlive the matchmaking scene.
+    core::ContainerExtensions::RegisterUnitySingleton<PhotonEventsProvider>(*container, {}, true);
     container->Resolve<PhotonEventsProvider>();
 
     auto service = std::make_shared<GameServerNetworkService>();

@@ -1,5 +1,8 @@
 #include "match-network/state/ControlPointsSettings.h"
 
+#include "core/di/GameContainer.h"
+#include "core/scenes/SceneSceneObject.h"
+
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -8,6 +11,11 @@ namespace fox::matchnet {
 
 void ControlPointsSettings::Awake() {
     _ControlPointsLevelViews = GetComponentsInChildren<ControlPointLevelView>(true);
+    core::RegisterSceneObject<core::GameContainer>(this);
+}
+
+void ControlPointsSettings::OnDestroy() {
+    core::UnregisterSceneObject<core::GameContainer>(this);
 }
 
 ControlPointsSettings* ControlPointsSettings::Create(const match::MapLayout& layout) {

@@ -9,11 +9,12 @@
 namespace fox::matchnet {
 
 // The map's control points as scene objects: every view among its children, inactive ones included,
-// collected when it awakes.
+// collected when it awakes; the battle's services receive it from the battle container.
 class ControlPointsSettings final : public engine::MonoBehaviour {
     FOX_CLASS(ControlPointsSettings, "GamePlay.ControlPoints.ControlPointsSettings", engine::MonoBehaviour)
 public:
     void Awake() override;
+    void OnDestroy() override;
 
     const std::vector<ControlPointLevelView*>& ControlPointsLevelViews() const {
         return _ControlPointsLevelViews;

@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "core/logging/ConsoleLog.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/maps/MapLayout.h"
 
 namespace fox::peers::matchmaker {
 
@@ -169,8 +171,16 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
     const Key key{modes.front(), request->LevelIndex, request->TestMode};
     auto& pending = _pending[key];
     if (!pending.match) {
+        // "Random" is this server's choice; the sample game plays each mode on its own map, so the
+        // match's map follows its mode whatever map the client asked for.
+        std::uint8_t mode = modes.front();
+        if (mode == match::GameModeIds::Random)
+            mode = std::uniform_int_distribution<int>(0, 1)(_modeRandom) == 0
+                       ? match::GameModeIds::TeamDeathmatch
+                       : match::GameModeIds::PointCapture;
+        const std::uint8_t map = match::MapLayout::MapIndexForMode(mode);
         auto config = std::make_shared<mm::GameModesConfig>();
-        config->GameModes = {modes.front()};
+        config->GameModes = {mode};
         auto league = std::make_shared<mm::LeagueConfig>();
         if (request->LeagueData) {
             league->UseLeagues = request->LeagueData->UseLeagues;
@@ -179,7 +189,7 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
         }
         pending.match = std::make_shared<mm::MatchmakerMatch>(
             _settings.PlayersPerMatch, _settings.Teams, league, std::make_shared<mm::ExperienceConfig>(),
-            _settings.Version, request->LevelIndex, config, false, request->IsHacker);
+            _settings.Version, map != 0 ? map : request->LevelIndex, config, false, request->IsHacker);
         pending.created = _clock();
     }
     auto match = pending.match;

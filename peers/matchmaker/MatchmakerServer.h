@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -101,6 +102,7 @@ private:
     std::vector<mm::MatchmakerMessageProcessor::Registration> _registrations;
 
     mutable std::mutex _lock;
+    std::mt19937 _modeRandom{std::random_device{}()};  // under _lock
     std::map<std::int64_t, rt::Guid> _playerOfStream;
     std::map<rt::Guid, Player> _players;
     std::map<Key, Pending> _pending;

@@ -1,11 +1,14 @@
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 
+#include <filesystem>
+
 #include "battle/bots/navigation/MapNavigationBaker.h"
 #include "battle/modes/control-points/ControlPointControllers.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/LayerMask.h"
+#include "match-network/state/ControlPointsSettings.h"
 
 namespace fox::battle {
 
@@ -59,17 +62,10 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
         scene.SpawnGroups->PlayerRespawnCameras.emplace_back(camera->AddComponent<RespawnCameraView>());
     }
 
-    if (!layout.Geometry.empty()) {
-        std::string error;
-        scene.NavMesh =
-            engine::NavMeshData::Build(Nodes::MapNavigationBaker::NavMeshSource(layout), {}, error);
-        if (!scene.NavMesh)
-            core::ConsoleLog::LogError("Map " + layout.SceneName + ": no navigation mesh: " + error);
-        engine::NavMesh::SetActive(scene.NavMesh);
-    }
+    // Every map has one, empty on a map without control points: the scene config reads it.
     scene.ControlPoints =
         engine::Ref<matchnet::ControlPointsSettings>(matchnet::ControlPointsSettings::Create(layout));
-    scene.ControlPoints->transform()->SetParent(root->transform(), false);
+    scene.ControlPoints->transform()->SetParent(root->transform());
     // Standing on a point is being within its radius on the ground, whatever the height.
     for (auto* view : scene.ControlPoints->ControlPointsLevelViews()) {
         auto* capsule = view->gameObject()->AddComponent<engine::CapsuleCollider>();
@@ -78,7 +74,28 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
         capsule->set_isTrigger(true);
         view->gameObject()->AddComponent<modes::TriggerView>()->OnValidate();
     }
+
+    if (!layout.Geometry.empty()) {
+        std::string error;
+        scene.NavMesh =
+            engine::NavMeshData::Build(Nodes::MapNavigationBaker::NavMeshSource(layout), {}, error);
+        if (!scene.NavMesh)
+            core::ConsoleLog::LogError("Map " + layout.SceneName + ": no navigation mesh: " + error);
+        engine::NavMesh::SetActive(scene.NavMesh);
+    }
     return scene;
+}
+
+void MapSceneBuilder::BuildFromContent(const std::string& mapsDir, const std::string& sceneName) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(mapsDir) / sceneName / match::MapLayout::FileName,
+                                 error))
+        return;
+    try {
+        Build(match::MapLayout::Read(mapsDir, sceneName));
+    } catch (const std::exception& e) {
+        core::ConsoleLog::LogError("Map " + sceneName + ": " + e.what());
+    }
 }
 
 }  // namespace fox::battle

@@ -1,5 +1,8 @@
 #include "battle/match-flow/spawn/SpawnSceneObjects.h"
 
+#include "core/di/GameContainer.h"
+#include "core/scenes/SceneSceneObject.h"
+
 #include "battle/utils/DataContainer.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/physics/Collider.h"
@@ -32,6 +35,23 @@ void SpawnPointObserver::OnTriggerExit(engine::Collider& other) {
 void PlayersSpawnGroup::OnValidate() {
     if (!SpawnPoints.empty()) return;
     for (auto* view : gameObject()->GetComponentsInChildren<SpawnView>(true)) SpawnPoints.emplace_back(view);
+}
+
+void PlayersSpawnSettings::Awake() {
+    CollectGroups();
+    core::RegisterSceneObject<core::GameContainer>(this);
+}
+
+void PlayersSpawnSettings::OnDestroy() {
+    core::UnregisterSceneObject<core::GameContainer>(this);
+}
+
+void SpawnGroupSceneObject::Awake() {
+    core::RegisterSceneObject<core::GameContainer>(this);
+}
+
+void SpawnGroupSceneObject::OnDestroy() {
+    core::UnregisterSceneObject<core::GameContainer>(this);
 }
 
 void PlayersSpawnSettings::CollectGroups() {

@@ -59,7 +59,9 @@ public:
 class PlayersSpawnSettings final : public engine::MonoBehaviour {
     FOX_CLASS(PlayersSpawnSettings, "Gameplay.Spawn.PlayersSpawnSettings", engine::MonoBehaviour)
 public:
-    void Awake() override { CollectGroups(); }
+    // The battle's services receive it from the battle container.
+    void Awake() override;
+    void OnDestroy() override;
     void CollectGroups();
 
     std::vector<engine::Ref<PlayersSpawnGroup>> Groups;
@@ -86,6 +88,9 @@ public:
 class SpawnGroupSceneObject final : public engine::MonoBehaviour {
     FOX_CLASS(SpawnGroupSceneObject, "Gameplay.Spawn.SpawnGroupSceneObject", engine::MonoBehaviour)
 public:
+    void Awake() override;
+    void OnDestroy() override;
+
     std::vector<engine::Ref<PlayersSpawnGroup>> PlayersSpawnGroups;
     std::vector<engine::Ref<RespawnCameraView>> PlayerRespawnCameras;
 };

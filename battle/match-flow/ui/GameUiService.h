@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,11 +20,26 @@ namespace fox::battle {
 class GameUiService final : public core::GameContextService {
     FOX_CLASS(GameUiService, "Gameplay.UI.GameUiService", core::GameContextService)
 public:
+    // Called after each switch with the state left (null at first) and the state entered.
+    using StateChange = std::function<void(const std::shared_ptr<GameUiState>& left,
+                                           const std::shared_ptr<GameUiState>& entered)>;
+
     template <class TState>
     void SwitchToUIState() {
+        auto left = std::move(_CurrentState);
         _CurrentState = std::make_shared<TState>();
         ++_Switches;
+        // A copy: a listener may add or remove listeners.
+        const auto listeners = _StateListeners;
+        for (const auto& [id, listener] : listeners)
+            if (_StateListeners.count(id)) listener(left, _CurrentState);
     }
+    // The returned number removes the listener; a service removes its own when it unloads.
+    int AddStateChangeListener(StateChange listener) {
+        _StateListeners.emplace(++_LastListener, std::move(listener));
+        return _LastListener;
+    }
+    void RemoveStateChangeListener(int id) { _StateListeners.erase(id); }
     const std::shared_ptr<GameUiState>& CurrentState() const { return _CurrentState; }
     // How many switches there were, the same state again included.
     int Switches() const { return _Switches; }
@@ -40,6 +57,8 @@ public:
 private:
     std::shared_ptr<GameUiState> _CurrentState;
     int _Switches = 0;
+    std::map<int, StateChange> _StateListeners;
+    int _LastListener = 0;
     std::vector<engine::Ref<core::Panel>> _Panels;
 };
 

@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/match-flow/ui/GameUiStates.h"
 #include "runtime/Object.h"
@@ -12,3 +13,5 @@ FOX_TYPE(fox::battle::SpawningState)
 FOX_TYPE(fox::battle::LiveState)
 FOX_TYPE(fox::battle::KilledState)
 FOX_TYPE(fox::battle::DeadState)
+FOX_TYPE(fox::battle::SharedPanel)
+FOX_TYPE(fox::battle::HudPanel)

@@ -38,18 +38,19 @@ void RatingGameContextService::CreateRatings() {
     const PlayerPerformanceMap* performance = _PlayerPerformance ? _PlayerPerformance->Data().get() : nullptr;
     auto& ratings = _ratings->Ratings;
     ratings.clear();
+    std::vector<std::pair<UnitRatingData, std::int32_t>> made;
     for (const auto& g : groups) {
         if (!g) continue;
         UnitRatingData r;
-        r.Id = g->IdIntData ? g->IdIntData->Id : -1;
-        auto points = _PointsByPlayer.find(r.Id);
+        const std::int32_t id = g->IdIntData ? g->IdIntData->Id : -1;
+        auto points = _PointsByPlayer.find(id);
         r.Points = points == _PointsByPlayer.end() ? 0 : points->second;
         r.Name = g->NameData && g->NameData->Name ? *g->NameData->Name : std::string();
         r.IsAlly = g->TeamData && g->TeamData->IsAlly();
         r.IsLocalPlayer = g->LocalData && g->LocalData->IsLocal() && g->DriverData &&
                           g->DriverData->DriverType == DriverType::User;
         r.AvatarId = g->AvatarData ? g->AvatarData->AvatarId : 0;
-        if (const auto* p = performance ? performance->Find(r.Id) : nullptr) {
+        if (const auto* p = performance ? performance->Find(id) : nullptr) {
             r.Kills = p->Kills;
             r.Deaths = p->Deaths;
             r.Assists = p->Assists;
@@ -106,10 +107,11 @@ void RatingGameContextService::OnStandUp() {
         statisticSignal->MatchStatistic = statistic;
         _SignalBus->FireSignal(statisticSignal);
     }
-    auto ratings = std::make_shared<EndGameRatingsSignal>();
-    ratings->MatchResult = _ratings->MatchResult;
-    ratings->Ratings = _ratings->Ratings;
-    ratings->League = std::move(league);
+    EndGameRatingsSignal ratings;
+    ratings.MatchResult = static_cast<std::int32_t>(_ratings->MatchResult);
+    ratings.Ratings = _ratings->Ratings;
+    // The end screens take the league by number; the client data holds no league yet.
+    ratings.League = 0;
     _SignalBus->FireSignal(ratings);
 }
 

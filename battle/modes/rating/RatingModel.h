@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/match-flow/end/RatingSignals.h"
 #include "core/ui/ViewsContainer.h"
 #include "runtime/Object.h"
 #include "shared-logic/definitions/records/LeagueDef.h"
@@ -13,40 +14,19 @@
 
 namespace fox::battle::modes {
 
-// One unit's place in the end-of-match ranking.
-struct UnitRatingData {
-    std::int32_t Id = -1;
-    std::int32_t Place = 0;
-    std::int32_t Points = 0;
-    std::string Name;
-    bool IsAlly = false;
-    bool IsLocalPlayer = false;
-    std::int32_t AvatarId = 0;
-    std::int32_t Kills = 0;
-    std::int32_t Deaths = 0;
-    std::int32_t Assists = 0;
-};
+// The ranking's records and signals are the end-of-match sequence's own.
+using battle::EndGameRatingsSignal;
+using battle::StandUpSignal;
+using battle::UnitRatingData;
 
 // The ranking, ordered by place, and the local player's result.
 class UnitRatings final : public rt::Object {
     FOX_CLASS(UnitRatings, "GamePlay.Rating.UnitRatings", rt::Object)
 public:
     std::vector<UnitRatingData> Ratings;
+    // The unit id of each rating, in the same order.
+    std::vector<std::int32_t> Ids;
     shared::MatchResult MatchResult = shared::MatchResult::Leave;
-};
-
-// The end-of-match sequence reached the moment the units stand up.
-struct StandUpSignal {
-    FOX_STRUCT(StandUpSignal, "GamePlay.Animations.StandUpSignal")
-};
-
-// The ranking and result, announced once the shared rules have them.
-class EndGameRatingsSignal final : public rt::Object {
-    FOX_CLASS(EndGameRatingsSignal, "GamePlay.Rating.EndGameRatingsSignal", rt::Object)
-public:
-    shared::MatchResult MatchResult = shared::MatchResult::Leave;
-    std::vector<UnitRatingData> Ratings;
-    std::shared_ptr<shared::LeagueDef> League;
 };
 
 // The parts of a ranking widget, each found in the widget's container.

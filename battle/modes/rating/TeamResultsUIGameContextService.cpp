@@ -6,7 +6,7 @@ namespace fox::battle::modes {
 
 void TeamResultsUIGameContextService::Load() {
     _SignalBus->Subscribe<EndGameRatingsSignal>(
-        [this](const std::shared_ptr<EndGameRatingsSignal>&) {
+        [this](const EndGameRatingsSignal&) {
             if (_RatingsController && _Data && _Data->Data())
                 _RatingsController->Process(_Data->Data()->Ratings);
         },

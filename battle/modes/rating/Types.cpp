@@ -3,13 +3,11 @@
 #include "battle/modes/rating/RatingModel.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::modes::EndGameRatingsSignal)
 FOX_TYPE(fox::battle::modes::IndexView)
 FOX_TYPE(fox::battle::modes::KillCountView)
 FOX_TYPE(fox::battle::modes::MvpLabelCanvasView)
 FOX_TYPE(fox::battle::modes::PlaceNumberView)
 FOX_TYPE(fox::battle::modes::PointsCountView)
 FOX_TYPE(fox::battle::modes::SelectFrameView)
-FOX_TYPE(fox::battle::modes::StandUpSignal)
 FOX_TYPE(fox::battle::modes::TeamIndexView)
 FOX_TYPE(fox::battle::modes::UnitRatings)

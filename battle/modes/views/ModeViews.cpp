@@ -46,6 +46,5 @@ FOX_TYPE(fox::battle::modes::TeamFinalScoreView)
 FOX_TYPE(fox::battle::modes::TeamResultsPanel)
 FOX_TYPE(fox::battle::modes::TeamScoreView)
 FOX_TYPE(fox::battle::modes::UiEffectAnimatableView)
-FOX_TYPE(fox::battle::modes::WinLosePanel)
 
 FOX_TYPE(fox::battle::modes::PlayerPointsView)

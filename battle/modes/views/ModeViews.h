@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/match-flow/end/EndGamePanels.h"
 #include "core/ui/Panel.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
@@ -165,9 +166,7 @@ class ControlPointDisableView final : public core::View {
 class SharedPanel : public core::Panel {
     FOX_CLASS(SharedPanel, "SharedPanel", core::Panel)
 };
-class WinLosePanel : public core::Panel {
-    FOX_CLASS(WinLosePanel, "WinLosePanel", core::Panel)
-};
+using battle::WinLosePanel;
 class TeamResultsPanel : public core::Panel {
     FOX_CLASS(TeamResultsPanel, "TeamResultsPanel", core::Panel)
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,15 +169,16 @@ TEST_F(RatingTest, EqualPointsKeepSpawnOrderAndShareAPosition) {
     bus_->FireSignal(EndGameSignal(std::nullopt, std::nullopt));
     const auto& r = rating->Data()->Ratings;
     ASSERT_EQ(r.size(), 10u);
-    EXPECT_EQ(r[0].Id, 20);
-    EXPECT_EQ(r[1].Id, 30);
-    EXPECT_EQ(r[2].Id, 10);
+    const auto& ids = rating->Data()->Ids;
+    EXPECT_EQ(ids[0], 20);
+    EXPECT_EQ(ids[1], 30);
+    EXPECT_EQ(ids[2], 10);
     EXPECT_EQ(r[2].Place, 3);
     EXPECT_EQ(rating->GetPosition(20), 1);
     EXPECT_EQ(rating->GetPosition(30), 1);
     EXPECT_EQ(rating->GetPosition(10), 3);
     // Units without points are ranked with 0.
-    EXPECT_EQ(r[3].Id, 40);
+    EXPECT_EQ(ids[3], 40);
     EXPECT_EQ(r[3].Points, 0);
     EXPECT_EQ(rating->MatchResult(), shared::MatchResult::Draw);
     EXPECT_TRUE(logger_->errors.empty());
@@ -213,20 +215,19 @@ TEST_F(RatingTest, WithoutALocalRatingOnlyTheRatingsAreAnnounced) {
     Spawn(3, -1);
     auto rating = LoadRating();
     int shared = 0;
-    std::shared_ptr<EndGameRatingsSignal> announced;
+    std::optional<EndGameRatingsSignal> announced;
     bus_->Subscribe<shared::UpdateLeagueScoresSharedLogicSignal>(
         [&](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>&) { ++shared; }, this);
     bus_->Subscribe<shared::EndGamePlayerStatisticSharedLogicSignal>(
         [&](const std::shared_ptr<shared::EndGamePlayerStatisticSharedLogicSignal>&) { ++shared; }, this);
-    bus_->Subscribe<EndGameRatingsSignal>(
-        [&](const std::shared_ptr<EndGameRatingsSignal>& s) { announced = s; }, this);
+    bus_->Subscribe<EndGameRatingsSignal>([&](const EndGameRatingsSignal& s) { announced = s; }, this);
     bus_->FireSignal(EndGameSignal(0, std::nullopt));
     EXPECT_EQ(logger_->errors, (std::vector<std::string>{"By some reasons only 3 units spawned.",
                                                          "Local player rating is null!"}));
     bus_->FireSignal(StandUpSignal{});
     EXPECT_EQ(shared, 0);
-    ASSERT_NE(announced, nullptr);
-    EXPECT_EQ(announced->MatchResult, shared::MatchResult::Leave);
+    ASSERT_TRUE(announced.has_value());
+    EXPECT_EQ(announced->MatchResult, static_cast<std::int32_t>(shared::MatchResult::Leave));
     EXPECT_EQ(announced->Ratings.size(), 3u);
     EXPECT_EQ(rating->TeamPlace(), -1);
 }

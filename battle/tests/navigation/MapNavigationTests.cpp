@@ -8,10 +8,12 @@
 #include "battle/bots/navigation/MapNavigationBaker.h"
 #include "battle/bots/navigation/PathFidingAlgorithms.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
+#include "core/di/GameContainer.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/math/Quaternion.h"
 #include "match-network/protocol/maps/MapLayout.h"
+#include "match-network/state/ControlPointsSettings.h"
 
 namespace fox::battle {
 namespace {
@@ -24,7 +26,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 }
 
 TEST(MapNavigationFilesTest, TheCommittedFilesAreWhatTheMapsGive) {
-    for (const char* scene : {"Depot", "Quarry"}) {
+    for (const char* scene : {"Map2", "Lab"}) {
         const auto layout = match::MapLayout::Read(Content + "/maps", scene);
         const std::string nodes =
             Content + "/Nodes/" + scene + Nodes::AINodeEditorStrings::NODE_DATA + ".bytes";
@@ -45,8 +47,8 @@ protected:
     }
 };
 
-TEST_F(MapSceneTest, TheDepotsSceneHasItsSpawnsGraphAndPaths) {
-    const auto layout = match::MapLayout::Read(Content + "/maps", "Depot");
+TEST_F(MapSceneTest, TheTeamMapsSceneHasItsSpawnsGraphAndPaths) {
+    const auto layout = match::MapLayout::Read(Content + "/maps", "Map2");
     auto scene = MapSceneBuilder::Build(layout);
     ASSERT_TRUE(scene.SpawnSettings);
     ASSERT_EQ(scene.SpawnSettings->Groups.size(), 3u);
@@ -59,7 +61,7 @@ TEST_F(MapSceneTest, TheDepotsSceneHasItsSpawnsGraphAndPaths) {
 
     std::string error;
     auto graph =
-        Nodes::PathFidingAlgorithms::DecodeNodeData(ReadFile(Content + "/Nodes/DepotNodeData.bytes"), error);
+        Nodes::PathFidingAlgorithms::DecodeNodeData(ReadFile(Content + "/Nodes/Map2NodeData.bytes"), error);
     ASSERT_TRUE(graph) << error;
     Nodes::PathFidingAlgorithms::SetGraph(*graph);
     const auto from = Nodes::PathFidingAlgorithms::GetClosestNodeToPoint({-30, 0, 0});
@@ -91,6 +93,37 @@ TEST_F(MapSceneTest, ASceneGraphLoadsFromItsResourceAndABadOneLeavesNoGraph) {
         EXPECT_TRUE(
             log->Contains(engine::LogType::Error, std::string("Nodes/") + scene + "NodeData cannot be read"));
     }
+}
+
+}  // namespace
+}  // namespace fox::battle
+
+namespace fox::battle {
+namespace {
+
+// The map's objects are what the battle's services are given: they stand in the battle container
+// (made before the scene loads) while they live.
+TEST_F(MapSceneTest, ABattleMapsObjectsStandInTheBattleContainerWhileTheyLive) {
+    auto battle = std::make_shared<core::GameContainer>();
+    container().RegisterInstance<core::GameContainer>(battle);
+    core::ScopedCaptureLog log;
+
+    MapSceneBuilder::BuildFromContent(Content + "/maps", "Menu");  // no layout: nothing, quietly
+    EXPECT_FALSE(battle->IsRegistred<PlayersSpawnSettings>());
+    MapSceneBuilder::BuildFromContent(Content + "/maps", "Lab");
+    ASSERT_TRUE(battle->IsRegistred<PlayersSpawnSettings>());
+    ASSERT_TRUE(battle->IsRegistred<SpawnGroupSceneObject>());
+    ASSERT_TRUE(battle->IsRegistred<matchnet::ControlPointsSettings>());
+    const auto layout = match::MapLayout::Read(Content + "/maps", "Lab");
+    auto points = battle->Resolve<matchnet::ControlPointsSettings>();
+    EXPECT_EQ(points->ControlPointsLevelViews().size(), layout.ControlPoints.size());
+    EXPECT_EQ(battle->Resolve<PlayersSpawnSettings>()->Groups.size(), layout.SpawnGroups.size());
+    EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << log->Lines().size();
+
+    auto* root = battle->Resolve<PlayersSpawnSettings>()->transform()->root()->gameObject();
+    engine::Object::DestroyImmediate(root);
+    EXPECT_FALSE(battle->IsRegistred<PlayersSpawnSettings>());
+    EXPECT_FALSE(battle->IsRegistred<matchnet::ControlPointsSettings>());
 }
 
 }  // namespace

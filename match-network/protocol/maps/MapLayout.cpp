@@ -108,9 +108,18 @@ MapLayout MapLayout::Read(const std::string& mapsDir, const std::string& sceneNa
 
 std::string MapLayout::SceneForMode(std::uint8_t gameMode) {
     switch (gameMode) {
-        case GameModeIds::TeamDeathmatch: return "Depot";
-        case GameModeIds::PointCapture: return "Quarry";
+        case GameModeIds::TeamDeathmatch: return "Map2";
+        case GameModeIds::PointCapture: return "Lab";
         default: return {};
+    }
+}
+
+// Scene numbers 3 ("Map2") and 4 ("Lab") of the client's scene list.
+std::uint8_t MapLayout::MapIndexForMode(std::uint8_t gameMode) {
+    switch (gameMode) {
+        case GameModeIds::TeamDeathmatch: return 3;
+        case GameModeIds::PointCapture: return 4;
+        default: return 0;
     }
 }
 

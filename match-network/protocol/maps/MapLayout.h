@@ -69,6 +69,8 @@ struct MapLayout {
     static MapLayout Read(const std::string& mapsDir, const std::string& sceneName);
     // The sample game's one map per mode; empty for a mode without one.
     static std::string SceneForMode(std::uint8_t gameMode);
+    // The match data's map index of that map (the client's scene number), 0 for a mode without one.
+    static std::uint8_t MapIndexForMode(std::uint8_t gameMode);
 };
 
 }  // namespace fox::match

@@ -177,7 +177,7 @@ TEST_F(MatchStateTest, TheFirstStartTimeFixesStartAndEnd) {
 }
 
 TEST_F(MatchStateTest, ATeamDeathmatchReportsItsThreeSpawnGroupsWithItsLogLine) {
-    LoadSceneConfig(match::GameModeIds::TeamDeathmatch, "Depot");
+    LoadSceneConfig(match::GameModeIds::TeamDeathmatch, "Map2");
     auto sent = sender_->Of<TeamDeathMatchSceneConfigLoadedSignal>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sender_->sent[0].reliable);
@@ -194,7 +194,7 @@ TEST_F(MatchStateTest, ATeamDeathmatchReportsItsThreeSpawnGroupsWithItsLogLine) 
 }
 
 TEST_F(MatchStateTest, APointCaptureReportsItsControlPointIdsInViewOrder) {
-    LoadSceneConfig(match::GameModeIds::PointCapture, "Quarry", {2, 0, 1});
+    LoadSceneConfig(match::GameModeIds::PointCapture, "Lab", {2, 0, 1});
     auto sent = sender_->Of<PointCaptureSceneConfigLoadedSignal>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(*sent[0]->config->ControlPointsSceneConfig->ControlPointsIds, (platform::ByteList{2, 0, 1}));
@@ -203,7 +203,7 @@ TEST_F(MatchStateTest, APointCaptureReportsItsControlPointIdsInViewOrder) {
 }
 
 TEST_F(MatchStateTest, AMapWithoutControlPointsReportsAnEmptyList) {
-    LoadSceneConfig(match::GameModeIds::PointCapture, "Quarry");
+    LoadSceneConfig(match::GameModeIds::PointCapture, "Lab");
     auto sent = sender_->Of<PointCaptureSceneConfigLoadedSignal>();
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_TRUE(sent[0]->config->ControlPointsSceneConfig->ControlPointsIds.HasValue());
@@ -212,14 +212,14 @@ TEST_F(MatchStateTest, AMapWithoutControlPointsReportsAnEmptyList) {
 
 TEST_F(MatchStateTest, OtherModesSendNothing) {
     for (std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{3}}) {
-        LoadSceneConfig(mode, "Depot");
+        LoadSceneConfig(mode, "Map2");
         bus_->FireSignal(CurrentClientMasterStateChangedSignal{true});
     }
     EXPECT_TRUE(sender_->sent.empty());
 }
 
 TEST_F(MatchStateTest, TheReportIsSentAgainOnBecomingMasterOnlyWhileTheServerLacksIt) {
-    LoadSceneConfig(match::GameModeIds::TeamDeathmatch, "Depot");
+    LoadSceneConfig(match::GameModeIds::TeamDeathmatch, "Map2");
     bus_->FireSignal(CurrentClientMasterStateChangedSignal{false});
     EXPECT_EQ(sender_->sent.size(), 1u);
     bus_->FireSignal(CurrentClientMasterStateChangedSignal{true});

@@ -671,8 +671,11 @@ EndGame MatchHostPlugin::Result() const {
     return tie ? EndGame(GameEndReason::Draw, std::nullopt) : EndGame(GameEndReason::Timeout, winner);
 }
 
-std::shared_ptr<ISnapshot> MatchHostPlugin::Build() const {
-    auto fill = [this](ModeSnapshotLists& s) {
+// The room's view ids come in blocks of this many per actor.
+constexpr std::int32_t kViewsPerActor = 1000;
+
+std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
+    auto fill = [this, master](ModeSnapshotLists& s) {
         s.TeamPointsSnapshots = std::vector<std::shared_ptr<TeamPointsSnapshot>>();
         for (const auto& [team, points] : team_points_) {
             auto t = std::make_shared<TeamPointsSnapshot>();
@@ -720,6 +723,39 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build() const {
                 s.DamageableSnapshots->push_back(std::move(h));
             }
         }
+        // Units not spawned yet are listed too, so that every phone builds them and their owner asks
+        // for the spawn: a user's once its actor is in the room, a bot's by the master.
+        const auto& clients = *match_->ClientsData;
+        for (size_t i = 0; i < clients.size(); ++i) {
+            if (!clients[i]) continue;
+            const bool bot = clients[i]->DriverType == DriverType::Bot;
+            std::int32_t owner = bot ? master : 0;
+            if (!bot)
+                for (const auto& [actor, state] : actors_)
+                    if (state.user && state.client == static_cast<std::int32_t>(i)) owner = actor;
+            if (owner <= 0) continue;
+            const auto count = clients[i]->UnitDatas ? clients[i]->UnitDatas->size() : 0;
+            for (size_t u = 0; u < count; ++u) {
+                const auto id =
+                    static_cast<std::int32_t>(i) * match::MatchDataIdConverter::MaxUnitsPerClient +
+                    static_cast<std::int32_t>(u);
+                if (units_.contains(id)) continue;
+                auto p = std::make_shared<SpawnableDataSnapshot>();
+                p->UnitId = std::make_shared<IdIntData>(id);
+                p->ClientDataId = static_cast<std::int32_t>(i);
+                p->Spawned = false;
+                p->OwnerId = owner;
+                // Driven by nobody until spawned: the spawn gives it its driver.
+                p->DriverType = DriverType::None;
+                p->NetworkOwnerId = owner;
+                // From the top of the owner's block of view ids, which its phone fills from the bottom.
+                p->NetworkViewId = owner * kViewsPerActor + kViewsPerActor - 1 - id;
+                s.SpawnableSnapshots->push_back(std::move(p));
+            }
+        }
+        // By unit id, so that a spawn changes its entry in place and the differences stay small.
+        std::stable_sort(s.SpawnableSnapshots->begin(), s.SpawnableSnapshots->end(),
+                         [](const auto& a, const auto& b) { return a->UnitId->Id < b->UnitId->Id; });
     };
     if (match_->GameModeIndex == match::GameModeIds::PointCapture) {
         auto s = std::make_shared<PointCaptureModeSnapshot>();
@@ -760,7 +796,7 @@ std::vector<std::uint8_t> MatchHostPlugin::Encode(const std::shared_ptr<ISnapsho
 }
 
 void MatchHostPlugin::Emit(room::IRoomPluginHost& host) {
-    auto full = Build();
+    auto full = Build(host.MasterClientId());
     ++number_;
     history_[number_] = full;
     while (history_.size() > settings_.History) history_.erase(history_.begin());

@@ -164,7 +164,8 @@ private:
     void End(room::IRoomPluginHost& host, protocol::EndGame result);
     void Advance(room::IRoomPluginHost& host, std::int32_t now);
     void Emit(room::IRoomPluginHost& host);
-    std::shared_ptr<protocol::ISnapshot> Build() const;
+    // `master` drives the bots that are not spawned yet.
+    std::shared_ptr<protocol::ISnapshot> Build(std::int32_t master) const;
     protocol::EndGame Result() const;
     std::vector<std::uint8_t> Encode(const std::shared_ptr<protocol::ISnapshot>& snapshot,
                                      std::int32_t number, std::optional<std::int32_t> source) const;

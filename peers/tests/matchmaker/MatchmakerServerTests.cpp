@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "core/logging/ScopedCaptureLog.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/maps/MapLayout.h"
 #include "match-network/protocol/matchmaker/MatchmakerClientProtocol.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 
@@ -88,6 +91,25 @@ std::unique_ptr<MatchmakerServer> StartServer(MatchmakerServerSettings settings 
     auto server = MatchmakerServer::Start(0, settings, error, std::move(clock));
     EXPECT_TRUE(server) << error;
     return server;
+}
+
+// A "Random" search gets one of the modes, and the match is played on that mode's map.
+TEST(MatchmakerServerTest, ARandomModeSearchGetsAModeAndItsMap) {
+    MatchmakerServerSettings settings;
+    settings.PlayersPerMatch = 1;
+    auto server = StartServer(settings);
+    std::set<std::uint8_t> modes;
+    for (int i = 0; i < 40 && modes.size() < 2; ++i) {
+        Phone phone(server->Port());
+        ASSERT_TRUE(phone.Register(match::GameModeIds::Random));
+        ASSERT_TRUE(WaitUntil([&] { return phone.With([&] { return phone.hosted != nullptr; }); }));
+        auto hosted = phone.With([&] { return phone.hosted; });
+        const std::uint8_t mode = hosted->GameMode();
+        ASSERT_TRUE(mode == match::GameModeIds::TeamDeathmatch || mode == match::GameModeIds::PointCapture);
+        EXPECT_EQ(hosted->MapIndex(), match::MapLayout::MapIndexForMode(mode));
+        modes.insert(mode);
+    }
+    EXPECT_EQ(modes.size(), 2u) << "both modes come up";
 }
 
 TEST(MatchmakerServerTest, TwoPlayersGetStatusThenHostAndJoinOneMatch) {

@@ -271,6 +271,45 @@ protected:
     Client* b_ = nullptr;
 };
 
+TEST_F(MatchHostRulesTest, ListsUnitsNotSpawnedYetWithTheirOwnerUntilTheirSpawn) {
+    Start(false);
+    Play(match::GameModeIds::TeamDeathmatch);
+    Settle();
+    auto before = Last<TeamDeathMatchModeSnapshot>();
+    ASSERT_TRUE(before && before->SpawnableSnapshots);
+    // Owners: A is actor 1 and master (so also the bot's), B actor 2; the views come from the top of
+    // the owner's block, clear of what its phone allocates.
+    const struct {
+        std::int32_t unit, client, owner, view;
+    } pending[] = {{kUnitA, 0, 1, 1999}, {kUnitB, 1, 2, 2989}, {kBot, 2, 1, 1979}};
+    ASSERT_EQ(before->SpawnableSnapshots->size(), std::size(pending));
+    for (size_t i = 0; i < std::size(pending); ++i) {
+        const auto& s = *(*before->SpawnableSnapshots)[i];
+        ASSERT_TRUE(s.UnitId);
+        EXPECT_EQ(s.UnitId->Id, pending[i].unit);
+        EXPECT_EQ(s.ClientDataId, pending[i].client);
+        EXPECT_EQ(s.Spawned, false);
+        EXPECT_EQ(s.OwnerId, pending[i].owner);
+        EXPECT_EQ(s.NetworkOwnerId, pending[i].owner);
+        EXPECT_EQ(s.NetworkViewId, pending[i].view);
+        EXPECT_EQ(s.DriverType, DriverType::None) << "the spawn gives the driver";
+        EXPECT_FALSE(s.SpawnGroup);
+    }
+
+    Send(*a_, SpawnRequest(kUnitA, 1999));
+    Settle();
+    auto after = Last<TeamDeathMatchModeSnapshot>();
+    ASSERT_TRUE(after && after->SpawnableSnapshots);
+    ASSERT_EQ(after->SpawnableSnapshots->size(), 3u);
+    const auto& spawned = *(*after->SpawnableSnapshots)[0];
+    EXPECT_EQ(spawned.UnitId->Id, kUnitA);
+    EXPECT_EQ(spawned.Spawned, true);
+    EXPECT_EQ(spawned.DriverType, DriverType::User);
+    EXPECT_EQ(spawned.NetworkViewId, 1999);
+    EXPECT_EQ((*after->SpawnableSnapshots)[1]->Spawned, false);
+    EXPECT_EQ((*after->SpawnableSnapshots)[2]->Spawned, false);
+}
+
 TEST_F(MatchHostRulesTest, SpawnsCountOnlyForTheSendersUnitsOrTheMastersBots) {
     Start(false);
     Play(match::GameModeIds::PointCapture);

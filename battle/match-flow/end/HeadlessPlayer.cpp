@@ -1,0 +1,57 @@
+#include "battle/match-flow/end/HeadlessPlayer.h"
+
+#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/match-flow/end/EndGameUiStates.h"
+#include "battle/match-flow/ui/GameUiService.h"
+#include "core/di/ContainerHolder.h"
+#include "core/di/GameContainer.h"
+#include "core/scenes/SceneManagerService.h"
+#include "core/signals/SignalBus.h"
+
+namespace fox::battle {
+
+void HeadlessPlayer::Update(double now) {
+    auto root = core::ContainerHolder::Container();
+    if (!root) return;
+    SearchFromMenu(*root);
+    PressNext(*root, now);
+}
+
+void HeadlessPlayer::SearchFromMenu(core::Container& root) {
+    if (!root.IsRegistred<core::SceneManagerService>()) return;
+    auto scenes = root.Resolve<core::SceneManagerService>();
+    if (!scenes) return;
+    if (scenes->CurrentSceneType() != core::SceneType::Menu) {
+        _Searching = false;
+        return;
+    }
+    if (_Searching || scenes->IsLoading() || scenes->IsUnloading()) return;
+    _Searching = true;
+    scenes->LoadScene(core::SceneType::Matchmaking);
+}
+
+void HeadlessPlayer::PressNext(core::Container& root, double now) {
+    std::shared_ptr<GameUiService> ui;
+    std::shared_ptr<core::SignalBus> bus;
+    if (root.IsRegistred<core::GameContainer>())
+        if (auto game = root.Resolve<core::GameContainer>(); game && game->IsRegistred<GameUiService>()) {
+            ui = game->Resolve<GameUiService>();
+            bus = game->Resolve<core::SignalBus>();
+        }
+    const auto state = ui ? ui->CurrentState() : nullptr;
+    if (!bus || !dynamic_cast<const EndGameUIState*>(state.get())) {
+        _Screen.reset();
+        return;
+    }
+    // Each switch makes a new state object: a new screen starts the pause again.
+    if (state != _Screen.lock()) {
+        _Screen = state;
+        _ShownAt = now;
+        return;
+    }
+    if (now - _ShownAt < _NextPause) return;
+    _ShownAt = now;
+    bus->FireSignal(NextClickSignal{});
+}
+
+}  // namespace fox::battle

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/match-flow/ui/GameUiStates.h"
+#include "core/di/Container.h"
+
+namespace fox::battle {
+
+// What `foxglove --play` does in place of a player: from the menu it searches for a match (again
+// after each battle), and on each end-of-match screen it presses Next after a pause, so that the
+// client leaves the battle and comes back to the menu.
+class HeadlessPlayer {
+public:
+    explicit HeadlessPlayer(double nextPause = 3.0) : _NextPause(nextPause) {}
+
+    // Once a frame, with the seconds since the run began.
+    void Update(double now);
+
+private:
+    void SearchFromMenu(core::Container& root);
+    void PressNext(core::Container& root, double now);
+
+    double _NextPause;
+    bool _Searching = false;
+    std::weak_ptr<GameUiState> _Screen;
+    double _ShownAt = 0;
+};
+
+}  // namespace fox::battle

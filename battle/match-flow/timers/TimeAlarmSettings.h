@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/resources/ScriptableObject.h"
+
+namespace fox::battle {
+
+// How the clock and the score markers pulse near the end of a match ("Config/TimeAlarmSettings").
+class TimeAlarmSettings final : public engine::ScriptableObject {
+    FOX_CLASS(TimeAlarmSettings, "GamePlay.TimeUi.TimeAlarmSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/TimeAlarmSettings";
+
+    // The pulse's alpha over one period (0..1).
+    engine::AnimationCurve Curve{engine::Keyframe(0.0f, 0.0f), engine::Keyframe(0.5f, 1.0f),
+                                 engine::Keyframe(1.0f, 0.0f)};
+    engine::Color EnemyColor{1.0f, 0.2f, 0.2f, 1.0f};
+    engine::Color AllyColor{0.2f, 0.5f, 1.0f, 1.0f};
+    engine::Color NeutralColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float TimeThreshold = 30.0f;
+    float PointsThresholdPercent = 10.0f;
+    float Speed = 1.0f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+}  // namespace fox::battle

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "runtime/Object.h"
+
+namespace fox::battle::weapons {
+
+// An animator state's behaviour: named actions run when the animator enters or leaves its state. An
+// action registered under a name replaces the earlier one of that name.
+class ActionBehaviour : public rt::Object {
+    FOX_CLASS(ActionBehaviour, "GamePlay.Animation.ActionBehaviour", rt::Object)
+public:
+    void SetEnterEventAction(const std::string& name, std::function<void()> action) {
+        _EnterActions[name] = std::move(action);
+    }
+    void SetExitEventAction(const std::string& name, std::function<void()> action) {
+        _ExitActions[name] = std::move(action);
+    }
+    // The animator entered (left) the state.
+    void OnStateEnter() {
+        // An action may register another; run the ones there were.
+        const auto actions = _EnterActions;
+        for (const auto& [name, action] : actions)
+            if (action) action();
+    }
+    // A failing exit action must not keep the others from running: it is logged.
+    void OnStateExit();
+
+private:
+    std::map<std::string, std::function<void()>> _EnterActions;
+    std::map<std::string, std::function<void()>> _ExitActions;
+};
+
+// On the animator's shell-loading state: each entry is one shell in the magazine.
+class PartReloadedBehaviour final : public ActionBehaviour {
+    FOX_CLASS(PartReloadedBehaviour, "GamePlay.Animation.PartReloadedBehaviour", ActionBehaviour)
+};
+
+// On the animator's pistol state: whether the pistol is in hand.
+class PistolBehaviour final : public ActionBehaviour {
+    FOX_CLASS(PistolBehaviour, "GamePlay.Animation.PistolBehaviour", ActionBehaviour)
+public:
+    bool IsBehaviourActive = false;
+};
+
+}  // namespace fox::battle::weapons

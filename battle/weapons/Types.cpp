@@ -1,0 +1,50 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/AttackData.h"
+#include "battle/weapons/AttackSignals.h"
+#include "battle/weapons/MeleeTarget.h"
+#include "battle/weapons/SignalListener.h"
+#include "battle/weapons/StateBlockerKey.h"
+#include "battle/weapons/WeaponSignals.h"
+#include "battle/weapons/WeaponViews.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::battle::weapons::ActionStateMachine)
+FOX_TYPE(fox::battle::weapons::AimingAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::AttackData)
+FOX_TYPE(fox::battle::weapons::AttackLocalSignal)
+FOX_TYPE(fox::battle::weapons::ChangeFovSignal)
+FOX_TYPE(fox::battle::weapons::ChangeRunStateSignal)
+FOX_TYPE(fox::battle::weapons::CrouchAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::EnteredGlowSignal)
+FOX_TYPE(fox::battle::weapons::FollowedTransform)
+FOX_TYPE(fox::battle::weapons::GrenadeSelectAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::GrenadeTimeoutAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::GunIdAnimationView)
+FOX_TYPE(fox::battle::weapons::HealAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::ISignalListener)
+FOX_TYPE(fox::battle::weapons::LayerAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::MeleeAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::MeleeLocalSignal)
+FOX_TYPE(fox::battle::weapons::MeleeTarget)
+FOX_TYPE(fox::battle::weapons::MeleeTargetData)
+FOX_TYPE(fox::battle::weapons::PistolSelectAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::PleaseCacheWeaponViewsSignal)
+FOX_TYPE(fox::battle::weapons::ReconstructWeaponViewSignal)
+FOX_TYPE(fox::battle::weapons::ReloadGunAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::ReloadWeaponRequestSignal)
+FOX_TYPE(fox::battle::weapons::RemoveGunAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::RequestToggleAimInputSignal)
+FOX_TYPE(fox::battle::weapons::RunningAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::SetGunIdSignal)
+FOX_TYPE(fox::battle::weapons::ShootLocalSignal)
+FOX_TYPE(fox::battle::weapons::ShootRequestSignal)
+FOX_TYPE(fox::battle::weapons::ShowMeleeViewSignal)
+FOX_TYPE(fox::battle::weapons::StateBlockerKey)
+FOX_TYPE(fox::battle::weapons::StateInfoSignal)
+FOX_TYPE(fox::battle::weapons::ToggleSniperZoomSignal)
+FOX_TYPE(fox::battle::weapons::UpdateWeaponControllersSignal)
+FOX_TYPE(fox::battle::weapons::WeaponInertiaAnimatorSignal)
+FOX_TYPE(fox::battle::weapons::WeaponViewesIsCachedSignal)
+FOX_TYPE(fox::battle::weapons::WeaponViewsContainer)

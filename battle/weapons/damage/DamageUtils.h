@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/damage/effects/GameEffects.h"
+#include "battle/weapons/AttackData.h"
+#include "battle/weapons/AttackSignals.h"
+#include "battle/weapons/damage/DamagableUtilsDataGroup.h"
+#include "battle/weapons/damage/GunDamageEvaluationData.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "match-network/protocol/items/DefinitionExtensions.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "shared-logic/data/DriverData.h"
+#include "shared-logic/data/EquipmentIdData.h"
+#include "shared-logic/data/ImmortalData.h"
+#include "shared-logic/definitions/records/ItemDamageDef.h"
+
+namespace fox::engine {
+class GameObject;
+}
+
+namespace fox::battle::weapons {
+
+// Turns a ray hit or a blow into an attack record, and an attack into the damage message. Decides
+// what a hit is worth on the attacker's side; armour and health are the receiver's.
+class DamageUtils {
+public:
+    // Forces the static tables at battle load.
+    static void Prewarm() {}
+
+    // Always a new group; filled from the nearest data container at or above the object.
+    static bool IsDamagable(engine::GameObject* object, std::shared_ptr<DamagableUtilsDataGroup>& group);
+
+    // The hit's point, normal and surface; no receiver yet.
+    static void ApplyHitData(const engine::RaycastHit& hit, AttackData& attackData);
+
+    // A ray's record. `data` (the falloff), `upgrades` and `equipment` may be null.
+    static void FillAllDatas(const shared::ItemDamageDef& settings,
+                             const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
+                             const protocol::ImmortalData* immortalData,
+                             effects::UserEffectsData* shooterEffects,
+                             effects::UserEffectsData* victimEffects,
+                             const protocol::DriverData* attackerDriverData,
+                             const protocol::DriverData* victimDriverData,
+                             const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
+                             const protocol::ItemList* upgrades, const protocol::ItemList* equipment);
+
+    // A blow's record: the weapon's base damage, no effects, no falloff.
+    static void FillAllDatasForMelee(const shared::ItemDamageDef& settings,
+                                     const std::shared_ptr<protocol::IdIntData>& idData,
+                                     AttackData& attackData, const protocol::ImmortalData* immortalData,
+                                     float distance, const protocol::ItemList* equipment);
+
+    // Appends one message for the attack's records that have a receiver; nothing when none has.
+    static void TryApplyDamageSignal(const AttackLocalSignal& signal,
+                                     const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
+                                     std::vector<std::shared_ptr<protocol::ApplyDamageSignal>>& list);
+
+    // The result type of that name; false for a name that is none.
+    static bool TryGetDamageResultType(const std::string& name, protocol::DamageResultType& type);
+};
+
+}  // namespace fox::battle::weapons
