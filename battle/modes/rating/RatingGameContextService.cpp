@@ -55,10 +55,16 @@ void RatingGameContextService::CreateRatings() {
             r.Deaths = p->Deaths;
             r.Assists = p->Assists;
         }
-        ratings.push_back(std::move(r));
+        made.emplace_back(std::move(r), id);
     }
-    std::stable_sort(ratings.begin(), ratings.end(),
-                     [](const auto& a, const auto& b) { return a.Points > b.Points; });
+    // Stable: equal points keep the spawn order.
+    std::stable_sort(made.begin(), made.end(),
+                     [](const auto& a, const auto& b) { return a.first.Points > b.first.Points; });
+    _ratings->Ids.clear();
+    for (auto& [r, id] : made) {
+        ratings.push_back(std::move(r));
+        _ratings->Ids.push_back(id);
+    }
     _LocalUserRating.reset();
     for (std::size_t i = 0; i < ratings.size(); ++i) {
         ratings[i].Place = static_cast<std::int32_t>(i + 1);

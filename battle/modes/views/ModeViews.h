@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/match-flow/end/EndGamePanels.h"
+#include "battle/match-flow/ui/BattlePanels.h"
 #include "core/ui/Panel.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
@@ -163,9 +164,7 @@ class ControlPointDisableView final : public core::View {
 };
 
 // The battle panels the modes read, by class; their views are listed in their containers.
-class SharedPanel : public core::Panel {
-    FOX_CLASS(SharedPanel, "SharedPanel", core::Panel)
-};
+using battle::SharedPanel;
 using battle::WinLosePanel;
 class TeamResultsPanel : public core::Panel {
     FOX_CLASS(TeamResultsPanel, "TeamResultsPanel", core::Panel)
