@@ -10,6 +10,7 @@
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
+#include "battle/modes/startup/ModesStartupEntries.h"
 #include "battle/movement/MovementStartupEntries.h"
 #include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
@@ -57,6 +58,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : bots::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : movement::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : modes::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 
