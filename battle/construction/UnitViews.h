@@ -71,6 +71,7 @@ public:
     void OnValidate() override {
         if (!Renderer) Renderer = GetComponent<engine::Renderer>();
     }
+    void Awake() override { OnValidate(); }
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(Renderer); }
 
     protocol::PersonType PersonType = protocol::PersonType::None;

@@ -23,7 +23,8 @@ namespace fox::battle {
 
 namespace detail {
 // The unit id a routed signal is addressed to: its `GetUnitId()` where the key is not `Data`
-// (`DeathLocalSignal` by its receiver), else its `Data`; an id record, a pointer to one or a number.
+// (`DeathLocalSignal` by its receiver), else its `Data` (a field or an accessor); an id record, a pointer
+// to one or a number.
 template <class TSignal>
 std::int32_t UnitIdOf(const TSignal& signal, bool& found) {
     auto read = [&found](const auto& key) -> std::int32_t {
@@ -43,6 +44,8 @@ std::int32_t UnitIdOf(const TSignal& signal, bool& found) {
     found = true;
     if constexpr (requires { signal.GetUnitId(); }) {
         return read(signal.GetUnitId());
+    } else if constexpr (requires { signal.Data(); }) {
+        return read(signal.Data());
     } else {
         return read(signal.Data);
     }

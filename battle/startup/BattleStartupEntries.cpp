@@ -11,8 +11,11 @@
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
+#include "battle/modes/startup/ModesStartupEntries.h"
+#include "battle/movement/MovementStartupEntries.h"
 #include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
+#include "battle/weapons/WeaponStartupEntries.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
@@ -51,9 +54,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"GameContextPlayUiStatesService", Service<GameContextPlayUiStatesService>()},
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : weapons::startup::Entries()) entries.push_back(std::move(entry));
     entries.emplace_back("HandleClientLoadedTask", [] { return std::make_shared<HandleClientLoadedTask>(); });
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : bots::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : movement::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : modes::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : ai::director::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }

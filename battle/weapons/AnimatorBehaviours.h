@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "runtime/Object.h"
@@ -44,6 +45,15 @@ class PistolBehaviour final : public ActionBehaviour {
     FOX_CLASS(PistolBehaviour, "GamePlay.Animation.PistolBehaviour", ActionBehaviour)
 public:
     bool IsBehaviourActive = false;
+};
+
+// What a unit's animator object offers the weapon code of its state behaviours: the animation side
+// makes its animator entries (`AnimatorsData`) answer this; an entry that does not has none.
+class IActionBehaviours {
+    FOX_INTERFACE(IActionBehaviours, "GamePlay.Animation.IActionBehaviours")
+public:
+    // The first behaviour of exactly that type, or null.
+    virtual std::shared_ptr<ActionBehaviour> GetBehaviour(const rt::Type& type) const = 0;
 };
 
 }  // namespace fox::battle::weapons

@@ -1,5 +1,6 @@
 #include "battle/weapons/ArmamentController.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -12,9 +13,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenRunner.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 
@@ -78,6 +82,24 @@ ArmamentController::ArmamentController(
 
 ArmamentController::~ArmamentController() {
     if (SignalBus) SignalBus->UnSubscribeFromAll(this);
+    KillTimers();
+}
+
+void ArmamentController::DelayedCall(float seconds, std::function<void()> action, bool unscaled) {
+    std::erase_if(_Timers, [](const auto& timer) { return !timer->IsActive(); });
+    auto timer = engine::Tweens::DelayedCall(seconds, std::move(action), unscaled);
+    if (timer) _Timers.push_back(std::move(timer));
+}
+
+std::size_t ArmamentController::PendingTimers() const {
+    return static_cast<std::size_t>(
+        std::count_if(_Timers.begin(), _Timers.end(), [](const auto& timer) { return timer->IsActive(); }));
+}
+
+void ArmamentController::KillTimers() {
+    auto timers = std::move(_Timers);
+    _Timers.clear();
+    for (const auto& timer : timers) timer->Kill(false);
 }
 
 void ArmamentController::Initialize() {
@@ -137,6 +159,7 @@ void ArmamentController::ShutDown() {
 
 void ArmamentController::Dispose() {
     if (SignalBus) SignalBus->UnSubscribeFromAll(this);
+    KillTimers();
 }
 
 void ArmamentController::OnWeaponsCached(const WeaponViewesIsCachedSignal&) {
@@ -159,7 +182,7 @@ void ArmamentController::SetupActiveWeapon(bool) {
 
 void ArmamentController::ReloadOrDrawAdditional() {
     if (DataMachine->IsCurrentState<ICanReload>())
-        SignalBus->FireSignal(ReloadWeaponRequestSignal{Id(), false});
+        SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(Id(), false));
 }
 
 std::shared_ptr<GunRecord> ArmamentController::ActiveGunData() const {

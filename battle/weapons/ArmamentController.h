@@ -33,7 +33,8 @@ class StatesContainer;
 }
 namespace fox::engine {
 class Transform;
-}
+class Tween;
+}  // namespace fox::engine
 
 namespace fox::battle {
 class FirstPersonView;
@@ -130,6 +131,19 @@ public:
     // The gun records of the selected set's weapons, in list order.
     std::vector<std::shared_ptr<GunRecord>> CurrentEquipmentWeapons() const;
     float RunHiddenTimer() const { return _RunHiddenTimer; }
+    const std::shared_ptr<matchnet::ItemConfigsService>& ItemConfigs() const { return _ItemConfigsService; }
+    core::StatesContainer* AimButtonContainer() const { return _AimButtonContainer; }
+    const std::shared_ptr<core::ILogger>& Logger() const { return _Logger; }
+    const std::shared_ptr<core::ICoroutineExecutor>& CoroutineExecutor() const { return _CoroutineExecutor; }
+    const std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService>& SharedTime() const {
+        return _SharedTimeContextService;
+    }
+
+    // Calls `action` once after `seconds` (unscaled or game time). The timer ends with the controller
+    // (Dispose or destruction), so it never calls into a controller that is gone.
+    void DelayedCall(float seconds, std::function<void()> action, bool unscaled = true);
+    // Timers still to run.
+    std::size_t PendingTimers() const;
 
     // What the value functions read: shared with them, so a function that outlives the controller
     // still reads the last weapon bound.
@@ -145,6 +159,7 @@ public:
 
 private:
     void OnStateInfo();
+    void KillTimers();
     void RefreshActiveWeaponCaches();
     void SendGunId();
     void AssociateData();
@@ -166,6 +181,7 @@ private:
     core::StatesContainer* _AimButtonContainer;
     std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
+    std::vector<std::shared_ptr<engine::Tween>> _Timers;
 };
 
 }  // namespace fox::battle::weapons

@@ -116,6 +116,14 @@ struct SetGunIdSignal {
     const UnitId& Data() const { return Id; }
 };
 
+// The slide animation of the unit on or off.
+struct TackleAnimatorSignal {
+    FOX_STRUCT(TackleAnimatorSignal, "GamePlay.Animation.TackleAnimatorSignal")
+    bool IsActive = false;
+    UnitId Id;
+    const UnitId& Data() const { return Id; }
+};
+
 // The camera fields of view of the unit, reached over `ChangeTime` seconds.
 struct ChangeFovSignal {
     FOX_STRUCT(ChangeFovSignal, "GamePlay.Cameras.ChangeFovSignal")
@@ -162,22 +170,6 @@ struct ReconstructWeaponViewSignal {
 struct UpdateWeaponControllersSignal {
     FOX_STRUCT(UpdateWeaponControllersSignal, "GamePlay.Weapons.UpdateWeaponControllersSignal")
     UnitId Id;
-    const UnitId& Data() const { return Id; }
-};
-
-struct ReloadWeaponRequestSignal {
-    FOX_STRUCT(ReloadWeaponRequestSignal, "GamePlay.Weapons.ReloadWeaponRequestSignal")
-    UnitId Id;
-    bool Force = false;
-    const UnitId& Data() const { return Id; }
-};
-
-// Asks the aim listener to aim or stop aiming; `IsAutomatic` when no button asked.
-struct RequestToggleAimInputSignal {
-    FOX_STRUCT(RequestToggleAimInputSignal, "GamePlay.Weapons.RequestToggleAimInputSignal")
-    UnitId Id;
-    bool IsAim = false;
-    bool IsAutomatic = false;
     const UnitId& Data() const { return Id; }
 };
 

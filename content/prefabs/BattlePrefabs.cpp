@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "battle/modes/rating/RatingModel.h"
+#include "battle/modes/statistics/PlayerStatisticContextService.h"
+#include "battle/modes/views/ModeViews.h"
 #include "core/effects/ParticleEffect.h"
 #include "core/pools/InitialCacheCount.h"
 #include "core/ui/PanelsContainer.h"
@@ -19,6 +22,15 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/views/EnemyScoreView.h"
+#include "ui/views/GameTopCenterWidget.h"
+#include "ui/views/MyScoreView.h"
+#include "ui/views/UserNameView.h"
+#include "ui/views/UserWidgetView.h"
 
 namespace fox::content {
 
@@ -42,6 +54,115 @@ void Effect(engine::ResourceStore& resources, const std::string& name, int count
         root.AddComponent<core::InitialCacheCount>()->Count = count;
         root.AddComponent<core::ParticleEffect>();
     });
+}
+
+using engine::GameObject;
+
+template <class T>
+T* Child(GameObject& parent, const std::string& name) {
+    return GameObject::Create(name, parent.transform())->AddComponent<T>();
+}
+
+engine::Text* Label(GameObject& parent, const std::string& name) {
+    return Child<engine::Text>(parent, name);
+}
+
+template <class TPanel>
+TPanel* AddPanel(GameObject& root, core::PanelsContainer& container) {
+    GameObject* object = GameObject::Create(rt::TypeOf<TPanel>().Name(), root.transform());
+    object->AddComponent<engine::RectTransform>();
+    object->AddComponent<engine::Canvas>();
+    auto* panel = object->AddComponent<TPanel>();
+    panel->OnValidate();
+    container.AddView(panel);
+    return panel;
+}
+
+battle::modes::TeamScoreView* ScoreView(GameObject& parent, battle::modes::TeamColor color) {
+    auto* view = Child<battle::modes::TeamScoreView>(
+        parent, color == battle::modes::TeamColor::Blue ? "Allies" : "Enemies");
+    GameObject& o = *view->gameObject();
+    view->_teamColor = color;
+    view->_TextCP = engine::Ref<engine::Text>(Label(o, "ScoreCP"));
+    view->_TextDM = engine::Ref<engine::Text>(Label(o, "ScoreDM"));
+    for (auto* line : {&view->_SimpleProgressLineCP, &view->_SimpleProgressLineDM}) {
+        auto* bar =
+            Child<ui::SimpleProgressLine>(o, line == &view->_SimpleProgressLineCP ? "LineCP" : "LineDM");
+        bar->_Image = engine::Ref<engine::Graphic>(Child<engine::Image>(*bar->gameObject(), "Fill"));
+        *line = engine::Ref<ui::SimpleProgressLine>(bar);
+    }
+    view->_ScoreShadowView = engine::Ref<GameObject>(GameObject::Create("ScoreShadow", o.transform()));
+    return view;
+}
+
+void FinalScores(GameObject& parent) {
+    for (auto color : {battle::modes::TeamColor::Blue, battle::modes::TeamColor::Red}) {
+        auto* view = Child<battle::modes::TeamFinalScoreView>(parent, "FinalScore");
+        view->_teamColor = color;
+        view->_Text = engine::Ref<engine::Text>(view->gameObject()->AddComponent<engine::Text>());
+    }
+}
+
+// The battle interface the match modes write: the top-centre widget (a disc per control point, the
+// kills to win, both sides' score bars), the end screens' final scores and team widgets, the kill feed
+// and the death panel's score.
+void BuildGameCanvas(GameObject& root) {
+    using namespace battle::modes;
+    auto* container = root.AddComponent<core::PanelsContainer>();
+    auto* shared = AddPanel<SharedPanel>(root, *container);
+    auto* widget = Child<ui::GameTopCenterWidget>(*shared->gameObject(), "GameTopCenterWidget");
+    shared->AddView(widget);
+    auto* discs = Child<ControlPointUiRootView>(*widget->gameObject(), "ControlPoints");
+    for (int i = 0; i < 3; ++i) {
+        auto* disc = Child<ControlPointUiView>(*discs->gameObject(), "ControlPoint " + std::to_string(i));
+        disc->_Image = engine::Ref<engine::Image>(disc->gameObject()->AddComponent<engine::Image>());
+        disc->_Text = engine::Ref<engine::Text>(Label(*disc->gameObject(), "Name"));
+        disc->_CapturedPointAnimView =
+            engine::Ref<CapturedPointAnimView>(Child<CapturedPointAnimView>(*disc->gameObject(), "Captured"));
+    }
+    discs->OnValidate();
+    widget->AddView(discs);
+    auto* kills = Child<KillsToWinView>(*widget->gameObject(), "KillsToWin");
+    kills->_Text = engine::Ref<engine::Text>(kills->gameObject()->AddComponent<engine::Text>());
+    widget->AddView(kills);
+    for (auto color : {TeamColor::Blue, TeamColor::Red})
+        widget->AddView(ScoreView(*widget->gameObject(), color));
+
+    FinalScores(*AddPanel<WinLosePanel>(root, *container)->gameObject());
+    auto* results = AddPanel<TeamResultsPanel>(root, *container);
+    FinalScores(*results->gameObject());
+    for (auto side : {TeamColor::Blue, TeamColor::Red})
+        for (int index = 0; index < 5; ++index) {
+            auto* w = Child<ui::UserWidgetView>(*results->gameObject(), "Widget");
+            GameObject& o = *w->gameObject();
+            auto* i = Child<IndexView>(o, "Index");
+            i->Index = index;
+            auto* t = Child<TeamIndexView>(o, "Team");
+            t->Index = static_cast<int>(side);
+            auto* name = Child<ui::UserNameView>(o, "Name");
+            name->_Text = engine::Ref<engine::Text>(name->gameObject()->AddComponent<engine::Text>());
+            auto* killCount = Child<KillCountView>(o, "Kills");
+            killCount->_Text =
+                engine::Ref<engine::Text>(killCount->gameObject()->AddComponent<engine::Text>());
+            w->AddView(i);
+            w->AddView(t);
+            w->AddView(name);
+            w->AddView(killCount);
+            w->AddView(Child<SelectFrameView>(o, "Frame"));
+        }
+
+    auto* events = AddPanel<EventPanel>(root, *container);
+    events->_RootArea =
+        engine::Ref<engine::Transform>(GameObject::Create("RootArea", events->transform())->transform());
+    auto* death = AddPanel<PlayerDeathPanel>(root, *container);
+    auto* info = Child<KillerInfoView>(*death->gameObject(), "KillerInfo");
+    death->AddView(info);
+    auto* mine = Child<ui::MyScoreView>(*info->gameObject(), "MyScore");
+    mine->_Text = engine::Ref<engine::Text>(mine->gameObject()->AddComponent<engine::Text>());
+    auto* theirs = Child<ui::EnemyScoreView>(*info->gameObject(), "EnemyScore");
+    theirs->_Text = engine::Ref<engine::Text>(theirs->gameObject()->AddComponent<engine::Text>());
+    info->AddView(mine);
+    info->AddView(theirs);
 }
 
 }  // namespace
@@ -78,7 +199,8 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     Single<core::TrajectoryPredictionView>(resources, "Prefabs/ProtoVfx/Trajectory/TrajectoryPredictionView");
     Single<core::TrajectoryHitPointVfxView>(resources,
                                             "Prefabs/ProtoVfx/Trajectory/TrajectoryHitPointVfxView");
-    Single<core::PanelsContainer>(resources, "Prefabs/UI/Builds/GameCanvas");
+    resources.RegisterPrefab("Prefabs/UI/Builds/GameCanvas", BuildGameCanvas);
+    Single<battle::modes::ControlPointUiView>(resources, "Prefabs/UI/ControlPoints/ControlPointUiTopView");
 
     Effect(resources, "BulletImpact", 30);
     Effect(resources, "MuzzleFlash", 20);

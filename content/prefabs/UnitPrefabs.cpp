@@ -49,7 +49,12 @@ void BuildUnitRoot(engine::GameObject& root) {
     auto* view = root.AddComponent<battle::UnitRootView>();
     root.AddComponent<battle::DataContainer>();
     root.AddComponent<matchnet::SpeedProvider>();
-    root.AddComponent<engine::CharacterController>();
+    // A standing person's capsule, feet at the root: what the movement animator sets from the
+    // "ColliderHeight" curve at 0.
+    auto* controller = root.AddComponent<engine::CharacterController>();
+    controller->set_center({0, 0.9f, 0});
+    controller->set_height(1.8f);
+    controller->set_radius(0.3f);
 
     auto* body = engine::GameObject::Create("ThirdPerson", root.transform());
     AnimatedObject(*body);

@@ -142,6 +142,34 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     bool triggers_;
 };
 
+struct CharacterSweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
+    CharacterSweepCallback(const btVector3& from, const btVector3& to, const PhysicsWorld& world, int layer,
+                           const GameObject* self)
+        : ClosestConvexResultCallback(from, to), world_(world), layer_(layer), self_(self), dir_(to - from) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const auto* e = static_cast<const Entry*>(object->getUserPointer());
+        if (!e || e->trigger || !e->collider) return false;
+        if (e->collider->gameObject() == self_) return false;
+        const Rigidbody* rb = e->collider->attachedRigidbody();
+        if (rb && !rb->isKinematic()) return false;
+        return world_.LayersCollide(layer_, e->layer);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        // A surface the capsule moves away from or along does not stop it.
+        if (normal.dot(dir_) >= -1.0e-4f * dir_.length()) return btScalar(1);
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    const PhysicsWorld& world_;
+    int layer_;
+    const GameObject* self_;
+    btVector3 dir_;
+};
+
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     OverlapCallback(std::int32_t mask, bool triggers) : mask_(mask), triggers_(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -699,6 +727,28 @@ void PhysicsWorld::RaycastBatch(std::span<const RaycastCommand> commands, std::s
         hit.distance = cb.m_closestHitFraction * distance;
         hit.collider = static_cast<const Entry*>(cb.m_collisionObject->getUserPointer())->collider;
     }
+}
+
+bool PhysicsWorld::CharacterSweep(Vector3 center, float radius, float height, Vector3 direction,
+                                  float maxDistance, int layer, const GameObject* self, RaycastHit* hit) {
+    if (hit) *hit = RaycastHit{};
+    if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(height) ||
+        !Prepare(center, direction, maxDistance))
+        return false;
+    SyncTransforms();
+    btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
+    const btTransform from(btQuaternion::getIdentity(), ToBt(center));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(center + direction * maxDistance));
+    CharacterSweepCallback cb(from.getOrigin(), to.getOrigin(), *this, layer, self);
+    impl_->world.convexSweepTest(&capsule, from, to, cb, 0);
+    if (!cb.hasHit()) return false;
+    if (hit) {
+        hit->point = FromBt(cb.m_hitPointWorld);
+        hit->normal = FromBt(cb.m_hitNormalWorld.normalized());
+        hit->distance = cb.m_closestHitFraction * maxDistance;
+        hit->collider = static_cast<const Entry*>(cb.m_hitCollisionObject->getUserPointer())->collider;
+    }
+    return true;
 }
 
 void PhysicsWorld::set_gravity(Vector3 g) {

@@ -52,6 +52,11 @@ public:
     std::vector<Collider*> OverlapSphere(Vector3 position, float radius, std::int32_t layerMask,
                                          QueryTriggerInteraction triggers);
     void RaycastBatch(std::span<const RaycastCommand> commands, std::span<RaycastHit> results);
+    // An upright capsule (centre, radius, whole height) swept along a unit direction against what
+    // a character controller stands on: colliders that are neither triggers nor dynamic bodies, not
+    // of `self`, on layers that collide with `layer`. `distance` of the hit is how far it got.
+    bool CharacterSweep(Vector3 center, float radius, float height, Vector3 direction, float maxDistance,
+                        int layer, const GameObject* self, RaycastHit* hit);
 
     Vector3 gravity() const { return gravity_; }
     void set_gravity(Vector3 g);

@@ -25,7 +25,11 @@ ControlPointsSettings* ControlPointsSettings::Create(const match::MapLayout& lay
     for (const auto& point : layout.ControlPoints) {
         auto* child =
             engine::GameObject::Create("ControlPoint " + std::to_string(point.Id), root->transform());
-        child->AddComponent<ControlPointLevelView>()->Id = point.Id;
+        child->transform()->set_position(engine::Vector3(point.Centre.x, point.Centre.y, point.Centre.z));
+        auto* view = child->AddComponent<ControlPointLevelView>();
+        view->Id = point.Id;
+        view->Name = std::string(1, static_cast<char>('A' + (root->transform()->childCount() - 1) % 26));
+        view->Radius = point.Radius;
     }
     auto* settings = root->AddComponent<ControlPointsSettings>();
     root->SetActive(true);

@@ -13,6 +13,9 @@ namespace fox::matchnet {
 // observed-object stream.
 class NetworkUtils {
 public:
+    // No coordinate of a position (or velocity) from a peer is taken beyond this, in metres.
+    static constexpr float PositionLimit = 10000.0f;
+
     // A float in -1..1 as one byte: 0 is 127, -1 is 0, 1 is 255.
     static std::uint8_t EncodeFactor(float value);
     static void EncodeFactor(float value, std::uint8_t& result) { result = EncodeFactor(value); }

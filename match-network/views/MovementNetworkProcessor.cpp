@@ -1,10 +1,16 @@
 #include "match-network/views/MovementNetworkProcessor.h"
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
+#include "core/logging/ConsoleLog.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
-#include "match-network/utils/PhotonExtensions.h"
+#include "engine/time/Time.h"
+#include "match-network/utils/NetworkUtils.h"
 
 namespace fox::matchnet {
 
@@ -18,6 +24,20 @@ StreamVector3 ToStream(engine::Vector3 v) {
 }
 engine::Vector3 FromStream(StreamVector3 v) {
     return {v.x, v.y, v.z};
+}
+
+bool Usable(engine::Vector3 v, float limit) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::fabs(v.x) <= limit &&
+           std::fabs(v.y) <= limit && std::fabs(v.z) <= limit;
+}
+
+// Seconds from the send time to now on the room's clock, a 32-bit millisecond counter that wraps:
+// the difference is taken modulo 2^32 and read as signed. A message "from the future" (clocks a
+// little apart) is no lag at all.
+float LagSeconds(std::int32_t now, std::int32_t sent) {
+    const auto ms =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(sent));
+    return ms > 0 ? static_cast<float>(ms) / 1000.0f : 0.0f;
 }
 
 }  // namespace
@@ -55,14 +75,59 @@ void MovementNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
     auto running = stream.ReceiveNextAs<bool>();
     // A block cut short is not taken in part.
     if (!velocity || !position || !yaw || !running) return;
-    _DeserializedVelocity = FromStream(*velocity);
-    _DeserializedPosition = FromStream(*position);
+    const engine::Vector3 receivedVelocity = FromStream(*velocity);
+    const engine::Vector3 receivedPosition = FromStream(*position);
+    // A peer's nonsense would put the unit where no query or smoothing copes: the block goes whole.
+    if (!Usable(receivedVelocity, NetworkUtils::PositionLimit) ||
+        !Usable(receivedPosition, NetworkUtils::PositionLimit)) {
+        if (!_WarnedBadBlock) {
+            _WarnedBadBlock = true;
+            engine::Transform* root = _UnitRootTransform.get();
+            core::ConsoleLog::LogWarning(
+                "Movement block dropped: a value is not finite or out of range for " +
+                (root ? root->gameObject()->name() : std::string("a unit")));
+        }
+        return;
+    }
+    _DeserializedVelocity = receivedVelocity;
+    _DeserializedPosition = receivedPosition;
     _DeserializedRotation = static_cast<float>(*yaw);
     if (_DataMoveData) _DataMoveData->IsRunning = *running;
     platform::room::IRoomClient* client = _PhotonView ? _PhotonView->LiveClient() : nullptr;
-    const std::int32_t ageMs = client ? PhotonExtensions::GetLag(*client, info.Timestamp) : 0;
-    _LagExtrapolationPos =
-        _DeserializedPosition + _DeserializedVelocity * (static_cast<float>(ageMs) / 1000.0f);
+    const float lag = client ? LagSeconds(client->ServerTimestamp(), info.Timestamp) : 0.0f;
+    _LagExtrapolationPos = _DeserializedPosition + _DeserializedVelocity * lag;
+    _PrevVelocity = _DeserializedVelocity;
+    const SyncSettings defaults;
+    const SyncSettings& settings = _SyncSettings ? *_SyncSettings : defaults;
+    _NormalizedLag =
+        engine::Mathf::Clamp01(engine::Mathf::InverseLerp(settings.MinLag, settings.MaxLag, lag));
+}
+
+void MovementNetworkProcessor::Update() {
+    engine::Transform* root = _UnitRootTransform.get();
+    if (root == nullptr) return;
+    const engine::Vector3 current = root->position();
+    // Not placed yet, or nothing received since the last clear at the origin.
+    if (current == engine::Vector3::zero || _DeserializedPosition == engine::Vector3::zero) return;
+    const SyncSettings defaults;
+    const SyncSettings& settings = _SyncSettings ? *_SyncSettings : defaults;
+    const float dt = engine::Time::deltaTime();
+    _SmoothedSpeed = engine::Mathf::SmoothDamp(_SmoothedSpeed, _DeserializedVelocity.magnitude(), _curVel,
+                                               _SmoothTime, engine::Mathf::Infinity, dt);
+    if (SpeedProvider* speed = _SpeedProvider.get()) speed->SetNetworkSpeed(_SmoothedSpeed);
+    _SmoothedNormalizedLag =
+        engine::Mathf::Lerp(_SmoothedNormalizedLag, _NormalizedLag, dt * settings.LagDamping);
+    const engine::Vector3 target =
+        engine::Vector3::Lerp(_LagExtrapolationPos, _DeserializedPosition, _SmoothedNormalizedLag);
+    if (engine::Vector3::Distance(current, target) < settings.TeleportationDistance) {
+        root->set_position(engine::Vector3::SmoothDamp(
+            current, target, _curVelocity, settings.NetworkSmoothPositionTime, engine::Mathf::Infinity, dt));
+    } else {
+        root->set_position(target);
+    }
+    _TargetAngle = engine::Mathf::SmoothDampAngle(root->rotation().eulerAngles().y, _DeserializedRotation,
+                                                  _curRot, SmoothRotationTime, engine::Mathf::Infinity, dt);
+    root->set_rotation(engine::Quaternion::Euler(0, _TargetAngle, 0));
 }
 
 void MovementNetworkProcessor::ClearCache() {
@@ -71,6 +136,12 @@ void MovementNetworkProcessor::ClearCache() {
     _DeserializedPosition = root ? root->position() : engine::Vector3{0, 0, 0};
     _LagExtrapolationPos = _DeserializedPosition;
     _DeserializedRotation = root ? root->rotation().eulerAngles().y : 0.0f;
+    _PrevVelocity = {0, 0, 0};
+    _SmoothedSpeed = 0;
+    _SmoothedNormalizedLag = 0;
+    _NormalizedLag = 0;
+    _curRot = 0;
+    _curVelocity = {0, 0, 0};
 }
 
 }  // namespace fox::matchnet

@@ -14,8 +14,9 @@
 
 namespace fox::matchnet {
 
-// The movement part of a unit's stream: velocity, position, yaw and running. The remote side keeps
-// what it received; moving the remote unit toward it belongs to the movement code.
+// The movement part of a unit's stream: velocity, position, yaw and running. On the other clients the
+// unit glides toward where its owner says it is, carried on by the received velocity over the
+// message's age while that age is small, and jumps there when it is far off.
 class MovementNetworkProcessor final : public NetworkProcessor, public IUpdatable {
 public:
     MovementNetworkProcessor(engine::Transform* unitRootTransform, SpeedProvider* speedProvider,
@@ -26,13 +27,17 @@ public:
     void Deserialize(platform::room::RoomStream& stream,
                      const platform::room::ViewMessageInfo& info) override;
     void ClearCache() override;
-    void Update() override {}
+    void Update() override;
 
     engine::Vector3 DeserializedVelocity() const { return _DeserializedVelocity; }
     engine::Vector3 DeserializedPosition() const { return _DeserializedPosition; }
     float DeserializedRotation() const { return _DeserializedRotation; }
     // The received position carried on by the received velocity over the message's age.
     engine::Vector3 LagExtrapolationPos() const { return _LagExtrapolationPos; }
+    float NormalizedLag() const { return _NormalizedLag; }
+    float SmoothedNormalizedLag() const { return _SmoothedNormalizedLag; }
+
+    float SmoothRotationTime = 0.2f;
 
 private:
     engine::Ref<engine::Transform> _UnitRootTransform;
@@ -44,6 +49,17 @@ private:
     engine::Vector3 _DeserializedPosition{0, 0, 0};
     float _DeserializedRotation = 0;
     engine::Vector3 _LagExtrapolationPos{0, 0, 0};
+    float _curRot = 0;
+    float _curVel = 0;
+    engine::Vector3 _curVelocity{0, 0, 0};
+    float _SmoothedSpeed = 0;
+    float _SmoothTime = 0.1f;
+    float _TargetAngle = 0;
+    engine::Vector3 _PrevVelocity{0, 0, 0};
+    float _SmoothedNormalizedLag = 0;
+    float _NormalizedLag = 0;
+    // One warning per unit for blocks refused as unusable.
+    bool _WarnedBadBlock = false;
 };
 
 }  // namespace fox::matchnet

@@ -6,5 +6,4 @@
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::matchnet::ReloadGunAnimatorSignal)
-FOX_TYPE(fox::matchnet::SpeedProvider)
 FOX_TYPE(fox::matchnet::SyncSettings)

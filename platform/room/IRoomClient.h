@@ -61,6 +61,8 @@ public:
 
     // The room service's server clock in milliseconds; wraps as a signed 32-bit number.
     virtual std::int32_t ServerTimestamp() const = 0;
+    // The last measured round trip to the room server in milliseconds; 0 before the first.
+    virtual std::int32_t RoundTripTime() const { return 0; }
 
     // Observed views: the owner's components write at the serialization rate, only when what they
     // wrote changed; the others read what the owner wrote.

@@ -1,6 +1,8 @@
 #include "platform/room/RoomClient.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <utility>
 
 namespace fox::platform::room {
@@ -328,6 +330,8 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
                                                  static_cast<std::uint32_t>(rtt / 2));
         server_time_local_ = now;
         time_known_ = true;
+        round_trip_ =
+            static_cast<std::int32_t>(std::min<std::int64_t>(rtt, std::numeric_limits<std::int32_t>::max()));
         return;
     }
     if (auto* j = dynamic_cast<const wire::RoomJoinedMessage*>(&message)) {

@@ -54,6 +54,7 @@ public:
     bool RaiseEvent(std::uint8_t code, const std::vector<std::uint8_t>& content,
                     const RaiseEventOptions& options, bool reliable) override;
     std::int32_t ServerTimestamp() const override;
+    std::int32_t RoundTripTime() const override { return round_trip_; }
 
     bool RegisterView(std::int32_t view_id, IRoomObserved* observed) override;
     void UnregisterView(std::int32_t view_id) override;
@@ -103,6 +104,7 @@ private:
     std::int64_t next_time_request_ = 0;
     bool time_known_ = false;
     std::int32_t server_time_ = 0;
+    std::int32_t round_trip_ = 0;
     std::int64_t server_time_local_ = 0;
     std::mt19937 random_{0x5eed};
     std::vector<LinkEvent> polled_;

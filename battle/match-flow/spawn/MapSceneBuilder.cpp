@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "battle/bots/navigation/MapNavigationBaker.h"
+#include "battle/modes/control-points/ControlPointControllers.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -62,7 +63,17 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
     }
 
     // Every map has one, empty on a map without control points: the scene config reads it.
-    matchnet::ControlPointsSettings::Create(layout)->transform()->SetParent(root->transform());
+    scene.ControlPoints =
+        engine::Ref<matchnet::ControlPointsSettings>(matchnet::ControlPointsSettings::Create(layout));
+    scene.ControlPoints->transform()->SetParent(root->transform());
+    // Standing on a point is being within its radius on the ground, whatever the height.
+    for (auto* view : scene.ControlPoints->ControlPointsLevelViews()) {
+        auto* capsule = view->gameObject()->AddComponent<engine::CapsuleCollider>();
+        capsule->set_radius(view->Radius);
+        capsule->set_height(ControlPointTriggerHeight);
+        capsule->set_isTrigger(true);
+        view->gameObject()->AddComponent<modes::TriggerView>()->OnValidate();
+    }
 
     if (!layout.Geometry.empty()) {
         std::string error;

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/maps/MapLayout.h"
+#include "match-network/state/ControlPointsSettings.h"
 
 namespace fox::battle {
 
@@ -17,15 +18,19 @@ struct MapScene {
     engine::Ref<PlayersSpawnSettings> SpawnSettings;
     engine::Ref<SpawnGroupSceneObject> SpawnGroups;
     std::shared_ptr<engine::NavMeshData> NavMesh;
+    // One level view per control point of the layout, under the root.
+    engine::Ref<matchnet::ControlPointsSettings> ControlPoints;
 };
 
 // Makes a map's scene from its layout: the static colliders on their layers, the spawn groups with
 // their points (position, facing, a trigger that sees the unit walk off), the respawn cameras by team
-// and the navigation mesh, made the active one.
+// and the navigation mesh, made the active one; the control points' level views.
 class MapSceneBuilder {
 public:
     // A spawn point's trigger radius.
     static constexpr float SpawnPointRadius = 1.5f;
+    // The height of a control point's trigger.
+    static constexpr float ControlPointTriggerHeight = 20.0f;
 
     static MapScene Build(const match::MapLayout& layout);
     // The scene of a map the content lays out ("<mapsDir>/<scene>/Map.json"); a map without a layout

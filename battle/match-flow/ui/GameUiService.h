@@ -45,6 +45,7 @@ public:
     int Switches() const { return _Switches; }
 
     void AddPanel(core::Panel* panel) { _Panels.emplace_back(panel); }
+    const std::vector<engine::Ref<core::Panel>>& Panels() const { return _Panels; }
     // The first panel of that class; null when the canvas has none.
     template <class TPanel>
     TPanel* GetPanel() const {

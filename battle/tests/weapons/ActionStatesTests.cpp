@@ -8,9 +8,11 @@
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/AttackSignals.h"
+#include "battle/weapons/states/TackleState.h"
 #include "battle/weapons/states/UnitStates.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/settings/SettingsGameService.h"
+#include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "shared-logic/data/HealthData.h"
@@ -86,7 +88,10 @@ TEST_F(ActionStatesTest, EachStatePermitsItsActions) {
         {"Aiming", std::make_shared<AimingTransaction>(unit, nullptr, bus_, nullptr), ".YY...YY...."},
         {"Crouch", std::make_shared<CrouchState>(bus_, id_), "...........Y"},
         {"Empty", std::make_shared<EmptyState>(), "............"},
-        {"Tackle", std::make_shared<TackleState>(), "............"},
+        {"Tackle",
+         std::make_shared<TackleState>(bus_, id_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr),
+         "............"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

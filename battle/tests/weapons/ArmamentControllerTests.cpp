@@ -9,9 +9,11 @@
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/weapons/ArmamentController.h"
 #include "battle/weapons/WeaponViews.h"
+#include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -324,10 +326,10 @@ TEST_F(ArmamentControllerTest, TheSightGivesTheAimFieldsOfView) {
 TEST_F(ArmamentControllerTest, AReloadIsAskedForOnlyWhereTheStateAllowsIt) {
     auto c = Armed();
     int asked = 0;
-    bus_->Subscribe<ReloadWeaponRequestSignal>(
-        [&](const ReloadWeaponRequestSignal& s) {
+    bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
+        [&](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
             ++asked;
-            EXPECT_FALSE(s.Force);
+            EXPECT_FALSE(s->Force);
         },
         this);
     c->ReloadOrDrawAdditional();

@@ -9,6 +9,7 @@
 #include "battle/weapons/damage/DamageUtils.h"
 #include "battle/weapons/damage/DamageViews.h"
 #include "core/logging/ScopedCaptureLog.h"
+#include "core/tests/CoreEngineTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

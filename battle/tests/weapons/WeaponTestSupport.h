@@ -8,7 +8,6 @@
 #include "battle/weapons/ActiveWeapon.h"
 #include "core/logging/ILogger.h"
 #include "core/signals/SignalBus.h"
-#include "core/tests/CoreEngineTest.h"
 #include "match-network/protocol/items/ItemEquipmentData.h"
 #include "match-network/protocol/items/SelectedEquipmentData.h"
 #include "match-network/protocol/items/WeaponConstructData.h"

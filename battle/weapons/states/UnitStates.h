@@ -151,9 +151,6 @@ private:
     UnitId _Id;
 };
 
-// A slide; the tackle strategy enters and leaves it.
-class TackleState final : public PlainState<IDataState> {
-    FOX_CLASS(TackleState, "StateMachines.TackleState", PlainState<IDataState>)
-};
+// The slide of a running unit is `TackleState` (states/TackleState.h).
 
 }  // namespace fox::battle::weapons

@@ -50,6 +50,7 @@ public:
         return true;
     }
     std::int32_t ServerTimestamp() const override { return serverTime; }
+    std::int32_t RoundTripTime() const override { return roundTrip; }
     bool RegisterView(std::int32_t id, platform::room::IRoomObserved* observed) override {
         views[id] = observed;
         return true;
@@ -75,6 +76,7 @@ public:
     bool inRoom = true;
     std::int32_t localActor = 1;
     std::int32_t serverTime = 0;
+    std::int32_t roundTrip = 0;
     std::map<std::int32_t, platform::room::IRoomObserved*> views;
     std::map<std::int32_t, std::int32_t> owners;
     std::vector<std::int32_t> claims;

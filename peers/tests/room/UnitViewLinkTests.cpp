@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -140,6 +141,35 @@ TEST_F(UnitViewLinkTest, EachClientReadsTheOthersUnitWithinTwoSerializationTicks
     EXPECT_NEAR(aCopy_.animator->GetFloat("Input"), 0.5f, 0.01f);
     EXPECT_NEAR(aCopy_.animator->GetFloat("Vertical"), 1.0f, 0.01f);
     EXPECT_EQ(reloadsAtB, 1);
+}
+
+TEST_F(UnitViewLinkTest, CopiesGlideToCloseTargetsJumpToFarOnesAndDropNonsense) {
+    JoinBoth();
+    if (HasFatalFailure()) return;
+    bCopy_.root->transform()->set_position({1, 0, 1});
+    Drive(aOwn_, {2, 0, 1}, 359.9f, {0, 0, 0}, 0, 0);
+    for (int frame = 0; frame < 12; ++frame) Frame();
+    EXPECT_EQ(bCopy_.Movement()->DeserializedRotation(), 359.0f);
+    const float glided = bCopy_.root->transform()->position().x;
+    EXPECT_GT(glided, 1.0f);
+    EXPECT_LT(glided, 2.0f);
+    for (int frame = 0; frame < 90; ++frame) Frame();
+    EXPECT_NEAR(bCopy_.root->transform()->position().x, 2.0f, 0.02f);
+    EXPECT_NEAR(bCopy_.root->transform()->rotation().eulerAngles().y, 359.0f, 0.1f);
+
+    // Five metres or more away: the copy jumps.
+    aOwn_.root->transform()->set_position({9, 0, 1});
+    ASSERT_TRUE(FramesUntil([&] { return bCopy_.Movement()->DeserializedPosition().x == 9.0f; }, 60));
+    Frame();
+    EXPECT_EQ(bCopy_.root->transform()->position(), engine::Vector3(9, 0, 1));
+
+    // A block with a non-finite value is not taken.
+    aOwn_.root->transform()->set_position({10, 0, 1});
+    aOwn_.root->GetComponent<engine::CharacterController>()->set_velocity(
+        {std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    for (int frame = 0; frame < 24; ++frame) Frame();
+    EXPECT_EQ(bCopy_.Movement()->DeserializedPosition(), engine::Vector3(9, 0, 1));
+    EXPECT_EQ(bCopy_.root->transform()->position(), engine::Vector3(9, 0, 1));
 }
 
 }  // namespace

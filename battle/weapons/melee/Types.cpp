@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "engine/physics/CharacterController.h"
+#include "battle/weapons/melee/MeleeDefsGroup.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::engine::CharacterController)
+FOX_TYPE(fox::battle::weapons::MeleeDefsGroup)

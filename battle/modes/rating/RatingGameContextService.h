@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/modes/ModeTeams.h"
+#include "battle/modes/rating/RatingModel.h"
+#include "battle/modes/statistics/PlayerStatisticContextService.h"
+#include "core/contexts/GameContext.h"
+#include "core/contexts/GameContextService.h"
+#include "core/data/IDataProvider.h"
+#include "match-network/protocol/configs/MatchData.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/protocol/snapshots/ModeSnapshotLists.h"
+
+namespace fox::battle::modes {
+
+// Orders the server's rating points into the end-of-match ranking, decides the local player's result
+// and place among the allies, and at the stand-up moment hands them to the shared rules.
+class RatingGameContextService final : public core::GameContextService,
+                                       public core::IDataProvider<UnitRatings> {
+    FOX_CLASS(RatingGameContextService, "GamePlay.Rating.RatingGameContextService", core::GameContextService,
+              core::IDataProvider<UnitRatings>)
+    FOX_DEPENDENCIES(RatingGameContextService, FOX_DEPENDENCY(_Teams), FOX_DEPENDENCY(_MatchData),
+                     FOX_DEPENDENCY(_PlayerPerformance))
+public:
+    void Load() override;
+    std::shared_ptr<UnitRatings> Data() const override { return _ratings; }
+
+    const UnitRatingData* LocalUserRating() const;
+    std::int32_t TeamPlace() const { return _TeamPlace; }
+    shared::MatchResult MatchResult() const { return _ratings->MatchResult; }
+    std::int32_t GetPoints(std::int32_t unitId) const;
+    std::int32_t GetKills(std::int32_t unitId) const;
+    std::int32_t GetPosition(std::int32_t unitId) const;
+
+    // The player's league before this match's update; none where the client data has no leagues.
+    std::function<std::shared_ptr<shared::LeagueDef>()> CurrentLeague;
+
+private:
+    void OnSnapshot(const protocol::ModeSnapshotLists& restored);
+    void OnEndGame(const protocol::EndGameSignal& signal);
+    void CreateRatings();
+    void OnStandUp();
+
+    std::shared_ptr<ModeTeams> _Teams;
+    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<core::IDataProvider<PlayerPerformanceMap>> _PlayerPerformance;
+    std::map<std::int32_t, std::int32_t> _PointsByPlayer;
+    std::shared_ptr<UnitRatings> _ratings = std::make_shared<UnitRatings>();
+    std::optional<std::size_t> _LocalUserRating;
+    std::int32_t _TeamPlace = -1;
+};
+
+}  // namespace fox::battle::modes

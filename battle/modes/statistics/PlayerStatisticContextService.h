@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/match-flow/ui/GameUiService.h"
+#include "core/contexts/GameContextService.h"
+#include "core/data/IDataProvider.h"
+#include "core/frame/ICoroutineExecutor.h"
+#include "core/resources/IResourceLoaderService.h"
+#include "core/ui/battle/EventLogView.h"
+#include "engine/coroutine/Coroutine.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Sprite.h"
+#include "match-network/protocol/model/DataGroup.h"
+#include "match-network/protocol/snapshots/ModeSnapshotLists.h"
+#include "shared-logic/data/AvatarData.h"
+#include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/data/NameData.h"
+#include "shared-logic/data/TeamData.h"
+#include "shared-logic/data/UnitData.h"
+#include "ui/views/EnemyScoreView.h"
+#include "ui/views/MyScoreView.h"
+
+namespace fox::battle::modes {
+
+// One unit's kills, deaths and assists, as the server's statistics say.
+class PlayerPerfomanceEntry final : public rt::Object {
+    FOX_CLASS(PlayerPerfomanceEntry, "GamePlay.Statistics.PlayerPerfomanceEntry", rt::Object)
+public:
+    PlayerPerfomanceEntry(std::int32_t kills, std::int32_t deaths, std::int32_t assists)
+        : Kills(kills), Deaths(deaths), Assists(assists) {}
+    void SetValues(std::int32_t kills, std::int32_t deaths, std::int32_t assists) {
+        Kills = kills;
+        Deaths = deaths;
+        Assists = assists;
+    }
+    std::int32_t Kills = 0;
+    std::int32_t Deaths = 0;
+    std::int32_t Assists = 0;
+};
+
+// The statistics per unit id, updated in place.
+class PlayerPerformanceMap final : public rt::Object {
+    FOX_CLASS(PlayerPerformanceMap, "GamePlay.Statistics.PlayerPerformanceMap", rt::Object)
+public:
+    std::map<std::int32_t, std::shared_ptr<PlayerPerfomanceEntry>> Entries;
+    const PlayerPerfomanceEntry* Find(std::int32_t id) const {
+        auto it = Entries.find(id);
+        return it == Entries.end() ? nullptr : it->second.get();
+    }
+};
+
+// One kill feed line.
+struct EventItemData {
+    engine::Color AuthorColor;
+    engine::Color VictimColor;
+    std::string AuthorString;
+    std::string VictimString;
+    bool AuthorContainer = false;
+    bool VictimContainer = false;
+    engine::Ref<engine::Sprite> EventSprite;
+    engine::Ref<engine::Sprite> AuthorSprite;
+};
+
+// The event panel: where the kill feed's lines hang.
+class EventPanel final : public core::Panel {
+    FOX_CLASS(EventPanel, "EventPanel", core::Panel)
+public:
+    engine::Ref<engine::Transform> _RootArea;
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        core::Panel::RemapReferences(remap);
+        remap(_RootArea);
+    }
+};
+
+// The death panel's personal score.
+class KillerInfoView final : public core::ViewsContainer {
+    FOX_CLASS(KillerInfoView, "KillerInfoView", core::ViewsContainer)
+};
+class PlayerDeathPanel final : public core::Panel {
+    FOX_CLASS(PlayerDeathPanel, "PlayerDeathPanel", core::Panel)
+};
+
+// The kill feed: lines that stand for four seconds, the newest on top.
+class EventProcessor {
+public:
+    static constexpr float ShowTime = 4.0f;
+
+    EventProcessor(std::shared_ptr<core::ICoroutineExecutor> routines, engine::Transform* rootArea,
+                   core::EventLogView* resource);
+    ~EventProcessor();
+    void Process(const std::vector<EventItemData>& lines);
+
+    struct Line {
+        engine::Ref<core::EventLogView> View;
+        EventItemData Data;
+    };
+    const std::vector<Line>& EventLines() const { return _EventLines; }
+    float LineHeight() const { return _LineHeight; }
+    static constexpr float kLineDistanceY = 8.0f;
+
+private:
+    core::EventLogView* Take();
+    void Layout();
+    engine::Coroutine Expire(core::EventLogView* view);
+
+    std::shared_ptr<core::ICoroutineExecutor> _RoutineExecutor;
+    engine::Ref<engine::Transform> _RootArea;
+    engine::Ref<core::EventLogView> _Resource;
+    std::vector<engine::Ref<core::EventLogView>> _Pool;
+    std::vector<Line> _EventLines;
+    std::vector<engine::CoroutineHandle> _Routines;
+    float _LineDistanceY = kLineDistanceY;
+    float _LineHeight = 0.0f;
+    bool _HasLineHeight = false;
+};
+
+// The battle's per-unit statistics, the kill feed and the local player's score on the death panel.
+class PlayerStatisticContextService final : public core::GameContextService,
+                                            public core::IDataProvider<PlayerPerformanceMap> {
+    FOX_CLASS(PlayerStatisticContextService, "GamePlay.Statistics.PlayerStatisticContextService",
+              core::GameContextService, core::IDataProvider<PlayerPerformanceMap>)
+    FOX_DEPENDENCIES(PlayerStatisticContextService, FOX_DEPENDENCY(_GameUiService),
+                     FOX_DEPENDENCY(_ResourceLoader), FOX_DEPENDENCY(_RoutineExecutor))
+public:
+    void Load() override;
+    void Unload() override;
+    std::shared_ptr<PlayerPerformanceMap> Data() const override { return _PlayerPerformanceMap; }
+    const PlayerPerfomanceEntry* GetLocalStatistic() const;
+    EventProcessor* Feed() const { return _EventProcessor.get(); }
+
+    // The avatar image of an avatar id; none by default.
+    std::function<engine::Sprite*(std::int32_t)> AvatarSprite;
+
+private:
+    void OnUnitCreated(const protocol::UnitData& unit);
+    void OnSnapshot(const protocol::ModeSnapshotLists& restored);
+    engine::Color ColorOf(std::int32_t id) const;
+    const std::string& NameOf(std::int32_t id) const;
+
+    std::shared_ptr<GameUiService> _GameUiService;
+    std::shared_ptr<core::IResourceLoaderService> _ResourceLoader;
+    std::shared_ptr<core::ICoroutineExecutor> _RoutineExecutor;
+    std::map<std::int32_t, std::string> _NicknameMap;
+    std::map<std::int32_t, std::shared_ptr<protocol::TeamData>> _TeamMap;
+    std::map<std::int32_t, std::shared_ptr<protocol::AvatarData>> _AvatarMap;
+    std::vector<EventItemData> _EventItemDatas;
+    std::unique_ptr<EventProcessor> _EventProcessor;
+    engine::Ref<ui::MyScoreView> _MyScore;
+    engine::Ref<ui::EnemyScoreView> _EnemyScore;
+    std::int32_t _LocalUnitId = -1;
+    std::shared_ptr<PlayerPerformanceMap> _PlayerPerformanceMap = std::make_shared<PlayerPerformanceMap>();
+};
+
+}  // namespace fox::battle::modes

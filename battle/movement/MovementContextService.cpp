@@ -1,0 +1,116 @@
+#include "battle/movement/MovementContextService.h"
+
+#include <cmath>
+#include <utility>
+
+#include "battle/damage/DamageSignals.h"
+#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/movement/animator/UnitMovementAnimatorController.h"
+#include "battle/movement/controllers/FpsCrouchController.h"
+#include "battle/movement/controllers/GroundController.h"
+#include "battle/movement/controllers/MovementBuffController.h"
+#include "battle/movement/controllers/MovementController.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/state/DataCreatedSignal.h"
+
+namespace fox::battle::movement {
+
+void MovementContextService::Load() {
+    _Groups.clear();
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+            if (s && s->Data) OnUnitDataCreated(s->Data);
+        },
+        this);
+    _SignalBus->Subscribe<protocol::EndGameSignal>(
+        [this](const protocol::EndGameSignal&) {
+            // Input and the ground check stop; the rest runs on until normal time resumes.
+            SubscribePasses(true, false, true);
+        },
+        this);
+    _SignalBus->Subscribe<RestoreTimeScaleSignal>(
+        [this](const RestoreTimeScaleSignal&) { OnRestoreTimeScale(); }, this);
+    if (ControllersProcessor) ControllersProcessor->SubscribeSignal<DeathLocalSignal>(*_SignalBus, this);
+    _SignalBus->Subscribe<SetSpeedDevSignal>([this](const SetSpeedDevSignal& s) { OnSetSpeedDev(s); }, this);
+    SubscribePasses(true, true, true);
+
+    if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
+    _MovementSettings = _SettingsGame->GetSettings<MovementSettings>();
+    _MovementBuffSettings = _SettingsGame->GetSettings<MovementBuffSettings>();
+    _AnimatorSettings = _SettingsGame->GetSettings<AnimatorSettings>();
+    _GroundCheckSettings = _SettingsGame->GetSettings<GroundCheckSettings>();
+
+    const float a = _MovementSettings->RunAngle * 0.5f * 3.14159265358979f / 180.0f;
+    LeftBorderVector = protocol::Vector(-std::sin(a), std::cos(a));
+    RightBorderVector = protocol::Vector(std::sin(a), std::cos(a));
+}
+
+void MovementContextService::Unload() {
+    UnloadControllers();
+    _PendingEquipment.reset();
+}
+
+void MovementContextService::SubscribePasses(bool update, bool fixedUpdate, bool lateUpdate) {
+    if (!ControllersProcessor) return;
+    ControllersProcessor->UnsubscribeTicks();
+    if (_EventProvider && (update || fixedUpdate || lateUpdate))
+        ControllersProcessor->SubscribeTicks(*_EventProvider, update, fixedUpdate, lateUpdate);
+}
+
+void MovementContextService::OnRestoreTimeScale() {
+    if (!ControllersProcessor) return;
+    ControllersProcessor->ShutDown();
+    SubscribePasses(false, false, false);
+}
+
+void MovementContextService::OnEquipmentSelected(std::int32_t unitId) {
+    const auto* controllers = ControllersProcessor ? ControllersProcessor->ControllersOf(unitId) : nullptr;
+    if (!controllers) return;
+    for (const auto& controller : *controllers)
+        if (auto* movement = dynamic_cast<MovementController*>(controller.get()))
+            movement->EquipmentSelectedHandler();
+}
+
+void MovementContextService::OnUnitDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit);
+    if (!group || !group->IdData) return;
+    _PendingEquipment =
+        protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitEquipmentDataGroup>(*unit);
+    std::erase_if(_Groups, [&](const auto& g) { return g->IdData && g->IdData->Id == group->IdData->Id; });
+    _Groups.push_back(group);
+    SetupUnit(group->IdData->Id, group);
+    _PendingEquipment.reset();
+}
+
+DataControllersProcessor::Controllers MovementContextService::GetControllers(
+    const std::shared_ptr<protocol::IDataGroup>& group) {
+    return {
+        std::make_shared<MovementInputController>(group, _Logger, Joystick),
+        std::make_shared<MovementBuffController>(group, _Logger, _MovementBuffSettings, _SignalBus),
+        std::make_shared<MovementController>(group, _MovementSettings, _PendingEquipment, _Logger,
+                                             _SignalBus),
+        std::make_shared<UnitMovementAnimatorController>(group, _AnimatorSettings, _Logger, _SignalBus,
+                                                         LookFade),
+        std::make_shared<GroundController>(group, _Logger, _GroundCheckSettings),
+        std::make_shared<FpsCrouchController>(group, _Logger, _MovementSettings),
+    };
+}
+
+DataControllersProcessor::Routes MovementContextService::GetSubscriptions() {
+    return {SignalSubscription<DeathLocalSignal, MovementBuffController>::Subscribe(
+        [](MovementBuffController& c) { return [&c](const DeathLocalSignal& s) { c.OnDeath(s); }; })};
+}
+
+void MovementContextService::OnSetSpeedDev(const SetSpeedDevSignal& signal) {
+    for (const auto& group : _Groups) {
+        if (group->CurrentClientData && group->CurrentClientData->IsCurrent()) {
+            if (group->MoveData) group->MoveData->BoostSpeedMod = signal.Speed;
+            return;
+        }
+    }
+}
+
+}  // namespace fox::battle::movement
+
+FOX_TYPE(fox::battle::movement::MovementContextService)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/movement/views/CrouchNodeView.h"
+#include "battle/settings/GameplaySettings.h"
+#include "battle/units/controllers/DataGroupController.h"
+#include "battle/units/data/MovementDataGroup.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace fox::battle::movement {
+
+// Lowers the local player's first-person node while crouching or tackling, and raises it back to
+// where it stood, with the same smoothing both ways.
+class FpsCrouchController final : public DataGroupController<MovementDataGroup> {
+    FOX_CLASS(FpsCrouchController, "GamePlay.Movement.FpsCrouchController",
+              DataGroupController<MovementDataGroup>)
+public:
+    FpsCrouchController(const std::shared_ptr<protocol::IDataGroup>& data,
+                        std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings);
+
+    void Initialize() override;
+    void UpdateController() override;
+
+private:
+    std::shared_ptr<MovementSettings> _Settings;
+    float _Velocity = 0;
+    engine::Ref<CrouchNodeView> _CrouchNodeView;
+    engine::Vector3 _CachedPosition{0, 0, 0};
+};
+
+}  // namespace fox::battle::movement

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/settings/GameplaySettings.h"
+#include "battle/units/controllers/DataGroupController.h"
+#include "battle/units/data/MovementDataGroup.h"
+
+namespace fox::battle::movement {
+
+// Whether a unit stands on something: a small sphere at its feet against the ground layers, checked
+// at intervals on the fixed step; between checks the flag keeps its value.
+class GroundController final : public DataGroupController<MovementDataGroup> {
+    FOX_CLASS(GroundController, "GamePlay.Movement.GroundController", DataGroupController<MovementDataGroup>)
+public:
+    GroundController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+                     std::shared_ptr<GroundCheckSettings> settings);
+
+    void FixedUpdateController() override;
+
+private:
+    std::shared_ptr<GroundCheckSettings> _Settings;
+    float _tempTime = 0;
+};
+
+}  // namespace fox::battle::movement

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/damage/DamageSignals.h"
+#include "battle/settings/GameplaySettings.h"
+#include "battle/units/controllers/DataGroupController.h"
+#include "battle/units/data/MovementDataGroup.h"
+#include "core/signals/SignalBus.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "runtime/IDisposable.h"
+
+namespace fox::battle::movement {
+
+// Slows a unit for a while after each hit it takes and applies the crouch speed factor.
+class MovementBuffController final : public DataGroupController<MovementDataGroup>, public rt::IDisposable {
+    FOX_CLASS(MovementBuffController, "GamePlay.Movement.MovementBuffController",
+              DataGroupController<MovementDataGroup>, rt::IDisposable)
+public:
+    MovementBuffController(const std::shared_ptr<protocol::IDataGroup>& data,
+                           std::shared_ptr<core::ILogger> logger,
+                           std::shared_ptr<MovementBuffSettings> settings,
+                           std::shared_ptr<core::SignalBus> signalBus);
+    ~MovementBuffController() override { Dispose(); }
+
+    void UpdateController() override;
+    void OnDeath(const DeathLocalSignal& signal);
+    void Dispose() override;
+
+    float FixedTime() const { return _FixedTime; }
+
+private:
+    void OnDamage(const protocol::ApplyDamageSignal& signal);
+
+    std::shared_ptr<MovementBuffSettings> _Settings;
+    std::shared_ptr<core::SignalBus> _SignalBus;
+    float _FixedTime = 0;
+};
+
+}  // namespace fox::battle::movement

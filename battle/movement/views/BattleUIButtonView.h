@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ui/View.h"
+#include "shared-logic/data/ItemDefinitionData.h"
+
+namespace fox::battle::movement {
+
+// The least of a battle interface button for a consumable: it is set up from the item's
+// definitions and says whether it has an activating phase (a press that takes time to apply).
+class BattleUIButtonView : public core::View {
+    FOX_CLASS(BattleUIButtonView, "Gameplay.UI.BattleUIButtonView", core::View)
+public:
+    virtual void Init(const std::shared_ptr<protocol::ItemDefinitionData>& definitions,
+                      const std::shared_ptr<rt::Object>& consumableData) {
+        _Definitions = definitions;
+        _ConsumableData = consumableData;
+    }
+    virtual bool SupportsActivatingPhase() const { return false; }
+
+protected:
+    std::shared_ptr<protocol::ItemDefinitionData> _Definitions;
+    std::shared_ptr<rt::Object> _ConsumableData;
+};
+
+}  // namespace fox::battle::movement

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "battle/movement/views/BattleUIButtonView.h"
+
+namespace fox::battle::movement {
+
+// The heal button: its activating phase lasts as long as the heal's ticks.
+class HealBattleUIView final : public BattleUIButtonView {
+    FOX_CLASS(HealBattleUIView, "Gameplay.UI.HealBattleUIView", BattleUIButtonView)
+public:
+    void Init(const std::shared_ptr<protocol::ItemDefinitionData>& definitions,
+              const std::shared_ptr<rt::Object>& consumableData) override;
+    bool SupportsActivatingPhase() const override { return true; }
+
+    float _ActivatingTime = 0;
+};
+
+}  // namespace fox::battle::movement

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/Object.h"
+#include "shared-logic/data/Item.h"
+#include "shared-logic/data/ItemEquip.h"
+#include "shared-logic/data/SlotGroupType.h"
+
+namespace fox::battle::movement {
+
+// A shot replayed from the network, for the aim assistant: who fired it.
+struct GunshotAimAssistantSignal {
+    FOX_STRUCT(GunshotAimAssistantSignal, "GunshotAimAssistantSignal")
+    std::int32_t ShootSourceId = 0;
+};
+
+// An upgrade slot of the arsenal was pressed.
+class UpgradesSlotClickSignal final : public rt::Object {
+    FOX_CLASS(UpgradesSlotClickSignal, "UpgradesSlotClickSignal", rt::Object)
+public:
+    std::shared_ptr<protocol::ItemEquip> ItemEquip;
+    std::shared_ptr<protocol::Item> Item;
+    protocol::SlotGroupType SlotGroupType = protocol::SlotGroupType::None;
+};
+
+}  // namespace fox::battle::movement

@@ -1,0 +1,166 @@
+#include "battle/weapons/WeaponGameContextService.h"
+
+#include <utility>
+
+#include "battle/damage/DamageSignals.h"
+#include "battle/damage/DevConsoleSignals.h"
+#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/weapons/ArmamentController.h"
+#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/weapons/WeaponSignals.h"
+#include "battle/weapons/listeners/ArmamentSignalListeners.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/model/WeaponDataGroup.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "match-network/protocol/weapons/CalculateRecoilSignal.h"
+#include "match-network/protocol/weapons/DropGlowSignal.h"
+#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
+#include "match-network/protocol/weapons/RequestToggleAimInputSignal.h"
+#include "match-network/protocol/weapons/RequestToggleCrouchInputSignal.h"
+#include "match-network/protocol/weapons/ShootAttemptSignal.h"
+#include "match-network/state/GameStartedSignal.h"
+
+namespace fox::battle::weapons {
+namespace {
+
+// The route of TSignal to the armament controller's listener table; one handler factory per signal
+// type for the whole process.
+template <class TSignal>
+std::shared_ptr<SignalSubscription<>> ToListeners() {
+    using Route = SignalSubscription<TSignal, ArmamentController>;
+    static const typename Route::HandlerFactory factory = [](ArmamentController& c) {
+        return [&c](detail::RouteArgument<TSignal> s) { c.ProvideSignalToListeners<TSignal>(s); };
+    };
+    return Route::Subscribe(factory);
+}
+
+template <class TSignal, class TController, void (TController::*Handler)(const TSignal&)>
+std::shared_ptr<SignalSubscription<>> To() {
+    using Route = SignalSubscription<TSignal, TController>;
+    static const typename Route::HandlerFactory factory = [](TController& c) {
+        return [&c](detail::RouteArgument<TSignal> s) { (c.*Handler)(s); };
+    };
+    return Route::Subscribe(factory);
+}
+
+}  // namespace
+
+void WeaponGameContextService::Load() {
+    auto& bus = *_SignalBus;
+    auto& processor = *ControllersProcessor;
+    bus.Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (s && s->Data) SetupUnitOf(*s->Data);
+        },
+        this);
+    bus.Subscribe<ChangeDriverSignal>(
+        [this](const ChangeDriverSignal& s) {
+            auto id = s.Data ? s.Data->GetData<protocol::IdIntData>() : nullptr;
+            if (id) _SignalBus->FireSignal(UpdateWeaponControllersSignal{id});
+        },
+        this);
+    bus.Subscribe<protocol::RequestToggleAimInputSignal>(
+        [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) {
+            if (_GameStarted) ControllersProcessor->OnSignal<protocol::RequestToggleAimInputSignal>(s);
+        },
+        this);
+    processor.SubscribeSignal<protocol::ReloadWeaponRequestSignal>(bus, this);
+    processor.SubscribeSignal<UpdatePostProcesses>(bus, this);
+    processor.SubscribeSignal<SwitchWeaponRequestSignal>(bus, this);
+    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { _GameStarted = false; },
+                                           this);
+    processor.SubscribeSignal<AimingGrenadeInputSignal>(bus, this);
+    processor.SubscribeSignal<ThrowGrenadeInputSignal>(bus, this);
+    processor.SubscribeSignal<protocol::ShootAttemptSignal>(bus, this);
+    processor.SubscribeSignal<protocol::RequestToggleCrouchInputSignal>(bus, this);
+    bus.Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { OnRestoreTimeScale(); },
+                                          this);
+    bus.Subscribe<matchnet::GameStartedSignal>(
+        [this](const std::shared_ptr<matchnet::GameStartedSignal>&) { _GameStarted = true; }, this);
+    processor.SubscribeSignal<DeathLocalSignal>(bus, this);
+    processor.SubscribeSignal<LiveLocalSignal>(bus, this);
+    processor.SubscribeSignal<WeaponViewesIsCachedSignal>(bus, this);
+    processor.SubscribeSignal<protocol::CalculateRecoilSignal>(bus, this);
+    processor.SubscribeSignal<protocol::SelectWeaponNetworkSignal>(bus, this);
+    processor.SubscribeSignal<DrawWeaponSignal>(bus, this);
+    processor.SubscribeSignal<SwitchToPreviousRequestSignal>(bus, this);
+    processor.SubscribeSignal<protocol::DropGlowSignal>(bus, this);
+    processor.SubscribeSignal<SwitchWeaponSignal>(bus, this);
+    processor.SubscribeSignal<HealingInputSignal>(bus, this);
+    processor.SubscribeSignal<UpdateWeaponControllersSignal>(bus, this);
+    if (_EngineEventProvider) processor.SubscribeTicks(*_EngineEventProvider);
+}
+
+void WeaponGameContextService::Unload() {
+    if (!ControllersProcessor) return;
+    ControllersProcessor->Dispose();
+    ControllersProcessor->UnsubscribeTicks();
+}
+
+void WeaponGameContextService::OnRestoreTimeScale() {
+    _GameStarted = false;
+    if (!ControllersProcessor) return;
+    ControllersProcessor->ShutDown();
+    ControllersProcessor->UnsubscribeTicks();
+}
+
+void WeaponGameContextService::SetupUnitOf(const protocol::UnitData& unit) {
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::WeaponDataGroup>(unit);
+    if (!group->IdData) return;
+    _SetupCharacterController = unit.GetData<battle::CharacterControllerData>();
+    try {
+        SetupUnit(group->IdData->Id, group);
+    } catch (...) {
+        _SetupCharacterController = nullptr;
+        throw;
+    }
+    _SetupCharacterController = nullptr;
+}
+
+core::StatesContainer* WeaponGameContextService::AimButtonContainer() const {
+    // The aim button's states live on the right buttons panel, which the battle interface does not
+    // have yet: until it does, the aim listener has no button to switch.
+    return nullptr;
+}
+
+DataControllersProcessor::Controllers WeaponGameContextService::GetControllers(
+    const std::shared_ptr<protocol::IDataGroup>& group) {
+    auto* aimButton = AimButtonContainer();
+    auto logger = _Logger;
+    auto characterController = _SetupCharacterController;
+    // The weapon movement, crouch rotation, weapon rotation offset, recoil, weapon selection and weapon
+    // animator update controllers follow the armament controller in this list as they are built.
+    return {std::make_shared<ArmamentController>(
+        group, _SettingsGame, _SignalBus, _Logger, _MessageSender, _SharedTimeContextService,
+        _CoroutineExecutor, aimButton, _ItemConfigsService,
+        [logger, aimButton, characterController](ArmamentController& c) {
+            AddArmamentListeners(c, logger, aimButton, characterController);
+        })};
+}
+
+DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
+    // The table's rows for the controllers still to come (weapon movement, recoil, weapon selection,
+    // weapon rotation offset) take their places between these as those controllers are built.
+    return {
+        ToListeners<ThrowGrenadeInputSignal>(),
+        ToListeners<AimingGrenadeInputSignal>(),
+        ToListeners<DeathLocalSignal>(),
+        ToListeners<HealingInputSignal>(),
+        ToListeners<LiveLocalSignal>(),
+        ToListeners<protocol::RequestToggleCrouchInputSignal>(),
+        ToListeners<protocol::RequestToggleAimInputSignal>(),
+        ToListeners<protocol::ShootAttemptSignal>(),
+        ToListeners<protocol::ReloadWeaponRequestSignal>(),
+        ToListeners<UpdatePostProcesses>(),
+        ToListeners<protocol::DropGlowSignal>(),
+        ToListeners<DrawWeaponSignal>(),
+        To<WeaponViewesIsCachedSignal, ArmamentController, &ArmamentController::OnWeaponsCached>(),
+        To<UpdateWeaponControllersSignal, ArmamentController, &ArmamentController::OnDriverChange>(),
+    };
+}
+
+}  // namespace fox::battle::weapons
+
+FOX_TYPE(fox::battle::weapons::WeaponGameContextService)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "backend/records/GameSettingsState.h"
+#include "runtime/Event.h"
+#include "runtime/Object.h"
+
+namespace fox::battle::weapons {
+
+// One boolean game setting: its value, and `Changed` with the new value on every change.
+class ReactiveBoolSetting final : public rt::Object {
+    FOX_CLASS(ReactiveBoolSetting, "Features.Settings.ReactiveBoolSetting", rt::Object)
+public:
+    ReactiveBoolSetting(std::shared_ptr<backend::GameSettingsState> state,
+                        bool backend::GameSettingsState::*field)
+        : _State(std::move(state)), _Field(field) {}
+
+    bool Value() const { return (*_State).*_Field; }
+    void SetValue(bool value);
+
+    rt::Event<bool> Changed;
+
+private:
+    std::shared_ptr<backend::GameSettingsState> _State;
+    bool backend::GameSettingsState::*_Field;
+};
+
+// The player's game settings as reactive values by their names, over one settings state.
+class FGSettingsService final : public rt::Object {
+    FOX_CLASS(FGSettingsService, "Features.Settings.FGSettingsService", rt::Object)
+public:
+    explicit FGSettingsService(std::shared_ptr<backend::GameSettingsState> state = nullptr);
+
+    // The boolean setting of that name (one object per name), or null for a name that is no boolean
+    // setting.
+    std::shared_ptr<ReactiveBoolSetting> GetValue(const std::string& key);
+    const std::shared_ptr<backend::GameSettingsState>& State() const { return _State; }
+
+private:
+    std::shared_ptr<backend::GameSettingsState> _State;
+    std::unordered_map<std::string, std::shared_ptr<ReactiveBoolSetting>> _Bools;
+};
+
+}  // namespace fox::battle::weapons

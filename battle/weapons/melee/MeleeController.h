@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "battle/damage/DamageSignals.h"
+#include "battle/settings/GameplaySettings.h"
+#include "battle/units/controllers/DataGroupController.h"
+#include "battle/units/data/UnitConstructionDataGroups.h"
+#include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/MeleeTarget.h"
+#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/weapons/melee/FGSettingsService.h"
+#include "battle/weapons/melee/MeleeDefsGroup.h"
+#include "core/settings/SettingsGameService.h"
+#include "core/signals/SignalBus.h"
+#include "match-network/protocol/items/WeaponConstructData.h"
+#include "match-network/protocol/weapons/MeleeAttackInputSignal.h"
+#include "shared-logic/data/StateData.h"
+
+namespace fox::battle::weapons {
+
+// A unit's melee: a strike on input, or by itself `AutoAttackDelay` seconds after a target comes into
+// reach while the automatic melee setting is on and this client simulates the unit.
+class MeleeController final : public DataGroupController<MeleeDataGroup> {
+    FOX_CLASS(MeleeController, "Gameplay.Features.Melee.MeleeController", DataGroupController<MeleeDataGroup>)
+public:
+    // `stateData` hands out the unit's action machine; `gameSettings` holds "AutoMeleeAttackEnabled"
+    // (without it the automatic strike is off).
+    MeleeController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+                    std::shared_ptr<core::SignalBus> signalBus, core::SettingsGameService& settings,
+                    std::shared_ptr<FGSettingsService> gameSettings,
+                    std::shared_ptr<protocol::StateData> stateData);
+
+    void UpdateController() override;
+
+    void OnMeleeAttackInput(const std::shared_ptr<protocol::MeleeAttackInputSignal>& signal);
+    void OnEquipmentSelected(const EquipmentSelectedSignal& signal);
+    void OnMeleeTargetChanged(const std::shared_ptr<MeleeTargetChangedSignal>& signal);
+    void OnDeath(const DeathLocalSignal& signal);
+
+    bool IsArmed() const { return static_cast<bool>(_AutoMeleeAction); }
+    float TempTime() const { return _tempTime; }
+    const std::shared_ptr<protocol::WeaponConstructData>& ActiveMelee() const { return _ActiveMelee; }
+    const std::shared_ptr<MeleeDefsGroup>& MeleeDefinitions() const { return _MeleeDefsGroup; }
+
+private:
+    void FindMelee();
+    void ArmAutoMelee();
+    std::shared_ptr<ActionStateMachine> Machine() const;
+    const std::shared_ptr<protocol::IdIntData>& Id() const { return Data->IdData; }
+
+    std::shared_ptr<core::SignalBus> _SignalBus;
+    std::shared_ptr<protocol::StateData> _StateData;
+    std::shared_ptr<MeleeTarget> _CurrentTarget = std::make_shared<MeleeTarget>();
+    std::shared_ptr<MeleeDefsGroup> _MeleeDefsGroup;
+    std::shared_ptr<protocol::WeaponConstructData> _ActiveMelee;
+    std::shared_ptr<MeleeSettings> _Settings;
+    std::shared_ptr<ReactiveBoolSetting> _AutoMelee;
+    std::function<void()> _AutoMeleeAction;
+    float _tempTime = 0;
+    std::shared_ptr<int> _Lifetime = std::make_shared<int>(0);
+};
+
+}  // namespace fox::battle::weapons
