@@ -15,7 +15,8 @@ namespace fox::battle::ai {
 // each id at most once whatever the order of creations, driver changes and master changes.
 class BotRoster {
 public:
-    using BrainFactory = std::function<std::shared_ptr<BotBrainController>(const std::shared_ptr<BotControlDataGroup>&)>;
+    using BrainFactory =
+        std::function<std::shared_ptr<BotBrainController>(const std::shared_ptr<BotControlDataGroup>&)>;
     using Log = std::function<void(const std::string&)>;
 
     BotRoster(BrainFactory factory, Log log) : _Factory(std::move(factory)), _Log(std::move(log)) {}

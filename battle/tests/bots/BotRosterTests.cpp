@@ -21,14 +21,14 @@ protected:
 
     int built = 0;
     std::vector<std::string> lines;
-    BotRoster roster{[this](const std::shared_ptr<BotControlDataGroup>& data) {
-                         ++built;
-                         return std::make_shared<BotBrainController>(
-                             std::vector<std::shared_ptr<IBotState>>{},
-                             std::vector<std::shared_ptr<IBotStateTrasition>>{},
-                             std::vector<std::shared_ptr<IBotAction>>{}, std::make_shared<BlackBoard>(), data);
-                     },
-                     [this](const std::string& line) { lines.push_back(line); }};
+    BotRoster roster{
+        [this](const std::shared_ptr<BotControlDataGroup>& data) {
+            ++built;
+            return std::make_shared<BotBrainController>(
+                std::vector<std::shared_ptr<IBotState>>{}, std::vector<std::shared_ptr<IBotStateTrasition>>{},
+                std::vector<std::shared_ptr<IBotAction>>{}, std::make_shared<BlackBoard>(), data);
+        },
+        [this](const std::string& line) { lines.push_back(line); }};
 };
 
 TEST_F(BotRosterTest, LocalBotsThinkHereOthersOnlyGetABrain) {
