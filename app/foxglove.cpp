@@ -230,10 +230,6 @@ int main(int argc, char** argv) {
         auto progress = std::make_shared<backend::startup::StartupProgress>(PrintProgress);
         engine.console().AddSink(progress);
         if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>());
-            void Write(engine::LogType t, std::string_view, std::string_view m, const rt::Object*) override {
-                std::fprintf(stderr, "[dbg %d] %.*s\n", int(t), int(m.size()), m.data());
-            }
-        };
         core::ScopedEngineLog bridge(engine);
 
         // The configuration asset names the peers; the start-up loads this same object.
