@@ -13,9 +13,13 @@ class CharacterController final : public Component {
 public:
     Vector3 velocity() const { return velocity_; }
     void set_velocity(const Vector3& v) { velocity_ = v; }
+    // Whether its capsule collides (off while the body is a ragdoll).
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool value) { enabled_ = value; }
 
 private:
     Vector3 velocity_{0, 0, 0};
+    bool enabled_ = true;
 };
 
 }  // namespace fox::engine
