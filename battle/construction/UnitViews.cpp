@@ -28,7 +28,8 @@ void RagdollBoneView::OnValidate() {
             }
         }
     }
-    _Parent = transform()->parent();
+    // A copy keeps its remapped parent should it wake before it is placed in its hierarchy.
+    if (engine::Transform* parent = transform()->parent()) _Parent = parent;
 }
 
 void RagdollBoneView::Awake() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/animation/Animator.h"

@@ -30,8 +30,8 @@ void DeathContextService::Load() {
             _resurrectionWait.Reset();
         },
         this);
-    _SignalBus->Subscribe<matchnet::GameStartedSignal>([](const std::shared_ptr<matchnet::GameStartedSignal>&) {},
-                                                       this);
+    _SignalBus->Subscribe<matchnet::GameStartedSignal>(
+        [](const std::shared_ptr<matchnet::GameStartedSignal>&) {}, this);
     _SignalBus->Subscribe<GameIsReadySignal>(
         [this](const GameIsReadySignal&) {
             for (auto& [id, list] : _ViewControllers)
@@ -76,7 +76,8 @@ void DeathContextService::OnDeath(const DeathLocalSignal& signal) {
         const auto list = it->second;  // a view may rebuild the unit's entry meanwhile
         for (const auto& controller : list) controller->OnSignal(signal);
     }
-    if (auto it = _DeathStateControllers.find(id); it != _DeathStateControllers.end()) it->second->OnSignal(signal);
+    if (auto it = _DeathStateControllers.find(id); it != _DeathStateControllers.end())
+        it->second->OnSignal(signal);
 }
 
 void DeathContextService::OnLive(const LiveLocalSignal& signal) {
@@ -86,7 +87,8 @@ void DeathContextService::OnLive(const LiveLocalSignal& signal) {
         const auto list = it->second;
         for (const auto& controller : list) controller->OnSignal(signal);
     }
-    if (auto it = _DeathStateControllers.find(id); it != _DeathStateControllers.end()) it->second->OnSignal(signal);
+    if (auto it = _DeathStateControllers.find(id); it != _DeathStateControllers.end())
+        it->second->OnSignal(signal);
     if (_CurrentId && _CurrentId->Id == id) {
         _LiveLocalSignalTime = engine::Time::time();
         WaitForResurrection();
@@ -99,8 +101,10 @@ void DeathContextService::WaitForResurrection() {
     if (!_EventProvider) return;
     _resurrectionWait = _EventProvider->OnUpdate().Subscribe([this] {
         if (engine::Time::time() - _LiveLocalSignalTime <= _RessurectionWaiting) return;
-        _resurrectionWait.Reset();
-        _SignalBus->FireSignal(ResurrectSignal{_CurrentId});
+        // Ending the wait may free this callback: nothing below reads it.
+        DeathContextService* self = this;
+        self->_resurrectionWait.Reset();
+        self->_SignalBus->FireSignal(ResurrectSignal{self->_CurrentId});
     });
 }
 

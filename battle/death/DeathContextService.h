@@ -12,6 +12,7 @@
 #include "core/frame/UnityEventProvider.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/UnitData.h"
 
 namespace fox::battle {
 

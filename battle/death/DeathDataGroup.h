@@ -24,7 +24,7 @@ namespace fox::battle {
 class DeathDataGroup final : public protocol::DataGroup {
     FOX_CLASS(DeathDataGroup, "GamePlay.Death.DeathDataGroup", protocol::DataGroup)
 public:
-    std::shared_ptr<AnimatorsData> AnimatorsData;
+    std::shared_ptr<::fox::battle::AnimatorsData> AnimatorsData;
     std::shared_ptr<protocol::DeathData> DeathData;
     std::shared_ptr<protocol::ViewData> ViewData;
     std::shared_ptr<protocol::SpawnedData> SpawnedData;
@@ -34,9 +34,9 @@ public:
     std::shared_ptr<protocol::PersonData> PersonData;
     std::shared_ptr<protocol::DamagePushData> DamagePushData;
     std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<::fox::battle::CharacterControllerData> CharacterControllerData;
     std::shared_ptr<protocol::NameData> NameData;
-    std::shared_ptr<FirstExperienceUnitData> FirstExperienceUnitData;
+    std::shared_ptr<::fox::battle::FirstExperienceUnitData> FirstExperienceUnitData;
     std::shared_ptr<protocol::TeamData> TeamData;
     FOX_DATA_GROUP(DeathDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(AnimatorsData),
                    FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(SpawnedData),

@@ -6,8 +6,8 @@
 #include "battle/death/DeathDataGroup.h"
 #include "battle/death/ImmortalityService.h"
 #include "battle/death/RagdollService.h"
-#include "core/di/GameContainer.h"
 #include "battle/death/StoredGameSettingsService.h"
+#include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
@@ -31,8 +31,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"also register StoredGameSettingsService as IFgSettingsService",
          [] {
              return std::shared_ptr<core::Task>(
-                 std::make_shared<
-                     core::MapRegisteredServiceTo<StoredGameSettingsService, IFgSettingsService, core::GameContainer>>());
+                 std::make_shared<core::MapRegisteredServiceTo<StoredGameSettingsService, IFgSettingsService,
+                                                               core::GameContainer>>());
          }},
         Entry<RagdollService>("RagdollService"),
         Entry<DeathContextService>("DeathContextService"),

@@ -10,7 +10,8 @@ DeathStateController::DeathStateController(std::shared_ptr<protocol::StateData> 
 }
 
 std::shared_ptr<weapons::ActionStateMachine> DeathStateController::Machine() {
-    if (!_DataStateMachine && _StateData) _DataStateMachine = _StateData->DataMachine<weapons::ActionStateMachine>();
+    if (!_DataStateMachine && _StateData)
+        _DataStateMachine = _StateData->DataMachine<weapons::ActionStateMachine>();
     return _DataStateMachine;
 }
 

@@ -137,9 +137,10 @@ void RagdollDeathViewController::OnDeathSignal(const DeathLocalSignal& signal) {
     RestorePerson();
     UnitRootView* root = _UnitRootView.get();
     const auto bones = LiveBones(_RagdollBones);
-    const engine::Vector3 push = _DataGroup->DamagePushData && _DataGroup->DamagePushData->DirectionalForce
-                                     ? FloatExtensions::ToVector3(*_DataGroup->DamagePushData->DirectionalForce)
-                                     : engine::Vector3{0, 0, 0};
+    const engine::Vector3 push =
+        _DataGroup->DamagePushData && _DataGroup->DamagePushData->DirectionalForce
+            ? FloatExtensions::ToVector3(*_DataGroup->DamagePushData->DirectionalForce)
+            : engine::Vector3{0, 0, 0};
     RagdollUtils::ApplyRagdoll(root, root ? root->GetView<ThirdPersonView>() : nullptr, bones, true,
                                IsLocal(*_DataGroup), true, push);
     RagdollUtils::ApplyWeaponRagdoll(bones, true);
@@ -152,8 +153,7 @@ void RagdollDeathViewController::Animate() {
     UnitRootView* root = _UnitRootView.get();
     const auto bones = LiveBones(_RagdollBones);
     RagdollUtils::ApplyRagdoll(root, root ? root->GetView<ThirdPersonView>() : nullptr, bones, false,
-                               IsLocal(*_DataGroup), true,
-                               engine::Vector3{0, 0, 0});
+                               IsLocal(*_DataGroup), true, engine::Vector3{0, 0, 0});
     RagdollUtils::ApplyWeaponRagdoll(bones, false);
 }
 

@@ -56,7 +56,8 @@ class AnimationDeathViewController final : public BaseDeathViewController {
 public:
     AnimationDeathViewController(std::shared_ptr<DeathDataGroup> group,
                                  std::shared_ptr<IFgSettingsService> settings,
-                                 std::shared_ptr<core::SignalBus> bus, std::function<bool()> checkNetworkViews);
+                                 std::shared_ptr<core::SignalBus> bus,
+                                 std::function<bool()> checkNetworkViews);
 
     bool IsDead() const { return _IsDead; }
 
@@ -80,7 +81,8 @@ private:
 // The death as a physics ragdoll pushed by the last hit (the "Ragdoll" setting on).
 class RagdollDeathViewController final : public BaseDeathViewController {
 public:
-    RagdollDeathViewController(std::shared_ptr<DeathDataGroup> group, std::shared_ptr<IFgSettingsService> settings,
+    RagdollDeathViewController(std::shared_ptr<DeathDataGroup> group,
+                               std::shared_ptr<IFgSettingsService> settings,
                                std::shared_ptr<core::SignalBus> bus, std::function<bool()> checkNetworkViews);
 
     bool ListensForGameIsReady() const override { return true; }

@@ -11,7 +11,6 @@ namespace fox::battle {
 class IFgSettingsService {
     FOX_INTERFACE(IFgSettingsService, "Features.Settings.IFgSettingsService")
 public:
-    virtual ~IFgSettingsService() = default;
     virtual bool GetBool(std::string_view key) const = 0;
 };
 

@@ -63,8 +63,8 @@ void ImmortalityUserController::Unload() {
 void ImmortalityUserController::OnTimerStart(const protocol::ImmortalityTimerStartSignal& signal) {
     _CommonImmortalTime = static_cast<float>(signal.ImmortalityTimeMs);
     _ImmortalityNormalTime = std::make_shared<ImmortalityTimeWrapper>();
-    _SignalBus->FireSignal(
-        ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>{_ImmortalityNormalTime, _CurrentUserIdData});
+    _SignalBus->FireSignal(ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>{
+        _ImmortalityNormalTime, _CurrentUserIdData});
     // The countdown keeps whole seconds only: 2500 ms run 2 s.
     const std::int32_t seconds = signal.ImmortalityTimeMs / 1000;
     _TimerEnd = engine::Time::unscaledTimeAsDouble() + seconds;
@@ -115,7 +115,8 @@ void ImmortalityService::Load() {
         [this](const ImmortalLocalSignal& s) {
             if (!backend::SharedLogicClient::DeveloperMode::Enabled() || !_MessageSender) return;
             _MessageSender->SendNetworkSignal(
-                std::make_shared<protocol::ImmortalNetworkSignal>(s.Mode > 0, _CurrentUserIdData), true, true);
+                std::make_shared<protocol::ImmortalNetworkSignal>(s.Mode > 0, _CurrentUserIdData), true,
+                true);
         },
         this);
     _SignalBus->Subscribe<protocol::EndGameSignal>(
@@ -138,7 +139,8 @@ void ImmortalityService::OnUnitCreated(const protocol::UnitData& unit) {
         _UserController = std::make_unique<ImmortalityUserController>(
             _EngineEventProvider, panel ? panel->_TextView.get() : nullptr, _SignalBus, _CurrentUserIdData);
     }
-    _ImmortalityControllers[group->IdData->Id] = std::make_shared<ImmortalityController>(group, _SignalBus, _Logger);
+    _ImmortalityControllers[group->IdData->Id] =
+        std::make_shared<ImmortalityController>(group, _SignalBus, _Logger);
 }
 
 void ImmortalityService::OnSnapshot(const protocol::ModeSnapshotLists& restored) {

@@ -18,6 +18,7 @@
 #include "match-network/protocol/snapshots/DamageableDataSnapshot.h"
 #include "match-network/protocol/snapshots/ModeSnapshotLists.h"
 #include "runtime/ScopedSubscription.h"
+#include "shared-logic/data/UnitData.h"
 
 namespace fox::battle {
 
@@ -27,8 +28,8 @@ class ImmortalityController final : public DataGroupController<protocol::Immorta
     FOX_CLASS(ImmortalityController, "Gameplay.Features.Immortality.ImmortalityController",
               DataGroupController<protocol::ImmortalityDataGroup>)
 public:
-    ImmortalityController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::SignalBus> bus,
-                          std::shared_ptr<core::ILogger> logger);
+    ImmortalityController(const std::shared_ptr<protocol::IDataGroup>& data,
+                          std::shared_ptr<core::SignalBus> bus, std::shared_ptr<core::ILogger> logger);
 
     void OnSnapshot(const protocol::DamageableDataSnapshot& entry);
     void OnEndGame();
@@ -45,8 +46,9 @@ private:
 // down in whole seconds on the unscaled clock.
 class ImmortalityUserController {
 public:
-    ImmortalityUserController(std::shared_ptr<core::UnityEventProvider> provider, ImmortalityTimerTextView* textView,
-                              std::shared_ptr<core::SignalBus> bus, std::shared_ptr<protocol::IdIntData> unitId);
+    ImmortalityUserController(std::shared_ptr<core::UnityEventProvider> provider,
+                              ImmortalityTimerTextView* textView, std::shared_ptr<core::SignalBus> bus,
+                              std::shared_ptr<protocol::IdIntData> unitId);
     ImmortalityUserController(const ImmortalityUserController&) = delete;
     ImmortalityUserController& operator=(const ImmortalityUserController&) = delete;
     ~ImmortalityUserController() { Unload(); }
@@ -74,7 +76,8 @@ private:
 // Keeps every unit's immortality as the server's damage snapshots say, shows it, runs the local
 // player's countdown, and passes the local developer request for immortality on to the server.
 class ImmortalityService final : public battle::GameContextService {
-    FOX_CLASS(ImmortalityService, "Gameplay.Features.Immortality.ImmortalityService", battle::GameContextService)
+    FOX_CLASS(ImmortalityService, "Gameplay.Features.Immortality.ImmortalityService",
+              battle::GameContextService)
     FOX_DEPENDENCIES(ImmortalityService, FOX_DEPENDENCY(_MessageSender), FOX_DEPENDENCY(_GameUiService),
                      FOX_DEPENDENCY(_EngineEventProvider))
 

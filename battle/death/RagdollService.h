@@ -22,7 +22,8 @@ class RagdollDestroyController final : public DataGroupController<protocol::Ragd
               DataGroupController<protocol::RagdollDataGroup>)
 public:
     RagdollDestroyController(const std::shared_ptr<protocol::IDataGroup>& data,
-                             std::shared_ptr<IFgSettingsService> settings, std::shared_ptr<core::ILogger> logger);
+                             std::shared_ptr<IFgSettingsService> settings,
+                             std::shared_ptr<core::ILogger> logger);
 
 private:
     std::shared_ptr<IFgSettingsService> _FgSettingsService;
@@ -35,7 +36,8 @@ class RagdollActivateController final : public DataGroupController<protocol::Rag
               DataGroupController<protocol::RagdollDataGroup>)
 public:
     RagdollActivateController(const std::shared_ptr<protocol::IDataGroup>& data,
-                              std::shared_ptr<IFgSettingsService> settings, std::shared_ptr<core::ILogger> logger);
+                              std::shared_ptr<IFgSettingsService> settings,
+                              std::shared_ptr<core::ILogger> logger);
     void UpdateController() override;
 
 private:
@@ -57,7 +59,8 @@ public:
     RagdollService() = default;
     void Load() override;
     void Unload() override;
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<protocol::IDataGroup>& group) override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<protocol::IDataGroup>& group) override;
 
     const MappedIntArray<ControllerArray>* Controllers() const { return _Controllers.get(); }
 

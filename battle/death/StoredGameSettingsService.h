@@ -12,8 +12,8 @@ namespace fox::battle {
 // The player's game settings as they were stored when the battle loaded (the Base64 record under
 // "Settings"); a missing or unreadable record gives the defaults.
 class StoredGameSettingsService final : public core::GameContextService, public IFgSettingsService {
-    FOX_CLASS(StoredGameSettingsService, "Features.Settings.StoredGameSettingsService", core::GameContextService,
-              IFgSettingsService)
+    FOX_CLASS(StoredGameSettingsService, "Features.Settings.StoredGameSettingsService",
+              core::GameContextService, IFgSettingsService)
 public:
     StoredGameSettingsService() = default;
     void Load() override;

@@ -23,20 +23,23 @@ constexpr std::int32_t kRemote = 0;
 class DeathContextServiceTest : public testing::DeathServicesTest {
 protected:
     void LoadService() {
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<DeathContextService>(container());
+        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<DeathContextService>(
+            container());
         bus_->Subscribe<ResurrectSignal>(
             [this](const ResurrectSignal& s) {
                 resurrected_.push_back(s.Id ? s.Id->Id : -1);
                 resurrectedAt_.push_back(engine::Time::time());
             },
             this);
-        bus_->Subscribe<DeathAnimatorSignal>([this](const DeathAnimatorSignal& s) { animator_.push_back(s.IsDead); },
-                                             this);
+        bus_->Subscribe<DeathAnimatorSignal>(
+            [this](const DeathAnimatorSignal& s) { animator_.push_back(s.IsDead); }, this);
     }
     void Die(const DeathUnit& u) {
         bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(u.id), nullptr, nullptr});
     }
-    void Live(const DeathUnit& u) { bus_->FireSignal(LiveLocalSignal{std::make_shared<protocol::IdIntData>(u.id)}); }
+    void Live(const DeathUnit& u) {
+        bus_->FireSignal(LiveLocalSignal{std::make_shared<protocol::IdIntData>(u.id)});
+    }
     void End() { bus_->FireSignal(protocol::EndGameSignal{}); }
 
     std::shared_ptr<DeathContextService> service_;
@@ -148,7 +151,8 @@ TEST_F(DeathContextServiceTest, AUnitCreatedTwiceKeepsOnlyItsNewViewsInTheFrameL
 class RagdollDeathTest : public DeathContextServiceTest {
 protected:
     void LoadAll() {
-        ragdolls_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<RagdollService>(container());
+        ragdolls_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<RagdollService>(container());
         LoadService();
     }
     std::shared_ptr<RagdollService> ragdolls_;
@@ -176,7 +180,8 @@ TEST_F(RagdollDeathTest, WithTheSettingOnADeathThrowsTheBodyAndDropsTheItemsAndA
         EXPECT_EQ(item->transform()->parent(), nullptr);
         EXPECT_FALSE(item->Rigidbody->isKinematic());
         EXPECT_EQ(item->Rigidbody->interpolation(), engine::RigidbodyInterpolation::Extrapolate);
-        EXPECT_EQ(item->Rigidbody->collisionDetectionMode(), engine::CollisionDetectionMode::ContinuousSpeculative);
+        EXPECT_EQ(item->Rigidbody->collisionDetectionMode(),
+                  engine::CollisionDetectionMode::ContinuousSpeculative);
         EXPECT_TRUE(item->BoneCollider->enabled());
         item->transform()->set_localPosition(engine::Vector3{3, -2, 1});
     }

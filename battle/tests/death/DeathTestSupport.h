@@ -14,8 +14,8 @@
 #include "battle/units/data/CharacterControllerData.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/states/ActionStates.h"
-#include "core/frame/UnityEventProvider.h"
 #include "core/di/EngineObjectPtr.h"
+#include "core/frame/UnityEventProvider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -61,15 +61,16 @@ struct DeathUnit {
     std::shared_ptr<protocol::ImmortalData> immortal = std::make_shared<protocol::ImmortalData>();
     std::shared_ptr<protocol::UnitData> data;
 
-    DeathUnit(std::int32_t unitId, bool current, bool withMachine = true, bool forceThird = false) : id(unitId) {
+    DeathUnit(std::int32_t unitId, bool current, bool withMachine = true, bool forceThird = false)
+        : id(unitId) {
         root = engine::GameObject::Create("Unit" + std::to_string(unitId));
         root->AddComponent<UnitRootView>();
         controller = root->AddComponent<engine::CharacterController>();
-        auto* body = engine::GameObject::Create("ThirdPerson", root->transform());
-        animator = body->AddComponent<engine::Animator>();
-        auto* third = body->AddComponent<ThirdPersonView>();
+        auto* model = engine::GameObject::Create("ThirdPerson", root->transform());
+        animator = model->AddComponent<engine::Animator>();
+        auto* third = model->AddComponent<ThirdPersonView>();
         third->OnValidate();
-        engine::Transform* parent = body->transform();
+        engine::Transform* parent = model->transform();
         engine::Rigidbody* previous = nullptr;
         for (auto type : {BodyPartType::None, BodyPartType::Spine, BodyPartType::Head}) {
             auto* bone = engine::GameObject::Create("Bone", parent);

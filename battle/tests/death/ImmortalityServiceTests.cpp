@@ -26,12 +26,17 @@ class ImmortalityServiceTest : public testing::DeathServicesTest {
 protected:
     ImmortalityServiceTest() {
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ImmortalityService>(container());
+        service_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<ImmortalityService>(container());
         bus_->Subscribe<DisplayImmortalitySignal>(
-            [this](const DisplayImmortalitySignal& s) { displays_.push_back({s.Data ? s.Data->Id : -1, s.IsActive}); },
+            [this](const DisplayImmortalitySignal& s) {
+                displays_.push_back({s.Data ? s.Data->Id : -1, s.IsActive});
+            },
             this);
         bus_->Subscribe<ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>>(
-            [this](const ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>& s) { bars_.push_back(s.Value); },
+            [this](const ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>& s) {
+                bars_.push_back(s.Value);
+            },
             this);
         CreateUnit(local_);
         CreateUnit(remote_);
@@ -44,8 +49,9 @@ protected:
         entry->Id = std::make_shared<protocol::IdIntData>(unit);
         entry->Immortal = immortal;
         restored->DamageableSnapshots = std::vector<std::shared_ptr<protocol::DamageableDataSnapshot>>{entry};
-        bus_->FireSignal(std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(
-            restored, restored));
+        bus_->FireSignal(
+            std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(
+                restored, restored));
     }
 
     struct Display {
