@@ -6,9 +6,7 @@
 #include "battle/death/DeathDataGroup.h"
 #include "battle/death/ImmortalityService.h"
 #include "battle/death/RagdollService.h"
-#include "battle/death/StoredGameSettingsService.h"
 #include "core/di/GameContainer.h"
-#include "core/tasks/generic/MapRegisteredServiceTo.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::battle::death::startup {
@@ -27,13 +25,6 @@ std::pair<std::string, backend::startup::TaskFactory> Entry(const char* name) {
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     RegisterDeathDataGroups();
     return {
-        Entry<StoredGameSettingsService>("StoredGameSettingsService"),
-        {"also register StoredGameSettingsService as IFgSettingsService",
-         [] {
-             return std::shared_ptr<core::Task>(
-                 std::make_shared<core::MapRegisteredServiceTo<StoredGameSettingsService, IFgSettingsService,
-                                                               core::GameContainer>>());
-         }},
         Entry<RagdollService>("RagdollService"),
         Entry<DeathContextService>("DeathContextService"),
         Entry<ImmortalityService>("ImmortalityService"),

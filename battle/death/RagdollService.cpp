@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/death/DeathViewControllers.h"
+#include "battle/death/StoredGameSettings.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/state/DataCreatedSignal.h"
@@ -64,6 +65,7 @@ void RagdollActivateController::UpdateController() {
 }
 
 void RagdollService::Load() {
+    if (!_FgSettingsService) _FgSettingsService = StoredGameSettings::Read();
     _Controllers = std::make_unique<MappedIntArray<ControllerArray>>(PlayersCount);
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {

@@ -1,4 +1,4 @@
-#include "battle/death/StoredGameSettingsService.h"
+#include "battle/death/StoredGameSettings.h"
 
 #include <stdexcept>
 #include <string>
@@ -12,22 +12,23 @@
 
 namespace fox::battle {
 
-void StoredGameSettingsService::Load() {
+std::shared_ptr<StoredGameSettings> StoredGameSettings::Read() {
+    auto settings = std::make_shared<StoredGameSettings>();
     auto& prefs = engine::PlayerPrefs::Current();
     const std::string key(backend::SharedLogicClient::DeveloperMode::SettingsKey);
-    if (!prefs.HasKey(key)) return;
+    if (!prefs.HasKey(key)) return settings;
     try {
         const auto bytes = rt::Base64Decode(prefs.GetString(key));
         if (!bytes) throw std::runtime_error("not Base64");
-        if (auto state = platform::MessagePackSerializer::Deserialize<backend::GameSettingsState>(*bytes))
-            _State = std::move(state);
+        settings->_State = platform::MessagePackSerializer::Deserialize<backend::GameSettingsState>(*bytes);
     } catch (const std::exception& e) {
         core::ConsoleLog::LogWarning(std::string("The stored game settings cannot be read (") + e.what() +
                                      "); the battle uses the defaults");
     }
+    return settings;
 }
 
-bool StoredGameSettingsService::GetBool(std::string_view key) const {
+bool StoredGameSettings::GetBool(std::string_view key) const {
     if (!_State) return key == "AimAssistEnabled";  // the record's defaults
     if (key == RagdollSettingKey) return _State->Ragdoll;
     if (key == "AimAssistEnabled") return _State->AimAssistEnabled;
@@ -37,4 +38,4 @@ bool StoredGameSettingsService::GetBool(std::string_view key) const {
 
 }  // namespace fox::battle
 
-FOX_TYPE(fox::battle::StoredGameSettingsService)
+FOX_TYPE(fox::battle::StoredGameSettings)
