@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -210,6 +211,12 @@ protected:
         return nullptr;
     }
 
+    // The unit's immortality in the last snapshot (none without an entry).
+    std::optional<bool> ImmortalOf(std::int32_t unit) const {
+        auto entry = Snapshot(unit);
+        return entry ? entry->Immortal : std::nullopt;
+    }
+
     // Spawn protection: off here, since most tests hit units right after their spawn.
     std::int32_t protection_ms_ = 0;
     std::int64_t now_ = 1'000'000;
@@ -327,15 +334,15 @@ TEST_F(MatchHostDamageTest, ASpawnProtectsTheUnitForTheSettingWithItsOwnersCount
     ASSERT_EQ(a_->Of<ImmortalityTimerStartSignal>().size(), 1u);
     ASSERT_EQ(b_->Of<ImmortalityTimerStartSignal>().size(), 1u);
     EXPECT_EQ(b_->Of<ImmortalityTimerStartSignal>()[0]->ImmortalityTimeMs, 3000);
-    EXPECT_EQ(Snapshot(kUnitB)->Immortal, true);
-    EXPECT_EQ(Snapshot(kBot)->Immortal, true);
+    EXPECT_EQ(ImmortalOf(kUnitB), true);
+    EXPECT_EQ(ImmortalOf(kBot), true);
     Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
     Settle();
     EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 0.0f);
     EXPECT_TRUE(a_->Refusals().empty());
 
     Settle(200);  // past the protection
-    EXPECT_EQ(Snapshot(kUnitB)->Immortal, false);
+    EXPECT_EQ(ImmortalOf(kUnitB), false);
     for (int i = 0; i < 4; ++i) Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
     Settle();
     ASSERT_TRUE(Snapshot(kUnitB)->Dead);
@@ -344,7 +351,7 @@ TEST_F(MatchHostDamageTest, ASpawnProtectsTheUnitForTheSettingWithItsOwnersCount
     // The revival is a spawn too: protected again, with a new countdown.
     Send(*b_, SpawnRequest(kUnitB, 201, false));
     Settle();
-    EXPECT_EQ(Snapshot(kUnitB)->Immortal, true);
+    EXPECT_EQ(ImmortalOf(kUnitB), true);
     EXPECT_EQ(b_->Of<ImmortalityTimerStartSignal>().size(), 2u);
 }
 
@@ -353,7 +360,7 @@ TEST_F(MatchHostDamageTest, AfterTheEndEveryUnitIsImmortal) {
     Send(*a_, std::make_shared<ForceEndGameSignal>());
     Settle();
     ASSERT_TRUE(plugin_->Ended());
-    for (std::int32_t unit : {kUnitA, kUnitB, kBot}) EXPECT_EQ(Snapshot(unit)->Immortal, true) << unit;
+    for (std::int32_t unit : {kUnitA, kUnitB, kBot}) EXPECT_EQ(ImmortalOf(unit), true) << unit;
 }
 
 TEST_F(MatchHostDamageTest, TheImmortalitySwitchIsHonouredOnlyOnADeveloperServer) {
@@ -361,7 +368,7 @@ TEST_F(MatchHostDamageTest, TheImmortalitySwitchIsHonouredOnlyOnADeveloperServer
     Send(*b_, std::make_shared<ImmortalNetworkSignal>(true, std::make_shared<IdIntData>(kUnitB)));
     Settle();
     EXPECT_EQ(plugin_->Refused(), 1);
-    EXPECT_EQ(Snapshot(kUnitB)->Immortal, false);
+    EXPECT_EQ(ImmortalOf(kUnitB), false);
 }
 
 TEST_F(MatchHostDamageTest, TheImmortalitySwitchOnADeveloperServerNeedsTheUnitsController) {
@@ -369,13 +376,13 @@ TEST_F(MatchHostDamageTest, TheImmortalitySwitchOnADeveloperServerNeedsTheUnitsC
     Send(*a_, std::make_shared<ImmortalNetworkSignal>(true, std::make_shared<IdIntData>(kUnitB)));
     Settle();
     EXPECT_EQ(plugin_->Refused(), 1);
-    EXPECT_EQ(Snapshot(kUnitB)->Immortal, false);
+    EXPECT_EQ(ImmortalOf(kUnitB), false);
     Send(*b_, std::make_shared<ImmortalNetworkSignal>(true, std::make_shared<IdIntData>(kUnitB)));
     Settle();
-    EXPECT_EQ(Snapshot(kUnitB)->Immortal, true);
+    EXPECT_EQ(ImmortalOf(kUnitB), true);
     Send(*b_, std::make_shared<ImmortalNetworkSignal>(false, std::make_shared<IdIntData>(kUnitB)));
     Settle();
-    EXPECT_EQ(Snapshot(kUnitB)->Immortal, false);
+    EXPECT_EQ(ImmortalOf(kUnitB), false);
 }
 
 }  // namespace
