@@ -64,12 +64,13 @@ struct DeathUnit {
     DeathUnit(std::int32_t unitId, bool current, bool withMachine = true, bool forceThird = false)
         : id(unitId) {
         root = engine::GameObject::Create("Unit" + std::to_string(unitId));
-        root->AddComponent<UnitRootView>();
+        auto* rootView = root->AddComponent<UnitRootView>();
         controller = root->AddComponent<engine::CharacterController>();
         auto* model = engine::GameObject::Create("ThirdPerson", root->transform());
         animator = model->AddComponent<engine::Animator>();
         auto* third = model->AddComponent<ThirdPersonView>();
         third->OnValidate();
+        rootView->AddView(third);
         engine::Transform* parent = model->transform();
         engine::Rigidbody* previous = nullptr;
         for (auto type : {BodyPartType::None, BodyPartType::Spine, BodyPartType::Head}) {
