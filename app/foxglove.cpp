@@ -22,6 +22,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "battle/startup/BattleStartupEntries.h"
@@ -145,10 +146,16 @@ int main(int argc, char** argv) {
     app.add_option("--matchmaker", matchmaker,
                    "The matchmaker as HOST:PORT (default: an embedded matchmaker)");
     bool play = false;
-    app.add_flag("--play", play, "Once the menu is loaded, search for a match as the battle button does");
+    app.add_flag("--play", play,
+                 "Once the menu is loaded, search for a match as the battle button does, play it to its "
+                 "end and search again");
+    int matches = 0;
+    app.add_option("--matches", matches, "Play this many matches (as --play), then exit")
+        ->check(CLI::PositiveNumber);
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     CLI11_PARSE(app, argc, argv);
+    if (matches > 0) play = true;
 
     std::printf("foxglove %s\n", FOX_VERSION);
     if (version) return 0;
@@ -259,11 +266,21 @@ int main(int argc, char** argv) {
         };
         engine::RealTimeRunner runner(engine);
         battle::HeadlessPlayer player;
+        battle::HeadlessMatchReport report([](const std::string& line) { PrintProgress(false, line); });
+        auto inMenu = [] {
+            auto scenes = core::ContainerHolder::Container()->Resolve<core::SceneManagerService>();
+            return scenes && scenes->CurrentSceneType() == core::SceneType::Menu && !scenes->IsLoading();
+        };
+        bool playedAll = false;
         runner.RunWhile([&] {
             progress->Update();
-            // The menu's battle button once the menu is in, and Next on the end screens.
-            if (play && outcome.IsComplete()) player.Update(elapsed());
-            return !g_stop && !outcome.IsFailed() && (seconds <= 0 || elapsed() < seconds);
+            if (play && outcome.IsComplete()) {
+                report.Update(elapsed(), runner.lastFrameSeconds());
+                playedAll = matches > 0 && report.MatchesEnded() >= matches && inMenu();
+                // The menu's battle button once the menu is in, and Next on the end screens.
+                if (!playedAll) player.Update(elapsed());
+            }
+            return !g_stop && !playedAll && !outcome.IsFailed() && (seconds <= 0 || elapsed() < seconds);
         });
 
         if (outcome.IsFailed()) {
@@ -292,6 +309,11 @@ int main(int argc, char** argv) {
             }
             std::printf("[info] stopped after %.1f s%s\n", elapsed(),
                         progress->lastLoaded().empty() ? "" : ", in the last scene loaded");
+            if (matches > 0 && !playedAll && !g_stop) {
+                std::fprintf(stderr, "foxglove: %d of %d matches played within %.1f s\n",
+                             report.MatchesEnded(), matches, elapsed());
+                exitCode = 1;
+            }
         }
     }
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);

@@ -172,6 +172,37 @@ TEST(Foxglove, ExitsWithTheStartUpsOutcome) {
     }
 }
 
+// Matches of a few seconds: the sample's match length is its config's.
+TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    fs::copy(fs::path(FOX_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    const fs::path configs = content / "Config" / "ClientConfigVersionsLibrary.json";
+    std::string text;
+    {
+        std::ifstream in(configs);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (std::size_t at = text.find("\"TimeConfig\""); at != std::string::npos;
+         at = text.find("\"TimeConfig\"", at + 1)) {
+        const auto open = text.find('[', at), close = text.find(']', at);
+        text.replace(open, close - open + 1, "[5]");
+    }
+    std::ofstream(configs, std::ios::trunc) << text;
+    fs::create_directories(folder.path() / "data");
+
+    const Ended run = RunFoxglove({"--content", content.string(), "--data", (folder.path() / "data").string(),
+                                   "--seconds", "200", "--matches", "1"},
+                                  std::nullopt, folder.path() / "stderr.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const char* stage :
+         {"[info] match started: ", "[info] match ended: ", "[info] match 1: ", "[info] stopped after "})
+        EXPECT_NE(run.out.find(stage), std::string::npos) << stage << "\n" << run.out;
+    EXPECT_EQ(run.out.find("match 2"), std::string::npos) << run.out;
+    // The summary once the battle is left for the menu.
+    EXPECT_LT(run.out.rfind("scene to load Menu previous"), run.out.find("[info] match 1: ")) << run.out;
+}
+
 TEST(Foxglove, StartsTheEmbeddedRoomServer) {
     TempFolder folder;
     fs::create_directories(folder.path() / "data");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/bots/brain/BotStartupEntries.h"
 #include "battle/damage/DamageStartupEntries.h"
 #include "battle/death/DeathStartupEntries.h"
 #include "battle/match-flow/end/EndOfMatchStartupEntries.h"
@@ -53,6 +54,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : death::startup::Entries()) entries.push_back(std::move(entry));
     entries.emplace_back("HandleClientLoadedTask", [] { return std::make_shared<HandleClientLoadedTask>(); });
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : bots::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 

@@ -16,6 +16,8 @@ public:
     // ends early when a web request finishes (Engine::WaitBetweenFrames).
     void set_targetFrameRate(int fps) { target_fps_ = fps; }
     int targetFrameRate() const { return target_fps_; }
+    // The work of the last frame run, without the wait after it.
+    double lastFrameSeconds() const { return last_frame_seconds_; }
 
     // Runs frames and leaves the engine running, for a host with more to do in it afterwards;
     // `keepRunning` is asked before every frame.
@@ -26,6 +28,7 @@ public:
 private:
     Engine& engine_;
     int target_fps_ = 60;
+    double last_frame_seconds_ = 0.0;
 };
 
 }  // namespace fox::engine

@@ -103,14 +103,33 @@ void PathFidingAlgorithms::SetGraph(const NodeData& data) {
         core::ConsoleLog::LogWarning("Node data: dropped " + std::to_string(dropped) +
                                      " visible node indices outside the graph of " + std::to_string(count) +
                                      " nodes");
+    BuildLightBits();
     _Grid = NodeGrid(_Positions, std::sqrt(ClosestNodeRadius2));
     _IsInited = true;
+}
+
+void PathFidingAlgorithms::BuildLightBits() {
+    const std::size_t count = _NodeRaycastInfos.size();
+    _LightCount = count;
+    _LightWords = (count + 63) / 64;
+    _LightBits.assign(count * _LightWords, 0);
+    for (std::size_t from = 0; from < count; ++from) {
+        const auto& info = _NodeRaycastInfos[from];
+        if (!info || !info->LightNodes) continue;
+        for (std::int32_t to : *info->LightNodes)
+            if (to >= 0 && static_cast<std::size_t>(to) < count)
+                _LightBits[from * _LightWords + static_cast<std::size_t>(to) / 64] |= std::uint64_t{1}
+                                                                                      << (to % 64);
+    }
 }
 
 void PathFidingAlgorithms::Reset() {
     _NodePosInfos.clear();
     _NodeRaycastInfos.clear();
     _Positions.clear();
+    _LightBits.clear();
+    _LightWords = 0;
+    _LightCount = 0;
     _Grid = NodeGrid();
     _IsInited = false;
     _Paths.clear();

@@ -68,6 +68,15 @@ public:
         return _NodeRaycastInfos;
     }
     static std::size_t NodeCount() { return _Positions.size(); }
+    // Whether `to` is in the visibility list of `from`, through a bit table built with the graph (the
+    // lists are long and asked for every pair of units twice a second); false for nodes outside it.
+    static bool IsLit(std::int32_t from, std::int32_t to) {
+        if (from < 0 || to < 0) return false;
+        const auto f = static_cast<std::size_t>(from);
+        const auto t = static_cast<std::size_t>(to);
+        if (f >= _LightCount || t >= _LightCount) return false;
+        return (_LightBits[f * _LightWords + t / 64] >> (t % 64)) & 1u;
+    }
     static engine::Vector3 NodePosition(std::int32_t node);
 
     // The nearest node closer than √1000, the lowest index on a tie; -1 when there is none.
@@ -93,6 +102,7 @@ private:
     static bool HasNode(std::int32_t node) {
         return node >= 0 && static_cast<std::size_t>(node) < _Positions.size();
     }
+    static void BuildLightBits();
     static std::shared_ptr<engine::NavMeshPath> Compute(const engine::Vector3& from,
                                                         const engine::Vector3& to);
 
@@ -100,6 +110,9 @@ private:
     static inline std::vector<std::shared_ptr<NodeRaycastInfo>> _NodeRaycastInfos;
     static inline std::vector<std::int32_t> _ControlPointNodes;
     static inline std::vector<engine::Vector3> _Positions;
+    static inline std::vector<std::uint64_t> _LightBits;
+    static inline std::size_t _LightWords = 0;
+    static inline std::size_t _LightCount = 0;
     static inline NodeGrid _Grid;
     static inline bool _IsInited = false;
     static inline std::unordered_map<PathDescription, std::shared_ptr<engine::NavMeshPath>,

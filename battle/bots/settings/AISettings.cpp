@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,53 @@ namespace {
 template <class T>
 void ReadIf(const nlohmann::json& data, const char* key, T& into) {
     if (data.contains(key)) into = data.at(key).get<T>();
+}
+
+void ReadRange(const nlohmann::json& data, const char* key, ai::Range& into) {
+    if (!data.contains(key)) return;
+    const auto& r = data.at(key);
+    ReadIf(r, "Min", into.Min);
+    ReadIf(r, "Max", into.Max);
+}
+
+void ReadDice(const nlohmann::json& data, const char* key, ai::Dice& into) {
+    if (data.contains(key)) ReadIf(data.at(key), "Probability", into.Probability);
+}
+
+// An action record by its "Type" (the record's class name); an unknown type is logged and skipped.
+std::shared_ptr<ai::BotActionData> ReadAction(const nlohmann::json& data) {
+    const std::string type = data.value("Type", std::string{});
+    std::shared_ptr<ai::BotActionData> out;
+    if (type == "ReloadOnNoAmmoActionData") {
+        auto d = std::make_shared<ai::ReloadOnNoAmmoActionData>();
+        ReadIf(data, "ReloadCoolDown", d->ReloadCoolDown);
+        ReadIf(data, "DumbReloadMinDot", d->DumbReloadMinDot);
+        out = d;
+    } else if (type == "HealYourselfActionData") {
+        auto d = std::make_shared<ai::HealYourselfActionData>();
+        ReadIf(data, "CriticalValues", d->CriticalValues);
+        out = d;
+    } else if (type == "ThrowGrenadeActionData") {
+        auto d = std::make_shared<ai::ThrowGrenadeActionData>();
+        ReadRange(data, "PreThrowDelayRange", d->PreThrowDelayRange);
+        out = d;
+    } else if (type == "CrouchActionData") {
+        auto d = std::make_shared<ai::CrouchActionData>();
+        ReadRange(data, "CoolDownDelayRange", d->CoolDownDelayRange);
+        ReadRange(data, "TackleDelayRange", d->TackleDelayRange);
+        ReadRange(data, "TackleStandupDelayRange", d->TackleStandupDelayRange);
+        ReadDice(data, "TackleDice", d->TackleDice);
+        out = d;
+    } else if (type == "AimingActionData") {
+        out = std::make_shared<ai::AimingActionData>();
+    } else {
+        core::ConsoleLog::LogError("<b>AISettings:</b> unknown bot action record <b>" + type + "</b>");
+        return nullptr;
+    }
+    ReadIf(data, "IsActive", out->IsActive);
+    ReadRange(data, "ActionDelayRange", out->ActionDelayRange);
+    ReadDice(data, "ActionDice", out->ActionDice);
+    return out;
 }
 
 // How far a level lies outside a band (0 inside).
@@ -39,6 +88,22 @@ void BotDataConfig::ReadJson(const nlohmann::json& data) {
     ReadIf(data, "AimToEnemyBodySpeedMod", AimToEnemyBodySpeedMod);
     ReadIf(data, "AimForwardRotationSpeedMod", AimForwardRotationSpeedMod);
     ReadIf(data, "AimTowardPossibleEnemy", AimTowardPossibleEnemy);
+    if (data.contains("NoiseLibrary"))
+        for (const auto& [key, n] : data.at("NoiseLibrary").items()) {
+            ai::Noise noise;
+            ReadIf(n, "Amplitude", noise.Amplitude);
+            ReadIf(n, "Speed", noise.Speed);
+            if (n.contains("AmplitudeRange") && n.at("AmplitudeRange").size() == 2) {
+                noise.AmplitudeRange[0] = n.at("AmplitudeRange")[0].get<float>();
+                noise.AmplitudeRange[1] = n.at("AmplitudeRange")[1].get<float>();
+            }
+            ReadIf(n, "AmplitudeSmoothTime", noise.AmplitudeSmoothTime);
+            ReadIf(n, "MinThreshold", noise.MinThreshold);
+            NoiseLibrary.Noises[key] = noise;
+        }
+    if (data.contains("BotActionDatas"))
+        for (const auto& a : data.at("BotActionDatas"))
+            if (auto action = ReadAction(a)) BotActionDatas.push_back(std::move(action));
 }
 
 std::shared_ptr<BotDataConfig> AISettings::GetConfig(std::int32_t teamIndex, std::int32_t indexInTeam,

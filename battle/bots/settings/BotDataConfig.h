@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "battle/bots/settings/BotActionData.h"
 #include "runtime/Object.h"
 
 namespace fox::battle {
@@ -28,6 +31,16 @@ public:
     float AimToEnemyBodySpeedMod = 10.0f;
     float AimForwardRotationSpeedMod = 15.0f;
     float AimTowardPossibleEnemy = 15.0f;
+    ai::NoiseLibrary NoiseLibrary;
+    std::vector<std::shared_ptr<ai::BotActionData>> BotActionDatas;
+
+    // The first action record that is a T, or null.
+    template <class T>
+    std::shared_ptr<T> ActionData() const {
+        for (const auto& data : BotActionDatas)
+            if (auto t = std::dynamic_pointer_cast<T>(data)) return t;
+        return nullptr;
+    }
 
     // Members missing from the object keep their defaults.
     void ReadJson(const nlohmann::json& data);

@@ -1,6 +1,13 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "battle/bots/settings/BotActionData.h"
 #include "battle/bots/settings/BotDataConfig.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::BotDataConfig)
+FOX_TYPE(fox::battle::ai::AimingActionData)
+FOX_TYPE(fox::battle::ai::BotActionData)
+FOX_TYPE(fox::battle::ai::CrouchActionData)
+FOX_TYPE(fox::battle::ai::HealYourselfActionData)
+FOX_TYPE(fox::battle::ai::ReloadOnNoAmmoActionData)
+FOX_TYPE(fox::battle::ai::ThrowGrenadeActionData)

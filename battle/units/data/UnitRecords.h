@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,11 +49,19 @@ private:
     std::shared_ptr<BotDataConfig> _Config;
 };
 
-// The items a bot chose to use (filled by the bot logic).
+// The items a bot chose to use (filled by the bot logic and the unit's consumable controllers).
 class BotItems final : public rt::Object, public protocol::IData {
     FOX_CLASS(BotItems, "FG.Gameplay.Data.BotItems", rt::Object, protocol::IData)
 public:
+    // The first-aid kit's healing type + 1; 0 without a kit.
+    enum class FAKKind : std::uint8_t { NoFAK = 0, General = 1, HP = 2, Armour = 3 };
+
     std::vector<std::int32_t> ItemIds;
+    FAKKind FAKType = FAKKind::NoFAK;
+    std::shared_ptr<rt::Object> FAKDescriptor;
+    float FAKCooldown = 0;
+    std::shared_ptr<rt::Object> GrenadeDescriptor;
+    float GrenadeCooldown = 0;
 };
 
 // Whether the unit is seen by the local player this frame (filled by the visibility service).

@@ -41,6 +41,7 @@
 #include "match-network/protocol/signals/UnitControlPointExitSignal.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/protocol/snapshots/SpawnableDataSnapshot.h"
+#include "match-network/protocol/snapshots/StatisticsDataSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "peers/room/match/MatchItems.h"
 #include "platform/codec/MessagePackSerializer.h"
@@ -730,7 +731,15 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
         s.SpawnableSnapshots = std::vector<std::shared_ptr<SpawnableDataSnapshot>>();
         s.EquipmentSnapshot = std::vector<std::shared_ptr<EquipmentSnapshotData>>();
         s.DamageableSnapshots = std::vector<std::shared_ptr<DamageableDataSnapshot>>();
+        s.StatisticsSnapshot = std::vector<std::shared_ptr<StatisticsDataSnapshot>>();
         for (const auto& [id, unit] : units_) {
+            const UnitStatistics& stats = StatisticsOf(id);
+            auto st = std::make_shared<StatisticsDataSnapshot>();
+            st->Id = std::make_shared<IdIntData>(id);
+            st->Kills = stats.kills;
+            st->Deaths = stats.deaths;
+            st->Assists = stats.assists;
+            s.StatisticsSnapshot->push_back(std::move(st));
             auto u = std::make_shared<SpawnableDataSnapshot>();
             u->UnitId = std::make_shared<IdIntData>(id);
             u->ClientDataId = unit.client;
@@ -874,9 +883,25 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
         return it != units_.end() && (it->second.bot ? actor == master : actor == it->second.owner);
     };
     damage_->Apply(signal, host.Developer(), controls, damage_outcome_);
-    for (std::int32_t killed : damage_outcome_.Killed)
-        if (auto it = units_.find(signal.DamageAuthor->Id); it != units_.end() && killed != it->first)
+    const std::int32_t author = signal.DamageAuthor ? signal.DamageAuthor->Id : -1;
+    if (signal.DamageDatas)
+        for (const auto& record : *signal.DamageDatas) {
+            const bool refused = std::find(damage_outcome_.Refused.begin(), damage_outcome_.Refused.end(),
+                                           record) != damage_outcome_.Refused.end();
+            if (record && record->Receiver && !refused && record->Receiver->Id != author)
+                attackers_[record->Receiver->Id].insert(author);
+        }
+    for (std::int32_t killed : damage_outcome_.Killed) {
+        ++statistics_[killed].deaths;
+        if (auto it = units_.find(author); it != units_.end() && killed != it->first) {
             ++team_kills_[it->second.team];
+            ++statistics_[author].kills;
+        }
+        // Everyone else who hurt it in this life helped.
+        for (std::int32_t helper : attackers_[killed])
+            if (helper != author) ++statistics_[helper].assists;
+        attackers_.erase(killed);
+    }
     if (damage_outcome_.Refused.empty()) return;
     auto refused = std::make_shared<RefuseDamageSignal>(signal.DamageAuthor, signal.DamageSource,
                                                         signal.EquipmentIdData, damage_outcome_.Refused);
@@ -887,6 +912,12 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
 
 const DamageableHealthState* MatchHostPlugin::Health(std::int32_t unit) const {
     return damage_ && units_.contains(unit) ? damage_->Health(unit) : nullptr;
+}
+
+const MatchHostPlugin::UnitStatistics& MatchHostPlugin::StatisticsOf(std::int32_t unit) const {
+    static const UnitStatistics none;
+    auto it = statistics_.find(unit);
+    return it == statistics_.end() ? none : it->second;
 }
 
 std::int32_t MatchHostPlugin::TeamKills(std::int32_t team) const {

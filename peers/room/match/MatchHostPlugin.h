@@ -107,6 +107,13 @@ public:
     // A spawned unit's health, or null.
     const protocol::DamageableHealthState* Health(std::int32_t unit) const;
     std::int32_t TeamKills(std::int32_t team) const;
+    // A unit's kills, deaths and assists in this match (all 0 for one that has none).
+    struct UnitStatistics {
+        std::int32_t kills = 0;
+        std::int32_t deaths = 0;
+        std::int32_t assists = 0;
+    };
+    const UnitStatistics& StatisticsOf(std::int32_t unit) const;
     // The whole snapshot of that number while it is kept, else null.
     std::shared_ptr<protocol::ISnapshot> Snapshot(std::int32_t number) const;
     std::optional<std::int32_t> LastAcknowledged(std::int32_t actor) const;
@@ -195,6 +202,9 @@ private:
     std::unique_ptr<DamageAuthority> damage_;
     DamageAuthority::Outcome damage_outcome_;
     std::map<std::int32_t, std::int32_t> team_kills_;
+    std::map<std::int32_t, UnitStatistics> statistics_;
+    // Who hurt a unit since its last death.
+    std::map<std::int32_t, std::set<std::int32_t>> attackers_;
     std::optional<std::int32_t> last_capture_tick_;
     std::int32_t refused_ = 0;
     bool play_forever_ = false;

@@ -299,7 +299,8 @@ TEST_F(MatchHostDamageTest, OnlyTheFailingRecordsOfASignalAreRefused) {
 
 TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {
     Start(false);
-    for (int i = 0; i < 4; ++i) Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
+    Send(*a_, Damage(kBot, kRifle, {Hit(kUnitB, 25.0f)}));
+    for (int i = 0; i < 3; ++i) Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
     Settle();
     auto b = Snapshot(kUnitB);
     ASSERT_TRUE(b && b->Dead && b->Killer);
@@ -307,6 +308,18 @@ TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {
     EXPECT_EQ(b->Killer->Id, kUnitA);
     EXPECT_FLOAT_EQ(*b->HealthDamageAmount, 100.0f);
     EXPECT_EQ(plugin_->TeamKills(0), 1);
+    // The killer's kill, the victim's death, the bot's help; the snapshots carry them.
+    EXPECT_EQ(plugin_->StatisticsOf(kUnitA).kills, 1);
+    EXPECT_EQ(plugin_->StatisticsOf(kUnitB).deaths, 1);
+    EXPECT_EQ(plugin_->StatisticsOf(kBot).assists, 1);
+    EXPECT_EQ(plugin_->StatisticsOf(kUnitA).assists, 0);
+    auto last = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(
+        plugin_->Snapshot(plugin_->LastSnapshotNumber()));
+    ASSERT_TRUE(last && last->StatisticsSnapshot);
+    bool seen = false;
+    for (const auto& st : *last->StatisticsSnapshot)
+        if (st->Id && st->Id->Id == kUnitA) seen = st->Kills == 1 && st->Deaths == 0 && st->Assists == 0;
+    EXPECT_TRUE(seen);
 
     // Hitting the dead changes nothing; the dead do not shoot.
     Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
