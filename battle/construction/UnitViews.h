@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 #include "shared-logic/data/PersonType.h"
 
 // The views a unit's scene object is made of. Each takes what it needs from its own object when it is
@@ -46,22 +50,53 @@ class CameraHostView final : public core::ViewsContainer {
     FOX_CLASS(CameraHostView, "Gameplay.Units.CameraHostView", core::ViewsContainer)
 };
 
-// A bone of the ragdoll: its body, and the collider that catches bullets on it.
+// What a ragdoll bone is on the body; `Magazine` and `Weapon` are the loose items in the hands.
+enum class BodyPartType : std::uint8_t {
+    None = 0,
+    Head = 1,
+    Shoulders = 2,
+    Chest = 3,
+    Spine = 4,
+    UpperArm = 5,
+    LowerArm = 6,
+    UpperLeg = 7,
+    LowerLeg = 8,
+    Foot = 9,
+    Magazine = 10,
+    Weapon = 11,
+};
+
+// A bone of the ragdoll: its body, joint and collider, and the collider that catches bullets on it.
 class RagdollBoneView final : public core::View {
     FOX_CLASS(RagdollBoneView, "Gameplay.Units.RagdollBoneView", core::View)
 public:
+    // Fills what the builder left empty from the bone's own object and keeps the bone's parent.
     void OnValidate() override;
+    void Awake() override;
     void RemapReferences(const engine::ObjectRemap& remap) override {
         remap(BulletCatcher);
         remap(Rigidbody);
         remap(BoneCollider);
+        remap(CharacterJoint);
+        remap(_Parent);
     }
-    // The bone's own collider (not the catcher).
+    // The bone's own collider (not the catcher); the flags are kept for a collider assigned later.
     void SetCollider(bool active, bool trigger);
+    void SetBoneCollider(engine::Collider* collider);
 
+    bool IsWeaponItem() const {
+        return BodyPartType == ::fox::battle::BodyPartType::Magazine ||
+               BodyPartType == ::fox::battle::BodyPartType::Weapon;
+    }
+
+    ::fox::battle::BodyPartType BodyPartType = ::fox::battle::BodyPartType::None;
     engine::Ref<engine::Collider> BulletCatcher;
     engine::Ref<engine::Rigidbody> Rigidbody;
+    engine::Ref<engine::CharacterJoint> CharacterJoint;
     engine::Ref<engine::Collider> BoneCollider;
+    engine::Ref<engine::Transform> _Parent;
+    bool _isColliderEnabled = false;
+    bool _isColliderTrigger = false;
 };
 
 // A renderer shown only for one person type (the first-person arms, the third-person body).

@@ -6,6 +6,7 @@
 #include "battle/bots/brain/BotStartupEntries.h"
 #include "battle/bots/director/DirectorStartupEntries.h"
 #include "battle/damage/DamageStartupEntries.h"
+#include "battle/death/DeathStartupEntries.h"
 #include "battle/match-flow/end/EndOfMatchStartupEntries.h"
 #include "battle/match-flow/play-states/GameContextPlayUiStatesService.h"
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
@@ -55,6 +56,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : death::startup::Entries()) entries.push_back(std::move(entry));
     entries.emplace_back("HandleClientLoadedTask", [] { return std::make_shared<HandleClientLoadedTask>(); });
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : bots::startup::Entries()) entries.push_back(std::move(entry));

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "battle/match-flow/end/EndGamePanels.h"
+#include "battle/match-flow/timers/TimerViews.h"
+#include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/modes/rating/RatingModel.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
 #include "battle/modes/views/ModeViews.h"
@@ -127,8 +130,31 @@ void BuildGameCanvas(GameObject& root) {
     widget->AddView(kills);
     for (auto color : {TeamColor::Blue, TeamColor::Red})
         widget->AddView(ScoreView(*widget->gameObject(), color));
+    // The match clock and the image that pulses behind it.
+    auto* timer = Child<battle::TimerView>(*widget->gameObject(), "Timer");
+    timer->_Text = engine::Ref<engine::Text>(timer->gameObject()->AddComponent<engine::Text>());
+    widget->AddView(timer);
+    auto* alarm = Child<battle::TimerAlarmView>(*widget->gameObject(), "TimerAlarm");
+    alarm->_Image = engine::Ref<engine::Image>(alarm->gameObject()->AddComponent<engine::Image>());
+    widget->AddView(alarm);
 
-    FinalScores(*AddPanel<WinLosePanel>(root, *container)->gameObject());
+    // The in-play HUD the slow motion fades, and the end screens' titles.
+    auto* hud = AddPanel<battle::HudPanel>(root, *container);
+    hud->CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(hud->gameObject()->AddComponent<engine::CanvasGroup>());
+
+    auto* winLose = AddPanel<WinLosePanel>(root, *container);
+    FinalScores(*winLose->gameObject());
+    for (core::Panel* panel :
+         std::initializer_list<core::Panel*>{winLose, AddPanel<battle::MvpPanel>(root, *container)}) {
+        auto* title = Child<battle::WinLoseRuntimeLocalizationTextView>(*panel->gameObject(), "Title");
+        title->RuntimeLocalizedText =
+            engine::Ref<engine::Text>(title->gameObject()->AddComponent<engine::Text>());
+        panel->AddView(title);
+    }
+    AddPanel<battle::RewardingPanel>(root, *container);
+    AddPanel<battle::LeaveMenuPanel>(root, *container);
+    AddPanel<battle::EmptyRoomPanel>(root, *container);
     auto* results = AddPanel<TeamResultsPanel>(root, *container);
     FinalScores(*results->gameObject());
     for (auto side : {TeamColor::Blue, TeamColor::Red})

@@ -1,13 +1,16 @@
 #include "content/prefabs/UnitPrefabs.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/construction/UnitViews.h"
+#include "battle/death/EnabledWithRagdoll.h"
 #include "battle/utils/DataContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/ResourceStore.h"
@@ -63,18 +66,43 @@ void BuildUnitRoot(engine::GameObject& root) {
     view->AddView(third);
 
     engine::Transform* parent = body->transform();
-    for (const char* name : {"Hips", "Spine", "Head"}) {
+    engine::Rigidbody* previous = nullptr;
+    const std::pair<const char*, battle::BodyPartType> bones[] = {
+        {"Hips", battle::BodyPartType::None},
+        {"Spine", battle::BodyPartType::Spine},
+        {"Head", battle::BodyPartType::Head},
+    };
+    for (const auto& [name, type] : bones) {
         auto* bone = engine::GameObject::Create(name, parent);
         auto* rigidbody = bone->AddComponent<engine::Rigidbody>();
         rigidbody->set_isKinematic(true);
+        if (previous) bone->AddComponent<engine::CharacterJoint>()->set_connectedBody(previous);
         bone->AddComponent<engine::CapsuleCollider>()->set_enabled(false);
         auto* catcher = engine::GameObject::Create("BulletCatcher", bone->transform());
         catcher->AddComponent<engine::BoxCollider>()->set_isTrigger(true);
         auto* boneView = bone->AddComponent<battle::RagdollBoneView>();
+        boneView->BodyPartType = type;
         boneView->OnValidate();
         view->AddView(boneView);
+        previous = rigidbody;
         parent = bone->transform();
     }
+    // The weapon and its magazine in the hands: they fall loose when the unit dies. They are bones of
+    // the body, not views of the root, so the root's bone list stays the body's.
+    auto* hand = engine::GameObject::Create("Hand", body->transform());
+    for (const auto& [name, type] : {std::pair{"Weapon", battle::BodyPartType::Weapon},
+                                     std::pair{"Magazine", battle::BodyPartType::Magazine}}) {
+        auto* item = engine::GameObject::Create(name, hand->transform());
+        item->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+        item->AddComponent<engine::BoxCollider>()->set_enabled(false);
+        auto* itemView = item->AddComponent<battle::RagdollBoneView>();
+        itemView->BodyPartType = type;
+        itemView->OnValidate();
+    }
+    // Shown only while the body is a ragdoll.
+    auto* marker = engine::GameObject::Create("RagdollOnly", body->transform());
+    marker->AddComponent<battle::EnabledWithRagdoll>();
+    marker->SetActive(false);
 }
 
 void BuildCameraHost(engine::GameObject& root) {

@@ -11,7 +11,10 @@
 #include "battle/match-flow/timers/TimeUiContextService.h"
 #include "battle/match-flow/timers/TimerAlarmUiService.h"
 #include "battle/match-flow/timers/TimerContextService.h"
+#include "battle/modes/points/PointsContextService.h"
+#include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/GameContainer.h"
+#include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::battle::end::startup {
@@ -25,13 +28,41 @@ std::pair<std::string, backend::startup::TaskFactory> Entry(const char* name) {
             }};
 }
 
+// The alarm with the mode's team points, when the mode keeps them.
+class TimerAlarmInitializationTask final : public core::AutoCompletedTask {
+    FOX_INLINE_CLASS(TimerAlarmInitializationTask, "GamePlay.TimeUi.TimerAlarmInitializationTask",
+                     core::AutoCompletedTask)
+    FOX_DEPENDENCIES(TimerAlarmInitializationTask, FOX_DEPENDENCY(_Container))
+
+protected:
+    void AutoCompletedRun() override {
+        auto alarm = core::ServiceInitializationExtensions::RegisterAndLoadNewService<TimerAlarmUiService>(
+            *_Container);
+        using Points = core::IDataProvider<modes::TeamPointsData>;
+        if (!alarm || !_Container->IsRegistred<Points>()) return;
+        std::weak_ptr<Points> provider = _Container->Resolve<Points>();
+        alarm->UsePoints([provider](std::uint8_t team) -> std::optional<std::int32_t> {
+            auto points = provider.lock();
+            auto data = points ? points->Data() : nullptr;
+            if (!data) return std::nullopt;
+            auto it = data->Points.find(team);
+            if (it == data->Points.end()) return std::nullopt;
+            return it->second;
+        });
+    }
+
+private:
+    std::shared_ptr<core::GameContainer> _Container;
+};
+
 }  // namespace
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     // The alarm reads the clock, so the clock comes first.
     return {
         Entry<TimeUiContextService>("TimeUiContextService"),
-        Entry<TimerAlarmUiService>("TimerAlarmUiService"),
+        {"TimerAlarmUiService",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<TimerAlarmInitializationTask>()); }},
         Entry<TimerContextService>("TimerContextService"),
         Entry<EndGameUiStatesGameContextService>("EndGameUiStatesGameContextService"),
         Entry<EndGameSmoothService>("EndGameSmoothService"),

@@ -93,6 +93,14 @@ bool DamageAuthority::Revive(std::int32_t id) {
     return true;
 }
 
+bool DamageAuthority::SetImmortal(std::int32_t id, bool immortal) {
+    if (!Known(id)) return false;
+    auto& health = units_[static_cast<size_t>(id)]->health;
+    if (!health) return false;
+    health->Immortal = immortal;
+    return true;
+}
+
 DamageAuthority::Bound DamageAuthority::MakeBound(const Unit& author, std::int32_t equipment) const {
     Bound b;
     b.equipment = equipment;

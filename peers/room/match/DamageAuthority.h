@@ -41,6 +41,9 @@ public:
                  std::shared_ptr<protocol::Inventory> inventory);
     // A dead unit spawned again: its sums go back to 0. False when it is not dead.
     bool Revive(std::int32_t id);
+    // Spawn protection and the end of the match: an immortal unit takes no damage. False for a unit
+    // without health.
+    bool SetImmortal(std::int32_t id, bool immortal);
 
     struct Outcome {
         // The records that failed, in order, and why the first failed.

@@ -25,6 +25,8 @@
 #include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
+#include "match-network/protocol/signals/ImmortalNetworkSignal.h"
+#include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
 #include "match-network/protocol/signals/InfiniteConsSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/PlayForeverSignal.h"
@@ -368,7 +370,8 @@ bool MatchHostPlugin::Developer(room::IRoomPluginHost& host, std::int32_t actor,
     const bool forever = std::dynamic_pointer_cast<PlayForeverSignal>(signal) != nullptr;
     auto length = std::dynamic_pointer_cast<ChangeGameLengthSignal>(signal);
     const bool infinite = std::dynamic_pointer_cast<InfiniteConsSignal>(signal) != nullptr;
-    if (!force && !forever && !length && !infinite) return false;
+    auto immortal = std::dynamic_pointer_cast<ImmortalNetworkSignal>(signal);
+    if (!force && !forever && !length && !infinite && !immortal) return false;
     auto* object = dynamic_cast<const rt::Object*>(signal.get());
     const std::string name = object ? object->GetType().FullName() : std::string("a developer command");
     if (!host.Developer()) {
@@ -378,6 +381,12 @@ bool MatchHostPlugin::Developer(room::IRoomPluginHost& host, std::int32_t actor,
     ConsoleLog::Log("Match host: developer command " + name + " from actor " + std::to_string(actor));
     if (force) {
         if (!ended_) End(host, Result());
+    } else if (immortal) {
+        Unit* unit = Controlled(host, actor, immortal->IdIntData, "an immortality switch");
+        if (!unit || ended_) return true;
+        // The developer's switch holds until the next spawn: it ends any running protection.
+        immortal_until_.erase(immortal->IdIntData->Id);
+        damage_->SetImmortal(immortal->IdIntData->Id, immortal->Immortal);
     } else if (forever) {
         play_forever_ = true;
     } else if (length) {
@@ -439,8 +448,8 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
     if (request.IsBot != bot) return Refuse(actor, of + " with the wrong driver");
     if (units_.contains(id)) {
         // The one spawn of a unit that is there already: coming back after its death.
-        if (damage_->Revive(id)) return;
-        return Refuse(actor, of + ", which is spawned already");
+        if (!damage_->Revive(id)) return Refuse(actor, of + ", which is spawned already");
+        return Protect(host, id);
     }
     if (request.NetworkViewId <= 0 || std::any_of(units_.begin(), units_.end(), [&](const auto& u) {
             return u.second.view == request.NetworkViewId;
@@ -473,6 +482,28 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
     }
     damage_->AddUnit(id, client.TeamIndex, bot, data ? data->MaxHealthEquipmentMapData : nullptr,
                      std::move(inventory));
+    Protect(host, id);
+}
+
+void MatchHostPlugin::Protect(room::IRoomPluginHost& host, std::int32_t id) {
+    if (settings_.ImmortalityTimeMs <= 0 || !damage_->SetImmortal(id, true)) return;
+    immortal_until_[id] = Wrapped(Now(host), settings_.ImmortalityTimeMs);
+    auto it = units_.find(id);
+    // The countdown is the local player's: a bot's would show on its master's screen.
+    if (it == units_.end() || it->second.bot) return;
+    auto start = std::make_shared<ImmortalityTimerStartSignal>(settings_.ImmortalityTimeMs);
+    host.RaiseEvent({it->second.owner}, kServerEventCode, NetworkMessageCodec::Encode(start), 0, true);
+}
+
+void MatchHostPlugin::ExpireProtection(std::int32_t now) {
+    for (auto it = immortal_until_.begin(); it != immortal_until_.end();) {
+        if (!Reached(now, it->second)) {
+            ++it;
+            continue;
+        }
+        damage_->SetImmortal(it->first, false);
+        it = immortal_until_.erase(it);
+    }
 }
 
 void MatchHostPlugin::AddTeamPoints(std::int32_t team, std::int32_t points) {
@@ -519,11 +550,16 @@ void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
 void MatchHostPlugin::End(room::IRoomPluginHost& host, EndGame result) {
     ended_ = true;
     outcome_ = result;
+    // Nobody takes damage after the end.
+    immortal_until_.clear();
+    if (damage_)
+        for (const auto& [id, unit] : units_) damage_->SetImmortal(id, true);
     auto end = std::make_shared<GameEndSignal>(result.WinTeam, result.GameEndReason);
     host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(end), 0, true);
 }
 
 void MatchHostPlugin::Advance(room::IRoomPluginHost& host, std::int32_t now) {
+    if (!ended_) ExpireProtection(now);
     if (!clients_loaded_) {
         bool all = true;
         const auto& clients = *match_->ClientsData;

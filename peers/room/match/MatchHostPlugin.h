@@ -49,6 +49,8 @@ struct MatchHostSettings {
     // The most a unit's states and the damage curve may raise an item's damage.
     float MaxStateDamageMod = 1.0f;
     float MaxDamageCurve = 1.0f;
+    // A unit is immortal this long after each accepted spawn (its owner's countdown shows it).
+    std::int32_t ImmortalityTimeMs = 3000;
 };
 
 // What a test scripts on one snapshot number, for every actor it goes to.
@@ -161,6 +163,9 @@ private:
     void Refuse(std::int32_t actor, const std::string& what);
     void Spawn(room::IRoomPluginHost& host, std::int32_t actor, const ActorState& state,
                const protocol::INetworkSignal& signal);
+    // Spawn protection for a unit just spawned, with the countdown for a user's unit.
+    void Protect(room::IRoomPluginHost& host, std::int32_t id);
+    void ExpireProtection(std::int32_t now);
     Unit* Controlled(room::IRoomPluginHost& host, std::int32_t actor,
                      const std::shared_ptr<protocol::IdIntData>& id, const char* what);
     bool Developer(room::IRoomPluginHost& host, std::int32_t actor,
@@ -179,6 +184,8 @@ private:
 
     MatchHostSettings settings_;
     std::string fail_reason_;
+    // When each protected unit becomes mortal again, on the match clock.
+    std::map<std::int32_t, std::int32_t> immortal_until_;
     std::shared_ptr<match::MatchData> match_;
     std::shared_ptr<match::TimeConfig> time_;
     std::shared_ptr<match::SpawnConfig> spawn_;

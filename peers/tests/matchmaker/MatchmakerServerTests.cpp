@@ -173,6 +173,8 @@ TEST(MatchmakerServerTest, OtherModesWaitApartAndBotsFillAfterTheWait) {
 TEST(MatchmakerServerTest, ALeaveIsPushedToThoseWhoStay) {
     MatchmakerServerSettings settings;
     settings.PlayersPerMatch = 3;
+    // No bots may fill the match while a slow machine is still registering the second phone.
+    settings.BotFillWait = std::chrono::minutes(5);
     auto server = StartServer(settings);
     Phone stays(server->Port());
     ASSERT_TRUE(stays.Register());

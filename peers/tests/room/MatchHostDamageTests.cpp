@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ClientLoadedSignal.h"
 #include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
+#include "match-network/protocol/signals/ForceEndGameSignal.h"
+#include "match-network/protocol/signals/ImmortalNetworkSignal.h"
+#include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
@@ -98,6 +102,13 @@ struct Client {
     std::unique_ptr<IRoomClient> room;
     rt::ScopedSubscription events;
 
+    template <class T>
+    std::vector<std::shared_ptr<T>> Of() const {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& s : received)
+            if (auto t = std::dynamic_pointer_cast<T>(s)) out.push_back(t);
+        return out;
+    }
     std::vector<std::shared_ptr<RefuseDamageSignal>> Refusals() const {
         std::vector<std::shared_ptr<RefuseDamageSignal>> out;
         for (const auto& s : received)
@@ -117,6 +128,7 @@ protected:
             s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
             s.Clock = [this] { return static_cast<std::int32_t>(now_); };
             s.Items = Items();
+            s.ImmortalityTimeMs = protection_ms_;
             auto plugin = std::make_unique<MatchHostPlugin>(s);
             plugin_ = plugin.get();
             return plugin;
@@ -199,6 +211,14 @@ protected:
         return nullptr;
     }
 
+    // The unit's immortality in the last snapshot (none without an entry).
+    std::optional<bool> ImmortalOf(std::int32_t unit) const {
+        auto entry = Snapshot(unit);
+        return entry ? entry->Immortal : std::nullopt;
+    }
+
+    // Spawn protection: off here, since most tests hit units right after their spawn.
+    std::int32_t protection_ms_ = 0;
     std::int64_t now_ = 1'000'000;
     std::unique_ptr<room::InProcessRoomNetwork> network_;
     MatchHostPlugin* plugin_ = nullptr;
@@ -318,6 +338,64 @@ TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {
     Send(*a_, SpawnRequest(kUnitA, 101, false));  // alive: no second spawn
     Settle();
     EXPECT_EQ(plugin_->Refused(), 2);
+}
+
+TEST_F(MatchHostDamageTest, ASpawnProtectsTheUnitForTheSettingWithItsOwnersCountdown) {
+    protection_ms_ = 3000;
+    Start(false);
+    // Each user gets one countdown, for their own unit: none for the master's bot.
+    ASSERT_EQ(a_->Of<ImmortalityTimerStartSignal>().size(), 1u);
+    ASSERT_EQ(b_->Of<ImmortalityTimerStartSignal>().size(), 1u);
+    EXPECT_EQ(b_->Of<ImmortalityTimerStartSignal>()[0]->ImmortalityTimeMs, 3000);
+    EXPECT_EQ(ImmortalOf(kUnitB), true);
+    EXPECT_EQ(ImmortalOf(kBot), true);
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
+    Settle();
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 0.0f);
+    EXPECT_TRUE(a_->Refusals().empty());
+
+    Settle(200);  // past the protection
+    EXPECT_EQ(ImmortalOf(kUnitB), false);
+    for (int i = 0; i < 4; ++i) Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
+    Settle();
+    ASSERT_TRUE(Snapshot(kUnitB)->Dead);
+    EXPECT_TRUE(*Snapshot(kUnitB)->Dead);
+
+    // The revival is a spawn too: protected again, with a new countdown.
+    Send(*b_, SpawnRequest(kUnitB, 201, false));
+    Settle();
+    EXPECT_EQ(ImmortalOf(kUnitB), true);
+    EXPECT_EQ(b_->Of<ImmortalityTimerStartSignal>().size(), 2u);
+}
+
+TEST_F(MatchHostDamageTest, AfterTheEndEveryUnitIsImmortal) {
+    Start(true);
+    Send(*a_, std::make_shared<ForceEndGameSignal>());
+    Settle();
+    ASSERT_TRUE(plugin_->Ended());
+    for (std::int32_t unit : {kUnitA, kUnitB, kBot}) EXPECT_EQ(ImmortalOf(unit), true) << unit;
+}
+
+TEST_F(MatchHostDamageTest, TheImmortalitySwitchIsHonouredOnlyOnADeveloperServer) {
+    Start(false);
+    Send(*b_, std::make_shared<ImmortalNetworkSignal>(true, std::make_shared<IdIntData>(kUnitB)));
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 1);
+    EXPECT_EQ(ImmortalOf(kUnitB), false);
+}
+
+TEST_F(MatchHostDamageTest, TheImmortalitySwitchOnADeveloperServerNeedsTheUnitsController) {
+    Start(true);
+    Send(*a_, std::make_shared<ImmortalNetworkSignal>(true, std::make_shared<IdIntData>(kUnitB)));
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 1);
+    EXPECT_EQ(ImmortalOf(kUnitB), false);
+    Send(*b_, std::make_shared<ImmortalNetworkSignal>(true, std::make_shared<IdIntData>(kUnitB)));
+    Settle();
+    EXPECT_EQ(ImmortalOf(kUnitB), true);
+    Send(*b_, std::make_shared<ImmortalNetworkSignal>(false, std::make_shared<IdIntData>(kUnitB)));
+    Settle();
+    EXPECT_EQ(ImmortalOf(kUnitB), false);
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+#include "battle/death/DeathContextService.h"
+
+#include "battle/death/StoredGameSettings.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/startup/HandleClientLoadedTask.h"
+#include "engine/time/Time.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/state/DataCreatedSignal.h"
+#include "match-network/state/GameStartedSignal.h"
+
+namespace fox::battle {
+
+const std::vector<std::shared_ptr<BaseDeathViewController>>* DeathContextService::ViewControllersOf(
+    std::int32_t unitId) const {
+    auto it = _ViewControllers.find(unitId);
+    return it == _ViewControllers.end() ? nullptr : &it->second;
+}
+
+void DeathContextService::Load() {
+    if (!_FgSettingsService) _FgSettingsService = StoredGameSettings::Read();
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+            if (s->Data) OnUnitCreated(s->Data);
+        },
+        this);
+    _SignalBus->Subscribe<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnDeath(s); }, this);
+    _SignalBus->Subscribe<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
+    _SignalBus->Subscribe<protocol::EndGameSignal>(
+        [this](const protocol::EndGameSignal&) {
+            _GameInProgress = false;
+            _resurrectionWait.Reset();
+        },
+        this);
+    _SignalBus->Subscribe<matchnet::GameStartedSignal>(
+        [](const std::shared_ptr<matchnet::GameStartedSignal>&) {}, this);
+    _SignalBus->Subscribe<GameIsReadySignal>(
+        [this](const GameIsReadySignal&) {
+            for (auto& [id, list] : _ViewControllers)
+                for (auto& controller : list)
+                    if (controller->ListensForGameIsReady()) controller->OnGameIsReady();
+        },
+        this);
+    if (_EventProvider)
+        _update = _EventProvider->OnUpdate().Subscribe([this] {
+            for (auto& controller : _UpdatableControllers) controller->Update();
+        });
+}
+
+void DeathContextService::Unload() {
+    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    _update.Reset();
+    _resurrectionWait.Reset();
+}
+
+void DeathContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<DeathDataGroup>(*unit);
+    if (!group->IdData) return;
+    const std::int32_t id = group->IdData->Id;
+    auto inProgress = [this] { return _GameInProgress; };
+    std::vector<std::shared_ptr<BaseDeathViewController>> list{
+        std::make_shared<RagdollDeathViewController>(group, _FgSettingsService, _SignalBus, inProgress),
+        std::make_shared<AnimationDeathViewController>(group, _FgSettingsService, _SignalBus, inProgress)};
+    // A unit built again under its id leaves its earlier views behind: they stop being updated too.
+    if (auto earlier = _ViewControllers.find(id); earlier != _ViewControllers.end())
+        for (const auto& old : earlier->second)
+            std::erase_if(_UpdatableControllers, [&](const auto& c) { return c == old; });
+    for (const auto& controller : list) _UpdatableControllers.push_back(controller);
+    _ViewControllers[id] = std::move(list);
+    if (group->CurrentClientData && group->CurrentClientData->IsCurrent()) _CurrentId = group->IdData;
+    _DeathStateControllers[id] = std::make_shared<DeathStateController>(unit->GetData<protocol::StateData>());
+}
+
+void DeathContextService::OnDeath(const DeathLocalSignal& signal) {
+    if (!signal.ReceiverId) return;
+    const std::int32_t id = signal.ReceiverId->Id;
+    if (auto it = _ViewControllers.find(id); it != _ViewControllers.end()) {
+        const auto list = it->second;  // a view may rebuild the unit's entry meanwhile
+        for (const auto& controller : list) controller->OnSignal(signal);
+    }
+    if (auto it = _DeathStateControllers.find(id); it != _DeathStateControllers.end())
+        it->second->OnSignal(signal);
+}
+
+void DeathContextService::OnLive(const LiveLocalSignal& signal) {
+    if (!_GameInProgress || !signal.Id) return;
+    const std::int32_t id = signal.Id->Id;
+    if (auto it = _ViewControllers.find(id); it != _ViewControllers.end()) {
+        const auto list = it->second;
+        for (const auto& controller : list) controller->OnSignal(signal);
+    }
+    if (auto it = _DeathStateControllers.find(id); it != _DeathStateControllers.end())
+        it->second->OnSignal(signal);
+    if (_CurrentId && _CurrentId->Id == id) {
+        _LiveLocalSignalTime = engine::Time::time();
+        WaitForResurrection();
+    } else {
+        _SignalBus->FireSignal(ResurrectSignal{signal.Id});
+    }
+}
+
+void DeathContextService::WaitForResurrection() {
+    if (!_EventProvider) return;
+    _resurrectionWait = _EventProvider->OnUpdate().Subscribe([this] {
+        if (engine::Time::time() - _LiveLocalSignalTime <= _RessurectionWaiting) return;
+        // Ending the wait may free this callback: nothing below reads it.
+        DeathContextService* self = this;
+        self->_resurrectionWait.Reset();
+        self->_SignalBus->FireSignal(ResurrectSignal{self->_CurrentId});
+    });
+}
+
+}  // namespace fox::battle
+
+FOX_TYPE(fox::battle::DeathContextService)
