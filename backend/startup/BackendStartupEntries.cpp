@@ -10,25 +10,16 @@
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::backend::startup {
-namespace {
-
-template <class T>
-std::pair<std::string, TaskFactory> Entry(const char* name) {
-    return {name, [] { return std::shared_ptr<core::Task>(std::make_shared<T>()); }};
-}
-
-}  // namespace
-
 std::vector<std::pair<std::string, TaskFactory>> Entries() {
     return {
-        Entry<DefinitionsInitializationTask>("DefinitionsInitializationTask"),
-        Entry<LocalizationInitializationTask>("LocalizationInitializationTask"),
-        Entry<BackendInitializationTask>("BackendInitializationTask"),
-        Entry<Login::LoginTask>("LoginTask"),
-        Entry<SharedLogicInitializationTask>("SharedLogicInitializationTask"),
-        Entry<core::RegisterAndLoadServiceTask<SharedLogicClient::SharedTimeContextService>>(
+        TaskEntry<DefinitionsInitializationTask>("DefinitionsInitializationTask"),
+        TaskEntry<LocalizationInitializationTask>("LocalizationInitializationTask"),
+        TaskEntry<BackendInitializationTask>("BackendInitializationTask"),
+        TaskEntry<Login::LoginTask>("LoginTask"),
+        TaskEntry<SharedLogicInitializationTask>("SharedLogicInitializationTask"),
+        TaskEntry<core::RegisterAndLoadServiceTask<SharedLogicClient::SharedTimeContextService>>(
             "SharedTimeContextService"),
-        Entry<core::RegisterAndLoadServiceTask<SharedLogicClient::InventoryListenerService>>(
+        TaskEntry<core::RegisterAndLoadServiceTask<SharedLogicClient::InventoryListenerService>>(
             "InventoryListenerService"),
     };
 }

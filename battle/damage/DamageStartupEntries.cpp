@@ -9,33 +9,23 @@
 #include "battle/damage/effects/DamageEffectsContextService.h"
 #include "battle/damage/effects/GameEffectsContextService.h"
 #include "battle/damage/healing/HealContextService.h"
+#include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
-#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::battle::damage::startup {
-namespace {
-
-template <class S>
-std::pair<std::string, backend::startup::TaskFactory> Entry(const char* name) {
-    return {name, [] {
-                return std::shared_ptr<core::Task>(
-                    std::make_shared<core::RegisterAndLoadServiceTask<S, core::GameContainer>>());
-            }};
-}
-
-}  // namespace
+using battle::startup::GameServiceEntry;
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     RegisterDamageDataGroups();
     // The game effects service comes first in the battle's list, so a unit has its effects
     // controller before the damage effects service gives it the endless effects.
     return {
-        Entry<DamageContextService>("DamageContextService"),
-        Entry<DamagePushContextService>("DamagePushContextService"),
-        Entry<effects::GameEffectsContextService>("GameEffectsContextService"),
-        Entry<effects::DamageEffectsContextService>("DamageEffectsContextService"),
-        Entry<healing::HealContextService>("HealContextService"),
-        Entry<buffing::SpeedStimContextService>("SpeedStimContextService"),
+        GameServiceEntry<DamageContextService>("DamageContextService"),
+        GameServiceEntry<DamagePushContextService>("DamagePushContextService"),
+        GameServiceEntry<effects::GameEffectsContextService>("GameEffectsContextService"),
+        GameServiceEntry<effects::DamageEffectsContextService>("DamageEffectsContextService"),
+        GameServiceEntry<healing::HealContextService>("HealContextService"),
+        GameServiceEntry<buffing::SpeedStimContextService>("SpeedStimContextService"),
     };
 }
 

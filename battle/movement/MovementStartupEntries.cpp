@@ -1,21 +1,13 @@
 #include "battle/movement/MovementStartupEntries.h"
 
-#include <memory>
-
 #include "battle/movement/MovementContextService.h"
-#include "core/di/GameContainer.h"
-#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "battle/startup/GameServiceEntry.h"
 
 namespace fox::battle::movement::startup {
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
-        {"MovementContextService",
-         [] {
-             return std::shared_ptr<core::Task>(
-                 std::make_shared<
-                     core::RegisterAndLoadServiceTask<MovementContextService, core::GameContainer>>());
-         }},
+        battle::startup::GameServiceEntry<MovementContextService>("MovementContextService"),
     };
 }
 

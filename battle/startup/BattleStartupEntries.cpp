@@ -14,50 +14,32 @@
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/modes/startup/ModesStartupEntries.h"
 #include "battle/movement/MovementStartupEntries.h"
+#include "battle/startup/GameServiceEntry.h"
 #include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
 #include "battle/weapons/WeaponStartupEntries.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
-#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::battle::startup {
 
-namespace {
-
-template <class T>
-backend::startup::TaskFactory Service() {
-    return [] {
-        return std::shared_ptr<core::Task>(
-            std::make_shared<core::RegisterAndLoadServiceTask<T, core::GameContainer>>());
-    };
-}
-
-template <class S, class A>
-backend::startup::TaskFactory Map() {
-    return [] {
-        return std::shared_ptr<core::Task>(
-            std::make_shared<core::MapRegisteredServiceTo<S, A, core::GameContainer>>());
-    };
-}
-
-}  // namespace
+using backend::startup::TaskEntry;
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     std::vector<std::pair<std::string, backend::startup::TaskFactory>> entries = {
-        {"GameUiService", Service<GameUiService>()},
-        {"UnitConstructionGameContextService",
-         [] { return std::make_shared<UnitConstructionInitializationTask>(); }},
-        {"SpawnClientContextService", Service<SpawnClientContextService>()},
-        {"also register SpawnClientContextService as IDataProvider<IReadOnlyList<SpawnGroupData>>",
-         Map<SpawnClientContextService, matchnet::SpawnGroupsProvider>()},
-        {"PrepareMatchContextService", Service<PrepareMatchContextService>()},
-        {"GameContextPlayUiStatesService", Service<GameContextPlayUiStatesService>()},
+        GameServiceEntry<GameUiService>("GameUiService"),
+        TaskEntry<UnitConstructionInitializationTask>("UnitConstructionGameContextService"),
+        GameServiceEntry<SpawnClientContextService>("SpawnClientContextService"),
+        TaskEntry<core::MapRegisteredServiceTo<SpawnClientContextService, matchnet::SpawnGroupsProvider,
+                                               core::GameContainer>>(
+            "also register SpawnClientContextService as IDataProvider<IReadOnlyList<SpawnGroupData>>"),
+        GameServiceEntry<PrepareMatchContextService>("PrepareMatchContextService"),
+        GameServiceEntry<GameContextPlayUiStatesService>("GameContextPlayUiStatesService"),
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : death::startup::Entries()) entries.push_back(std::move(entry));
-    entries.emplace_back("HandleClientLoadedTask", [] { return std::make_shared<HandleClientLoadedTask>(); });
+    entries.push_back(TaskEntry<HandleClientLoadedTask>("HandleClientLoadedTask"));
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : bots::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : movement::startup::Entries()) entries.push_back(std::move(entry));

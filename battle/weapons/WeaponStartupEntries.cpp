@@ -1,21 +1,13 @@
 #include "battle/weapons/WeaponStartupEntries.h"
 
-#include <memory>
-
+#include "battle/startup/GameServiceEntry.h"
 #include "battle/weapons/WeaponGameContextService.h"
-#include "core/di/GameContainer.h"
-#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::battle::weapons::startup {
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
-        {"WeaponGameContextService",
-         [] {
-             return std::shared_ptr<core::Task>(
-                 std::make_shared<
-                     core::RegisterAndLoadServiceTask<WeaponGameContextService, core::GameContainer>>());
-         }},
+        battle::startup::GameServiceEntry<WeaponGameContextService>("WeaponGameContextService"),
     };
 }
 

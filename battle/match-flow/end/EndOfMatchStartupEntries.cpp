@@ -12,21 +12,15 @@
 #include "battle/match-flow/timers/TimerAlarmUiService.h"
 #include "battle/match-flow/timers/TimerContextService.h"
 #include "battle/modes/points/PointsContextService.h"
+#include "battle/startup/GameServiceEntry.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/AutoCompletedTask.h"
-#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::battle::end::startup {
 namespace {
 
-template <class S>
-std::pair<std::string, backend::startup::TaskFactory> Entry(const char* name) {
-    return {name, [] {
-                return std::shared_ptr<core::Task>(
-                    std::make_shared<core::RegisterAndLoadServiceTask<S, core::GameContainer>>());
-            }};
-}
+using battle::startup::GameServiceEntry;
 
 // The alarm with the mode's team points, when the mode keeps them.
 class TimerAlarmInitializationTask final : public core::AutoCompletedTask {
@@ -60,17 +54,17 @@ private:
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     // The alarm reads the clock, so the clock comes first.
     return {
-        Entry<TimeUiContextService>("TimeUiContextService"),
+        GameServiceEntry<TimeUiContextService>("TimeUiContextService"),
         {"TimerAlarmUiService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<TimerAlarmInitializationTask>()); }},
-        Entry<TimerContextService>("TimerContextService"),
-        Entry<EndGameUiStatesGameContextService>("EndGameUiStatesGameContextService"),
-        Entry<EndGameSmoothService>("EndGameSmoothService"),
-        Entry<WinLoseGameContextService>("WinLoseGameContextService"),
-        Entry<MvpGameContextService>("MvpGameContextService"),
-        Entry<EndGameButtonsStateService>("EndGameButtonsStateService"),
-        Entry<EndGameUnitsService>("EndGameUnitsService"),
-        Entry<LeaveContextService>("LeaveContextService"),
+        GameServiceEntry<TimerContextService>("TimerContextService"),
+        GameServiceEntry<EndGameUiStatesGameContextService>("EndGameUiStatesGameContextService"),
+        GameServiceEntry<EndGameSmoothService>("EndGameSmoothService"),
+        GameServiceEntry<WinLoseGameContextService>("WinLoseGameContextService"),
+        GameServiceEntry<MvpGameContextService>("MvpGameContextService"),
+        GameServiceEntry<EndGameButtonsStateService>("EndGameButtonsStateService"),
+        GameServiceEntry<EndGameUnitsService>("EndGameUnitsService"),
+        GameServiceEntry<LeaveContextService>("LeaveContextService"),
     };
 }
 

@@ -8,20 +8,14 @@
 #include "battle/modes/rating/TeamResultsUIGameContextService.h"
 #include "battle/modes/startup/ModesSetupTask.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
+#include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
-#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 
 namespace fox::battle::modes::startup {
 namespace {
 
-template <class S>
-std::pair<std::string, backend::startup::TaskFactory> Entry(const char* name) {
-    return {name, [] {
-                return std::shared_ptr<core::Task>(
-                    std::make_shared<core::RegisterAndLoadServiceTask<S, core::GameContainer>>());
-            }};
-}
+using battle::startup::GameServiceEntry;
 
 template <class S, class A>
 std::pair<std::string, backend::startup::TaskFactory> Map(const char* name) {
@@ -39,18 +33,18 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
         {"TeamDeathmatchContextService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<ModesSetupTask>()); }},
-        Entry<ControlPointsContextService>("ControlPointsContextService"),
-        Entry<PointsContextService>("PointsContextService"),
+        GameServiceEntry<ControlPointsContextService>("ControlPointsContextService"),
+        GameServiceEntry<PointsContextService>("PointsContextService"),
         Map<PointsContextService, core::IDataProvider<TeamPointsData>>(
             "also register PointsContextService as IDataProvider<TeamPointsData>"),
-        Entry<PlayerStatisticContextService>("PlayerStatisticContextService"),
+        GameServiceEntry<PlayerStatisticContextService>("PlayerStatisticContextService"),
         Map<PlayerStatisticContextService, core::IDataProvider<PlayerPerformanceMap>>(
             "also register PlayerStatisticContextService as "
             "IDataProvider<Dictionary<IdIntData, PlayerPerfomanceEntry>>"),
-        Entry<RatingGameContextService>("RatingGameContextService"),
+        GameServiceEntry<RatingGameContextService>("RatingGameContextService"),
         Map<RatingGameContextService, core::IDataProvider<UnitRatings>>(
             "also register RatingGameContextService as IDataProvider<List<UnitRatingData>>"),
-        Entry<TeamResultsUIGameContextService>("TeamResultsUIGameContextService"),
+        GameServiceEntry<TeamResultsUIGameContextService>("TeamResultsUIGameContextService"),
     };
 }
 

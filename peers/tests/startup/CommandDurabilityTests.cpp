@@ -178,10 +178,14 @@ TEST_F(CommandDurabilityTest, EveryCommandReportedAppliedReachesTheBackEndThroug
     std::int32_t reported = first.lastApplied;
 
     int away = 0;
+    int awayInBlock = 0;
     int beforeStarted = 0;
     for (int round = 0; round < 20; ++round) {
-        const bool batchesAway = round % 5 == 4 ? away == 0 : rng() % 2 == 1;
+        // Random, but at least once in every five rounds.
+        if (round % 5 == 0) awayInBlock = 0;
+        const bool batchesAway = round % 5 == 4 ? awayInBlock == 0 || rng() % 2 == 1 : rng() % 2 == 1;
         away += batchesAway;
+        awayInBlock += batchesAway;
         SCOPED_TRACE("round " + std::to_string(round) + (batchesAway ? ", back-end away" : ""));
         peer_->SetBatchesAway(batchesAway);
         // Anywhere from the first frames of the start-up to well into the play.
