@@ -5,6 +5,7 @@
 
 #include "battle/bots/brain/BotStartupEntries.h"
 #include "battle/bots/director/DirectorStartupEntries.h"
+#include "battle/consumables/ConsumableStartupEntries.h"
 #include "battle/damage/DamageStartupEntries.h"
 #include "battle/death/DeathStartupEntries.h"
 #include "battle/match-flow/end/EndOfMatchStartupEntries.h"
@@ -45,6 +46,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : movement::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : modes::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : ai::director::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : consumables::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 

@@ -101,6 +101,14 @@ bool DamageAuthority::SetImmortal(std::int32_t id, bool immortal) {
     return true;
 }
 
+bool DamageAuthority::Heal(std::int32_t id, float amount, HealType type) {
+    if (!Known(id)) return false;
+    auto& health = units_[static_cast<size_t>(id)]->health;
+    if (!health || health->Dead) return false;
+    processor_.Heal(*health, amount, type);
+    return true;
+}
+
 DamageAuthority::Bound DamageAuthority::MakeBound(const Unit& author, std::int32_t equipment) const {
     Bound b;
     b.equipment = equipment;

@@ -44,6 +44,8 @@ public:
     // Spawn protection and the end of the match: an immortal unit takes no damage. False for a unit
     // without health.
     bool SetImmortal(std::int32_t id, bool immortal);
+    // A first-aid kit on a live unit, by the shared heal rules. False for a dead unit or one without health.
+    bool Heal(std::int32_t id, float amount, protocol::HealType type);
 
     struct Outcome {
         // The records that failed, in order, and why the first failed.

@@ -357,6 +357,7 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
         unit->equipment = std::move(e);
         return;
     }
+    if (auto use = std::dynamic_pointer_cast<ActivateConsumableNetworkSignal>(signal)) return Consume(host, actor, use);
     if (Developer(host, actor, signal)) return;
     auto* object = dynamic_cast<const rt::Object*>(signal.get());
     ConsoleLog::Log("Match host: " + (object ? object->GetType().FullName() : std::string("a signal")) +
@@ -480,8 +481,8 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
         ConsoleLog::LogWarning("Match host: the inventory of unit " + std::to_string(id) +
                                " cannot be read: " + e.what());
     }
-    damage_->AddUnit(id, client.TeamIndex, bot, data ? data->MaxHealthEquipmentMapData : nullptr,
-                     std::move(inventory));
+    damage_->AddUnit(id, client.TeamIndex, bot, data ? data->MaxHealthEquipmentMapData : nullptr, inventory);
+    consumables_.AddUnit(id, inventory);
     Protect(host, id);
 }
 
@@ -732,6 +733,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
         s.EquipmentSnapshot = std::vector<std::shared_ptr<EquipmentSnapshotData>>();
         s.DamageableSnapshots = std::vector<std::shared_ptr<DamageableDataSnapshot>>();
         s.StatisticsSnapshot = std::vector<std::shared_ptr<StatisticsDataSnapshot>>();
+        s.ConsumableSnapshot = consumables_.Snapshot();
         for (const auto& [id, unit] : units_) {
             const UnitStatistics& stats = StatisticsOf(id);
             auto st = std::make_shared<StatisticsDataSnapshot>();

@@ -24,6 +24,8 @@
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "peers/room/RoomPlugin.h"
 #include "peers/room/RoomServer.h"
+#include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
+#include "peers/room/match/ConsumableAuthority.h"
 #include "peers/room/match/DamageAuthority.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 
@@ -106,6 +108,8 @@ public:
     std::int32_t LastSnapshotNumber() const { return number_; }
     // A spawned unit's health, or null.
     const protocol::DamageableHealthState* Health(std::int32_t unit) const;
+    // The uses left of a unit's consumable, or -1.
+    std::int32_t ConsumableCount(std::int32_t unit, std::int32_t item) const { return consumables_.Count(unit, item); }
     std::int32_t TeamKills(std::int32_t team) const;
     // A unit's kills, deaths and assists in this match (all 0 for one that has none).
     struct UnitStatistics {
@@ -171,6 +175,9 @@ private:
     bool Developer(room::IRoomPluginHost& host, std::int32_t actor,
                    const std::shared_ptr<protocol::INetworkSignal>& signal);
     void Damage(room::IRoomPluginHost& host, std::int32_t actor, const protocol::ApplyDamageSignal& signal);
+    // Consumable uses and their follow-ups (ConsumableRules.cpp).
+    void Consume(room::IRoomPluginHost& host, std::int32_t actor,
+                 const std::shared_ptr<protocol::ActivateConsumableNetworkSignal>& use);
     void CaptureTick(room::IRoomPluginHost& host);
     float CaptureRate(std::size_t units) const;
     void End(room::IRoomPluginHost& host, protocol::EndGame result);
@@ -201,6 +208,7 @@ private:
     std::map<std::int32_t, std::int32_t> next_spawn_point_;
     std::unique_ptr<DamageAuthority> damage_;
     DamageAuthority::Outcome damage_outcome_;
+    ConsumableAuthority consumables_;
     std::map<std::int32_t, std::int32_t> team_kills_;
     std::map<std::int32_t, UnitStatistics> statistics_;
     // Who hurt a unit since its last death.

@@ -1,0 +1,13 @@
+#include "battle/consumables/ConsumableDataGroups.h"
+
+#include "match-network/protocol/model/DataGroupGetter.h"
+
+namespace fox::battle::consumables {
+
+void RegisterConsumableDataGroups() {
+    protocol::DataGroupGetter::Register<ConsumableDataGroup>();
+}
+
+}  // namespace fox::battle::consumables
+
+FOX_TYPE(fox::battle::consumables::ConsumableDataGroup)

@@ -1,0 +1,55 @@
+#include "battle/consumables/ConsumableFactories.h"
+
+#include <map>
+#include <utility>
+
+#include "battle/consumables/HealConsumableController.h"
+
+namespace fox::battle::consumables {
+
+namespace {
+
+template <class T>
+std::shared_ptr<ConsumableControllerBase> Make(
+    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<match::UnitItemDescriptor> descriptor,
+    std::shared_ptr<core::IResourceLoaderService> resources, std::shared_ptr<protocol::WrappedDefinitionsData> defs,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage send,
+    std::shared_ptr<core::SignalBus> bus, std::shared_ptr<ConsumableGamePlayGroup> gamePlay,
+    std::shared_ptr<rt::Object> hpButtonView, std::shared_ptr<core::UpdateableTimersContextService> timers,
+    std::shared_ptr<rt::Object> pool, std::shared_ptr<matchnet::BattlePreWarmService> preWarm) {
+    return std::make_shared<T>(data, std::move(descriptor), std::move(resources), std::move(defs), std::move(logger),
+                               std::move(itemConfig), std::move(send), std::move(bus), std::move(gamePlay),
+                               std::move(hpButtonView), std::move(timers), std::move(pool), std::move(preWarm));
+}
+
+template <class T>
+std::shared_ptr<ActivationStrategy> MakeStrategy(std::shared_ptr<match::UnitItemDescriptor> descriptor,
+                                                 std::shared_ptr<core::SignalBus> bus) {
+    return std::make_shared<T>(std::move(descriptor), std::move(bus));
+}
+
+}  // namespace
+
+const ConsumableFactories::ControllerFactory* ConsumableFactories::Controller(const std::string& name) {
+    static const std::map<std::string, ControllerFactory> table = {
+        {"HealConsumableController", &Make<HealConsumableController>},
+    };
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<ActivationStrategy> ConsumableFactories::Strategy(const std::string& name,
+                                                                  std::shared_ptr<match::UnitItemDescriptor> descriptor,
+                                                                  std::shared_ptr<core::SignalBus> signalBus) {
+    using Factory = std::shared_ptr<ActivationStrategy> (*)(std::shared_ptr<match::UnitItemDescriptor>,
+                                                            std::shared_ptr<core::SignalBus>);
+    static const std::map<std::string, Factory> table = {
+        {"GrenadeStrategy", &MakeStrategy<GrenadeStrategy>},
+        {"HealStrategy", &MakeStrategy<HealStrategy>},
+        {"StimStrategy", &MakeStrategy<StimStrategy>},
+    };
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second(std::move(descriptor), std::move(signalBus));
+}
+
+}  // namespace fox::battle::consumables

@@ -1,0 +1,74 @@
+#include "battle/consumables/ConsumableSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/consumables/ConsumableFactories.h"
+#include "core/logging/ConsoleLog.h"
+
+namespace fox::battle::consumables {
+
+namespace {
+
+template <class T>
+void Read(const nlohmann::json& data, const char* key, T& field) {
+    if (data.contains(key)) field = data.at(key).get<T>();
+}
+
+}  // namespace
+
+std::shared_ptr<ActivationStrategy> StrategyActivator::Create(std::shared_ptr<match::UnitItemDescriptor> descriptor,
+                                                              std::shared_ptr<core::SignalBus> signalBus) const {
+    auto strategy = ConsumableFactories::Strategy(StrategyType(), std::move(descriptor), std::move(signalBus));
+    if (!strategy) core::ConsoleLog::LogError("Unknown consumable strategy " + StrategyType() + " in " + name());
+    return strategy;
+}
+
+std::string ItemSettings::GetGroupPath() const {
+    if (_GroupArray.IsNull()) {
+        core::ConsoleLog::LogWarning("<color=red>GroupArray in " + name() + " is invalid!</color>");
+        return {};
+    }
+    std::string path;
+    const auto& parts = *_GroupArray;
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        if (i > 0) path += "/";
+        path += parts[i];
+    }
+    return path;
+}
+
+void ItemSettings::ReadJson(const nlohmann::json& data) {
+    Read(data, "ItemName", ItemName);
+    Read(data, "ItemPrefabName", ItemPrefabName);
+    Read(data, "ItemIconName", ItemIconName);
+    Read(data, "Group", Group);
+    Read(data, "UnlockAmount", UnlockAmount);
+    Read(data, "UnlockLevel", UnlockLevel);
+    Read(data, "SlotCount", SlotCount);
+    Read(data, "DataActivatorName", DataActivatorName);
+    if (data.contains("_GroupArray") && data.at("_GroupArray").is_array())
+        _GroupArray = data.at("_GroupArray").get<std::vector<std::string>>();
+}
+
+void ConsumableSettings::ReadJson(const nlohmann::json& data) {
+    ItemSettings::ReadJson(data);
+    Read(data, "InMatchAmount", InMatchAmount);
+    Read(data, "SortOrder", SortOrder);
+    Read(data, "StrategyActivator", StrategyActivator);
+    Read(data, "VfxName", VfxName);
+    Read(data, "Cooldown", Cooldown);
+}
+
+void ConsumableNetworkSettings::ReadJson(const nlohmann::json& data) {
+    Read(data, "ConsumableConfirmTimeout", ConsumableConfirmTimeout);
+}
+
+}  // namespace fox::battle::consumables
+
+FOX_TYPE(fox::battle::consumables::StrategyActivator)
+FOX_TYPE(fox::battle::consumables::GrenadeStrategyActivator)
+FOX_TYPE(fox::battle::consumables::HealStrategyActivator)
+FOX_TYPE(fox::battle::consumables::StimStrategyActivator)
+FOX_TYPE(fox::battle::consumables::ItemSettings)
+FOX_TYPE(fox::battle::consumables::ConsumableSettings)
+FOX_TYPE(fox::battle::consumables::ConsumableNetworkSettings)

@@ -1,0 +1,14 @@
+#include "battle/consumables/ConsumableStartupEntries.h"
+
+#include "battle/consumables/ConsumableContextService.h"
+#include "battle/consumables/ConsumableDataGroups.h"
+#include "battle/startup/GameServiceEntry.h"
+
+namespace fox::battle::consumables::startup {
+
+std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
+    RegisterConsumableDataGroups();
+    return {battle::startup::GameServiceEntry<ConsumableContextService>("ConsumableContextService")};
+}
+
+}  // namespace fox::battle::consumables::startup

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/resources/ScriptableObject.h"
+#include "shared-logic/data/CompositeData.h"
+#include "shared-logic/data/IData.h"
+#include "shared-logic/data/Item.h"
+
+// Data activators: settings assets that make an item's battle records from its definitions and, for a
+// consumable, name its controller class (resolved by ConsumableFactories).
+namespace fox::battle::consumables {
+
+class DataActivator : public engine::ScriptableObject {
+    FOX_CLASS(DataActivator, "Settings.GamePlay.Items.DataActivator", engine::ScriptableObject)
+public:
+    virtual std::vector<const rt::Type*> Types() const { return {}; }
+    // One new record per type of Types.
+    virtual std::vector<std::shared_ptr<protocol::IData>> Activate(const protocol::Item& item,
+                                                                   const protocol::CompositeData* complexData) const;
+};
+
+class GunGamePlayDataActivator final : public DataActivator {
+    FOX_CLASS(GunGamePlayDataActivator, "Settings.GamePlay.Items.GunGamePlayDataActivator", DataActivator)
+public:
+    std::vector<const rt::Type*> Types() const override;
+    std::vector<std::shared_ptr<protocol::IData>> Activate(const protocol::Item& item,
+                                                           const protocol::CompositeData* complexData) const override;
+};
+
+class MeleeGamePlayDataActivator final : public DataActivator {
+    FOX_CLASS(MeleeGamePlayDataActivator, "Settings.GamePlay.Items.MeleeGamePlayDataActivator", DataActivator)
+public:
+    std::vector<const rt::Type*> Types() const override;
+    std::vector<std::shared_ptr<protocol::IData>> Activate(const protocol::Item& item,
+                                                           const protocol::CompositeData* complexData) const override;
+};
+
+// A consumable's record: the counts it starts the match with, and the controller class it gets.
+class ConsumableGamePlayDataActivator : public DataActivator {
+    FOX_CLASS(ConsumableGamePlayDataActivator, "Settings.GamePlay.Items.ConsumableGamePlayDataActivator",
+              DataActivator)
+public:
+    std::vector<const rt::Type*> Types() const override;
+    // The in-match capacity from the equipped set's consumable capacities in complexData (0 without).
+    virtual std::int32_t Count(const protocol::Item& item, const protocol::CompositeData* complexData) const = 0;
+    virtual std::string GamePlayControllerType() const = 0;
+    std::vector<std::shared_ptr<protocol::IData>> Activate(const protocol::Item& item,
+                                                           const protocol::CompositeData* complexData) const override;
+};
+
+class GrenadeGamePlayDataActivator final : public ConsumableGamePlayDataActivator {
+    FOX_CLASS(GrenadeGamePlayDataActivator, "Settings.GamePlay.Items.GrenadeGamePlayDataActivator",
+              ConsumableGamePlayDataActivator)
+public:
+    std::int32_t Count(const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::string GamePlayControllerType() const override { return "GrenadeConsumableController"; }
+};
+
+class HealGamePlayDataActivator final : public ConsumableGamePlayDataActivator {
+    FOX_CLASS(HealGamePlayDataActivator, "Settings.GamePlay.Items.HealGamePlayDataActivator",
+              ConsumableGamePlayDataActivator)
+public:
+    std::int32_t Count(const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::string GamePlayControllerType() const override { return "HealConsumableController"; }
+};
+
+class SpeedStimGamePlayDataActivator final : public ConsumableGamePlayDataActivator {
+    FOX_CLASS(SpeedStimGamePlayDataActivator, "Settings.GamePlay.Items.SpeedStimGamePlayDataActivator",
+              ConsumableGamePlayDataActivator)
+public:
+    std::int32_t Count(const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::string GamePlayControllerType() const override { return "HealConsumableController"; }
+};
+
+}  // namespace fox::battle::consumables

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/consumables/ConsumableController.h"
+#include "battle/weapons/StateBlockerKey.h"
+#include "match-network/prewarm/BattlePreWarmService.h"
+#include "match-network/protocol/signals/HealActivationData.h"
+#include "match-network/protocol/signals/HealType.h"
+#include "shared-logic/data/ItemDefinitionData.h"
+
+namespace fox::battle::consumables {
+
+using HealControllerBase =
+    ConsumableController<protocol::HealActivationData, protocol::WrappedDefinitionsData, HealStrategy>;
+
+// First-aid kits and stims: the local check (state, count, whether the kit would heal anything), the
+// announcement, and once the server confirms the use the predicted healing as timed effects and, for a
+// stim, the speed effect. Health itself follows the server's snapshots.
+class HealConsumableController final : public HealControllerBase {
+    FOX_CLASS(HealConsumableController, "GamePlay.Consumables.HealConsumableController", HealControllerBase)
+public:
+    HealConsumableController(const std::shared_ptr<protocol::IDataGroup>& data,
+                             std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+                             std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
+                             std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData,
+                             std::shared_ptr<core::ILogger> logger, std::shared_ptr<match::ItemConfig> itemConfig,
+                             SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+                             std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
+                             std::shared_ptr<rt::Object> hpButtonView,
+                             std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
+                             std::shared_ptr<rt::Object> componentPoolContainer,
+                             std::shared_ptr<matchnet::BattlePreWarmService> battlePreWarmService);
+
+    std::shared_ptr<protocol::HealActivationData> ActivationData() const override;
+    void OnActivationConfirmed(const match::UnitItemDescriptor& itemDescriptor,
+                               std::optional<std::int32_t> lastActivationData, bool infinite) override;
+    void OnActivationDenied(const match::UnitItemDescriptor& itemDescriptor) override;
+    void OnUnitDead() override;
+    void OnUnitAlive() override;
+
+    bool ActivationPending() const { return _ActivationPending; }
+    // Prediction and stim timers still waiting.
+    std::size_t PendingHealthChangers() const { return _HealthChangers->size(); }
+
+    float _InstaHealApplyTime = 0.2f;
+    float firstAidKitIconAlertCd = 1.0f;
+    float _HealActivationDelay = 0.3f;
+
+protected:
+    void OnActivatedUse(const std::shared_ptr<protocol::HealActivationData>& activationData,
+                        const std::shared_ptr<HealStrategy>& strategy) override;
+    LocalRequestResult OnLocalRequest(bool infinite) override;
+
+private:
+    void StartFirstAidPrediction();
+    void StartStimEffect();
+    // A timer kept in `list` until it ends or the unit dies.
+    void KeepTimer(const std::shared_ptr<std::vector<std::string>>& list, float duration, std::function<void()> onEnd);
+    void ReleaseBlock();
+    void ClearPending();
+    protocol::HealType HealingType() const;
+
+    std::shared_ptr<rt::Object> _HpButtonView;
+    std::shared_ptr<std::vector<std::string>> _HealthChangers = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> _Tickers = std::make_shared<std::vector<std::string>>();
+    std::map<std::int32_t, std::string> _IdGuidMap;
+    bool _ActivationPending = false;
+    std::map<protocol::HealType, std::function<bool()>> _KitActivationMap;
+    std::shared_ptr<protocol::ItemDefinitionData> _ItemNetworkDefinition;
+    std::optional<bool> _ViewInFPV;
+    // The heal's own record of the last confirmed use; the base keeps its own for the count.
+    std::optional<std::int32_t> _LastActivationData;
+    weapons::StateBlockerKeyPtr _BlockKey;
+};
+
+}  // namespace fox::battle::consumables

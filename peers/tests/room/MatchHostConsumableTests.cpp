@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/extensions/GuidExtensions.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/data/UnitServerData.h"
+#include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "match-network/protocol/signals/ClientLoadedSignal.h"
+#include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
+#include "match-network/protocol/signals/HealActivationData.h"
+#include "match-network/protocol/signals/InfiniteConsSignal.h"
+#include "match-network/protocol/signals/NetworkMessageCodec.h"
+#include "match-network/protocol/signals/PostActivationConsumableNetworkSignal.h"
+#include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "peers/room/InProcessRoomNetwork.h"
+#include "peers/room/match/MatchHostPlugin.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/data/AmountData.h"
+#include "shared-logic/data/DefIdData.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
+#include "shared-logic/definitions/records/ItemConsumeDef.h"
+#include "shared-logic/definitions/records/ItemCooldownDef.h"
+#include "shared-logic/definitions/records/ItemDamageDef.h"
+#include "shared-logic/definitions/records/ItemHealDef.h"
+#include "shared-logic/definitions/records/ItemShootDef.h"
+
+namespace fox::peers::matchhost {
+namespace {
+
+using namespace protocol;
+using namespace platform::room;
+
+constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+// Client 0 is user A (team 0), client 1 user B (team 1); each unit carries a rifle (id 1, 25 damage),
+// two first-aid kits (id 2: 25 at once and 2 ticks of 10, a 2 s cooldown, 3 per match) and an empty
+// kit (id 3: none owned).
+constexpr std::int32_t kUnitA = 0;
+constexpr std::int32_t kUnitB = 10;
+constexpr std::int32_t kRifle = 1;
+constexpr std::int32_t kKit = 2;
+constexpr std::int32_t kEmptyKit = 3;
+
+std::shared_ptr<const shared::DefinitionsWrapper> Items() {
+    auto damage = std::make_shared<shared::ItemDamageDef>();
+    damage->Id = std::string("RIFLE_TEST");
+    damage->Damage = std::make_shared<shared::ComplexValue>(25.0f, 1.0f, 0.0f);
+    damage->HeadDamageMod = std::make_shared<shared::ComplexValue>(1.0f, 1.0f, 0.0f);
+    damage->ArmorDamageMod = std::make_shared<shared::ComplexValue>(1.0f, 1.0f, 0.0f);
+    auto shoot = std::make_shared<shared::ItemShootDef>();
+    shoot->NumberOfRays = 1;
+    auto consume = std::make_shared<shared::ItemConsumeDef>();
+    consume->InMatchCount = 3;
+    auto heal = std::make_shared<ItemHealDef>();
+    heal->InstaHeal = 25;
+    heal->TickHeal = 10;
+    heal->TickNumber = 2;
+    heal->HealingType = static_cast<float>(HealType::Hp);
+    auto cooldown = std::make_shared<shared::ItemCooldownDef>();
+    cooldown->Cooldown = 2.0f;
+    rt::Dictionary<std::string, std::shared_ptr<ItemDefinitionData>> index;
+    index.Add("RIFLE_TEST", std::make_shared<ItemDefinitionData>(ItemDefinitionData::DefList{damage, shoot}));
+    index.Add("KIT_TEST", std::make_shared<ItemDefinitionData>(ItemDefinitionData::DefList{consume, heal, cooldown}));
+    return std::make_shared<const shared::DefinitionsWrapper>(index);
+}
+
+std::shared_ptr<match::UnitServerData> Unit() {
+    auto unit = std::make_shared<match::UnitServerData>();
+    MaxHealthEquipmentMapData::MapType table;
+    table.Add(1, std::make_shared<MaxHealthData>(100.0f, 0.0f));
+    unit->MaxHealthEquipmentMapData = std::make_shared<MaxHealthEquipmentMapData>(std::move(table), 1);
+    Inventory inventory;
+    inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("CHAR_TEST"))});
+    inventory.AddWithIdAllocation(
+        {std::make_shared<DefIdData>(std::string("RIFLE_TEST")), std::make_shared<WrappedDefinitionsData>()});
+    inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("KIT_TEST")),
+                                   std::make_shared<WrappedDefinitionsData>(), std::make_shared<AmountData>(2)});
+    inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("KIT_TEST")),
+                                   std::make_shared<WrappedDefinitionsData>(), std::make_shared<AmountData>(0)});
+    unit->WriteInventory(inventory);
+    return unit;
+}
+
+RoomProperties Properties() {
+    auto match = std::make_shared<match::MatchData>();
+    match->GameModeIndex = match::GameModeIds::TeamDeathmatch;
+    match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
+    for (auto [id, team] : {std::tuple{kUserA, 0}, std::tuple{kUserB, 1}}) {
+        auto client = std::make_shared<match::ClientData>();
+        client->ClientId = std::string(id);
+        client->TeamIndex = static_cast<std::uint8_t>(team);
+        client->DriverType = DriverType::User;
+        client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{Unit()};
+        match->ClientsData->push_back(client);
+    }
+    match::TimeConfig time;
+    time.GameDurationInSeconds = 600;
+    match::SpawnConfig spawn;
+    RoomProperties properties;
+    using platform::LZ4MessagePackSerializer;
+    properties[match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*match);
+    properties[match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
+    properties[match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
+    return properties;
+}
+
+struct Client {
+    std::vector<std::shared_ptr<INetworkSignal>> received;
+    std::unique_ptr<IRoomClient> room;
+    rt::ScopedSubscription events;
+
+    template <class T>
+    std::vector<std::shared_ptr<T>> Of() const {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& s : received)
+            if (auto t = std::dynamic_pointer_cast<T>(s); t && &t->GetType() == &rt::TypeOf<T>()) out.push_back(t);
+        return out;
+    }
+    // The unit's entries of the last snapshot this client got.
+    std::shared_ptr<TeamDeathMatchModeSnapshot> LastSnapshot() const {
+        for (auto it = received.rbegin(); it != received.rend(); ++it)
+            if (auto u = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshotUpdateSignal>(*it))
+                return u->TeamDeathMatchModeSnapshot;
+        return nullptr;
+    }
+};
+
+class MatchHostConsumableTest : public ::testing::Test {
+protected:
+    void Start(bool developer = false) {
+        room::RoomServerSettings settings;
+        settings.Developer = developer;
+        network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
+        network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
+            MatchHostSettings s;
+            s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
+            s.Clock = [this] { return static_cast<std::int32_t>(now_); };
+            s.Items = Items();
+            s.ImmortalityTimeMs = 0;
+            // Whole snapshots only, so that each one names every unit.
+            s.WholeAfterUnacknowledged = 0;
+            auto plugin = std::make_unique<MatchHostPlugin>(s);
+            plugin_ = plugin.get();
+            return plugin;
+        });
+        const RoomProperties properties = Properties();
+        a_ = &Join(kUserA, &properties);
+        ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
+        b_ = &Join(kUserB, nullptr);
+        Send(*a_, SpawnRequest(kUnitA, 101));
+        Send(*b_, SpawnRequest(kUnitB, 201));
+        Settle();
+        ASSERT_EQ(plugin_->SpawnedUnits(), 2u);
+    }
+
+    Client& Join(const char* user, const RoomProperties* create) {
+        auto client = std::make_unique<Client>();
+        client->room = network_->CreateClient();
+        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
+        Client& c = *client;
+        clients_.push_back(std::move(client));
+        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
+            if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
+                c.received.push_back(NetworkMessageCodec::Decode(e.Content));
+        });
+        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", 0, "app", "0.0.1"));
+        Settle();
+        if (create) {
+            RoomOptions options;
+            options.Plugins = {MatchHostPlugin::Descriptor};
+            options.CustomRoomProperties = *create;
+            EXPECT_TRUE(c.room->CreateRoom("match", options));
+        } else {
+            EXPECT_TRUE(c.room->JoinRoom("match"));
+        }
+        Settle();
+        Send(c, std::make_shared<ClientLoadedSignal>());
+        return c;
+    }
+
+    void Settle(int rounds = 20) {
+        for (int i = 0; i < rounds; ++i) {
+            now_ += 16;
+            for (auto& c : clients_) c->room->Service();
+        }
+    }
+    static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
+        RaiseEventOptions options;
+        options.TargetActors = {kServerActor};
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options, true);
+    }
+    static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view) {
+        auto s = std::make_shared<ClientsSpawnRequestSignal>();
+        s->UnitId = std::make_shared<IdIntData>(unit);
+        s->NetworkViewId = view;
+        return s;
+    }
+    template <class T = ActivateConsumableNetworkSignal>
+    std::shared_ptr<T> Use(std::int32_t unit, std::int32_t item, std::int32_t count = 2) const {
+        return std::make_shared<T>(std::make_shared<match::UnitItemDescriptor>(std::make_shared<IdIntData>(unit),
+                                                                               std::make_shared<IdIntData>(item)),
+                                   std::make_shared<HealActivationData>(static_cast<std::int32_t>(now_)), count);
+    }
+    std::shared_ptr<ConsumableSnapshotData> Entry(const Client& c, std::int32_t unit, std::int32_t item) const {
+        auto s = c.LastSnapshot();
+        if (!s || !s->ConsumableSnapshot) return nullptr;
+        for (const auto& e : *s->ConsumableSnapshot)
+            if (e->Id && e->Id->Id == unit && e->ItemIntId && e->ItemIntId->Id == item) return e;
+        return nullptr;
+    }
+    std::optional<float> Heal(const Client& c, std::int32_t unit) const {
+        auto s = c.LastSnapshot();
+        if (!s || !s->DamageableSnapshots) return std::nullopt;
+        for (const auto& d : *s->DamageableSnapshots)
+            if (d->Id && d->Id->Id == unit) return d->HealAmount;
+        return std::nullopt;
+    }
+
+    std::int64_t now_ = 1'000'000;
+    std::unique_ptr<room::InProcessRoomNetwork> network_;
+    MatchHostPlugin* plugin_ = nullptr;
+    std::vector<std::unique_ptr<Client>> clients_;
+    Client* a_ = nullptr;
+    Client* b_ = nullptr;
+};
+
+TEST_F(MatchHostConsumableTest, AnAcceptedKitIsBroadcastConfirmedOnceAndHealsOnBothClients) {
+    Start();
+    // B hurts A first, so that the kit has something to heal.
+    Send(*b_, std::make_shared<ApplyDamageSignal>(
+                  std::make_shared<IdIntData>(kUnitB), std::make_shared<IdIntData>(kUnitB),
+                  std::make_shared<EquipmentIdData>(kRifle),
+                  std::vector{std::make_shared<DamageData>(std::make_shared<IdIntData>(kUnitA), 25.0f, 10.0f, 1.0f, 1.0f)}));
+    Settle();
+    auto before = Entry(*b_, kUnitA, kKit);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->Count, 2);
+    EXPECT_EQ(before->LastActivationData, std::nullopt);
+
+    Send(*a_, Use(kUnitA, kKit));
+    Settle();
+    for (Client* c : {a_, b_}) {
+        SCOPED_TRACE(c == a_ ? "A" : "B");
+        ASSERT_EQ(c->Of<ActivateConsumableNetworkSignal>().size(), 1u);
+        auto e = Entry(*c, kUnitA, kKit);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Count, 1);
+        EXPECT_EQ(e->NetworkInventoryCount, 1);
+        EXPECT_TRUE(e->LastActivationData.has_value());
+        // The kit's 45 against 25 missing.
+        EXPECT_EQ(Heal(*c, kUnitA), 25.0f);
+    }
+    EXPECT_EQ(plugin_->ConsumableCount(kUnitA, kKit), 1);
+    EXPECT_EQ(plugin_->Refused(), 0);
+    // Later snapshots repeat the same stamp: one use, one confirmation.
+    const auto stamp = Entry(*a_, kUnitA, kKit)->LastActivationData;
+    Settle();
+    EXPECT_EQ(Entry(*a_, kUnitA, kKit)->LastActivationData, stamp);
+}
+
+TEST_F(MatchHostConsumableTest, UsesThatBreakTheRulesAreRefusedAndShowNowhere) {
+    Start();
+    Send(*a_, Use(kUnitA, kEmptyKit, 0));  // none left
+    Send(*b_, Use(kUnitA, kKit));          // another client's unit
+    Send(*a_, Use(kUnitA, 9));             // no such item
+    Send(*a_, Use<PostActivationConsumableNetworkSignal>(kUnitA, kKit));  // no use to follow
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 4);
+    for (Client* c : {a_, b_}) {
+        EXPECT_TRUE(c->Of<ActivateConsumableNetworkSignal>().empty());
+        EXPECT_TRUE(c->Of<PostActivationConsumableNetworkSignal>().empty());
+    }
+    EXPECT_EQ(plugin_->ConsumableCount(kUnitA, kKit), 2);
+    EXPECT_EQ(plugin_->ConsumableCount(kUnitA, kEmptyKit), 0);
+    EXPECT_EQ(Entry(*a_, kUnitA, kEmptyKit)->LastActivationData, std::nullopt);
+
+    // Within the kit's 2 s cooldown a second use is refused; after it, it counts.
+    Send(*a_, Use(kUnitA, kKit));
+    Settle();
+    Send(*a_, Use(kUnitA, kKit));
+    Settle();
+    EXPECT_EQ(plugin_->ConsumableCount(kUnitA, kKit), 1);
+    EXPECT_EQ(plugin_->Refused(), 5);
+    now_ += 2000;
+    Send(*a_, Use(kUnitA, kKit));
+    Settle();
+    EXPECT_EQ(plugin_->ConsumableCount(kUnitA, kKit), 0);
+    // A follow-up of an accepted use is relayed once.
+    Send(*a_, Use<PostActivationConsumableNetworkSignal>(kUnitA, kKit));
+    Send(*a_, Use<PostActivationConsumableNetworkSignal>(kUnitA, kKit));
+    Settle();
+    EXPECT_EQ(b_->Of<PostActivationConsumableNetworkSignal>().size(), 1u);
+    EXPECT_EQ(plugin_->Refused(), 6);
+}
+
+TEST_F(MatchHostConsumableTest, UnlimitedUsesNeedADeveloperServer) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        clients_.clear();
+        Start(developer);
+        Send(*a_, std::make_shared<InfiniteConsSignal>());
+        Send(*a_, Use(kUnitA, kEmptyKit, 0));
+        Settle();
+        EXPECT_EQ(a_->Of<ActivateConsumableNetworkSignal>().size(), developer ? 1u : 0u);
+        EXPECT_EQ(plugin_->ConsumableCount(kUnitA, kEmptyKit), 0);
+    }
+}
+
+}  // namespace
+}  // namespace fox::peers::matchhost
