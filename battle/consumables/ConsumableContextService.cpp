@@ -35,12 +35,14 @@ namespace {
 std::shared_ptr<ConsumableGamePlayDataActivator> ActivatorOf(const ConsumableGamePlayGroup& group) {
     auto def = group.DefinitionsData ? group.DefinitionsData->Get<shared::ItemGamePlayDef>() : nullptr;
     if (!def || !def->_GamePlayData) return nullptr;
-    if (auto direct = std::dynamic_pointer_cast<ConsumableGamePlayDataActivator>(def->_GamePlayData)) return direct;
+    if (auto direct = std::dynamic_pointer_cast<ConsumableGamePlayDataActivator>(def->_GamePlayData))
+        return direct;
     auto loaded = std::dynamic_pointer_cast<matchnet::LoadedResource>(def->_GamePlayData);
     auto* object = loaded ? loaded->Resource.get() : nullptr;
     auto* activator = dynamic_cast<ConsumableGamePlayDataActivator*>(object);
     // The engine owns the asset; the pointer only borrows it for this call.
-    return activator ? std::shared_ptr<ConsumableGamePlayDataActivator>(std::shared_ptr<void>(), activator) : nullptr;
+    return activator ? std::shared_ptr<ConsumableGamePlayDataActivator>(std::shared_ptr<void>(), activator)
+                     : nullptr;
 }
 
 }  // namespace
@@ -87,7 +89,8 @@ void ConsumableContextService::Load() {
         [this](const DeathLocalSignal& s) {
             if (!s.ReceiverId) return;
             for (const auto& [descriptor, controller] : _UnitConsumablesControllers)
-                if (descriptor->UnitIntId && descriptor->UnitIntId->Id == s.ReceiverId->Id) controller->OnUnitDead();
+                if (descriptor->UnitIntId && descriptor->UnitIntId->Id == s.ReceiverId->Id)
+                    controller->OnUnitDead();
         },
         this);
     _SignalBus->Subscribe<PostActivationConsumableNetworkSignal>(
@@ -149,7 +152,8 @@ bool ConsumableContextService::Send(const std::shared_ptr<INetworkSignal>& signa
                                            rt::TypeOf<INetworkSignal>());
         return true;
     } catch (const std::exception& e) {
-        if (_Logger) _Logger->LogError(rt::Format("Cant send network message {0} because of {1}", type, e.what()));
+        if (_Logger)
+            _Logger->LogError(rt::Format("Cant send network message {0} because of {1}", type, e.what()));
         return false;
     }
 }
@@ -168,8 +172,9 @@ void ConsumableContextService::CreateControllers(const UnitData& unit) {
                                          group->IdData ? group->IdData->Id : -1));
         return;
     }
-    const float timeout = _SettingsGame ? _SettingsGame->GetSettings<ConsumableNetworkSettings>()->ConsumableConfirmTimeout
-                                        : ConsumableNetworkSettings().ConsumableConfirmTimeout;
+    const float timeout =
+        _SettingsGame ? _SettingsGame->GetSettings<ConsumableNetworkSettings>()->ConsumableConfirmTimeout
+                      : ConsumableNetworkSettings().ConsumableConfirmTimeout;
     auto room = _RoomClient;
     for (const auto& item : items) {
         auto descriptor = std::make_shared<match::UnitItemDescriptor>(group->IdData, item->IdData);
@@ -178,19 +183,22 @@ void ConsumableContextService::CreateControllers(const UnitData& unit) {
         const auto* factory = ConsumableFactories::Controller(type);
         if (!factory) {
             if (_Logger)
-                _Logger->LogError(rt::Format("No consumable controller \"{0}\" for item {1} of unit {2}", type,
-                                             item->IdData ? item->IdData->Id : -1, group->IdData ? group->IdData->Id : -1));
+                _Logger->LogError(rt::Format("No consumable controller \"{0}\" for item {1} of unit {2}",
+                                             type, item->IdData ? item->IdData->Id : -1,
+                                             group->IdData ? group->IdData->Id : -1));
             continue;
         }
         if (_UnitConsumablesControllers.ContainsKey(descriptor)) {
             if (_Logger)
-                _Logger->LogError(rt::Format("Unit {0} has consumable {1} twice", group->IdData ? group->IdData->Id : -1,
+                _Logger->LogError(rt::Format("Unit {0} has consumable {1} twice",
+                                             group->IdData ? group->IdData->Id : -1,
                                              item->IdData ? item->IdData->Id : -1));
             continue;
         }
-        auto controller = (*factory)(group, descriptor, _ResourceLoaderService, item->DefinitionsData, _Logger,
-                                     _ItemConfig, [this](const std::shared_ptr<INetworkSignal>& s) { return Send(s); },
-                                     _SignalBus, item, nullptr, _UpdateableTimers, nullptr, _BattlePreWarmService);
+        auto controller = (*factory)(
+            group, descriptor, _ResourceLoaderService, item->DefinitionsData, _Logger, _ItemConfig,
+            [this](const std::shared_ptr<INetworkSignal>& s) { return Send(s); }, _SignalBus, item, nullptr,
+            _UpdateableTimers, nullptr, _BattlePreWarmService);
         controller->ConfirmTimeout = timeout;
         controller->ServerTime = [room] { return room ? room->ServerTimestamp() : 0; };
         _UnitConsumablesControllers.Add(descriptor, std::move(controller));
@@ -198,15 +206,19 @@ void ConsumableContextService::CreateControllers(const UnitData& unit) {
 }
 
 void ConsumableContextService::OnRequest(const ConsumableActivationRequestSignal& signal) {
-    if (!_ConnectionInfoContextService || !_ConnectionInfoContextService->IsConnected() || !_GameStarted) return;
-    const std::int32_t unit = signal.Descriptor && signal.Descriptor->UnitIntId ? signal.Descriptor->UnitIntId->Id : -1;
+    if (!_ConnectionInfoContextService || !_ConnectionInfoContextService->IsConnected() || !_GameStarted)
+        return;
+    const std::int32_t unit =
+        signal.Descriptor && signal.Descriptor->UnitIntId ? signal.Descriptor->UnitIntId->Id : -1;
     if (_Logger) _Logger->Log(rt::Format("Receive consumable activation request. {0}", unit));
     auto controller = Find(signal.Descriptor);
     if (!controller) {
-        if (_Logger) _Logger->LogWarning(rt::Format("No consumable controller for the request of unit {0}", unit));
+        if (_Logger)
+            _Logger->LogWarning(rt::Format("No consumable controller for the request of unit {0}", unit));
         return;
     }
-    const LocalRequestResult result = controller->OnActivationRequest(*signal.Descriptor, signal.Strategy, _InfiniteCons);
+    const LocalRequestResult result =
+        controller->OnActivationRequest(*signal.Descriptor, signal.Strategy, _InfiniteCons);
     if (!result.IsAllowed && result.LogMessage) result.LogMessage();
     if (!signal.Strategy) return;
     if (result.IsAllowed)

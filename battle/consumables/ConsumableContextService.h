@@ -28,11 +28,12 @@ namespace fox::battle::consumables {
 // follow-up, the snapshot's confirmation and counts, a grenade's explosion). Counts what the local
 // player used and hands it to the shared rules at the end.
 class ConsumableContextService final : public battle::GameContextService {
-    FOX_CLASS(ConsumableContextService, "GamePlay.Consumables.ConsumableContextService", battle::GameContextService)
-    FOX_DEPENDENCIES(ConsumableContextService, FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_ItemConfig),
-                     FOX_DEPENDENCY(_MessageSender), FOX_DEPENDENCY(_UpdateableTimers),
-                     FOX_DEPENDENCY(_BattlePreWarmService), FOX_DEPENDENCY(_RoomClient),
-                     FOX_DEPENDENCY(_SettingsGame))
+    FOX_CLASS(ConsumableContextService, "GamePlay.Consumables.ConsumableContextService",
+              battle::GameContextService)
+    FOX_DEPENDENCIES(ConsumableContextService, FOX_DEPENDENCY(_ResourceLoaderService),
+                     FOX_DEPENDENCY(_ItemConfig), FOX_DEPENDENCY(_MessageSender),
+                     FOX_DEPENDENCY(_UpdateableTimers), FOX_DEPENDENCY(_BattlePreWarmService),
+                     FOX_DEPENDENCY(_RoomClient), FOX_DEPENDENCY(_SettingsGame))
 
 public:
     ConsumableContextService() = default;
@@ -44,8 +45,9 @@ public:
     bool InfiniteCons() const { return _InfiniteCons; }
 
 private:
-    using ControllerMap = rt::Dictionary<std::shared_ptr<match::UnitItemDescriptor>, std::shared_ptr<ConsumableControllerBase>,
-                                         match::UnitItemDescriptorHash, match::UnitItemDescriptorEqual>;
+    using ControllerMap =
+        rt::Dictionary<std::shared_ptr<match::UnitItemDescriptor>, std::shared_ptr<ConsumableControllerBase>,
+                       match::UnitItemDescriptorHash, match::UnitItemDescriptorEqual>;
 
     void CreateControllers(const protocol::UnitData& unit);
     void OnRequest(const ConsumableActivationRequestSignal& signal);

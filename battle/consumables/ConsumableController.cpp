@@ -14,7 +14,8 @@
 namespace fox::battle::consumables {
 
 ConsumableControllerBase::ConsumableControllerBase(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    const std::shared_ptr<protocol::IDataGroup>& data,
+    std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
     std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
@@ -41,7 +42,8 @@ ConsumableControllerBase::~ConsumableControllerBase() {
 }
 
 std::string ConsumableControllerBase::NewTimerId(const char* what) const {
-    const std::string item = ItemDescriptor && ItemDescriptor->ItemId ? std::to_string(ItemDescriptor->ItemId->Id) : "";
+    const std::string item =
+        ItemDescriptor && ItemDescriptor->ItemId ? std::to_string(ItemDescriptor->ItemId->Id) : "";
     const std::string unit =
         ItemDescriptor && ItemDescriptor->UnitIntId ? std::to_string(ItemDescriptor->UnitIntId->Id) : "";
     return std::string(what) + " for " + item + "/" + unit + " " + rt::Guid::NewGuid().ToString();
@@ -70,9 +72,8 @@ void ConsumableControllerBase::KillTimers(const std::vector<std::string>& ids) {
     if (_UpdatableTimers && _UpdatableTimers->Controller()) _UpdatableTimers->KillTimer(ids);
 }
 
-LocalRequestResult ConsumableControllerBase::OnActivationRequest(const match::UnitItemDescriptor&,
-                                                                 const std::shared_ptr<ActivationStrategy>& strategy,
-                                                                 bool infinite) {
+LocalRequestResult ConsumableControllerBase::OnActivationRequest(
+    const match::UnitItemDescriptor&, const std::shared_ptr<ActivationStrategy>& strategy, bool infinite) {
     _activationStrategy = AsStrategy(strategy);
     auto g = GamePlayData();
     // The cooldown refuses without a word: the button shows it already.
@@ -83,7 +84,8 @@ LocalRequestResult ConsumableControllerBase::OnActivationRequest(const match::Un
 void ConsumableControllerBase::OnActivated(const std::shared_ptr<protocol::ActivationData>& activationData) {
     OnActivatedTyped(activationData, _activationStrategy);
     if (!Data || !Data->IsSimulatedHere()) return;
-    auto defs = InventoryData && InventoryData->DefinitionsData ? InventoryData->DefinitionsData : DefinitionsData;
+    auto defs =
+        InventoryData && InventoryData->DefinitionsData ? InventoryData->DefinitionsData : DefinitionsData;
     auto cooldownDef = defs ? defs->Get<shared::ItemCooldownDef>() : nullptr;
     const float cooldown = cooldownDef ? cooldownDef->Cooldown : 0.0f;
     // The previous cooldown stops: the new one replaces it.
@@ -128,7 +130,8 @@ void ConsumableControllerBase::OnActivationConfirmed(const match::UnitItemDescri
     auto group = spend->WrappedDefinitions ? spend->WrappedDefinitions->Get<shared::ItemGroupDef>() : nullptr;
     if (!group || !SignalBus) return;
     const auto& parts = group->GroupArray();
-    if (std::find(parts.begin(), parts.end(), "Grenade") != parts.end()) SignalBus->FireSignal(GrenadeUsedSignal{});
+    if (std::find(parts.begin(), parts.end(), "Grenade") != parts.end())
+        SignalBus->FireSignal(GrenadeUsedSignal{});
     if (std::find(parts.begin(), parts.end(), "Heal") != parts.end()) SignalBus->FireSignal(FAKUsedSignal{});
 }
 
@@ -146,8 +149,9 @@ void ConsumableControllerBase::AwaitConfirmation() {
         _ConfirmTimerId.clear();
         if (_Logger)
             _Logger->LogWarning("Consumable use not confirmed in time: " +
-                                (ItemDescriptor && ItemDescriptor->ItemId ? std::to_string(ItemDescriptor->ItemId->Id)
-                                                                          : std::string()));
+                                (ItemDescriptor && ItemDescriptor->ItemId
+                                     ? std::to_string(ItemDescriptor->ItemId->Id)
+                                     : std::string()));
         if (ItemDescriptor) OnActivationDenied(*ItemDescriptor);
     });
 }

@@ -31,7 +31,8 @@ using SendNetworkMessage = std::function<bool(const std::shared_ptr<protocol::IN
 // decrement of the count per confirmed use, the counts from the snapshot, and the deadline by which
 // a sent use must be confirmed. The typed operations take the activation data and the strategy as
 // the derived controller declared them (ConsumableController<...> below).
-class ConsumableControllerBase : public DataGroupController<ConsumableDataGroup>, public IConsumableController {
+class ConsumableControllerBase : public DataGroupController<ConsumableDataGroup>,
+                                 public IConsumableController {
     FOX_CLASS(ConsumableControllerBase, "GamePlay.Consumables.ConsumableController",
               DataGroupController<ConsumableDataGroup>, IConsumableController)
 public:
@@ -65,8 +66,10 @@ protected:
                              std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
                              std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
                              std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData,
-                             std::shared_ptr<core::ILogger> logger, std::shared_ptr<match::ItemConfig> itemConfig,
-                             SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+                             std::shared_ptr<core::ILogger> logger,
+                             std::shared_ptr<match::ItemConfig> itemConfig,
+                             SendNetworkMessage sendNetworkMessageSignal,
+                             std::shared_ptr<core::SignalBus> signalBus,
                              std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
                              std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
                              std::shared_ptr<rt::Object> componentPoolContainer);
@@ -77,7 +80,8 @@ protected:
                                   const std::shared_ptr<ActivationStrategy>& strategy) = 0;
     virtual LocalRequestResult OnActivationRequestTyped(bool infinite) = 0;
     // The strategy as the derived class takes it; null when it is of another class.
-    virtual std::shared_ptr<ActivationStrategy> AsStrategy(const std::shared_ptr<ActivationStrategy>& s) const = 0;
+    virtual std::shared_ptr<ActivationStrategy> AsStrategy(
+        const std::shared_ptr<ActivationStrategy>& s) const = 0;
 
     // After a send: the use must be confirmed within ConfirmTimeout, else it counts as refused.
     void AwaitConfirmation();
@@ -133,7 +137,9 @@ protected:
                                 const std::shared_ptr<TStrategy>& strategy) = 0;
     virtual LocalRequestResult OnLocalRequest(bool infinite) = 0;
 
-    std::shared_ptr<TStrategy> Strategy() const { return std::dynamic_pointer_cast<TStrategy>(_activationStrategy); }
+    std::shared_ptr<TStrategy> Strategy() const {
+        return std::dynamic_pointer_cast<TStrategy>(_activationStrategy);
+    }
 
 private:
     void OnActivatedTyped(const std::shared_ptr<protocol::ActivationData>& activationData,

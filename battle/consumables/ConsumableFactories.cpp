@@ -12,14 +12,16 @@ namespace {
 template <class T>
 std::shared_ptr<ConsumableControllerBase> Make(
     const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<match::UnitItemDescriptor> descriptor,
-    std::shared_ptr<core::IResourceLoaderService> resources, std::shared_ptr<protocol::WrappedDefinitionsData> defs,
-    std::shared_ptr<core::ILogger> logger, std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage send,
+    std::shared_ptr<core::IResourceLoaderService> resources,
+    std::shared_ptr<protocol::WrappedDefinitionsData> defs, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage send,
     std::shared_ptr<core::SignalBus> bus, std::shared_ptr<ConsumableGamePlayGroup> gamePlay,
     std::shared_ptr<rt::Object> hpButtonView, std::shared_ptr<core::UpdateableTimersContextService> timers,
     std::shared_ptr<rt::Object> pool, std::shared_ptr<matchnet::BattlePreWarmService> preWarm) {
-    return std::make_shared<T>(data, std::move(descriptor), std::move(resources), std::move(defs), std::move(logger),
-                               std::move(itemConfig), std::move(send), std::move(bus), std::move(gamePlay),
-                               std::move(hpButtonView), std::move(timers), std::move(pool), std::move(preWarm));
+    return std::make_shared<T>(data, std::move(descriptor), std::move(resources), std::move(defs),
+                               std::move(logger), std::move(itemConfig), std::move(send), std::move(bus),
+                               std::move(gamePlay), std::move(hpButtonView), std::move(timers),
+                               std::move(pool), std::move(preWarm));
 }
 
 template <class T>
@@ -38,9 +40,9 @@ const ConsumableFactories::ControllerFactory* ConsumableFactories::Controller(co
     return it == table.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<ActivationStrategy> ConsumableFactories::Strategy(const std::string& name,
-                                                                  std::shared_ptr<match::UnitItemDescriptor> descriptor,
-                                                                  std::shared_ptr<core::SignalBus> signalBus) {
+std::shared_ptr<ActivationStrategy> ConsumableFactories::Strategy(
+    const std::string& name, std::shared_ptr<match::UnitItemDescriptor> descriptor,
+    std::shared_ptr<core::SignalBus> signalBus) {
     using Factory = std::shared_ptr<ActivationStrategy> (*)(std::shared_ptr<match::UnitItemDescriptor>,
                                                             std::shared_ptr<core::SignalBus>);
     static const std::map<std::string, Factory> table = {

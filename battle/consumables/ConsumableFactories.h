@@ -15,12 +15,15 @@ namespace fox::battle::consumables {
 class ConsumableFactories {
 public:
     using ControllerFactory = std::function<std::shared_ptr<ConsumableControllerBase>(
-        const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<match::UnitItemDescriptor> descriptor,
-        std::shared_ptr<core::IResourceLoaderService> resources, std::shared_ptr<protocol::WrappedDefinitionsData> defs,
-        std::shared_ptr<core::ILogger> logger, std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage send,
+        const std::shared_ptr<protocol::IDataGroup>& data,
+        std::shared_ptr<match::UnitItemDescriptor> descriptor,
+        std::shared_ptr<core::IResourceLoaderService> resources,
+        std::shared_ptr<protocol::WrappedDefinitionsData> defs, std::shared_ptr<core::ILogger> logger,
+        std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage send,
         std::shared_ptr<core::SignalBus> bus, std::shared_ptr<ConsumableGamePlayGroup> gamePlay,
-        std::shared_ptr<rt::Object> hpButtonView, std::shared_ptr<core::UpdateableTimersContextService> timers,
-        std::shared_ptr<rt::Object> pool, std::shared_ptr<matchnet::BattlePreWarmService> preWarm)>;
+        std::shared_ptr<rt::Object> hpButtonView,
+        std::shared_ptr<core::UpdateableTimersContextService> timers, std::shared_ptr<rt::Object> pool,
+        std::shared_ptr<matchnet::BattlePreWarmService> preWarm)>;
 
     // Null for a name in no table.
     static const ControllerFactory* Controller(const std::string& name);

@@ -16,10 +16,12 @@ void Read(const nlohmann::json& data, const char* key, T& field) {
 
 }  // namespace
 
-std::shared_ptr<ActivationStrategy> StrategyActivator::Create(std::shared_ptr<match::UnitItemDescriptor> descriptor,
-                                                              std::shared_ptr<core::SignalBus> signalBus) const {
-    auto strategy = ConsumableFactories::Strategy(StrategyType(), std::move(descriptor), std::move(signalBus));
-    if (!strategy) core::ConsoleLog::LogError("Unknown consumable strategy " + StrategyType() + " in " + name());
+std::shared_ptr<ActivationStrategy> StrategyActivator::Create(
+    std::shared_ptr<match::UnitItemDescriptor> descriptor, std::shared_ptr<core::SignalBus> signalBus) const {
+    auto strategy =
+        ConsumableFactories::Strategy(StrategyType(), std::move(descriptor), std::move(signalBus));
+    if (!strategy)
+        core::ConsoleLog::LogError("Unknown consumable strategy " + StrategyType() + " in " + name());
     return strategy;
 }
 

@@ -26,7 +26,8 @@ public:
 };
 
 class GrenadeStrategyActivator final : public StrategyActivator {
-    FOX_CLASS(GrenadeStrategyActivator, "Settings.GamePlay.Consumables.GrenadeStrategyActivator", StrategyActivator)
+    FOX_CLASS(GrenadeStrategyActivator, "Settings.GamePlay.Consumables.GrenadeStrategyActivator",
+              StrategyActivator)
 public:
     std::string StrategyType() const override { return "GrenadeStrategy"; }
 };

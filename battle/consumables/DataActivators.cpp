@@ -58,7 +58,8 @@ std::vector<std::shared_ptr<protocol::IData>> ConsumableGamePlayDataActivator::A
     data->CurrentCount = std::min(data->NetworkInventoryCount, data->InMatchCount);
     auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
     data->ItemDef = wrapped ? wrapped->Get<protocol::ItemDef>() : nullptr;
-    if (auto id = item.GetData<protocol::IdIntData>()) data->IdIntData = std::make_shared<protocol::IdIntData>(id->Id);
+    if (auto id = item.GetData<protocol::IdIntData>())
+        data->IdIntData = std::make_shared<protocol::IdIntData>(id->Id);
     data->CoolDownNormalized = 1.0f;
     return {data};
 }
@@ -69,7 +70,8 @@ std::int32_t GrenadeGamePlayDataActivator::Count(const protocol::Item&,
     return c ? c->GrenadeCapacity : 0;
 }
 
-std::int32_t HealGamePlayDataActivator::Count(const protocol::Item&, const protocol::CompositeData* complexData) const {
+std::int32_t HealGamePlayDataActivator::Count(const protocol::Item&,
+                                              const protocol::CompositeData* complexData) const {
     const auto* c = Capacities(complexData);
     return c ? c->FakCapacity : 0;
 }

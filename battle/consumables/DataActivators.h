@@ -19,24 +19,24 @@ class DataActivator : public engine::ScriptableObject {
 public:
     virtual std::vector<const rt::Type*> Types() const { return {}; }
     // One new record per type of Types.
-    virtual std::vector<std::shared_ptr<protocol::IData>> Activate(const protocol::Item& item,
-                                                                   const protocol::CompositeData* complexData) const;
+    virtual std::vector<std::shared_ptr<protocol::IData>> Activate(
+        const protocol::Item& item, const protocol::CompositeData* complexData) const;
 };
 
 class GunGamePlayDataActivator final : public DataActivator {
     FOX_CLASS(GunGamePlayDataActivator, "Settings.GamePlay.Items.GunGamePlayDataActivator", DataActivator)
 public:
     std::vector<const rt::Type*> Types() const override;
-    std::vector<std::shared_ptr<protocol::IData>> Activate(const protocol::Item& item,
-                                                           const protocol::CompositeData* complexData) const override;
+    std::vector<std::shared_ptr<protocol::IData>> Activate(
+        const protocol::Item& item, const protocol::CompositeData* complexData) const override;
 };
 
 class MeleeGamePlayDataActivator final : public DataActivator {
     FOX_CLASS(MeleeGamePlayDataActivator, "Settings.GamePlay.Items.MeleeGamePlayDataActivator", DataActivator)
 public:
     std::vector<const rt::Type*> Types() const override;
-    std::vector<std::shared_ptr<protocol::IData>> Activate(const protocol::Item& item,
-                                                           const protocol::CompositeData* complexData) const override;
+    std::vector<std::shared_ptr<protocol::IData>> Activate(
+        const protocol::Item& item, const protocol::CompositeData* complexData) const override;
 };
 
 // A consumable's record: the counts it starts the match with, and the controller class it gets.
@@ -46,10 +46,11 @@ class ConsumableGamePlayDataActivator : public DataActivator {
 public:
     std::vector<const rt::Type*> Types() const override;
     // The in-match capacity from the equipped set's consumable capacities in complexData (0 without).
-    virtual std::int32_t Count(const protocol::Item& item, const protocol::CompositeData* complexData) const = 0;
+    virtual std::int32_t Count(const protocol::Item& item,
+                               const protocol::CompositeData* complexData) const = 0;
     virtual std::string GamePlayControllerType() const = 0;
-    std::vector<std::shared_ptr<protocol::IData>> Activate(const protocol::Item& item,
-                                                           const protocol::CompositeData* complexData) const override;
+    std::vector<std::shared_ptr<protocol::IData>> Activate(
+        const protocol::Item& item, const protocol::CompositeData* complexData) const override;
 };
 
 class GrenadeGamePlayDataActivator final : public ConsumableGamePlayDataActivator {

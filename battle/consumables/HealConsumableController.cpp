@@ -10,8 +10,8 @@
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/states/StateMarkers.h"
-#include "runtime/Format.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
+#include "runtime/Format.h"
 #include "shared-logic/definitions/records/ItemCooldownDef.h"
 #include "shared-logic/definitions/records/ItemDurationDef.h"
 #include "shared-logic/definitions/records/ItemHealDef.h"
@@ -23,12 +23,14 @@ namespace fox::battle::consumables {
 using protocol::HealType;
 
 HealConsumableController::HealConsumableController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    const std::shared_ptr<protocol::IDataGroup>& data,
+    std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
     std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
     std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
-    std::shared_ptr<rt::Object> hpButtonView, std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
+    std::shared_ptr<rt::Object> hpButtonView,
+    std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer, std::shared_ptr<matchnet::BattlePreWarmService>)
     : HealControllerBase(data, std::move(itemDescriptor), std::move(resourceLoaderService),
                          std::move(definitionsData), std::move(logger), std::move(itemConfig),
@@ -41,7 +43,8 @@ HealConsumableController::HealConsumableController(
             _ItemNetworkDefinition = *found;
     auto heal = Def<protocol::ItemHealDef>();
     if (Data && Data->BotItems && heal) {
-        Data->BotItems->FAKType = static_cast<BotItems::FAKKind>(static_cast<std::uint8_t>(heal->HealingType) + 1);
+        Data->BotItems->FAKType =
+            static_cast<BotItems::FAKKind>(static_cast<std::uint8_t>(heal->HealingType) + 1);
         Data->BotItems->FAKDescriptor = ItemDescriptor;
         auto cooldown = Def<shared::ItemCooldownDef>();
         Data->BotItems->FAKCooldown = cooldown ? cooldown->Cooldown : 0.0f;
@@ -87,7 +90,8 @@ LocalRequestResult HealConsumableController::OnLocalRequest(bool infinite) {
             if (logger) logger->LogWarning(text);
         };
     };
-    auto machine = Data && Data->StateData ? Data->StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
+    auto machine =
+        Data && Data->StateData ? Data->StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
     if (machine && !machine->IsCurrentState<weapons::ICanHeal>()) {
         const auto& state = machine->CurrentState();
         const auto* object = dynamic_cast<const rt::Object*>(state.get());
@@ -105,7 +109,8 @@ LocalRequestResult HealConsumableController::OnLocalRequest(bool infinite) {
     }
     _ActivationPending = true;
     if (Data && Data->HealData) Data->HealData->MedkitPending = true;
-    auto signal = std::make_shared<protocol::ActivateConsumableNetworkSignal>(ItemDescriptor, ActivationData(), count);
+    auto signal =
+        std::make_shared<protocol::ActivateConsumableNetworkSignal>(ItemDescriptor, ActivationData(), count);
     if (!SendNetworkMessageSignal || !SendNetworkMessageSignal(signal)) {
         // Nothing left this client: nothing will confirm or refuse it.
         ClearPending();
@@ -137,8 +142,8 @@ void HealConsumableController::OnActivationConfirmed(const match::UnitItemDescri
     _LastActivationData = lastActivationData;
     if (_Logger)
         _Logger->Log(rt::Format("Activation confirmed for: {0}/{1}",
-                                  itemDescriptor.ItemId ? itemDescriptor.ItemId->Id : 0,
-                                  itemDescriptor.UnitIntId ? itemDescriptor.UnitIntId->Id : 0));
+                                itemDescriptor.ItemId ? itemDescriptor.ItemId->Id : 0,
+                                itemDescriptor.UnitIntId ? itemDescriptor.UnitIntId->Id : 0));
     HealControllerBase::OnActivationConfirmed(itemDescriptor, lastActivationData, infinite);
     ClearPending();
     auto view = Data ? Data->ViewData : nullptr;
@@ -153,7 +158,8 @@ void HealConsumableController::OnActivationConfirmed(const match::UnitItemDescri
         }
     const bool local = Data && Data->IsLocalPlayer();
     auto gamePlay = GamePlayData();
-    if (local && SignalBus && gamePlay) SignalBus->FireSignal(MedkitNumberChanged{gamePlay->CurrentCount - 1});
+    if (local && SignalBus && gamePlay)
+        SignalBus->FireSignal(MedkitNumberChanged{gamePlay->CurrentCount - 1});
     if (heal) {
         StartFirstAidPrediction();
         if (local && SignalBus) {
@@ -161,15 +167,16 @@ void HealConsumableController::OnActivationConfirmed(const match::UnitItemDescri
                 static_cast<float>(heal->InstaHeal) + static_cast<float>(heal->TickHeal * heal->TickNumber);
             const float missing = Data->HealthData ? -Data->HealthData->HealValue() : 0.0f;
             const float h = std::min(missing, total);
-            SignalBus->FireSignal(HealLocalSignal{static_cast<std::int32_t>(h),
-                                                  HealingType() == HealType::Hp ? 0 : static_cast<std::int32_t>(total - h)});
+            SignalBus->FireSignal(
+                HealLocalSignal{static_cast<std::int32_t>(h),
+                                HealingType() == HealType::Hp ? 0 : static_cast<std::int32_t>(total - h)});
         }
     }
     if (Def<protocol::ItemStimDef>()) StartStimEffect();
 }
 
-void HealConsumableController::KeepTimer(const std::shared_ptr<std::vector<std::string>>& list, float duration,
-                                         std::function<void()> onEnd) {
+void HealConsumableController::KeepTimer(const std::shared_ptr<std::vector<std::string>>& list,
+                                         float duration, std::function<void()> onEnd) {
     const std::string id = NewTimerId("HealTimer");
     list->push_back(id);
     std::weak_ptr<std::vector<std::string>> weak = list;
@@ -189,15 +196,16 @@ void HealConsumableController::StartFirstAidPrediction() {
     const float instaTime = _InstaHealApplyTime;
     const float duration = heal->TickDelay * static_cast<float>(heal->TickNumber);
     const float ticks = static_cast<float>(heal->TickNumber * heal->TickHeal);
-    KeepTimer(_HealthChangers, _HealActivationDelay, [this, bus, unit, type, insta, instaTime, duration, ticks] {
-        ReleaseBlock();
-        if (!bus) return;
-        if (insta > 0)
-            bus->FireSignal(std::make_shared<effects::GameEffectAddedSignal>(
-                unit, std::make_shared<effects::HealingEffect>(instaTime, insta, type, true)));
-        bus->FireSignal(std::make_shared<effects::GameEffectAddedSignal>(
-            unit, std::make_shared<effects::HealingEffect>(duration, ticks, type, true)));
-    });
+    KeepTimer(_HealthChangers, _HealActivationDelay,
+              [this, bus, unit, type, insta, instaTime, duration, ticks] {
+                  ReleaseBlock();
+                  if (!bus) return;
+                  if (insta > 0)
+                      bus->FireSignal(std::make_shared<effects::GameEffectAddedSignal>(
+                          unit, std::make_shared<effects::HealingEffect>(instaTime, insta, type, true)));
+                  bus->FireSignal(std::make_shared<effects::GameEffectAddedSignal>(
+                      unit, std::make_shared<effects::HealingEffect>(duration, ticks, type, true)));
+              });
 }
 
 void HealConsumableController::StartStimEffect() {
@@ -239,7 +247,8 @@ void HealConsumableController::OnUnitDead() {
     ClearPending();
     StopAwaitingConfirmation();
     ReleaseBlock();
-    if (SignalBus && ItemDescriptor) SignalBus->FireSignal(StopTimer{std::to_string(ItemDescriptor->GetHashCode())});
+    if (SignalBus && ItemDescriptor)
+        SignalBus->FireSignal(StopTimer{std::to_string(ItemDescriptor->GetHashCode())});
     // A kit last shown in first person goes to the body's hands.
     if (_ViewInFPV && *_ViewInFPV) _ViewInFPV = false;
 }

@@ -30,8 +30,10 @@ public:
                              std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
                              std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
                              std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData,
-                             std::shared_ptr<core::ILogger> logger, std::shared_ptr<match::ItemConfig> itemConfig,
-                             SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+                             std::shared_ptr<core::ILogger> logger,
+                             std::shared_ptr<match::ItemConfig> itemConfig,
+                             SendNetworkMessage sendNetworkMessageSignal,
+                             std::shared_ptr<core::SignalBus> signalBus,
                              std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
                              std::shared_ptr<rt::Object> hpButtonView,
                              std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
@@ -62,7 +64,8 @@ private:
     void StartFirstAidPrediction();
     void StartStimEffect();
     // A timer kept in `list` until it ends or the unit dies.
-    void KeepTimer(const std::shared_ptr<std::vector<std::string>>& list, float duration, std::function<void()> onEnd);
+    void KeepTimer(const std::shared_ptr<std::vector<std::string>>& list, float duration,
+                   std::function<void()> onEnd);
     void ReleaseBlock();
     void ClearPending();
     protocol::HealType HealingType() const;

@@ -30,9 +30,9 @@ public:
     virtual void OnActivationConfirmed(const match::UnitItemDescriptor& itemDescriptor,
                                        std::optional<std::int32_t> lastActivationData, bool infinite) = 0;
     virtual void OnActivationDenied(const match::UnitItemDescriptor& itemDescriptor) = 0;
-    virtual LocalRequestResult OnActivationRequest(const match::UnitItemDescriptor& itemDescriptor,
-                                                   const std::shared_ptr<ActivationStrategy>& activationStrategy,
-                                                   bool infinite) = 0;
+    virtual LocalRequestResult OnActivationRequest(
+        const match::UnitItemDescriptor& itemDescriptor,
+        const std::shared_ptr<ActivationStrategy>& activationStrategy, bool infinite) = 0;
     virtual void Reset() = 0;
     virtual void SetGamePlayData(const protocol::ConsumableSnapshotData& snap) = 0;
     // The server broadcast the follow-up of a use (a thrown grenade's start).

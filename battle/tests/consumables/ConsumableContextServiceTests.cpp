@@ -20,9 +20,9 @@ protected:
     ConsumableUnit& LocalWithKit(std::int32_t count = 2, float cooldown = 0.0f) {
         unit_ = std::make_unique<ConsumableUnit>(
             10, true,
-            std::vector{ConsumableItem(5, "AIDKIT_SMALL_1", count,
-                                       {Kit(25, 10, 2, HealType::None), Cooldown(cooldown), Group("Consumable/Heal/Kit")},
-                                       heal_)});
+            std::vector{ConsumableItem(
+                5, "AIDKIT_SMALL_1", count,
+                {Kit(25, 10, 2, HealType::None), Cooldown(cooldown), Group("Consumable/Heal/Kit")}, heal_)});
         unit_->health->HealthDamage = 50;
         Create(*unit_);
         return *unit_;
@@ -82,7 +82,7 @@ TEST_F(ConsumableServiceTest, AUseNotConfirmedInTimeCountsAsRefused) {
     Start();
     Request(10, 5);
     ASSERT_TRUE(u.heal->MedkitPending);
-    Step(2.9f, 3);
+    Step(2.9f);
     EXPECT_TRUE(u.heal->MedkitPending);
     Step(0.2f);
     EXPECT_FALSE(u.heal->MedkitPending);
@@ -114,7 +114,8 @@ TEST_F(ConsumableServiceTest, TheMatchsUsesReachTheSharedRulesOnceAtTheEnd) {
     LocalWithKit();
     std::vector<std::shared_ptr<shared::ChangeItemCountSharedLogicSignal>> spent;
     bus_->Subscribe<shared::ChangeItemCountSharedLogicSignal>(
-        [&](const std::shared_ptr<shared::ChangeItemCountSharedLogicSignal>& s) { spent.push_back(s); }, this);
+        [&](const std::shared_ptr<shared::ChangeItemCountSharedLogicSignal>& s) { spent.push_back(s); },
+        this);
     Confirm(10, 5, 1);
     Confirm(10, 5, 1);  // the same use repeated by every snapshot
     Confirm(10, 5, 2);

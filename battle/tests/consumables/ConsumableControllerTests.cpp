@@ -21,14 +21,17 @@ class HealControllerTest : public ConsumablesTest {
 protected:
     HealControllerTest() {
         bus_->Subscribe<effects::GameEffectAddedSignal>(
-            [this](const std::shared_ptr<effects::GameEffectAddedSignal>& s) { effects_.push_back(s->GameEffect); },
+            [this](const std::shared_ptr<effects::GameEffectAddedSignal>& s) {
+                effects_.push_back(s->GameEffect);
+            },
             this);
         bus_->Subscribe<HealLocalSignal>([this](const HealLocalSignal& s) { heals_.push_back(s); }, this);
         bus_->Subscribe<AidKitTickSignal>([this](const AidKitTickSignal&) { ++ticks_; }, this);
         Start();
     }
     // A new unit (id_) with one consumable (item 5) of these definitions.
-    ConsumableUnit& Unit(std::vector<std::shared_ptr<protocol::Def>> defs, std::int32_t count = 2, bool local = true) {
+    ConsumableUnit& Unit(std::vector<std::shared_ptr<protocol::Def>> defs, std::int32_t count = 2,
+                         bool local = true) {
         id_ += 10;
         unit_ = std::make_unique<ConsumableUnit>(
             id_, local, std::vector{ConsumableItem(5, "AIDKIT_SMALL_1", count, std::move(defs), heal_)});
@@ -63,6 +66,7 @@ TEST_F(HealControllerTest, AKitIsRefusedOnlyWhenItsKindOfHealthIsFull) {
     auto& empty = Unit({Kit(25, 10, 2, HealType::None)}, 0);
     empty.health->HealthDamage = 5;
     Request(id_, 5);
+    ASSERT_FALSE(logger_->warnings.empty());
     EXPECT_EQ(logger_->warnings.back(), "Cant activate heal because of inventory is empty");
 }
 
@@ -87,8 +91,10 @@ TEST_F(HealControllerTest, AConfirmedKitPredictsItsHealAndTellsTheLocalPlayerWha
         EXPECT_TRUE(effects_.empty());
         Step(0.31f);
         ASSERT_EQ(effects_.size(), 2u);
-        const auto& insta = dynamic_cast<const effects::HealingEffect&>(dynamic_cast<const rt::Object&>(*effects_[0]));
-        const auto& over = dynamic_cast<const effects::HealingEffect&>(dynamic_cast<const rt::Object&>(*effects_[1]));
+        const auto& insta =
+            dynamic_cast<const effects::HealingEffect&>(dynamic_cast<const rt::Object&>(*effects_[0]));
+        const auto& over =
+            dynamic_cast<const effects::HealingEffect&>(dynamic_cast<const rt::Object&>(*effects_[1]));
         EXPECT_EQ(insta.TotalHeal, 25);
         EXPECT_EQ(over.TotalHeal, 20);
         EXPECT_FLOAT_EQ(over.Duration, 1.0f);
@@ -104,7 +110,7 @@ TEST_F(HealControllerTest, DyingWithinTheDelayEndsTheHealAndItsTicks) {
     Confirm(id_, 5, 4);
     Step(0.1f);
     bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(id_), nullptr, nullptr});
-    Step(2.0f, 10);
+    Step(2.0f);
     EXPECT_TRUE(effects_.empty());
     EXPECT_EQ(ticks_, 0);
     EXPECT_FALSE(u.heal->HealActivated());
@@ -115,7 +121,7 @@ TEST_F(HealControllerTest, AKitWithoutTicksPredictsNothing) {
     u.health->HealthDamage = 30;
     Request(id_, 5);
     Confirm(id_, 5, 4);
-    Step(1.0f, 4);
+    Step(1.0f);
     EXPECT_TRUE(effects_.empty());
 }
 
@@ -130,7 +136,8 @@ TEST_F(HealControllerTest, AStimStartsItsSpeedEffectAfterTheDelay) {
     Confirm(id_, 5, 4);
     Step(0.31f);
     ASSERT_EQ(effects_.size(), 1u);
-    const auto& speed = dynamic_cast<const effects::SpeedEffect&>(dynamic_cast<const rt::Object&>(*effects_[0]));
+    const auto& speed =
+        dynamic_cast<const effects::SpeedEffect&>(dynamic_cast<const rt::Object&>(*effects_[0]));
     EXPECT_EQ(speed.SpeedMod, 20);
     EXPECT_FLOAT_EQ(speed.Duration, 6.0f);
 }
@@ -151,6 +158,7 @@ TEST_F(HealControllerTest, TheCooldownRunsFromTheBroadcastAndRefusesQuietly) {
     EXPECT_EQ(g->CoolDownRemaining, 0.0f);
     EXPECT_EQ(g->CoolDownNormalized, 1.0f);
     Request(id_, 5);
+    ASSERT_FALSE(logger_->warnings.empty());
     EXPECT_EQ(logger_->warnings.back(), "Cant activate heal because of inventory is empty");
 }
 
@@ -178,8 +186,8 @@ class ConsumableAssetsTest : public core::testing::CoreEngineTest {};
 TEST(ConsumableStrategyTest, AGrenadeButtonSendsOneRequestOnPressAndThrowsOnRelease) {
     auto bus = std::make_shared<core::SignalBus>();
     int requests = 0;
-    bus->Subscribe<ConsumableActivationRequestSignal>([&](const ConsumableActivationRequestSignal&) { ++requests; },
-                                                      &requests);
+    bus->Subscribe<ConsumableActivationRequestSignal>(
+        [&](const ConsumableActivationRequestSignal&) { ++requests; }, &requests);
     auto strategy = std::make_shared<GrenadeStrategy>(nullptr, bus);
     int throws = 0;
     strategy->OnThrow = [&](GrenadeStrategy&) { ++throws; };
@@ -202,9 +210,15 @@ TEST(ConsumableStrategyTest, AGrenadeButtonSendsOneRequestOnPressAndThrowsOnRele
 
 TEST_F(ConsumableAssetsTest, TheActivatorsMakeOnlyTheStrategiesTheyName) {
     auto bus = std::make_shared<core::SignalBus>();
-    EXPECT_NE(std::dynamic_pointer_cast<HealStrategy>(engine::ScriptableObject::CreateInstance<HealStrategyActivator>()->Create(nullptr, bus)), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<StimStrategy>(engine::ScriptableObject::CreateInstance<StimStrategyActivator>()->Create(nullptr, bus)), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<GrenadeStrategy>(engine::ScriptableObject::CreateInstance<GrenadeStrategyActivator>()->Create(nullptr, bus)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<HealStrategy>(
+                  engine::ScriptableObject::CreateInstance<HealStrategyActivator>()->Create(nullptr, bus)),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<StimStrategy>(
+                  engine::ScriptableObject::CreateInstance<StimStrategyActivator>()->Create(nullptr, bus)),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<GrenadeStrategy>(
+                  engine::ScriptableObject::CreateInstance<GrenadeStrategyActivator>()->Create(nullptr, bus)),
+              nullptr);
     EXPECT_EQ(ConsumableFactories::Strategy("ConsumableContextService", nullptr, bus), nullptr);
     EXPECT_EQ(ConsumableFactories::Controller("GrenadeStrategy"), nullptr);
 }
@@ -212,11 +226,12 @@ TEST_F(ConsumableAssetsTest, TheActivatorsMakeOnlyTheStrategiesTheyName) {
 TEST_F(ConsumableAssetsTest, TheMatchCountIsTheSmallerOfOwnedAndCapacity) {
     protocol::ConsumableEquipmentMapData::MapType capacities;
     capacities.Add(1, std::make_shared<protocol::ConsumableEquipmentData>(3, 2));
-    protocol::CompositeData complex(protocol::CompositeData::DataList{
+    protocol::Item complex(protocol::CompositeData::DataList{
         std::make_shared<protocol::ConsumableEquipmentMapData>(std::move(capacities), 1)});
     protocol::Item grenade(protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(4),
                                                              std::make_shared<protocol::AmountData>(7)});
-    auto records = engine::ScriptableObject::CreateInstance<GrenadeGamePlayDataActivator>()->Activate(grenade, &complex);
+    auto records =
+        engine::ScriptableObject::CreateInstance<GrenadeGamePlayDataActivator>()->Activate(grenade, &complex);
     ASSERT_EQ(records.size(), 1u);
     auto data = std::dynamic_pointer_cast<protocol::ConsumableGamePlayData>(records[0]);
     ASSERT_NE(data, nullptr);
@@ -225,8 +240,10 @@ TEST_F(ConsumableAssetsTest, TheMatchCountIsTheSmallerOfOwnedAndCapacity) {
     EXPECT_EQ(data->InMatchCount, 3);
     EXPECT_EQ(data->CoolDownNormalized, 1.0f);
     EXPECT_EQ(data->IdIntData->Id, 4);
-    EXPECT_EQ(engine::ScriptableObject::CreateInstance<HealGamePlayDataActivator>()->Count(grenade, &complex), 2);
-    EXPECT_EQ(engine::ScriptableObject::CreateInstance<HealGamePlayDataActivator>()->Count(grenade, nullptr), 0);
+    EXPECT_EQ(engine::ScriptableObject::CreateInstance<HealGamePlayDataActivator>()->Count(grenade, &complex),
+              2);
+    EXPECT_EQ(engine::ScriptableObject::CreateInstance<HealGamePlayDataActivator>()->Count(grenade, nullptr),
+              0);
 }
 
 TEST_F(ConsumableAssetsTest, TheGroupPathLeavesOutTheLastGroup) {

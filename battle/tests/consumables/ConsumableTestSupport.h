@@ -37,7 +37,8 @@
 namespace fox::battle::consumables::testing {
 
 // A consumable item of a unit's inventory with the definitions a test gives it.
-inline std::shared_ptr<protocol::Item> ConsumableItem(std::int32_t id, const std::string& defId, std::int32_t count,
+inline std::shared_ptr<protocol::Item> ConsumableItem(std::int32_t id, const std::string& defId,
+                                                      std::int32_t count,
                                                       std::vector<std::shared_ptr<protocol::Def>> defs,
                                                       engine::Object* activator) {
     auto gamePlay = std::make_shared<protocol::ConsumableGamePlayData>();
@@ -51,8 +52,8 @@ inline std::shared_ptr<protocol::Item> ConsumableItem(std::int32_t id, const std
     auto wrapped = std::make_shared<protocol::WrappedDefinitionsData>(
         std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList(defs)));
     return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id), gamePlay, wrapped, std::make_shared<protocol::ItemConfigData>(),
-        std::make_shared<protocol::DefIdData>(defId)});
+        std::make_shared<protocol::IdIntData>(id), gamePlay, wrapped,
+        std::make_shared<protocol::ItemConfigData>(), std::make_shared<protocol::DefIdData>(defId)});
 }
 
 inline std::shared_ptr<protocol::Def> Cooldown(float seconds) {
@@ -112,7 +113,8 @@ struct ConsumableUnit {
             std::make_shared<protocol::CurrentClientData>(local),
             std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; })),
             std::make_shared<protocol::PersonData>(local),
-            std::make_shared<protocol::InventorySharedData>(std::make_shared<protocol::Inventory>(std::move(items)))});
+            std::make_shared<protocol::InventorySharedData>(
+                std::make_shared<protocol::Inventory>(std::move(items)))});
     }
 };
 
@@ -131,8 +133,8 @@ protected:
         service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ConsumableContextService>(
             container());
         heal_ = engine::ScriptableObject::CreateInstance<HealGamePlayDataActivator>();
-        bus_->Subscribe<ChangeConsumableCount>([this](const ChangeConsumableCount& c) { changes_.push_back(c); },
-                                               this);
+        bus_->Subscribe<ChangeConsumableCount>(
+            [this](const ChangeConsumableCount& c) { changes_.push_back(c); }, this);
     }
     ~ConsumablesTest() override {
         bus_->UnSubscribeFromAll(this);
@@ -145,7 +147,8 @@ protected:
         return std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(unit),
                                                            std::make_shared<protocol::IdIntData>(item));
     }
-    void Request(std::int32_t unit, std::int32_t item, std::shared_ptr<ActivationStrategy> strategy = nullptr) {
+    void Request(std::int32_t unit, std::int32_t item,
+                 std::shared_ptr<ActivationStrategy> strategy = nullptr) {
         bus_->FireSignal(ConsumableActivationRequestSignal{Descriptor(unit, item), std::move(strategy)});
     }
     // The server's broadcast of a use.
@@ -154,8 +157,8 @@ protected:
             Descriptor(unit, item), std::make_shared<protocol::HealActivationData>(stamp), 0));
     }
     // A snapshot naming the unit's item with that last use and counts.
-    void Confirm(std::int32_t unit, std::int32_t item, std::optional<std::int32_t> stamp, std::int32_t count = 0,
-                 std::int32_t owned = 0) {
+    void Confirm(std::int32_t unit, std::int32_t item, std::optional<std::int32_t> stamp,
+                 std::int32_t count = 0, std::int32_t owned = 0) {
         auto entry = std::make_shared<protocol::ConsumableSnapshotData>();
         entry->Id = std::make_shared<protocol::IdIntData>(unit);
         entry->ItemIntId = std::make_shared<protocol::IdIntData>(item);
@@ -164,16 +167,20 @@ protected:
         entry->NetworkInventoryCount = owned;
         auto snapshot = std::make_shared<protocol::TeamDeathMatchModeSnapshot>();
         snapshot->ConsumableSnapshot = std::vector<std::shared_ptr<protocol::ConsumableSnapshotData>>{entry};
-        bus_->FireSignal(std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(
-            snapshot, snapshot));
+        bus_->FireSignal(
+            std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(
+                snapshot, snapshot));
     }
-    void Step(float seconds, int frames = 1) {
+    // Frames of at most 0.1 s, below the engine's cap on one frame's game time.
+    void Step(float seconds) {
+        const int frames = static_cast<int>(seconds / 0.1f) + 1;
         for (int i = 0; i < frames; ++i) step().Step(seconds / static_cast<float>(frames));
     }
 
     core::UnityEventProvider* events_ = nullptr;
     std::shared_ptr<core::UpdateableTimersContextService> timers_;
-    std::shared_ptr<matchnet::testing::RecordingLogger> logger_ = std::make_shared<matchnet::testing::RecordingLogger>();
+    std::shared_ptr<matchnet::testing::RecordingLogger> logger_ =
+        std::make_shared<matchnet::testing::RecordingLogger>();
     std::shared_ptr<TestSender> sender_ = std::make_shared<TestSender>();
     std::shared_ptr<ConsumableContextService> service_;
     HealGamePlayDataActivator* heal_ = nullptr;

@@ -25,7 +25,8 @@ std::shared_ptr<T> DefOf(const Item& item) {
 
 // Whether the clock has reached `moment`, across the wrap.
 bool Reached(std::int32_t now, std::int32_t moment) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(moment)) >= 0;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(moment)) >=
+           0;
 }
 
 std::int32_t After(std::int32_t a, std::int32_t b) {
@@ -49,8 +50,10 @@ void ConsumableAuthority::AddUnit(std::int32_t unit, const std::shared_ptr<Inven
         e.count = gamePlay ? gamePlay->CurrentCount : std::min(e.owned, consume->InMatchCount);
         e.owned = std::max(0, e.owned);
         e.count = std::max(0, e.count);
-        if (auto cooldown = DefOf<shared::ItemCooldownDef>(*item); cooldown && std::isfinite(cooldown->Cooldown))
-            e.cooldownMs = static_cast<std::int32_t>(std::clamp(cooldown->Cooldown, 0.0f, 86400.0f) * 1000.0f);
+        if (auto cooldown = DefOf<shared::ItemCooldownDef>(*item);
+            cooldown && std::isfinite(cooldown->Cooldown))
+            e.cooldownMs =
+                static_cast<std::int32_t>(std::clamp(cooldown->Cooldown, 0.0f, 86400.0f) * 1000.0f);
         if (auto heal = DefOf<ItemHealDef>(*item); heal && heal->TickNumber >= 1) {
             const float total = static_cast<float>(heal->InstaHeal) +
                                 static_cast<float>(heal->TickHeal) * static_cast<float>(heal->TickNumber);

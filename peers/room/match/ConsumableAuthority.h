@@ -33,8 +33,8 @@ public:
     void AddUnit(std::int32_t unit, const std::shared_ptr<protocol::Inventory>& inventory);
     // A use of the unit's item at `now` (the match clock, ms); `infinite` lets a use pass at count 0
     // (developer servers only). An accepted use counts down and gets a new stamp.
-    Decision Activate(std::int32_t unit, std::int32_t item, const protocol::ActivationData* data, std::int32_t now,
-                      bool infinite);
+    Decision Activate(std::int32_t unit, std::int32_t item, const protocol::ActivationData* data,
+                      std::int32_t now, bool infinite);
     // True once per accepted use: its follow-up may be relayed.
     bool PostActivation(std::int32_t unit, std::int32_t item);
 

@@ -21,12 +21,12 @@ void MatchHostPlugin::Consume(room::IRoomPluginHost& host, std::int32_t actor,
     const std::int32_t item = use->Descriptor->ItemId->Id;
     const std::string of = what + " of item " + std::to_string(item) + " of unit " + std::to_string(id);
     if (followUp) {
-        if (!consumables_.PostActivation(id, item)) return Refuse(actor, of + " (no accepted use waits for it)");
+        if (!consumables_.PostActivation(id, item))
+            return Refuse(actor, of + " (no accepted use waits for it)");
     } else {
         // Unlimited uses are a developer tool: only a developer server honours the toggle.
-        const ConsumableAuthority::Decision d =
-            consumables_.Activate(id, item, use->ActivationData.get(), Now(host),
-                                  host.Developer() && infinite_consumables_);
+        const ConsumableAuthority::Decision d = consumables_.Activate(
+            id, item, use->ActivationData.get(), Now(host), host.Developer() && infinite_consumables_);
         if (!d.Accepted) return Refuse(actor, of + " (" + d.Reason + ")");
         if (d.Heal) damage_->Heal(id, *d.Heal, d.HealType);
         core::ConsoleLog::Log("Match host: accepted " + of);

@@ -357,7 +357,8 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
         unit->equipment = std::move(e);
         return;
     }
-    if (auto use = std::dynamic_pointer_cast<ActivateConsumableNetworkSignal>(signal)) return Consume(host, actor, use);
+    if (auto use = std::dynamic_pointer_cast<ActivateConsumableNetworkSignal>(signal))
+        return Consume(host, actor, use);
     if (Developer(host, actor, signal)) return;
     auto* object = dynamic_cast<const rt::Object*>(signal.get());
     ConsoleLog::Log("Match host: " + (object ? object->GetType().FullName() : std::string("a signal")) +

@@ -18,13 +18,13 @@
 #include "match-network/protocol/controlpoints/IControlPointStateDescriptor.h"
 #include "match-network/protocol/data/SpawnGroupData.h"
 #include "match-network/protocol/maps/MapLayout.h"
+#include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/INetworkSignal.h"
 #include "match-network/protocol/snapshots/EndGame.h"
 #include "match-network/protocol/snapshots/EquipmentSnapshotData.h"
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "peers/room/RoomPlugin.h"
 #include "peers/room/RoomServer.h"
-#include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "peers/room/match/ConsumableAuthority.h"
 #include "peers/room/match/DamageAuthority.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
@@ -109,7 +109,9 @@ public:
     // A spawned unit's health, or null.
     const protocol::DamageableHealthState* Health(std::int32_t unit) const;
     // The uses left of a unit's consumable, or -1.
-    std::int32_t ConsumableCount(std::int32_t unit, std::int32_t item) const { return consumables_.Count(unit, item); }
+    std::int32_t ConsumableCount(std::int32_t unit, std::int32_t item) const {
+        return consumables_.Count(unit, item);
+    }
     std::int32_t TeamKills(std::int32_t team) const;
     // A unit's kills, deaths and assists in this match (all 0 for one that has none).
     struct UnitStatistics {

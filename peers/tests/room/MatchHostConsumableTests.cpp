@@ -67,7 +67,8 @@ std::shared_ptr<const shared::DefinitionsWrapper> Items() {
     cooldown->Cooldown = 2.0f;
     rt::Dictionary<std::string, std::shared_ptr<ItemDefinitionData>> index;
     index.Add("RIFLE_TEST", std::make_shared<ItemDefinitionData>(ItemDefinitionData::DefList{damage, shoot}));
-    index.Add("KIT_TEST", std::make_shared<ItemDefinitionData>(ItemDefinitionData::DefList{consume, heal, cooldown}));
+    index.Add("KIT_TEST",
+              std::make_shared<ItemDefinitionData>(ItemDefinitionData::DefList{consume, heal, cooldown}));
     return std::make_shared<const shared::DefinitionsWrapper>(index);
 }
 
@@ -81,9 +82,11 @@ std::shared_ptr<match::UnitServerData> Unit() {
     inventory.AddWithIdAllocation(
         {std::make_shared<DefIdData>(std::string("RIFLE_TEST")), std::make_shared<WrappedDefinitionsData>()});
     inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("KIT_TEST")),
-                                   std::make_shared<WrappedDefinitionsData>(), std::make_shared<AmountData>(2)});
+                                   std::make_shared<WrappedDefinitionsData>(),
+                                   std::make_shared<AmountData>(2)});
     inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("KIT_TEST")),
-                                   std::make_shared<WrappedDefinitionsData>(), std::make_shared<AmountData>(0)});
+                                   std::make_shared<WrappedDefinitionsData>(),
+                                   std::make_shared<AmountData>(0)});
     unit->WriteInventory(inventory);
     return unit;
 }
@@ -120,7 +123,8 @@ struct Client {
     std::vector<std::shared_ptr<T>> Of() const {
         std::vector<std::shared_ptr<T>> out;
         for (const auto& s : received)
-            if (auto t = std::dynamic_pointer_cast<T>(s); t && &t->GetType() == &rt::TypeOf<T>()) out.push_back(t);
+            if (auto t = std::dynamic_pointer_cast<T>(s); t && &t->GetType() == &rt::TypeOf<T>())
+                out.push_back(t);
         return out;
     }
     // The unit's entries of the last snapshot this client got.
@@ -194,7 +198,8 @@ protected:
     static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
         RaiseEventOptions options;
         options.TargetActors = {kServerActor};
-        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options, true);
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options,
+                           true);
     }
     static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view) {
         auto s = std::make_shared<ClientsSpawnRequestSignal>();
@@ -204,11 +209,13 @@ protected:
     }
     template <class T = ActivateConsumableNetworkSignal>
     std::shared_ptr<T> Use(std::int32_t unit, std::int32_t item, std::int32_t count = 2) const {
-        return std::make_shared<T>(std::make_shared<match::UnitItemDescriptor>(std::make_shared<IdIntData>(unit),
-                                                                               std::make_shared<IdIntData>(item)),
-                                   std::make_shared<HealActivationData>(static_cast<std::int32_t>(now_)), count);
+        return std::make_shared<T>(std::make_shared<match::UnitItemDescriptor>(
+                                       std::make_shared<IdIntData>(unit), std::make_shared<IdIntData>(item)),
+                                   std::make_shared<HealActivationData>(static_cast<std::int32_t>(now_)),
+                                   count);
     }
-    std::shared_ptr<ConsumableSnapshotData> Entry(const Client& c, std::int32_t unit, std::int32_t item) const {
+    std::shared_ptr<ConsumableSnapshotData> Entry(const Client& c, std::int32_t unit,
+                                                  std::int32_t item) const {
         auto s = c.LastSnapshot();
         if (!s || !s->ConsumableSnapshot) return nullptr;
         for (const auto& e : *s->ConsumableSnapshot)
@@ -237,7 +244,8 @@ TEST_F(MatchHostConsumableTest, AnAcceptedKitIsBroadcastConfirmedOnceAndHealsOnB
     Send(*b_, std::make_shared<ApplyDamageSignal>(
                   std::make_shared<IdIntData>(kUnitB), std::make_shared<IdIntData>(kUnitB),
                   std::make_shared<EquipmentIdData>(kRifle),
-                  std::vector{std::make_shared<DamageData>(std::make_shared<IdIntData>(kUnitA), 25.0f, 10.0f, 1.0f, 1.0f)}));
+                  std::vector{std::make_shared<DamageData>(std::make_shared<IdIntData>(kUnitA), 25.0f, 10.0f,
+                                                           1.0f, 1.0f)}));
     Settle();
     auto before = Entry(*b_, kUnitA, kKit);
     ASSERT_TRUE(before);
@@ -267,9 +275,9 @@ TEST_F(MatchHostConsumableTest, AnAcceptedKitIsBroadcastConfirmedOnceAndHealsOnB
 
 TEST_F(MatchHostConsumableTest, UsesThatBreakTheRulesAreRefusedAndShowNowhere) {
     Start();
-    Send(*a_, Use(kUnitA, kEmptyKit, 0));  // none left
-    Send(*b_, Use(kUnitA, kKit));          // another client's unit
-    Send(*a_, Use(kUnitA, 9));             // no such item
+    Send(*a_, Use(kUnitA, kEmptyKit, 0));                                 // none left
+    Send(*b_, Use(kUnitA, kKit));                                         // another client's unit
+    Send(*a_, Use(kUnitA, 9));                                            // no such item
     Send(*a_, Use<PostActivationConsumableNetworkSignal>(kUnitA, kKit));  // no use to follow
     Settle();
     EXPECT_EQ(plugin_->Refused(), 4);
