@@ -72,11 +72,17 @@ public:
     explicit PlayProgressSink(PrintProgress print) : print_(std::move(print)) {}
 
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
-        static constexpr std::string_view kSteps[] = {
-            "Match viewData received",      "MM: on room created",      "Joined photon room",
-            "Cant find item def",           "Battle pre-warm",          "Matchmaking screen",
-            "All is loaded",                "photon connection timed out", "try to reconnect and rejoin",
-            "reconnect completed",          "reconnect gave up after"};
+        static constexpr std::string_view kSteps[] = {"Match viewData received",
+                                                      "MM: on room created",
+                                                      "Joined photon room",
+                                                      "Cant find item def",
+                                                      "Battle pre-warm",
+                                                      "Matchmaking screen",
+                                                      "All is loaded",
+                                                      "photon connection timed out",
+                                                      "try to reconnect and rejoin",
+                                                      "reconnect completed",
+                                                      "reconnect gave up after"};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 // A reconnect tries every frame; its first try says enough.
@@ -160,6 +166,8 @@ EmbeddedPeers::~EmbeddedPeers() {
 }
 
 void EmbeddedPeers::Stop() {
+    if (stopped_) return;
+    stopped_ = true;
     if (matchmaker_) matchmaker_->Stop();
     if (room_) room_->Stop();
     if (backend_) backend::DefinitionsContainer::UseParsed({}, nullptr);

@@ -68,9 +68,11 @@ public:
     peers::BackendPeer* backend() { return backend_.get(); }
     peers::room::EnetRoomHost* room() { return room_.get(); }
     peers::matchmaker::MatchmakerServer* matchmaker() { return matchmaker_.get(); }
+    // Stops them all (once); their state stays readable.
     void Stop();
 
 private:
+    bool stopped_ = false;
     PeerAddresses addresses_;
     std::unique_ptr<peers::BackendPeer> backend_;
     std::unique_ptr<peers::LogServerPeer> log_;

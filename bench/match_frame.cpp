@@ -74,7 +74,8 @@ void BM_EmptySceneFrame(benchmark::State& state) {
     engine::Engine engine(options);
     engine::ManualStepper step(engine, *clock);
     step.StepFrames(10, kFrame);
-    g_emptyMedian = TimeFrames(state, [] {}, [&] { step.Step(kFrame); });
+    g_emptyMedian = TimeFrames(
+        state, [] {}, [&] { step.Step(kFrame); });
 }
 BENCHMARK(BM_EmptySceneFrame)->UseManualTime()->Iterations(3000);
 
@@ -119,7 +120,8 @@ private:
 
 void BM_TenUnitMatchFrame(benchmark::State& state) {
     MatchInProgress match;
-    const double median = TimeFrames(state, [&] { match.Between(); }, [&] { match.ClientFrame(); });
+    const double median = TimeFrames(
+        state, [&] { match.Between(); }, [&] { match.ClientFrame(); });
     if (g_emptyMedian > 0) state.counters["ratio_to_empty"] = median / g_emptyMedian;
 }
 BENCHMARK(BM_TenUnitMatchFrame)->UseManualTime()->Iterations(3000);
