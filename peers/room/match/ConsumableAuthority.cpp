@@ -17,6 +17,12 @@ using namespace protocol;
 
 namespace {
 
+ConsumableAuthority::Decision Refused(std::string reason) {
+    ConsumableAuthority::Decision d;
+    d.Reason = std::move(reason);
+    return d;
+}
+
 template <class T>
 std::shared_ptr<T> DefOf(const Item& item) {
     auto wrapped = item.GetData<WrappedDefinitionsData>();
@@ -68,11 +74,11 @@ ConsumableAuthority::Decision ConsumableAuthority::Activate(std::int32_t unit, s
                                                             const ActivationData* data, std::int32_t now,
                                                             bool infinite) {
     auto it = entries_.find({unit, item});
-    if (it == entries_.end()) return {false, "no such consumable"};
+    if (it == entries_.end()) return Refused("no such consumable");
     Entry& e = it->second;
-    if (!data) return {false, "no activation data"};
-    if (e.count <= 0 && !infinite) return {false, "none left"};
-    if (e.usedAt && !Reached(now, After(*e.usedAt, e.cooldownMs))) return {false, "in cooldown"};
+    if (!data) return Refused("no activation data");
+    if (e.count <= 0 && !infinite) return Refused("none left");
+    if (e.usedAt && !Reached(now, After(*e.usedAt, e.cooldownMs))) return Refused("in cooldown");
     if (e.count > 0) {
         --e.count;
         e.owned = std::max(0, e.owned - 1);
