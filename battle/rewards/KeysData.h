@@ -14,7 +14,8 @@ namespace fox::battle::rewards {
 class KeysData final : public rt::Object {
     FOX_CLASS(KeysData, "Common.Core.Features.Keys.KeysData", rt::Object)
 public:
-    using DefsByType = rt::Dictionary<shared::AchievementKeysType, std::shared_ptr<shared::AchievementKeysDef>>;
+    using DefsByType =
+        rt::Dictionary<shared::AchievementKeysType, std::shared_ptr<shared::AchievementKeysDef>>;
 
     KeysData() = default;
     explicit KeysData(DefsByType defs) : AchievementKeysDefByType(std::move(defs)) {}

@@ -12,8 +12,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenRunner.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "match-network/protocol/definitions/IntExtension.h"
 #include "match-network/state/DataCreatedSignal.h"
 #include "runtime/Format.h"
@@ -25,8 +25,8 @@
 #include "shared-logic/modules/league/SubLeague.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
 #include "ui/tools/PalleteColor.h"
-#include "ui/views/GraphicColor.h"
 #include "ui/views/ExperienceCountView.h"
+#include "ui/views/GraphicColor.h"
 #include "ui/views/ImageView.h"
 #include "ui/views/StandardCountView.h"
 #include "ui/views/StandardDescriptionView.h"
@@ -72,13 +72,16 @@ void MarkCompleted(ui::StandardTextGraphicColor* view) {
 KeysGameContextService::~KeysGameContextService() = default;
 
 void KeysGameContextService::Load() {
-    _RewardingPanel = engine::Ref<RewardingPanel>(_GameUiService ? _GameUiService->GetPanel<RewardingPanel>() : nullptr);
+    _RewardingPanel =
+        engine::Ref<RewardingPanel>(_GameUiService ? _GameUiService->GetPanel<RewardingPanel>() : nullptr);
     if (!_RewardingPanel) {
         _Logger->LogError("Cant find RewardingPanel");
         return;
     }
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) { OnUnitCreated(s->Data); },
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+            OnUnitCreated(s->Data);
+        },
         this);
     _SignalBus->Subscribe<protocol::AchievementNetworkSignal>(
         [this](const std::shared_ptr<protocol::AchievementNetworkSignal>& s) { OnAchievements(*s); }, this);
@@ -90,24 +93,26 @@ void KeysGameContextService::Load() {
     _AchievementDatas.clear();
     if (_KeysGlobalContextService) {
         _keysAdded = _KeysGlobalContextService->KeysAdded.Subscribe(
-            [this](const std::vector<shared::AchievementKeysData>& data, std::int32_t earned, std::int32_t bonus) {
-                OnKeysAdded(data, earned, bonus);
-            });
+            [this](const std::vector<shared::AchievementKeysData>& data, std::int32_t earned,
+                   std::int32_t bonus) { OnKeysAdded(data, earned, bonus); });
     }
 
-    _BattleKeysView = engine::Ref<BattleKeysView>(_RewardingPanel->GetComponentInChildren<BattleKeysView>(true));
+    _BattleKeysView =
+        engine::Ref<BattleKeysView>(_RewardingPanel->GetComponentInChildren<BattleKeysView>(true));
     _RewardSoftView =
         engine::Ref<ui::RewardSoftView>(_RewardingPanel->GetComponentInChildren<ui::RewardSoftView>(true));
-    _AchievementHostView =
-        engine::Ref<ui::AchievementsHostView>(_RewardingPanel->GetComponentInChildren<ui::AchievementsHostView>(true));
+    _AchievementHostView = engine::Ref<ui::AchievementsHostView>(
+        _RewardingPanel->GetComponentInChildren<ui::AchievementsHostView>(true));
     if (_ResourceLoaderService)
         _AchievementResourceReference = engine::Ref<core::SceneObjectReference>(
-            _ResourceLoaderService->LoadResource<core::SceneObjectReference>(kAchievementsFolder, kAchievement));
+            _ResourceLoaderService->LoadResource<core::SceneObjectReference>(kAchievementsFolder,
+                                                                             kAchievement));
 
     if (_KeysGlobalContextService) _KeysGlobalContextService->UpdateLastKeysAmount();
     if (!_RewardVisualSettings)
-        _RewardVisualSettings = _SettingsGameService ? _SettingsGameService->GetSettings<RewardingVisualSettings>()
-                                                     : std::make_shared<RewardingVisualSettings>();
+        _RewardVisualSettings = _SettingsGameService
+                                    ? _SettingsGameService->GetSettings<RewardingVisualSettings>()
+                                    : std::make_shared<RewardingVisualSettings>();
     _RewardPerformDelay = _RewardVisualSettings->RewardPerformDelay;
     if (!SpriteOf) SpriteOf = IconSprite;
     _LeagueLevelAtLoad = CurrentLeagueLevel();
@@ -187,13 +192,14 @@ void KeysGameContextService::CreateKeysViewData(shared::MatchResult result, std:
     _SignalBus->FireSignal(request);
 }
 
-void KeysGameContextService::OnKeysAdded(const std::vector<shared::AchievementKeysData>& data, std::int32_t earned,
-                                         std::int32_t bonus) {
+void KeysGameContextService::OnKeysAdded(const std::vector<shared::AchievementKeysData>& data,
+                                         std::int32_t earned, std::int32_t bonus) {
     const auto& keysData = _KeysGlobalContextService ? _KeysGlobalContextService->ClientKeysData() : nullptr;
     for (const shared::AchievementKeysData& entry : data) {
         const auto* found = keysData ? keysData->AchievementKeysDefByType.TryGetValue(entry.Type) : nullptr;
         if (!found || !*found) {
-            _Logger->LogError("No keys definition for achievement " + std::string(shared::EnumName(entry.Type)));
+            _Logger->LogError("No keys definition for achievement " +
+                              std::string(shared::EnumName(entry.Type)));
             continue;
         }
         const shared::AchievementKeysDef& def = **found;
@@ -201,16 +207,18 @@ void KeysGameContextService::OnKeysAdded(const std::vector<shared::AchievementKe
         engine::Sprite* sprite = SpriteOf ? SpriteOf(icon) : nullptr;
         if (!sprite) _Logger->LogWarning("Cant get sprite for <b>" + icon + "</b>");
         _SoftToAdd += entry.Soft * entry.Count;
-        _KeysViewData.push_back(KeyViewData{engine::Ref<engine::Sprite>(sprite), def.Name.ValueOr(std::string()),
-                                            entry.Keys * entry.Count, entry.Soft * entry.Count,
-                                            entry.Exp * entry.Count, entry.Count});
+        _KeysViewData.push_back(KeyViewData{engine::Ref<engine::Sprite>(sprite),
+                                            def.Name.ValueOr(std::string()), entry.Keys * entry.Count,
+                                            entry.Soft * entry.Count, entry.Exp * entry.Count, entry.Count});
     }
     _EarnedKeys = earned;
     _BonusKeys = bonus;
     auto experience = _SharedLogic ? _SharedLogic->GetModule<shared::ExperienceModule>() : nullptr;
-    _Logger->Log(rt::Format("Add battle keys {0} for level {1}", earned, experience ? experience->Level() : 0));
+    _Logger->Log(
+        rt::Format("Add battle keys {0} for level {1}", earned, experience ? experience->Level() : 0));
     _RewardingVisualAction = [this] { ShowRewardsIfAny(); };
-    _SignalBus->FireSignal(CurrencyGainLocalSignal{"CURRENCY_SOFT", CurrencySourceGain::BattleReward, "", _SoftToAdd});
+    _SignalBus->FireSignal(
+        CurrencyGainLocalSignal{"CURRENCY_SOFT", CurrencySourceGain::BattleReward, "", _SoftToAdd});
 }
 
 void KeysGameContextService::OnRewardingStateEnter() {
@@ -243,7 +251,8 @@ void KeysGameContextService::CreateAchievement() {
 }
 
 void KeysGameContextService::ShowAchievement(const KeyViewData& data) {
-    engine::GameObject* source = _AchievementResourceReference ? _AchievementResourceReference->_Reference() : nullptr;
+    engine::GameObject* source =
+        _AchievementResourceReference ? _AchievementResourceReference->_Reference() : nullptr;
     if (!source || !_AchievementHostView) return;
     engine::GameObject* card = engine::Object::Instantiate(source, _AchievementHostView->transform(), false);
     if (!card) return;

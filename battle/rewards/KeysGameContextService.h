@@ -41,9 +41,10 @@ namespace fox::battle::rewards {
 // rewarding screen, one achievement card after another, then the soft currency and keys counters.
 class KeysGameContextService final : public core::GameContextService {
     FOX_CLASS(KeysGameContextService, "GamePlay.Keys.KeysGameContextService", core::GameContextService)
-    FOX_DEPENDENCIES(KeysGameContextService, FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_KeysGlobalContextService),
-                     FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_SettingsGameService),
-                     FOX_DEPENDENCY(_Localization), FOX_DEPENDENCY(_SharedLogic))
+    FOX_DEPENDENCIES(KeysGameContextService, FOX_DEPENDENCY(_GameUiService),
+                     FOX_DEPENDENCY(_KeysGlobalContextService), FOX_DEPENDENCY(_ResourceLoaderService),
+                     FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_Localization),
+                     FOX_DEPENDENCY(_SharedLogic))
 public:
     static constexpr float kCounterDuration = 3.0f;
     static constexpr const char* kCompletedColor = "Game/UI/GreenText";
@@ -74,7 +75,8 @@ private:
     void OnAchievements(const protocol::AchievementNetworkSignal& signal);
     void EndGameRatingsSignalHandler(const EndGameRatingsSignal& signal);
     void CreateKeysViewData(shared::MatchResult result, std::int32_t place, std::int32_t league);
-    void OnKeysAdded(const std::vector<shared::AchievementKeysData>& data, std::int32_t earned, std::int32_t bonus);
+    void OnKeysAdded(const std::vector<shared::AchievementKeysData>& data, std::int32_t earned,
+                     std::int32_t bonus);
     void OnRewardingStateEnter();
     void ShowRewardsIfAny();
     void CreateAchievement();

@@ -14,7 +14,8 @@ KeysGameController::KeysGameController(core::Panel* rewardingPanel) {
 void KeysGameController::CreateKeys(const std::vector<KeyViewData>& keys) {
     if (!_KeysView || !_KeysItemTemplate || !_KeysView->KeysScrollView) return;
     for (const KeyViewData& data : keys) {
-        auto* item = engine::Object::Instantiate(_KeysItemTemplate.get(), _KeysView->KeysScrollView.get(), false);
+        auto* item =
+            engine::Object::Instantiate(_KeysItemTemplate.get(), _KeysView->KeysScrollView.get(), false);
         if (!item) continue;
         item->gameObject()->SetActive(true);
         if (item->Icon) item->Icon->set_sprite(data.Sprite.get());

@@ -26,7 +26,8 @@ rt::DateTime DeviceNow() {
 KeysGlobalContextService::~KeysGlobalContextService() = default;
 
 void KeysGlobalContextService::Load() {
-    if (!_SharedLogic) throw std::logic_error("KeysGlobalContextService loaded without the rules (ISharedLogic)");
+    if (!_SharedLogic)
+        throw std::logic_error("KeysGlobalContextService loaded without the rules (ISharedLogic)");
     _KeysModule = _SharedLogic->GetModule<shared::KeysModule>();
     if (!_KeysModule || !_KeysModule->KeysAdded)
         throw std::logic_error("KeysGlobalContextService: the rules have no KeysModule");
@@ -67,35 +68,39 @@ engine::Coroutine KeysGlobalContextService::WaitForTimeInitialization() {
 }
 
 void KeysGlobalContextService::StartStorageKeysRefillTimer() {
-    StartTimer(REFILLTIMER, _KeysModule->RefillKeysTime(),
-               "Cant start timer for refill keys because of KeysModule.RefillKeysTime is null!",
-               "Start refill keys timer for <b>{0}</b> sec",
-               "Refill Tween is completed at sharedNOW  {0}/{1} while started at sharedNOW {2}/{3} delta is {4}/{5}",
-               &KeysGlobalContextService::FireRefill);
+    StartTimer(
+        REFILLTIMER, _KeysModule->RefillKeysTime(),
+        "Cant start timer for refill keys because of KeysModule.RefillKeysTime is null!",
+        "Start refill keys timer for <b>{0}</b> sec",
+        "Refill Tween is completed at sharedNOW  {0}/{1} while started at sharedNOW {2}/{3} delta is {4}/{5}",
+        &KeysGlobalContextService::FireRefill);
 }
 
 void KeysGlobalContextService::StartStorageKeysAutoAddTimer() {
-    StartTimer(AUTOADDTIMER, _KeysModule->AutoAddKeysTime(),
-               "Cant start timer for auto add keys because of KeysModule.AutoAddKeysTime is null!",
-               "Start auto add storage keys timer for <b>{0}</b> sec",
-               "Auto add Tween is completed at now/sharedNOW {0}/{1} while started at now/sharedNOW {2}/{3} delta "
-               "is {4}/{5}",
-               &KeysGlobalContextService::FireAutoAdd);
+    StartTimer(
+        AUTOADDTIMER, _KeysModule->AutoAddKeysTime(),
+        "Cant start timer for auto add keys because of KeysModule.AutoAddKeysTime is null!",
+        "Start auto add storage keys timer for <b>{0}</b> sec",
+        "Auto add Tween is completed at now/sharedNOW {0}/{1} while started at now/sharedNOW {2}/{3} delta "
+        "is {4}/{5}",
+        &KeysGlobalContextService::FireAutoAdd);
 }
 
 void KeysGlobalContextService::StartTimer(const char* id, const std::optional<std::int64_t>& moment,
                                           const char* missingWarning, const char* startFormat,
-                                          const char* endFormat, void (KeysGlobalContextService::*request)()) {
+                                          const char* endFormat,
+                                          void (KeysGlobalContextService::*request)()) {
     if (!_UpdateableTimersContextService || !_UpdateableTimersContextService->Controller()) return;
     _UpdateableTimersContextService->KillTimer({id});
     if (!moment) {
         _Logger->LogWarning(missingWarning);
         return;
     }
-    const rt::DateTime sharedStart = _SharedTimeContextService ? _SharedTimeContextService->UtcNow()
-                                                               : rt::DateTime(engine::Time::UtcNowTicks(),
-                                                                              rt::DateTimeKind::Utc);
-    const auto seconds = static_cast<float>(static_cast<double>(*moment - sharedStart.Ticks()) / kTicksPerSecond);
+    const rt::DateTime sharedStart = _SharedTimeContextService
+                                         ? _SharedTimeContextService->UtcNow()
+                                         : rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
+    const auto seconds =
+        static_cast<float>(static_cast<double>(*moment - sharedStart.Ticks()) / kTicksPerSecond);
     _Logger->Log(rt::Format(startFormat, seconds));
     const rt::DateTime deviceStart = DeviceNow();
     _UpdateableTimersContextService->SetTimer(std::make_shared<core::TimerProcessor>(
@@ -103,10 +108,13 @@ void KeysGlobalContextService::StartTimer(const char* id, const std::optional<st
             const rt::DateTime sharedNow =
                 _SharedTimeContextService ? _SharedTimeContextService->UtcNow() : sharedStart;
             const rt::DateTime deviceNow = DeviceNow();
-            const double deviceDelta = static_cast<double>(deviceNow.Ticks() - deviceStart.Ticks()) / kTicksPerSecond;
-            const double sharedDelta = static_cast<double>(sharedNow.Ticks() - sharedStart.Ticks()) / kTicksPerSecond;
-            _Logger->Log(rt::Format(endFormat, deviceNow.ToString(), sharedNow.ToString(), deviceStart.ToString(),
-                                    sharedStart.ToString(), deviceDelta, sharedDelta));
+            const double deviceDelta =
+                static_cast<double>(deviceNow.Ticks() - deviceStart.Ticks()) / kTicksPerSecond;
+            const double sharedDelta =
+                static_cast<double>(sharedNow.Ticks() - sharedStart.Ticks()) / kTicksPerSecond;
+            _Logger->Log(rt::Format(endFormat, deviceNow.ToString(), sharedNow.ToString(),
+                                    deviceStart.ToString(), sharedStart.ToString(), deviceDelta,
+                                    sharedDelta));
             (this->*request)();
         }));
 }

@@ -30,8 +30,8 @@ class KeysGlobalContextService final : public core::CoreContextService {
     FOX_CLASS(KeysGlobalContextService, "Common.Core.Features.Keys.KeysGlobalContextService",
               core::CoreContextService)
     FOX_DEPENDENCIES(KeysGlobalContextService, FOX_DEPENDENCY(_SharedLogic),
-                     FOX_DEPENDENCY(_SharedTimeContextService), FOX_DEPENDENCY(_UpdateableTimersContextService),
-                     FOX_DEPENDENCY(_routineExecutor))
+                     FOX_DEPENDENCY(_SharedTimeContextService),
+                     FOX_DEPENDENCY(_UpdateableTimersContextService), FOX_DEPENDENCY(_routineExecutor))
 public:
     static constexpr const char* REFILLTIMER = "RefillTimer";
     static constexpr const char* AUTOADDTIMER = "AutoAddTimer";
@@ -59,7 +59,8 @@ private:
     void StartStorageKeysAutoAddTimer();
     // One countdown toward `moment`; `request` is fired when it ends.
     void StartTimer(const char* id, const std::optional<std::int64_t>& moment, const char* missingWarning,
-                    const char* startFormat, const char* endFormat, void (KeysGlobalContextService::*request)());
+                    const char* startFormat, const char* endFormat,
+                    void (KeysGlobalContextService::*request)());
     void OnStorageIsFull();
     void FireRefill();
     void FireAutoAdd();

@@ -26,17 +26,21 @@ void LeaguesUIGameContextService::Load() {
         if (auto defs = _SharedLogic->Container()->Resolve<shared::DefsList<shared::LeagueDef>>())
             _LeagueDefs.assign(defs->begin(), defs->end());
     }
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); }, this);
+    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); },
+                                                   this);
     _SignalBus->Subscribe<shared::UpdateLeagueScoresSharedLogicSignal>(
-        [this](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>&) { OnLeagueScoresUpdated(); },
+        [this](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>&) {
+            OnLeagueScoresUpdated();
+        },
         this);
-    _RewardingPanel = engine::Ref<RewardingPanel>(_GameUiService ? _GameUiService->GetPanel<RewardingPanel>() : nullptr);
+    _RewardingPanel =
+        engine::Ref<RewardingPanel>(_GameUiService ? _GameUiService->GetPanel<RewardingPanel>() : nullptr);
     if (!_RewardingPanel) {
         _Logger->LogError("Cant find RewardingPanel");
         return;
     }
-    _ExperienceView =
-        engine::Ref<ui::ExperienceRewardView>(_RewardingPanel->GetComponentInChildren<ui::ExperienceRewardView>(true));
+    _ExperienceView = engine::Ref<ui::ExperienceRewardView>(
+        _RewardingPanel->GetComponentInChildren<ui::ExperienceRewardView>(true));
     _InitialScores = _LeagueModule ? _LeagueModule->Scores() : 0;
     // Until the rules report the match, the score stays where it was.
     _ResultScores = _InitialScores;
@@ -55,15 +59,16 @@ void LeaguesUIGameContextService::OnLeagueScoresUpdated() {
             break;
         }
     }
-    _Logger->Log(rt::Format("Got league scores update! New scores is {0} target league level is {1}", _ResultScores,
-                            _TargetLeagueDef ? _TargetLeagueDef->Level : 0));
+    _Logger->Log(rt::Format("Got league scores update! New scores is {0} target league level is {1}",
+                            _ResultScores, _TargetLeagueDef ? _TargetLeagueDef->Level : 0));
 }
 
 void LeaguesUIGameContextService::OnEndGame() {
     ui::ExperienceRewardView* view = _ExperienceView.get();
     if (!view) return;
     if (auto* previous = Part<PreviousLevelView>(view))
-        previous->set_Text(protocol::IntExtension::ToCachedString(_InitialLeagueDef ? _InitialLeagueDef->Level : 0));
+        previous->set_Text(
+            protocol::IntExtension::ToCachedString(_InitialLeagueDef ? _InitialLeagueDef->Level : 0));
     if (auto* count = Part<ui::ExperienceCountView>(view))
         count->set_Text(protocol::IntExtension::ToCachedString(_InitialScores));
     if (auto* next = Part<NextLevelView>(view))
@@ -76,7 +81,8 @@ void LeaguesUIGameContextService::OnEndGame() {
         foreground = static_cast<float>(_InitialScores) / target;
         background = static_cast<float>(_ResultScores) / target;
     }
-    if (auto* delta = Part<DeltaTextView>(view)) delta->set_Text("+" + std::to_string(_ResultScores - _InitialScores));
+    if (auto* delta = Part<DeltaTextView>(view))
+        delta->set_Text("+" + std::to_string(_ResultScores - _InitialScores));
     if (auto* line = Part<ui::SimpleProgressLine>(view)) line->set_Progress({foreground, kProgressDuration});
     if (auto* line = Part<BackgroundProgressLine>(view)) line->set_Progress({background, kProgressDuration});
 }

@@ -21,7 +21,8 @@ namespace fox::battle::rewards {
 class LeaguesUIGameContextService final : public core::GameContextService {
     FOX_CLASS(LeaguesUIGameContextService, "GamePlay.Leagues.LeaguesUIGameContextService",
               core::GameContextService)
-    FOX_DEPENDENCIES(LeaguesUIGameContextService, FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_SharedLogic))
+    FOX_DEPENDENCIES(LeaguesUIGameContextService, FOX_DEPENDENCY(_GameUiService),
+                     FOX_DEPENDENCY(_SharedLogic))
 public:
     static constexpr float kProgressDuration = 0.2f;
 

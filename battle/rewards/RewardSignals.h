@@ -12,7 +12,14 @@ struct UIAnimationSpeedUp {
     FOX_STRUCT(UIAnimationSpeedUp, "UIAnimationSpeedUp")
 };
 
-enum class CurrencySourceGain : std::int32_t { Case = 0, IAP = 1, BattleReward = 2, Contract = 3, Shop = 4, LevelUp = 5 };
+enum class CurrencySourceGain : std::int32_t {
+    Case = 0,
+    IAP = 1,
+    BattleReward = 2,
+    Contract = 3,
+    Shop = 4,
+    LevelUp = 5
+};
 
 // A currency gain, for analytics.
 struct CurrencyGainLocalSignal {

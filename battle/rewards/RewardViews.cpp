@@ -34,7 +34,8 @@ engine::Coroutine KeysStorageAnimView::Count() {
     for (int i = 0;; ++i) {
         const float fraction = d == 0.0f ? 2.0f : static_cast<float>(i) / d;
         const float t = std::fmin(fraction, 1.0f);
-        const auto shown = static_cast<std::int32_t>(static_cast<float>(last) + static_cast<float>(current - last) * t);
+        const auto shown =
+            static_cast<std::int32_t>(static_cast<float>(last) + static_cast<float>(current - last) * t);
         if (_AmountText) _AmountText->set_text(protocol::IntExtension::ToCachedString(shown));
         co_await engine::WaitForSeconds(_Time);
         if (fraction > 1.0f) break;

@@ -27,7 +27,9 @@ std::map<std::string, std::string, std::less<>>& AchievementCache() {
 }  // namespace
 
 #define FOX_LOCALIZATION_KEY_DEFINITION(name, key) \
-    const std::string& LocalizationKeys::name() { return Keys().name; }
+    const std::string& LocalizationKeys::name() {  \
+        return Keys().name;                        \
+    }
 FOX_LOCALIZATION_KEYS(FOX_LOCALIZATION_KEY_DEFINITION)
 #undef FOX_LOCALIZATION_KEY_DEFINITION
 

@@ -24,24 +24,28 @@ protected:
         BuildRewardingPanel();
         keys = LoadKeys();
         bus_->Subscribe<shared::AddAchievementKeysSharedLogicSignal>(
-            [this](const std::shared_ptr<shared::AddAchievementKeysSharedLogicSignal>& s) { requests.push_back(s); },
+            [this](const std::shared_ptr<shared::AddAchievementKeysSharedLogicSignal>& s) {
+                requests.push_back(s);
+            },
             this);
-        bus_->Subscribe<CurrencyGainLocalSignal>([this](const CurrencyGainLocalSignal& s) { gains.push_back(s); },
-                                                 this);
+        bus_->Subscribe<CurrencyGainLocalSignal>(
+            [this](const CurrencyGainLocalSignal& s) { gains.push_back(s); }, this);
         rewards = Load<KeysGameContextService>();
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(
-            std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-                std::make_shared<protocol::IdIntData>(11), std::make_shared<protocol::CurrentClientData>(true)})));
+            std::make_shared<protocol::UnitData>(
+                protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(11),
+                                                  std::make_shared<protocol::CurrentClientData>(true)})));
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(
-            std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-                std::make_shared<protocol::IdIntData>(21), std::make_shared<protocol::CurrentClientData>(false)})));
+            std::make_shared<protocol::UnitData>(
+                protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(21),
+                                                  std::make_shared<protocol::CurrentClientData>(false)})));
     }
 
     void Achieve(std::int32_t author, std::vector<P> points) {
         std::vector<std::shared_ptr<protocol::AchievementData>> datas;
         for (P p : points)
-            datas.push_back(std::make_shared<protocol::AchievementData>(std::make_shared<protocol::IdIntData>(author),
-                                                                        static_cast<std::uint8_t>(p), 10));
+            datas.push_back(std::make_shared<protocol::AchievementData>(
+                std::make_shared<protocol::IdIntData>(author), static_cast<std::uint8_t>(p), 10));
         bus_->FireSignal(std::make_shared<protocol::AchievementNetworkSignal>(std::move(datas)));
     }
     static UnitRatingData Rating(bool ally, bool local) {
@@ -62,7 +66,9 @@ protected:
         bus_->FireSignal(ratings);
     }
     std::size_t Cards() const { return static_cast<std::size_t>(host->transform()->childCount()); }
-    engine::GameObject* Card(std::size_t i) const { return host->transform()->GetChild(static_cast<int>(i))->gameObject(); }
+    engine::GameObject* Card(std::size_t i) const {
+        return host->transform()->GetChild(static_cast<int>(i))->gameObject();
+    }
     template <class T>
     std::string CardText(std::size_t i) const {
         return Card(i)->GetComponentInChildren<T>(true)->Text();
@@ -172,7 +178,9 @@ TEST_F(KeysRewardsTest, TapsShortenTheDelaysDuringTheCardsAndCompleteTheCounters
     EXPECT_EQ(ColorKey(keysView), "Game/UI/GreenText");
     EXPECT_FLOAT_EQ(rewards->RewardPerformDelay(), 0.5f);
     // The settings asset keeps its value for the next battle.
-    EXPECT_FLOAT_EQ(container().Resolve<core::SettingsGameService>()->GetSettings<RewardingVisualSettings>()
+    EXPECT_FLOAT_EQ(container()
+                        .Resolve<core::SettingsGameService>()
+                        ->GetSettings<RewardingVisualSettings>()
                         ->RewardPerformDelay,
                     1.5f);
 }
@@ -215,7 +223,8 @@ TEST_F(KeysStorageAnimTest, TheStorageCounterStepsFromTheLastAmountToTheCurrentO
         std::int32_t last, current;
         std::vector<std::string> shown;
     };
-    for (const Case& c : {Case{5, 8, {"5", "6", "7", "8", "8"}}, Case{4, 4, {"4"}}, Case{3, 1, {"3", "2", "1", "1"}}}) {
+    for (const Case& c :
+         {Case{5, 8, {"5", "6", "7", "8", "8"}}, Case{4, 4, {"4"}}, Case{3, 1, {"3", "2", "1", "1"}}}) {
         auto* view = engine::GameObject::Create("Storage")->AddComponent<KeysStorageAnimView>();
         view->_AmountText = engine::Ref<engine::Text>(view->gameObject()->AddComponent<engine::Text>());
         view->_Time = 0.5f;

@@ -50,8 +50,8 @@ TEST_F(KeysStorageTest, ARewardBelowTheLimitRestartsBothCountdownsAndTheLimitEnd
     auto startedLink = keys->KeysTimerStarted.Subscribe([&] { ++started; });
     auto filledLink = keys->StorageKeysFilled.Subscribe([&] { ++filled; });
     std::vector<std::int32_t> earned;
-    auto addedLink = keys->KeysAdded.Subscribe(
-        [&](const std::vector<shared::AchievementKeysData>&, std::int32_t e, std::int32_t) { earned.push_back(e); });
+    auto addedLink = keys->KeysAdded.Subscribe([&](const std::vector<shared::AchievementKeysData>&,
+                                                   std::int32_t e, std::int32_t) { earned.push_back(e); });
     step().Step();
     EXPECT_EQ(TimerIds(), Ids{});
 
@@ -97,8 +97,8 @@ TEST_F(KeysStorageTest, UnloadingStopsTheCountdownsAndTheRepublishing) {
     step().Step();
     EXPECT_EQ(TimerIds().size(), 2u);
     int added = 0;
-    auto link = keys->KeysAdded.Subscribe([&](const std::vector<shared::AchievementKeysData>&, std::int32_t,
-                                              std::int32_t) { ++added; });
+    auto link = keys->KeysAdded.Subscribe(
+        [&](const std::vector<shared::AchievementKeysData>&, std::int32_t, std::int32_t) { ++added; });
     keys->UnloadService();
     EXPECT_EQ(TimerIds(), Ids{});
     auto match = std::make_shared<shared::AddAchievementKeysSharedLogicSignal>();

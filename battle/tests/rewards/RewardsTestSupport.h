@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -25,8 +25,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/codec/MessagePackSerializer.h"
-#include "shared-logic/records/KeysModuleState.h"
 #include "shared-logic/modules/league/LeagueModule.h"
+#include "shared-logic/records/KeysModuleState.h"
 #include "shared-logic/records/LeagueModuleState.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
 #include "shared-logic/signals/AutoAddStorageKeysSharedLogicSignal.h"
@@ -58,13 +58,15 @@ protected:
         core::IconLibraries::ResetInstance();
         clock().SetUtcNowTicks(rt::DateTime(2026, 3, 10, 12, 0, 0, rt::DateTimeKind::Utc).Ticks());
         container().RegisterInstance(core_);
-        container().RegisterInstance<shared::ISharedLogic>(std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
+        container().RegisterInstance<shared::ISharedLogic>(
+            std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
         time = engine::GameObject::Create("SharedTime")->AddComponent<backend::Utils::SharedTime>();
         time->Inited = true;
         container().RegisterInstance(core::ShareEngineObject(time));
         Load<backend::SharedLogicClient::SharedTimeContextService>();
         Load<core::UpdateableTimersContextService>();
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
         container().RegisterInstance(std::make_shared<core::SettingsGameService>());
         Route<shared::AddAchievementKeysSharedLogicSignal>();
         Route<shared::RefillStorageKeysSharedLogicSignal>();
@@ -74,7 +76,9 @@ protected:
     }
     ~RewardsTest() override { core_->UnloadService(); }
 
-    std::int64_t Now() const { return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc).Ticks(); }
+    std::int64_t Now() const {
+        return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc).Ticks();
+    }
 
     template <class TSignal>
     void Route() {
@@ -82,8 +86,8 @@ protected:
             [this](const std::shared_ptr<TSignal>& signal) {
                 ++fired[rt::TypeOf<TSignal>().Name()];
                 if (!route) return;
-                auto command = shared::test::InventoryTestGame::SignalCommand(game->engine.CommandSerialNumber() + 1,
-                                                                              signal);
+                auto command = shared::test::InventoryTestGame::SignalCommand(
+                    game->engine.CommandSerialNumber() + 1, signal);
                 command->Timestamp = Now();
                 game->engine.Process(*command);
                 game->engine.OnExecuteScheduled().Invoke();
@@ -92,7 +96,8 @@ protected:
     }
 
     // A stored keys state, as a loaded profile brings it.
-    void StoreKeys(std::int32_t storage, std::optional<std::int64_t> refill, std::optional<std::int64_t> autoAdd) {
+    void StoreKeys(std::int32_t storage, std::optional<std::int64_t> refill,
+                   std::optional<std::int64_t> autoAdd) {
         auto state = std::make_shared<shared::KeysModuleState>();
         state->StorageKeysAmount = storage;
         state->RefillKeysTime = refill;
@@ -111,12 +116,14 @@ protected:
 
     std::vector<std::string> TimerIds() {
         std::vector<std::string> ids;
-        for (const auto& t : container().Resolve<core::UpdateableTimersContextService>()->Controller()->Timers())
+        for (const auto& t :
+             container().Resolve<core::UpdateableTimersContextService>()->Controller()->Timers())
             ids.push_back(t->Id());
         return ids;
     }
     float TimerDuration(const std::string& id) {
-        for (const auto& t : container().Resolve<core::UpdateableTimersContextService>()->Controller()->Timers())
+        for (const auto& t :
+             container().Resolve<core::UpdateableTimersContextService>()->Controller()->Timers())
             if (t->Id() == id) return t->Duration();
         return -1.0f;
     }
@@ -157,8 +164,10 @@ protected:
         auto* panel = object->AddComponent<RewardingPanel>();
         keysView = Label<BattleKeysView>(*object, "Keys");
         softView = Label<ui::RewardSoftView>(*object, "Soft");
-        host = engine::GameObject::Create("Host", object->transform())->AddComponent<ui::AchievementsHostView>();
-        auto* league = engine::GameObject::Create("League", object->transform())->AddComponent<ui::ExperienceRewardView>();
+        host =
+            engine::GameObject::Create("Host", object->transform())->AddComponent<ui::AchievementsHostView>();
+        auto* league = engine::GameObject::Create("League", object->transform())
+                           ->AddComponent<ui::ExperienceRewardView>();
         previous = Label<PreviousLevelView>(*league->gameObject(), "Previous");
         scores = Label<ui::ExperienceCountView>(*league->gameObject(), "Scores");
         next = Label<NextLevelView>(*league->gameObject(), "Next");
@@ -166,19 +175,22 @@ protected:
         before = Bar<ui::SimpleProgressLine>(*league->gameObject(), "Before");
         after = Bar<BackgroundProgressLine>(*league->gameObject(), "After");
         ui_->AddPanel(panel);
-        engine().resources().RegisterPrefab("Prefabs/UI/Achievements/Models/Achievement", [](engine::GameObject& root) {
-            root.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
-            Label<ui::StandardCountView>(root, "Soft");
-            Label<ui::ExperienceCountView>(root, "Exp");
-            auto* icon = engine::GameObject::Create("Icon", root.transform())->AddComponent<ui::ImageView>();
-            icon->gameObject()->AddComponent<engine::Image>();
-            icon->OnValidate();
-            Label<ui::StandardDescriptionView>(root, "Title", "{0}{1}");
-        });
+        engine().resources().RegisterPrefab(
+            "Prefabs/UI/Achievements/Models/Achievement", [](engine::GameObject& root) {
+                root.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+                Label<ui::StandardCountView>(root, "Soft");
+                Label<ui::ExperienceCountView>(root, "Exp");
+                auto* icon =
+                    engine::GameObject::Create("Icon", root.transform())->AddComponent<ui::ImageView>();
+                icon->gameObject()->AddComponent<engine::Image>();
+                icon->OnValidate();
+                Label<ui::StandardDescriptionView>(root, "Title", "{0}{1}");
+            });
         return panel;
     }
 
-    std::shared_ptr<shared::test::InventoryTestGame> game = std::make_shared<shared::test::InventoryTestGame>();
+    std::shared_ptr<shared::test::InventoryTestGame> game =
+        std::make_shared<shared::test::InventoryTestGame>();
     std::shared_ptr<core::CoreContext> core_ = std::make_shared<core::CoreContext>();
     backend::Utils::SharedTime* time = nullptr;
     bool route = true;
