@@ -15,6 +15,7 @@
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/modes/startup/ModesStartupEntries.h"
 #include "battle/movement/MovementStartupEntries.h"
+#include "battle/rewards/RewardsStartupEntries.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
@@ -47,6 +48,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : modes::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : ai::director::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : consumables::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : rewards::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 

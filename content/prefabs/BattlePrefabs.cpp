@@ -2,7 +2,9 @@
 
 #include "content/prefabs/UnitPrefabs.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "battle/match-flow/end/EndGamePanels.h"
 #include "battle/match-flow/timers/TimerViews.h"
@@ -10,6 +12,7 @@
 #include "battle/modes/rating/RatingModel.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
 #include "battle/modes/views/ModeViews.h"
+#include "battle/rewards/RewardViews.h"
 #include "core/effects/ParticleEffect.h"
 #include "core/pools/InitialCacheCount.h"
 #include "core/ui/PanelsContainer.h"
@@ -26,14 +29,25 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/tools/PalleteColor.h"
+#include "ui/views/AchievementsHostView.h"
 #include "ui/views/EnemyScoreView.h"
+#include "ui/views/ExperienceCountView.h"
+#include "ui/views/ExperienceRewardView.h"
 #include "ui/views/GameTopCenterWidget.h"
+#include "ui/views/GraphicColor.h"
+#include "ui/views/ImageView.h"
 #include "ui/views/MyScoreView.h"
+#include "ui/views/RewardSoftView.h"
+#include "ui/views/StandardCountView.h"
+#include "ui/views/StandardDescriptionView.h"
 #include "ui/views/UserNameView.h"
 #include "ui/views/UserWidgetView.h"
+#include "ui/views/progress/SimpleProgressLine.h"
 
 namespace fox::content {
 
@@ -79,6 +93,54 @@ TPanel* AddPanel(GameObject& root, core::PanelsContainer& container) {
     panel->OnValidate();
     container.AddView(panel);
     return panel;
+}
+
+// A label view with its text on its own object.
+template <class T>
+T* TextView(GameObject& parent, const std::string& name, const std::string& text = {}) {
+    auto* view = Child<T>(parent, name);
+    view->gameObject()->template AddComponent<engine::Text>()->set_text(text);
+    if constexpr (std::is_base_of_v<ui::StandardTextGraphicColor, T>) {
+        auto* color = view->gameObject()->template AddComponent<ui::GraphicColor>();
+        color->Color = std::make_shared<ui::PalleteColor>("Text/Default");
+    }
+    view->OnValidate();
+    return view;
+}
+
+template <class TLine>
+void Line(GameObject& parent, const std::string& name) {
+    auto* bar = Child<TLine>(parent, name);
+    bar->_Image = engine::Ref<engine::Graphic>(Child<engine::Image>(*bar->gameObject(), "Fill"));
+}
+
+// The rewarding screen: the soft currency and keys counters, the host of the achievement cards and
+// the league progress group.
+void RewardingParts(core::Panel& panel) {
+    GameObject& o = *panel.gameObject();
+    TextView<battle::rewards::BattleKeysView>(o, "BattleKeys");
+    TextView<ui::RewardSoftView>(o, "RewardSoft");
+    Child<ui::AchievementsHostView>(o, "Achievements");
+    auto* league = Child<ui::ExperienceRewardView>(o, "League");
+    GameObject& l = *league->gameObject();
+    TextView<battle::rewards::PreviousLevelView>(l, "PreviousLevel");
+    TextView<ui::ExperienceCountView>(l, "Scores");
+    TextView<battle::rewards::NextLevelView>(l, "NextLevel");
+    TextView<battle::rewards::DeltaTextView>(l, "Delta");
+    Line<ui::SimpleProgressLine>(l, "Progress");
+    Line<battle::rewards::BackgroundProgressLine>(l, "ProgressAfter");
+}
+
+// One achievement card: soft currency, experience, icon and the title with its count.
+void BuildAchievementCard(GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+    TextView<ui::StandardCountView>(root, "Soft");
+    TextView<ui::ExperienceCountView>(root, "Exp");
+    auto* icon = Child<ui::ImageView>(root, "Icon");
+    icon->gameObject()->AddComponent<engine::Image>();
+    icon->OnValidate();
+    TextView<ui::StandardDescriptionView>(root, "Title", "{0} {1}");
 }
 
 battle::modes::TeamScoreView* ScoreView(GameObject& parent, battle::modes::TeamColor color) {
@@ -152,7 +214,7 @@ void BuildGameCanvas(GameObject& root) {
             engine::Ref<engine::Text>(title->gameObject()->AddComponent<engine::Text>());
         panel->AddView(title);
     }
-    AddPanel<battle::RewardingPanel>(root, *container);
+    RewardingParts(*AddPanel<battle::RewardingPanel>(root, *container));
     AddPanel<battle::LeaveMenuPanel>(root, *container);
     AddPanel<battle::EmptyRoomPanel>(root, *container);
     auto* results = AddPanel<TeamResultsPanel>(root, *container);
@@ -206,6 +268,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     Single<core::EventLogView>(resources, "Prefabs/UI/Log/EventLog");
     // Behind the reference assets of the same folders.
     Single<core::AchievementView>(resources, "Prefabs/UI/Achievements/Models/BattleAchievement");
+    resources.RegisterPrefab("Prefabs/UI/Achievements/Models/Achievement", BuildAchievementCard);
     resources.RegisterPrefab("Prefabs/Consumable/Models/CONS_FAK.1_HP", [](engine::GameObject& root) {
         engine::GameObject::Create("Kit", root.transform());
     });

@@ -6,6 +6,7 @@
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/services/EndDayTimerService.h"
+#include "menu/session/GameSessionService.h"
 
 namespace fox::menu::startup {
 
@@ -16,6 +17,11 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<SharedLogicSignalRouterContextService>>());
+         }},
+        {"GameSessionService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<GameSessionService>>());
          }},
         {"EndDayTimerService",
          [] {
