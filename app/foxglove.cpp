@@ -22,6 +22,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "battle/bots/director/HeadlessPlay.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
@@ -94,7 +95,7 @@ public:
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
         static constexpr std::string_view kSteps[] = {
             "Match viewData received", "MM: on room created", "Joined photon room", "Cant find item def",
-            "Battle pre-warm",         "Matchmaking screen",  "All is loaded"};
+            "Battle pre-warm",         "Matchmaking screen",  "All is loaded",      "Headless play:"};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 std::string plain;
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     CLI11_PARSE(app, argc, argv);
     if (matches > 0) play = true;
+    // Nobody touches the screen: the bots play the local unit.
+    fox::battle::BattleSettings::AutoplayLocalUnit = play;
 
     std::printf("foxglove %s\n", FOX_VERSION);
     if (version) return 0;

@@ -1,5 +1,9 @@
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 
+#include <optional>
+
+#include "battle/bots/director/HeadlessPlay.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -115,8 +119,11 @@ void SpawnClientContextService::HandleEntry(const std::shared_ptr<protocol::Spaw
         auto it = _SpawnedUnits.find(unitId);
         return it == _SpawnedUnits.end() ? nullptr : it->second;
     }();
-    if (entry->DriverType && group->DriverData && group->DriverData->DriverType != *entry->DriverType) {
-        _ConstructionGameContextService->ApplyDrivableLocality(*group, *entry->OwnerId, *entry->DriverType,
+    const bool current = group->CurrentClientData && group->CurrentClientData->IsCurrent();
+    const auto driver =
+        entry->DriverType ? std::optional(SpawnDriverType(*entry->DriverType, current)) : std::nullopt;
+    if (driver && group->DriverData && group->DriverData->DriverType != *driver) {
+        _ConstructionGameContextService->ApplyDrivableLocality(*group, *entry->OwnerId, *driver,
                                                                entry->NetworkOwnerId.value_or(0));
         if (unit) {
             _SignalBus->FireSignal(ChangeDriverSignal{unit});
@@ -129,8 +136,7 @@ void SpawnClientContextService::HandleEntry(const std::shared_ptr<protocol::Spaw
     if (sameView && sameOwner) return;
     _ConstructionGameContextService->ApplyDrivableLocality(
         *group, *entry->OwnerId,
-        entry->DriverType.value_or(group->DriverData ? group->DriverData->DriverType
-                                                     : protocol::DriverType::None),
+        driver.value_or(group->DriverData ? group->DriverData->DriverType : protocol::DriverType::None),
         entry->NetworkOwnerId.value_or(0));
     if (unit) _SignalBus->FireSignal(ChangeMasterSignal{unit});
 }
