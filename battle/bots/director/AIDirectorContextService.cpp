@@ -226,7 +226,16 @@ void AIDirectorContextService::SubscribeSignals() {
         [this](const modes::PointCapturedSignal& s) { OnPointCaptured(s.newOwner, s.Index); }, this);
     bus.Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) {
-            _Roster->OnDriverChanged(BotGroup(s.Data));
+            auto data = BotGroup(s.Data);
+            const bool hadBrain = data && data->IdData && _Roster->Brain(data->IdData->Id);
+            _Roster->OnDriverChanged(data);
+            // The host's bots come without a driver and become bots here: without a random-move task
+            // of their own they would never walk.
+            if (!hadBrain && data && data->IdData && _Roster->Brain(data->IdData->Id)) {
+                const std::int32_t team = data->TeamData ? data->TeamData->Index : 0;
+                _TaskPools->PoolOf(team, GameModeIndex());
+                _TaskPools->AddRandomMoveTask(team, _InteresPointsData);
+            }
             SyncBrains();
         },
         this);

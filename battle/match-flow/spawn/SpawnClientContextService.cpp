@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/bots/director/HeadlessPlay.h"
+#include "battle/units/data/UnitRecords.h"
 
 #include <exception>
 #include <stdexcept>
@@ -157,8 +158,13 @@ void SpawnClientContextService::OnBuilt(const std::shared_ptr<protocol::Spawnabl
 
 void SpawnClientContextService::PlaceUnit(const protocol::SpawnDataGroup& group,
                                           const protocol::SpawnableDataSnapshot& entry) {
-    auto scene = group.ViewData ? group.ViewData->CastView<UnitSceneData>() : nullptr;
-    if (!scene || !scene->Root) return;
+    // The stand-in construction's view or the unit construction's.
+    engine::GameObject* unitRoot = nullptr;
+    if (auto scene = group.ViewData ? group.ViewData->CastView<UnitSceneData>() : nullptr)
+        unitRoot = scene->Root.get();
+    else if (auto view = group.ViewData ? group.ViewData->CastView<UnitViewData>() : nullptr)
+        unitRoot = view->Root.get();
+    if (!unitRoot) return;
     if (!entry.SpawnGroup || !entry.SpawnPoint) {
         _Logger->LogError("SpawnClientContextService: unit " + std::to_string(entry.UnitId->Id) +
                           " spawned without a spawn group or point");
@@ -168,7 +174,7 @@ void SpawnClientContextService::PlaceUnit(const protocol::SpawnDataGroup& group,
             point->OnPointFree.Subscribe([this](const std::string& clientId, SpawnPointObserver* observer) {
                 OnPointFree(clientId, observer);
             });
-        auto* root = scene->Root->transform();
+        auto* root = unitRoot->transform();
         root->set_position(point->transform()->position());
         root->set_rotation(point->transform()->rotation());
         if (group.LookRotationData) {
