@@ -12,7 +12,8 @@
 namespace fox::battle {
 
 void InteractableObjectView::SetState(bool activated) {
-    if (auto* renderer = _MeshRenderer.get()) renderer->set_sharedMaterials({activated ? _Activated : _Deactivated});
+    if (auto* renderer = _MeshRenderer.get())
+        renderer->set_sharedMaterials({activated ? _Activated : _Deactivated});
 }
 
 void InteractableObjectView::OnTriggerEnter(engine::Collider& other) {
@@ -80,8 +81,10 @@ void InteractablesGameService::OnClientLoaded() {
     for (const auto& ref : _InteractableSettings->InteractableObjects) {
         InteractableObjectView* view = ref.get();
         if (!view) continue;
-        _Touches.push_back(view->OnEnter.Subscribe(
-            [this](engine::GameObject* toucher, ObjTypes type, std::uint8_t id) { OnTouched(toucher, type, id); }));
+        _Touches.push_back(
+            view->OnEnter.Subscribe([this](engine::GameObject* toucher, ObjTypes type, std::uint8_t id) {
+                OnTouched(toucher, type, id);
+            }));
         auto factory = _ControllerMap.find(view->ObjType);
         if (factory != _ControllerMap.end()) _ObjControllers.push_back(factory->second(view, _SignalBus));
     }
@@ -90,7 +93,8 @@ void InteractablesGameService::OnClientLoaded() {
 void InteractablesGameService::OnTouched(engine::GameObject* toucher, ObjTypes type, std::uint8_t id) {
     std::shared_ptr<protocol::TeamData> team;
     for (engine::Transform* t = toucher ? toucher->transform() : nullptr; t && !team; t = t->parent())
-        if (auto* container = t->gameObject()->GetComponent<DataContainer>()) team = container->GetData<protocol::TeamData>();
+        if (auto* container = t->gameObject()->GetComponent<DataContainer>())
+            team = container->GetData<protocol::TeamData>();
     if (!team) return;
     _SignalBus->FireSignal(InteractableObjectActivatedSignal{type, id, team->Index});
 }

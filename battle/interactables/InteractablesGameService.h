@@ -79,10 +79,11 @@ public:
 // Gives each interactable object of the map its controller and turns touches into activations with
 // the toucher's team.
 class InteractablesGameService final : public core::GameContextService {
-    FOX_CLASS(InteractablesGameService, "GamePlay.Interactables.InteractablesGameService", core::GameContextService)
+    FOX_CLASS(InteractablesGameService, "GamePlay.Interactables.InteractablesGameService",
+              core::GameContextService)
 public:
-    using ControllerFactory = std::function<std::unique_ptr<IObjController>(InteractableObjectView*,
-                                                                            std::shared_ptr<core::SignalBus>)>;
+    using ControllerFactory = std::function<std::unique_ptr<IObjController>(
+        InteractableObjectView*, std::shared_ptr<core::SignalBus>)>;
 
     InteractablesGameService();
     void Load() override;

@@ -56,7 +56,8 @@ void ShootingRangeBuilder::Build(std::string_view layoutJson, engine::Transform*
     interactables->AddComponent<InteractableSettings>();
 
     auto* director = engine::GameObject::Create("AIDirectorOverrideSettings", holder->transform());
-    director->AddComponent<ai::AIDirectorOverrideSettings>()->ThisOverrideType = ai::OverrideType::ShootingRange;
+    director->AddComponent<ai::AIDirectorOverrideSettings>()->ThisOverrideType =
+        ai::OverrideType::ShootingRange;
 
     auto* paths = engine::GameObject::Create("TrajectorySettings", holder->transform());
     std::vector<std::vector<engine::Ref<BotTrajectoryView>>> groups;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/bots/brain/TargetNode.h"
 #include "battle/bots/containers/RandomUtils.h"
 #include "battle/bots/movement/PointStateInfo.h"
-#include "battle/bots/brain/TargetNode.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/time/Time.h"
 #include "runtime/Format.h"
@@ -49,7 +49,9 @@ bool BotTask::CanBeBorrowed(BotControlDataGroup& data, BlackBoard& blackBoard) {
 }
 
 TargetNodeTask::TargetNodeTask(std::shared_ptr<BlackBoard> publicBlackBoard, battle::TaskData taskData)
-    : TaskId(rt::Guid::NewGuid().ToString()), PublicBlackBoard(std::move(publicBlackBoard)), TaskData(taskData) {
+    : TaskId(rt::Guid::NewGuid().ToString()),
+      PublicBlackBoard(std::move(publicBlackBoard)),
+      TaskData(taskData) {
     DrawBorrowingTime();
 }
 
@@ -100,7 +102,8 @@ MoveToRandomTask::MoveToRandomTask(std::vector<std::int32_t> targetNodes,
 void MoveToRandomTask::AcceptTask(BotControlDataGroup& data, BlackBoard& blackBoard) {
     AddAssigner(data, blackBoard);
     if (_TargetNodes.empty()) return;
-    blackBoard.SetStruct(AIBlackboardValue::TARGET_NODE, TargetNode{RandomNode(_TargetNodes), NodeType::None});
+    blackBoard.SetStruct(AIBlackboardValue::TARGET_NODE,
+                         TargetNode{RandomNode(_TargetNodes), NodeType::None});
 }
 
 CapturePointTask::CapturePointTask(std::vector<std::int32_t> targetNodes, std::uint8_t pointIndex,
@@ -111,8 +114,9 @@ CapturePointTask::CapturePointTask(std::vector<std::int32_t> targetNodes, std::u
 
 bool CapturePointTask::CanBeBorrowedByKind(BotControlDataGroup& data, BlackBoard& blackBoard) {
     if (!TargetNodeTask::CanBeBorrowedByKind(data, blackBoard)) return false;
-    auto* full = PublicBlackBoard ? PublicBlackBoard->GetClass<PointFullData>(AIBlackboardValue::POINT_FULL_DATA)
-                                  : nullptr;
+    auto* full = PublicBlackBoard
+                     ? PublicBlackBoard->GetClass<PointFullData>(AIBlackboardValue::POINT_FULL_DATA)
+                     : nullptr;
     if (!full || !full->Value) return false;
     const std::int32_t team = TeamOf(data);
     std::size_t held = 0;
@@ -135,17 +139,19 @@ NemesisMoveToPlayerTask::NemesisMoveToPlayerTask(std::shared_ptr<BlackBoard> pub
 
 bool NemesisMoveToPlayerTask::CanBeAccepted(BotControlDataGroup& data, BlackBoard& blackBoard) {
     if (!BaseAcceptationValue) return false;
-    if (auto mine = blackBoard.GetStruct<std::string>(AIBlackboardValue::NEMESIS_TASK_ID); mine && *mine != TaskId) {
-        core::ConsoleLog::Log(rt::Format("Bot {0} cant accept {1} task {2} because it not for him!", BotName(data),
-                                         GetType().Name(), TaskId));
+    if (auto mine = blackBoard.GetStruct<std::string>(AIBlackboardValue::NEMESIS_TASK_ID);
+        mine && *mine != TaskId) {
+        core::ConsoleLog::Log(rt::Format("Bot {0} cant accept {1} task {2} because it not for him!",
+                                         BotName(data), GetType().Name(), TaskId));
         return false;
     }
     if (!_NemesisDataGroup) {
         _NemesisDataGroup = &data;
         if (!_NemesisTargetPlayer) {
-            auto* positions = PublicBlackBoard
-                                  ? PublicBlackBoard->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS)
-                                  : nullptr;
+            auto* positions =
+                PublicBlackBoard
+                    ? PublicBlackBoard->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS)
+                    : nullptr;
             auto* taken = PublicBlackBoard
                               ? PublicBlackBoard->GetClass<TargetList>(AIBlackboardValue::NEMESIS_TARGETS)
                               : nullptr;
@@ -156,7 +162,8 @@ bool NemesisMoveToPlayerTask::CanBeAccepted(BotControlDataGroup& data, BlackBoar
                         p->DataGroup->DriverData->DriverType != protocol::DriverType::User)
                         continue;
                     if (p->Team == TeamOf(data)) continue;
-                    if (taken && std::find(taken->Value.begin(), taken->Value.end(), p->UnitId()) != taken->Value.end())
+                    if (taken && std::find(taken->Value.begin(), taken->Value.end(), p->UnitId()) !=
+                                     taken->Value.end())
                         continue;
                     candidates.push_back(p);
                 }

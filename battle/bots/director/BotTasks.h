@@ -18,7 +18,12 @@
 namespace fox::battle::ai {
 
 // The kind under which pools file tasks.
-enum class ITaskEnum : std::int32_t { None = 0, CapturePointTask = 1, MoveToRandomTask = 2, NemesisMoveToPlayerTask = 3 };
+enum class ITaskEnum : std::int32_t {
+    None = 0,
+    CapturePointTask = 1,
+    MoveToRandomTask = 2,
+    NemesisMoveToPlayerTask = 3
+};
 
 // Where a bot goes: a task of its team's pool writes the bot's TARGET_NODE once the bot takes it.
 class ITask {
@@ -162,7 +167,8 @@ private:
 class BorrowTicket final : public rt::Object, public IBehavior {
     FOX_CLASS(BorrowTicket, "GamePlay.AI.Behaviors.BorrowTicket", rt::Object, IBehavior)
 public:
-    BorrowTicket(std::shared_ptr<TaskPool> pool, ITaskEnum kind) : _TaskPool(std::move(pool)), _TaskEnum(kind) {}
+    BorrowTicket(std::shared_ptr<TaskPool> pool, ITaskEnum kind)
+        : _TaskPool(std::move(pool)), _TaskEnum(kind) {}
     BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
     void Reset(BlackBoard& blackBoard, BotControlDataGroup& data) override;
 

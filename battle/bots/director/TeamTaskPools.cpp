@@ -46,8 +46,8 @@ void TeamTaskPools::AddCaptureTasks(std::int32_t team) {
     for (const auto& point : *points) {
         if (point.StartingTeamIndex && *point.StartingTeamIndex == team) continue;
         if (HasCaptureTask(*pool, point.ServiceNumber)) continue;
-        pool->AddTask(std::make_shared<CapturePointTask>(point.PointsInside, point.ServiceNumber, _PublicBlackBoard,
-                                                         _Config.TaskData));
+        pool->AddTask(std::make_shared<CapturePointTask>(point.PointsInside, point.ServiceNumber,
+                                                         _PublicBlackBoard, _Config.TaskData));
     }
 }
 
@@ -87,7 +87,8 @@ void TeamTaskPools::OnPointCaptured(std::optional<std::int32_t> newOwner, std::i
         if (auto pool = Find(*newOwner)) {
             std::vector<std::shared_ptr<ITask>> drop;
             for (const auto& task : pool->Tasks())
-                if (auto* capture = dynamic_cast<const CapturePointTask*>(task.get()); capture && capture->PointIndex == index)
+                if (auto* capture = dynamic_cast<const CapturePointTask*>(task.get());
+                    capture && capture->PointIndex == index)
                     drop.push_back(task);
             for (const auto& task : drop) pool->RemoveTask(task);
         }

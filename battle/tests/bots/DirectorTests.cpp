@@ -69,7 +69,8 @@ protected:
         auto unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
             g->IdData, g->DriverData, g->MoveData, g->DeathData, g->NavigationData, g->LookRotationData,
             g->TeamData, g->BotData, g->BotItems, g->HealthData, g->ShootData, g->EnemyDetectionData,
-            g->BotSelectedConfigData, g->ViewData, std::make_shared<protocol::LocalData>([local] { return local; }),
+            g->BotSelectedConfigData, g->ViewData,
+            std::make_shared<protocol::LocalData>([local] { return local; }),
             std::make_shared<protocol::CurrentClientData>(current)});
         bus->FireSignal(std::make_shared<DataCreatedSignal>(unit));
         return unit;
@@ -77,7 +78,8 @@ protected:
 
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::GameContext> context = std::make_shared<core::GameContext>();
-    std::shared_ptr<matchnet::testing::RecordingLogger> logger = std::make_shared<matchnet::testing::RecordingLogger>();
+    std::shared_ptr<matchnet::testing::RecordingLogger> logger =
+        std::make_shared<matchnet::testing::RecordingLogger>();
     std::shared_ptr<match::MatchData> match = std::make_shared<match::MatchData>();
     std::shared_ptr<AIDirectorOverrideSettings> overrideSettings;
     std::shared_ptr<TrajectorySettings> trajectories;
@@ -110,10 +112,12 @@ TEST_F(DirectorTest, WithoutInterestPointsTwentyNodesOfTheGraphServe) {
     ASSERT_GE(Nodes::PathFidingAlgorithms::NodeCount(), 20u);
     EXPECT_EQ(points.Position->size(), 20u);
     EXPECT_TRUE(std::all_of(points.Range->begin(), points.Range->end(), [](float r) { return r == 1.0f; }));
-    EXPECT_TRUE(std::all_of(points.Teams->begin(), points.Teams->end(), [](const auto& t) { return t.empty(); }));
+    EXPECT_TRUE(
+        std::all_of(points.Teams->begin(), points.Teams->end(), [](const auto& t) { return t.empty(); }));
     // Every mode has the nemesis tasks' list of targets, not only the point-capture mode.
-    EXPECT_NE(director->PublicBlackBoard()->GetClass<std::vector<std::int32_t>>(AIBlackboardValue::NEMESIS_TARGETS),
-              nullptr);
+    EXPECT_NE(
+        director->PublicBlackBoard()->GetClass<std::vector<std::int32_t>>(AIBlackboardValue::NEMESIS_TARGETS),
+        nullptr);
 }
 
 TEST_F(DirectorTest, BotsGetBrainsAndTasksPerTeamAndTheEndDropsThem) {
@@ -132,7 +136,9 @@ TEST_F(DirectorTest, BotsGetBrainsAndTasksPerTeamAndTheEndDropsThem) {
     EXPECT_EQ(pool->CountOf(ITaskEnum::NemesisMoveToPlayerTask), 2u);
     EXPECT_EQ(pool->CountOf(ITaskEnum::MoveToRandomTask), 2u);
     EXPECT_EQ(pool->CountOf(ITaskEnum::CapturePointTask), 0u);
-    EXPECT_EQ(director->PublicBlackBoard()->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS)->Value.size(),
+    EXPECT_EQ(director->PublicBlackBoard()
+                  ->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS)
+                  ->Value.size(),
               4u);
     EXPECT_EQ(director->Submodules().size(), 2u);
 
@@ -142,7 +148,9 @@ TEST_F(DirectorTest, BotsGetBrainsAndTasksPerTeamAndTheEndDropsThem) {
     bus->FireSignal(protocol::EndGameSignal{});
     EXPECT_TRUE(director->Roster()->ActiveBots().empty());
     EXPECT_EQ(director->Roster()->Brain(10), nullptr);
-    EXPECT_TRUE(director->PublicBlackBoard()->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS)->Value.empty());
+    EXPECT_TRUE(director->PublicBlackBoard()
+                    ->GetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS)
+                    ->Value.empty());
 }
 
 TEST_F(DirectorTest, ARangeResetSendsTheActiveBotsOnTheButtonsPathsAndTheTouchingTeamHome) {
@@ -161,16 +169,19 @@ TEST_F(DirectorTest, ARangeResetSendsTheActiveBotsOnTheButtonsPathsAndTheTouchin
     EXPECT_FALSE(a->GetData<protocol::BotData>()->ShootAllowed);
 
     bus->FireSignal(ResetRangeSignal{7, 0});
-    EXPECT_TRUE(Has(logger->warnings, "ResetRangeSignal: no trajectory group 7 on this map; nothing is reset"));
+    EXPECT_TRUE(
+        Has(logger->warnings, "ResetRangeSignal: no trajectory group 7 on this map; nothing is reset"));
     EXPECT_TRUE(director->Roster()->Brain(10)->BlackBoard->IsEmpty(AIBlackboardValue::HOME));
 
     bus->FireSignal(ResetRangeSignal{0, 0});
     auto board = [&](std::int32_t id) { return director->Roster()->Brain(id)->BlackBoard; };
     for (std::int32_t id : {10, 20, 30, 40})
-        EXPECT_EQ(board(id)->GetStruct<engine::Vector3>(AIBlackboardValue::HOME)->x, static_cast<float>(id / 10));
+        EXPECT_EQ(board(id)->GetStruct<engine::Vector3>(AIBlackboardValue::HOME)->x,
+                  static_cast<float>(id / 10));
     EXPECT_TRUE(board(10)->IsEmpty(AIBlackboardValue::TRAJECTORY));
     ASSERT_NE(board(20)->GetClass<engine::Ref<BotTrajectoryView>>(AIBlackboardValue::TRAJECTORY), nullptr);
-    EXPECT_EQ(board(20)->GetClass<engine::Ref<BotTrajectoryView>>(AIBlackboardValue::TRAJECTORY)->Value.get(), path);
+    EXPECT_EQ(board(20)->GetClass<engine::Ref<BotTrajectoryView>>(AIBlackboardValue::TRAJECTORY)->Value.get(),
+              path);
     EXPECT_TRUE(board(30)->IsEmpty(AIBlackboardValue::TRAJECTORY));
     EXPECT_TRUE(board(40)->IsEmpty(AIBlackboardValue::TRAJECTORY));
 }

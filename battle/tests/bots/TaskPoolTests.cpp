@@ -32,7 +32,8 @@ protected:
     ~TaskTest() override { BotTask::SetClock(nullptr); }
 
     // A unit on the public list of positions, driven by `driver`.
-    std::shared_ptr<BotControlDataGroup> Partaker(std::int32_t id, std::uint8_t team, protocol::DriverType driver) {
+    std::shared_ptr<BotControlDataGroup> Partaker(std::int32_t id, std::uint8_t team,
+                                                  protocol::DriverType driver) {
         auto g = testing::MakeBot(id, team, Accepting(kAll));
         g->DriverData->DriverType = driver;
         auto p = std::make_shared<PlayerPosition>();
@@ -164,7 +165,8 @@ TEST_F(TaskTest, ACaptureTaskIsOfferedOnlyWhileTheTeamHoldsFewerThanHalfThePoint
         EXPECT_EQ(BorrowWhenReady(task, *bot, board) >= 0, c.offered) << c.held;
         if (!c.offered) continue;
         task.AcceptTask(*bot, board);
-        EXPECT_EQ(board.GetStruct<TargetNode>(AIBlackboardValue::TARGET_NODE)->NodeType, NodeType::DefendableNode);
+        EXPECT_EQ(board.GetStruct<TargetNode>(AIBlackboardValue::TARGET_NODE)->NodeType,
+                  NodeType::DefendableNode);
         EXPECT_EQ(board.GetStruct<std::uint8_t>(AIBlackboardValue::FOCUS_POINT), 3);
     }
 }

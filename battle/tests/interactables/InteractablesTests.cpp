@@ -61,7 +61,9 @@ protected:
         return engine::GameObject::Create("Bone", root->transform());
     }
 
-    void Touch(int button, engine::GameObject* toucher) { buttons[button]->OnEnter.Invoke(toucher, ObjTypes::ShootRangeButton, buttons[button]->Id()); }
+    void Touch(int button, engine::GameObject* toucher) {
+        buttons[button]->OnEnter.Invoke(toucher, ObjTypes::ShootRangeButton, buttons[button]->Id());
+    }
     bool Pressed(int button) {
         return buttons[button]->_MeshRenderer->sharedMaterial() == buttons[button]->_Deactivated;
     }
@@ -130,7 +132,8 @@ TEST_F(InteractablesTest, TheRangeMapHoldsAButtonTheOverrideAndTwoPaths) {
     EXPECT_FLOAT_EQ(stops[0]->RestTime, 0.0f);
     // Other maps have no range.
     auto* other = engine::GameObject::Create("Other");
-    ShootingRangeBuilder::BuildFromContent(std::string(FOX_SOURCE_DIR) + "/content/maps", "Lab", other->transform());
+    ShootingRangeBuilder::BuildFromContent(std::string(FOX_SOURCE_DIR) + "/content/maps", "Lab",
+                                           other->transform());
     EXPECT_EQ(other->transform()->childCount(), 0);
 }
 
