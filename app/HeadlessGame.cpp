@@ -14,6 +14,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
+#include "battle/bots/director/HeadlessPlay.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
@@ -82,7 +83,8 @@ public:
                                                       "photon connection timed out",
                                                       "try to reconnect and rejoin",
                                                       "reconnect completed",
-                                                      "reconnect gave up after"};
+                                                      "reconnect gave up after",
+                                                      "Headless play:"};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 // A reconnect tries every frame; its first try says enough.
@@ -212,6 +214,8 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     engine.console().AddSink(s.progress);
     const bool play = o.play || o.matches > 0;
     if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>(print));
+    // Nobody touches the screen: the bots play the local unit.
+    battle::BattleSettings::AutoplayLocalUnit = play;
     s.bridge = std::make_unique<core::ScopedEngineLog>(engine);
     s.report = std::make_unique<battle::HeadlessMatchReport>(
         [print](const std::string& line) { print(false, line); });

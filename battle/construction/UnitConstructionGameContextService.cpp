@@ -1,5 +1,7 @@
 #include "battle/construction/UnitConstructionGameContextService.h"
 
+#include "battle/bots/director/HeadlessPlay.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -253,7 +255,7 @@ std::shared_ptr<protocol::UnitData> UnitConstructionGameContextService::CreateUn
         std::make_shared<protocol::PhotonData>(),
         std::make_shared<protocol::AutoAimTargetData>(),
         std::make_shared<protocol::NetworkViewData>(snapshot.NetworkViewId, snapshot.NetworkOwnerId),
-        std::make_shared<protocol::DriverData>(100, *snapshot.DriverType),
+        std::make_shared<protocol::DriverData>(100, SpawnDriverType(*snapshot.DriverType, isCurrent)),
         std::make_shared<protocol::NameData>(nickname),
         std::make_shared<protocol::AvatarData>(client->AvatarId),
         std::make_shared<protocol::TeamData>(team,

@@ -27,10 +27,11 @@ std::shared_ptr<BotBrainController> BotRoster::Brain(std::int32_t id) const {
     return it == _Brains.end() ? nullptr : it->second;
 }
 
-void BotRoster::OnCreated(const std::shared_ptr<BotControlDataGroup>& data) {
-    if (!data || !data->IdData || !IsBot(*data) || !_Factory) return;
+void BotRoster::OnCreated(const std::shared_ptr<BotControlDataGroup>& data,
+                          std::shared_ptr<BotBrainController> brain) {
+    if (!data || !data->IdData || !IsBot(*data)) return;
     const std::int32_t id = data->IdData->Id;
-    auto brain = _Factory(data);
+    if (!brain && _Factory) brain = _Factory(data);
     if (!brain) return;
     brain->Init();
     _Brains[id] = brain;

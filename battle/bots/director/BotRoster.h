@@ -21,7 +21,9 @@ public:
 
     BotRoster(BrainFactory factory, Log log) : _Factory(std::move(factory)), _Log(std::move(log)) {}
 
-    void OnCreated(const std::shared_ptr<BotControlDataGroup>& data);
+    // With `brain` given, that brain rather than the factory's.
+    void OnCreated(const std::shared_ptr<BotControlDataGroup>& data,
+                   std::shared_ptr<BotBrainController> brain = nullptr);
     void OnDriverChanged(const std::shared_ptr<BotControlDataGroup>& data);
     // Every brain's bot joins or leaves the active list by its locality now; every brain starts over.
     void OnMasterChanged();
@@ -32,6 +34,8 @@ public:
 
     const std::vector<std::int32_t>& ActiveBots() const { return _ActiveBots; }
     std::shared_ptr<BotBrainController> Brain(std::int32_t id) const;
+    // Every brain by unit id, in id order (that is slot order).
+    const std::map<std::int32_t, std::shared_ptr<BotBrainController>>& Brains() const { return _Brains; }
 
 private:
     static bool IsBot(const BotControlDataGroup& data);

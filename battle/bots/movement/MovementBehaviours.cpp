@@ -1,9 +1,11 @@
 #include "battle/bots/movement/MovementBehaviours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "battle/bots/containers/RandomUtils.h"
+#include "battle/bots/movement/PointStateInfo.h"
 #include "battle/bots/navigation/PathFidingAlgorithms.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -121,8 +123,178 @@ BehaviorResult StandStill::Execute(BlackBoard&, BotControlDataGroup& data, Event
     return _MyResult = BehaviorResult::Success;
 }
 
+namespace {
+
+bool Reached(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::fabs(a.x - b.x) <= 0.1f && std::fabs(a.z - b.z) <= 0.1f;
+}
+
+BotTrajectoryView* TrajectoryOf(const BlackBoard& blackBoard) {
+    auto* value = blackBoard.GetClass<engine::Ref<BotTrajectoryView>>(AIBlackboardValue::TRAJECTORY);
+    return value ? value->Value.get() : nullptr;
+}
+
+}  // namespace
+
+BehaviorResult MoveToPointIfNoEnemies::Execute(BlackBoard& blackBoard, BotControlDataGroup& data,
+                                               EventPool*) {
+    const auto target = blackBoard.GetStruct<TargetNode>(AIBlackboardValue::TARGET_NODE);
+    if (!target || !blackBoard.IsEmpty(AIBlackboardValue::CURRENT_ENEMIES))
+        return _MyResult = BehaviorResult::Failure;
+    if (target->Node != _ProcessedNode.Node) {
+        _ProcessedNode = *target;
+        _Corners.clear();
+        if (data.NavigationData)
+            if (auto path = Nodes::PathFidingAlgorithms::CalculatePath(data.NavigationData->ClosestNode,
+                                                                       target->Node))
+                _Corners = path->corners;
+        if (_Corners.empty()) return _MyResult = BehaviorResult::Failure;
+        _CornerIndex = 0;
+        blackBoard.SetClass<engine::Vector3>(AIBlackboardValue::NEXT_WAYPOINT, _Corners[0]);
+    }
+    if (_CornerIndex < _Corners.size()) {
+        engine::Transform* root = data.RootTransform();
+        if (!root) return _MyResult = BehaviorResult::None;
+        const engine::Vector3 p = root->position();
+        if (Reached(p, _Corners[_CornerIndex])) {
+            if (++_CornerIndex < _Corners.size())
+                blackBoard.SetClass<engine::Vector3>(AIBlackboardValue::NEXT_WAYPOINT,
+                                                     _Corners[_CornerIndex]);
+        } else {
+            SteerTowards(data, p, root->forward(), _Corners[_CornerIndex]);
+        }
+        return _MyResult = BehaviorResult::Running;
+    }
+    blackBoard.Clear(AIBlackboardValue::NEXT_WAYPOINT);
+    return _MyResult = BehaviorResult::Success;
+}
+
+void MoveToPointIfNoEnemies::Reset(BlackBoard&, BotControlDataGroup& data) {
+    _ProcessedNode = TargetNode{std::numeric_limits<std::int32_t>::max(), NodeType::None};
+    if (data.MoveData) data.MoveData->Vector = protocol::Vector(0, 0);
+}
+
+BehaviorResult TeleportToFirstWaypoint::Execute(BlackBoard& blackBoard, BotControlDataGroup& data,
+                                                EventPool*) {
+    BotTrajectoryView* trajectory = TrajectoryOf(blackBoard);
+    if (data.IsDead() || !trajectory) return _MyResult = BehaviorResult::Failure;
+    if (trajectory->WaypointView.empty() || !trajectory->WaypointView.front()) {
+        blackBoard.Clear(AIBlackboardValue::TRAJECTORY);
+        return _MyResult = BehaviorResult::Failure;
+    }
+    blackBoard.SetStruct<int>(AIBlackboardValue::CUR_WAYPOINT, 0);
+    if (engine::Transform* root = data.RootTransform())
+        root->set_position(trajectory->WaypointView.front()->transform()->position());
+    return _MyResult = BehaviorResult::Success;
+}
+
+void TeleportToFirstWaypoint::Reset(BlackBoard& blackBoard, BotControlDataGroup&) {
+    blackBoard.Clear(AIBlackboardValue::CUR_WAYPOINT);
+}
+
+BehaviorResult RunToNextWaypoint::Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool*) {
+    BotTrajectoryView* trajectory = TrajectoryOf(blackBoard);
+    const auto index = blackBoard.GetStruct<int>(AIBlackboardValue::CUR_WAYPOINT);
+    engine::Transform* root = data.RootTransform();
+    if (data.IsDead() || !trajectory || !index || !root) return _MyResult = BehaviorResult::Failure;
+    const auto& points = trajectory->WaypointView;
+    if (*index < 0 || static_cast<std::size_t>(*index) >= points.size() ||
+        !points[static_cast<std::size_t>(*index)])
+        return _MyResult = BehaviorResult::Failure;
+    WaypointView* w = points[static_cast<std::size_t>(*index)].get();
+    const engine::Vector3 p = root->position();
+    const engine::Vector3 q = w->transform()->position();
+    if (Reached(p, q)) {
+        const float now = engine::Time::time();
+        if (w->RestTime > 0 || _Rested) {
+            if (!_Rested) {
+                _Rested = true;
+                _AwakeTime = now + w->RestTime;
+                return _MyResult = BehaviorResult::Running;
+            }
+            if (_AwakeTime > now) {
+                if (data.MoveData) data.MoveData->Vector = protocol::Vector(0, 0);
+                return _MyResult = BehaviorResult::Running;
+            }
+        }
+        _Rested = false;
+        if (static_cast<std::size_t>(*index) + 1 < points.size())
+            blackBoard.SetStruct<int>(AIBlackboardValue::CUR_WAYPOINT, *index + 1);
+        else
+            blackBoard.Clear(AIBlackboardValue::CUR_WAYPOINT);
+        return _MyResult = BehaviorResult::Running;
+    }
+    SteerTowards(data, p, root->forward(), q);
+    return _MyResult = BehaviorResult::Running;
+}
+
+void RunToNextWaypoint::Reset(BlackBoard& blackBoard, BotControlDataGroup& data) {
+    blackBoard.Clear(AIBlackboardValue::CUR_WAYPOINT);
+    _Rested = false;
+    _AwakeTime = 0;
+    if (data.MoveData) data.MoveData->Vector = protocol::Vector(0, 0);
+}
+
+BehaviorResult WaitForPointCapture::Execute(BlackBoard& blackBoard, BotControlDataGroup& data,
+                                            EventPool* eventPool) {
+    _MyResult = BehaviorResult::Running;
+    const auto focus = blackBoard.GetStruct<std::uint8_t>(AIBlackboardValue::FOCUS_POINT);
+    if (!focus) return _MyResult = BehaviorResult::Failure;
+    if (!eventPool) return _MyResult;
+    const std::int32_t id = data.IdData ? data.IdData->Id : -1;
+    const std::int32_t team = data.TeamData ? data.TeamData->Index : -1;
+    for (const auto& event : eventPool->GetEventsOfType<PointCapturedEvent>()) {
+        const auto& readers = event->Readers();
+        if (std::find(readers.begin(), readers.end(), id) != readers.end()) continue;
+        event->MarkAsRead(id);
+        if (event->PointIndex == *focus && event->Team && *event->Team == team) {
+            blackBoard.Clear(AIBlackboardValue::FOCUS_POINT);
+            _MyResult = BehaviorResult::Success;
+            break;
+        }
+    }
+    return _MyResult;
+}
+
+BehaviorResult SelectNodeInPoint::Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool*) {
+    const auto focus = blackBoard.GetStruct<std::uint8_t>(AIBlackboardValue::FOCUS_POINT);
+    auto* points =
+        _GlobalBB ? _GlobalBB->GetClass<PointStaticData>(AIBlackboardValue::POINT_STATIC_DATA) : nullptr;
+    if (!focus || !points) return _MyResult = BehaviorResult::Failure;
+    const std::int32_t from = data.NavigationData ? data.NavigationData->ClosestNode : -1;
+    for (const auto& point : points->Value) {
+        if (point.ServiceNumber != *focus) continue;
+        std::vector<std::int32_t> hidden;
+        for (std::int32_t node : point.PointsInside)
+            if (!Nodes::PathFidingAlgorithms::IsLit(from, node)) hidden.push_back(node);
+        if (hidden.empty()) return _MyResult = BehaviorResult::Failure;
+        const auto pick = RandomUtils::rng().Next(static_cast<std::int32_t>(hidden.size()));
+        blackBoard.SetStruct(AIBlackboardValue::TARGET_NODE,
+                             TargetNode{hidden[static_cast<std::size_t>(pick)], NodeType::DefendableNode});
+        return _MyResult;
+    }
+    return _MyResult = BehaviorResult::Failure;
+}
+
+BehaviorResult TrackEnemiesAtPoint::Execute(BlackBoard& blackBoard, BotControlDataGroup&, EventPool*) {
+    const auto focus = blackBoard.GetStruct<std::uint8_t>(AIBlackboardValue::FOCUS_POINT);
+    if (!blackBoard.IsEmpty(AIBlackboardValue::CURRENT_ENEMIES) || !focus)
+        return _MyResult = BehaviorResult::Failure;
+    auto* full = _GlobalBB ? _GlobalBB->GetClass<PointFullData>(AIBlackboardValue::POINT_FULL_DATA) : nullptr;
+    if (!full || !full->Value) return _MyResult = BehaviorResult::Failure;
+    auto it = full->Value->find(*focus);
+    return _MyResult = it != full->Value->end() && it->second.IsCapturingPaused ? BehaviorResult::Success
+                                                                                : BehaviorResult::Failure;
+}
+
 }  // namespace fox::battle::ai
 
 FOX_TYPE(fox::battle::ai::MoveToPoint)
 FOX_TYPE(fox::battle::ai::HoldCurrentPosition)
 FOX_TYPE(fox::battle::ai::StandStill)
+FOX_TYPE(fox::battle::ai::MoveToPointIfNoEnemies)
+FOX_TYPE(fox::battle::ai::TeleportToFirstWaypoint)
+FOX_TYPE(fox::battle::ai::RunToNextWaypoint)
+FOX_TYPE(fox::battle::ai::WaitForPointCapture)
+FOX_TYPE(fox::battle::ai::SelectNodeInPoint)
+FOX_TYPE(fox::battle::ai::TrackEnemiesAtPoint)

@@ -8,6 +8,7 @@
 #include "battle/bots/brain/IBehavior.h"
 #include "battle/bots/brain/NoiseProcessor.h"
 #include "battle/bots/brain/TargetNode.h"
+#include "battle/bots/movement/Trajectories.h"
 #include "engine/math/Vector3.h"
 
 namespace fox::battle::ai {
@@ -64,6 +65,73 @@ public:
 
     NoiseProcessor _NoiseProcessorX;
     NoiseProcessor _NoiseProcessorY;
+    BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+// Walks to the target node on the cached path from the bot's node while no enemy is in sight; no brain
+// uses it.
+class MoveToPointIfNoEnemies final : public rt::Object, public IBehavior {
+    FOX_CLASS(MoveToPointIfNoEnemies, "GamePlay.AI.Behaviors.MoveToPointIfNoEnemies", rt::Object, IBehavior)
+public:
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard& blackBoard, BotControlDataGroup& data) override;
+
+    TargetNode _ProcessedNode{std::numeric_limits<std::int32_t>::max(), NodeType::None};
+    std::vector<engine::Vector3> _Corners;
+    std::size_t _CornerIndex = 0;
+    BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+// The path brain's start: the bot stands on the first waypoint of its trajectory.
+class TeleportToFirstWaypoint final : public rt::Object, public IBehavior {
+    FOX_CLASS(TeleportToFirstWaypoint, "GamePlay.AI.Behaviors.TeleportToFirstWaypoint", rt::Object, IBehavior)
+public:
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard& blackBoard, BotControlDataGroup&) override;
+    BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+// Runs from waypoint to waypoint, resting where a waypoint asks; fails past the last one.
+class RunToNextWaypoint final : public rt::Object, public IBehavior {
+    FOX_CLASS(RunToNextWaypoint, "GamePlay.AI.Behaviors.RunToNextWaypoint", rt::Object, IBehavior)
+public:
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard& blackBoard, BotControlDataGroup& data) override;
+
+    float _AwakeTime = 0;
+    bool _Rested = false;
+    BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+// Succeeds once the focus point is captured by the bot's team (and forgets the point then), reading
+// each capture event once.
+class WaitForPointCapture final : public rt::Object, public IBehavior {
+    FOX_CLASS(WaitForPointCapture, "GamePlay.AI.Behaviors.WaitForPointCapture", rt::Object, IBehavior)
+public:
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard&, BotControlDataGroup&) override {}
+    BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+// Picks a node of the focus point that the bot's node does not see; no brain uses it.
+class SelectNodeInPoint final : public rt::Object, public IBehavior {
+    FOX_CLASS(SelectNodeInPoint, "GamePlay.AI.Behaviors.SelectNodeInPoint", rt::Object, IBehavior)
+public:
+    explicit SelectNodeInPoint(std::shared_ptr<BlackBoard> globalBB) : _GlobalBB(std::move(globalBB)) {}
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard&, BotControlDataGroup&) override {}
+    std::shared_ptr<BlackBoard> _GlobalBB;
+    BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+// Whether the focus point's capture is paused while no enemy is in sight; no brain uses it.
+class TrackEnemiesAtPoint final : public rt::Object, public IBehavior {
+    FOX_CLASS(TrackEnemiesAtPoint, "GamePlay.AI.Behaviors.TrackEnemiesAtPoint", rt::Object, IBehavior)
+public:
+    explicit TrackEnemiesAtPoint(std::shared_ptr<BlackBoard> globalBB) : _GlobalBB(std::move(globalBB)) {}
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard&, BotControlDataGroup&) override {}
+    std::shared_ptr<BlackBoard> _GlobalBB;
     BehaviorResult _MyResult = BehaviorResult::None;
 };
 

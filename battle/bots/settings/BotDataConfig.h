@@ -13,7 +13,16 @@
 namespace fox::battle {
 
 // The tasks a bot may borrow from its team's pool (flags).
-enum class BotTaskType : std::int32_t { None = 0 };
+enum class BotTaskType : std::int32_t {
+    None = 0,
+    MoveToRandomTask = 1,
+    CapturePointTask = 2,
+    NemesisMoveToPlayerTask = 4,
+};
+
+inline bool HasTaskFlag(BotTaskType accepted, BotTaskType flag) {
+    return (static_cast<std::int32_t>(accepted) & static_cast<std::int32_t>(flag)) != 0;
+}
 
 // One bot's tuning. The defaults are what a new configuration holds; the game's assets set the rest.
 class BotDataConfig : public rt::Object {

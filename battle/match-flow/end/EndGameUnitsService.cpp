@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/bots/director/HeadlessPlay.h"
 #include "battle/construction/RagdollUtils.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/match-flow/end/EndGameSignals.h"
@@ -67,8 +68,8 @@ void EndGameUnitsService::PoseUnit(const protocol::SpawnDataGroup& group, UnitRo
     if (auto* view = root.GetComponent<matchnet::PhotonView>()) view->set_enabled(false);
 
     const bool local = group.LocalData && group.LocalData->IsLocal();
-    const bool user = group.DriverData && group.DriverData->DriverType == protocol::DriverType::User;
-    if (local && user) {
+    if (group.DriverData && IsPlayerUnit(local, group.DriverData->DriverType,
+                                         group.CurrentClientData && group.CurrentClientData->IsCurrent())) {
         if (auto* host = root.GetComponentInChildren<CameraHostView>(true))
             host->gameObject()->SetActive(false);
         for (auto* view : root.GetComponentsInChildren<PersonRendererView>(true)) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/bots/director/HeadlessPlay.h"
 #include "match-network/protocol/model/UnitStateDataGroup.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/state/GameStartedSignal.h"
@@ -18,7 +19,8 @@ bool GameContextPlayUiStatesService::IsCurrent(const std::shared_ptr<protocol::U
 bool GameContextPlayUiStatesService::IsLocalPlayer(std::int32_t unitId) const {
     auto state = _Context->GetDataGroupById<protocol::UnitStateDataGroup>(unitId);
     return state && state->LocalData && state->DriverData && state->LocalData->_IsLocal &&
-           state->LocalData->IsLocal() && state->DriverData->DriverType == protocol::DriverType::User;
+           IsPlayerUnit(state->LocalData->IsLocal(), state->DriverData->DriverType,
+                        state->CurrentClientData && state->CurrentClientData->IsCurrent());
 }
 
 void GameContextPlayUiStatesService::Load() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "battle/bots/navigation/MapNavigationBaker.h"
+#include "battle/interactables/ShootingRangeBuilder.h"
 #include "battle/modes/control-points/ControlPointControllers.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/math/Quaternion.h"
@@ -92,7 +93,9 @@ void MapSceneBuilder::BuildFromContent(const std::string& mapsDir, const std::st
                                  error))
         return;
     try {
-        Build(match::MapLayout::Read(mapsDir, sceneName));
+        const MapScene scene = Build(match::MapLayout::Read(mapsDir, sceneName));
+        ShootingRangeBuilder::BuildFromContent(mapsDir, sceneName,
+                                               scene.Root ? scene.Root->transform() : nullptr);
     } catch (const std::exception& e) {
         core::ConsoleLog::LogError("Map " + sceneName + ": " + e.what());
     }

@@ -1,5 +1,10 @@
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 
+#include <optional>
+
+#include "battle/bots/director/HeadlessPlay.h"
+#include "battle/units/data/UnitRecords.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -115,8 +120,11 @@ void SpawnClientContextService::HandleEntry(const std::shared_ptr<protocol::Spaw
         auto it = _SpawnedUnits.find(unitId);
         return it == _SpawnedUnits.end() ? nullptr : it->second;
     }();
-    if (entry->DriverType && group->DriverData && group->DriverData->DriverType != *entry->DriverType) {
-        _ConstructionGameContextService->ApplyDrivableLocality(*group, *entry->OwnerId, *entry->DriverType,
+    const bool current = group->CurrentClientData && group->CurrentClientData->IsCurrent();
+    const auto driver =
+        entry->DriverType ? std::optional(SpawnDriverType(*entry->DriverType, current)) : std::nullopt;
+    if (driver && group->DriverData && group->DriverData->DriverType != *driver) {
+        _ConstructionGameContextService->ApplyDrivableLocality(*group, *entry->OwnerId, *driver,
                                                                entry->NetworkOwnerId.value_or(0));
         if (unit) {
             _SignalBus->FireSignal(ChangeDriverSignal{unit});
@@ -129,8 +137,7 @@ void SpawnClientContextService::HandleEntry(const std::shared_ptr<protocol::Spaw
     if (sameView && sameOwner) return;
     _ConstructionGameContextService->ApplyDrivableLocality(
         *group, *entry->OwnerId,
-        entry->DriverType.value_or(group->DriverData ? group->DriverData->DriverType
-                                                     : protocol::DriverType::None),
+        driver.value_or(group->DriverData ? group->DriverData->DriverType : protocol::DriverType::None),
         entry->NetworkOwnerId.value_or(0));
     if (unit) _SignalBus->FireSignal(ChangeMasterSignal{unit});
 }
@@ -151,8 +158,13 @@ void SpawnClientContextService::OnBuilt(const std::shared_ptr<protocol::Spawnabl
 
 void SpawnClientContextService::PlaceUnit(const protocol::SpawnDataGroup& group,
                                           const protocol::SpawnableDataSnapshot& entry) {
-    auto scene = group.ViewData ? group.ViewData->CastView<UnitSceneData>() : nullptr;
-    if (!scene || !scene->Root) return;
+    // The stand-in construction's view or the unit construction's.
+    engine::GameObject* unitRoot = nullptr;
+    if (auto scene = group.ViewData ? group.ViewData->CastView<UnitSceneData>() : nullptr)
+        unitRoot = scene->Root.get();
+    else if (auto view = group.ViewData ? group.ViewData->CastView<UnitViewData>() : nullptr)
+        unitRoot = view->Root.get();
+    if (!unitRoot) return;
     if (!entry.SpawnGroup || !entry.SpawnPoint) {
         _Logger->LogError("SpawnClientContextService: unit " + std::to_string(entry.UnitId->Id) +
                           " spawned without a spawn group or point");
@@ -162,7 +174,7 @@ void SpawnClientContextService::PlaceUnit(const protocol::SpawnDataGroup& group,
             point->OnPointFree.Subscribe([this](const std::string& clientId, SpawnPointObserver* observer) {
                 OnPointFree(clientId, observer);
             });
-        auto* root = scene->Root->transform();
+        auto* root = unitRoot->transform();
         root->set_position(point->transform()->position());
         root->set_rotation(point->transform()->rotation());
         if (group.LookRotationData) {

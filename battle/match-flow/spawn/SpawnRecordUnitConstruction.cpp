@@ -1,6 +1,7 @@
 #include "battle/match-flow/spawn/SpawnRecordUnitConstruction.h"
 
 #include <exception>
+#include "battle/bots/director/HeadlessPlay.h"
 
 #include "battle/match-flow/spawn/UnitSceneData.h"
 #include "battle/utils/DataContainer.h"
@@ -81,7 +82,8 @@ void SpawnRecordUnitConstruction::ConstructUnit(const std::shared_ptr<protocol::
         std::make_shared<protocol::ViewData>(std::make_shared<UnitSceneData>(root)),
         std::make_shared<protocol::OwnerData>(entry->OwnerId.value_or(0)),
         local,
-        std::make_shared<protocol::DriverData>(100, entry->DriverType.value_or(protocol::DriverType::None)),
+        std::make_shared<protocol::DriverData>(
+            100, SpawnDriverType(entry->DriverType.value_or(protocol::DriverType::None), current)),
         std::make_shared<protocol::SpawnedData>(false),
         std::make_shared<protocol::TeamData>(team, [team, localTeam] { return team == localTeam; }),
         std::make_shared<protocol::NameData>(name),

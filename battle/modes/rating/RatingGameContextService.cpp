@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/bots/director/HeadlessPlay.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"
 #include "match-network/state/ModeSnapshotSubscriptions.h"
 #include "shared-logic/records/MatchStatistic.h"
@@ -47,8 +48,9 @@ void RatingGameContextService::CreateRatings() {
         r.Points = points == _PointsByPlayer.end() ? 0 : points->second;
         r.Name = g->NameData && g->NameData->Name ? *g->NameData->Name : std::string();
         r.IsAlly = g->TeamData && g->TeamData->IsAlly();
-        r.IsLocalPlayer = g->LocalData && g->LocalData->IsLocal() && g->DriverData &&
-                          g->DriverData->DriverType == DriverType::User;
+        r.IsLocalPlayer = g->LocalData && g->DriverData &&
+                          IsPlayerUnit(g->LocalData->IsLocal(), g->DriverData->DriverType,
+                                       g->CurrentClientData && g->CurrentClientData->IsCurrent());
         r.AvatarId = g->AvatarData ? g->AvatarData->AvatarId : 0;
         if (const auto* p = performance ? performance->Find(id) : nullptr) {
             r.Kills = p->Kills;

@@ -125,5 +125,76 @@ TEST_F(BotMovementTest, AnEnemyInSightOrCriticalDamageStopsTheWalkAndHoldsPositi
     EXPECT_EQ(plans, 0);
 }
 
+// A path of three waypoints along +z; the middle one rests `rest` seconds.
+class WaypointTest : public BotMovementTest {
+protected:
+    void MakePath(float rest) {
+        auto* object = engine::GameObject::Create("Trajectory");
+        trajectory = object->AddComponent<BotTrajectoryView>();
+        for (int i = 0; i < 3; ++i) {
+            auto* point = engine::GameObject::Create("Waypoint", object->transform());
+            point->transform()->set_position(V{0, 0, 5.0f * static_cast<float>(i)});
+            auto* waypoint = point->AddComponent<WaypointView>();
+            waypoint->RestTime = i == 1 ? rest : 0.0f;
+            trajectory->WaypointView.emplace_back(waypoint);
+        }
+        blackBoard.SetClass<engine::Ref<BotTrajectoryView>>(AIBlackboardValue::TRAJECTORY,
+                                                            engine::Ref<BotTrajectoryView>(trajectory));
+    }
+    // Steps the path (moving the bot straight onto a waypoint it steers to) until the waypoint
+    // index changes or the steps run out; the steps taken.
+    int StepsAtWaypoint(RunToNextWaypoint& run, int index) {
+        int steps = 0;
+        while (blackBoard.GetStruct<int>(AIBlackboardValue::CUR_WAYPOINT) == index && steps < 50) {
+            EXPECT_EQ(run.Execute(blackBoard, *data, nullptr), BehaviorResult::Running);
+            ++steps;
+            step().Step(0.1);
+        }
+        return steps;
+    }
+
+    BotTrajectoryView* trajectory = nullptr;
+};
+
+TEST_F(WaypointTest, AWaypointWithoutRestIsPassedAndOneWithRestHoldsTheBot) {
+    for (float rest : {0.0f, 1.0f}) {
+        MakePath(rest);
+        TeleportToFirstWaypoint teleport;
+        RunToNextWaypoint run;
+        run.Reset(blackBoard, *data);
+        ASSERT_EQ(teleport.Execute(blackBoard, *data, nullptr), BehaviorResult::Success);
+        EXPECT_EQ(blackBoard.GetStruct<int>(AIBlackboardValue::CUR_WAYPOINT), 0);
+        EXPECT_EQ(StepsAtWaypoint(run, 0), 1);
+        // On the way to the second waypoint the bot steers forward.
+        EXPECT_EQ(run.Execute(blackBoard, *data, nullptr), BehaviorResult::Running);
+        EXPECT_FLOAT_EQ(data->MoveData->Vector.y, 1.0f);
+        root->set_position(V{0, 0, 5});
+        const int steps = StepsAtWaypoint(run, 1);
+        if (rest == 0.0f)
+            EXPECT_EQ(steps, 1) << "passed through";
+        else
+            EXPECT_GE(steps, 10) << "rested about a second";
+        root->set_position(V{0, 0, 10});
+        StepsAtWaypoint(run, 2);
+        EXPECT_TRUE(blackBoard.IsEmpty(AIBlackboardValue::CUR_WAYPOINT));
+        EXPECT_EQ(run.Execute(blackBoard, *data, nullptr), BehaviorResult::Failure);
+    }
+}
+
+TEST_F(BotMovementTest, AFocusPointCapturedByTheTeamIsClearedWhenTheEventIsReadLater) {
+    EventPool pool;
+    WaitForPointCapture wait;
+    EXPECT_EQ(wait.Execute(blackBoard, *data, &pool), BehaviorResult::Failure);
+    blackBoard.SetStruct<std::uint8_t>(AIBlackboardValue::FOCUS_POINT, 2);
+    // Another point, the enemy's capture of ours, then ours: read while the bot was elsewhere.
+    pool.AddEvent(std::make_shared<PointCapturedEvent>(0, 1));
+    pool.AddEvent(std::make_shared<PointCapturedEvent>(1, 2));
+    EXPECT_EQ(wait.Execute(blackBoard, *data, &pool), BehaviorResult::Running);
+    pool.AddEvent(std::make_shared<PointCapturedEvent>(0, 2));
+    pool.RemoveOldEvents();
+    EXPECT_EQ(wait.Execute(blackBoard, *data, &pool), BehaviorResult::Success);
+    EXPECT_TRUE(blackBoard.IsEmpty(AIBlackboardValue::FOCUS_POINT));
+}
+
 }  // namespace
 }  // namespace fox::battle::ai

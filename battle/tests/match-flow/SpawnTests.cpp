@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/bots/director/HeadlessPlay.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 #include "battle/match-flow/spawn/SpawnRecordUnitConstruction.h"
 #include "battle/match-flow/spawn/UnitCompositeData.h"
@@ -265,6 +266,27 @@ TEST_F(SpawnTest, EachDriverChangeFiresOneSignal) {
     Snapshot({foreign});
     EXPECT_EQ(driverChanges_, 2);
     EXPECT_EQ(logger_->errors, std::vector<std::string>{"Cant fire ChangeDriverSignal for: 10 "});
+}
+
+TEST_F(SpawnTest, UnderHeadlessPlayTheCurrentUnitIsDrivenAsABotWhateverTheRecordsSay) {
+    BattleSettings::AutoplayLocalUnit = true;
+    Entry local;
+    Entry other;
+    other.unit = 10;
+    other.client = 1;
+    other.owner = 1;
+    Snapshot({local, other});
+    Snapshot({local, other});
+    EXPECT_TRUE(IsPlayerUnit(true, DriverType::Bot, true));
+    EXPECT_FALSE(IsPlayerUnit(false, DriverType::User, true));
+    BattleSettings::AutoplayLocalUnit = false;
+    ASSERT_EQ(created_.size(), 2u);
+    EXPECT_EQ(context_->GetDataGroupById<protocol::SpawnDataGroup>(0)->DriverData->DriverType,
+              DriverType::Bot);
+    EXPECT_EQ(context_->GetDataGroupById<protocol::SpawnDataGroup>(10)->DriverData->DriverType,
+              DriverType::User);
+    EXPECT_EQ(driverChanges_, 0);
+    EXPECT_FALSE(IsPlayerUnit(true, DriverType::Bot, true));
 }
 
 TEST_F(SpawnTest, TheLocalUnitLeavingItsPointSendsOneLeaveMessage) {

@@ -26,7 +26,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 }
 
 TEST(MapNavigationFilesTest, TheCommittedFilesAreWhatTheMapsGive) {
-    for (const char* scene : {"Map2", "Lab"}) {
+    for (const char* scene : {"Map2", "Lab", "ShootingRange"}) {
         const auto layout = match::MapLayout::Read(Content + "/maps", scene);
         const std::string nodes =
             Content + "/Nodes/" + scene + Nodes::AINodeEditorStrings::NODE_DATA + ".bytes";

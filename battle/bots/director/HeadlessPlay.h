@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shared-logic/data/DriverType.h"
+
+namespace fox::battle {
+
+// The battle's switches that come from how the client runs rather than from the game's data.
+struct BattleSettings {
+    // Headless play: the current client's unit is played by the bots, as a local bot. On under
+    // `foxglove --play`, off unless set.
+    static inline bool AutoplayLocalUnit = false;
+};
+
+// The driver a unit gets from its spawn record: what the record says, except the current client's
+// unit under headless play, which is driven as a bot.
+protocol::DriverType SpawnDriverType(protocol::DriverType recorded, bool isCurrent);
+
+// Whether a local unit counts as the player: driven by a user, or the current unit under headless play.
+bool IsPlayerUnit(bool isLocal, protocol::DriverType driver, bool isCurrent);
+
+}  // namespace fox::battle
