@@ -54,6 +54,11 @@ Vector3 UnitDetectionContainer::Dir2(Vector3 position) const {
     return UnitTowards(position, BaseRailEndPosition);
 }
 
+void UnitDetectionContainer::SetBodyEnabled(bool enabled) {
+    auto* body = ViewsContainer ? ViewsContainer->GetComponent<engine::Collider>() : nullptr;
+    if (body) body->set_enabled(enabled);
+}
+
 Vector3 UnitDetectionContainer::HipsPosition() const {
     return Hips ? Hips->position() : BaseRailStartPosition;
 }

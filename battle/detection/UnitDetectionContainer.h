@@ -7,6 +7,7 @@
 #include "battle/bots/containers/UnitRootView.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "match-network/protocol/model/AimDataGroup.h"
 #include "runtime/Object.h"
 
@@ -34,6 +35,9 @@ public:
     }
     float Distance(engine::Vector3 position) const { return engine::Vector3::Distance(position, MidPoint); }
     engine::Vector3 HipsPosition() const;
+    // The body capsule on the root that the rays hit: off while the unit is dead, so that it neither
+    // hides what lies behind the body nor holds the ragdoll's bones.
+    void SetBodyEnabled(bool enabled);
 
     engine::Ref<aim::BaseRail> BaseRail;
     engine::Ref<engine::Transform> Chest;

@@ -41,8 +41,14 @@ void UnitDetectionContextService::Load() {
                                            this);
     bus.Subscribe<DeathLocalSignal>(
         [this](const DeathLocalSignal& s) {
-            if (auto* controller = s.ReceiverId ? ControllerOf(s.ReceiverId->Id) : nullptr)
-                controller->OnDeath();
+            if (!s.ReceiverId) return;
+            if (auto* controller = ControllerOf(s.ReceiverId->Id)) controller->OnDeath();
+            if (auto* container = ContainerOf(s.ReceiverId->Id)) container->SetBodyEnabled(false);
+        },
+        this);
+    bus.Subscribe<LiveLocalSignal>(
+        [this](const LiveLocalSignal& s) {
+            if (auto* container = s.Id ? ContainerOf(s.Id->Id) : nullptr) container->SetBodyEnabled(true);
         },
         this);
     bus.Subscribe<SniperZoomEnableSignal>(
@@ -65,6 +71,11 @@ std::size_t UnitDetectionContextService::SlotOf(std::int32_t unitId) const {
 UnitDetectionController* UnitDetectionContextService::ControllerOf(std::int32_t unitId) const {
     const std::size_t slot = SlotOf(unitId);
     return slot < _Controllers.size() ? _Controllers[slot].get() : nullptr;
+}
+
+UnitDetectionContainer* UnitDetectionContextService::ContainerOf(std::int32_t unitId) const {
+    const std::size_t slot = SlotOf(unitId);
+    return _Containers && slot < _Containers->size() ? (*_Containers)[slot].get() : nullptr;
 }
 
 void UnitDetectionContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {

@@ -31,6 +31,7 @@ public:
     void Tick();
 
     UnitDetectionController* ControllerOf(std::int32_t unitId) const;
+    UnitDetectionContainer* ContainerOf(std::int32_t unitId) const;
     UnitDetectionController* LocalPlayerController() const { return _LocalPlayerController.get(); }
     bool Started() const { return _Started; }
 

@@ -167,6 +167,10 @@ TEST_F(UnitDetectionTest, BehindTheObserverOrAfterItsDeathNothingIsSeen) {
     EXPECT_EQ(observer.detection->EnemiesInViewCount, 0);
     EXPECT_FALSE(observer.detection->EnemiesAround.Value());
     EXPECT_EQ(observer.detection->PlayersInView.at(2), nullptr);
+    // A dead body neither hides what is behind it nor holds its ragdoll.
+    EXPECT_FALSE(observer.root->GetComponent<engine::Collider>()->enabled());
+    bus_->FireSignal(LiveLocalSignal{observer.unit->GetData<protocol::IdIntData>()});
+    EXPECT_TRUE(observer.root->GetComponent<engine::Collider>()->enabled());
 }
 
 TEST_F(UnitDetectionTest, AUnitBuiltAfterTheStartIsSeenAndSees) {
