@@ -46,7 +46,7 @@ struct Match {
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::ManualStepper> stepper;
-    std::vector<Unit> units{kUnits};
+    std::vector<Unit> units = std::vector<Unit>(kUnits);
     std::shared_ptr<battle::detection::UnitDetectionController::ContainerMap> containers =
         std::make_shared<battle::detection::UnitDetectionController::ContainerMap>(kUnits);
     std::vector<std::shared_ptr<battle::detection::UnitDetectionController>> detection;
