@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/aim/AimStartupEntries.h"
 #include "battle/bots/brain/BotStartupEntries.h"
 #include "battle/bots/director/DirectorStartupEntries.h"
 #include "battle/consumables/ConsumableStartupEntries.h"
@@ -40,6 +41,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : aim::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : death::startup::Entries()) entries.push_back(std::move(entry));
     entries.push_back(TaskEntry<HandleClientLoadedTask>("HandleClientLoadedTask"));
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/aim/rails/AimTargetViews.h"
+#include "battle/aim/rails/BaseRail.h"
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/construction/UnitViews.h"
@@ -46,6 +48,39 @@ engine::Animator* AnimatedObject(engine::GameObject& object) {
     DeclareBodyParameters(*animator);
     object.AddComponent<matchnet::AnimatorCachedParameters>();
     return animator;
+}
+
+template <class TView>
+TView* Point(const char* name, engine::Transform* parent, float height) {
+    auto* point = engine::GameObject::Create(name, parent);
+    point->transform()->set_localPosition({0, height, 0});
+    return point->AddComponent<TView>();
+}
+
+// What aiming and unit detection look at: the body rail from the hips to the chest, the chest, middle,
+// hips and head points, and the body's capsule on the root (the unit's interaction layer) that
+// detection's rays must reach. It ends below the eyes, so that the unit's own rays start outside it.
+void BuildAimTargets(engine::GameObject& root, engine::GameObject& body) {
+    constexpr float hips = 0.9f, chest = 1.35f;
+    auto* bodyCapsule = root.AddComponent<engine::CapsuleCollider>();
+    bodyCapsule->set_center({0, 0.75f, 0});
+    bodyCapsule->set_height(1.5f);
+    bodyCapsule->set_radius(0.3f);
+    auto* hipsView = Point<battle::aim::AimHipsTargetView>("AimHips", body.transform(), hips);
+    auto* chestView = Point<battle::aim::ChestCameraTargetView>("ChestTarget", body.transform(), chest);
+    auto* middle = Point<battle::aim::MiddleFollowView>("Middle", body.transform(), (hips + chest) / 2);
+    middle->_Transforms = {engine::Ref<engine::Transform>(chestView->transform()),
+                           engine::Ref<engine::Transform>(hipsView->transform())};
+    Point<battle::aim::AimHeadTargetView>("AimHead", body.transform(), 1.65f);
+    auto* railObject = engine::GameObject::Create("BaseRail", body.transform());
+    auto* rail = railObject->AddComponent<battle::aim::BaseRail>();
+    auto* start = engine::GameObject::Create("RailStart", railObject->transform());
+    start->transform()->set_localPosition({0, hips, 0});
+    auto* end = engine::GameObject::Create("RailEnd", railObject->transform());
+    end->transform()->set_localPosition({0, chest, 0});
+    rail->RailStart = start->transform();
+    rail->RailEnd = end->transform();
+    rail->OnValidate();
 }
 
 void BuildUnitRoot(engine::GameObject& root) {
@@ -103,10 +138,13 @@ void BuildUnitRoot(engine::GameObject& root) {
     auto* marker = engine::GameObject::Create("RagdollOnly", body->transform());
     marker->AddComponent<battle::EnabledWithRagdoll>();
     marker->SetActive(false);
+    BuildAimTargets(root, *body);
 }
 
 void BuildCameraHost(engine::GameObject& root) {
     auto* host = root.AddComponent<battle::CameraHostView>();
+    // At the eyes of a standing body: the origin of the unit's view and of its detection rays.
+    root.transform()->set_localPosition({0, 1.6f, 0});
     auto* arms = engine::GameObject::Create("FirstPerson", root.transform());
     AnimatedObject(*arms);
     auto* camera = engine::GameObject::Create("Camera", arms->transform());

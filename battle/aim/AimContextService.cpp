@@ -1,0 +1,130 @@
+#include "battle/aim/AimContextService.h"
+
+#include <utility>
+
+#include "battle/aim/AimControllers.h"
+#include "battle/aim/AimSignals.h"
+#include "battle/aim/AimUnit.h"
+#include "battle/damage/DamageSignals.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/movement/views/SmallViewSignals.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/protocol/signals/ShootNetworkSignal.h"
+#include "match-network/protocol/weapons/DropHeatSignal.h"
+#include "match-network/state/DataCreatedSignal.h"
+
+namespace fox::battle::aim {
+
+void AimContextService::Load() {
+    if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
+    if (!_InputService) _InputService = std::make_shared<HeadlessTouchSource>();
+    if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
+    _AimInputSettings = _SettingsGame->GetSettings<AimInputSettings>();
+    _AimSettings = _SettingsGame->GetSettings<AimSettings>();
+    _AimAssistSettings = _SettingsGame->GetSettings<AimAssistSettings>();
+    _SensitivitySettings = _SettingsGame->GetSettings<SensitivitySettings>();
+    _HeadSettings = _SettingsGame->GetSettings<HeadSettings>();
+
+    auto& bus = *_SignalBus;
+    bus.Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (s && s->Data) OnDataCreated(s->Data);
+        },
+        this);
+    bus.Subscribe<ChangeDriverSignal>(
+        [this](const ChangeDriverSignal& s) {
+            if (!s.Data) return;
+            auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*s.Data);
+            if (IsLocalUnit(*group) && IsUserDriven(*group)) LocalPlayerAimData = group;
+            if (group->IdData) _SignalBus->FireSignal(UpdateAimControllersSignal{group->IdData});
+        },
+        this);
+    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { Unload(); }, this);
+    bus.Subscribe<movement::GunshotAimAssistantSignal>(
+        [this](const movement::GunshotAimAssistantSignal& s) { Forward(s.ShootSourceId, s); }, this);
+    bus.Subscribe<protocol::ShootNetworkSignal>(
+        [this](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+            if (s && s->sourceId) Forward(s->sourceId->Id, *s);
+        },
+        this);
+    bus.Subscribe<DeathLocalSignal>(
+        [this](const DeathLocalSignal& s) {
+            if (s.ReceiverId) Forward(s.ReceiverId->Id, s);
+        },
+        this);
+    bus.Subscribe<protocol::DropHeatSignal>(
+        [this](const std::shared_ptr<protocol::DropHeatSignal>& s) {
+            if (s && s->Id) Forward(s->Id->Id, *s);
+        },
+        this);
+    bus.Subscribe<AimAssistEnableSignal>([](const AimAssistEnableSignal&) {}, this);
+    if (_EngineEventProvider) {
+        _update = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
+        _lateUpdate = _EngineEventProvider->OnLateUpdate().Subscribe([] {});
+    }
+    Targets[0];
+    Targets[1];
+}
+
+void AimContextService::Unload() {
+    _update.Reset();
+    _lateUpdate.Reset();
+}
+
+template <class TSignal>
+void AimContextService::Forward(std::int32_t unitId, const TSignal& signal) {
+    auto it = AimControllers.find(unitId);
+    if (it == AimControllers.end()) return;
+    const ControllerList list = it->second;
+    for (const auto& controller : list)
+        if (auto* listener = dynamic_cast<IAimSignalListener<TSignal>*>(controller.get()))
+            listener->OnAimSignal(signal);
+}
+
+void AimContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*unit);
+    if (!group->IdData) return;
+    if (group->AimAssistanceData)
+        group->AimAssistanceData->AimAdditionalDistance = static_cast<float>(_AimSettings->MaxAimDistance);
+    if (IsLocalUnit(*group) && IsUserDriven(*group)) LocalPlayerAimData = group;
+    const std::uint8_t team = group->TeamData ? group->TeamData->Index : 0;
+    Targets[team].push_back(group);
+    static const std::vector<std::shared_ptr<protocol::AimDataGroup>> none;
+    const std::vector<std::shared_ptr<protocol::AimDataGroup>>* opposing = &none;
+    for (const auto& [index, list] : Targets)
+        if (index != team) {
+            opposing = &list;
+            break;
+        }
+    AimControllers[group->IdData->Id] = GetControllers(group, *opposing);
+}
+
+AimContextService::ControllerList AimContextService::GetControllers(
+    const std::shared_ptr<protocol::AimDataGroup>& group,
+    const std::vector<std::shared_ptr<protocol::AimDataGroup>>&) {
+    auto input =
+        std::make_shared<UserAimInputController>(group, _SensitivitySettings, _Logger, _AimInputSettings);
+    input->InputService = _InputService;
+    // The recoil controller goes second and the melee aim controller last once they are built.
+    return {input, std::make_shared<AimRotationController>(group, _AimAssistSettings, _Logger, _UserSettings),
+            std::make_shared<AimResultController>(group, _AimSettings, _Logger)};
+}
+
+const AimContextService::ControllerList* AimContextService::ControllersOf(std::int32_t unitId) const {
+    auto it = AimControllers.find(unitId);
+    return it == AimControllers.end() ? nullptr : &it->second;
+}
+
+void AimContextService::Tick() {
+    if (!_ConnectionInfoContextService || !_ConnectionInfoContextService->IsConnected()) return;
+    // A client whose player is driven by the bot code from the start has no user-driven unit: its
+    // bots still turn. A local player whose records are still incomplete holds the tick back.
+    if (LocalPlayerAimData && !LocalPlayerAimData->LookRotationData) return;
+    for (auto& [id, list] : AimControllers)
+        for (const auto& controller : list) controller->UpdateController();
+}
+
+}  // namespace fox::battle::aim
+
+FOX_TYPE(fox::battle::aim::AimContextService)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/aim/AimSettings.h"
+#include "battle/aim/IAimInputSource.h"
+#include "battle/match-flow/GameContextService.h"
+#include "battle/units/controllers/IDataGroupController.h"
+#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/frame/UnityEventProvider.h"
+#include "core/settings/SettingsGameService.h"
+#include "match-network/protocol/model/AimDataGroup.h"
+#include "runtime/ScopedSubscription.h"
+#include "shared-logic/data/UnitData.h"
+
+namespace fox::battle::aim {
+
+// Gives every unit of the battle its aim controllers (input, rotation with aim assist, result; the
+// recoil and melee aim controllers take their places in the list as they come) and runs them each
+// frame in list order; forwards the aim signals of a unit to those of its controllers that hear them.
+class AimContextService final : public battle::GameContextService {
+    FOX_CLASS(AimContextService, "GamePlay.Aim.AimContextService", battle::GameContextService)
+    FOX_DEPENDENCIES(AimContextService, FOX_DEPENDENCY(_SettingsGame), FOX_DEPENDENCY(_EngineEventProvider),
+                     FOX_DEPENDENCY(_InputService), FOX_DEPENDENCY(_UserSettings))
+
+public:
+    AimContextService() = default;
+
+    void Load() override;
+    void Unload() override;
+
+    using ControllerList = std::vector<std::shared_ptr<IDataGroupController>>;
+    // The unit's controllers in update order.
+    ControllerList GetControllers(const std::shared_ptr<protocol::AimDataGroup>& group,
+                                  const std::vector<std::shared_ptr<protocol::AimDataGroup>>& targets);
+    const ControllerList* ControllersOf(std::int32_t unitId) const;
+    // One frame of every unit's controllers (what the frame tick runs when it may).
+    void Tick();
+
+    std::map<std::int32_t, ControllerList> AimControllers;
+    std::map<std::uint8_t, std::vector<std::shared_ptr<protocol::AimDataGroup>>> Targets;
+    std::shared_ptr<protocol::AimDataGroup> LocalPlayerAimData;
+    const std::shared_ptr<IAimInputSource>& InputService() const { return _InputService; }
+
+private:
+    void OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    template <class TSignal>
+    void Forward(std::int32_t unitId, const TSignal& signal);
+
+    std::shared_ptr<core::SettingsGameService> _SettingsGame;
+    std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
+    std::shared_ptr<IAimInputSource> _InputService;
+    std::shared_ptr<weapons::FGSettingsService> _UserSettings;
+    std::shared_ptr<AimInputSettings> _AimInputSettings;
+    std::shared_ptr<AimSettings> _AimSettings;
+    std::shared_ptr<AimAssistSettings> _AimAssistSettings;
+    std::shared_ptr<SensitivitySettings> _SensitivitySettings;
+    std::shared_ptr<HeadSettings> _HeadSettings;
+    rt::ScopedSubscription _update;
+    rt::ScopedSubscription _lateUpdate;
+};
+
+}  // namespace fox::battle::aim

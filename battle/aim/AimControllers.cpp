@@ -1,0 +1,118 @@
+#include "battle/aim/AimControllers.h"
+
+#include <utility>
+
+#include "battle/aim/AimUnit.h"
+#include "battle/construction/UnitViews.h"
+#include "battle/movement/MovementUtils.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+
+namespace fox::battle::aim {
+
+using engine::Mathf;
+
+// --- input ------------------------------------------------------------------------------------------
+
+UserAimInputController::UserAimInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+                                               std::shared_ptr<SensitivitySettings> sensitivity,
+                                               std::shared_ptr<core::ILogger> logger,
+                                               std::shared_ptr<AimInputSettings> input)
+    : DataGroupController(data, std::move(logger)),
+      _SensitivitySettings(std::move(sensitivity)),
+      _InputSettings(std::move(input)) {
+    if (Data && Data->AimSensitivityData) {
+        Data->AimSensitivityData->UserSensitivityX = 1;
+        Data->AimSensitivityData->UserSensitivityY = 1;
+    }
+}
+
+float UserAimInputController::GlowDrop(float value) const {
+    const float glow = Data ? GlowOf(*Data) : 0.0f;
+    if (glow <= 0 || !_SensitivitySettings) return value;
+    return value * Mathf::Lerp(1.0f - _SensitivitySettings->StartGlowDropSensitivity,
+                               1.0f - _SensitivitySettings->FullGlowDropSensitivity, glow / 100.0f);
+}
+
+void UserAimInputController::UpdateController() {
+    if (!Data || !Data->LookRotationData) return;
+    auto& look = *Data->LookRotationData;
+    look.HasTouch = InputService && InputService->HasTouch();
+    if (_InputSettings) look.MinDelta = _InputSettings->MinDelta;
+    if (IsDeadUnit(*Data)) return;
+    if (!look.FreeRotation) {
+        look.XInput = look.YInput = look.XRawInput = look.YRawInput = 0;
+        return;
+    }
+    const auto* sensitivity = Data->AimSensitivityData.get();
+    const float m = sensitivity && sensitivity->Multiplier ? sensitivity->Multiplier() : 1.0f;
+    if (IsCurrentUnit(*Data)) {
+        const engine::Vector2 delta = InputService ? InputService->TouchDelta() : engine::Vector2{0, 0};
+        look.XInput = GlowDrop(m * delta.x);
+        look.YInput = GlowDrop(m * delta.y);
+    }
+    look.XRawInput = look.XInput;
+    look.YRawInput = look.YInput;
+    look.IsLook = true;
+}
+
+// --- rotation ---------------------------------------------------------------------------------------
+
+AimRotationController::AimRotationController(const std::shared_ptr<protocol::IDataGroup>& data,
+                                             std::shared_ptr<AimAssistSettings> settings,
+                                             std::shared_ptr<core::ILogger> logger,
+                                             std::shared_ptr<weapons::FGSettingsService> userSettings)
+    : DataGroupController(data, logger),
+      _AimAssistController(std::make_shared<AimAssistController>(data, std::move(settings), logger,
+                                                                 std::move(userSettings))) {}
+
+void AimRotationController::UpdateController() {
+    if (!Data || !IsLocalUnit(*Data) || !Data->LookRotationData) return;
+    if (IsCurrentUnit(*Data)) _AimAssistController->UpdateController();
+    auto& look = *Data->LookRotationData;
+    if (!look.GameCameraRotation) look.GameCameraRotation = std::make_shared<protocol::GameCameraRotation>();
+    auto& rotation = *look.GameCameraRotation;
+    rotation.SetHorizontalAngle(rotation.HorizontalAngle() + look.XInput);
+    rotation.SetVerticalAngle(rotation.VerticalAngle() - look.YInput);
+}
+
+// --- result -----------------------------------------------------------------------------------------
+
+AimResultController::AimResultController(const std::shared_ptr<protocol::IDataGroup>& data,
+                                         std::shared_ptr<AimSettings> settings,
+                                         std::shared_ptr<core::ILogger> logger)
+    : DataGroupController(data, std::move(logger)), _AimSettings(std::move(settings)) {
+    FindTransforms();
+}
+
+bool AimResultController::FindTransforms() {
+    if (_RootView && _CameraHost) return true;
+    engine::GameObject* root = Data ? movement::UnitRoot(Data->ViewData.get()) : nullptr;
+    if (!root) return false;
+    _RootView = root->transform();
+    auto* host = root->GetComponentInChildren<CameraHostView>(true);
+    if (host) _CameraHost = host->transform();
+    return _RootView && _CameraHost;
+}
+
+void AimResultController::UpdateController() {
+    if (!Data || !IsLocalUnit(*Data) || IsDeadUnit(*Data) || !Data->LookRotationData) return;
+    auto rotation = Data->LookRotationData->GameCameraRotation;
+    if (!rotation) return;
+    FindTransforms();
+    if (_RootView)
+        _RootView->set_rotation(
+            engine::Quaternion::AngleAxis(rotation->HorizontalAngle(), engine::Vector3::up));
+    const float lower = _AimSettings ? static_cast<float>(-_AimSettings->ClampLower) : -90.0f;
+    const float upper = _AimSettings ? static_cast<float>(_AimSettings->ClampUpper) : 90.0f;
+    rotation->SetVerticalAngle(Mathf::Clamp(rotation->VerticalAngle(), lower, upper));
+    if (_CameraHost)
+        _CameraHost->set_localRotation(
+            engine::Quaternion::AngleAxis(rotation->VerticalAngle(), engine::Vector3::right));
+}
+
+}  // namespace fox::battle::aim
+
+FOX_TYPE(fox::battle::aim::AimResultController)
+FOX_TYPE(fox::battle::aim::AimRotationController)
+FOX_TYPE(fox::battle::aim::UserAimInputController)

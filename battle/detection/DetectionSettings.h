@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/resources/ScriptableObject.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::battle::detection {
+
+// How far and how wide a unit sees other units ("Config/VisibilitySettings"; distances in metres,
+// the angle in degrees).
+class VisibilitySettings final : public engine::ScriptableObject {
+    FOX_CLASS(VisibilitySettings, "Settings.GamePlay.Shooting.VisibilitySettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/VisibilitySettings";
+    float VisibilityDistance = 60.0f;
+    float AimVisibilityDistance = 80.0f;
+    float SniperVisibilityDistance = 150.0f;
+    float MaxCameraAngle = 60.0f;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+// The sniper zoom's state as the local player's view changes it.
+enum class SniperZoomState : std::int32_t { Normal = 0, Aim = 1, SniperZoom = 2 };
+
+struct SniperZoomEnableSignal {
+    FOX_STRUCT(SniperZoomEnableSignal, "GamePlay.Weapons.SniperZoomEnableSignal")
+    SniperZoomState State = SniperZoomState::Normal;
+};
+
+}  // namespace fox::battle::detection

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "battle/aim/AimControllers.h"
+#include "battle/aim/ReachableTarget.h"
+#include "battle/tests/aim/AimTestSupport.h"
+
+namespace fox::battle::aim::testing {
+namespace {
+
+class AimContextServiceTest : public AimServicesTest {
+protected:
+    AimContextServiceTest() { service_ = Load<AimContextService>(); }
+
+    float Yaw(const AimUnit& u) const { return u.root->transform()->rotation().eulerAngles().y; }
+
+    std::shared_ptr<AimContextService> service_;
+};
+
+TEST_F(AimContextServiceTest, BuildsTheControllersInUpdateOrderAndTurnsTheCurrentUnitByTheDrag) {
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    Create(player);
+    const auto* list = service_->ControllersOf(0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 3u);
+    EXPECT_NE(dynamic_cast<UserAimInputController*>((*list)[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AimRotationController*>((*list)[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AimResultController*>((*list)[2].get()), nullptr);
+    EXPECT_EQ(service_->LocalPlayerAimData->IdData->Id, 0);
+    EXPECT_FLOAT_EQ(player.assistance->AimAdditionalDistance, 10.0f);  // MaxAimDistance
+    EXPECT_FLOAT_EQ(player.sensitivity->UserSensitivityX, 1.0f);
+
+    touch_->Drag({10, 0});
+    Frames(1);
+    EXPECT_TRUE(player.look->HasTouch);
+    EXPECT_TRUE(player.look->IsLook);
+    EXPECT_FLOAT_EQ(player.look->XRawInput, 10.0f);
+    EXPECT_NEAR(Yaw(player), 10.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(player.look->MinDelta, 0.01f);
+}
+
+TEST_F(AimContextServiceTest, FrozenOrDeadUnitsDoNotTurn) {
+    AimUnit frozen(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    frozen.look->FreeRotation = false;
+    frozen.look->XInput = 5;
+    Create(frozen);
+    touch_->Drag({10, 10});
+    Frames(2);
+    EXPECT_FLOAT_EQ(frozen.look->XInput, 0.0f);
+    EXPECT_FLOAT_EQ(frozen.look->XRawInput, 0.0f);
+    EXPECT_NEAR(Yaw(frozen), 0.0f, 1e-3f);
+
+    AimUnit dead(10, 0, {5, 0, 0}, 0, false, protocol::DriverType::Bot);
+    dead.death->IsDead = true;
+    dead.look->XInput = 30;
+    Create(dead);
+    Frames(2);
+    EXPECT_NEAR(Yaw(dead), 0.0f, 1e-3f);
+    EXPECT_NEAR(dead.camera->localRotation().eulerAngles().x, 0.0f, 1e-3f);
+}
+
+TEST_F(AimContextServiceTest, FullGlowHalvesTheTurnOfADrag) {
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    Create(player);
+    touch_->Drag({8, 0});
+    Frames(1);
+    const float cold = Yaw(player);
+    player.glow->CurrentGlow = 100;
+    Frames(1);
+    EXPECT_NEAR(cold, 8.0f, 1e-3f);
+    EXPECT_NEAR(Yaw(player) - cold, 4.0f, 1e-3f);
+}
+
+TEST_F(AimContextServiceTest, TheVerticalAngleStaysWithinTheClamp) {
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    Create(player);
+    for (float drag : {500.0f, -900.0f}) {
+        touch_->Drag({0, drag});
+        Frames(1);
+        const float vertical = player.look->GameCameraRotation->VerticalAngle();
+        EXPECT_GE(vertical, -80.0f);
+        EXPECT_LE(vertical, 80.0f);
+        EXPECT_FLOAT_EQ(std::abs(vertical), 80.0f);
+    }
+    // A drag down (negative y) raises the pitch, which lowers the view.
+    EXPECT_FLOAT_EQ(player.look->GameCameraRotation->VerticalAngle(), 80.0f);
+}
+
+TEST_F(AimContextServiceTest, ALocalBotsInputIsCopiedToTheRawFieldsAndTurnsIt) {
+    AimUnit bot(10, 1, {0, 0, 0}, 0, false, protocol::DriverType::Bot);
+    Create(bot);
+    touch_->Drag({50, 50});  // not the bot's
+    bot.look->XInput = 3;
+    bot.look->YInput = -2;
+    Frames(1);
+    EXPECT_FLOAT_EQ(bot.look->XRawInput, 3.0f);
+    EXPECT_FLOAT_EQ(bot.look->YRawInput, -2.0f);
+    EXPECT_NEAR(Yaw(bot), 3.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(bot.look->GameCameraRotation->VerticalAngle(), 2.0f);
+    EXPECT_EQ(service_->LocalPlayerAimData, nullptr);
+}
+
+TEST_F(AimContextServiceTest, NothingTurnsWhileTheRoomLinkIsDown) {
+    AimUnit bot(10, 1, {0, 0, 0}, 0, false, protocol::DriverType::Bot);
+    Create(bot);
+    room_->fake.inRoom = false;
+    bot.look->XInput = 3;
+    Frames(2);
+    EXPECT_NEAR(Yaw(bot), 0.0f, 1e-3f);
+}
+
+TEST(ReachableTargetTest, TheInterceptionPointIsWhereTheAimCrossesTheTargetsPlane) {
+    // The target's plane faces the observer along x; an aim 45 degrees off crosses it 4 to the side.
+    ReachableTarget target(
+        {},
+        [](engine::Vector3) {
+            return engine::Vector3{1, 0, 0};
+        },
+        {}, nullptr, nullptr);
+    const engine::Vector3 forward = engine::Vector3{1, 0, 1}.normalized();
+    const engine::Vector3 p = target.GetInterceptionCoordinates(engine::Vector3{4, 1, 0}, {0, 1, 0}, forward);
+    EXPECT_NEAR(p.x, 4.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 4.0f, 1e-5f);
+    // An aim along the plane never crosses it: the origin, not a point at infinity.
+    const engine::Vector3 along =
+        target.GetInterceptionCoordinates(engine::Vector3{4, 1, 0}, {0, 1, 0}, {0, 0, 1});
+    EXPECT_FLOAT_EQ(along.z, 0.0f);
+}
+
+}  // namespace
+}  // namespace fox::battle::aim::testing

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/aim/AimContextService.h"
+#include "battle/aim/rails/AimTargetViews.h"
+#include "battle/aim/rails/BaseRail.h"
+#include "battle/bots/containers/UnitRootView.h"
+#include "battle/construction/UnitViews.h"
+#include "battle/detection/UnitDetectionContextService.h"
+#include "battle/tests/damage/DamageTestSupport.h"
+#include "battle/units/data/UnitRecords.h"
+#include "battle/weapons/auto-shoot/AutoShootContextService.h"
+#include "core/di/EngineObjectPtr.h"
+#include "core/frame/UnityEventProvider.h"
+#include "core/helpers/gameplay/LayerUtils.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/LayerMask.h"
+#include "match-network/protocol/model/AutoAimTargetData.h"
+#include "match-network/protocol/model/EnemyDetectionData.h"
+#include "match-network/protocol/model/UIScaleData.h"
+#include "match-network/state/GameStartedSignal.h"
+#include "shared-logic/data/AutoShootData.h"
+#include "shared-logic/data/LookRotationData.h"
+
+namespace fox::battle::aim::testing {
+
+// A unit with what aiming, detection and auto-shoot read: a root on its team's interaction layer with
+// the body capsule, the camera host at the eyes, the body rail from the hips to the chest and the
+// chest, middle and hips points, and the records.
+struct AimUnit {
+    std::shared_ptr<protocol::UnitData> unit;
+    engine::GameObject* root = nullptr;
+    engine::Transform* camera = nullptr;
+    std::shared_ptr<protocol::LookRotationData> look = std::make_shared<protocol::LookRotationData>();
+    std::shared_ptr<protocol::DeathData> death = std::make_shared<protocol::DeathData>(false);
+    std::shared_ptr<protocol::DriverData> driver = std::make_shared<protocol::DriverData>();
+    std::shared_ptr<protocol::ShootData> shoot = std::make_shared<protocol::ShootData>();
+    std::shared_ptr<protocol::GlowData> glow = std::make_shared<protocol::GlowData>();
+    std::shared_ptr<protocol::AimSensitivityData> sensitivity =
+        std::make_shared<protocol::AimSensitivityData>();
+    std::shared_ptr<protocol::EnemyDetectionData> detection =
+        std::make_shared<protocol::EnemyDetectionData>();
+    std::shared_ptr<protocol::UIScaleData> ui = std::make_shared<protocol::UIScaleData>();
+    std::shared_ptr<protocol::AutoShootData> autoShoot = std::make_shared<protocol::AutoShootData>();
+    std::shared_ptr<protocol::AimAssistanceData> assistance = std::make_shared<protocol::AimAssistanceData>();
+    std::shared_ptr<protocol::ViewData> view;
+    std::shared_ptr<protocol::TeamData> teamData;
+    bool local = true;
+    float range = 40;
+
+    AimUnit(std::int32_t id, std::uint8_t team, engine::Vector3 position, float yaw = 0, bool current = false,
+            protocol::DriverType driverType = protocol::DriverType::Bot, bool isLocal = true) {
+        local = isLocal;
+        driver->DriverType = driverType;
+        shoot->WeaponRange = [this] { return range; };
+        root = engine::GameObject::Create("Unit" + std::to_string(id));
+        root->set_layer(engine::LayerMask::NameToLayer(team == 0 ? core::gameplay::LayerUtils::LayerNameAlly
+                                                                 : core::gameplay::LayerUtils::LayerHostile));
+        root->transform()->set_position(position);
+        root->transform()->set_rotation(engine::Quaternion::Euler(0, yaw, 0));
+        look->GameCameraRotation->SetHorizontalAngle(yaw);
+        root->AddComponent<UnitRootView>();
+        auto* capsule = root->AddComponent<engine::CapsuleCollider>();
+        capsule->set_center({0, 0.75f, 0});
+        capsule->set_height(1.5f);
+        capsule->set_radius(0.3f);
+        auto* host = engine::GameObject::Create("CameraHost", root->transform());
+        host->transform()->set_localPosition({0, 1.6f, 0});
+        host->AddComponent<CameraHostView>();
+        camera = host->transform();
+        auto point = [this](const char* name, float height) {
+            auto* o = engine::GameObject::Create(name, root->transform());
+            o->transform()->set_localPosition({0, height, 0});
+            return o;
+        };
+        auto* hips = point("Hips", 0.9f)->AddComponent<AimHipsTargetView>();
+        auto* chest = point("Chest", 1.35f)->AddComponent<ChestCameraTargetView>();
+        auto* middle = point("Middle", 1.125f)->AddComponent<MiddleFollowView>();
+        middle->_Transforms = {engine::Ref<engine::Transform>(chest->transform()),
+                               engine::Ref<engine::Transform>(hips->transform())};
+        auto* railObject = point("Rail", 0);
+        auto* rail = railObject->AddComponent<BaseRail>();
+        auto* start = engine::GameObject::Create("Start", railObject->transform());
+        start->transform()->set_localPosition({0, 0.9f, 0});
+        auto* end = engine::GameObject::Create("End", railObject->transform());
+        end->transform()->set_localPosition({0, 1.35f, 0});
+        rail->RailStart = start->transform();
+        rail->RailEnd = end->transform();
+        rail->OnValidate();
+        view = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
+        teamData =
+            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; }));
+        unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
+            std::make_shared<protocol::IdIntData>(id), driver, view, look, death, shoot, glow, sensitivity,
+            detection, ui, autoShoot, assistance, std::make_shared<protocol::AutoAimTargetData>(),
+            std::make_shared<protocol::CurrentClientData>(current),
+            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([this] { return local; })),
+            teamData});
+    }
+    AimUnit(const AimUnit&) = delete;
+    AimUnit& operator=(const AimUnit&) = delete;
+};
+
+// The aim, detection and auto-shoot services on the battle's bus, with the project's layers and a
+// match of `clients` clients.
+class AimServicesTest : public battle::testing::BattleServicesTest {
+protected:
+    explicit AimServicesTest(int clients = 4) : BattleServicesTest(clients) {
+        core::gameplay::LayerUtils::ApplyProjectLayers(engine().layers());
+        events_ = engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>();
+        container().RegisterInstance<core::UnityEventProvider>(core::ShareEngineObject(events_));
+        container().RegisterInstance(settings_);
+        container().RegisterInstance<IAimInputSource>(touch_);
+        container().RegisterInstance(userSettings_);
+    }
+
+    template <class S>
+    std::shared_ptr<S> Load() {
+        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<S>(container());
+    }
+    void Create(const AimUnit& u) {
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(u.unit));
+    }
+    void Start() { bus_->FireSignal(std::make_shared<matchnet::GameStartedSignal>()); }
+    // Frames until the frame counter is odd again twice over: one ray batch out and its results read.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) step().Step(0.02f);
+    }
+
+    std::shared_ptr<core::SettingsGameService> settings_ = std::make_shared<core::SettingsGameService>();
+    std::shared_ptr<HeadlessTouchSource> touch_ = std::make_shared<HeadlessTouchSource>();
+    std::shared_ptr<weapons::FGSettingsService> userSettings_ =
+        std::make_shared<weapons::FGSettingsService>();
+    core::UnityEventProvider* events_ = nullptr;
+};
+
+}  // namespace fox::battle::aim::testing
