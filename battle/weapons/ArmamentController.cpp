@@ -299,7 +299,10 @@ void ArmamentController::AssociateData() {
     }
     if (d.MoveData)
         d.MoveData->WeaponSpeedMod = [c] {
-            return FromDef(*c, &protocol::GunDefGroup::MovementDef, &shared::ItemMovementDef::SpeedMod);
+            const shared::ItemMovementDef* def =
+                c->ActiveGunDef ? c->ActiveGunDef->MovementDef.get() : nullptr;
+            // A weapon without a movement definition, or none in hand, takes nothing off the speed.
+            return def ? def->SpeedMod : 1.0f;
         };
     if (d.AimSensitivityData)
         d.AimSensitivityData->Multiplier = [c, aiming] {

@@ -247,6 +247,16 @@ TEST_F(ArmamentControllerTest, SpreadNumbersComeFromTheConfigOnlyWhileItIsActive
     EXPECT_EQ(unit_->GlowData->DropDelay(), 0.5f);
 }
 
+// With no gun in hand (none equipped yet, or no movement definition) the unit keeps its pace.
+TEST_F(ArmamentControllerTest, NoWeaponInHandTakesNothingOffTheSpeed) {
+    unit_ = MakeUnit(10);
+    testing::Equip(*unit_, 1, {});
+    auto c = Make(unit_);
+    c->Initialize();
+    ASSERT_TRUE(unit_->MoveData->WeaponSpeedMod);
+    EXPECT_EQ(unit_->MoveData->WeaponSpeedMod(), 1.0f);
+}
+
 TEST_F(ArmamentControllerTest, TheGlowMovementFactorMultipliesPostureAndPace) {
     auto s = settings_->GetSettings<AutoShootSettings>();
     s->StayGlowMod = 1;
