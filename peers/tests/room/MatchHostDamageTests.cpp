@@ -17,8 +17,10 @@
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/ImmortalNetworkSignal.h"
 #include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
+#include "match-network/protocol/signals/MeleeNetworkSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
+#include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
@@ -396,6 +398,62 @@ TEST_F(MatchHostDamageTest, TheImmortalitySwitchOnADeveloperServerNeedsTheUnitsC
     Send(*b_, std::make_shared<ImmortalNetworkSignal>(false, std::make_shared<IdIntData>(kUnitB)));
     Settle();
     EXPECT_EQ(ImmortalOf(kUnitB), false);
+}
+
+}  // namespace
+}  // namespace fox::peers::matchhost
+
+namespace fox::peers::matchhost {
+namespace {
+
+std::shared_ptr<ShootNetworkSignal> Shot(std::int32_t source, int hits) {
+    std::vector<std::shared_ptr<HitData>> records;
+    for (int i = 0; i < hits; ++i)
+        records.push_back(std::make_shared<HitData>(std::vector<float>{0, 1, 5}, std::vector<float>{0, 0, -1},
+                                                    std::uint8_t{1}, kUnitB));
+    return std::make_shared<ShootNetworkSignal>(std::make_shared<IdIntData>(source), std::move(records));
+}
+
+TEST_F(MatchHostDamageTest, AShotGoesToTheOtherClientsAndItsDamageIsJudgedApart) {
+    Start(false);
+    Send(*a_, Shot(kUnitA, 1));
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 20.0f)}));
+    Send(*a_, Shot(kBot, 1));  // the master's bot
+    Settle();
+    ASSERT_EQ(b_->Of<ShootNetworkSignal>().size(), 2u);
+    EXPECT_EQ(b_->Of<ShootNetworkSignal>()[0]->sourceId->Id, kUnitA);
+    EXPECT_EQ((*b_->Of<ShootNetworkSignal>()[0]->HitData).size(), 1u);
+    EXPECT_TRUE(a_->Of<ShootNetworkSignal>().empty());  // its own came back from itself
+    auto b = Snapshot(kUnitB);
+    ASSERT_TRUE(b && b->HealthDamageAmount);
+    EXPECT_FLOAT_EQ(*b->HealthDamageAmount, 20.0f);
+
+    // A tampered amount: the shot is drawn, the damage refused.
+    Send(*a_, Shot(kUnitA, 1));
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 2000.0f)}));
+    Settle();
+    EXPECT_EQ(b_->Of<ShootNetworkSignal>().size(), 3u);
+    EXPECT_EQ(a_->Refusals().size(), 1u);
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 20.0f);
+}
+
+TEST_F(MatchHostDamageTest, ShotsAndBlowsBeyondTheirHitsOrFromAnotherClientsUnitAreDropped) {
+    Start(false);
+    Send(*a_, Shot(kUnitA, 2));  // the rifle casts one ray
+    Send(*a_, Shot(kUnitB, 1));  // B's unit
+    Send(*b_, Shot(kBot, 1));    // the bot is the master's
+    Send(*a_, std::make_shared<MeleeNetworkSignal>(std::make_shared<IdIntData>(kUnitA),
+                                                   std::vector<std::shared_ptr<HitData>>(2)));
+    Settle();
+    EXPECT_TRUE(b_->Of<ShootNetworkSignal>().empty());
+    EXPECT_TRUE(a_->Of<ShootNetworkSignal>().empty());
+    EXPECT_TRUE(b_->Of<MeleeNetworkSignal>().empty());
+    EXPECT_EQ(plugin_->Refused(), 4);
+
+    Send(*a_, std::make_shared<MeleeNetworkSignal>(std::make_shared<IdIntData>(kUnitA),
+                                                   std::vector<std::shared_ptr<HitData>>(1)));
+    Settle();
+    EXPECT_EQ(b_->Of<MeleeNetworkSignal>().size(), 1u);
 }
 
 }  // namespace
