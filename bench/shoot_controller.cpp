@@ -47,14 +47,16 @@ std::shared_ptr<protocol::Item> Gun() {
     group->Group = std::string("Weapon/Ranged/Primary/Shotgun");
     auto definitions =
         std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{damage, group});
-    return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(3), std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
+    return std::make_shared<protocol::Item>(
+        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(3),
+                                          std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
 }
 
 struct Range {
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::unique_ptr<engine::Engine> engine;
-    std::shared_ptr<battle::weapons::ShootDataGroup> group = std::make_shared<battle::weapons::ShootDataGroup>();
+    std::shared_ptr<battle::weapons::ShootDataGroup> group =
+        std::make_shared<battle::weapons::ShootDataGroup>();
     std::shared_ptr<protocol::WeaponDataGroup> weapon = std::make_shared<protocol::WeaponDataGroup>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::unique_ptr<battle::weapons::ShootController> controller;
@@ -96,12 +98,14 @@ struct Range {
         auto* box = bone->AddComponent<engine::BoxCollider>();
         bone->AddComponent<battle::weapons::CriticalPointView>();
         for (int i = 0; i < kRays; ++i)
-            hits.push_back(engine::RaycastHit{{0.1f * static_cast<float>(i), 0, 9.5f}, {0, 0, -1}, 9.5f, box});
+            hits.push_back(
+                engine::RaycastHit{{0.1f * static_cast<float>(i), 0, 9.5f}, {0, 0, -1}, 9.5f, box});
     }
 
     long long Shot() {
         long long sink = 0;
-        for (int i = 0; i < kRays; ++i) sink += static_cast<long long>(controller->NextShotDirection().x * 1000);
+        for (int i = 0; i < kRays; ++i)
+            sink += static_cast<long long>(controller->NextShotDirection().x * 1000);
         group->ShootData->SpreadHeat = 0;
         controller->OnShotResults(hits);
         return sink;
@@ -131,7 +135,8 @@ void BM_ShotAgainstSamplingAndRotations(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
         return static_cast<long long>(sum);
     };
-    fox::bench::TimeAgainstBaseline(state, kRays, "allocs_per_ray", [&] { return range.Shot(); }, baseline);
+    fox::bench::TimeAgainstBaseline(
+        state, kRays, "allocs_per_ray", [&] { return range.Shot(); }, baseline);
 }
 BENCHMARK(BM_ShotAgainstSamplingAndRotations)->UseManualTime();
 

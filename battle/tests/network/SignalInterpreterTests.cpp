@@ -22,8 +22,8 @@ std::shared_ptr<protocol::IdIntData> Id(std::int32_t id) {
 HitList Hits(int n) {
     HitList hits;
     for (int i = 0; i < n; ++i)
-        hits.push_back(std::make_shared<protocol::HitData>(std::vector<float>{0, 0, 1}, std::vector<float>{0, 0, -1},
-                                                           std::uint8_t{1}, std::nullopt));
+        hits.push_back(std::make_shared<protocol::HitData>(
+            std::vector<float>{0, 0, 1}, std::vector<float>{0, 0, -1}, std::uint8_t{1}, std::nullopt));
     return hits;
 }
 
@@ -38,14 +38,17 @@ protected:
         bus_->Subscribe<GunshotVfxSignal>(
             [this](const GunshotVfxSignal& s) { Note("vfx " + std::to_string(s.HitData.size())); }, this);
         bus_->Subscribe<movement::GunshotAimAssistantSignal>(
-            [this](const movement::GunshotAimAssistantSignal& s) { Note("assist " + std::to_string(s.ShootSourceId)); },
+            [this](const movement::GunshotAimAssistantSignal& s) {
+                Note("assist " + std::to_string(s.ShootSourceId));
+            },
             this);
         bus_->Subscribe<ShootAnimatorSignal>(
             [this](const ShootAnimatorSignal& s) { Note("animator " + std::to_string(s.Data->Id)); }, this);
         bus_->Subscribe<MeleeVfxSignal>(
             [this](const MeleeVfxSignal& s) { Note("melee " + std::to_string(s.HitData.size())); }, this);
         bus_->Subscribe<GrenadeHitVfxSignal>(
-            [this](const GrenadeHitVfxSignal& s) { Note("grenade " + std::to_string(s.HitData.size())); }, this);
+            [this](const GrenadeHitVfxSignal& s) { Note("grenade " + std::to_string(s.HitData.size())); },
+            this);
         bus_->Subscribe<CompleteConsumableActivation>(
             [this](const std::shared_ptr<CompleteConsumableActivation>& s) {
                 Note("complete " + std::to_string(s->ActivatedConsumableId->Id));

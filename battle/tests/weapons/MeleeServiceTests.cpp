@@ -5,6 +5,7 @@
 
 #include "battle/construction/UnitViews.h"
 #include "battle/tests/damage/DamageTestSupport.h"
+#include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/units/data/UnitDataGroups.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/melee/MeleeActivationController.h"
@@ -26,35 +27,38 @@ namespace {
 
 std::shared_ptr<AttackData> Blow(std::optional<std::int32_t> receiver) {
     auto a = std::make_shared<AttackData>();
-    a->HitData = std::make_shared<protocol::HitData>(std::vector<float>{0, 0, 1}, std::vector<float>{0, 0, -1},
-                                                     std::uint8_t{2}, receiver);
+    a->HitData = std::make_shared<protocol::HitData>(std::vector<float>{0, 0, 1},
+                                                     std::vector<float>{0, 0, -1}, std::uint8_t{2}, receiver);
     if (receiver) a->ReceiverId = std::make_shared<protocol::IdIntData>(*receiver);
     a->Damage = 40;
     return a;
 }
 
-class MeleeServiceTest : public testing::BattleServicesTest {
+class MeleeServiceTest : public battle::testing::BattleServicesTest {
 protected:
     MeleeServiceTest() {
         RegisterUnitDataGroups();
         room_->fake.inRoom = true;
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
-        service_ =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<MeleeContextService>(container());
+        container().RegisterInstance<core::ILogger>(logger_);
+        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<MeleeContextService>(
+            container());
     }
     void Blows(std::vector<std::shared_ptr<AttackData>> records) {
-        bus_->FireSignal(std::make_shared<MeleeLocalSignal>(std::make_shared<protocol::IdIntData>(0),
-                                                            std::make_shared<AttackDataList>(std::move(records)),
-                                                            std::make_shared<protocol::EquipmentIdData>(9)));
+        bus_->FireSignal(std::make_shared<MeleeLocalSignal>(
+            std::make_shared<protocol::IdIntData>(0), std::make_shared<AttackDataList>(std::move(records)),
+            std::make_shared<protocol::EquipmentIdData>(9)));
     }
 
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
         std::make_shared<matchnet::testing::RecordingMessageSender>();
+    std::shared_ptr<weapons::testing::RecordingLogger> logger_ =
+        std::make_shared<weapons::testing::RecordingLogger>();
     std::shared_ptr<MeleeContextService> service_;
 };
 
 TEST_F(MeleeServiceTest, AUnitGetsTheActivationThenTheStrikeController) {
-    Create(testing::TestUnit(10, 100, 0));
+    Create(battle::testing::TestUnit(10, 100, 0));
     const auto* controllers = service_->ControllersProcessor->ControllersOf(10);
     ASSERT_NE(controllers, nullptr);
     ASSERT_EQ(controllers->size(), 2u);
@@ -107,7 +111,8 @@ protected:
         g->IdData = std::make_shared<protocol::IdIntData>(static_cast<std::int32_t>(groups_.size()));
         g->ViewData = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
         g->DeathData = std::make_shared<protocol::DeathData>(false);
-        g->TeamData = std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; }));
+        g->TeamData =
+            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; }));
         g->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
         g->CurrentClientData = std::make_shared<protocol::CurrentClientData>(true);
         groups_.push_back(g);
@@ -116,7 +121,8 @@ protected:
     static engine::GameObject* Root(const protocol::AimDataGroup& g) {
         return g.ViewData->CastView<UnitViewData>()->Root.get();
     }
-    std::shared_ptr<MeleeAimController> Controller(std::vector<std::shared_ptr<protocol::AimDataGroup>> targets) {
+    std::shared_ptr<MeleeAimController> Controller(
+        std::vector<std::shared_ptr<protocol::AimDataGroup>> targets) {
         return std::make_shared<MeleeAimController>(player_, std::move(targets), bus_, settings_, nullptr);
     }
 

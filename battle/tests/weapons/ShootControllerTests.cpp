@@ -74,7 +74,8 @@ protected:
         group_->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
         group_->LocalData =
             std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
-        group_->TeamData = std::make_shared<protocol::TeamData>(0, protocol::Provider<bool()>([] { return true; }));
+        group_->TeamData =
+            std::make_shared<protocol::TeamData>(0, protocol::Provider<bool()>([] { return true; }));
         group_->UserEffectsData = std::make_shared<effects::UserEffectsData>();
         group_->StateData = std::make_shared<protocol::StateData>();
         auto& shoot = *group_->ShootData;
@@ -114,16 +115,15 @@ protected:
 
     ShootController& Controller() {
         if (!controller_)
-            controller_ = std::make_unique<ShootController>(group_, weapon_, bus_, nullptr, settings_, random_);
+            controller_ =
+                std::make_unique<ShootController>(group_, weapon_, bus_, nullptr, settings_, random_);
         return *controller_;
     }
     void Shoot() {
         Controller().RequestShoot();
         step().Step();
     }
-    void Miss() {
-        engine::GameObject::Find("Enemy")->transform()->set_position({0, 0, -10});
-    }
+    void Miss() { engine::GameObject::Find("Enemy")->transform()->set_position({0, 0, -10}); }
 
     std::shared_ptr<ShootDataGroup> group_ = std::make_shared<ShootDataGroup>();
     std::shared_ptr<protocol::WeaponDataGroup> weapon_ = std::make_shared<protocol::WeaponDataGroup>();
@@ -191,8 +191,9 @@ TEST_F(ShootControllerTest, AccuracyEffectsNarrowOnlyABotsSpread) {
     };
     // MinSpreadRadius 3 makes a spread of 1 degree; moving adds MoveSpreadMod 3 (two degrees).
     group_->ShootData->MoveSpreadMod = [] { return 3.0f; };
-    for (Case c : {Case{protocol::DriverType::User, false, 1.0f}, Case{protocol::DriverType::Bot, false, 0.25f},
-                   Case{protocol::DriverType::User, true, 2.0f}}) {
+    for (Case c :
+         {Case{protocol::DriverType::User, false, 1.0f}, Case{protocol::DriverType::Bot, false, 0.25f},
+          Case{protocol::DriverType::User, true, 2.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.driver));
         group_->DriverData->DriverType = c.driver;
         group_->MoveData->Vector = c.movingBack ? protocol::Vector{0, -1} : protocol::Vector{0, 0};

@@ -20,8 +20,8 @@ namespace {
 
 std::shared_ptr<AttackData> Hit(std::int32_t receiver, float damage) {
     auto a = std::make_shared<AttackData>();
-    a->HitData = std::make_shared<protocol::HitData>(std::vector<float>{1, 2, 3}, std::vector<float>{0, 0, -1},
-                                                     std::uint8_t{1}, receiver);
+    a->HitData = std::make_shared<protocol::HitData>(std::vector<float>{1, 2, 3},
+                                                     std::vector<float>{0, 0, -1}, std::uint8_t{1}, receiver);
     a->ReceiverId = std::make_shared<protocol::IdIntData>(receiver);
     a->Damage = damage;
     return a;
@@ -29,8 +29,8 @@ std::shared_ptr<AttackData> Hit(std::int32_t receiver, float damage) {
 
 std::shared_ptr<AttackData> Miss() {
     auto a = std::make_shared<AttackData>();
-    a->HitData = std::make_shared<protocol::HitData>(std::vector<float>{0, 0, 500}, std::vector<float>{0, 0, 0},
-                                                     std::uint8_t{0}, std::nullopt);
+    a->HitData = std::make_shared<protocol::HitData>(
+        std::vector<float>{0, 0, 500}, std::vector<float>{0, 0, 0}, std::uint8_t{0}, std::nullopt);
     return a;
 }
 
@@ -40,8 +40,8 @@ protected:
         RegisterShootDataGroups();
         room_->fake.inRoom = true;
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
-        service_ =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<ShootContextService>(container());
+        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ShootContextService>(
+            container());
         bus_->Subscribe<ShootAnalyticsSignal>(
             [this](const std::shared_ptr<ShootAnalyticsSignal>& s) { analytics_.push_back(s); }, this);
         bus_->Subscribe<PrintDevConsoleSignal>(
@@ -56,9 +56,10 @@ protected:
     }
 
     void Shot(std::int32_t source, AttackDataList records) {
-        bus_->FireSignal(std::make_shared<ShootLocalSignal>(
-            std::make_shared<protocol::IdIntData>(source), std::make_shared<AttackDataList>(std::move(records)),
-            std::make_shared<protocol::EquipmentIdData>(5)));
+        bus_->FireSignal(
+            std::make_shared<ShootLocalSignal>(std::make_shared<protocol::IdIntData>(source),
+                                               std::make_shared<AttackDataList>(std::move(records)),
+                                               std::make_shared<protocol::EquipmentIdData>(5)));
     }
 
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
@@ -134,8 +135,8 @@ TEST_F(ShootServiceTest, DeveloperDamageOnlyInDeveloperModeAndOnlyBetweenKnownUn
 
     bus_->FireSignal(std::make_shared<DevApplyDamageSignal>(7, 0, 50));
     bus_->FireSignal(std::make_shared<DevApplyDamageSignal>(1, 8, 50));
-    EXPECT_EQ(console_, (std::vector<std::string>{"Don't have character with id 7",
-                                                  "Don't have character with id 8"}));
+    EXPECT_EQ(console_,
+              (std::vector<std::string>{"Don't have character with id 7", "Don't have character with id 8"}));
     EXPECT_EQ(sender_->sent.size(), 1u);
 }
 

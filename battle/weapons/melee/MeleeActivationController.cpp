@@ -11,7 +11,8 @@ MeleeActivationController::MeleeActivationController(const std::shared_ptr<proto
                                                      std::shared_ptr<core::SignalBus> signalBus)
     : DataGroupController<MeleeDataGroup>(data, std::move(logger)), _SignalBus(std::move(signalBus)) {}
 
-void MeleeActivationController::OnMeleeTargetChanged(const std::shared_ptr<MeleeTargetChangedSignal>& signal) {
+void MeleeActivationController::OnMeleeTargetChanged(
+    const std::shared_ptr<MeleeTargetChangedSignal>& signal) {
     if (!signal || !Data) return;
     const bool local = Data->LocalData && Data->LocalData->_IsLocal && Data->LocalData->IsLocal();
     const bool user = Data->DriverData && Data->DriverData->DriverType == protocol::DriverType::User;

@@ -15,7 +15,8 @@ class MeleeActivationController final : public DataGroupController<MeleeDataGrou
               DataGroupController<MeleeDataGroup>)
 public:
     MeleeActivationController(const std::shared_ptr<protocol::IDataGroup>& data,
-                              std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus);
+                              std::shared_ptr<core::ILogger> logger,
+                              std::shared_ptr<core::SignalBus> signalBus);
 
     void OnMeleeTargetChanged(const std::shared_ptr<MeleeTargetChangedSignal>& signal);
 

@@ -65,7 +65,8 @@ void MeleeContextService::SetupUnitOf(const protocol::UnitData& unit) {
 
 DataControllersProcessor::Controllers MeleeContextService::GetControllers(
     const std::shared_ptr<protocol::IDataGroup>& group) {
-    auto settings = _SettingsGameService ? _SettingsGameService : std::make_shared<core::SettingsGameService>();
+    auto settings =
+        _SettingsGameService ? _SettingsGameService : std::make_shared<core::SettingsGameService>();
     return {
         std::make_shared<MeleeActivationController>(group, _Logger, _SignalBus),
         std::make_shared<MeleeController>(group, _Logger, _SignalBus, *settings, _FGSettingsService,
@@ -79,7 +80,8 @@ DataControllersProcessor::Routes MeleeContextService::GetSubscriptions() {
         To<EquipmentSelectedSignal, MeleeController, &MeleeController::OnEquipmentSelected>(),
         To<MeleeTargetChangedSignal, MeleeController, &MeleeController::OnMeleeTargetChanged>(),
         To<DeathLocalSignal, MeleeController, &MeleeController::OnDeath>(),
-        To<MeleeTargetChangedSignal, MeleeActivationController, &MeleeActivationController::OnMeleeTargetChanged>(),
+        To<MeleeTargetChangedSignal, MeleeActivationController,
+           &MeleeActivationController::OnMeleeTargetChanged>(),
     };
 }
 

@@ -19,8 +19,9 @@ namespace fox::battle::weapons {
 // here too. The melee rules themselves are the controllers'.
 class MeleeContextService final : public battle::GameContextService {
     FOX_CLASS(MeleeContextService, "MeleeContextService", battle::GameContextService)
-    FOX_DEPENDENCIES(MeleeContextService, FOX_DEPENDENCY(_MessageSender), FOX_DEPENDENCY(_EngineEventProvider),
-                     FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_FGSettingsService))
+    FOX_DEPENDENCIES(MeleeContextService, FOX_DEPENDENCY(_MessageSender),
+                     FOX_DEPENDENCY(_EngineEventProvider), FOX_DEPENDENCY(_SettingsGameService),
+                     FOX_DEPENDENCY(_FGSettingsService))
 
 public:
     MeleeContextService() = default;

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/Object.h"
 #include "match-network/protocol/signals/DamageData.h"
+#include "runtime/Object.h"
 
 namespace fox::battle::weapons {
 
@@ -14,7 +14,8 @@ class ShootAnalyticsSignal final : public rt::Object {
     FOX_CLASS(ShootAnalyticsSignal, "FG.Analytics.ShootAnalyticsSignal", rt::Object)
 public:
     ShootAnalyticsSignal() = default;
-    explicit ShootAnalyticsSignal(rt::Nullable<std::vector<std::shared_ptr<protocol::DamageData>>> damageDatas)
+    explicit ShootAnalyticsSignal(
+        rt::Nullable<std::vector<std::shared_ptr<protocol::DamageData>>> damageDatas)
         : DamageDatas(std::move(damageDatas)) {}
     rt::Nullable<std::vector<std::shared_ptr<protocol::DamageData>>> DamageDatas;
 };

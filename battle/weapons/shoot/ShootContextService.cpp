@@ -107,14 +107,16 @@ void ShootContextService::OnDevApplyDamage(const DevApplyDamageSignal& signal) {
     auto source = _Receivers.find(signal.DamageSourceId);
     auto receiver = _Receivers.find(signal.DamageReceiverId);
     if (source == _Receivers.end() || receiver == _Receivers.end()) {
-        const std::int32_t missing = source == _Receivers.end() ? signal.DamageSourceId : signal.DamageReceiverId;
+        const std::int32_t missing =
+            source == _Receivers.end() ? signal.DamageSourceId : signal.DamageReceiverId;
         _SignalBus->FireSignal(
             std::make_shared<PrintDevConsoleSignal>(rt::Format("Don't have character with id {0}", missing)));
         return;
     }
     auto record = std::make_shared<protocol::DamageData>(
-        receiver->second, static_cast<float>(signal.DamageAmount), 0.0f, 1.0f, 1.0f, protocol::DamageTarget::Body,
-        protocol::DamageResultType::SimpleHit, protocol::DamageType::None, false);
+        receiver->second, static_cast<float>(signal.DamageAmount), 0.0f, 1.0f, 1.0f,
+        protocol::DamageTarget::Body, protocol::DamageResultType::SimpleHit, protocol::DamageType::None,
+        false);
     auto damage = std::make_shared<protocol::ApplyDamageSignal>(
         source->second, source->second, std::make_shared<protocol::EquipmentIdData>(0),
         std::vector<std::shared_ptr<protocol::DamageData>>{record});

@@ -30,8 +30,9 @@ namespace fox::battle::weapons {
 // too: the hit points for everybody to draw and the damage records for the server to apply.
 class ShootContextService final : public core::GameContextService {
     FOX_CLASS(ShootContextService, "GamePlay.Shooting.ShootContextService", core::GameContextService)
-    FOX_DEPENDENCIES(ShootContextService, FOX_DEPENDENCY(_MessageSender), FOX_DEPENDENCY(_EngineEventProvider),
-                     FOX_DEPENDENCY(_SettingsGamePlayService), FOX_DEPENDENCY(_ConnectionInfoContextService))
+    FOX_DEPENDENCIES(ShootContextService, FOX_DEPENDENCY(_MessageSender),
+                     FOX_DEPENDENCY(_EngineEventProvider), FOX_DEPENDENCY(_SettingsGamePlayService),
+                     FOX_DEPENDENCY(_ConnectionInfoContextService))
 
 public:
     ShootContextService() = default;

@@ -200,8 +200,8 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
             const engine::Vector3 origin = camera ? camera->position() : engine::Vector3(0, 0, 0);
             const engine::Vector3 end = origin + direction * MAXRANGE;
             record->HitData = std::make_shared<protocol::HitData>(std::vector<float>{end.x, end.y, end.z},
-                                                                  std::vector<float>{0, 0, 0}, std::uint8_t{0},
-                                                                  std::nullopt);
+                                                                  std::vector<float>{0, 0, 0},
+                                                                  std::uint8_t{0}, std::nullopt);
             record->Damage = 0;
             record->ArmorMod = 0;
             record->CriticalMod = 0;

@@ -7,6 +7,7 @@
 
 #include "match-network/protocol/signals/INetworkSignal.h"
 #include "peers/room/RoomPlugin.h"
+#include "shared-logic/data/IdIntData.h"
 
 namespace fox::peers::matchhost {
 

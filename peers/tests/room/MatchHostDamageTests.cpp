@@ -22,9 +22,11 @@
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "platform/room/EnetRoomLink.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
@@ -121,11 +123,11 @@ struct Client {
 
 class MatchHostDamageTest : public ::testing::Test {
 protected:
-    void Start(bool developer) {
+    // `enet`: the room server on its ENet host on loopback rather than in-process.
+    void Start(bool developer, bool enet = false) {
         room::RoomServerSettings settings;
         settings.Developer = developer;
-        network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
-        network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
+        auto plugins = [this] {
             MatchHostSettings s;
             s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
             s.Clock = [this] { return static_cast<std::int32_t>(now_); };
@@ -134,7 +136,19 @@ protected:
             auto plugin = std::make_unique<MatchHostPlugin>(s);
             plugin_ = plugin.get();
             return plugin;
-        });
+        };
+        if (enet) {
+            std::string error;
+            host_ = room::EnetRoomHost::Start(0, settings, error);
+            ASSERT_TRUE(host_) << error;
+            host_->WithServer([&](room::RoomServer& server) {
+                server.RegisterPlugin(MatchHostPlugin::Descriptor, plugins);
+                return 0;
+            });
+        } else {
+            network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
+            network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, plugins);
+        }
         const RoomProperties properties = Properties();
         a_ = &Join(kUserA, &properties);
         ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
@@ -148,7 +162,8 @@ protected:
 
     Client& Join(const char* user, const RoomProperties* create) {
         auto client = std::make_unique<Client>();
-        client->room = network_->CreateClient();
+        client->room = host_ ? MakeEnetRoomClient() : network_->CreateClient();
+        client->room->Settings().ChannelCount = kMaxRoomChannels;
         client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
         Client& c = *client;
         clients_.push_back(std::move(client));
@@ -156,7 +171,7 @@ protected:
             if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
                 c.received.push_back(NetworkMessageCodec::Decode(e.Content));
         });
-        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", 0, "app", "0.0.1"));
+        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
         Settle();
         if (create) {
             RoomOptions options;
@@ -173,9 +188,11 @@ protected:
     }
 
     void Settle(int rounds = 20) {
-        for (int i = 0; i < rounds; ++i) {
+        // Over ENet a round also waits on the loopback socket: more of them, each short.
+        for (int i = 0; i < (host_ ? rounds * 10 : rounds); ++i) {
             now_ += 16;
             for (auto& c : clients_) c->room->Service();
+            if (host_) host_->Service(1);
         }
     }
     static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
@@ -223,6 +240,7 @@ protected:
     std::int32_t protection_ms_ = 0;
     std::int64_t now_ = 1'000'000;
     std::unique_ptr<room::InProcessRoomNetwork> network_;
+    std::unique_ptr<room::EnetRoomHost> host_;
     MatchHostPlugin* plugin_ = nullptr;
     std::vector<std::unique_ptr<Client>> clients_;
     Client* a_ = nullptr;
@@ -414,8 +432,10 @@ std::shared_ptr<ShootNetworkSignal> Shot(std::int32_t source, int hits) {
     return std::make_shared<ShootNetworkSignal>(std::make_shared<IdIntData>(source), std::move(records));
 }
 
-TEST_F(MatchHostDamageTest, AShotGoesToTheOtherClientsAndItsDamageIsJudgedApart) {
-    Start(false);
+class AttackRelayTest : public MatchHostDamageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AttackRelayTest, AShotGoesToTheOtherClientsAndItsDamageIsJudgedApart) {
+    Start(false, GetParam());
     Send(*a_, Shot(kUnitA, 1));
     Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 20.0f)}));
     Send(*a_, Shot(kBot, 1));  // the master's bot
@@ -436,6 +456,8 @@ TEST_F(MatchHostDamageTest, AShotGoesToTheOtherClientsAndItsDamageIsJudgedApart)
     EXPECT_EQ(a_->Refusals().size(), 1u);
     EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 20.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(InProcessAndEnet, AttackRelayTest, ::testing::Bool());
 
 TEST_F(MatchHostDamageTest, ShotsAndBlowsBeyondTheirHitsOrFromAnotherClientsUnitAreDropped) {
     Start(false);
