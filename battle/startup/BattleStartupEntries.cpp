@@ -21,6 +21,7 @@
 #include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/startup/UnitConstructionInitializationTask.h"
 #include "battle/weapons/WeaponStartupEntries.h"
+#include "battle/weapons/shoot/ShootStartupEntries.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
 
@@ -42,6 +43,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : aim::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : weapons::shoot::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : death::startup::Entries()) entries.push_back(std::move(entry));
     entries.push_back(TaskEntry<HandleClientLoadedTask>("HandleClientLoadedTask"));
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));

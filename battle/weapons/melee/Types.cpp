@@ -1,6 +1,8 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "battle/weapons/melee/MeleeDefsGroup.h"
+#include "battle/weapons/melee/MeleeSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::weapons::MeleeDefsGroup)
+FOX_TYPE(fox::battle::weapons::MeleeActiveSignal)

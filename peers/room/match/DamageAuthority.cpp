@@ -50,6 +50,17 @@ bool DamageAuthority::Known(std::int32_t id) const {
     return id >= 0 && static_cast<size_t>(id) < units_.size() && units_[static_cast<size_t>(id)].has_value();
 }
 
+std::int32_t DamageAuthority::MostRays(std::int32_t id) const {
+    if (!Known(id)) return 0;
+    const auto& inventory = units_[static_cast<size_t>(id)]->inventory;
+    std::int32_t rays = 1;
+    if (inventory)
+        for (const auto& item : inventory->Items())
+            if (auto shoot = item ? DefOf<shared::ItemShootDef>(*item) : nullptr)
+                rays = std::max(rays, shoot->NumberOfRays);
+    return rays;
+}
+
 const DamageableHealthState* DamageAuthority::Health(std::int32_t id) const {
     if (!Known(id)) return nullptr;
     const auto& health = units_[static_cast<size_t>(id)]->health;

@@ -66,6 +66,8 @@ public:
 
     const protocol::DamageableHealthState* Health(std::int32_t id) const;
     bool Known(std::int32_t id) const;
+    // The most rays one shot of the unit's guns casts: at least 1 for a known unit, 0 for another.
+    std::int32_t MostRays(std::int32_t id) const;
 
 private:
     struct Bound {

@@ -43,6 +43,7 @@
 #include "match-network/protocol/snapshots/SpawnableDataSnapshot.h"
 #include "match-network/protocol/snapshots/StatisticsDataSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "peers/room/match/AttackRelay.h"
 #include "peers/room/match/MatchItems.h"
 #include "platform/codec/MessagePackSerializer.h"
 
@@ -359,6 +360,12 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
     }
     if (auto use = std::dynamic_pointer_cast<ActivateConsumableNetworkSignal>(signal))
         return Consume(host, actor, use);
+    const AttackRelay::Match attacks{[&](const std::shared_ptr<IdIntData>& id, const char* what) {
+                                         return Controlled(host, actor, id, what) != nullptr;
+                                     },
+                                     [&](std::int32_t unit) { return damage_ ? damage_->MostRays(unit) : 1; },
+                                     [&](const std::string& what) { Refuse(actor, what); }};
+    if (AttackRelay::Relay(host, actor, signal, attacks)) return;
     if (Developer(host, actor, signal)) return;
     auto* object = dynamic_cast<const rt::Object*>(signal.get());
     ConsoleLog::Log("Match host: " + (object ? object->GetType().FullName() : std::string("a signal")) +

@@ -17,12 +17,16 @@
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/ImmortalNetworkSignal.h"
 #include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
+#include "match-network/protocol/signals/MeleeNetworkSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
+#include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "platform/room/EnetRoomLink.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
@@ -119,11 +123,11 @@ struct Client {
 
 class MatchHostDamageTest : public ::testing::Test {
 protected:
-    void Start(bool developer) {
+    // `enet`: the room server on its ENet host on loopback rather than in-process.
+    void Start(bool developer, bool enet = false) {
         room::RoomServerSettings settings;
         settings.Developer = developer;
-        network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
-        network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
+        auto plugins = [this] {
             MatchHostSettings s;
             s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
             s.Clock = [this] { return static_cast<std::int32_t>(now_); };
@@ -132,7 +136,19 @@ protected:
             auto plugin = std::make_unique<MatchHostPlugin>(s);
             plugin_ = plugin.get();
             return plugin;
-        });
+        };
+        if (enet) {
+            std::string error;
+            host_ = room::EnetRoomHost::Start(0, settings, error);
+            ASSERT_TRUE(host_) << error;
+            host_->WithServer([&](room::RoomServer& server) {
+                server.RegisterPlugin(MatchHostPlugin::Descriptor, plugins);
+                return 0;
+            });
+        } else {
+            network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
+            network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, plugins);
+        }
         const RoomProperties properties = Properties();
         a_ = &Join(kUserA, &properties);
         ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
@@ -146,7 +162,8 @@ protected:
 
     Client& Join(const char* user, const RoomProperties* create) {
         auto client = std::make_unique<Client>();
-        client->room = network_->CreateClient();
+        client->room = host_ ? MakeEnetRoomClient() : network_->CreateClient();
+        client->room->Settings().ChannelCount = kMaxRoomChannels;
         client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
         Client& c = *client;
         clients_.push_back(std::move(client));
@@ -154,7 +171,7 @@ protected:
             if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
                 c.received.push_back(NetworkMessageCodec::Decode(e.Content));
         });
-        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", 0, "app", "0.0.1"));
+        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
         Settle();
         if (create) {
             RoomOptions options;
@@ -171,9 +188,11 @@ protected:
     }
 
     void Settle(int rounds = 20) {
-        for (int i = 0; i < rounds; ++i) {
+        // Over ENet a round also waits on the loopback socket: more of them, each short.
+        for (int i = 0; i < (host_ ? rounds * 10 : rounds); ++i) {
             now_ += 16;
             for (auto& c : clients_) c->room->Service();
+            if (host_) host_->Service(1);
         }
     }
     static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
@@ -221,6 +240,7 @@ protected:
     std::int32_t protection_ms_ = 0;
     std::int64_t now_ = 1'000'000;
     std::unique_ptr<room::InProcessRoomNetwork> network_;
+    std::unique_ptr<room::EnetRoomHost> host_;
     MatchHostPlugin* plugin_ = nullptr;
     std::vector<std::unique_ptr<Client>> clients_;
     Client* a_ = nullptr;
@@ -396,6 +416,66 @@ TEST_F(MatchHostDamageTest, TheImmortalitySwitchOnADeveloperServerNeedsTheUnitsC
     Send(*b_, std::make_shared<ImmortalNetworkSignal>(false, std::make_shared<IdIntData>(kUnitB)));
     Settle();
     EXPECT_EQ(ImmortalOf(kUnitB), false);
+}
+
+}  // namespace
+}  // namespace fox::peers::matchhost
+
+namespace fox::peers::matchhost {
+namespace {
+
+std::shared_ptr<ShootNetworkSignal> Shot(std::int32_t source, int hits) {
+    std::vector<std::shared_ptr<HitData>> records;
+    for (int i = 0; i < hits; ++i)
+        records.push_back(std::make_shared<HitData>(std::vector<float>{0, 1, 5}, std::vector<float>{0, 0, -1},
+                                                    std::uint8_t{1}, kUnitB));
+    return std::make_shared<ShootNetworkSignal>(std::make_shared<IdIntData>(source), std::move(records));
+}
+
+class AttackRelayTest : public MatchHostDamageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AttackRelayTest, AShotGoesToTheOtherClientsAndItsDamageIsJudgedApart) {
+    Start(false, GetParam());
+    Send(*a_, Shot(kUnitA, 1));
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 20.0f)}));
+    Send(*a_, Shot(kBot, 1));  // the master's bot
+    Settle();
+    ASSERT_EQ(b_->Of<ShootNetworkSignal>().size(), 2u);
+    EXPECT_EQ(b_->Of<ShootNetworkSignal>()[0]->sourceId->Id, kUnitA);
+    EXPECT_EQ((*b_->Of<ShootNetworkSignal>()[0]->HitData).size(), 1u);
+    EXPECT_TRUE(a_->Of<ShootNetworkSignal>().empty());  // its own came back from itself
+    auto b = Snapshot(kUnitB);
+    ASSERT_TRUE(b && b->HealthDamageAmount);
+    EXPECT_FLOAT_EQ(*b->HealthDamageAmount, 20.0f);
+
+    // A tampered amount: the shot is drawn, the damage refused.
+    Send(*a_, Shot(kUnitA, 1));
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 2000.0f)}));
+    Settle();
+    EXPECT_EQ(b_->Of<ShootNetworkSignal>().size(), 3u);
+    EXPECT_EQ(a_->Refusals().size(), 1u);
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 20.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(InProcessAndEnet, AttackRelayTest, ::testing::Bool());
+
+TEST_F(MatchHostDamageTest, ShotsAndBlowsBeyondTheirHitsOrFromAnotherClientsUnitAreDropped) {
+    Start(false);
+    Send(*a_, Shot(kUnitA, 2));  // the rifle casts one ray
+    Send(*a_, Shot(kUnitB, 1));  // B's unit
+    Send(*b_, Shot(kBot, 1));    // the bot is the master's
+    Send(*a_, std::make_shared<MeleeNetworkSignal>(std::make_shared<IdIntData>(kUnitA),
+                                                   std::vector<std::shared_ptr<HitData>>(2)));
+    Settle();
+    EXPECT_TRUE(b_->Of<ShootNetworkSignal>().empty());
+    EXPECT_TRUE(a_->Of<ShootNetworkSignal>().empty());
+    EXPECT_TRUE(b_->Of<MeleeNetworkSignal>().empty());
+    EXPECT_EQ(plugin_->Refused(), 4);
+
+    Send(*a_, std::make_shared<MeleeNetworkSignal>(std::make_shared<IdIntData>(kUnitA),
+                                                   std::vector<std::shared_ptr<HitData>>(1)));
+    Settle();
+    EXPECT_EQ(b_->Of<MeleeNetworkSignal>().size(), 1u);
 }
 
 }  // namespace

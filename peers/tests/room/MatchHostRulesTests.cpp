@@ -405,9 +405,9 @@ TEST_F(MatchHostRulesTest, BadInputIsRefusedAndTheRoomGoesOn) {
     SendBytes(*a_, {0xc1, 0x00, 0x13});                          // no signal
     Send(*a_, std::make_shared<UnitControlPointEnterSignal>(9, std::make_shared<IdIntData>(kUnitA)));
     Send(*a_, std::make_shared<UnitControlPointEnterSignal>(1, std::make_shared<IdIntData>(kUnitB)));
-    Send(*a_, ShootNetworkSignal::FoxBlank());  // not handled yet: logged, not refused
+    Send(*a_, ShootNetworkSignal::FoxBlank());  // a shot of no unit
     Settle();
-    EXPECT_EQ(plugin_->Refused(), 4);
+    EXPECT_EQ(plugin_->Refused(), 5);
     EXPECT_FALSE(plugin_->Failed());
     const std::int32_t before = plugin_->LastSnapshotNumber();
     Settle();

@@ -1,0 +1,10 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "battle/network/InterpretedSignals.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::battle::network::GunshotVfxSignal)
+FOX_TYPE(fox::battle::network::ShootAnimatorSignal)
+FOX_TYPE(fox::battle::network::MeleeVfxSignal)
+FOX_TYPE(fox::battle::network::GrenadeHitVfxSignal)
+FOX_TYPE(fox::battle::network::CompleteConsumableActivation)

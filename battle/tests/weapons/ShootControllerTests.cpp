@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "battle/tests/weapons/WeaponTestSupport.h"
+#include "battle/units/data/UnitRecords.h"
+#include "battle/utils/DataContainer.h"
+#include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/damage/DamageViews.h"
+#include "battle/weapons/reload/ReloadLogic.h"
+#include "battle/weapons/shoot/RaycastRootView.h"
+#include "battle/weapons/shoot/ShootController.h"
+#include "battle/weapons/states/ActionStates.h"
+#include "core/helpers/gameplay/LayerUtils.h"
+#include "core/tests/CoreEngineTest.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Transform.h"
+
+namespace fox::battle::weapons {
+namespace {
+
+namespace gp = core::gameplay;
+
+// Plays back its values, then 0.5 for ever.
+class ScriptedRandom final : public ShotRandom {
+public:
+    float Next() override {
+        if (values.empty()) return 0.5f;
+        const float v = values.front();
+        values.pop_front();
+        return v;
+    }
+    std::deque<float> values;
+};
+
+// u1 and u2 that make one sample exactly `spread`, and a pair that makes it 0.
+constexpr float kUnitU1 = 0.39346934f;  // 1 - e^-0.5
+constexpr float kUnitU2 = 0.25f;
+
+class NoReload final : public rt::Object, public IReloadLogic {
+    FOX_INLINE_CLASS(NoReload, "Tests.Shoot.NoReload", rt::Object, IReloadLogic)
+public:
+    void OnEnter() override {}
+    void Execute() override {}
+    void ExecuteLate() override {}
+    void ExecuteFixed() override {}
+    void OnExit() override {}
+    float Duration() const override { return 1; }
+};
+
+float AngleBetween(engine::Vector3 a, engine::Vector3 b) {
+    return engine::Vector3::Angle(a, b);
+}
+
+// A shooter at the origin looking along +z, and an enemy's bone 10 ahead: a wide box on the
+// hostile bones layer.
+class ShootControllerTest : public core::testing::CoreEngineTest {
+protected:
+    ShootControllerTest() {
+        gp::LayerUtils::ApplyProjectLayers(engine().layers());
+        auto* root = engine::GameObject::Create("Shooter");
+        auto* marker = engine::GameObject::Create("RaycastRoot");
+        marker->transform()->SetParent(root->transform(), false);
+        marker->AddComponent<RaycastRootView>();
+        group_->IdData = std::make_shared<protocol::IdIntData>(10);
+        group_->ViewData = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
+        group_->ShootData = std::make_shared<protocol::ShootData>();
+        group_->MoveData = std::make_shared<protocol::MoveData>();
+        group_->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
+        group_->LocalData =
+            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
+        group_->TeamData =
+            std::make_shared<protocol::TeamData>(0, protocol::Provider<bool()>([] { return true; }));
+        group_->UserEffectsData = std::make_shared<effects::UserEffectsData>();
+        group_->StateData = std::make_shared<protocol::StateData>();
+        auto& shoot = *group_->ShootData;
+        shoot.NumberOfRays = [this] { return rays_; };
+        shoot.MinSpreadRadius = [] { return 3.0f; };
+        shoot.SpreadHeatOnGunshot = [] { return 1.0f; };
+        shoot.MaxHeatSpread = [this] { return maxHeat_; };
+        shoot.SpreadCoolOnUpdate = [] { return 2.0f; };
+        shoot.AimSpreadMod = [] { return 1.0f; };
+        shoot.DamageRange = [] { return 40.0f; };
+        shoot.DamageDistribution = [](float) { return 1.0f; };
+        weapon_->ItemEquipmentData = std::make_shared<testing::WeaponEquipment>();
+        weapon_->ItemEquipmentData->SetActiveItem(
+            std::make_shared<protocol::WeaponConstructData>(testing::MakeGun(7), protocol::ItemList{}));
+        settings_->DamageMods.push_back(DamageModByState{"Rifle", 1.5f, 1.0f});
+
+        auto* enemy = engine::GameObject::Create("Enemy");
+        enemy->transform()->set_position({0, 0, 10});
+        auto* data = enemy->AddComponent<DataContainer>();
+        data->AddData(enemyId_);
+        data->AddData(std::make_shared<protocol::DeathData>(false));
+        data->AddData(std::make_shared<protocol::HealthData>());
+        auto* bone = engine::GameObject::Create("Chest");
+        bone->transform()->SetParent(enemy->transform(), false);
+        bone->set_layer(engine::LayerMask::NameToLayer("Bones/Hostile"));
+        auto* box = bone->AddComponent<engine::BoxCollider>();
+        box->set_size({40, 40, 1});
+        bone->AddComponent<CriticalPointView>();
+        bus_->Subscribe<ShootLocalSignal>(
+            [this](const std::shared_ptr<ShootLocalSignal>& s) {
+                shots_.push_back(*s->AttackDatas);
+                gun_ = s->EquipmentIdData ? s->EquipmentIdData->Id : -1;
+            },
+            this);
+    }
+    ~ShootControllerTest() override { bus_->UnSubscribeFromAll(this); }
+
+    ShootController& Controller() {
+        if (!controller_)
+            controller_ =
+                std::make_unique<ShootController>(group_, weapon_, bus_, nullptr, settings_, random_);
+        return *controller_;
+    }
+    void Shoot() {
+        Controller().RequestShoot();
+        step().Step();
+    }
+    void Miss() { engine::GameObject::Find("Enemy")->transform()->set_position({0, 0, -10}); }
+
+    std::shared_ptr<ShootDataGroup> group_ = std::make_shared<ShootDataGroup>();
+    std::shared_ptr<protocol::WeaponDataGroup> weapon_ = std::make_shared<protocol::WeaponDataGroup>();
+    std::shared_ptr<DamageSettings> settings_ = std::make_shared<DamageSettings>();
+    std::shared_ptr<ScriptedRandom> random_ = std::make_shared<ScriptedRandom>();
+    std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
+    std::shared_ptr<protocol::IdIntData> enemyId_ = std::make_shared<protocol::IdIntData>(21);
+    std::unique_ptr<ShootController> controller_;
+    std::vector<AttackDataList> shots_;
+    std::int32_t gun_ = -1;
+    float rays_ = 1;
+    float maxHeat_ = 100;
+};
+
+TEST_F(ShootControllerTest, EachRayRaisesTheHeatUpToItsCap) {
+    rays_ = 8;
+    Shoot();
+    ASSERT_EQ(shots_.size(), 1u);
+    EXPECT_EQ(shots_[0].size(), 8u);
+    EXPECT_FLOAT_EQ(group_->ShootData->SpreadHeat, 8);
+    for (const auto& record : shots_[0]) EXPECT_EQ(record->ReceiverId, enemyId_);
+    EXPECT_EQ(gun_, 7);
+    EXPECT_EQ(group_->ShootData->LastHitDataGroup.size(), 1u);  // one unit
+
+    maxHeat_ = 5;
+    group_->ShootData->SpreadHeat = 0;
+    Shoot();
+    EXPECT_FLOAT_EQ(group_->ShootData->SpreadHeat, 5);
+}
+
+TEST_F(ShootControllerTest, AMissRaisesTheHeatOnceMoreAndEndsFiveHundredAway) {
+    Miss();
+    Shoot();
+    ASSERT_EQ(shots_.size(), 1u);
+    ASSERT_EQ(shots_[0].size(), 1u);
+    EXPECT_FLOAT_EQ(group_->ShootData->SpreadHeat, 2);
+    const AttackData& miss = *shots_[0][0];
+    EXPECT_EQ(miss.ReceiverId, nullptr);
+    EXPECT_EQ(miss.Damage, 0);
+    const auto& p = *miss.HitData->Position;
+    EXPECT_NEAR(std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]), 500, 1e-2);
+    EXPECT_EQ(*miss.HitData->Normal, (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(miss.HitData->SurfaceId, 0);
+    EXPECT_FALSE(miss.HitData->RecieverIntId.has_value());
+}
+
+TEST_F(ShootControllerTest, TheSpreadCoolsToZeroAndNoFurther) {
+    group_->ShootData->SpreadHeat = 1;
+    Controller().Update(0.25f);
+    EXPECT_FLOAT_EQ(group_->ShootData->SpreadHeat, 0.5f);
+    Controller().Update(0.25f);
+    EXPECT_FLOAT_EQ(group_->ShootData->SpreadHeat, 0);
+    Controller().Update(0.25f);
+    EXPECT_FLOAT_EQ(group_->ShootData->SpreadHeat, 0);
+}
+
+TEST_F(ShootControllerTest, AccuracyEffectsNarrowOnlyABotsSpread) {
+    auto& effects = group_->UserEffectsData->Add(rt::TypeOf<effects::EndlessAccuracyModEffect>());
+    effects.push_back(std::make_shared<effects::EndlessAccuracyModEffect>(0.5f, true));
+    effects.push_back(std::make_shared<effects::EndlessAccuracyModEffect>(0.5f, true));
+    struct Case {
+        protocol::DriverType driver;
+        bool movingBack;
+        float degrees;
+    };
+    // MinSpreadRadius 3 makes a spread of 1 degree; moving adds MoveSpreadMod 3 (two degrees).
+    group_->ShootData->MoveSpreadMod = [] { return 3.0f; };
+    for (Case c :
+         {Case{protocol::DriverType::User, false, 1.0f}, Case{protocol::DriverType::Bot, false, 0.25f},
+          Case{protocol::DriverType::User, true, 2.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.driver));
+        group_->DriverData->DriverType = c.driver;
+        group_->MoveData->Vector = c.movingBack ? protocol::Vector{0, -1} : protocol::Vector{0, 0};
+        group_->ShootData->SpreadHeat = 0;
+        random_->values = {kUnitU1, kUnitU2, 0.5f, 0.0f};
+        const engine::Vector3 d = Controller().NextShotDirection();
+        EXPECT_NEAR(AngleBetween(d, engine::Vector3(0, 0, 1)), c.degrees, 1e-3f);
+    }
+}
+
+TEST_F(ShootControllerTest, RaysAreTruncatedAndAnAimedShotTakesTheGroupsMod) {
+    rays_ = 2.9f;
+    Shoot();
+    ASSERT_EQ(shots_.back().size(), 2u);
+    const float plain = shots_.back()[0]->Damage;
+    EXPECT_FLOAT_EQ(plain, 10);
+    group_->ShootData->IsAiming = true;
+    Shoot();
+    EXPECT_FLOAT_EQ(shots_.back()[0]->Damage, plain * 1.5f);
+}
+
+TEST_F(ShootControllerTest, ALocalBotAsksToShootEveryFrameUnlessReloading) {
+    int attempts = 0;
+    bus_->Subscribe<protocol::ShootAttemptSignal>(
+        [&](const std::shared_ptr<protocol::ShootAttemptSignal>& s) {
+            ++attempts;
+            EXPECT_FALSE(s->Force());
+        },
+        this);
+    Controller().Update(0.1f);
+    EXPECT_EQ(attempts, 0);  // a player's unit
+    group_->DriverData->DriverType = protocol::DriverType::Bot;
+    Controller().Update(0.1f);
+    Controller().Update(0.1f);
+    EXPECT_EQ(attempts, 2);
+    auto machine = std::make_shared<ActionStateMachine>();
+    group_->StateData->SetDataMachine([machine] { return machine; });
+    machine->ChangeState(std::make_shared<ReloadState>(std::make_shared<NoReload>(), bus_, group_->IdData));
+    Controller().Update(0.1f);
+    EXPECT_EQ(attempts, 2);
+}
+
+TEST_F(ShootControllerTest, EachSideShootsTheOtherSidesBones) {
+    EXPECT_EQ(Controller().LayerMask(), gp::LayerUtils::GetRayCastBonesLayerMask(true));
+    group_->TeamData->_IsAlly = [] { return false; };
+    EXPECT_EQ(Controller().LayerMask(), gp::LayerUtils::GetRayCastBonesLayerMask(false));
+    // The enemy stands on the hostile bones: the other side's shots pass through it.
+    Shoot();
+    ASSERT_EQ(shots_.size(), 1u);
+    EXPECT_EQ(shots_[0][0]->ReceiverId, nullptr);
+}
+
+}  // namespace
+}  // namespace fox::battle::weapons

@@ -1,0 +1,25 @@
+#include "battle/weapons/melee/MeleeActivationController.h"
+
+#include <utility>
+
+#include "battle/weapons/melee/MeleeSignals.h"
+
+namespace fox::battle::weapons {
+
+MeleeActivationController::MeleeActivationController(const std::shared_ptr<protocol::IDataGroup>& data,
+                                                     std::shared_ptr<core::ILogger> logger,
+                                                     std::shared_ptr<core::SignalBus> signalBus)
+    : DataGroupController<MeleeDataGroup>(data, std::move(logger)), _SignalBus(std::move(signalBus)) {}
+
+void MeleeActivationController::OnMeleeTargetChanged(
+    const std::shared_ptr<MeleeTargetChangedSignal>& signal) {
+    if (!signal || !Data) return;
+    const bool local = Data->LocalData && Data->LocalData->_IsLocal && Data->LocalData->IsLocal();
+    const bool user = Data->DriverData && Data->DriverData->DriverType == protocol::DriverType::User;
+    if (!local || !user) return;
+    _SignalBus->FireSignal(MeleeActiveSignal{signal->Target && signal->Target->HasTarget()});
+}
+
+}  // namespace fox::battle::weapons
+
+FOX_TYPE(fox::battle::weapons::MeleeActivationController)

@@ -1,0 +1,104 @@
+#include "battle/weapons/melee/MeleeContextService.h"
+
+#include <utility>
+
+#include "battle/damage/DamageSignals.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/weapons/damage/DamageUtils.h"
+#include "battle/weapons/melee/MeleeActivationController.h"
+#include "battle/weapons/melee/MeleeController.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/signals/MeleeNetworkSignal.h"
+#include "match-network/protocol/weapons/MeleeAttackInputSignal.h"
+
+namespace fox::battle::weapons {
+namespace {
+
+template <class TSignal, class TController, auto Handler>
+std::shared_ptr<SignalSubscription<>> To() {
+    using Route = SignalSubscription<TSignal, TController>;
+    static const typename Route::HandlerFactory factory = [](TController& c) {
+        return [&c](detail::RouteArgument<TSignal> s) { (c.*Handler)(s); };
+    };
+    return Route::Subscribe(factory);
+}
+
+}  // namespace
+
+void MeleeContextService::Load() {
+    auto& bus = *_SignalBus;
+    auto& processor = *ControllersProcessor;
+    bus.Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (s && s->Data) SetupUnitOf(*s->Data);
+        },
+        this);
+    bus.Subscribe<MeleeLocalSignal>(
+        [this](const std::shared_ptr<MeleeLocalSignal>& s) {
+            if (s) OnMeleeLocal(*s);
+        },
+        this);
+    processor.SubscribeSignal<protocol::MeleeAttackInputSignal>(bus, this);
+    processor.SubscribeSignal<EquipmentSelectedSignal>(bus, this);
+    processor.SubscribeSignal<MeleeTargetChangedSignal>(bus, this);
+    processor.SubscribeSignal<DeathLocalSignal>(bus, this);
+    if (_EngineEventProvider) processor.SubscribeTicks(*_EngineEventProvider, true, false, false);
+}
+
+void MeleeContextService::Unload() {
+    UnloadControllers();
+}
+
+void MeleeContextService::SetupUnitOf(const protocol::UnitData& unit) {
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<MeleeDataGroup>(unit);
+    if (!group->IdData) return;
+    _SetupStateData = unit.GetData<protocol::StateData>();
+    try {
+        SetupUnit(group->IdData->Id, group);
+    } catch (...) {
+        _SetupStateData = nullptr;
+        throw;
+    }
+    _SetupStateData = nullptr;
+}
+
+DataControllersProcessor::Controllers MeleeContextService::GetControllers(
+    const std::shared_ptr<protocol::IDataGroup>& group) {
+    auto settings =
+        _SettingsGameService ? _SettingsGameService : std::make_shared<core::SettingsGameService>();
+    return {
+        std::make_shared<MeleeActivationController>(group, _Logger, _SignalBus),
+        std::make_shared<MeleeController>(group, _Logger, _SignalBus, *settings, _FGSettingsService,
+                                          _SetupStateData),
+    };
+}
+
+DataControllersProcessor::Routes MeleeContextService::GetSubscriptions() {
+    return {
+        To<protocol::MeleeAttackInputSignal, MeleeController, &MeleeController::OnMeleeAttackInput>(),
+        To<EquipmentSelectedSignal, MeleeController, &MeleeController::OnEquipmentSelected>(),
+        To<MeleeTargetChangedSignal, MeleeController, &MeleeController::OnMeleeTargetChanged>(),
+        To<DeathLocalSignal, MeleeController, &MeleeController::OnDeath>(),
+        To<MeleeTargetChangedSignal, MeleeActivationController,
+           &MeleeActivationController::OnMeleeTargetChanged>(),
+    };
+}
+
+void MeleeContextService::OnMeleeLocal(const MeleeLocalSignal& signal) {
+    std::vector<core::ObjectPtr> signals;
+    std::vector<std::shared_ptr<protocol::HitData>> hits;
+    if (signal.AttackDatas)
+        for (const auto& attack : *signal.AttackDatas)
+            if (attack) hits.push_back(attack->HitData);
+    signals.push_back(std::make_shared<protocol::MeleeNetworkSignal>(signal.SourceId, std::move(hits)));
+    std::vector<std::shared_ptr<protocol::ApplyDamageSignal>> damage;
+    DamageUtils::TryApplyDamageSignal(signal, signal.EquipmentIdData, damage);
+    for (auto& d : damage) signals.push_back(std::move(d));
+    if (_MessageSender)
+        _MessageSender->SendNetworkSignals(true, true, signals, rt::TypeOf<protocol::INetworkSignal>());
+}
+
+}  // namespace fox::battle::weapons
+
+FOX_TYPE(fox::battle::weapons::MeleeContextService)

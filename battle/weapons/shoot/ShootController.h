@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "battle/settings/GameplaySettings.h"
+#include "battle/units/controllers/DataGroupController.h"
+#include "battle/weapons/AttackSignals.h"
+#include "battle/weapons/shoot/ShootDataGroup.h"
+#include "battle/weapons/shoot/ShotRandom.h"
+#include "core/signals/SignalBus.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/scene/Transform.h"
+#include "match-network/protocol/model/WeaponDataGroup.h"
+#include "match-network/protocol/weapons/ShootAttemptSignal.h"
+#include "runtime/ScopedSubscription.h"
+#include "shared-logic/data/Inventory.h"
+#include "shared-logic/definitions/records/ItemDamageDef.h"
+#include "shared-logic/definitions/records/ItemGroupDef.h"
+
+namespace fox::battle::weapons {
+
+// A unit's hitscan shots, on every client: the rays of a shot through the ray-cast queue, each
+// scattered by the spread, each hit turned into an attack record with its damage, all of them in one
+// ShootLocalSignal. Cools the spread every frame and, for a bot this client simulates, asks to shoot
+// every frame while the bot may.
+class ShootController final : public DataGroupController<ShootDataGroup> {
+    FOX_CLASS(ShootController, "GamePlay.Shooting.ShootController", DataGroupController<ShootDataGroup>)
+public:
+    static constexpr float MAXRANGE = 500.0f;
+
+    ShootController(const std::shared_ptr<protocol::IDataGroup>& data,
+                    std::shared_ptr<protocol::WeaponDataGroup> weaponDataGroup,
+                    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILogger> logger,
+                    std::shared_ptr<DamageSettings> damageSettings, std::shared_ptr<ShotRandom> random);
+    ~ShootController() override;
+
+    // Queues the shot's rays for the next ray-cast batch.
+    void RequestShoot();
+    void UpdateEquipment();
+    // The per-frame step: the spread cools, a local bot asks to shoot.
+    void Update(float deltaTime);
+
+    // The direction of the next ray, from the spread the unit has now; raises the heat once.
+    engine::Vector3 NextShotDirection();
+    // The results of one shot, in ray order.
+    void OnShotResults(const std::vector<engine::RaycastHit>& hits);
+    // Layers a shot of the unit stops at: world geometry and the other side's bones.
+    std::int32_t LayerMask() const;
+
+    const std::shared_ptr<protocol::WeaponConstructData>& ActiveGun() const { return _ActiveGun; }
+    const protocol::ItemList& Equipment() const { return _Equipment; }
+
+private:
+    void BindActiveGun(const std::shared_ptr<protocol::WeaponConstructData>& gun);
+    engine::Transform* ShooterCamera();
+    float Spread() const;
+    float Sample(float spread);
+
+    std::shared_ptr<core::SignalBus> _SignalBus;
+    std::shared_ptr<protocol::Inventory> _Inventory;
+    std::shared_ptr<protocol::WeaponDataGroup> _WeaponDataGroup;
+    protocol::ItemList _Equipment;
+    engine::Ref<engine::Transform> _ShooterCamera;
+    std::shared_ptr<AttackDataList> _AttackDatas = std::make_shared<AttackDataList>();
+    std::shared_ptr<DamageSettings> _DamageSettings;
+    std::shared_ptr<protocol::WeaponConstructData> _ActiveGun;
+    std::shared_ptr<shared::ItemDamageDef> _DamageDef;
+    std::shared_ptr<shared::ItemGroupDef> _GroupDef;
+    std::string _LastGroup;
+    const DamageModByState* _WeaponDamageMod = nullptr;
+    std::function<bool()> _DefaultFForceFunc = [] { return false; };
+    std::shared_ptr<protocol::ShootAttemptSignal> _ShootAttemptSignal;
+    std::shared_ptr<ShotRandom> _Random;
+    // One group per unit hit, for LastHitDataGroup.
+    std::unordered_map<std::int32_t, std::shared_ptr<protocol::IDataGroup>> _HitGroups;
+    rt::ScopedSubscription _GunChanged;
+    // Shots still queued when the controller goes see this expire and do nothing.
+    std::shared_ptr<int> _Lifetime = std::make_shared<int>(0);
+};
+
+}  // namespace fox::battle::weapons
