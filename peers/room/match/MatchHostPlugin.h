@@ -25,6 +25,7 @@
 #include "peers/room/RoomPlugin.h"
 #include "peers/room/RoomServer.h"
 #include "peers/room/match/DamageAuthority.h"
+#include "peers/room/match/WeaponChoices.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 
 namespace fox::peers::matchhost {
@@ -200,6 +201,7 @@ private:
     std::map<std::int32_t, Unit> units_;
     std::map<std::int32_t, std::int32_t> next_spawn_point_;
     std::unique_ptr<DamageAuthority> damage_;
+    WeaponChoices weapon_choices_;
     DamageAuthority::Outcome damage_outcome_;
     std::map<std::int32_t, std::int32_t> team_kills_;
     std::map<std::int32_t, UnitStatistics> statistics_;
