@@ -126,8 +126,8 @@ void EquipmentGameContextService::ApplyEquipmentSnapshot(
         if (data.CurrentClientData && data.CurrentClientData->IsCurrent()) continue;
         core::ConsoleLog::Log(rt::Format("ololo {0}", *entry->CurrentWeaponId));
         auto signal = std::make_shared<protocol::SelectWeaponNetworkSignal>(
-            std::make_shared<protocol::IdIntData>(entry->Id->Id), *entry->CurrentEquipmentId, *entry->CurrentWeaponId,
-            *entry->PreviousWeaponId, -1);
+            std::make_shared<protocol::IdIntData>(entry->Id->Id), *entry->CurrentEquipmentId,
+            *entry->CurrentWeaponId, *entry->PreviousWeaponId, -1);
         auto machine = data.StateData ? data.StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
         if (machine && machine->IsCurrentState<weapons::SwitchWeaponState>()) continue;
         const std::int32_t wanted = data.SwitchGunData ? data.SwitchGunData->WantedGunIndex.value_or(0) : 0;

@@ -34,7 +34,8 @@ EquipmentGameController::EquipmentGameController(const std::shared_ptr<protocol:
     SelectDefault();
 }
 
-std::shared_ptr<protocol::EquipmentItemDataGroup> EquipmentGameController::SetOf(std::int32_t equipmentId) const {
+std::shared_ptr<protocol::EquipmentItemDataGroup> EquipmentGameController::SetOf(
+    std::int32_t equipmentId) const {
     if (!Data || !Data->EquipmentsInventoryData) return nullptr;
     for (const auto& set : Data->EquipmentsInventoryData->Equipments)
         if (set && set->EquipmentData && set->EquipmentData->EquipmentId == equipmentId) return set;
@@ -49,21 +50,24 @@ void EquipmentGameController::SelectDefault() {
                 return;
             }
     if (_Logger)
-        _Logger->LogError(rt::Format("Unit {0} has no default equipment",
-                                     Data && Data->IdData ? Data->IdData->Id : -1));
+        _Logger->LogError(
+            rt::Format("Unit {0} has no default equipment", Data && Data->IdData ? Data->IdData->Id : -1));
 }
 
 void EquipmentGameController::Select(const std::shared_ptr<protocol::EquipmentItemDataGroup>& set) {
-    if (!Data->SelectedEquipmentData) Data->SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>();
+    if (!Data->SelectedEquipmentData)
+        Data->SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>();
     Data->SelectedEquipmentData->SetEquipmentItemDataGroup(set);
     if (_SignalBus) _SignalBus->FireSignal(weapons::EquipmentSelectedSignal{Data->IdData});
 }
 
-void EquipmentGameController::SelectEquipmentRequestReceived(const weapons::SelectEquipmentRequestSignal& signal) {
+void EquipmentGameController::SelectEquipmentRequestReceived(
+    const weapons::SelectEquipmentRequestSignal& signal) {
     auto set = SetOf(signal.EquipmentId);
     if (!set) {
         if (_Logger)
-            _Logger->LogError(rt::Format("Cant select equipment {0}: the unit has no such set", signal.EquipmentId));
+            _Logger->LogError(
+                rt::Format("Cant select equipment {0}: the unit has no such set", signal.EquipmentId));
         return;
     }
     const auto* list = Data->ItemEquipmentData ? Data->ItemEquipmentData->Find(set) : nullptr;
@@ -77,22 +81,24 @@ void EquipmentGameController::SelectEquipmentRequestReceived(const weapons::Sele
         }
     if (!primary) {
         if (_Logger)
-            _Logger->LogError(rt::Format("Cant select equipment {0}: it has no primary weapon", signal.EquipmentId));
+            _Logger->LogError(
+                rt::Format("Cant select equipment {0}: it has no primary weapon", signal.EquipmentId));
         return;
     }
     auto primaryGun = weapons::ActiveWeapon::GunRecordOf(primary->Weapon.get());
     std::int32_t index = -1;
     for (std::size_t i = 0; i < guns.size(); ++i)
         if (guns[i] == primaryGun) index = static_cast<std::int32_t>(i);
-    auto select = std::make_shared<protocol::SelectWeaponNetworkSignal>(Data->IdData, set->EquipmentData->EquipmentId,
-                                                                       index, index, -1);
+    auto select = std::make_shared<protocol::SelectWeaponNetworkSignal>(
+        Data->IdData, set->EquipmentData->EquipmentId, index, index, -1);
     if (_Logger)
         _Logger->Log("Send " + select->GetType().FullName() + " over network with data " +
                      platform::ToJsonString(*select));
     if (_Sender) _Sender->SendNetworkSignal(select, true, false);
 }
 
-void EquipmentGameController::OnEquipmentChanged(const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal) {
+void EquipmentGameController::OnEquipmentChanged(
+    const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal) {
     if (!signal) return;
     auto set = SetOf(signal->EquipmentId);
     if (!set) {
@@ -101,7 +107,8 @@ void EquipmentGameController::OnEquipmentChanged(const std::shared_ptr<protocol:
                                          signal->EquipmentId, Data->IdData ? Data->IdData->Id : -1));
         return;
     }
-    const auto& selected = Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
+    const auto& selected =
+        Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (selected == set) return;
     Data->SelectedEquipmentData->SetEquipmentItemDataGroup(set);
     if (Data->MaxHealthMapData && set->IdData) Data->MaxHealthMapData->EquippedSetId = set->IdData->Id;
@@ -118,7 +125,8 @@ WeaponEquipmentController::WeaponEquipmentController(const std::shared_ptr<proto
     } catch (const std::exception& e) {
         if (_Logger)
             _Logger->LogError(rt::Format("Cant equip the weapons of unit {0}: {1}",
-                                         Data && Data->IdData ? Data->IdData->Id : -1, std::string(e.what())));
+                                         Data && Data->IdData ? Data->IdData->Id : -1,
+                                         std::string(e.what())));
     }
 }
 

@@ -6,8 +6,8 @@
 #include "battle/units/controllers/DataGroupController.h"
 #include "battle/weapons/selection/SelectionSignals.h"
 #include "core/signals/SignalBus.h"
-#include "match-network/items/WeaponEquipmentController.h"
 #include "match-network/connection/IMessageSender.h"
+#include "match-network/items/WeaponEquipmentController.h"
 #include "match-network/protocol/model/UnitEquipmentDataGroup.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 
@@ -20,8 +20,8 @@ class EquipmentGameController final : public DataGroupController<protocol::UnitE
               DataGroupController<protocol::UnitEquipmentDataGroup>)
 public:
     EquipmentGameController(const std::shared_ptr<protocol::IDataGroup>& data,
-                            std::shared_ptr<matchnet::IMessageSender> sender, std::shared_ptr<core::SignalBus> bus,
-                            std::shared_ptr<core::ILogger> logger);
+                            std::shared_ptr<matchnet::IMessageSender> sender,
+                            std::shared_ptr<core::SignalBus> bus, std::shared_ptr<core::ILogger> logger);
 
     void SelectEquipmentRequestReceived(const weapons::SelectEquipmentRequestSignal& signal);
     void OnEquipmentChanged(const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal);

@@ -43,12 +43,14 @@ void EquipmentSelectionViewController::UpdateController() {
 
 EquipmentSelectionDataGroupViewController::EquipmentSelectionDataGroupViewController(
     const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-    core::ViewsContainer* panel, core::IResourceLoaderService* resources, std::shared_ptr<core::SignalBus> clicks)
+    core::ViewsContainer* panel, core::IResourceLoaderService* resources,
+    std::shared_ptr<core::SignalBus> clicks)
     : DataGroupController(data, std::move(logger)), _Clicks(std::move(clicks)) {
     auto* host = panel ? panel->GetView<EquipmentItemsHostView>() : nullptr;
     if (!host) throw std::runtime_error("There is no EquipmentItemsHostView");
     _EquipmentHost = engine::Ref<EquipmentItemsHostView>(host);
-    _EquipmentItemPrefab = resources ? resources->LoadGenericResourceAsset(EquipmentItemView::Asset) : nullptr;
+    _EquipmentItemPrefab =
+        resources ? resources->LoadGenericResourceAsset(EquipmentItemView::Asset) : nullptr;
     ReadSets();
     CreateButtons(1, static_cast<std::int32_t>(EquipmentItemDataGroups.size()));
     BindSets();
@@ -66,8 +68,9 @@ void EquipmentSelectionDataGroupViewController::ReadSets() {
 void EquipmentSelectionDataGroupViewController::CreateButtons(std::int32_t from, std::int32_t to) {
     for (std::int32_t n = from; n <= to; ++n) {
         EquipmentItemView* view =
-            _EquipmentItemPrefab ? engine::Object::Instantiate(_EquipmentItemPrefab, _EquipmentHost->transform())
-                                 : nullptr;
+            _EquipmentItemPrefab
+                ? engine::Object::Instantiate(_EquipmentItemPrefab, _EquipmentHost->transform())
+                : nullptr;
         if (view) {
             _EquipmentHost->AddView(view);
             if (auto* button = view->GetView<SelectEquipmentButton>()) {
@@ -76,7 +79,8 @@ void EquipmentSelectionDataGroupViewController::CreateButtons(std::int32_t from,
             }
             if (auto* text = view->GetView<EquipmentIndexTextView>()) text->Text = std::to_string(n);
         }
-        _EquipmentSelectionViewControllers.push_back(std::make_unique<EquipmentSelectionViewController>(view, true));
+        _EquipmentSelectionViewControllers.push_back(
+            std::make_unique<EquipmentSelectionViewController>(view, true));
     }
 }
 
@@ -86,7 +90,9 @@ void EquipmentSelectionDataGroupViewController::BindSets() {
         EquipmentSelectionViewController* found = nullptr;
         for (const auto& button : _EquipmentSelectionViewControllers)
             if (button->EquipmentId() == id) found = button.get();
-        if (!found) throw std::runtime_error(rt::Format("Cant get equipment selection controller for equipment id: {0}", id));
+        if (!found)
+            throw std::runtime_error(
+                rt::Format("Cant get equipment selection controller for equipment id: {0}", id));
         found->SetData(set, Data->SelectedEquipmentSharedData);
     }
 }
@@ -102,11 +108,10 @@ void EquipmentSelectionDataGroupViewController::Add(std::int32_t amount) {
     BindSets();
 }
 
-EquipmentSelectionUIController::EquipmentSelectionUIController(std::shared_ptr<EquipmentSelectionDataGroup> data,
-                                                               std::shared_ptr<core::SignalBus> bus,
-                                                               core::IResourceLoaderService* resources,
-                                                               core::ViewsContainer* panel,
-                                                               std::shared_ptr<core::ILogger> logger)
+EquipmentSelectionUIController::EquipmentSelectionUIController(
+    std::shared_ptr<EquipmentSelectionDataGroup> data, std::shared_ptr<core::SignalBus> bus,
+    core::IResourceLoaderService* resources, core::ViewsContainer* panel,
+    std::shared_ptr<core::ILogger> logger)
     : _DataGroup(std::move(data)) {
     if (!_DataGroup) throw std::runtime_error("Cant get EquipmentSelectionDataGroup");
     _DataGroupController = std::make_shared<EquipmentSelectionDataGroupViewController>(
@@ -135,7 +140,8 @@ void EquipmentSelectionUIController::OnDefaultEquipmentClick(const DefaultEquipm
     _DataGroupController->UpdateController();
 }
 
-void EquipmentSelectionUIController::OnChangeItemCount(const shared::ChangeItemCountSharedLogicSignal& signal) {
+void EquipmentSelectionUIController::OnChangeItemCount(
+    const shared::ChangeItemCountSharedLogicSignal& signal) {
     if (signal.Id && *signal.Id == "EQUIPMENT_BOX") _DataGroupController->Add(signal.Amount);
 }
 

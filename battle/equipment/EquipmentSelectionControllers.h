@@ -19,12 +19,13 @@ namespace fox::battle::equipment {
 
 // What the equipment panel reads of the player: the inventory and the selected set.
 class EquipmentSelectionDataGroup : public protocol::DataGroup {
-    FOX_CLASS(EquipmentSelectionDataGroup, "GamePlay.Equipment.EquipmentSelectionDataGroup", protocol::DataGroup)
+    FOX_CLASS(EquipmentSelectionDataGroup, "GamePlay.Equipment.EquipmentSelectionDataGroup",
+              protocol::DataGroup)
 public:
     std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
     std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentSharedData;
-    FOX_DATA_GROUP(EquipmentSelectionDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(InventorySharedData),
-                   FOX_GROUP_FIELD(SelectedEquipmentSharedData))
+    FOX_DATA_GROUP(EquipmentSelectionDataGroup, FOX_GROUP_BASE(protocol::DataGroup),
+                   FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(SelectedEquipmentSharedData))
 };
 
 // One set button: its number, its lock state and its two marks.
@@ -49,13 +50,16 @@ private:
 };
 
 // The buttons of all the player's sets on the panel's host, numbered from 1, bound to the sets by id.
-class EquipmentSelectionDataGroupViewController final : public DataGroupController<EquipmentSelectionDataGroup> {
-    FOX_CLASS(EquipmentSelectionDataGroupViewController, "GamePlay.Equipment.EquipmentSelectionDataGroupViewController",
+class EquipmentSelectionDataGroupViewController final
+    : public DataGroupController<EquipmentSelectionDataGroup> {
+    FOX_CLASS(EquipmentSelectionDataGroupViewController,
+              "GamePlay.Equipment.EquipmentSelectionDataGroupViewController",
               DataGroupController<EquipmentSelectionDataGroup>)
 public:
     // std::runtime_error when the panel has no host or a set has no button of its id.
     EquipmentSelectionDataGroupViewController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                              std::shared_ptr<core::ILogger> logger, core::ViewsContainer* panel,
+                                              std::shared_ptr<core::ILogger> logger,
+                                              core::ViewsContainer* panel,
                                               core::IResourceLoaderService* resources,
                                               std::shared_ptr<core::SignalBus> clicks = nullptr);
 
@@ -84,8 +88,9 @@ class EquipmentSelectionUIController {
 public:
     // std::runtime_error ("Cant get EquipmentSelectionDataGroup") without a data group.
     EquipmentSelectionUIController(std::shared_ptr<EquipmentSelectionDataGroup> data,
-                                   std::shared_ptr<core::SignalBus> bus, core::IResourceLoaderService* resources,
-                                   core::ViewsContainer* panel, std::shared_ptr<core::ILogger> logger);
+                                   std::shared_ptr<core::SignalBus> bus,
+                                   core::IResourceLoaderService* resources, core::ViewsContainer* panel,
+                                   std::shared_ptr<core::ILogger> logger);
 
     // The signals the owner hands it.
     void OnSelectEquipmentClick(const SelectEquipmentClickSignal& signal);

@@ -17,7 +17,9 @@ void EquipmentSelectionUIGameContextService::Load() {
         this);
     _SignalBus->Subscribe<protocol::SelectWeaponNetworkSignal>(
         [this](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { OnSelectWeapon(s); }, this);
-    if (_GameUiService) _ViewsContainer = engine::Ref<EquipmentSelectionPanel>(_GameUiService->GetPanel<EquipmentSelectionPanel>());
+    if (_GameUiService)
+        _ViewsContainer =
+            engine::Ref<EquipmentSelectionPanel>(_GameUiService->GetPanel<EquipmentSelectionPanel>());
     // The arsenal's figure of the local player on this panel comes with the unit arsenal processor.
 }
 

@@ -15,8 +15,8 @@ namespace fox::battle::equipment {
 // The battle's equipment panel: one button per set of the local player, refreshed whenever the
 // server confirms the local player's equipment or weapon.
 class EquipmentSelectionUIGameContextService final : public battle::GameContextService {
-    FOX_CLASS(EquipmentSelectionUIGameContextService, "GamePlay.Equipment.EquipmentSelectionUIGameContextService",
-              battle::GameContextService)
+    FOX_CLASS(EquipmentSelectionUIGameContextService,
+              "GamePlay.Equipment.EquipmentSelectionUIGameContextService", battle::GameContextService)
     FOX_DEPENDENCIES(EquipmentSelectionUIGameContextService, FOX_DEPENDENCY(_GameUiService),
                      FOX_DEPENDENCY(_ResourceLoaderService))
 

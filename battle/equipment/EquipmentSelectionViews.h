@@ -49,7 +49,8 @@ public:
 };
 
 class EquipmentItemLockStateView final : public core::CanvasGroupView {
-    FOX_CLASS(EquipmentItemLockStateView, "GamePlay.Equipment.EquipmentItemLockStateView", core::CanvasGroupView)
+    FOX_CLASS(EquipmentItemLockStateView, "GamePlay.Equipment.EquipmentItemLockStateView",
+              core::CanvasGroupView)
 };
 
 class EquipmentItemUnlockStateView final : public core::CanvasGroupView {
@@ -73,7 +74,7 @@ class EquipmentItemView final : public core::ViewsContainer {
 public:
     // The template every button is made from.
     static inline const core::GenericResourceAsset<EquipmentItemView> Asset{"Prefabs/UI/Equipment/",
-                                                                           "EquipmentItemView"};
+                                                                            "EquipmentItemView"};
 };
 
 // Where the buttons go.

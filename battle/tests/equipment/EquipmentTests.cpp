@@ -51,29 +51,34 @@ std::shared_ptr<protocol::Item> Weapon(std::int32_t id, const std::string& name,
     return item;
 }
 
-std::shared_ptr<protocol::Item> SetItem(std::int32_t itemId, std::int32_t equipmentId, std::vector<std::int32_t> weapons,
-                                        bool isDefault) {
+std::shared_ptr<protocol::Item> SetItem(std::int32_t itemId, std::int32_t equipmentId,
+                                        std::vector<std::int32_t> weapons, bool isDefault) {
     std::vector<std::shared_ptr<protocol::ItemEquip>> entries;
     for (auto w : weapons) entries.push_back(matchnet::test::Entry(w));
-    return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(itemId), std::make_shared<protocol::EquipmentData>(equipmentId, entries),
-        std::make_shared<protocol::DefaultSelectedData>(isDefault)});
+    return std::make_shared<protocol::Item>(
+        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(itemId),
+                                          std::make_shared<protocol::EquipmentData>(equipmentId, entries),
+                                          std::make_shared<protocol::DefaultSelectedData>(isDefault)});
 }
 
 // A player's items: a knife (no gun), a rifle, a pistol and a shotgun; set 1 (default) holds the rifle
 // and the pistol, set 2 the knife and the shotgun.
 protocol::ItemList Items() {
-    return {Weapon(1, "KNIFE", "Weapon/Melee/Knife", false), Weapon(2, "RIFLE", "Weapon/Ranged/Primary/Rifle", true),
+    return {Weapon(1, "KNIFE", "Weapon/Melee/Knife", false),
+            Weapon(2, "RIFLE", "Weapon/Ranged/Primary/Rifle", true),
             Weapon(3, "PISTOL", "Weapon/Ranged/Additional/Pistol", true),
-            Weapon(4, "SHOTGUN", "Weapon/Ranged/Primary/Shotgun", true), SetItem(11, 1, {2, 3}, true),
+            Weapon(4, "SHOTGUN", "Weapon/Ranged/Primary/Shotgun", true),
+            SetItem(11, 1, {2, 3}, true),
             SetItem(12, 2, {1, 4}, false)};
 }
 
 struct Unit {
     std::shared_ptr<protocol::UnitData> data;
-    std::shared_ptr<protocol::SelectedEquipmentData> selected = std::make_shared<protocol::SelectedEquipmentData>();
+    std::shared_ptr<protocol::SelectedEquipmentData> selected =
+        std::make_shared<protocol::SelectedEquipmentData>();
     std::shared_ptr<protocol::SwitchGunData> switchGun = std::make_shared<protocol::SwitchGunData>();
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> health = std::make_shared<protocol::MaxHealthEquipmentMapData>();
+    std::shared_ptr<protocol::MaxHealthEquipmentMapData> health =
+        std::make_shared<protocol::MaxHealthEquipmentMapData>();
     std::shared_ptr<WeaponEquipment> weapons = std::make_shared<WeaponEquipment>();
     std::shared_ptr<weapons::ActionStateMachine> machine = std::make_shared<weapons::ActionStateMachine>();
 
@@ -88,14 +93,15 @@ Unit MakeUnit(std::int32_t id, bool current) {
     auto inventory = std::make_shared<protocol::Inventory>(Items());
     auto sets = std::make_shared<protocol::EquipmentsInventoryData>();
     for (const auto& item : inventory->Items())
-        if (auto set = item->GetDataGroup<protocol::EquipmentItemDataGroup>()) sets->Equipments.push_back(set);
+        if (auto set = item->GetDataGroup<protocol::EquipmentItemDataGroup>())
+            sets->Equipments.push_back(set);
     auto state = std::make_shared<protocol::StateData>();
     state->SetDataMachine([m = u.machine] { return std::shared_ptr<rt::Object>(m); });
     u.machine->ChangeState<weapons::IdleState>();
     u.data = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::InventorySharedData>(inventory), sets,
-        u.selected, u.weapons, std::make_shared<protocol::CurrentClientData>(current), u.health, u.switchGun,
-        state});
+        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::InventorySharedData>(inventory),
+        sets, u.selected, u.weapons, std::make_shared<protocol::CurrentClientData>(current), u.health,
+        u.switchGun, state});
     return u;
 }
 
@@ -105,12 +111,14 @@ protected:
         room_->fake.inRoom = true;
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
         container().RegisterInstance<core::ILogger>(logger_);
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<EquipmentGameContextService>(
-            container());
+        service_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<EquipmentGameContextService>(
+                container());
         bus_->Subscribe<weapons::EquipmentSelectedSignal>(
             [this](const weapons::EquipmentSelectedSignal& s) { selected_.push_back(s.Data->Id); }, this);
         bus_->Subscribe<protocol::SelectWeaponNetworkSignal>(
-            [this](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { fired_.push_back(s); }, this);
+            [this](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { fired_.push_back(s); },
+            this);
     }
     ~EquipmentServiceTest() override { bus_->UnSubscribeFromAll(this); }
 
@@ -122,9 +130,11 @@ protected:
     void Snapshot(std::vector<std::shared_ptr<protocol::EquipmentSnapshotData>> entries) {
         auto s = std::make_shared<protocol::TeamDeathMatchModeSnapshot>();
         s->EquipmentSnapshot = std::move(entries);
-        bus_->FireSignal(std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(s, s));
+        bus_->FireSignal(
+            std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(s, s));
     }
-    static std::shared_ptr<protocol::EquipmentSnapshotData> Entry(std::int32_t unit, std::optional<std::int32_t> set,
+    static std::shared_ptr<protocol::EquipmentSnapshotData> Entry(std::int32_t unit,
+                                                                  std::optional<std::int32_t> set,
                                                                   std::optional<std::int32_t> weapon,
                                                                   std::optional<std::int32_t> previous) {
         auto e = std::make_shared<protocol::EquipmentSnapshotData>();
@@ -135,8 +145,8 @@ protected:
         return e;
     }
     void Select(std::int32_t unit, std::int32_t set, std::int32_t weapon = 0) {
-        bus_->FireSignal(std::make_shared<protocol::SelectWeaponNetworkSignal>(std::make_shared<protocol::IdIntData>(unit),
-                                                                              set, weapon, weapon, 3));
+        bus_->FireSignal(std::make_shared<protocol::SelectWeaponNetworkSignal>(
+            std::make_shared<protocol::IdIntData>(unit), set, weapon, weapon, 3));
     }
 
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
@@ -168,9 +178,10 @@ TEST_F(EquipmentServiceTest, TheLocalChoiceIsSentWithThePrimarysPlaceAmongTheGun
     EXPECT_TRUE(sender_->sent[0].reliable);
     EXPECT_FALSE(sender_->sent[0].localSendBack);
     ASSERT_FALSE(logger_->Lines.empty());
-    EXPECT_EQ(logger_->Lines.back().rfind(
-                  "Send GameServerProtocol.Sources.Signals.SelectWeaponNetworkSignal over network with data {", 0),
-              0u)
+    EXPECT_EQ(
+        logger_->Lines.back().rfind(
+            "Send GameServerProtocol.Sources.Signals.SelectWeaponNetworkSignal over network with data {", 0),
+        0u)
         << logger_->Lines.back();
     EXPECT_EQ(u.SelectedId(), 1);  // until the server answers
 
@@ -210,7 +221,8 @@ TEST_F(EquipmentServiceTest, SnapshotsMoveOnlyRemoteUnitsThatAreNotSwitching) {
     EXPECT_EQ(fired_[0]->SelectedWeaponId, 1);
     EXPECT_EQ(fired_[0]->SignalId, -1);
     EXPECT_EQ(remote.SelectedId(), 2);  // routed like the server's own signal
-    EXPECT_EQ(logger_->Lines.back().rfind("<color=blue>Signal from snap => select weapon local signal: {", 0), 0u);
+    EXPECT_EQ(logger_->Lines.back().rfind("<color=blue>Signal from snap => select weapon local signal: {", 0),
+              0u);
 
     Snapshot({Entry(10, 5, 1, 0)});  // a set the unit lacks
     EXPECT_EQ(remote.SelectedId(), 2);
@@ -230,7 +242,8 @@ TEST_F(EquipmentServiceTest, AUnitCreatedAgainReplacesItsRecordsWithAWarning) {
 // --- the pistol flag -------------------------------------------------------------------------------
 
 TEST_F(EquipmentServiceTest, ThePistolFlagFollowsTheLocalPlayersRequests) {
-    auto pistol = core::ServiceInitializationExtensions::RegisterAndLoadNewService<weapons::PistolService>(container());
+    auto pistol =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<weapons::PistolService>(container());
     Create(0, true);
     Create(10, false);
     auto local = std::make_shared<protocol::IdIntData>(0);
@@ -246,7 +259,8 @@ TEST_F(EquipmentServiceTest, ThePistolFlagFollowsTheLocalPlayersRequests) {
 
 template <class V>
 V* Child(engine::GameObject* parent, EquipmentItemView* item) {
-    auto* view = engine::GameObject::Create(rt::TypeOf<V>().Name(), parent->transform())->template AddComponent<V>();
+    auto* view =
+        engine::GameObject::Create(rt::TypeOf<V>().Name(), parent->transform())->template AddComponent<V>();
     item->AddView(view);
     return view;
 }
@@ -254,17 +268,19 @@ V* Child(engine::GameObject* parent, EquipmentItemView* item) {
 class EquipmentPanelTest : public battle::testing::BattleServicesTest {
 protected:
     EquipmentPanelTest() {
-        engine().resources().RegisterPrefab(EquipmentItemView::Asset.FullPath(), [](engine::GameObject& root) {
-            auto* item = root.AddComponent<EquipmentItemView>();
-            Child<SelectEquipmentButton>(&root, item);
-            Child<EquipmentIndexTextView>(&root, item);
-            Child<EquipmentItemLockStateView>(&root, item);
-            Child<EquipmentItemUnlockStateView>(&root, item);
-            Child<DefaultSelectedView>(&root, item);
-            Child<SelectFrameView>(&root, item);
-        });
+        engine().resources().RegisterPrefab(EquipmentItemView::Asset.FullPath(),
+                                            [](engine::GameObject& root) {
+                                                auto* item = root.AddComponent<EquipmentItemView>();
+                                                Child<SelectEquipmentButton>(&root, item);
+                                                Child<EquipmentIndexTextView>(&root, item);
+                                                Child<EquipmentItemLockStateView>(&root, item);
+                                                Child<EquipmentItemUnlockStateView>(&root, item);
+                                                Child<DefaultSelectedView>(&root, item);
+                                                Child<SelectFrameView>(&root, item);
+                                            });
         panel_ = engine::GameObject::Create("Panel")->AddComponent<EquipmentSelectionPanel>();
-        auto* host = engine::GameObject::Create("Host", panel_->transform())->AddComponent<EquipmentItemsHostView>();
+        auto* host =
+            engine::GameObject::Create("Host", panel_->transform())->AddComponent<EquipmentItemsHostView>();
         panel_->AddView(host);
     }
 
@@ -328,7 +344,7 @@ TEST_F(EquipmentPanelTest, TheMenuSelectsOnClickAndBoughtBoxesAddButtons) {
 
     for (std::int32_t id : {4, 5})
         inventory_->AddWithIdAllocation({std::make_shared<protocol::EquipmentData>(
-            id, std::vector<std::shared_ptr<protocol::ItemEquip>>{}),
+                                             id, std::vector<std::shared_ptr<protocol::ItemEquip>>{}),
                                          std::make_shared<protocol::DefaultSelectedData>(false)});
     shared::ChangeItemCountSharedLogicSignal other;
     other.Id = std::string("HAT");

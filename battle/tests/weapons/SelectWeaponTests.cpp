@@ -66,15 +66,20 @@ protected:
         bus_->Subscribe<UpdateActiveWeaponSignal>(
             [this](const UpdateActiveWeaponSignal&) {
                 for (const auto& c : constructs_)
-                    if (c->Weapon->GetData<protocol::GunGamePlayData>()->IsActive) unit_->ItemEquipmentData->SetActiveItem(c);
+                    if (c->Weapon->GetData<protocol::GunGamePlayData>()->IsActive)
+                        unit_->ItemEquipmentData->SetActiveItem(c);
             },
             this);
         bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
-            [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) { reloads_.push_back(s->Force); }, this);
+            [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
+                reloads_.push_back(s->Force);
+            },
+            this);
         bus_->Subscribe<DrawWeaponSignal>([this](const DrawWeaponSignal&) { ++draws_; }, this);
         bus_->Subscribe<PistolSelectAnimatorSignal>(
             [this](const PistolSelectAnimatorSignal& s) { pistolSignals_.push_back(s.IsActive); }, this);
-        bus_->Subscribe<RemoveGunAnimatorSignal>([this](const RemoveGunAnimatorSignal&) { ++removeSignals_; }, this);
+        bus_->Subscribe<RemoveGunAnimatorSignal>([this](const RemoveGunAnimatorSignal&) { ++removeSignals_; },
+                                                 this);
         controller_ = std::make_shared<SelectWeaponController>(unit_, logger_, sender_, bus_);
     }
     ~SelectWeaponTest() override { bus_->UnSubscribeFromAll(this); }
@@ -83,7 +88,8 @@ protected:
         return guns_[i]->GetData<protocol::GunGamePlayData>();
     }
     void Hold(std::int32_t index, std::optional<std::int32_t> previous = std::nullopt) {
-        for (std::size_t i = 0; i < guns_.size(); ++i) GunOf(i)->IsActive = static_cast<std::int32_t>(i) == index;
+        for (std::size_t i = 0; i < guns_.size(); ++i)
+            GunOf(i)->IsActive = static_cast<std::int32_t>(i) == index;
         unit_->ItemEquipmentData->SetActiveItem(constructs_[static_cast<std::size_t>(index)]);
         unit_->SwitchGunData->PreviousGunIndex = previous;
     }
@@ -148,8 +154,9 @@ TEST_F(SelectWeaponTest, CycleRequestsPickTheNextWeaponOfTheAskedKindAndApplyNot
         EXPECT_FALSE(sender_->sent.back().localSendBack);
         EXPECT_EQ(HeldIndex(), c.held);  // the switch waits for the server
     }
-    EXPECT_EQ(logger_->Lines.back(),
-              "Provide SwitchWeaponRequestSignal (is add: <b>False</b>) to network. With gun selected to <b>1</b>");
+    EXPECT_EQ(
+        logger_->Lines.back(),
+        "Provide SwitchWeaponRequestSignal (is add: <b>False</b>) to network. With gun selected to <b>1</b>");
 }
 
 TEST_F(SelectWeaponTest, AStateThatCannotSwitchSendsNothing) {
@@ -176,16 +183,20 @@ TEST_F(SelectWeaponTest, SwitchToPreviousSendsOneIndexTwiceWithTheControllersOwn
 
 TEST_F(SelectWeaponTest, APanelSelectionIsAppliedAtOnceThenSent) {
     int allowed = 0;
-    bus_->Subscribe<SwitchWeaponAllowed>([&](const std::shared_ptr<SwitchWeaponAllowed>&) { ++allowed; }, this);
-    controller_->ItemActivationIntentReceived(std::make_shared<SwitchWeaponSignal>("Melee", 1, unit_->IdData));
+    bus_->Subscribe<SwitchWeaponAllowed>([&](const std::shared_ptr<SwitchWeaponAllowed>&) { ++allowed; },
+                                         this);
+    controller_->ItemActivationIntentReceived(
+        std::make_shared<SwitchWeaponSignal>("Melee", 1, unit_->IdData));
     EXPECT_EQ(logger_->Warnings.back(), "Reject activation intent for Melee");
     machine_->ChangeState<EmptyState>();
-    controller_->ItemActivationIntentReceived(std::make_shared<SwitchWeaponSignal>("Primary", 1, unit_->IdData));
+    controller_->ItemActivationIntentReceived(
+        std::make_shared<SwitchWeaponSignal>("Primary", 1, unit_->IdData));
     EXPECT_EQ(logger_->Warnings.back(), "Cant switch because of data machine in: <b>EmptyState</b>");
     EXPECT_TRUE(sender_->sent.empty());
 
     machine_->ChangeState<IdleState>();
-    controller_->ItemActivationIntentReceived(std::make_shared<SwitchWeaponSignal>("Secondary", 1, unit_->IdData));
+    controller_->ItemActivationIntentReceived(
+        std::make_shared<SwitchWeaponSignal>("Secondary", 1, unit_->IdData));
     EXPECT_EQ(allowed, 1);
     EXPECT_EQ(HeldIndex(), 1);
     auto sent = sender_->Of<protocol::SelectWeaponNetworkSignal>();
@@ -212,9 +223,10 @@ TEST_F(SelectWeaponTest, ChangingWeaponMovesTheFlagsAndRunsTheEquipAnimation) {
     int aimOff = 0;
     int glowDrops = 0;
     bus_->Subscribe<protocol::RequestToggleAimInputSignal>(
-        [&](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) { aimOff += s->AimSet ? 0 : 1; }, this);
-    bus_->Subscribe<protocol::DropGlowSignal>([&](const std::shared_ptr<protocol::DropGlowSignal>&) { ++glowDrops; },
-                                              this);
+        [&](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) { aimOff += s->AimSet ? 0 : 1; },
+        this);
+    bus_->Subscribe<protocol::DropGlowSignal>(
+        [&](const std::shared_ptr<protocol::DropGlowSignal>&) { ++glowDrops; }, this);
     testing::AmmoOf(guns_[1]).InClip = 10;
     Apply(1);
     EXPECT_EQ(unit_->SwitchGunData->WantedGunIndex, 1);

@@ -99,7 +99,7 @@ ActionStateMachine* SelectWeaponController::DataMachine() const {
 engine::Animator* SelectWeaponController::AnimatorOf() const {
     if (!Data || !Data->AnimatorsData) return nullptr;
     const auto kind = Data->PersonData && Data->PersonData->IsFPV() ? protocol::AnimatorType::FirstPerson
-                                                                  : protocol::AnimatorType::ThirdPerson;
+                                                                    : protocol::AnimatorType::ThirdPerson;
     return dynamic_cast<engine::Animator*>(Data->AnimatorsData->GetAnimatorBy(kind).get());
 }
 
@@ -152,8 +152,7 @@ void SelectWeaponController::ItemActivationIntentReceived(const std::shared_ptr<
         return;
     }
     _SignalBus->FireSignal(std::make_shared<SwitchWeaponAllowed>(Data->IdData));
-    const std::int32_t previous =
-        Data->SwitchGunData ? Data->SwitchGunData->PreviousGunIndex.value_or(0) : 0;
+    const std::int32_t previous = Data->SwitchGunData ? Data->SwitchGunData->PreviousGunIndex.value_or(0) : 0;
     auto select = std::make_shared<protocol::SelectWeaponNetworkSignal>(
         signal->Data, SelectedEquipmentId(), signal->TargetId, previous, _LastSwitchSignalId++);
     ChangeWeapon(*select);
@@ -173,9 +172,9 @@ void SelectWeaponController::ChangeWeapon(const protocol::SelectWeaponNetworkSig
     // The equipment service has applied a set change before this; a set the unit lacks was refused there.
     if (selectSignal.EquipmentId != SelectedEquipmentId()) {
         if (_Logger)
-            _Logger->LogError(rt::Format("Cant select a weapon of equipment {0}: unit {1} wears equipment {2}",
-                                         selectSignal.EquipmentId, Data->IdData ? Data->IdData->Id : -1,
-                                         SelectedEquipmentId()));
+            _Logger->LogError(rt::Format(
+                "Cant select a weapon of equipment {0}: unit {1} wears equipment {2}",
+                selectSignal.EquipmentId, Data->IdData ? Data->IdData->Id : -1, SelectedEquipmentId()));
         return;
     }
     auto weapons = CurrentEquipmentWeapons();
@@ -210,8 +209,8 @@ void SelectWeaponController::ChangeWeapon(const protocol::SelectWeaponNetworkSig
     if (_Logger) {
         const protocol::Item* from = oldItem ? oldItem->Weapon.get() : nullptr;
         const protocol::Item* to = newItem ? newItem->Weapon.get() : nullptr;
-        _Logger->Log(rt::Format("Switching from activeGun {0} <b>{1}</b> to newGun {2} <b>{3}</b>", ItemIdOf(from),
-                                DefIdOf(from), ItemIdOf(to), DefIdOf(to)));
+        _Logger->Log(rt::Format("Switching from activeGun {0} <b>{1}</b> to newGun {2} <b>{3}</b>",
+                                ItemIdOf(from), DefIdOf(from), ItemIdOf(to), DefIdOf(to)));
     }
     // 9-10: the additional weapon is full every time it is drawn.
     const bool newIsAdditional = GroupArrayIsAdditional(newGun.get());
@@ -249,16 +248,17 @@ void SelectWeaponController::ChangeWeapon(const protocol::SelectWeaponNetworkSig
             if (_Logger) _Logger->Log(rt::Format("Fire draw weapon for: {0}!", id ? id->Id : -1));
             _SignalBus->FireSignal(DrawWeaponSignal{id});
         });
-        behaviour->SetExitEventAction(kDrawWeaponEvent,
-                                      [this, life, animator, newGun] {
-                                          if (!life.expired()) OnEquipUpExit(animator, newGun);
-                                      });
+        behaviour->SetExitEventAction(kDrawWeaponEvent, [this, life, animator, newGun] {
+            if (!life.expired()) OnEquipUpExit(animator, newGun);
+        });
     }
     // 16.
-    if (auto* machine = DataMachine()) machine->ChangeState(std::make_shared<SwitchWeaponState>(blocker, nullptr));
+    if (auto* machine = DataMachine())
+        machine->ChangeState(std::make_shared<SwitchWeaponState>(blocker, nullptr));
 }
 
-void SelectWeaponController::OnEquipUpExit(engine::Animator* animator, const std::shared_ptr<GunRecord>& gun) {
+void SelectWeaponController::OnEquipUpExit(engine::Animator* animator,
+                                           const std::shared_ptr<GunRecord>& gun) {
     if (animator) animator->cullingMode = engine::AnimatorCullingMode::CullCompletely;
     if (auto* machine = DataMachine()) machine->ChangeState<IdleState>();
     const auto& id = Data->IdData;

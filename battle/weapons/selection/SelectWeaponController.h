@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/selection/SwitchProcessors.h"
@@ -29,7 +29,8 @@ class SelectWeaponController final : public DataGroupController<protocol::Weapon
               DataGroupController<protocol::WeaponDataGroup>)
 public:
     SelectWeaponController(const std::shared_ptr<protocol::IDataGroup>& data,
-                           std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::IMessageSender> sender,
+                           std::shared_ptr<core::ILogger> logger,
+                           std::shared_ptr<matchnet::IMessageSender> sender,
                            std::shared_ptr<core::SignalBus> bus);
 
     void OnSwitchWeaponSignalReceived(const SwitchWeaponRequestSignal& signal);

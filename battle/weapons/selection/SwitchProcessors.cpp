@@ -21,13 +21,15 @@ std::int32_t SwitchProcessor::NewWeaponIndex(bool isSpecial) const {
 void SwitchProcessor::Process(const SwitchWeaponRequestSignal& request) {
     const std::int32_t selected = NewWeaponIndex(IsSpecial(request));
     if (_Logger)
-        _Logger->Log(rt::Format(
-            "Provide SwitchWeaponRequestSignal (is add: <b>{0}</b>) to network. With gun selected to <b>{1}</b>",
-            request.Additional ? "True" : "False", selected));
-    const auto& set = Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
+        _Logger->Log(
+            rt::Format("Provide SwitchWeaponRequestSignal (is add: <b>{0}</b>) to network. With gun selected "
+                       "to <b>{1}</b>",
+                       request.Additional ? "True" : "False", selected));
+    const auto& set =
+        Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     const std::int32_t equipment = set && set->EquipmentData ? set->EquipmentData->EquipmentId : 0;
     auto signal = std::make_shared<protocol::SelectWeaponNetworkSignal>(request.Data, equipment, selected,
-                                                                       SelectedWeaponIndex(), -1);
+                                                                        SelectedWeaponIndex(), -1);
     if (_NetworkSignalSender) _NetworkSignalSender->SendNetworkSignal(signal, true, false);
 }
 

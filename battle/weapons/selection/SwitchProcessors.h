@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "core/logging/ILogger.h"
 #include "match-network/connection/IMessageSender.h"

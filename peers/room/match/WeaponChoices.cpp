@@ -27,7 +27,8 @@ void WeaponChoices::AddUnit(std::int32_t id, const protocol::Inventory* inventor
         std::int32_t guns = 0;
         if (set->ItemEquips)
             for (const auto& entry : *set->ItemEquips) {
-                const protocol::Item* equipped = entry && entry->ItemId ? ItemOf(*inventory, entry->ItemId->Id) : nullptr;
+                const protocol::Item* equipped =
+                    entry && entry->ItemId ? ItemOf(*inventory, entry->ItemId->Id) : nullptr;
                 if (equipped && equipped->GetData<protocol::GunGamePlayData>()) ++guns;
             }
         sets.emplace(set->EquipmentId, guns);

@@ -44,10 +44,10 @@ std::shared_ptr<match::UnitServerData> Unit() {
         return std::make_shared<ItemEquip>(std::make_shared<IdIntData>(item->GetData<IdIntData>()->Id),
                                            ItemEquip::SlotMap{}, true);
     };
-    inventory.AddWithIdAllocation(
-        {std::make_shared<EquipmentData>(1, std::vector<std::shared_ptr<ItemEquip>>{entry(rifle), entry(pistol)})});
-    inventory.AddWithIdAllocation(
-        {std::make_shared<EquipmentData>(2, std::vector<std::shared_ptr<ItemEquip>>{entry(knife), entry(rifle)})});
+    inventory.AddWithIdAllocation({std::make_shared<EquipmentData>(
+        1, std::vector<std::shared_ptr<ItemEquip>>{entry(rifle), entry(pistol)})});
+    inventory.AddWithIdAllocation({std::make_shared<EquipmentData>(
+        2, std::vector<std::shared_ptr<ItemEquip>>{entry(knife), entry(rifle)})});
     auto unit = std::make_shared<match::UnitServerData>();
     unit->WriteInventory(inventory);
     return unit;
@@ -87,7 +87,8 @@ struct Client {
 class MatchHostWeaponTest : public ::testing::Test {
 protected:
     MatchHostWeaponTest() {
-        network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, room::RoomServerSettings{});
+        network_ =
+            std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, room::RoomServerSettings{});
         network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
             MatchHostSettings s;
             s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
@@ -113,7 +114,8 @@ protected:
         clients_.push_back(std::move(client));
         c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
             if (e.Code != MatchHostPlugin::kServerEventCode || e.Sender != kServerActor) return;
-            if (auto s = std::dynamic_pointer_cast<SelectWeaponNetworkSignal>(NetworkMessageCodec::Decode(e.Content)))
+            if (auto s = std::dynamic_pointer_cast<SelectWeaponNetworkSignal>(
+                    NetworkMessageCodec::Decode(e.Content)))
                 c.choices.push_back(s);
         });
         EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", 0, "app", "0.0.1"));
@@ -139,7 +141,8 @@ protected:
     static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
         RaiseEventOptions options;
         options.TargetActors = {kServerActor};
-        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options, true);
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options,
+                           true);
     }
     static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view) {
         auto s = std::make_shared<ClientsSpawnRequestSignal>();
@@ -147,12 +150,14 @@ protected:
         s->NetworkViewId = view;
         return s;
     }
-    static std::shared_ptr<SelectWeaponNetworkSignal> Choice(std::int32_t unit, std::int32_t set, std::int32_t weapon,
-                                                             std::int32_t previous) {
-        return std::make_shared<SelectWeaponNetworkSignal>(std::make_shared<IdIntData>(unit), set, weapon, previous, 4);
+    static std::shared_ptr<SelectWeaponNetworkSignal> Choice(std::int32_t unit, std::int32_t set,
+                                                             std::int32_t weapon, std::int32_t previous) {
+        return std::make_shared<SelectWeaponNetworkSignal>(std::make_shared<IdIntData>(unit), set, weapon,
+                                                           previous, 4);
     }
     std::shared_ptr<EquipmentSnapshotData> Entry(std::int32_t unit) const {
-        auto s = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(plugin_->Snapshot(plugin_->LastSnapshotNumber()));
+        auto s = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(
+            plugin_->Snapshot(plugin_->LastSnapshotNumber()));
         if (!s || !s->EquipmentSnapshot) return nullptr;
         for (const auto& e : *s->EquipmentSnapshot)
             if (e->Id && e->Id->Id == unit) return e;
