@@ -9,6 +9,7 @@
 #include "battle/consumables/ConsumableStartupEntries.h"
 #include "battle/damage/DamageStartupEntries.h"
 #include "battle/death/DeathStartupEntries.h"
+#include "battle/equipment/EquipmentStartupEntries.h"
 #include "battle/match-flow/end/EndOfMatchStartupEntries.h"
 #include "battle/match-flow/play-states/GameContextPlayUiStatesService.h"
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
@@ -41,6 +42,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<GameContextPlayUiStatesService>("GameContextPlayUiStatesService"),
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : equipment::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : aim::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::shoot::startup::Entries()) entries.push_back(std::move(entry));

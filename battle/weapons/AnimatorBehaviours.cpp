@@ -23,5 +23,6 @@ void ActionBehaviour::OnStateExit() {
 FOX_TYPE(fox::battle::weapons::ActionBehaviour)
 FOX_TYPE(fox::battle::weapons::PartReloadedBehaviour)
 FOX_TYPE(fox::battle::weapons::PistolBehaviour)
+FOX_TYPE(fox::battle::weapons::EquipUpWeaponActionBehaviour)
 
 FOX_TYPE(fox::battle::weapons::IActionBehaviours)

@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::weapons {
 
 // An animator state's behaviour: named actions run when the animator enters or leaves its state. An
 // action registered under a name replaces the earlier one of that name.
-class ActionBehaviour : public rt::Object {
-    FOX_CLASS(ActionBehaviour, "GamePlay.Animation.ActionBehaviour", rt::Object)
+class ActionBehaviour : public engine::StateMachineBehaviour {
+    FOX_CLASS(ActionBehaviour, "GamePlay.Animation.ActionBehaviour", engine::StateMachineBehaviour)
 public:
     void SetEnterEventAction(const std::string& name, std::function<void()> action) {
         _EnterActions[name] = std::move(action);
@@ -21,14 +22,14 @@ public:
         _ExitActions[name] = std::move(action);
     }
     // The animator entered (left) the state.
-    void OnStateEnter() {
+    void OnStateEnter() override {
         // An action may register another; run the ones there were.
         const auto actions = _EnterActions;
         for (const auto& [name, action] : actions)
             if (action) action();
     }
     // A failing exit action must not keep the others from running: it is logged.
-    void OnStateExit();
+    void OnStateExit() override;
 
 private:
     std::map<std::string, std::function<void()>> _EnterActions;
@@ -45,6 +46,12 @@ class PistolBehaviour final : public ActionBehaviour {
     FOX_CLASS(PistolBehaviour, "GamePlay.Animation.PistolBehaviour", ActionBehaviour)
 public:
     bool IsBehaviourActive = false;
+};
+
+// On the animator's equip-up state: the weapon being drawn.
+class EquipUpWeaponActionBehaviour final : public ActionBehaviour {
+    FOX_CLASS(EquipUpWeaponActionBehaviour, "GamePlay.Animation.EquipUpWeaponActionBehaviour",
+              ActionBehaviour)
 };
 
 // What a unit's animator object offers the weapon code of its state behaviours: the animation side

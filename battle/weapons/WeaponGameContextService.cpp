@@ -10,6 +10,7 @@
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/listeners/ArmamentSignalListeners.h"
+#include "battle/weapons/selection/SelectWeaponController.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
@@ -41,6 +42,16 @@ std::shared_ptr<SignalSubscription<>> To() {
     using Route = SignalSubscription<TSignal, TController>;
     static const typename Route::HandlerFactory factory = [](TController& c) {
         return [&c](detail::RouteArgument<TSignal> s) { (c.*Handler)(s); };
+    };
+    return Route::Subscribe(factory);
+}
+
+// The same for a class signal, whose handler takes the shared record.
+template <class TSignal, class TController, void (TController::*Handler)(const std::shared_ptr<TSignal>&)>
+std::shared_ptr<SignalSubscription<>> ToShared() {
+    using Route = SignalSubscription<TSignal, TController>;
+    static const typename Route::HandlerFactory factory = [](TController& c) {
+        return [&c](const std::shared_ptr<TSignal>& s) { (c.*Handler)(s); };
     };
     return Route::Subscribe(factory);
 }
@@ -130,19 +141,20 @@ DataControllersProcessor::Controllers WeaponGameContextService::GetControllers(
     auto* aimButton = AimButtonContainer();
     auto logger = _Logger;
     auto characterController = _SetupCharacterController;
-    // The weapon movement, crouch rotation, weapon rotation offset, recoil, weapon selection and weapon
-    // animator update controllers follow the armament controller in this list as they are built.
+    // The weapon movement, crouch rotation, weapon rotation offset and recoil controllers go between
+    // these two, and the weapon animator update controller after them, as they are built.
     return {std::make_shared<ArmamentController>(
-        group, _SettingsGame, _SignalBus, _Logger, _MessageSender, _SharedTimeContextService,
-        _CoroutineExecutor, aimButton, _ItemConfigsService,
-        [logger, aimButton, characterController](ArmamentController& c) {
-            AddArmamentListeners(c, logger, aimButton, characterController);
-        })};
+                group, _SettingsGame, _SignalBus, _Logger, _MessageSender, _SharedTimeContextService,
+                _CoroutineExecutor, aimButton, _ItemConfigsService,
+                [logger, aimButton, characterController](ArmamentController& c) {
+                    AddArmamentListeners(c, logger, aimButton, characterController);
+                }),
+            std::make_shared<SelectWeaponController>(group, _Logger, _MessageSender, _SignalBus)};
 }
 
 DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
-    // The table's rows for the controllers still to come (weapon movement, recoil, weapon selection,
-    // weapon rotation offset) take their places between these as those controllers are built.
+    // The table's rows for the controllers still to come (weapon movement, recoil, weapon rotation
+    // offset) take their places between these as those controllers are built.
     return {
         ToListeners<ThrowGrenadeInputSignal>(),
         ToListeners<AimingGrenadeInputSignal>(),
@@ -157,7 +169,16 @@ DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
         ToListeners<protocol::DropGlowSignal>(),
         ToListeners<DrawWeaponSignal>(),
         To<WeaponViewesIsCachedSignal, ArmamentController, &ArmamentController::OnWeaponsCached>(),
+        ToShared<protocol::SelectWeaponNetworkSignal, SelectWeaponController,
+                 &SelectWeaponController::OnSelectWeaponSignalReceived>(),
+        To<SwitchWeaponRequestSignal, SelectWeaponController,
+           &SelectWeaponController::OnSwitchWeaponSignalReceived>(),
+        To<SwitchToPreviousRequestSignal, SelectWeaponController,
+           &SelectWeaponController::SwitchToPreviousRequestReceived>(),
+        ToShared<SwitchWeaponSignal, SelectWeaponController,
+                 &SelectWeaponController::ItemActivationIntentReceived>(),
         To<UpdateWeaponControllersSignal, ArmamentController, &ArmamentController::OnDriverChange>(),
+        To<UpdateWeaponControllersSignal, SelectWeaponController, &SelectWeaponController::OnDriverChange>(),
     };
 }
 

@@ -239,6 +239,8 @@ const Rows& Table(List list) {
             {"ThirdPersonAnimatorService", nullptr},
             {"FpsCameraAnimatorService", nullptr},
             {"EquipmentGameContextService", nullptr},
+            // The in-battle equipment panel, right after the equipment it shows.
+            {"EquipmentSelectionUIGameContextService", nullptr},
             {"UnitConstructionGameContextService", nullptr},
             {"PistolService", nullptr},
             {"MasterMigrationContextService", nullptr},

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/Behaviour.h"
 
 namespace fox::engine {
@@ -24,9 +26,10 @@ struct AnimatorControllerParameter {
 // Whether an animator keeps animating while none of its renderers is seen.
 enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
 
-// The typed parameters of an animation controller, by name or by id, headless: no states, layers
-// or clips yet, so a trigger stays set until it is reset. As the engine does, a parameter that is
-// not declared, or is declared with another type, is reported as a warning and reads as zero.
+// The typed parameters of an animation controller, by name or by id, and the scripts on its states,
+// headless: no state graph, layers or clips yet, so a trigger stays set until it is reset. As the engine
+// does, a parameter that is not declared, or is declared with another type, is reported as a warning and
+// reads as zero.
 class Animator final : public Behaviour {
     FOX_CLASS(Animator, "Engine.Animator", Behaviour)
 public:
@@ -62,12 +65,26 @@ public:
     // Whether a trigger is set (a test's view of what a state machine would consume).
     bool IsTriggerSet(std::int32_t id) const;
 
+    // The scripts on the controller's states, in the order added.
+    void AddBehaviour(std::shared_ptr<StateMachineBehaviour> behaviour) {
+        if (behaviour) behaviours_.push_back(std::move(behaviour));
+    }
+    const std::vector<std::shared_ptr<StateMachineBehaviour>>& GetBehaviours() const { return behaviours_; }
+    // The first script of that class or one derived from it, or null.
+    template <class T>
+    std::shared_ptr<T> GetBehaviour() const {
+        for (const auto& b : behaviours_)
+            if (auto typed = std::dynamic_pointer_cast<T>(b)) return typed;
+        return nullptr;
+    }
+
     // Whether the clips' animation events reach the object's scripts.
     bool fireEvents() const { return fire_events_; }
     void set_fireEvents(bool value) { fire_events_ = value; }
 
 private:
     bool fire_events_ = true;
+    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours_;
     struct Value {
         float f = 0;
         std::int32_t i = 0;

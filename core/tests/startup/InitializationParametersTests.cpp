@@ -65,7 +65,8 @@ TEST(InitializationParametersTable, ListsHaveTheirEntriesInOrder) {
         {List::MatchmakingInitializationTasks, 13, "MaxMMTimeService", "WaitForBattlePreWarmTask"},
         {List::MatchmakingUnloadTasks, 4, "unregister and unload MatchmakingService",
          "ContainerGenericDisposeTask of MatchMakingContainer"},
-        {List::GameInitializationTasks, 106, "GameObjectPoolContainer", "HandleClientLoadedTask"},
+        // 106 and the in-battle equipment panel.
+        {List::GameInitializationTasks, 107, "GameObjectPoolContainer", "HandleClientLoadedTask"},
         {List::GameUnloadTasks, 7, "unregister and unload GameContext from GameContainer",
          "UnloadBattleResourcesTask"},
         {List::OfflineInitializerTasks, 42, "GooglePlayLoginProvider", "BattlePreWarmTask (forced)"},

@@ -7,11 +7,16 @@
 #include "match-network/protocol/items/SelectedEquipmentData.h"
 #include "match-network/protocol/items/WeaponConstructData.h"
 #include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/InventorySharedData.h"
+#include "shared-logic/data/MaxHealthEquipmentMapData.h"
+#include "shared-logic/data/StateData.h"
+#include "shared-logic/data/SwitchGunData.h"
 
 namespace fox::protocol {
 
-// What the equipment controllers read of a unit: its inventory, sets, selected set and equipped weapons.
+// What the equipment controllers read of a unit: its inventory, sets, selected set and equipped weapons,
+// whether it is the local player's, its health per set, its weapon switch and its action machine.
 class UnitEquipmentDataGroup : public DataGroup {
     FOX_CLASS(UnitEquipmentDataGroup, "GamePlay.Weapons.UnitEquipmentDataGroup", DataGroup)
 public:
@@ -19,9 +24,15 @@ public:
     std::shared_ptr<protocol::EquipmentsInventoryData> EquipmentsInventoryData;
     std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
     std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>> ItemEquipmentData;
+    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<protocol::SwitchGunData> SwitchGunData;
+    std::shared_ptr<protocol::StateData> StateData;
     FOX_DATA_GROUP(UnitEquipmentDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(InventorySharedData),
                    FOX_GROUP_FIELD(EquipmentsInventoryData), FOX_GROUP_FIELD(SelectedEquipmentData),
-                   FOX_GROUP_FIELD(ItemEquipmentData))
+                   FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(CurrentClientData),
+                   FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(SwitchGunData),
+                   FOX_GROUP_FIELD(StateData))
 };
 
 }  // namespace fox::protocol

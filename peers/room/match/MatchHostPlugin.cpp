@@ -350,6 +350,11 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
     if (auto select = std::dynamic_pointer_cast<SelectWeaponNetworkSignal>(signal)) {
         Unit* unit = Controlled(host, actor, select->UnitId, "a weapon choice");
         if (!unit) return;
+        if (auto why = weapon_choices_.Check(*select); !why.empty())
+            return Refuse(actor,
+                          "a weapon choice of unit " + std::to_string(select->UnitId->Id) + " naming " + why);
+        // Every client applies the choice when it comes back, its sender too.
+        host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(select), 0, true);
         auto e = std::make_shared<EquipmentSnapshotData>();
         e->Id = std::make_shared<IdIntData>(select->UnitId->Id);
         e->CurrentEquipmentId = select->EquipmentId;
@@ -489,6 +494,7 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
         ConsoleLog::LogWarning("Match host: the inventory of unit " + std::to_string(id) +
                                " cannot be read: " + e.what());
     }
+    weapon_choices_.AddUnit(id, inventory.get());
     damage_->AddUnit(id, client.TeamIndex, bot, data ? data->MaxHealthEquipmentMapData : nullptr, inventory);
     consumables_.AddUnit(id, inventory);
     Protect(host, id);

@@ -27,6 +27,7 @@
 #include "peers/room/RoomServer.h"
 #include "peers/room/match/ConsumableAuthority.h"
 #include "peers/room/match/DamageAuthority.h"
+#include "peers/room/match/WeaponChoices.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 
 namespace fox::peers::matchhost {
@@ -209,6 +210,7 @@ private:
     std::map<std::int32_t, Unit> units_;
     std::map<std::int32_t, std::int32_t> next_spawn_point_;
     std::unique_ptr<DamageAuthority> damage_;
+    WeaponChoices weapon_choices_;
     DamageAuthority::Outcome damage_outcome_;
     ConsumableAuthority consumables_;
     std::map<std::int32_t, std::int32_t> team_kills_;

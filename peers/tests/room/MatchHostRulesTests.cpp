@@ -387,15 +387,12 @@ TEST_F(MatchHostRulesTest, OnlyTheUnitsOwnerChoosesItsWeapon) {
     ASSERT_TRUE(last && last->EquipmentSnapshot);
     EXPECT_TRUE(last->EquipmentSnapshot->empty());
 
+    // Its own unit, but a set its inventory (none here) does not have: MatchHostWeaponTests has the rest.
     Send(*a_, std::make_shared<SelectWeaponNetworkSignal>(std::make_shared<IdIntData>(kUnitA), 4, 9, 8, 2));
     Settle();
+    EXPECT_EQ(plugin_->Refused(), 3);
     last = Last<TeamDeathMatchModeSnapshot>();
-    ASSERT_EQ(last->EquipmentSnapshot->size(), 1u);
-    const auto& e = *(*last->EquipmentSnapshot)[0];
-    EXPECT_EQ(e.Id->Id, kUnitA);
-    EXPECT_EQ(e.CurrentEquipmentId, 4);
-    EXPECT_EQ(e.CurrentWeaponId, 9);
-    EXPECT_EQ(e.PreviousWeaponId, 8);
+    EXPECT_TRUE(last->EquipmentSnapshot->empty());
 }
 
 TEST_F(MatchHostRulesTest, BadInputIsRefusedAndTheRoomGoesOn) {

@@ -1,0 +1,144 @@
+#include "battle/equipment/EquipmentGameContextService.h"
+
+#include <utility>
+
+#include "battle/equipment/EquipmentGameController.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/WeaponSignals.h"
+#include "battle/weapons/selection/SelectionSignals.h"
+#include "battle/weapons/states/ActionStates.h"
+#include "core/logging/ConsoleLog.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
+#include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "match-network/state/SnapshotUpdatedSignal.h"
+#include "platform/codec/JsonDump.h"
+#include "runtime/Format.h"
+
+namespace fox::battle::equipment {
+namespace {
+
+template <class TSignal, class TController, void (TController::*Handler)(const TSignal&)>
+std::shared_ptr<SignalSubscription<>> To() {
+    using Route = SignalSubscription<TSignal, TController>;
+    static const typename Route::HandlerFactory factory = [](TController& c) {
+        return [&c](detail::RouteArgument<TSignal> s) { (c.*Handler)(s); };
+    };
+    return Route::Subscribe(factory);
+}
+
+template <class TSignal, class TController, void (TController::*Handler)(const std::shared_ptr<TSignal>&)>
+std::shared_ptr<SignalSubscription<>> ToShared() {
+    using Route = SignalSubscription<TSignal, TController>;
+    static const typename Route::HandlerFactory factory = [](TController& c) {
+        return [&c](const std::shared_ptr<TSignal>& s) { (c.*Handler)(s); };
+    };
+    return Route::Subscribe(factory);
+}
+
+}  // namespace
+
+void EquipmentGameContextService::Load() {
+    auto& bus = *_SignalBus;
+    auto& processor = *ControllersProcessor;
+    using PointCapture = matchnet::SnapshotUpdatedSignal<protocol::PointCaptureModeSnapshot>;
+    using TeamDeathMatch = matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>;
+    bus.Subscribe<PointCapture>(
+        [this](const std::shared_ptr<PointCapture>& s) {
+            if (s && s->RestoredDiffSnapshot && s->RestoredDiffSnapshot->EquipmentSnapshot)
+                ApplyEquipmentSnapshot(*s->RestoredDiffSnapshot->EquipmentSnapshot);
+        },
+        this);
+    bus.Subscribe<TeamDeathMatch>(
+        [this](const std::shared_ptr<TeamDeathMatch>& s) {
+            if (s && s->RestoredDiffSnapshot && s->RestoredDiffSnapshot->EquipmentSnapshot)
+                ApplyEquipmentSnapshot(*s->RestoredDiffSnapshot->EquipmentSnapshot);
+        },
+        this);
+    processor.SubscribeSignal<protocol::SelectWeaponNetworkSignal>(bus, this);
+    bus.Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (s && s->Data) OnUnitCreated(*s->Data);
+        },
+        this);
+    bus.Subscribe<ChangeDriverSignal>(
+        [this](const ChangeDriverSignal& s) {
+            auto id = s.Data ? s.Data->GetData<protocol::IdIntData>() : nullptr;
+            if (id) _SignalBus->FireSignal(weapons::PleaseCacheWeaponViewsSignal{id});
+        },
+        this);
+    processor.SubscribeSignal<weapons::SelectEquipmentRequestSignal>(bus, this);
+    processor.SubscribeSignal<weapons::UpdateActiveWeaponSignal>(bus, this);
+    // The weapon views' signals (caching, rebuilding, melee view, death and life, colliders) join this
+    // list with the weapon view controller.
+    bus.Subscribe<protocol::EndGameSignal>(
+        [this](const protocol::EndGameSignal&) {
+            if (ControllersProcessor) ControllersProcessor->ShutDown();
+        },
+        this);
+    if (_EngineEventProvider) processor.SubscribeTicks(*_EngineEventProvider, true, false, false);
+}
+
+void EquipmentGameContextService::Unload() {
+    if (!ControllersProcessor) return;
+    ControllersProcessor->UnsubscribeTicks();
+    ControllersProcessor->Dispose();
+}
+
+void EquipmentGameContextService::OnUnitCreated(const protocol::UnitData& unit) {
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitEquipmentDataGroup>(unit);
+    if (!group->IdData) return;
+    const std::int32_t id = group->IdData->Id;
+    if (_Datas.contains(id))
+        _Logger->LogWarning(rt::Format("Unit {0} was created again: its equipment records are replaced", id));
+    _Datas[id] = group;
+    SetupUnit(id, group);
+}
+
+DataControllersProcessor::Controllers EquipmentGameContextService::GetControllers(
+    const std::shared_ptr<protocol::IDataGroup>& group) {
+    // The weapon view controller goes between these two when it is built.
+    return {std::make_shared<EquipmentGameController>(group, _MessageSender, _SignalBus, _Logger),
+            std::make_shared<WeaponEquipmentController>(group, _Logger)};
+}
+
+DataControllersProcessor::Routes EquipmentGameContextService::GetSubscriptions() {
+    return {
+        To<weapons::SelectEquipmentRequestSignal, EquipmentGameController,
+           &EquipmentGameController::SelectEquipmentRequestReceived>(),
+        ToShared<protocol::SelectWeaponNetworkSignal, EquipmentGameController,
+                 &EquipmentGameController::OnEquipmentChanged>(),
+        To<weapons::UpdateActiveWeaponSignal, WeaponEquipmentController,
+           &WeaponEquipmentController::UpdateActiveWeapon>(),
+    };
+}
+
+void EquipmentGameContextService::ApplyEquipmentSnapshot(
+    const std::vector<std::shared_ptr<protocol::EquipmentSnapshotData>>& entries) {
+    for (const auto& entry : entries) {
+        if (!entry || !entry->Id || !entry->IsActual()) continue;
+        auto it = _Datas.find(entry->Id->Id);
+        if (it == _Datas.end()) continue;
+        const auto& data = *it->second;
+        if (data.CurrentClientData && data.CurrentClientData->IsCurrent()) continue;
+        core::ConsoleLog::Log(rt::Format("ololo {0}", *entry->CurrentWeaponId));
+        auto signal = std::make_shared<protocol::SelectWeaponNetworkSignal>(
+            std::make_shared<protocol::IdIntData>(entry->Id->Id), *entry->CurrentEquipmentId,
+            *entry->CurrentWeaponId, *entry->PreviousWeaponId, -1);
+        auto machine = data.StateData ? data.StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
+        if (machine && machine->IsCurrentState<weapons::SwitchWeaponState>()) continue;
+        const std::int32_t wanted = data.SwitchGunData ? data.SwitchGunData->WantedGunIndex.value_or(0) : 0;
+        if (*entry->CurrentWeaponId == wanted) continue;
+        _LastSnapshotDatas[entry->Id->Id] = entry;
+        _Logger->Log("<color=blue>Signal from snap => select weapon local signal: " +
+                     platform::ToJsonString(*signal) + "</color>");
+        _SignalBus->FireSignal(signal);
+    }
+}
+
+}  // namespace fox::battle::equipment
+
+FOX_TYPE(fox::battle::equipment::EquipmentGameContextService)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/match-flow/GameContextService.h"
+#include "core/frame/UnityEventProvider.h"
+#include "match-network/connection/IMessageSender.h"
+#include "match-network/protocol/model/UnitEquipmentDataGroup.h"
+#include "match-network/protocol/snapshots/EquipmentSnapshotData.h"
+#include "shared-logic/data/UnitData.h"
+
+namespace fox::battle::equipment {
+
+// Gives every unit its equipment controllers and follows the equipment the server's snapshots show
+// for the units this client does not drive.
+class EquipmentGameContextService final : public battle::GameContextService {
+    FOX_CLASS(EquipmentGameContextService, "GamePlay.Equipment.EquipmentGameContextService",
+              battle::GameContextService)
+    FOX_DEPENDENCIES(EquipmentGameContextService, FOX_DEPENDENCY(_EngineEventProvider),
+                     FOX_DEPENDENCY(_MessageSender))
+
+public:
+    EquipmentGameContextService() = default;
+
+    void Load() override;
+    void Unload() override;
+
+    DataControllersProcessor::Routes GetSubscriptions() override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<protocol::IDataGroup>& group) override;
+
+    // The entries of a snapshot's equipment list, in order.
+    void ApplyEquipmentSnapshot(const std::vector<std::shared_ptr<protocol::EquipmentSnapshotData>>& entries);
+
+private:
+    void OnUnitCreated(const protocol::UnitData& unit);
+
+    std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
+    std::shared_ptr<matchnet::IMessageSender> _MessageSender;
+    std::map<std::int32_t, std::shared_ptr<protocol::UnitEquipmentDataGroup>> _Datas;
+    std::map<std::int32_t, std::shared_ptr<protocol::EquipmentSnapshotData>> _LastSnapshotDatas;
+};
+
+}  // namespace fox::battle::equipment

@@ -1,0 +1,53 @@
+#include "battle/equipment/EquipmentSelectionUIGameContextService.h"
+
+#include <exception>
+#include <string>
+
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "shared-logic/data/CurrentClientData.h"
+
+namespace fox::battle::equipment {
+
+void EquipmentSelectionUIGameContextService::Load() {
+    _SignalBus->Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (s && s->Data) OnUnitCreated(*s->Data);
+        },
+        this);
+    _SignalBus->Subscribe<protocol::SelectWeaponNetworkSignal>(
+        [this](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { OnSelectWeapon(s); }, this);
+    if (_GameUiService)
+        _ViewsContainer =
+            engine::Ref<EquipmentSelectionPanel>(_GameUiService->GetPanel<EquipmentSelectionPanel>());
+    // The arsenal's figure of the local player on this panel comes with the unit arsenal processor.
+}
+
+void EquipmentSelectionUIGameContextService::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+    _EquipmentSelectionController.reset();
+}
+
+void EquipmentSelectionUIGameContextService::OnUnitCreated(const protocol::UnitData& unit) {
+    auto current = unit.GetData<protocol::CurrentClientData>();
+    if (!current || !current->IsCurrent()) return;
+    if (!_ViewsContainer) {
+        _Logger->LogWarning("There is no EquipmentSelectionPanel: the equipment buttons are not shown");
+        return;
+    }
+    _LocalId = unit.GetData<protocol::IdIntData>();
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<EquipmentSelectionDataGroup>(unit);
+    _EquipmentSelectionController = std::make_shared<EquipmentSelectionDataGroupViewController>(
+        group, _Logger, _ViewsContainer.get(), _ResourceLoaderService.get(), _SignalBus);
+    _EquipmentSelectionController->UpdateController();
+}
+
+void EquipmentSelectionUIGameContextService::OnSelectWeapon(
+    const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal) {
+    if (!signal || !signal->UnitId || !_LocalId || signal->UnitId->Id != _LocalId->Id) return;
+    if (_EquipmentSelectionController) _EquipmentSelectionController->UpdateController();
+}
+
+}  // namespace fox::battle::equipment
+
+FOX_TYPE(fox::battle::equipment::EquipmentSelectionUIGameContextService)

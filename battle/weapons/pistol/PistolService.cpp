@@ -1,0 +1,46 @@
+#include "battle/weapons/pistol/PistolService.h"
+
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/weapons/WeaponRequestSignals.h"
+#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
+#include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/data/IdIntData.h"
+
+namespace fox::battle::weapons {
+namespace {
+
+template <class TId>
+bool Is(const std::optional<std::int32_t>& user, const TId& id) {
+    return user && id && id->Id == *user;
+}
+
+}  // namespace
+
+void PistolService::Load() {
+    _SignalBus->Subscribe<SwitchWeaponRequestSignal>(
+        [this](const SwitchWeaponRequestSignal& s) {
+            if (Is(_UserId, s.Data)) _IsPistolActive = s.Additional;
+        },
+        this);
+    _SignalBus->Subscribe<protocol::ReloadWeaponRequestSignal>(
+        [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
+            if (s && Is(_UserId, s->Data)) _IsPistolActive = false;
+        },
+        this);
+    _SignalBus->Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (!s || !s->Data) return;
+            auto current = s->Data->GetData<protocol::CurrentClientData>();
+            auto id = s->Data->GetData<protocol::IdIntData>();
+            if (current && current->IsCurrent() && id) _UserId = id->Id;
+        },
+        this);
+}
+
+void PistolService::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+}
+
+}  // namespace fox::battle::weapons
+
+FOX_TYPE(fox::battle::weapons::PistolService)

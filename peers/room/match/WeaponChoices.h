@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "shared-logic/data/Inventory.h"
+
+namespace fox::peers::matchhost {
+
+// The match host's judge of weapon choices: a unit may pick only one of its own equipment sets, and
+// weapons by their place among that set's guns, as its client numbers them.
+class WeaponChoices {
+public:
+    // A spawned unit's sets from its inventory; a unit without one has no set to choose.
+    void AddUnit(std::int32_t id, const protocol::Inventory* inventory);
+
+    // Why the choice is refused; empty when it stands.
+    std::string Check(const protocol::SelectWeaponNetworkSignal& choice) const;
+
+    // The number of guns of a unit's set; -1 when the unit has no such set.
+    std::int32_t Guns(std::int32_t unit, std::int32_t equipmentId) const;
+
+private:
+    // Per unit: set id → its number of guns.
+    std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> sets_;
+};
+
+}  // namespace fox::peers::matchhost
