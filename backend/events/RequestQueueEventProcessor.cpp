@@ -78,7 +78,7 @@ void RequestQueueEventProcessor::EnterFatalState(const std::function<void()>& sh
 
 core::GenericMessageBoxScreen* RequestQueueEventProcessor::ShowDialog(core::GenericMessageBoxDef def) {
     def.AutoHide = false;
-    def.ScreenTemplate = core::GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride.empty()
+    def.Template = core::GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride.empty()
                              ? std::string(core::GenericMessageBoxDef::DefaultTemplateName)
                              : core::GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride;
     core::GenericMessageBoxScreen* box = core::GenericMessageBoxScreen::Show(def);
