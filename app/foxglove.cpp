@@ -33,6 +33,7 @@
 #include "core/logging/EngineLogBridge.h"
 #include "core/scenes/ClientScenes.h"
 #include "core/scenes/MatchmakingSceneLoadingParameters.h"
+#include "core/ui/ScreenTemplates.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializerBase.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
@@ -227,6 +228,7 @@ int main(int argc, char** argv) {
         engine.application().SetVersion(FOX_VERSION);
         content::RegisterBattlePrefabs(engine.resources());
         content::RegisterMatchMakingPrefabs(engine.resources());
+        core::RegisterScreenTemplates(engine.resources());
         auto progress = std::make_shared<backend::startup::StartupProgress>(PrintProgress);
         engine.console().AddSink(progress);
         if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>());
