@@ -21,7 +21,8 @@ engine::Canvas* CanvasBuilder::CreateCanvas(const CanvasSetup& setup) {
     scaler->set_referenceResolution(setup.ReferenceResolution);
     scaler->set_screenMatchMode(setup.ScreenMatchMode);
     scaler->set_matchWidthOrHeight(setup.MatchWidthOrHeight);
-    object->AddComponent<engine::GraphicRaycaster>()->set_ignoreReversedGraphics(setup.IgnoreReversedGraphics);
+    object->AddComponent<engine::GraphicRaycaster>()->set_ignoreReversedGraphics(
+        setup.IgnoreReversedGraphics);
     return canvas;
 }
 

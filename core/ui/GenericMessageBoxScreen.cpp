@@ -55,14 +55,11 @@ GenericMessageBoxScreen* GenericMessageBoxScreen::Show(const GenericMessageBoxDe
     return screen;
 }
 
-GenericMessageBoxScreen* GenericMessageBoxScreen::Show(const std::string& caption, const std::string& description,
-                                                       const std::string& icon, const std::string& buttonALabel,
-                                                       const std::string& buttonBLabel,
-                                                       std::function<void()> buttonAAction,
-                                                       std::function<void()> buttonBAction,
-                                                       std::function<void()> tapAnywhereAction,
-                                                       const std::string& screenTemplate, bool showIdentity,
-                                                       bool cantClose) {
+GenericMessageBoxScreen* GenericMessageBoxScreen::Show(
+    const std::string& caption, const std::string& description, const std::string& icon,
+    const std::string& buttonALabel, const std::string& buttonBLabel, std::function<void()> buttonAAction,
+    std::function<void()> buttonBAction, std::function<void()> tapAnywhereAction,
+    const std::string& screenTemplate, bool showIdentity, bool cantClose) {
     GenericMessageBoxScreen* screen = ShowScreen(screenTemplate);
     if (screen == nullptr) {
         // Nothing to fill: the caller gets nothing.
@@ -78,7 +75,8 @@ GenericMessageBoxScreen* GenericMessageBoxScreen::Show(const std::string& captio
 GenericMessageBoxScreen* GenericMessageBoxScreen::ShowError(
     const std::string& caption, const std::string& description, const std::string& icon,
     const std::string& buttonALabel, const std::string& buttonBLabel, std::function<void()> buttonAAction,
-    std::function<void()> buttonBAction, std::function<void()> tapAnywhereAction, const std::string& screenTemplate) {
+    std::function<void()> buttonBAction, std::function<void()> tapAnywhereAction,
+    const std::string& screenTemplate) {
     GenericMessageBoxScreen* screen =
         Show(caption, description, icon, buttonALabel, buttonBLabel, std::move(buttonAAction),
              std::move(buttonBAction), std::move(tapAnywhereAction), screenTemplate, false, false);
@@ -101,8 +99,9 @@ void GenericMessageBoxScreen::CreateContext() {
 void GenericMessageBoxScreen::Setup(const std::string& caption, const std::string& description,
                                     const std::string& icon, const std::string& buttonALabel,
                                     const std::string& buttonBLabel, std::function<void()> buttonAAction,
-                                    std::function<void()> buttonBAction, std::function<void()> tapAnywhereAction,
-                                    bool showIdentity, bool cantClose) {
+                                    std::function<void()> buttonBAction,
+                                    std::function<void()> tapAnywhereAction, bool showIdentity,
+                                    bool cantClose) {
     _gui = FromGlobalContainer<Gui>();
     _identity = FromGlobalContainer<IPlayerIdentity>();
     if (_viewModel) {
@@ -128,7 +127,8 @@ void GenericMessageBoxScreen::Setup(const std::string& caption, const std::strin
     _def.CantClose = cantClose;
     _def.AutoHide = _isAutoHide;
 
-    _identityText = _identity ? _identity->DeviceIdentity() : engine::Application::Current().deviceUniqueIdentifier();
+    _identityText =
+        _identity ? _identity->DeviceIdentity() : engine::Application::Current().deviceUniqueIdentifier();
     if (showIdentity && _identity) {
         const int shortId = _identity->ShortIdentity();
         const rt::Guid playerId = _identity->PlayerIdentity();
@@ -156,7 +156,8 @@ std::string GenericMessageBoxScreen::PlayerIdLine() const {
     return _def.ShowIdentity ? "ID: " + _identityText : std::string();
 }
 
-void GenericMessageBoxScreen::SetComplexCaption(const std::string& format, const std::vector<rt::FormatArg>& args) {
+void GenericMessageBoxScreen::SetComplexCaption(const std::string& format,
+                                                const std::vector<rt::FormatArg>& args) {
     _def.Caption = rt::FormatList(rt::Culture::Invariant(), format, args);
     if (_viewModel) _viewModel->Caption(_def.Caption);
 }

@@ -41,12 +41,14 @@ public:
                                          const std::string& icon, const std::string& buttonALabel,
                                          const std::string& buttonBLabel, std::function<void()> buttonAAction,
                                          std::function<void()> buttonBAction,
-                                         std::function<void()> tapAnywhereAction, const std::string& screenTemplate,
-                                         bool showIdentity, bool cantClose);
+                                         std::function<void()> tapAnywhereAction,
+                                         const std::string& screenTemplate, bool showIdentity,
+                                         bool cantClose);
     // Presses run their actions but never hide the box.
     static GenericMessageBoxScreen* ShowError(const std::string& caption, const std::string& description,
                                               const std::string& icon, const std::string& buttonALabel,
-                                              const std::string& buttonBLabel, std::function<void()> buttonAAction,
+                                              const std::string& buttonBLabel,
+                                              std::function<void()> buttonAAction,
                                               std::function<void()> buttonBAction,
                                               std::function<void()> tapAnywhereAction,
                                               const std::string& screenTemplate);
@@ -63,9 +65,9 @@ public:
     engine::Ref<engine::GameObject> _playerIdContainer;
 
     void Setup(const std::string& caption, const std::string& description, const std::string& icon,
-               const std::string& buttonALabel, const std::string& buttonBLabel, std::function<void()> buttonAAction,
-               std::function<void()> buttonBAction, std::function<void()> tapAnywhereAction, bool showIdentity,
-               bool cantClose);
+               const std::string& buttonALabel, const std::string& buttonBLabel,
+               std::function<void()> buttonAAction, std::function<void()> buttonBAction,
+               std::function<void()> tapAnywhereAction, bool showIdentity, bool cantClose);
     // The caption or description as a composite format ("{0} of {1}") of the arguments.
     void SetComplexCaption(const std::string& format, const std::vector<rt::FormatArg>& args);
     void SetComplexDescription(const std::string& format, const std::vector<rt::FormatArg>& args);

@@ -44,10 +44,11 @@ void Reparent(engine::GameObject* object, engine::Canvas* canvas) {
 
 void Gui::Awake() {
     if (_popUpBackground) {
-        _popUpBackgroundInstance = engine::Ref<CanvasGroupFader>(engine::Object::Instantiate(_popUpBackground.get()));
-    } else {
         _popUpBackgroundInstance =
-            engine::Ref<CanvasGroupFader>(PopUpBackgroundBuilder::MakePopUpBackground(_optionalPopUpBackgroundSetup));
+            engine::Ref<CanvasGroupFader>(engine::Object::Instantiate(_popUpBackground.get()));
+    } else {
+        _popUpBackgroundInstance = engine::Ref<CanvasGroupFader>(
+            PopUpBackgroundBuilder::MakePopUpBackground(_optionalPopUpBackgroundSetup));
     }
     if (CanvasGroupFader* background = _popUpBackgroundInstance.get()) {
         Reparent(background->gameObject(), Canvas());
@@ -83,7 +84,8 @@ engine::Canvas* Gui::Canvas() {
     if (!_canvas && !_forceCreateCanvas) {
         const int uiLayer = engine::LayerMask::NameToLayer("UI");
         for (engine::Canvas* canvas : engine::Object::FindObjectsOfType<engine::Canvas>()) {
-            if (canvas->gameObject()->layer() != uiLayer || canvas->transform()->parent() != nullptr) continue;
+            if (canvas->gameObject()->layer() != uiLayer || canvas->transform()->parent() != nullptr)
+                continue;
             _canvas = engine::Ref<engine::Canvas>(canvas);
             KeepAcrossScenes(canvas);
             break;
@@ -144,7 +146,10 @@ engine::GameObject* Gui::Show(const std::string& screenTemplateName, const rt::T
         object = found->SceneObject.get();
         object->SetActive(true);
         // The stack's record names the class asked for; the list's entry keeps its own.
-        record = GuiScreenData{screenTemplateName, &type, &screenClass, found->SceneObject,
+        record = GuiScreenData{screenTemplateName,
+                               &type,
+                               &screenClass,
+                               found->SceneObject,
                                engine::Ref<engine::Component>(object->GetComponent(screenClass)),
                                found->SerialNumber};
     } else {
@@ -223,8 +228,9 @@ void Gui::HideSwitch(engine::GameObject* screen) {
 }
 
 void Gui::Close(engine::GameObject* screen) {
-    auto it = std::find_if(_screens.begin(), _screens.end(),
-                           [screen](const GuiScreenData& s) { return screen && s.SceneObject.get() == screen; });
+    auto it = std::find_if(_screens.begin(), _screens.end(), [screen](const GuiScreenData& s) {
+        return screen && s.SceneObject.get() == screen;
+    });
     if (it != _screens.end()) {
         _screens.erase(it);
         SendEvent(screen, ScreenEvent::Close);
@@ -271,8 +277,9 @@ engine::Component* Gui::TopDialog() const {
 }
 
 bool Gui::AnyVisibleDialog() const {
-    return std::any_of(_screens.begin(), _screens.end(),
-                       [](const GuiScreenData& s) { return s.Type == &GuiScreenType::Dialog && ActiveSelf(s); });
+    return std::any_of(_screens.begin(), _screens.end(), [](const GuiScreenData& s) {
+        return s.Type == &GuiScreenType::Dialog && ActiveSelf(s);
+    });
 }
 
 std::vector<GuiScreenData> Gui::Screens() const {
@@ -287,16 +294,17 @@ std::vector<GuiScreenData> Gui::Screens() const {
 void Gui::SortScreens() {
     try {
         engine::Component* focused = _focusedScreen.get();
-        std::sort(_screens.begin(), _screens.end(), [focused](const GuiScreenData& a, const GuiScreenData& b) {
-            const bool aFocused = focused && a.Screen.get() == focused;
-            const bool bFocused = focused && b.Screen.get() == focused;
-            if (aFocused != bFocused) return bFocused;
-            if (a.Type != b.Type) {
-                const int order = a.Type ? a.Type->CompareTo(b.Type) : (b.Type ? -1 : 0);
-                if (order != 0) return order < 0;
-            }
-            return a.SerialNumber < b.SerialNumber;
-        });
+        std::sort(_screens.begin(), _screens.end(),
+                  [focused](const GuiScreenData& a, const GuiScreenData& b) {
+                      const bool aFocused = focused && a.Screen.get() == focused;
+                      const bool bFocused = focused && b.Screen.get() == focused;
+                      if (aFocused != bFocused) return bFocused;
+                      if (a.Type != b.Type) {
+                          const int order = a.Type ? a.Type->CompareTo(b.Type) : (b.Type ? -1 : 0);
+                          if (order != 0) return order < 0;
+                      }
+                      return a.SerialNumber < b.SerialNumber;
+                  });
         for (std::size_t i = 0; i < _screens.size(); ++i) {
             if (!ActiveSelf(_screens[i])) continue;
             engine::Transform* t = _screens[i].SceneObject->transform();
@@ -316,9 +324,10 @@ void Gui::SortScreens() {
                     Reparent(top->gameObject(), PopUpCanvas());
                     top->transform()->SetAsLastSibling();
                 }
-                const bool anyTooltip = std::any_of(_screens.begin(), _screens.end(), [](const GuiScreenData& s) {
-                    return s.Type == &GuiScreenType::Tooltip && ActiveSelf(s);
-                });
+                const bool anyTooltip =
+                    std::any_of(_screens.begin(), _screens.end(), [](const GuiScreenData& s) {
+                        return s.Type == &GuiScreenType::Tooltip && ActiveSelf(s);
+                    });
                 if (anyTooltip) {
                     if (engine::Component* tooltip = TopScreenOfType(GuiScreenType::Tooltip)) {
                         Reparent(tooltip->gameObject(), PopUpCanvas());
@@ -363,12 +372,15 @@ void Gui::AddToStack(const GuiScreenData& record) {
     if (!record.Type || !record.Type->Stackable) return;
     if (record.Screen) {
         const rt::Type& runtimeClass = record.Screen->GetType();
-        if (std::any_of(_dontStack.begin(), _dontStack.end(), [&](const rt::Type* t) { return *t == runtimeClass; }))
+        if (std::any_of(_dontStack.begin(), _dontStack.end(),
+                        [&](const rt::Type* t) { return *t == runtimeClass; }))
             return;
     }
-    if (std::find(_rootScreens.begin(), _rootScreens.end(), record.Name) != _rootScreens.end()) _stack.clear();
+    if (std::find(_rootScreens.begin(), _rootScreens.end(), record.Name) != _rootScreens.end())
+        _stack.clear();
     _stack.push_back(record);
-    if (_stack.size() >= 2 && _stack[_stack.size() - 1].Name == _stack[_stack.size() - 2].Name) _stack.pop_back();
+    if (_stack.size() >= 2 && _stack[_stack.size() - 1].Name == _stack[_stack.size() - 2].Name)
+        _stack.pop_back();
     if (_stack.size() > MaxStackEntries) _stack.erase(_stack.begin());
 }
 
@@ -390,13 +402,16 @@ std::string Gui::GetPreviousScreen() const {
 void Gui::ClearSemiBattleScreenIfExists() {
     const std::vector<GuiScreenData> copy = _stack;
     for (const GuiScreenData& s : copy) {
-        if (std::find(_semiBattleScreens.begin(), _semiBattleScreens.end(), s.Name) == _semiBattleScreens.end())
+        if (std::find(_semiBattleScreens.begin(), _semiBattleScreens.end(), s.Name) ==
+            _semiBattleScreens.end())
             continue;
-        auto it = std::find_if(_stack.begin(), _stack.end(),
-                               [&](const GuiScreenData& e) { return e.SerialNumber == s.SerialNumber && e.Name == s.Name; });
+        auto it = std::find_if(_stack.begin(), _stack.end(), [&](const GuiScreenData& e) {
+            return e.SerialNumber == s.SerialNumber && e.Name == s.Name;
+        });
         if (it != _stack.end()) _stack.erase(it);
     }
-    if (_stack.size() >= 2 && _stack[_stack.size() - 1].Name == _stack[_stack.size() - 2].Name) _stack.pop_back();
+    if (_stack.size() >= 2 && _stack[_stack.size() - 1].Name == _stack[_stack.size() - 2].Name)
+        _stack.pop_back();
 }
 
 }  // namespace fox::core

@@ -60,13 +60,14 @@ public:
     CanvasSetup _optionalCanvasSetup;
     bool _forceCreateCanvas = false;
     bool _overrideSortingOrder = true;
-    std::vector<std::string> _semiBattleScreens{"PvpOpponentsScreen", "FixtureListScreen", "RegistrationScreen",
-                                                "Matchmaking2", "MapScreen"};
+    std::vector<std::string> _semiBattleScreens{"PvpOpponentsScreen", "FixtureListScreen",
+                                                "RegistrationScreen", "Matchmaking2", "MapScreen"};
     std::vector<std::string> _rootScreens{"MainMenuScreen", "RegistrationScreen"};
     engine::Ref<engine::Camera> _cameraTemplate;
     engine::Ref<engine::Camera> _particlesCameraTemplate;
 
-    std::function<void(engine::Component* previous, engine::Component* next)> OnChangeScreen = [](auto*, auto*) {};
+    std::function<void(engine::Component* previous, engine::Component* next)> OnChangeScreen = [](auto*,
+                                                                                                  auto*) {};
     std::function<void(engine::GameObject*, ScreenEvent)> OnScreenEvent = [](auto*, ScreenEvent) {};
 
     // Showing; each gives the screen or null.

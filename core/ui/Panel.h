@@ -16,8 +16,8 @@ public:
 
     bool IsPanelActive() const { return _IsPanelActive; }
 
-    // Shows or hides the panel. A panel with an animation view hands it over. A panel without a canvas group of its own switches its scene
-    // object, whatever `changeSceneObjectActivity` says.
+    // Shows or hides the panel. A panel with an animation view hands it over. A panel without a canvas group
+    // of its own switches its scene object, whatever `changeSceneObjectActivity` says.
     virtual void CanvasEnabled(bool val, bool changeSceneObjectActivity);
 
     void RemapReferences(const engine::ObjectRemap& remap) override;

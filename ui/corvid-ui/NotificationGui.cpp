@@ -17,7 +17,8 @@ core::CanvasGroupFader* NotificationGui::Background() const {
 }
 
 engine::GameObject* NotificationGui::MakeInstance(const rt::Type& screenClass) {
-    auto* prefab = engine::Resources::Load<engine::GameObject>(core::Gui::TemplateFolder + screenClass.Name());
+    auto* prefab =
+        engine::Resources::Load<engine::GameObject>(core::Gui::TemplateFolder + screenClass.Name());
     if (prefab == nullptr) {
         core::ConsoleLog::LogError("Cannot find screen " + screenClass.Name());
         return nullptr;

@@ -42,7 +42,8 @@ engine::Coroutine CurvePanelAnimationView::UpdateFractionTask() {
         const long long frame = engine::Time::frameCount();
         if (frame != lastframe) {
             lastframe = frame;
-            const float step = _TransitioTime > 0.0f ? engine::Time::unscaledDeltaTime() / _TransitioTime : 1.0f;
+            const float step =
+                _TransitioTime > 0.0f ? engine::Time::unscaledDeltaTime() / _TransitioTime : 1.0f;
             _CurvePosition = MoveTowards(_CurvePosition, _TargetFraction, step);
             _CurrentFraction = _Curve.Evaluate(_CurvePosition);
             Apply();

@@ -22,7 +22,8 @@ void InterpolatorPanelAnimationView::SetState(float state) {
             _Driver->SetTargetFraction(
                 state,
                 [this] {
-                    if (NeedToChangeSceneObjectActivity && gameObject()->activeSelf()) gameObject()->SetActive(true);
+                    if (NeedToChangeSceneObjectActivity && gameObject()->activeSelf())
+                        gameObject()->SetActive(true);
                 },
                 true);
         }

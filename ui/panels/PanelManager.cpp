@@ -62,7 +62,8 @@ void PanelManager::SetCurrentPanel(engine::CanvasGroup* newPanel, engine::Canvas
                                    std::function<void(float)> customAction) {
     if (newPanel == nullptr || !_currentPanel || _currentPanel.get() == newPanel) return;
     StartCoroutine(SetCurrentPanelTask(engine::Ref<engine::CanvasGroup>(newPanel),
-                                       engine::Ref<engine::CanvasGroup>(requiredPanel), std::move(customAction)));
+                                       engine::Ref<engine::CanvasGroup>(requiredPanel),
+                                       std::move(customAction)));
 }
 
 engine::Coroutine PanelManager::SetCurrentPanelTask(engine::Ref<engine::CanvasGroup> newPanel,

@@ -10,8 +10,8 @@
 
 namespace fox::backend::testing {
 
-// A queue with a screen manager (and its templates) in the global container; the processor under test is added by each
-// test.
+// A queue with a screen manager (and its templates) in the global container; the processor under test is
+// added by each test.
 class EventsTest : public QueueEventsTest {
 protected:
     EventsTest() {

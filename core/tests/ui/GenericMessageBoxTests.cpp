@@ -136,16 +136,18 @@ TEST_F(MessageBoxTest, TheIdentityLineNamesTheDeviceThePlayerOrTheShortId) {
 
 TEST_F(MessageBoxTest, TheIconIsTheLastSpriteOfItsName) {
     engine::Sprite warn("Warn"), first("Info"), later("Info");
-    GenericMessageBoxScreen* box = GenericMessageBoxScreen::Show(GenericMessageBoxScreen::GetTemplateName(
-        GenericMessageBoxDef::DefaultTemplateName));
+    GenericMessageBoxScreen* box = GenericMessageBoxScreen::Show(
+        GenericMessageBoxScreen::GetTemplateName(GenericMessageBoxDef::DefaultTemplateName));
     ASSERT_NE(box, nullptr);
     GenericMessageBoxView& view = View(box);
     view._sprites = {engine::Ref<engine::Sprite>(&warn), engine::Ref<engine::Sprite>(&first),
                      engine::Ref<engine::Sprite>(&later)};
-    box->Setup("c", "", "Info", "", "", [] {}, [] {}, nullptr, false, false);
+    box->Setup(
+        "c", "", "Info", "", "", [] {}, [] {}, nullptr, false, false);
     EXPECT_TRUE(view._icon->gameObject()->activeSelf());
     EXPECT_EQ(view._icon->overrideSprite(), &later);
-    box->Setup("c", "", "Missing", "", "", [] {}, [] {}, nullptr, false, false);
+    box->Setup(
+        "c", "", "Missing", "", "", [] {}, [] {}, nullptr, false, false);
     EXPECT_FALSE(view._icon->gameObject()->activeSelf());
 }
 

@@ -27,13 +27,14 @@ protected:
     NotificationGuiTest() {
         for (const char* name : {"RewardNotice", "LeagueNotice"}) {
             const std::string type = name;
-            engine().resources().RegisterPrefab(std::string("Screens/") + name, [type](engine::GameObject& root) {
-                if (type == "RewardNotice") {
-                    root.AddComponent<RewardNotice>();
-                } else {
-                    root.AddComponent<LeagueNotice>();
-                }
-            });
+            engine().resources().RegisterPrefab(std::string("Screens/") + name,
+                                                [type](engine::GameObject& root) {
+                                                    if (type == "RewardNotice") {
+                                                        root.AddComponent<RewardNotice>();
+                                                    } else {
+                                                        root.AddComponent<LeagueNotice>();
+                                                    }
+                                                });
         }
         gui = engine::GameObject::Create("Gui")->AddComponent<core::Gui>();
         container().RegisterInstance<core::Gui>(core::ShareEngineObject(gui));

@@ -115,7 +115,8 @@ TEST_F(PanelAnimationTest, ThePopUpBackgroundBlursByItsAlpha) {
         float alpha, size;
         int iterations;
     };
-    for (const Case& c : {Case{0.5f, 4.0f, 1}, Case{0.75f, 3.0f, 2}, Case{0.25f, 2.0f, 1}, Case{1.0f, 4.0f, 2}}) {
+    for (const Case& c :
+         {Case{0.5f, 4.0f, 1}, Case{0.75f, 3.0f, 2}, Case{0.25f, 2.0f, 1}, Case{1.0f, 4.0f, 2}}) {
         background->CurrentAlpha(c.alpha);
         EXPECT_FLOAT_EQ(background->CurrentAlpha(), c.alpha);
         EXPECT_FLOAT_EQ(background->_blur->blurSize, c.size) << c.alpha;
