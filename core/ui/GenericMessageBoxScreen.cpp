@@ -102,7 +102,7 @@ void GenericMessageBoxScreen::Setup(const std::string& caption, const std::strin
                                     std::function<void()> buttonBAction,
                                     std::function<void()> tapAnywhereAction, bool showIdentity,
                                     bool cantClose) {
-    _gui = FromGlobalContainer<Gui>();
+    _gui = engine::Ref<Gui>(FromGlobalContainer<Gui>().get());
     _identity = FromGlobalContainer<IPlayerIdentity>();
     if (_viewModel) {
         _viewModel->ShowDescription(true);
@@ -183,8 +183,8 @@ engine::Coroutine GenericMessageBoxScreen::InvertAutoHide(float delay) {
 }
 
 void GenericMessageBoxScreen::HideSelf() {
-    if (_gui) {
-        _gui->Hide(gameObject(), false);
+    if (Gui* gui = _gui.get()) {
+        gui->Hide(gameObject(), false);
     } else {
         gameObject()->SetActive(false);
     }
@@ -210,8 +210,8 @@ void GenericMessageBoxScreen::OnPointerClick(engine::PointerEventData&) {
 
 void GenericMessageBoxScreen::Close() {
     if (!_isAutoHide || IsHIdeBlockedByAnim()) return;
-    if (_gui) {
-        _gui->Close(gameObject());
+    if (Gui* gui = _gui.get()) {
+        gui->Close(gameObject());
     } else {
         engine::Object::Destroy(gameObject());
     }

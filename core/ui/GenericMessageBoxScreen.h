@@ -109,7 +109,8 @@ private:
     engine::Coroutine InvertAutoHide(float delay);
     void HideSelf();
 
-    std::shared_ptr<Gui> _gui;
+    // The manager is the scene's: held by handle.
+    engine::Ref<Gui> _gui;
     std::shared_ptr<IPlayerIdentity> _identity;
     IMessageBoxView* _viewModel = nullptr;
     bool _isAutoHide = true;

@@ -9,11 +9,12 @@ namespace fox::ui {
 
 void NotificationGui::Awake() {
     const std::shared_ptr<core::Container>& container = core::ContainerHolder::Container();
-    if (container && container->IsRegistred<core::Gui>()) _gui = container->Resolve<core::Gui>();
+    if (container && container->IsRegistred<core::Gui>()) _gui = engine::Ref<core::Gui>(container->Resolve<core::Gui>().get());
 }
 
 core::CanvasGroupFader* NotificationGui::Background() const {
-    return _gui ? _gui->PopUpBackgroundInstance() : nullptr;
+    core::Gui* gui = _gui.get();
+    return gui ? gui->PopUpBackgroundInstance() : nullptr;
 }
 
 engine::GameObject* NotificationGui::MakeInstance(const rt::Type& screenClass) {
@@ -24,7 +25,7 @@ engine::GameObject* NotificationGui::MakeInstance(const rt::Type& screenClass) {
         return nullptr;
     }
     engine::GameObject* object = engine::Object::Instantiate(prefab);
-    if (_gui) object->transform()->SetParent(_gui->PopUpCanvas()->transform(), false);
+    if (core::Gui* gui = _gui.get()) object->transform()->SetParent(gui->PopUpCanvas()->transform(), false);
     object->set_name(screenClass.Name());
     object->SetActive(false);
     return object;

@@ -54,7 +54,7 @@ private:
     core::CanvasGroupFader* Background() const;
 
     rt::OrderedMap<const rt::Type*, std::deque<engine::Ref<engine::GameObject>>> _dict;
-    std::shared_ptr<core::Gui> _gui;
+    engine::Ref<core::Gui> _gui;
     engine::Ref<engine::GameObject> _activeScreen;
 };
 

@@ -9,6 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "ui/panels/CurvePanelAnimationView.h"
 #include "ui/panels/DefaultPanelAnimationView.h"
+#include "ui/panels/InterpolatorPanelAnimationView.h"
+#include "ui/interpolators/UIDampingInterpolatorDriver.h"
+#include "ui/interpolators/UIInterpolatorGroup.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/panels/PopUpBackgroundAnim.h"
 #include "ui/tests/UiTest.h"
@@ -97,6 +100,37 @@ TEST_F(PanelAnimationTest, TheCurveViewIgnoresItsCurrentTargetButCountsTheFirstR
     EXPECT_EQ(finished, 2);
     view->SetState(1.0f);
     EXPECT_EQ(started, 2);
+}
+
+TEST_F(PanelAnimationTest, TheInterpolatorViewShowsThroughItsDriverAndHidesThroughBoth) {
+    engine::GameObject* driven = engine::GameObject::Create("Driven");
+    driven->AddComponent<UIInterpolatorGroup>();
+    auto* driver = driven->AddComponent<UIDampingInterpolatorDriver>();
+    auto* fade = MakeView<DefaultPanelAnimationView>("Fade");
+    engine::GameObject* object = engine::GameObject::Create("Panel");
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    auto* view = object->AddComponent<InterpolatorPanelAnimationView>();
+    view->OnValidate();
+    view->_Driver = engine::Ref<UIInterpolatorDriver>(driver);
+    view->_DisableView = engine::Ref<core::PanelAnimationView>(fade);
+    view->NeedToChangeSceneObjectActivity = true;
+    object->SetActive(false);
+
+    view->SetState(1.0f);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_FLOAT_EQ(driver->TargetFraction(), 1.0f);
+    step().RunFor(2.0, 0.02);
+    EXPECT_FALSE(driver->IsRunning());
+    EXPECT_TRUE(group->interactable());  // a shown panel stays interactive
+    EXPECT_TRUE(group->blocksRaycasts());
+    EXPECT_EQ(started, 0);  // the disable view plays only the hides
+
+    view->SetState(0.0f);
+    EXPECT_FALSE(group->interactable());
+    EXPECT_FALSE(group->blocksRaycasts());
+    EXPECT_FLOAT_EQ(driver->TargetFraction(), 0.0f);
+    EXPECT_EQ(started, 1);
+    EXPECT_FLOAT_EQ(fade->TargetFraction(), 0.0f);
 }
 
 TEST_F(PanelAnimationTest, ThePopUpBackgroundBlursByItsAlpha) {
