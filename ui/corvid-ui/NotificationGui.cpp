@@ -9,7 +9,8 @@ namespace fox::ui {
 
 void NotificationGui::Awake() {
     const std::shared_ptr<core::Container>& container = core::ContainerHolder::Container();
-    if (container && container->IsRegistred<core::Gui>()) _gui = engine::Ref<core::Gui>(container->Resolve<core::Gui>().get());
+    if (container && container->IsRegistred<core::Gui>())
+        _gui = engine::Ref<core::Gui>(container->Resolve<core::Gui>().get());
 }
 
 core::CanvasGroupFader* NotificationGui::Background() const {

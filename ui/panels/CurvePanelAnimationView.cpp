@@ -1,18 +1,12 @@
 #include "ui/panels/CurvePanelAnimationView.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "ui/panels/PanelFade.h"
 
 namespace fox::ui {
-
-namespace {
-float MoveTowards(float current, float target, float step) {
-    return current < target ? std::min(target, current + step) : std::max(target, current - step);
-}
-}  // namespace
 
 void CurvePanelAnimationView::OnValidate() {
     _CanvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
@@ -44,7 +38,7 @@ engine::Coroutine CurvePanelAnimationView::UpdateFractionTask() {
             lastframe = frame;
             const float step =
                 _TransitioTime > 0.0f ? engine::Time::unscaledDeltaTime() / _TransitioTime : 1.0f;
-            _CurvePosition = MoveTowards(_CurvePosition, _TargetFraction, step);
+            _CurvePosition = panel_fade::MoveTowards(_CurvePosition, _TargetFraction, step);
             _CurrentFraction = _Curve.Evaluate(_CurvePosition);
             Apply();
         }
@@ -53,9 +47,7 @@ engine::Coroutine CurvePanelAnimationView::UpdateFractionTask() {
 }
 
 void CurvePanelAnimationView::Apply() {
-    if (!_CanvasGroup) return;
-    _CanvasGroup->set_alpha(std::clamp(_CurrentFraction, 0.0f, 1.0f));
-    _CanvasGroup->set_blocksRaycasts(_CurrentFraction > BlockRaycastThreshold);
+    panel_fade::Apply(_CanvasGroup.get(), _CurrentFraction, BlockRaycastThreshold);
 }
 
 void CurvePanelAnimationView::SnapToTarget() {

@@ -5,14 +5,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "ui/panels/PanelFade.h"
 
 namespace fox::ui {
-
-namespace {
-float MoveTowards(float current, float target, float step) {
-    return current < target ? std::min(target, current + step) : std::max(target, current - step);
-}
-}  // namespace
 
 void DefaultPanelAnimationView::OnValidate() {
     _CanvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
@@ -41,16 +36,14 @@ engine::Coroutine DefaultPanelAnimationView::UpdateFractionTask() {
             co_return;
         }
         const float step = std::max(Epsylon, engine::Time::deltaTime() * Damping * distance);
-        _CurrentFraction = MoveTowards(_CurrentFraction, _TargetFraction, step);
+        _CurrentFraction = panel_fade::MoveTowards(_CurrentFraction, _TargetFraction, step);
         Apply();
         co_await engine::NextFrame{};
     }
 }
 
 void DefaultPanelAnimationView::Apply() {
-    if (!_CanvasGroup) return;
-    _CanvasGroup->set_alpha(std::clamp(_CurrentFraction, 0.0f, 1.0f));
-    _CanvasGroup->set_blocksRaycasts(_CurrentFraction > BlockRaycastThreshold);
+    panel_fade::Apply(_CanvasGroup.get(), _CurrentFraction, BlockRaycastThreshold);
 }
 
 void DefaultPanelAnimationView::SnapToTarget() {
