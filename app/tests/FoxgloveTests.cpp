@@ -11,33 +11,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/SteppedGame.h"
+#include "app/tests/TempFolder.h"
+
 // foxglove as one runs it, on its embedded peers: what it prints and how it exits.
 namespace {
 
+using fox::app::WriteContentWithMatchLength;
+
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "foxglove-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using fox::app::testing::TempFolder;
 
 struct Ended {
     int exitCode = -1;
@@ -50,11 +41,9 @@ std::string FileText(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-// Runs foxglove with `args`; once its standard output shows `stopAt` (when given) it gets SIGTERM,
-// as from a user. A run that has not ended within `limit` is killed and fails the test.
-Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std::string>& stopAt,
-                  const fs::path& errFile, std::chrono::seconds limit = std::chrono::seconds(120),
-                  const char* program = FOXGLOVE) {
+// Starts `program` with `args`, its standard output on the returned pipe, its standard error in
+// `errFile`.
+pid_t Spawn(const char* program, const std::vector<std::string>& args, const fs::path& errFile, int& outFd) {
     int out[2];
     if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
     const pid_t pid = ::fork();
@@ -74,6 +63,19 @@ Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std:
         ::_exit(127);
     }
     ::close(out[1]);
+    outFd = out[0];
+    return pid;
+}
+
+// Runs foxglove with `args`; once its standard output shows `stopAt` (when given) it gets SIGTERM,
+// as from a user; `watch` sees the output so far after each read. A run that has not ended within
+// `limit` is killed and fails the test.
+Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std::string>& stopAt,
+                  const fs::path& errFile, std::chrono::seconds limit = std::chrono::seconds(120),
+                  const char* program = FOXGLOVE,
+                  const std::function<void(const std::string& out)>& watch = {}) {
+    int outFd = -1;
+    const pid_t pid = Spawn(program, args, errFile, outFd);
     Ended run;
     bool stopped = false;
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -85,18 +87,19 @@ Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std:
             ADD_FAILURE() << "foxglove did not end within " << limit.count() << " s";
             break;
         }
-        pollfd fd{out[0], POLLIN, 0};
+        pollfd fd{outFd, POLLIN, 0};
         if (::poll(&fd, 1, static_cast<int>(left.count())) <= 0) continue;
         char buffer[4096];
-        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(outFd, buffer, sizeof buffer);
         if (n <= 0) break;  // it closed its output: it has ended
         run.out.append(buffer, static_cast<std::size_t>(n));
+        if (watch) watch(run.out);
         if (stopAt && !stopped && run.out.find(*stopAt) != std::string::npos) {
             ::kill(pid, SIGTERM);
             stopped = true;
         }
     }
-    ::close(out[0]);
+    ::close(outFd);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -130,7 +133,7 @@ TEST(Foxglove, ExitsWithTheStartUpsOutcome) {
          {"--seconds", "100", "--play"},
          "All is loaded",
          0,
-         "[info] Matchmaking screen: 2 participants shown",
+         "[info] Matchmaking screen: 10 participants shown",
          ""},
         {"a start-up task fails",
          "0f1e2d",
@@ -176,19 +179,7 @@ TEST(Foxglove, ExitsWithTheStartUpsOutcome) {
 TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
     TempFolder folder;
     const fs::path content = folder.path() / "content";
-    fs::copy(fs::path(FOX_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
-    const fs::path configs = content / "Config" / "ClientConfigVersionsLibrary.json";
-    std::string text;
-    {
-        std::ifstream in(configs);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    for (std::size_t at = text.find("\"TimeConfig\""); at != std::string::npos;
-         at = text.find("\"TimeConfig\"", at + 1)) {
-        const auto open = text.find('[', at), close = text.find(']', at);
-        text.replace(open, close - open + 1, "[5]");
-    }
-    std::ofstream(configs, std::ios::trunc) << text;
+    WriteContentWithMatchLength(content, 5);
     fs::create_directories(folder.path() / "data");
 
     const Ended run = RunFoxglove({"--content", content.string(), "--data", (folder.path() / "data").string(),
@@ -201,6 +192,65 @@ TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
     EXPECT_EQ(run.out.find("match 2"), std::string::npos) << run.out;
     // The summary once the battle is left for the menu.
     EXPECT_LT(run.out.rfind("scene to load Menu previous"), run.out.find("[info] match 1: ")) << run.out;
+}
+
+// The room server dies mid-match: the client gives up on its room and goes back to the menu, and the
+// run, which cannot play its match any more, ends at its time limit with the failure said.
+TEST(Foxglove, GoesBackToTheMenuWhenTheRoomServerDiesMidMatch) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    WriteContentWithMatchLength(content, 600);
+    fs::create_directories(folder.path() / "data");
+
+    int roomOut = -1;
+    const pid_t room = Spawn(FOXGLOVE_ROOM, {"--port", "0", "--content", content.string()},
+                             folder.path() / "room-stderr.txt", roomOut);
+    struct Reap {
+        pid_t pid;
+        int fd;
+        ~Reap() {
+            ::kill(pid, SIGKILL);
+            ::close(fd);
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+    } reap{room, roomOut};
+    std::string roomText;
+    const std::string listening = "listening on 127.0.0.1:";
+    auto portLine = [&] {
+        const auto at = roomText.find(listening);
+        return at != std::string::npos && roomText.find('\n', at) != std::string::npos;
+    };
+    while (!portLine()) {
+        pollfd fd{roomOut, POLLIN, 0};
+        ASSERT_GT(::poll(&fd, 1, 30000), 0) << "the room server did not start: " << roomText;
+        char buffer[256];
+        const ssize_t n = ::read(roomOut, buffer, sizeof buffer);
+        ASSERT_GT(n, 0) << roomText;
+        roomText.append(buffer, static_cast<std::size_t>(n));
+    }
+    const int port = std::atoi(roomText.c_str() + roomText.find(listening) + listening.size());
+
+    bool killed = false;
+    const Ended run =
+        RunFoxglove({"--content", content.string(), "--data", (folder.path() / "data").string(), "--room",
+                     "127.0.0.1:" + std::to_string(port), "--seconds", "100", "--matches", "1"},
+                    std::nullopt, folder.path() / "stderr.txt", std::chrono::seconds(160), FOXGLOVE,
+                    [&](const std::string& out) {
+                        if (!killed && out.find("[info] match started: ") != std::string::npos) {
+                            ::kill(room, SIGKILL);
+                            killed = true;
+                        }
+                    });
+    ASSERT_TRUE(killed) << run.out << run.err;
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    const auto started = run.out.find("[info] match started: ");
+    const auto gaveUp = run.out.find("[error] reconnect gave up after ", started);
+    EXPECT_NE(gaveUp, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("scene to load Menu previous", gaveUp), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("[info] match 1: "), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("0 of 1 matches played"), std::string::npos) << run.err;
 }
 
 TEST(Foxglove, StartsTheEmbeddedRoomServer) {

@@ -174,7 +174,9 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
         // "Random" is this server's choice; the sample game plays each mode on its own map, so the
         // match's map follows its mode whatever map the client asked for.
         std::uint8_t mode = modes.front();
-        if (mode == match::GameModeIds::Random)
+        if (mode == match::GameModeIds::Random && _settings.RandomMode)
+            mode = *_settings.RandomMode;
+        else if (mode == match::GameModeIds::Random)
             mode = std::uniform_int_distribution<int>(0, 1)(_modeRandom) == 0
                        ? match::GameModeIds::TeamDeathmatch
                        : match::GameModeIds::PointCapture;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -26,6 +27,8 @@ struct MatchmakerServerSettings {
     std::chrono::milliseconds BotFillWait{std::chrono::seconds(10)};
     std::int32_t MaxConnections = 64;
     std::string Version = "1";
+    // The mode a search for "Random" plays; unset, each new match picks one.
+    std::optional<std::uint8_t> RandomMode;
 };
 
 // Misbehaviour on demand, for the client's failure paths.

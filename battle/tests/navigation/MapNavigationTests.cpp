@@ -52,7 +52,7 @@ TEST_F(MapSceneTest, TheTeamMapsSceneHasItsSpawnsGraphAndPaths) {
     auto scene = MapSceneBuilder::Build(layout);
     ASSERT_TRUE(scene.SpawnSettings);
     ASSERT_EQ(scene.SpawnSettings->Groups.size(), 3u);
-    const auto& point = scene.SpawnSettings->Groups[1]->SpawnPoints[2];
+    const auto& point = scene.SpawnSettings->Groups[1]->SpawnPoints[3];
     EXPECT_EQ(point->transform()->position(), (engine::Vector3{30, 0, 5}));
     EXPECT_NEAR(point->transform()->rotation().eulerAngles().y, 270.0f, 1e-3f);
     EXPECT_TRUE(point->GetComponent<SpawnPointObserver>());

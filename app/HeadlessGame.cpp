@@ -1,0 +1,312 @@
+#include "app/HeadlessGame.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "backend/commands/CommandProcessor.h"
+#include "backend/config/Config.h"
+#include "backend/definitions/DefinitionsContainer.h"
+#include "backend/requests/RequestQueue.h"
+#include "backend/save/IStorage.h"
+#include "backend/startup/ClientSession.h"
+#include "backend/startup/StartupProgress.h"
+#include "battle/match-flow/end/HeadlessMatchReport.h"
+#include "battle/match-flow/end/HeadlessPlayer.h"
+#include "battle/match-flow/spawn/MapSceneBuilder.h"
+#include "battle/startup/BattleStartupEntries.h"
+#include "content/prefabs/BattlePrefabs.h"
+#include "content/prefabs/MatchMakingPrefabs.h"
+#include "core/di/Container.h"
+#include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
+#include "core/logging/EngineLogBridge.h"
+#include "core/scenes/ClientScenes.h"
+#include "core/scenes/MatchmakingSceneLoadingParameters.h"
+#include "core/scenes/SceneManagerService.h"
+#include "core/startup/InitializerBase.h"
+#include "core/startup/MatchmakerConnectionSettings.h"
+#include "core/ui/ScreenTemplates.h"
+#include "engine/core/Engine.h"
+#include "engine/log/ILogSink.h"
+#include "engine/resources/Resources.h"
+#include "match-network/connection/PhotonConnectionSettings.h"
+#include "match-network/protocol/configs/MatchData.h"
+#include "match-network/startup/MatchNetworkStartupEntries.h"
+#include "menu/startup/MenuStartupEntries.h"
+#include "peers/backend/BackendPeer.h"
+#include "peers/logserver/LogServerPeer.h"
+#include "peers/room/EnetRoomHost.h"
+#include "peers/room/match/MatchHostPlugin.h"
+#include "ui/startup/UiStartupEntries.h"
+
+namespace fox::app {
+namespace {
+
+// HOST:PORT of an option, or an error naming the option.
+std::pair<std::string, int> HostAndPort(const std::string& text, const char* option) {
+    const auto colon = text.rfind(':');
+    const int port = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
+    if (colon == 0 || port <= 0 || port > 65535)
+        throw std::runtime_error(std::string(option) + " wants HOST:PORT");
+    return {text.substr(0, colon), port};
+}
+
+// Before the engine's console takes over, the embedded peers' plain lines (a line per definitions
+// page) would bury the progress log; their warnings and errors still reach standard error.
+class PeerLogSink : public core::ILogSink {
+public:
+    void Write(core::LogType type, std::string_view tag, std::string_view message,
+               const rt::Object*) override {
+        if (type == core::LogType::Log) return;
+        std::fprintf(stderr, "[peer] %.*s%s%.*s\n", static_cast<int>(tag.size()), tag.data(),
+                     tag.empty() ? "" : ": ", static_cast<int>(message.size()), message.data());
+    }
+};
+
+// While playing, the matchmaking and loading steps the progress log leaves out.
+class PlayProgressSink : public engine::ILogSink {
+public:
+    explicit PlayProgressSink(PrintProgress print) : print_(std::move(print)) {}
+
+    void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
+        static constexpr std::string_view kSteps[] = {"Match viewData received",
+                                                      "MM: on room created",
+                                                      "Joined photon room",
+                                                      "Cant find item def",
+                                                      "Battle pre-warm",
+                                                      "Matchmaking screen",
+                                                      "All is loaded",
+                                                      "photon connection timed out",
+                                                      "try to reconnect and rejoin",
+                                                      "reconnect completed",
+                                                      "reconnect gave up after"};
+        for (auto step : kSteps)
+            if (message.find(step) != std::string_view::npos) {
+                // A reconnect tries every frame; its first try says enough.
+                if (step == lastStep_ && step == kSteps[8]) return;
+                lastStep_ = step;
+                std::string plain;
+                for (std::size_t i = 0; i < message.size(); ++i) {
+                    if (message[i] == '<') {
+                        const auto end = message.find('>', i);
+                        if (end != std::string_view::npos) {
+                            i = end;
+                            continue;
+                        }
+                    }
+                    plain += message[i];
+                }
+                print_(type == engine::LogType::Error, plain);
+                return;
+            }
+    }
+
+private:
+    PrintProgress print_;
+    std::string_view lastStep_;
+};
+
+}  // namespace
+
+EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given) {
+    auto print = [&](const std::string& line) {
+        if (options.print) options.print(false, line);
+    };
+    core::ConsoleLog::SetSink(std::make_shared<PeerLogSink>());
+    try {
+        if (addresses_.backend.empty()) {
+            peers::BackendPeer::Options backend = peers::BackendPeer::ContentOptions(options.content);
+            backend.receivedCount = 0;  // a record of requests is for tests
+            backend_ = std::make_unique<peers::BackendPeer>(backend);
+            // The client reads the same definitions: it copies the peer's rather than parse them again.
+            backend::DefinitionsContainer::UseParsed(backend.definitionsDir,
+                                                     backend_->profiles().Definitions().Rules().get());
+            backend_->Start();
+            addresses_.backend = backend_->baseUrl();
+            print("embedded back-end peer on " + addresses_.backend);
+        }
+        if (addresses_.logServer.empty()) {
+            peers::LogServerPeer::Options log;
+            log.keptPosts = 0;
+            log_ = std::make_unique<peers::LogServerPeer>(log);
+            log_->Start();
+            addresses_.logServer = log_->baseUrl();
+            print("embedded log server peer on " + addresses_.logServer);
+        }
+        if (addresses_.room.empty() && !options.roomServedByCaller) {
+            std::string error;
+            room_ = peers::room::EnetRoomHost::Start(0, {}, error);
+            if (!room_) throw std::runtime_error("room server: " + error);
+            room_->WithServer([&options](peers::room::RoomServer& server) {
+                peers::matchhost::RegisterMatchHost(server, options.content);
+                return 0;
+            });
+            room_->RunInBackground();
+            addresses_.room = "127.0.0.1:" + std::to_string(room_->Port());
+            print("embedded room server on " + addresses_.room);
+        }
+        if (addresses_.matchmaker.empty()) {
+            std::string error;
+            matchmaker_ = peers::matchmaker::MatchmakerServer::Start(0, options.matchmaker, error);
+            if (!matchmaker_) throw std::runtime_error("matchmaker: " + error);
+            addresses_.matchmaker = "127.0.0.1:" + std::to_string(matchmaker_->Port());
+            print("embedded matchmaker on " + addresses_.matchmaker);
+        }
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+EmbeddedPeers::~EmbeddedPeers() {
+    Stop();
+}
+
+void EmbeddedPeers::Stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    if (matchmaker_) matchmaker_->Stop();
+    if (room_) room_->Stop();
+    if (backend_) backend::DefinitionsContainer::UseParsed({}, nullptr);
+    if (log_) log_->Stop();
+    if (backend_) backend_->Stop();
+}
+
+struct HeadlessGame::State {
+    Options options;
+    std::unique_ptr<engine::Engine> engine;
+    std::shared_ptr<backend::startup::StartupProgress> progress;
+    std::unique_ptr<core::ScopedEngineLog> bridge;
+    std::unique_ptr<backend::startup::ClientSession> session;
+    battle::HeadlessPlayer player;
+    std::unique_ptr<battle::HeadlessMatchReport> report;
+};
+
+HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.options = std::move(options);
+    const Options& o = s.options;
+    PrintProgress print = o.print ? o.print : [](bool, const std::string&) {};
+    if (!o.peers.room.empty()) {
+        const auto [host, port] = HostAndPort(o.peers.room, "--room");
+        matchnet::PhotonConnectionSettings::SetLocalServer(host, port);
+    }
+    if (!o.peers.matchmaker.empty()) {
+        const auto [host, port] = HostAndPort(o.peers.matchmaker, "--matchmaker");
+        core::MatchmakerConnectionSettings::SetLocalServer(host, port);
+    }
+
+    engine::Engine::Options engineOptions;
+    engineOptions.clock = o.clock;
+    engineOptions.contentRoot = o.content;
+    engineOptions.consoleToSpdlog = false;
+    engineOptions.persistentDataPath = o.data;
+    s.engine = std::make_unique<engine::Engine>(engineOptions);
+    engine::Engine& engine = *s.engine;
+    content::RegisterBattlePrefabs(engine.resources());
+    content::RegisterMatchMakingPrefabs(engine.resources());
+    core::RegisterScreenTemplates(engine.resources());
+    s.progress = std::make_shared<backend::startup::StartupProgress>(print);
+    engine.console().AddSink(s.progress);
+    const bool play = o.play || o.matches > 0;
+    if (play) engine.console().AddSink(std::make_shared<PlayProgressSink>(print));
+    s.bridge = std::make_unique<core::ScopedEngineLog>(engine);
+    s.report = std::make_unique<battle::HeadlessMatchReport>(
+        [print](const std::string& line) { print(false, line); });
+
+    // The configuration asset names the peers; the start-up loads this same object.
+    auto* config = engine::Resources::Load<backend::Config>(backend::Config::kResourcePath);
+    if (!config) throw std::runtime_error("no client configuration in " + o.content);
+    config->DynamicURL = o.peers.backend;
+    config->LogServer = o.peers.logServer;
+    config->LogServerEnabled = true;
+
+    auto entries = menu::startup::Entries();
+    for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : ui::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : battle::startup::Entries()) entries.push_back(std::move(entry));
+    // After the search the battle loads the map the match data names.
+    core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
+        auto data = core::ContainerHolder::Container()->Resolve<match::MatchData>();
+        if (!data) return std::nullopt;
+        return static_cast<core::SceneType>(data->GameMapIndex);
+    });
+    // A battle map's scene holds what its layout in the content describes.
+    core::ClientScenes::SetMapBuilder([maps = o.content + "/maps"](engine::Scene, const std::string& name) {
+        battle::MapSceneBuilder::BuildFromContent(maps, name);
+    });
+    s.session = std::make_unique<backend::startup::ClientSession>(engine, entries, o.container);
+}
+
+HeadlessGame::~HeadlessGame() {
+    State& s = *state_;
+    // The session's end puts back what the start-up left in the process, with the console still
+    // bridged; then the engine shuts down (closing its kept-alive connections a peer would wait for).
+    s.report.reset();
+    s.session.reset();
+    s.bridge.reset();
+    s.engine.reset();
+    core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
+    core::ClientScenes::SetMapBuilder(nullptr);
+    matchnet::PhotonConnectionSettings::ClearLocalServer();
+}
+
+engine::Engine& HeadlessGame::engine() {
+    return *state_->engine;
+}
+
+const core::StartUpOutcome& HeadlessGame::outcome() const {
+    return core::InitializerBase::Outcome();
+}
+
+bool HeadlessGame::InMenu() const {
+    auto scenes = core::ContainerHolder::Container()->Resolve<core::SceneManagerService>();
+    return scenes && scenes->CurrentSceneType() == core::SceneType::Menu && !scenes->IsLoading();
+}
+
+int HeadlessGame::MatchesEnded() const {
+    return state_->report->MatchesEnded();
+}
+
+bool HeadlessGame::Update(double elapsed, double lastFrameSeconds) {
+    State& s = *state_;
+    s.progress->Update();
+    const bool play = s.options.play || s.options.matches > 0;
+    if (play && outcome().IsComplete()) {
+        s.report->Update(elapsed, lastFrameSeconds);
+        playedAll_ = s.options.matches > 0 && s.report->MatchesEnded() >= s.options.matches && InMenu();
+        // The menu's battle button once the menu is in, and Next on the end screens.
+        if (!playedAll_) s.player.Update(elapsed);
+    }
+    return !playedAll_ && !outcome().IsFailed();
+}
+
+std::string HeadlessGame::IncompleteReason() const {
+    return state_->progress->IncompleteReason();
+}
+
+std::string HeadlessGame::LastLoaded() const {
+    return state_->progress->lastLoaded();
+}
+
+bool HeadlessGame::HasPendingCommands() const {
+    auto container = core::ContainerHolder::Container();
+    auto processor = container->Resolve<backend::SharedLogicClient::CommandProcessor>();
+    if (!processor) return false;
+    if (!processor->RAMBuffer().commandsList->empty()) return true;
+    auto storage = container->Resolve<backend::SaveSystem::IStorage>();
+    return storage && storage->IsHaveAnyCommands();
+}
+
+void HeadlessGame::SendCommandsAtOnce() {
+    if (auto* config = engine::Resources::Load<backend::Config>(backend::Config::kResourcePath)) {
+        config->CommandsBatchSize = 1;
+        config->CommandsSyncTimeout = 0;
+    }
+}
+
+}  // namespace fox::app

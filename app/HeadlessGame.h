@@ -1,0 +1,132 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "peers/matchmaker/MatchmakerServer.h"
+
+namespace fox::core {
+class Container;
+struct StartUpOutcome;
+}  // namespace fox::core
+namespace fox::engine {
+class Engine;
+class IClock;
+}  // namespace fox::engine
+namespace fox::peers {
+class BackendPeer;
+class LogServerPeer;
+namespace room {
+class EnetRoomHost;
+}
+}  // namespace fox::peers
+
+namespace fox::app {
+
+// Units of a match the embedded matchmaker makes: five a side, the sample maps' spawn points a team.
+inline constexpr int kPlayersPerMatch = 10;
+
+// One progress line: an error or not, and its text.
+using PrintProgress = std::function<void(bool error, const std::string& text)>;
+
+// Where the client finds its peers: the back-end's and the log server's URLs, the room server and the
+// matchmaker as HOST:PORT.
+struct PeerAddresses {
+    std::string backend;
+    std::string logServer;
+    std::string room;
+    std::string matchmaker;
+};
+
+// The peers the client was given no address of, each embedded on an ephemeral loopback port; they
+// stop with this object. The back-end keeps its profiles in memory and hands the client its parsed
+// definitions.
+class EmbeddedPeers {
+public:
+    struct Options {
+        std::string content;
+        PeerAddresses given;
+        // The caller serves the room itself (an in-process network): no room server is started.
+        bool roomServedByCaller = false;
+        peers::matchmaker::MatchmakerServerSettings matchmaker = EmbeddedMatchmaker();
+        PrintProgress print;
+    };
+    static peers::matchmaker::MatchmakerServerSettings EmbeddedMatchmaker() {
+        peers::matchmaker::MatchmakerServerSettings settings;
+        settings.PlayersPerMatch = kPlayersPerMatch;
+        return settings;
+    }
+
+    // Throws std::runtime_error naming the peer that could not start.
+    explicit EmbeddedPeers(const Options& options);
+    ~EmbeddedPeers();
+    EmbeddedPeers(const EmbeddedPeers&) = delete;
+    EmbeddedPeers& operator=(const EmbeddedPeers&) = delete;
+
+    const PeerAddresses& addresses() const { return addresses_; }
+    peers::BackendPeer* backend() { return backend_.get(); }
+    peers::room::EnetRoomHost* room() { return room_.get(); }
+    peers::matchmaker::MatchmakerServer* matchmaker() { return matchmaker_.get(); }
+    // Stops them all (once); their state stays readable.
+    void Stop();
+
+private:
+    bool stopped_ = false;
+    PeerAddresses addresses_;
+    std::unique_ptr<peers::BackendPeer> backend_;
+    std::unique_ptr<peers::LogServerPeer> log_;
+    std::unique_ptr<peers::room::EnetRoomHost> room_;
+    std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;
+};
+
+// The client as foxglove runs it: the start scene's initializer runs the start-up lists of every layer
+// against the peers, and with `matches` it plays that many matches from the menu as a player would
+// (searches, plays with its unit driven as a bot, presses Next on the end screens). The caller runs the
+// engine's frames and calls Update before each.
+class HeadlessGame {
+public:
+    struct Options {
+        std::string content;
+        std::string data;
+        std::shared_ptr<engine::IClock> clock;
+        PeerAddresses peers;
+        // Matches to play; 0 with `play` plays until stopped, 0 without it stays in the menu.
+        int matches = 0;
+        bool play = false;
+        PrintProgress print;
+        // The container the start-up fills (a fresh one when null), for a caller that binds services
+        // before it, such as an in-process room client.
+        std::shared_ptr<core::Container> container;
+    };
+
+    // Throws std::runtime_error when the content has no client configuration.
+    explicit HeadlessGame(Options options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    engine::Engine& engine();
+    const core::StartUpOutcome& outcome() const;
+    // Before each frame, with the seconds since the run began and the work of the last frame; false
+    // once the run is over: every match asked for played and back in the menu, or the start-up failed.
+    bool Update(double elapsed, double lastFrameSeconds);
+    bool PlayedAll() const { return playedAll_; }
+    int MatchesEnded() const;
+    bool InMenu() const;
+    // Why a start-up that is not complete waits, when it is known.
+    std::string IncompleteReason() const;
+    std::string LastLoaded() const;
+
+    // Commands still buffered or in the local log.
+    bool HasPendingCommands() const;
+    // From now on every command leaves at once, for the last frames before the run ends.
+    void SendCommandsAtOnce();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    bool playedAll_ = false;
+};
+
+}  // namespace fox::app

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/SteppedGame.h"
+#include "app/tests/TempFolder.h"
+#include "core/di/Container.h"
+#include "core/di/ContainerHolder.h"
+#include "engine/log/CaptureLogSink.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "peers/backend/BackendPeer.h"
+#include "peers/backend/ProfileService.h"
+#include "peers/backend/ProfileStore.h"
+#include "shared-logic/modules/statistics/StatisticsModule.h"
+#include "shared-logic/records/StatisticsModuleState.h"
+#include "shared-logic/records/UserProfile.h"
+#include "shared-logic/rules/ISharedLogic.h"
+#include "shared-logic/serialization/Serializer.h"
+
+// The client plays whole matches in this process on a stepped clock: start-up against the embedded
+// back-end, the search on the embedded matchmaker, the battle in a room of an in-process room server
+// with the match host, the end of the match and the way back to the menu.
+namespace fox::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+using fox::app::testing::TempFolder;
+
+// The matches a profile's statistics count.
+std::int32_t MatchesPlayed(const S::UserProfile& profile) {
+    if (profile.ModulesDict.IsNull()) return -1;
+    for (const auto& [name, state] : *profile.ModulesDict)
+        if (name == shared::StatisticsModule::StaticType().Name() && !state.IsNull())
+            return shared::Serializer::Deserialize<shared::StatisticsModuleState>(*state)->MatchCount;
+    return -1;
+}
+
+class WholeMatchTest : public ::testing::TestWithParam<std::uint8_t> {};
+
+TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    WriteContentWithMatchLength(content, 8);
+    fs::create_directories(folder.path() / "data");
+
+    std::vector<std::string> progress;
+    SteppedGame::Options options;
+    options.content = content.string();
+    options.data = (folder.path() / "data").string();
+    options.mode = GetParam();
+    options.print = [&progress](bool error, const std::string& line) {
+        progress.push_back((error ? "[error] " : "[info] ") + line);
+    };
+    SteppedGame run(options);
+    auto all = [&] {
+        std::string text;
+        for (const auto& line : progress) text += line + "\n";
+        return text;
+    };
+
+    ASSERT_TRUE(run.RunUntilDone(300)) << all();
+    EXPECT_EQ(run.game().MatchesEnded(), 1) << all();
+    // What the match earned leaves with the last commands, and the back-end takes every batch.
+    EXPECT_TRUE(run.SendPendingCommands(20));
+    EXPECT_FALSE(run.log().Contains("HASH_CHECK_FAILED"));
+    EXPECT_FALSE(run.log().Contains("CRITICAL EXCEPTION"));
+    auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
+    ASSERT_TRUE(rules);
+    auto statistics = rules->GetModule<shared::StatisticsModule>();
+    ASSERT_TRUE(statistics && statistics->Statistics());
+    EXPECT_EQ(statistics->Statistics()->MatchCount, 1);
+    // The back-end holds the same profile: every command of the match, its statistics included.
+    run.peers().Stop();
+    auto stored = run.peers().backend()->profiles().Store().Find(rules->PlayerId());
+    ASSERT_TRUE(stored);
+    auto profile = shared::Serializer::Deserialize<S::UserProfile>(stored->Profile);
+    EXPECT_EQ(profile->CommandSerialNumber, rules->CommandSerialNumber());
+    EXPECT_EQ(MatchesPlayed(*profile), 1);
+
+    const std::string mode =
+        GetParam() == match::GameModeIds::PointCapture ? "control points" : "team deathmatch";
+    bool started = false, ended = false, summary = false;
+    for (const auto& line : progress) {
+        started |= line.rfind("[info] match started: " + mode, 0) == 0;
+        ended |= line.rfind("[info] match ended: ", 0) == 0;
+        summary |= line.rfind("[info] match 1: " + mode, 0) == 0;
+    }
+    EXPECT_TRUE(started && ended && summary) << all();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WholeMatchTest,
+                         ::testing::Values(match::GameModeIds::TeamDeathmatch,
+                                           match::GameModeIds::PointCapture),
+                         [](const auto& info) {
+                             return info.param == match::GameModeIds::PointCapture
+                                        ? std::string("ControlPoints")
+                                        : std::string("TeamDeathmatch");
+                         });
+
+}  // namespace
+}  // namespace fox::app
