@@ -30,6 +30,7 @@
 #include "core/scenes/SceneManagerService.h"
 #include "core/startup/InitializerBase.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
+#include "core/ui/ScreenTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/log/ILogSink.h"
 #include "engine/resources/Resources.h"
@@ -210,6 +211,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     engine::Engine& engine = *s.engine;
     content::RegisterBattlePrefabs(engine.resources());
     content::RegisterMatchMakingPrefabs(engine.resources());
+    core::RegisterScreenTemplates(engine.resources());
     s.progress = std::make_shared<backend::startup::StartupProgress>(print);
     engine.console().AddSink(s.progress);
     const bool play = o.play || o.matches > 0;

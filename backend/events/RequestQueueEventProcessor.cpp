@@ -78,9 +78,9 @@ void RequestQueueEventProcessor::EnterFatalState(const std::function<void()>& sh
 
 core::GenericMessageBoxScreen* RequestQueueEventProcessor::ShowDialog(core::GenericMessageBoxDef def) {
     def.AutoHide = false;
-    def.ScreenTemplate = core::GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride.empty()
-                             ? std::string(core::GenericMessageBoxDef::DefaultTemplateName)
-                             : core::GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride;
+    def.Template = core::GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride.empty()
+                       ? std::string(core::GenericMessageBoxDef::DefaultTemplateName)
+                       : core::GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride;
     core::GenericMessageBoxScreen* box = core::GenericMessageBoxScreen::Show(def);
     if (box) box->SetIdentityText(PlayerIdText());
     return box;

@@ -4,7 +4,8 @@
 
 namespace fox::core {
 
-// A kind of screen of the screen manager; screens are drawn in the order of their kinds.
+// A kind of screen of the screen manager; screens are drawn in the order of their kinds. The eleven
+// kinds are shared instances, compared by identity.
 class GuiScreenType {
 public:
     static constexpr int Step = 100;
@@ -13,6 +14,13 @@ public:
     std::string Name;
     bool AllowDuplicates;
     bool Stackable;
+
+    // 0 for the same kind, 1 against none, else by Order.
+    int CompareTo(const GuiScreenType* other) const {
+        if (other == this) return 0;
+        if (other == nullptr) return 1;
+        return Order < other->Order ? -1 : (Order > other->Order ? 1 : 0);
+    }
 
     static const GuiScreenType Background;
     static const GuiScreenType Screen;

@@ -7,7 +7,10 @@
 #include "core/ui/HeaderContainerView.h"
 #include "core/ui/ICullCallbackSource.h"
 #include "core/ui/IEncapsulateException.h"
+#include "core/ui/IMessageBoxView.h"
+#include "core/ui/IScreen.h"
 #include "core/ui/NullView.h"
+#include "core/ui/PanelAnimationView.h"
 #include "core/ui/RootView.h"
 #include "core/ui/StateView.h"
 #include "core/ui/View.h"
@@ -21,9 +24,14 @@ FOX_TYPE(fox::core::DecoratorView)
 FOX_TYPE(fox::core::EncapsulateExceptionView)
 FOX_TYPE(fox::core::GenericStatusMessage)
 FOX_TYPE(fox::core::HeaderContainerView)
+FOX_TYPE(fox::core::IBackButtonOverride)
 FOX_TYPE(fox::core::ICullCallbackSource)
 FOX_TYPE(fox::core::IEncapsulateException)
+FOX_TYPE(fox::core::IMessageBoxView)
+FOX_TYPE(fox::core::IPlayerIdentity)
+FOX_TYPE(fox::core::IScreen)
 FOX_TYPE(fox::core::NullView)
+FOX_TYPE(fox::core::PanelAnimationView)
 FOX_TYPE(fox::core::RootView)
 FOX_TYPE(fox::core::StateView)
 FOX_TYPE(fox::core::View)

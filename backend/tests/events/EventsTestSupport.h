@@ -5,15 +5,17 @@
 #include "backend/tests/support/QueueEventsTest.h"
 #include "core/ui/GenericMessageBoxScreen.h"
 #include "core/ui/Gui.h"
+#include "core/ui/ScreenTemplates.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::backend::testing {
 
-// A queue with a screen manager in the global container; the processor under test is added by each
-// test.
+// A queue with a screen manager (and its templates) in the global container; the processor under test is
+// added by each test.
 class EventsTest : public QueueEventsTest {
 protected:
     EventsTest() {
+        core::RegisterScreenTemplates(engine().resources());
         gui = engine::GameObject::Create("Gui")->AddComponent<core::Gui>();
         container().RegisterInstance<core::Gui>(core::ShareEngineObject(gui));
     }

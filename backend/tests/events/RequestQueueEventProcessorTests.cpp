@@ -222,7 +222,7 @@ TEST_F(RequestQueueEventProcessorTest, NewDefinitionsAreFatalWithAnAutoHidingMes
     ASSERT_EQ(Dialogs().size(), 1u);
     EXPECT_EQ(Dialogs()[0]->Caption(), "SystemDefinitionsUpdateCaption");
     EXPECT_TRUE(Dialogs()[0]->IsAutoHide());
-    EXPECT_EQ(Dialogs()[0]->Def().ScreenTemplate, "GenericMessageBoxScreen");
+    EXPECT_EQ(Dialogs()[0]->Def().Template, "GenericMessageBoxScreen");
 }
 
 }  // namespace

@@ -44,6 +44,5 @@ FOX_TYPE(fox::battle::modes::PointsAlarmView)
 FOX_TYPE(fox::battle::modes::TeamFinalScoreView)
 FOX_TYPE(fox::battle::modes::TeamResultsPanel)
 FOX_TYPE(fox::battle::modes::TeamScoreView)
-FOX_TYPE(fox::battle::modes::UiEffectAnimatableView)
 
 FOX_TYPE(fox::battle::modes::PlayerPointsView)

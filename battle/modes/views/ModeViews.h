@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/views/StandardTextView.h"
+#include "ui/views/UiEffectAnimatableView.h"
 #include "ui/views/progress/SimpleProgressLine.h"
 
 // The battle interface's views that the match modes write: score bars, final scores, the top-centre
@@ -108,14 +109,8 @@ class PlayerPointsView final : public ui::StandardTextView {
 };
 
 // The effect that plays on a point's disc when it is captured.
-class UiEffectAnimatableView : public core::View {
-    FOX_CLASS(UiEffectAnimatableView, "UI.UiEffectAnimatableView", core::View)
-public:
-    virtual std::string Group() const { return {}; }
-};
-
-class CapturedPointAnimView final : public UiEffectAnimatableView {
-    FOX_CLASS(CapturedPointAnimView, "CapturedPointAnimView", UiEffectAnimatableView)
+class CapturedPointAnimView final : public ui::UiEffectAnimatableView {
+    FOX_CLASS(CapturedPointAnimView, "CapturedPointAnimView", ui::UiEffectAnimatableView)
 public:
     std::string Group() const override { return "CapturedPoint"; }
 };
