@@ -6,9 +6,9 @@
 #include "backend/commands/DeveloperMode.h"
 #include "battle/consumables/ConsumableFactories.h"
 #include "battle/consumables/ConsumableSettings.h"
-#include "battle/consumables/DataActivators.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/end/RatingSignals.h"
+#include "match-network/items/DataActivators.h"
 #include "match-network/items/LoadedResource.h"
 #include "match-network/protocol/model/DataGroupExtensions.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
@@ -32,16 +32,15 @@ using namespace protocol;
 namespace {
 
 // The consumable activator an item's definitions name, loaded by the items service; null without one.
-std::shared_ptr<ConsumableGamePlayDataActivator> ActivatorOf(const ConsumableGamePlayGroup& group) {
+std::shared_ptr<const matchnet::ConsumableGamePlayDataActivator> ActivatorOf(
+    const ConsumableGamePlayGroup& group) {
     auto def = group.DefinitionsData ? group.DefinitionsData->Get<shared::ItemGamePlayDef>() : nullptr;
-    if (!def || !def->_GamePlayData) return nullptr;
-    if (auto direct = std::dynamic_pointer_cast<ConsumableGamePlayDataActivator>(def->_GamePlayData))
-        return direct;
-    auto loaded = std::dynamic_pointer_cast<matchnet::LoadedResource>(def->_GamePlayData);
-    auto* object = loaded ? loaded->Resource.get() : nullptr;
-    auto* activator = dynamic_cast<ConsumableGamePlayDataActivator*>(object);
+    auto* activator = def ? dynamic_cast<const matchnet::ConsumableGamePlayDataActivator*>(
+                                matchnet::DataActivator::Of(*def))
+                          : nullptr;
     // The engine owns the asset; the pointer only borrows it for this call.
-    return activator ? std::shared_ptr<ConsumableGamePlayDataActivator>(std::shared_ptr<void>(), activator)
+    return activator ? std::shared_ptr<const matchnet::ConsumableGamePlayDataActivator>(
+                           std::shared_ptr<void>(), activator)
                      : nullptr;
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "battle/modes/views/ModeViews.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/views/StandardTextGraphicColor.h"
 #include "ui/views/StandardTextView.h"
+#include "ui/views/UiEffectAnimatableView.h"
 #include "ui/views/progress/ProgressLine.h"
 
 namespace fox::battle::rewards {
@@ -69,17 +69,24 @@ public:
 
 // The menu's keys storage counter: counts from the amount before the battle to the amount now, one
 // whole step every _Time seconds while its effect is on.
-class KeysStorageAnimView final : public modes::UiEffectAnimatableView {
-    FOX_CLASS(KeysStorageAnimView, "KeysStorageAnimView", modes::UiEffectAnimatableView)
+class KeysStorageAnimView final : public ui::UiEffectAnimatableView {
+    FOX_CLASS(KeysStorageAnimView, "KeysStorageAnimView", ui::UiEffectAnimatableView)
 public:
     std::string Group() const override { return "KeysStorage"; }
 
     void Init(std::int32_t currentAmount, std::int32_t lastAmount, std::function<void()> onComplete);
     // The effect switched on starts the count, switched off stops it.
     void SetEffectActive(bool active);
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        ui::UiEffectAnimatableView::RemapReferences(remap);
+        remap(_AmountText);
+    }
 
     engine::Ref<engine::Text> _AmountText;
     float _Time = 0.1f;
+
+protected:
+    void OnActiveEffect(bool status) override { SetEffectActive(status); }
 
 private:
     engine::Coroutine Count();

@@ -9,11 +9,14 @@
 #include "core/logging/ConsoleLog.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "match-network/items/DataActivators.h"
 #include "match-network/matchmaking/ConsumableSelectionStrategy.h"
 #include "match-network/matchmaking/NotConsumableSelectionStrategy.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
+#include "match-network/protocol/extensions/RecordExtensions.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
 #include "runtime/Guid.h"
+#include "shared-logic/data/ComplexData.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
@@ -310,14 +313,30 @@ ComplexEquipmentMapData ServerDataConstructorService::GetComplexEquipmentMapData
             std::make_shared<protocol::ConsumableEquipmentMapData>(std::move(consumables), equippedSetId)};
 }
 
-void ServerDataConstructorService::Activate(ItemList& items, const ComplexEquipmentMapData&) const {
-    // No item kind has a gameplay activator yet: such items travel without their gameplay data.
-    for (const auto& item : items) {
-        if (!item || !DefOf<shared::ItemGamePlayDef>(*item)) continue;
-        auto itemDef = DefOf<protocol::ItemDef>(*item);
-        core::ConsoleLog::LogError("Activator for <b>" +
-                                   (itemDef ? itemDef->Id.ValueOr(std::string()) : std::string()) +
-                                   "</b> not found =(");
+void ServerDataConstructorService::Activate(ItemList& items, const ComplexEquipmentMapData& maps) const {
+    protocol::ComplexData equipmentMaps;
+    if (maps.MaxHealth) equipmentMaps.Add(maps.MaxHealth);
+    if (maps.Consumables) equipmentMaps.Add(maps.Consumables);
+    for (auto& item : items) {
+        auto gamePlay = item ? DefOf<shared::ItemGamePlayDef>(*item) : nullptr;
+        if (!gamePlay) continue;
+        const DataActivator* activator = DataActivator::Of(*gamePlay);
+        if (!activator) {
+            auto itemDef = DefOf<protocol::ItemDef>(*item);
+            core::ConsoleLog::LogError("Activator for <b>" +
+                                       (itemDef ? itemDef->Id.ValueOr(std::string()) : std::string()) +
+                                       "</b> not found =(");
+            continue;
+        }
+        auto records = activator->Activate(*item, &equipmentMaps);
+        // The profile's own item stays as the rules keep it: the records go on a copy of what travels.
+        std::shared_ptr<protocol::Item> copy = protocol::Clone(*item);
+        if (_ItemsService) _ItemsService->WrapDefinitions(*copy);
+        if (auto config = copy->GetData<protocol::ItemConfigData>())
+            config->ItemConfigs =
+                _ItemConfigsService ? _ItemConfigsService->GetItemConfigs(DefIdOf(*copy)) : nullptr;
+        for (auto& record : records) copy->Add(std::move(record));
+        item = std::move(copy);
     }
 }
 

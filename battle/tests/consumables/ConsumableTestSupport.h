@@ -8,12 +8,12 @@
 #include "backend/commands/DeveloperMode.h"
 #include "battle/consumables/ConsumableContextService.h"
 #include "battle/consumables/ConsumableSignals.h"
-#include "battle/consumables/DataActivators.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/frame/UpdateableTimersContextService.h"
 #include "engine/scene/GameObject.h"
+#include "match-network/items/DataActivators.h"
 #include "match-network/items/LoadedResource.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/HealActivationData.h"
@@ -35,6 +35,9 @@
 #include "shared-logic/definitions/records/ItemPrefabDef.h"
 
 namespace fox::battle::consumables::testing {
+
+using matchnet::GrenadeGamePlayDataActivator;
+using matchnet::HealGamePlayDataActivator;
 
 // A consumable item of a unit's inventory with the definitions a test gives it.
 inline std::shared_ptr<protocol::Item> ConsumableItem(std::int32_t id, const std::string& defId,

@@ -9,14 +9,19 @@
 #include "shared-logic/data/CompositeData.h"
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Item.h"
+#include "shared-logic/definitions/records/ItemGamePlayDef.h"
 
 // Data activators: settings assets that make an item's battle records from its definitions and, for a
 // consumable, name its controller class (resolved by ConsumableFactories).
-namespace fox::battle::consumables {
+namespace fox::matchnet {
 
 class DataActivator : public engine::ScriptableObject {
     FOX_CLASS(DataActivator, "Settings.GamePlay.Items.DataActivator", engine::ScriptableObject)
 public:
+    // The activator an item's gameplay definition names, as the items service loaded it (the engine
+    // owns the asset: the pointer only borrows it); null without one.
+    static const DataActivator* Of(const shared::ItemGamePlayDef& def);
+
     virtual std::vector<const rt::Type*> Types() const { return {}; }
     // One new record per type of Types.
     virtual std::vector<std::shared_ptr<protocol::IData>> Activate(
@@ -77,4 +82,4 @@ public:
     std::string GamePlayControllerType() const override { return "HealConsumableController"; }
 };
 
-}  // namespace fox::battle::consumables
+}  // namespace fox::matchnet

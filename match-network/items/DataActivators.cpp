@@ -1,6 +1,8 @@
-#include "battle/consumables/DataActivators.h"
+#include "match-network/items/DataActivators.h"
 
 #include <algorithm>
+
+#include "match-network/items/LoadedResource.h"
 
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/ConsumableEquipmentMapData.h"
@@ -11,7 +13,7 @@
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 
-namespace fox::battle::consumables {
+namespace fox::matchnet {
 
 namespace {
 
@@ -23,6 +25,13 @@ const protocol::ConsumableEquipmentData* Capacities(const protocol::CompositeDat
 }
 
 }  // namespace
+
+const DataActivator* DataActivator::Of(const shared::ItemGamePlayDef& def) {
+    if (!def._GamePlayData) return nullptr;
+    if (auto* direct = dynamic_cast<const DataActivator*>(def._GamePlayData.get())) return direct;
+    auto* loaded = dynamic_cast<const LoadedResource*>(def._GamePlayData.get());
+    return loaded ? dynamic_cast<const DataActivator*>(loaded->Resource.get()) : nullptr;
+}
 
 std::vector<std::shared_ptr<protocol::IData>> DataActivator::Activate(const protocol::Item&,
                                                                       const protocol::CompositeData*) const {
@@ -82,12 +91,12 @@ std::int32_t SpeedStimGamePlayDataActivator::Count(const protocol::Item&,
     return c ? c->FakCapacity : 0;
 }
 
-}  // namespace fox::battle::consumables
+}  // namespace fox::matchnet
 
-FOX_TYPE(fox::battle::consumables::DataActivator)
-FOX_TYPE(fox::battle::consumables::GunGamePlayDataActivator)
-FOX_TYPE(fox::battle::consumables::MeleeGamePlayDataActivator)
-FOX_TYPE(fox::battle::consumables::ConsumableGamePlayDataActivator)
-FOX_TYPE(fox::battle::consumables::GrenadeGamePlayDataActivator)
-FOX_TYPE(fox::battle::consumables::HealGamePlayDataActivator)
-FOX_TYPE(fox::battle::consumables::SpeedStimGamePlayDataActivator)
+FOX_TYPE(fox::matchnet::ConsumableGamePlayDataActivator)
+FOX_TYPE(fox::matchnet::DataActivator)
+FOX_TYPE(fox::matchnet::GrenadeGamePlayDataActivator)
+FOX_TYPE(fox::matchnet::GunGamePlayDataActivator)
+FOX_TYPE(fox::matchnet::HealGamePlayDataActivator)
+FOX_TYPE(fox::matchnet::MeleeGamePlayDataActivator)
+FOX_TYPE(fox::matchnet::SpeedStimGamePlayDataActivator)
