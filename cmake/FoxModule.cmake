@@ -1,8 +1,9 @@
 # fox_module(<folder> [DEPS <targets...>])
 # Builds every .cpp under <folder> (but tests/, fuzz/ and the parts carved out with fox_part) into the
 # static library fox_<name>, and every .cpp under <folder>/tests into fox_<name>_tests, registered with
-# ctest under the folder's name as label. Tests that count the process's allocations replace the global
-# operator new, so those under <folder>/tests/memory form a program of their own, fox_<name>_memory_tests.
+# ctest under the folder's name as label, one ctest test per GoogleTest suite. Tests that count the
+# process's allocations replace the global operator new, so those under <folder>/tests/memory form a
+# program of their own, fox_<name>_memory_tests.
 # The long runs (seeded sessions, whole-match plays) under <folder>/tests/long form fox_<name>_long_tests;
 # ctest starts them and the memory tests first, so that a parallel run is not left waiting on one of them.
 function(fox_module folder)
@@ -36,10 +37,15 @@ function(fox_module folder)
       target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
       target_compile_definitions(${exe} PRIVATE
         FOX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FOX_TEST_FIXTURES="${dir}/tests/fixtures")
-      gtest_discover_tests(${exe}
-        DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES LABELS ${folder} COST ${cost})
+      if(kind STREQUAL "tests")
+        fox_test_suites(${exe} ${folder} ${cost})
+      else()
+        # Each long or memory test is a second or more: one ctest test each keeps them in parallel.
+        gtest_discover_tests(${exe}
+          DISCOVERY_MODE PRE_TEST
+          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+          PROPERTIES LABELS ${folder} COST ${cost})
+      endif()
     endif()
   endforeach()
 endfunction()
@@ -100,4 +106,19 @@ function(fox_glob_match out path)
     endif()
   endforeach()
   set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Registers the test program's GoogleTest suites with ctest, one test each, labelled <label> and named
+# <label>.<suite> (cmake/FoxSuites.cmake lists them when ctest starts).
+function(fox_test_suites exe label cost)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites_include.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT
+"set(FOX_SUITES_EXE [==[$<TARGET_FILE:${exe}>]==])
+set(FOX_SUITES_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites.cmake]==])
+set(FOX_SUITES_LABEL [==[${label}]==])
+set(FOX_SUITES_COST ${cost})
+set(FOX_SUITES_DIR [==[${CMAKE_BINARY_DIR}]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/FoxSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

@@ -777,20 +777,10 @@ std::string ToInvariantString(double value) {
 
 namespace {
 
-bool IsSpace(char ch) {
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 enum class Parsed { Ok, Format, Overflow };
 
 Parsed ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& out) {
-    text = Trim(text);
+    text = TrimSpace(text);
     bool negative = false;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
         negative = text[0] == '-';
@@ -818,7 +808,7 @@ Parsed ParseInteger(std::string_view text, int64_t min, int64_t max, int64_t& ou
 }
 
 Parsed ParseFloating(std::string_view text, double& out) {
-    text = Trim(text);
+    text = TrimSpace(text);
     if (text == "NaN") {
         out = std::numeric_limits<double>::quiet_NaN();
         return Parsed::Ok;

@@ -112,6 +112,17 @@ std::optional<int64_t> TryParseInt64Invariant(std::string_view text);
 std::optional<float> TryParseSingleInvariant(std::string_view text);
 std::optional<double> TryParseDoubleInvariant(std::string_view text);
 // Throwing forms: FormatException for bad text, std::overflow_error when out of range.
+// ASCII white space as the runtime's parsers skip it: space, tab, line and form feeds, carriage return.
+constexpr bool IsSpace(char c) noexcept {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+constexpr std::string_view TrimSpace(std::string_view text) noexcept {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 int32_t ParseInt32Invariant(std::string_view text);
 int64_t ParseInt64Invariant(std::string_view text);
 float ParseSingleInvariant(std::string_view text);

@@ -5,6 +5,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "runtime/Format.h"
+
 namespace fox::rt {
 
 namespace {
@@ -17,10 +19,6 @@ int HexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-bool IsSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Reads 32 hex digits, with dashes at the "D" positions when `dashed`.
@@ -72,8 +70,7 @@ Guid Guid::FromByteArray(std::span<const uint8_t, 16> b) {
 }
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    text = TrimSpace(text);
     if (text.size() == 38 &&
         ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')')))
         return ReadDigits(text.substr(1, 36), true);

@@ -16,6 +16,13 @@ public:
     NullReferenceException() : std::runtime_error("Object reference not set to an instance of an object.") {}
 };
 
+// What a pointer points at, or NullReferenceException for a null one.
+template <class TPointer>
+auto& Deref(const TPointer& pointer) {
+    if (!pointer) throw NullReferenceException();
+    return *pointer;
+}
+
 // A reference-typed value of the original (string, byte array, list, map) that can be null, distinct
 // from empty: the wire and the state hash see the difference (nil against 0xa0 or 0x90). The value is
 // stored inline, so a null costs no allocation; reaching into a null raises NullReferenceException

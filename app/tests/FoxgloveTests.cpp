@@ -108,72 +108,81 @@ Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std:
     return run;
 }
 
-TEST(Foxglove, ExitsWithTheStartUpsOutcome) {
-    const std::string failedTask =
-        "Initialization task failed task: FG.Core.Initialization.Tasks.BackendInitializationTask "
-        "exception:The signing key of the configuration must be 32 hexadecimal digits";
-    const struct {
-        const char* what;
-        const char* signingKey;  // the content's Config/SigningConfig key; null: as shipped
-        std::vector<std::string> args;
-        std::optional<std::string> stopAt;
-        int exitCode;
-        std::string out;
-        std::string err;
-    } cases[] = {
-        {"reaches the menu and stops when told",
-         nullptr,
-         {"--seconds", "100"},
-         "scene Menu successfully loaded",
-         0,
-         "[info] stopped after ",
-         ""},
-        {"searches for a match as the battle button does and loads its battle",
-         nullptr,
-         {"--seconds", "100", "--play"},
-         "All is loaded",
-         0,
-         "[info] Matchmaking screen: 10 participants shown",
-         ""},
-        {"a start-up task fails",
-         "0f1e2d",
-         {"--seconds", "100"},
-         std::nullopt,
-         1,
-         "[error] " + failedTask,
-         "foxglove: start-up failed: " + failedTask + "\n"},
-        // Nothing listens on port 1: the login keeps trying until the time is up.
-        {"the back-end never answers",
-         nullptr,
-         {"--seconds", "2", "--backend", "http://127.0.0.1:1/api"},
-         std::nullopt,
-         1,
-         "[info] start-up list BaseTasks",
-         "foxglove: the start-up did not complete within "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempFolder folder;
-        const fs::path content = folder.path() / "content";
-        fs::copy(fs::path(FOX_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
-        if (c.signingKey)
-            std::ofstream(content / "Config" / "SigningConfig.json", std::ios::trunc)
-                << R"({"AuthKey": ")" << c.signingKey << R"("})";
-        fs::create_directories(folder.path() / "data");
+const std::string kFailedTask =
+    "Initialization task failed task: FG.Core.Initialization.Tasks.BackendInitializationTask "
+    "exception:The signing key of the configuration must be 32 hexadecimal digits";
 
-        std::vector<std::string> args{"--content", content.string(), "--data",
-                                      (folder.path() / "data").string()};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        const Ended run = RunFoxglove(args, c.stopAt, folder.path() / "stderr.txt");
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
-        EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
-        if (c.err.empty()) {
-            EXPECT_EQ(run.err.find("foxglove:"), std::string::npos) << run.err;
-        } else {
-            EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-        }
+struct OutcomeCase {
+    const char* name;
+    const char* signingKey;  // the content's Config/SigningConfig key; null: as shipped
+    std::vector<std::string> args;
+    std::optional<std::string> stopAt;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// One program run each, so that the runs go side by side.
+class StartUpOutcome : public ::testing::TestWithParam<OutcomeCase> {};
+
+const OutcomeCase kOutcomeCases[] = {
+    {"ReachesTheMenuAndStopsWhenTold",
+     nullptr,
+     {"--seconds", "100"},
+     "scene Menu successfully loaded",
+     0,
+     "[info] stopped after ",
+     ""},
+    {"SearchesForAMatchAsTheBattleButtonDoesAndLoadsItsBattle",
+     nullptr,
+     {"--seconds", "100", "--play"},
+     "All is loaded",
+     0,
+     "[info] Matchmaking screen: 10 participants shown",
+     ""},
+    {"AStartUpTaskFails",
+     "0f1e2d",
+     {"--seconds", "100"},
+     std::nullopt,
+     1,
+     "[error] " + kFailedTask,
+     "foxglove: start-up failed: " + kFailedTask + "\n"},
+    // Nothing listens on port 1: the login keeps trying until the time is up.
+    {"TheBackEndNeverAnswers",
+     nullptr,
+     {"--seconds", "2", "--backend", "http://127.0.0.1:1/api"},
+     std::nullopt,
+     1,
+     "[info] start-up list BaseTasks",
+     "foxglove: the start-up did not complete within "},
+};
+
+TEST_P(StartUpOutcome, ExitsWithTheStartUpsOutcome) {
+    const OutcomeCase& c = GetParam();
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    fs::copy(fs::path(FOX_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    if (c.signingKey)
+        std::ofstream(content / "Config" / "SigningConfig.json", std::ios::trunc)
+            << R"({"AuthKey": ")" << c.signingKey << R"("})";
+    fs::create_directories(folder.path() / "data");
+
+    std::vector<std::string> args{"--content", content.string(), "--data", (folder.path() / "data").string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Ended run = RunFoxglove(args, c.stopAt, folder.path() / "stderr.txt");
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    if (c.err.empty()) {
+        EXPECT_EQ(run.err.find("foxglove:"), std::string::npos) << run.err;
+    } else {
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Foxglove, StartUpOutcome, ::testing::ValuesIn(kOutcomeCases),
+                         [](const ::testing::TestParamInfo<OutcomeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Matches of a few seconds: the sample's match length is its config's.
 TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {

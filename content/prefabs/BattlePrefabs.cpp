@@ -1,5 +1,6 @@
 #include "content/prefabs/BattlePrefabs.h"
 
+#include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
 
 #include <memory>
@@ -74,25 +75,11 @@ void Effect(engine::ResourceStore& resources, const std::string& name, int count
 }
 
 using engine::GameObject;
+using prefabs::AddPanel;
+using prefabs::Child;
 
-template <class T>
-T* Child(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, parent.transform())->AddComponent<T>();
-}
-
-engine::Text* Label(GameObject& parent, const std::string& name) {
+engine::Text* TextLabel(GameObject& parent, const std::string& name) {
     return Child<engine::Text>(parent, name);
-}
-
-template <class TPanel>
-TPanel* AddPanel(GameObject& root, core::PanelsContainer& container) {
-    GameObject* object = GameObject::Create(rt::TypeOf<TPanel>().Name(), root.transform());
-    object->AddComponent<engine::RectTransform>();
-    object->AddComponent<engine::Canvas>();
-    auto* panel = object->AddComponent<TPanel>();
-    panel->OnValidate();
-    container.AddView(panel);
-    return panel;
 }
 
 // A label view with its text on its own object.
@@ -148,8 +135,8 @@ battle::modes::TeamScoreView* ScoreView(GameObject& parent, battle::modes::TeamC
         parent, color == battle::modes::TeamColor::Blue ? "Allies" : "Enemies");
     GameObject& o = *view->gameObject();
     view->_teamColor = color;
-    view->_TextCP = engine::Ref<engine::Text>(Label(o, "ScoreCP"));
-    view->_TextDM = engine::Ref<engine::Text>(Label(o, "ScoreDM"));
+    view->_TextCP = engine::Ref<engine::Text>(TextLabel(o, "ScoreCP"));
+    view->_TextDM = engine::Ref<engine::Text>(TextLabel(o, "ScoreDM"));
     for (auto* line : {&view->_SimpleProgressLineCP, &view->_SimpleProgressLineDM}) {
         auto* bar =
             Child<ui::SimpleProgressLine>(o, line == &view->_SimpleProgressLineCP ? "LineCP" : "LineDM");
@@ -181,7 +168,7 @@ void BuildGameCanvas(GameObject& root) {
     for (int i = 0; i < 3; ++i) {
         auto* disc = Child<ControlPointUiView>(*discs->gameObject(), "ControlPoint " + std::to_string(i));
         disc->_Image = engine::Ref<engine::Image>(disc->gameObject()->AddComponent<engine::Image>());
-        disc->_Text = engine::Ref<engine::Text>(Label(*disc->gameObject(), "Name"));
+        disc->_Text = engine::Ref<engine::Text>(TextLabel(*disc->gameObject(), "Name"));
         disc->_CapturedPointAnimView =
             engine::Ref<CapturedPointAnimView>(Child<CapturedPointAnimView>(*disc->gameObject(), "Captured"));
     }

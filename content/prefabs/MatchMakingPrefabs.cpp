@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/PrefabParts.h"
 #include "core/localization/RuntimeLocalizedText.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/resources/ResourceStore.h"
@@ -25,12 +26,10 @@ namespace fox::content {
 namespace {
 
 using engine::GameObject;
+using prefabs::AddPanel;
+using prefabs::Child;
 
-GameObject* Child(GameObject& parent, const std::string& name) {
-    return GameObject::Create(name, parent.transform());
-}
-
-ui::UIText* Label(GameObject& parent, const std::string& name) {
+ui::UIText* UiLabel(GameObject& parent, const std::string& name) {
     return Child(parent, name)->AddComponent<ui::UIText>();
 }
 
@@ -40,17 +39,6 @@ core::RuntimeLocalizedText* LocalizedLabel(GameObject& parent, const std::string
     return object->AddComponent<core::RuntimeLocalizedText>();
 }
 
-template <class TPanel>
-TPanel* AddPanel(GameObject& root, core::PanelsContainer& container) {
-    GameObject* object = Child(root, rt::TypeOf<TPanel>().Name());
-    object->AddComponent<engine::RectTransform>();
-    object->AddComponent<engine::Canvas>();
-    auto* panel = object->AddComponent<TPanel>();
-    panel->OnValidate();
-    container.AddView(panel);
-    return panel;
-}
-
 ui::UnitMMWidgetView* Widget(GameObject& parent, const std::string& name, std::uint8_t side, bool user) {
     GameObject* object = Child(parent, name);
     auto* widget = object->AddComponent<ui::UnitMMWidgetView>();
@@ -58,9 +46,9 @@ ui::UnitMMWidgetView* Widget(GameObject& parent, const std::string& name, std::u
     GameObject* filled = Child(*object, "Filled");
     widget->_Filled = engine::Ref<GameObject>(filled);
     widget->_Empty = engine::Ref<GameObject>(Child(*object, "Empty"));
-    widget->_NicknameText = engine::Ref<engine::Text>(Label(*filled, "Nickname"));
-    widget->_ExpText = engine::Ref<engine::Text>(Label(*filled, "Exp"));
-    widget->_LevelText = engine::Ref<engine::Text>(Label(*filled, "Level"));
+    widget->_NicknameText = engine::Ref<engine::Text>(UiLabel(*filled, "Nickname"));
+    widget->_ExpText = engine::Ref<engine::Text>(UiLabel(*filled, "Exp"));
+    widget->_LevelText = engine::Ref<engine::Text>(UiLabel(*filled, "Level"));
     widget->_Background =
         engine::Ref<engine::Image>(Child(*filled, "Background")->AddComponent<engine::Image>());
     widget->_HeadImage = engine::Ref<engine::Image>(Child(*filled, "Head")->AddComponent<engine::Image>());
@@ -126,7 +114,7 @@ void BuildSearchPanel(GameObject& root, core::PanelsContainer& container) {
     auto* panel = AddPanel<ui::MatchMakingSearchPanel>(root, container);
     GameObject& object = *panel->gameObject();
     auto* search = object.AddComponent<ui::MatchmakingSearchPanel>();
-    search->_ProgressText = engine::Ref<engine::Text>(Label(object, "Progress"));
+    search->_ProgressText = engine::Ref<engine::Text>(UiLabel(object, "Progress"));
     GameObject* timer = Child(object, "SearchTimer");
     auto* timerController = timer->AddComponent<ui::qm::TimerController>();
     timerController->_Text = engine::Ref<engine::Text>(timer->AddComponent<ui::UIText>());

@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
+#include "runtime/Format.h"
+
 namespace fox::core {
 
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -19,8 +17,7 @@ int HexDigit(char c) {
 
 // Hexadecimal digits with white space allowed around them, into 32 bits.
 bool ParseHex32(std::string_view s, std::uint32_t& out) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    s = rt::TrimSpace(s);
     if (s.empty() || s.size() > 8) return false;
     std::uint32_t v = 0;
     for (char c : s) {

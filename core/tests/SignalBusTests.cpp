@@ -199,8 +199,8 @@ TEST(SignalBusTest, SubscribeDynamicRejectsValueRecords) {
                  std::invalid_argument);
 }
 
-struct RecordingLogger : rt::Object, ILogger {
-    FOX_INLINE_CLASS(RecordingLogger, "Test.Signals.RecordingLogger", rt::Object, ILogger)
+struct LevelRecordingLogger : rt::Object, ILogger {
+    FOX_INLINE_CLASS(LevelRecordingLogger, "Test.Signals.LevelRecordingLogger", rt::Object, ILogger)
 public:
     void Log(std::string_view m) override { lines.push_back("log " + std::string(m)); }
     void LogError(std::string_view m) override { lines.push_back("error " + std::string(m)); }
@@ -210,7 +210,7 @@ public:
 
 TEST(SignalBusTest, ANullDynamicSignalIsLoggedAndFiresNothing) {
     Container c;
-    auto logger = std::make_shared<RecordingLogger>();
+    auto logger = std::make_shared<LevelRecordingLogger>();
     c.RegisterInstance<ILogger>(logger).RegisterSingleton<SignalBus>();
     auto bus = c.Resolve<SignalBus>();
     bus->FireDynamicSignal(nullptr);

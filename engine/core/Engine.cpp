@@ -14,7 +14,7 @@
 namespace fox::engine {
 
 namespace {
-Engine* g_current = nullptr;
+Engine* g_current_engine = nullptr;
 }
 
 Engine::Engine() : Engine(Options{}) {}
@@ -43,7 +43,7 @@ PlayerPrefs& Engine::playerPrefs() {
         prefs_ = std::make_unique<PlayerPrefs>(
             application_->persistentDataPath(),
             [this](std::string message) { console_.Log(LogType::Error, message); });
-        if (g_current == this) PlayerPrefs::SetCurrent(prefs_.get());
+        if (g_current_engine == this) PlayerPrefs::SetCurrent(prefs_.get());
     }
     return *prefs_;
 }
@@ -72,25 +72,25 @@ WebRequests& Engine::webRequests() {
 }
 
 Engine::~Engine() {
-    Engine* keep = g_current;
-    g_current = this;  // messages sent on the way out reach this engine
+    Engine* keep = g_current_engine;
+    g_current_engine = this;  // messages sent on the way out reach this engine
     Shutdown();
-    g_current = keep == this ? nullptr : keep;
+    g_current_engine = keep == this ? nullptr : keep;
     if (&Application::Current() == application_.get()) Application::SetCurrent(nullptr);
-    if (g_current) g_current->MakeCurrent();
+    if (g_current_engine) g_current_engine->MakeCurrent();
 }
 
 Engine* Engine::Current() {
-    return g_current;
+    return g_current_engine;
 }
 
 void Engine::MakeCurrent() {
-    g_current = this;
+    g_current_engine = this;
     Application::SetCurrent(application_.get());
     // None yet: PlayerPrefs::Current() then makes this engine's rather than keep another's.
     PlayerPrefs::SetCurrent(prefs_.get());
     Mathf::SetDeltaTimeSource(
-        [] { return g_current ? static_cast<float>(g_current->time().deltaTime()) : 0.0f; });
+        [] { return g_current_engine ? static_cast<float>(g_current_engine->time().deltaTime()) : 0.0f; });
 }
 
 rt::Subscription Engine::AddLoopHook(PlayerLoopPoint point, std::function<void()> hook) {
@@ -122,8 +122,8 @@ void Engine::RunHooks(PlayerLoopPoint point) {
 
 void Engine::RunFrame() {
     if (shut_down_) return;
-    Engine* keep = g_current;
-    g_current = this;
+    Engine* keep = g_current_engine;
+    g_current_engine = this;
     in_frame_ = true;
     time_.BeginFrame(clock_->MonotonicSeconds());
 
@@ -151,7 +151,7 @@ void Engine::RunFrame() {
     world_.FlushDestroys();
     world_.CollectGarbage();
     in_frame_ = false;
-    g_current = keep;
+    g_current_engine = keep;
 }
 
 void Engine::SetApplicationPaused(bool paused) {

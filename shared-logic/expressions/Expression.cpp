@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/Format.h"
 #include "shared-logic/expressions/ExpressionSyntaxException.h"
 
 namespace fox::shared {
@@ -41,9 +42,6 @@ bool IsNameStart(char c) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -63,7 +61,7 @@ std::vector<Token> Tokenize(const std::string& text) {
     std::size_t pos = 0;
     const std::size_t n = text.size();
     while (true) {
-        while (pos < n && IsSpace(text[pos])) ++pos;
+        while (pos < n && rt::IsSpace(text[pos])) ++pos;
         Token token;
         token.Position = pos;
         if (pos == n) {

@@ -69,14 +69,6 @@ public:
     std::shared_ptr<protocol::IdIntData> Data;
 };
 
-// As the battle's death signal: addressed to the unit that died, not to the killer.
-struct DeathLocalSignal {
-    FOX_INLINE_STRUCT(DeathLocalSignal, "Tests.DeathLocalSignal")
-    std::shared_ptr<protocol::IdIntData> ReceiverId;
-    std::shared_ptr<protocol::IdIntData> KillerId;
-    const std::shared_ptr<protocol::IdIntData>& GetUnitId() const { return ReceiverId; }
-};
-
 inline UnitSignal To(std::int32_t id, std::string text = {}) {
     return UnitSignal{std::make_shared<protocol::IdIntData>(id), std::move(text)};
 }

@@ -8,6 +8,7 @@
 
 #include "battle/controllers/DataControllersProcessor.h"
 #include "battle/controllers/SignalSubscription.h"
+#include "battle/damage/DamageSignals.h"
 #include "battle/tests/controllers/ControllerTestSupport.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/signals/SignalBus.h"
@@ -17,7 +18,6 @@ namespace fox::battle {
 namespace {
 
 using testing::Closable;
-using testing::DeathLocalSignal;
 using testing::Recorder;
 using testing::RecorderOf;
 using testing::To;
@@ -274,7 +274,7 @@ TEST_F(ProcessorTest, RoutesServeBusSignalsOfBothKinds) {
     bus.FireSignal(To(20, "hello"));
     bus.FireSignal(std::make_shared<UnitObjectSignal>(10));
     bus.FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(10),
-                                    std::make_shared<protocol::IdIntData>(20)});
+                                    std::make_shared<protocol::IdIntData>(20), nullptr});
     EXPECT_EQ(trace, (Trace{"killer got hello", "victim object 10", "victim died"}));
     bus.UnSubscribeFromAll(&owner);
 }

@@ -28,6 +28,10 @@
 
 namespace fox::battle::testing {
 
+// The local player's unit and a remote one.
+constexpr std::int32_t kLocal = 10;
+constexpr std::int32_t kRemote = 0;
+
 // The player's game settings, switched by the tests.
 class FakeSettings final : public rt::Object, public IFgSettingsService {
     FOX_INLINE_CLASS(FakeSettings, "Tests.Battle.FakeSettings", rt::Object, IFgSettingsService)

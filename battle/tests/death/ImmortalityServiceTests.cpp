@@ -18,9 +18,8 @@ namespace fox::battle {
 namespace {
 
 using testing::DeathUnit;
-
-constexpr std::int32_t kLocal = 10;
-constexpr std::int32_t kRemote = 0;
+using testing::kLocal;
+using testing::kRemote;
 
 class ImmortalityServiceTest : public testing::DeathServicesTest {
 protected:

@@ -16,8 +16,6 @@
 namespace fox::battle::movement::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 class MovementAnimatorTest : public MovementServiceTest {
 protected:
     UnitMovementAnimatorController& AnimatorOf(std::int32_t id) {

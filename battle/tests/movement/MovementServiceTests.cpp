@@ -22,8 +22,6 @@
 namespace fox::battle::movement::testing {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 class MovementTest : public MovementServiceTest {
 protected:
     ~MovementTest() override { Nodes::PathFidingAlgorithms::Reset(); }

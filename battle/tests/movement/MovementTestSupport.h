@@ -21,6 +21,8 @@
 
 namespace fox::battle::movement::testing {
 
+constexpr double kFrame = 1.0 / 60.0;
+
 // One unit with every record the movement controllers read, on a root with its character
 // controller, speed meter, crouch node and a third-person animator that declares the locomotion
 // parameters.

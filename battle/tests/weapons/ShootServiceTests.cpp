@@ -34,7 +34,7 @@ std::shared_ptr<AttackData> Miss() {
     return a;
 }
 
-class ShootServiceTest : public testing::BattleServicesTest {
+class ShootServiceTest : public battle::testing::BattleServicesTest {
 protected:
     ShootServiceTest() {
         RegisterShootDataGroups();
@@ -65,9 +65,9 @@ protected:
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
         std::make_shared<matchnet::testing::RecordingMessageSender>();
     std::shared_ptr<ShootContextService> service_;
-    testing::TestUnit player_{0, 100, 0, true, 0};
-    testing::TestUnit bot_{1, 100, 0, false, 0};
-    testing::TestUnit enemy_{10, 100, 0, false, 1};
+    battle::testing::TestUnit player_{0, 100, 0, true, 0};
+    battle::testing::TestUnit bot_{1, 100, 0, false, 0};
+    battle::testing::TestUnit enemy_{10, 100, 0, false, 1};
     std::vector<std::shared_ptr<ShootAnalyticsSignal>> analytics_;
     std::vector<std::string> console_;
 };

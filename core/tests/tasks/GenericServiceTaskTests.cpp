@@ -29,7 +29,7 @@
 namespace fox::core::testing {
 namespace {
 
-std::vector<std::string> g_trace;
+std::vector<std::string> g_service_trace;
 
 class GlobalThing : public rt::Object {
     FOX_INLINE_CLASS(GlobalThing, "Test.GenericTasks.GlobalThing", rt::Object)
@@ -57,8 +57,8 @@ class Greeter : public rt::Object, public IGreeter, public IInitializible, publi
 public:
     Greeter() { ++made; }
     std::string Greet() const override { return "hello"; }
-    void Initialize() override { g_trace.push_back("Greeter.Initialize"); }
-    void LoadService() override { g_trace.push_back("Greeter.Load"); }
+    void Initialize() override { g_service_trace.push_back("Greeter.Initialize"); }
+    void LoadService() override { g_service_trace.push_back("Greeter.Load"); }
 
     std::shared_ptr<GlobalThing> _Global;
     std::shared_ptr<SceneThing> _Scene;
@@ -76,8 +76,8 @@ public:
 class MenuThingService : public ContextService<MainMenuContext> {
     FOX_INLINE_CLASS(MenuThingService, "Test.GenericTasks.MenuThingService", ContextService<MainMenuContext>)
 public:
-    void Load() override { g_trace.push_back("MenuThingService.Load"); }
-    void Unload() override { g_trace.push_back("MenuThingService.Unload"); }
+    void Load() override { g_service_trace.push_back("MenuThingService.Load"); }
+    void Unload() override { g_service_trace.push_back("MenuThingService.Unload"); }
 };
 
 // Neither loadable nor unloadable.
@@ -88,7 +88,7 @@ class PlainService : public rt::Object {
 class UnloadableService : public rt::Object, public IUnloadableService {
     FOX_INLINE_CLASS(UnloadableService, "Test.GenericTasks.UnloadableService", rt::Object, IUnloadableService)
 public:
-    void UnloadService() override { g_trace.push_back("UnloadableService.Unload"); }
+    void UnloadService() override { g_service_trace.push_back("UnloadableService.Unload"); }
 };
 
 template <class T>
@@ -99,7 +99,7 @@ std::shared_ptr<Task> Make() {
 class GenericServiceTaskTest : public GenericTaskTest {
 protected:
     GenericServiceTaskTest() {
-        g_trace.clear();
+        g_service_trace.clear();
         Greeter::made = 0;
     }
 
@@ -126,7 +126,7 @@ TEST_F(GenericServiceTaskTest, BaseAndSceneListsBuildTheGlobalContainerAndAChild
     ASSERT_NE(greeter, nullptr);
     EXPECT_NE(greeter->_Global, nullptr);  // from the parent
     EXPECT_NE(greeter->_Scene, nullptr);
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"Greeter.Initialize", "Greeter.Load"}));
+    EXPECT_EQ(g_service_trace, (std::vector<std::string>{"Greeter.Initialize", "Greeter.Load"}));
 
     // A second visit of the scene replaces its container with a new, empty one.
     ASSERT_TRUE(RunList({Make<ContainerGenericInitializationTask<MenuContainer>>()})->completed);
@@ -186,7 +186,7 @@ TEST_F(GenericServiceTaskTest, LazySingletonIsRegisteredUnderItsInterfaceAndMade
     auto own = container().Resolve<Greeter>();
     ASSERT_NE(own, nullptr);
     EXPECT_NE(static_cast<IGreeter*>(own.get()), first.get());
-    EXPECT_TRUE(g_trace.empty());  // a singleton is neither initialized nor loaded
+    EXPECT_TRUE(g_service_trace.empty());  // a singleton is neither initialized nor loaded
 
     // In a scene container it stays there.
     ASSERT_TRUE(RunList({Make<ContainerGenericInitializationTask<GameContainer>>(),
@@ -258,7 +258,8 @@ TEST_F(GenericServiceTaskTest, UnloadListUnloadsTheSceneContextThenDropsTheConta
                          Make<ContainerGenericDisposeTask<MenuContainer>>()})
                     ->completed);
     EXPECT_TRUE(log().Contains("Unloading <b>MainMenuContext</b>"));
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"MenuThingService.Load", "MenuThingService.Unload"}));
+    EXPECT_EQ(g_service_trace,
+              (std::vector<std::string>{"MenuThingService.Load", "MenuThingService.Unload"}));
     EXPECT_FALSE(menu->IsRegistred<MainMenuContext>());
     EXPECT_FALSE(container().IsRegistred<MenuContainer>());
 }
@@ -273,7 +274,7 @@ TEST_F(GenericServiceTaskTest, UnregisterAndUnloadOnlyUnloadsWhatIsUnloadableAnd
                     ->completed);
     EXPECT_FALSE(container().IsRegistred<PlainService>());
     EXPECT_FALSE(container().IsRegistred<UnloadableService>());
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"UnloadableService.Unload"}));
+    EXPECT_EQ(g_service_trace, (std::vector<std::string>{"UnloadableService.Unload"}));
 
     // The menu's container is gone: the entry logs its line and the list goes on.
     log().Clear();

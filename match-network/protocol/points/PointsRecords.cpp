@@ -6,6 +6,7 @@
 #include "match-network/protocol/points/TeamPoints.h"
 #include "match-network/protocol/points/UnitPoints.h"
 #include "platform/codec/RecordCodec.h"
+#include "runtime/Nullable.h"
 
 FOX_RECORD_CODEC(fox::protocol::ClientPoints)
 FOX_RECORD_CODEC(fox::protocol::GamePoints)
@@ -23,11 +24,7 @@ std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
     return sum;
 }
 
-template <class T>
-const T& Deref(const std::shared_ptr<T>& p) {
-    if (!p) throw rt::NullReferenceException();
-    return *p;
-}
+using rt::Deref;
 
 const UnitPoints& FirstUnit(const ClientPoints& client) {
     const auto& units = *client.UnitPoints;

@@ -7,15 +7,6 @@
 #include "runtime/Nullable.h"
 
 namespace fox::protocol {
-namespace {
-
-template <class T>
-T& Deref(const std::shared_ptr<T>& p) {
-    if (!p) throw rt::NullReferenceException();
-    return *p;
-}
-
-}  // namespace
 
 DamageableHealthState::DamageableHealthState(
     std::shared_ptr<IdIntData> unitId, std::uint8_t teamIndex,
@@ -34,7 +25,7 @@ void DamageableHealthState::OnDead(std::shared_ptr<IdIntData> killer) {
 }
 
 void DamageableHealthState::ChangeEquipment() {
-    const MaxHealthData& current = Deref(Deref(MaxHealthEquipmentMapData).Data());
+    const MaxHealthData& current = rt::Deref(rt::Deref(MaxHealthEquipmentMapData).Data());
     MaxHealth = current.MaxHealth;
     MaxArmor = current.MaxArmor;
 }
@@ -46,9 +37,9 @@ bool KillInRowData::IsCompleteByTime() const {
 }
 
 void AchievementsProgressState::OnDead() {
-    Deref(KillSeriesAchievementData).Reset();
-    Deref(KillInRowAchievementsData).Reset();
-    Deref(AssistAchievementData).Reset();
+    rt::Deref(KillSeriesAchievementData).Reset();
+    rt::Deref(KillInRowAchievementsData).Reset();
+    rt::Deref(AssistAchievementData).Reset();
 }
 
 }  // namespace fox::protocol

@@ -31,7 +31,7 @@ protected:
     std::unique_ptr<RawPeer> peer;
 };
 
-const std::string kKick = R"({"Type":"ServerClientKick","Reason":3})";
+const std::string kKickFrame = R"({"Type":"ServerClientKick","Reason":3})";
 
 TEST_F(StreamTest, WritesTheLengthLittleEndianThenTheText) {
     stream->Write(AlphabetMessage());
@@ -42,7 +42,7 @@ TEST_F(StreamTest, WritesTheLengthLittleEndianThenTheText) {
 }
 
 TEST_F(StreamTest, OneMessagePerFrameWhateverTheSegments) {
-    auto two = Frame(kKick);
+    auto two = Frame(kKickFrame);
     const auto second = Frame(R"({"Type":"ServerClientKick","Reason":1})");
     two.insert(two.end(), second.begin(), second.end());
     peer->Send(two);
@@ -53,7 +53,7 @@ TEST_F(StreamTest, OneMessagePerFrameWhateverTheSegments) {
     EXPECT_EQ(next->Reason, KickReason::Timeout);
 
     auto read = std::async(std::launch::async, [&] { return stream->Read(); });
-    for (std::uint8_t byte : Frame(kKick)) peer->Send({byte});
+    for (std::uint8_t byte : Frame(kKickFrame)) peer->Send({byte});
     auto split = std::dynamic_pointer_cast<ServerClientKick>(read.get());
     ASSERT_TRUE(split);
     EXPECT_EQ(split->Reason, KickReason::Rebellion);
@@ -89,7 +89,7 @@ TEST_F(StreamTest, SilenceEndsTheReadAtTheInactivityTimeout) {
     core::ScopedCaptureLog log;
     auto read = std::async(std::launch::async, [&] { return stream->Read(); });
     clock.Set(std::chrono::seconds(299));
-    peer->Send(Frame(kKick));
+    peer->Send(Frame(kKickFrame));
     EXPECT_NE(read.get(), nullptr);
 
     read = std::async(std::launch::async, [&] { return stream->Read(); });

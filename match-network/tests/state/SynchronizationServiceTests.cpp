@@ -16,7 +16,7 @@ namespace fox::matchnet {
 namespace {
 
 using namespace protocol;
-using Updated = SnapshotUpdatedSignal<PointCaptureModeSnapshot>;
+using PointsUpdated = SnapshotUpdatedSignal<PointCaptureModeSnapshot>;
 
 std::shared_ptr<PointCaptureModeSnapshot> WithPoints(std::int32_t points) {
     auto s = std::make_shared<PointCaptureModeSnapshot>();
@@ -46,8 +46,8 @@ protected:
         task->Run();
         service_ = container_->Resolve<SynchronizationService>();
         EXPECT_EQ(container_->Resolve<ISnapshotReceiver>(), service_);
-        bus_->Subscribe<Updated>([this](const std::shared_ptr<Updated>& s) { announced_.push_back(s); },
-                                 this);
+        bus_->Subscribe<PointsUpdated>(
+            [this](const std::shared_ptr<PointsUpdated>& s) { announced_.push_back(s); }, this);
     }
     ~SynchronizationServiceTest() override {
         auto task = std::make_shared<SynchronizationServiceUnloadTask>();
@@ -67,7 +67,7 @@ protected:
         std::make_shared<testing::RecordingMessageSender>();
     std::shared_ptr<core::GameContainer> container_ = std::make_shared<core::GameContainer>();
     std::shared_ptr<SynchronizationService> service_;
-    std::vector<std::shared_ptr<Updated>> announced_;
+    std::vector<std::shared_ptr<PointsUpdated>> announced_;
 };
 
 TEST_F(SynchronizationServiceTest, AWholeThenADifferenceAreMergedAnnouncedAndAcknowledged) {
@@ -148,19 +148,19 @@ TEST_F(SynchronizationServiceTest, ALateSnapshotIsStoredAndAcknowledgedButNotAnn
 
 TEST_F(SynchronizationServiceTest, TheAcknowledgementLeavesAfterEverySubscriberReturned) {
     std::vector<size_t> sentWhenCalled;
-    bus_->Subscribe<Updated>(
-        [&](const std::shared_ptr<Updated>&) { sentWhenCalled.push_back(sender_->sent.size()); },
+    bus_->Subscribe<PointsUpdated>(
+        [&](const std::shared_ptr<PointsUpdated>&) { sentWhenCalled.push_back(sender_->sent.size()); },
         &sentWhenCalled);
-    bus_->Subscribe<Updated>(
-        [&](const std::shared_ptr<Updated>&) { sentWhenCalled.push_back(sender_->sent.size()); },
+    bus_->Subscribe<PointsUpdated>(
+        [&](const std::shared_ptr<PointsUpdated>&) { sentWhenCalled.push_back(sender_->sent.size()); },
         &sentWhenCalled);
     service_->ReceiveSnapshot(WithPoints(1), 1, std::nullopt);
     EXPECT_EQ(sentWhenCalled, (std::vector<size_t>{0, 0}));
     EXPECT_EQ(sender_->sent.size(), 1u);
 
     // A subscriber's error leaves the snapshot stored and unacknowledged.
-    bus_->Subscribe<Updated>([](const std::shared_ptr<Updated>&) { throw std::runtime_error("feature"); },
-                             &announced_);
+    bus_->Subscribe<PointsUpdated>(
+        [](const std::shared_ptr<PointsUpdated>&) { throw std::runtime_error("feature"); }, &announced_);
     EXPECT_THROW(service_->ReceiveSnapshot(WithPoints(2), 2, std::nullopt), std::runtime_error);
     EXPECT_NE(service_->Find(2), nullptr);
     EXPECT_EQ(sender_->sent.size(), 1u);

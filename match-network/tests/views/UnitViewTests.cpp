@@ -22,7 +22,7 @@ using platform::room::StreamItem;
 using platform::room::StreamVector3;
 using platform::room::ViewMessageInfo;
 
-constexpr std::int32_t kView = 1001;
+constexpr std::int32_t kUnitView = 1001;
 
 // One unit as its owner (actor 1) and as another client (actor 2) sees it.
 class UnitViewTest : public core::testing::CoreEngineTest {
@@ -30,21 +30,21 @@ protected:
     UnitViewTest() {
         ownerClient_->localActor = 1;
         remoteClient_->localActor = 2;
-        remoteClient_->owners[kView] = 1;
-        owner_ = MakeUnit("Owner", 12, kView, 1, ownerClient_, ownerBus_);
-        remote_ = MakeUnit("Remote", 12, kView, 1, remoteClient_, remoteBus_);
+        remoteClient_->owners[kUnitView] = 1;
+        owner_ = MakeUnit("Owner", 12, kUnitView, 1, ownerClient_, ownerBus_);
+        remote_ = MakeUnit("Remote", 12, kUnitView, 1, remoteClient_, remoteBus_);
         remoteBus_->Subscribe<ReloadGunAnimatorSignal>(
             [this](const ReloadGunAnimatorSignal& s) { reloads_.push_back(s); }, this);
     }
 
     std::vector<StreamItem> Write() {
         RoomStream stream = RoomStream::ForWriting();
-        owner_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{1, kView, 0});
+        owner_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{1, kUnitView, 0});
         return stream.TakeItems();
     }
     void Read(std::vector<StreamItem> items) {
         RoomStream stream = RoomStream::ForReading(std::move(items));
-        remote_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{1, kView, 0});
+        remote_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{1, kUnitView, 0});
     }
     static std::int16_t Flags(std::initializer_list<int> bits) {
         int v = 0;
@@ -160,7 +160,7 @@ TEST_F(UnitViewTest, FlagsButReloadAreSetAndAReloadFiresOncePerRisingEdge) {
 TEST_F(UnitViewTest, TheOwnerNeverSmoothsItsOwnUnit) {
     // A stale record reaching the owner leaves targets behind, but its frames do not apply them.
     RoomStream stream = RoomStream::ForReading(Record(Flags({})));
-    owner_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{2, kView, 0});
+    owner_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{2, kUnitView, 0});
     ASSERT_NE(owner_.AnimatorPart()->Smoother(0), nullptr);
     owner_.animator->SetFloat("Input", 0.5f);
     step().StepFrames(10, 1.0 / 60.0);
@@ -203,13 +203,13 @@ TEST_F(UnitViewTest, ARecordWithoutItsAnimatorPartLeavesTheAnimatorAlone) {
 TEST_F(UnitViewTest, TheSetUpObservesTheControllerAloneAndClaimsTheOwnersView) {
     auto* view = owner_.root->GetComponent<PhotonView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->ViewID(), kView);
+    EXPECT_EQ(view->ViewID(), kUnitView);
     EXPECT_EQ(view->ObservedComponents(), (std::vector<engine::Component*>{owner_.controller}));
     EXPECT_EQ(view->Synchronization, ViewSynchronization::UnreliableOnChange);
     EXPECT_EQ(view->OwnershipTransfer, OwnershipOption::Takeover);
-    EXPECT_EQ(ownerClient_->claims, (std::vector<std::int32_t>{kView}));
+    EXPECT_EQ(ownerClient_->claims, (std::vector<std::int32_t>{kUnitView}));
     EXPECT_TRUE(remoteClient_->claims.empty());
-    EXPECT_EQ(ownerClient_->views.at(kView), view);
+    EXPECT_EQ(ownerClient_->views.at(kUnitView), view);
     auto photon = owner_.data->GetData<protocol::PhotonData>();
     ASSERT_EQ(photon->PhotonViews->size(), 1u);
     auto recorded = std::dynamic_pointer_cast<CharacterNetworkControllerView>(photon->PhotonViews->at(0));
@@ -230,10 +230,10 @@ TEST_F(UnitViewTest, TheSetUpObservesTheControllerAloneAndClaimsTheOwnersView) {
 TEST_F(UnitViewTest, TheViewTakesStateFromItsOwnerOnly) {
     auto* view = remote_.root->GetComponent<PhotonView>();
     RoomStream stranger = RoomStream::ForReading(Record(Flags({7})));
-    view->OnSerializeView(stranger, ViewMessageInfo{3, kView, 0});
+    view->OnSerializeView(stranger, ViewMessageInfo{3, kUnitView, 0});
     EXPECT_FALSE(remote_.animator->GetBool("IsAiming"));
     RoomStream fromOwner = RoomStream::ForReading(Record(Flags({7})));
-    view->OnSerializeView(fromOwner, ViewMessageInfo{1, kView, 0});
+    view->OnSerializeView(fromOwner, ViewMessageInfo{1, kUnitView, 0});
     EXPECT_TRUE(remote_.animator->GetBool("IsAiming"));
 }
 

@@ -29,16 +29,17 @@ namespace {
 
 using testing::PlainClient;
 
-const std::filesystem::path kDefinitions = std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions";
+const std::filesystem::path kReplayDefinitions =
+    std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions";
 
 // A player's session as the client plays it against the peer: its own engine, failed commands
 // dropped with their serials given back, every batch sent with the client's hash.
 class StoreSession {
 public:
     StoreSession() {
-        shared::DefinitionsLoader::LoadFolder(*defs_, kDefinitions);
+        shared::DefinitionsLoader::LoadFolder(*defs_, kReplayDefinitions);
         options_.dataDir = dir_;
-        options_.definitionsDir = kDefinitions;
+        options_.definitionsDir = kReplayDefinitions;
         peer_ = std::make_unique<BackendPeer>(options_);
         peer_->Start();
         client_ = std::make_unique<PlainClient>(peer_->port());

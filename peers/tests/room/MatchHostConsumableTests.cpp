@@ -33,7 +33,8 @@
 #include "shared-logic/definitions/records/ItemShootDef.h"
 
 namespace fox::peers::matchhost {
-namespace {
+// Named, not anonymous: the host test files share a translation unit in a batched build.
+namespace consumable_tests {
 
 using namespace protocol;
 using namespace platform::room;
@@ -322,5 +323,5 @@ TEST_F(MatchHostConsumableTest, UnlimitedUsesNeedADeveloperServer) {
     }
 }
 
-}  // namespace
+}  // namespace consumable_tests
 }  // namespace fox::peers::matchhost

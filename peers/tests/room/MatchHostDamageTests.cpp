@@ -33,7 +33,8 @@
 #include "shared-logic/definitions/records/ItemShootDef.h"
 
 namespace fox::peers::matchhost {
-namespace {
+// Named, not anonymous: the host test files share a translation unit in a batched build.
+namespace damage_tests {
 
 using namespace protocol;
 using namespace platform::room;
@@ -418,11 +419,11 @@ TEST_F(MatchHostDamageTest, TheImmortalitySwitchOnADeveloperServerNeedsTheUnitsC
     EXPECT_EQ(ImmortalOf(kUnitB), false);
 }
 
-}  // namespace
+}  // namespace damage_tests
 }  // namespace fox::peers::matchhost
 
 namespace fox::peers::matchhost {
-namespace {
+namespace damage_tests {
 
 std::shared_ptr<ShootNetworkSignal> Shot(std::int32_t source, int hits) {
     std::vector<std::shared_ptr<HitData>> records;
@@ -478,5 +479,5 @@ TEST_F(MatchHostDamageTest, ShotsAndBlowsBeyondTheirHitsOrFromAnotherClientsUnit
     EXPECT_EQ(b_->Of<MeleeNetworkSignal>().size(), 1u);
 }
 
-}  // namespace
+}  // namespace damage_tests
 }  // namespace fox::peers::matchhost

@@ -38,7 +38,8 @@
 #include "platform/room/EnetRoomLink.h"
 
 namespace fox::peers::matchhost {
-namespace {
+// Named, not anonymous: the host test files share a translation unit in a batched build.
+namespace rules_tests {
 
 using namespace protocol;
 using namespace platform::room;
@@ -575,5 +576,5 @@ TEST_F(MatchHostRulesTest, AWholeTeamDeathmatchOnEnetEndsByTime) {
     }
 }
 
-}  // namespace
+}  // namespace rules_tests
 }  // namespace fox::peers::matchhost

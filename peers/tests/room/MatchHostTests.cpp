@@ -43,7 +43,8 @@
 #include "platform/room/EnetRoomLink.h"
 
 namespace fox::peers::matchhost {
-namespace {
+// Named, not anonymous: the host test files share a translation unit in a batched build.
+namespace host_tests {
 
 using namespace protocol;
 using namespace platform::room;
@@ -475,5 +476,5 @@ TEST_F(MatchHostRoomTest, OnlyTheMastersSceneConfigOfTheRightModeCountsAndStrang
     EXPECT_FALSE(plugin_->LastAcknowledged(3));
 }
 
-}  // namespace
+}  // namespace host_tests
 }  // namespace fox::peers::matchhost

@@ -21,7 +21,8 @@
 #include "shared-logic/data/GunGamePlayData.h"
 
 namespace fox::peers::matchhost {
-namespace {
+// Named, not anonymous: the host test files share a translation unit in a batched build.
+namespace weapon_tests {
 
 using namespace protocol;
 using namespace platform::room;
@@ -210,5 +211,5 @@ TEST_F(MatchHostWeaponTest, ChoicesOutsideTheUnitsSetsOrOfAnotherUnitAreRefused)
     EXPECT_EQ(b_->choices.size(), 1u);
 }
 
-}  // namespace
+}  // namespace weapon_tests
 }  // namespace fox::peers::matchhost

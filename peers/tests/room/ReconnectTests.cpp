@@ -18,8 +18,6 @@ namespace {
 using namespace platform::room;
 using testing::kMatchRoom;
 using testing::kMatchRoomPlayer;
-constexpr const char* kPlayer = kMatchRoomPlayer;
-constexpr const char* kRoom = kMatchRoom;
 
 // The reconnection and its signals; the server's faults decide when the client gets back.
 class ReconnectTest : public testing::MatchRoomTest {
@@ -33,7 +31,9 @@ protected:
             [this](const core::ConnectionErrorSignal&) { ++errors_; }, this);
     }
 
-    void Drop() { ASSERT_TRUE(network_.Server().DropUser(core::GuidExtensions::ToShortGuid(kPlayer), Ms())); }
+    void Drop() {
+        ASSERT_TRUE(network_.Server().DropUser(core::GuidExtensions::ToShortGuid(kMatchRoomPlayer), Ms()));
+    }
     std::size_t Rejoins() {
         std::size_t n = 0;
         for (const std::string& line : log().Lines())
@@ -140,7 +140,7 @@ protected:
     }
 
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> clientMatchData_ =
-        std::make_shared<matchnet::matchmaker::ClientMatchData>(kPlayer, kRoom, true, false);
+        std::make_shared<matchnet::matchmaker::ClientMatchData>(kMatchRoomPlayer, kMatchRoom, true, false);
     std::shared_ptr<matchnet::MasterMigrationContextService> migration_;
     std::vector<bool> masters_;
 };

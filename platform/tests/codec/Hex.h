@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/codec/MessagePackSerializer.h"
+
 namespace fox::platform::test {
 
 // "92 a3 72" -> bytes; spaces are optional.
@@ -40,6 +42,12 @@ inline std::string ToHex(const std::vector<std::uint8_t>& bytes) {
         s += kDigits[bytes[i] & 15];
     }
     return s;
+}
+
+// A value's MessagePack bytes as ToHex text.
+template <class T>
+std::string Encode(const T& value) {
+    return ToHex(MessagePackSerializer::Serialize(value));
 }
 
 }  // namespace fox::platform::test

@@ -15,11 +15,6 @@
 namespace fox::platform::test {
 namespace {
 
-template <class T>
-std::string Encode(T value) {
-    return ToHex(MessagePackSerializer::Serialize(value));
-}
-
 TEST(MessagePackPrimitives, IntegersTakeTheShortestForm) {
     struct Case {
         std::int64_t value;

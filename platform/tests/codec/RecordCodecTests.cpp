@@ -11,11 +11,6 @@
 namespace fox::platform::test {
 namespace {
 
-template <class T>
-std::string Encode(const T& value) {
-    return ToHex(MessagePackSerializer::Serialize(value));
-}
-
 TEST(RecordCodec, ClassRecordIsAnArrayOfItsKeys) {
     auto points = std::make_shared<ConflictResultPoints>();
     points->Team = "red";

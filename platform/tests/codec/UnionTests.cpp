@@ -10,11 +10,6 @@
 namespace fox::platform::test {
 namespace {
 
-template <class T>
-std::string Encode(const T& value) {
-    return ToHex(MessagePackSerializer::Serialize(value));
-}
-
 std::string UnionError(const std::vector<std::uint8_t>& bytes) {
     try {
         MessagePackSerializer::Deserialize<SignalHolder>(bytes);

@@ -12,16 +12,6 @@ namespace fox::shared {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Length of one UTF-8 sequence from its lead byte, and its length in UTF-16 units (the original
 // counted characters of UTF-16 text).
 struct Sequence {
@@ -100,11 +90,11 @@ std::string AccountInfoModule::GenerateNickname() {
 }
 
 bool AccountInfoModule::CheckSize(const rt::Nullable<std::string>& name) {
-    return name && !name->empty() && Utf16Length(Trimmed(*name)) > 2;
+    return name && !name->empty() && Utf16Length(rt::TrimSpace(*name)) > 2;
 }
 
 bool AccountInfoModule::CheckInvalidSymbols(const rt::Nullable<std::string>& name) {
-    return name && !name->empty() && Trimmed(*name).find('\'') == std::string_view::npos;
+    return name && !name->empty() && rt::TrimSpace(*name).find('\'') == std::string_view::npos;
 }
 
 std::string AccountInfoModule::TrimName(const std::string& name) {

@@ -81,7 +81,7 @@ std::shared_ptr<RandomModule> RandomAt(int32_t seed) {
     return random;
 }
 
-int32_t SeedFor(int32_t sum, int32_t r) {
+int32_t FilterSeedFor(int32_t sum, int32_t r) {
     for (int32_t seed = 0; seed < RandomModule::MaxSeed; ++seed)
         if (RandomAt(seed)->RandomInt(1, sum + 1) == r) return seed;
     throw std::logic_error("no seed");
@@ -234,7 +234,7 @@ TEST(ItemFiltersTest, RarityFilterDrawsARarityAmongThoseTheItemsHave) {
                                       {70, {"A", "C"}},
                                       {71, {"B"}},
                                       {100, {"B"}}}) {
-        auto random = RandomAt(SeedFor(100, r));
+        auto random = RandomAt(FilterSeedFor(100, r));
         RarityItemFilter filter(chances, random);
         auto items = Items({{"A", nullptr, 1}, {"B", nullptr, 2}, {"C", nullptr, 1}, {"D"}});
         filter.Process(items, CellOf(nullptr));
