@@ -396,9 +396,13 @@ TEST_F(ProfileServiceTest, APlayersIdAloneNeitherOpensNorChangesNorLocksOutThePl
 TEST_F(ProfileServiceTest, ThePlayersDeviceIsStoredAsAHashAndAnOlderPlayerTakesItsFirstDevice) {
     client_->deviceId = std::string("device-7f3a9c2e41d05b68");
     client_->Login();
-    std::ifstream file(dir_.path / ProfileStore::kFileName, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes.find("7f3a9c2e41d05b68"), std::string::npos) << "the device id is kept in the clear";
+    // The database and its write-ahead log, where the latest commits are.
+    for (const std::string suffix : {"", "-wal"}) {
+        std::ifstream file(dir_.path / (std::string(ProfileStore::kFileName) + suffix), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("7f3a9c2e41d05b68"), std::string::npos)
+            << "the device id is kept in the clear in " << ProfileStore::kFileName << suffix;
+    }
     EXPECT_EQ(peer_->profiles().Store().Find(PlayerId())->DeviceHash,
               ProfileService::DeviceHash(*client_->deviceId));
 
