@@ -43,6 +43,12 @@ bool HasColumn(SQLite::Database& db, const char* table, const char* column) {
 ProfileStore::ProfileStore(const std::filesystem::path& dataDir) {
     const std::string path = dataDir.empty() ? std::string(":memory:") : (dataDir / kFileName).string();
     db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // A batch's commit waits for no device flush: a killed peer still keeps every committed batch;
+    // only a power loss may take back the latest ones, never leaving a torn database.
+    if (!dataDir.empty()) {
+        db_->exec("pragma journal_mode=WAL");
+        db_->exec("pragma synchronous=NORMAL");
+    }
     SQLite::Transaction transaction(*db_);
     db_->exec(
         "create table if not exists Player ("
@@ -63,13 +69,27 @@ ProfileStore::ProfileStore(const std::filesystem::path& dataDir) {
         " SocialId text primary key,"
         " PlayerId blob not null)");
     transaction.commit();
+    find_ = std::make_unique<SQLite::Statement>(
+        *db_, "select ShortId, SessionId, Profile, DeviceHash from Player where PlayerId = ?");
+    save_ = std::make_unique<SQLite::Statement>(*db_, "update Player set Profile = ? where PlayerId = ?");
 }
 
 ProfileStore::~ProfileStore() = default;
 
+namespace {
+
+// Leaves a kept statement ready for its next use (every use binds all its values), also when a step
+// threw: a statement left stepped would keep its read of the database open.
+struct ProfileStoreReset {
+    SQLite::Statement& statement;
+    ~ProfileStoreReset() { statement.tryReset(); }
+};
+
+}  // namespace
+
 std::optional<ProfileStore::Player> ProfileStore::Find(const rt::Guid& playerId) {
-    SQLite::Statement query(*db_,
-                            "select ShortId, SessionId, Profile, DeviceHash from Player where PlayerId = ?");
+    SQLite::Statement& query = *find_;
+    const ProfileStoreReset reset{query};
     BindGuid(query, 1, playerId);
     if (!query.executeStep()) return std::nullopt;
     Player player;
@@ -146,12 +166,12 @@ void ProfileStore::SetDevice(const rt::Guid& playerId, const rt::Bytes& deviceHa
 }
 
 void ProfileStore::SaveProfile(const rt::Guid& playerId, const rt::Bytes& profile) {
-    SQLite::Transaction transaction(*db_);
-    SQLite::Statement update(*db_, "update Player set Profile = ? where PlayerId = ?");
+    // One statement is a transaction of its own.
+    SQLite::Statement& update = *save_;
+    const ProfileStoreReset reset{update};
     BindBlob(update, 1, profile);
     BindGuid(update, 2, playerId);
     if (update.exec() != 1) throw std::runtime_error("no player " + playerId.ToString());
-    transaction.commit();
 }
 
 std::optional<rt::Guid> ProfileStore::SocialOwner(const std::string& socialId) {

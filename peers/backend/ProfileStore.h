@@ -11,7 +11,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace fox::peers {
 
@@ -60,6 +61,9 @@ private:
     void Issue(const rt::Guid& playerId, std::int64_t sessionId);
 
     std::unique_ptr<SQLite::Database> db_;
+    // The statements of every batch, prepared once; they go before the database does.
+    std::unique_ptr<SQLite::Statement> find_;
+    std::unique_ptr<SQLite::Statement> save_;
 };
 
 }  // namespace fox::peers

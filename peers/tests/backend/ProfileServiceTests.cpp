@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "backend/records/HashMismatchInfo.h"
 #include "backend/records/SetFacebookIdResponse.h"
 #include "peers/backend/BackendPeer.h"
+#include "peers/backend/ProfileStore.h"
 #include "peers/tests/backend/PlainClient.h"
 #include "peers/tests/http/RawConnection.h"
 #include "shared-logic/base/CommandBatch.h"
@@ -396,9 +398,13 @@ TEST_F(ProfileServiceTest, APlayersIdAloneNeitherOpensNorChangesNorLocksOutThePl
 TEST_F(ProfileServiceTest, ThePlayersDeviceIsStoredAsAHashAndAnOlderPlayerTakesItsFirstDevice) {
     client_->deviceId = std::string("device-7f3a9c2e41d05b68");
     client_->Login();
-    std::ifstream file(dir_.path / ProfileStore::kFileName, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes.find("7f3a9c2e41d05b68"), std::string::npos) << "the device id is kept in the clear";
+    // The database and its write-ahead log, where the latest commits are.
+    for (const std::string suffix : {"", "-wal"}) {
+        std::ifstream file(dir_.path / (std::string(ProfileStore::kFileName) + suffix), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find("7f3a9c2e41d05b68"), std::string::npos)
+            << "the device id is kept in the clear in " << ProfileStore::kFileName << suffix;
+    }
     EXPECT_EQ(peer_->profiles().Store().Find(PlayerId())->DeviceHash,
               ProfileService::DeviceHash(*client_->deviceId));
 
@@ -699,6 +705,30 @@ TEST_F(ProfileServiceTest, AnEngineStaysWarmForTheBatchesOfItsSessionOnly) {
             rules = LocalRules(peer_->profiles().Store().Find(PlayerId())->Profile);
     }
     EXPECT_EQ(peer_->profiles().Engines().size(), 1u);
+}
+
+// The statements of every batch are kept between calls: a miss or a refused save leaves them usable,
+// and a save is in the files (where another connection, or the peer after a kill, reads it) as soon
+// as it returns.
+TEST(ProfileStoreStatements, KeptStatementsOutliveMissesAndRefusalsAndSavesAreInTheFiles) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path);
+    ProfileStore store(dir.path);
+    const rt::Guid known = rt::Guid::NewGuid();
+    const rt::Guid unknown = rt::Guid::NewGuid();
+    store.Create(known, rt::Bytes{1, 2, 3}, 7, rt::Bytes(32, 9));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(store.Find(unknown));
+        EXPECT_THROW(store.SaveProfile(unknown, rt::Bytes{4}), std::runtime_error);
+        const rt::Bytes profile{5, static_cast<std::uint8_t>(round)};
+        store.SaveProfile(known, profile);
+        ASSERT_TRUE(store.Find(known));
+        EXPECT_EQ(store.Find(known)->Profile, profile);
+        ProfileStore other(dir.path);
+        ASSERT_TRUE(other.Find(known));
+        EXPECT_EQ(other.Find(known)->Profile, profile);
+        EXPECT_EQ(other.Find(known)->SessionId, 7);
+    }
 }
 
 TEST(ProfileServiceEngines, AsManyEnginesStayWarmAsThereIsRoomFor) {
