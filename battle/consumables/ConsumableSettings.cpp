@@ -4,17 +4,11 @@
 
 #include "battle/consumables/ConsumableFactories.h"
 #include "core/logging/ConsoleLog.h"
+#include "match-network/items/ItemConfigJson.h"
 
 namespace fox::battle::consumables {
 
-namespace {
-
-template <class T>
-void Read(const nlohmann::json& data, const char* key, T& field) {
-    if (data.contains(key)) field = data.at(key).get<T>();
-}
-
-}  // namespace
+using matchnet::json::Read;
 
 std::shared_ptr<ActivationStrategy> StrategyActivator::Create(
     std::shared_ptr<match::UnitItemDescriptor> descriptor, std::shared_ptr<core::SignalBus> signalBus) const {

@@ -1,6 +1,5 @@
 #include "battle/death/DeathContextService.h"
 
-#include "battle/death/StoredGameSettings.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/startup/HandleClientLoadedTask.h"
 #include "engine/time/Time.h"
@@ -18,7 +17,7 @@ const std::vector<std::shared_ptr<BaseDeathViewController>>* DeathContextService
 }
 
 void DeathContextService::Load() {
-    if (!_FgSettingsService) _FgSettingsService = StoredGameSettings::Read();
+    if (!_FgSettingsService) _FgSettingsService = weapons::FGSettingsService::Stored();
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
             if (s->Data) OnUnitCreated(s->Data);

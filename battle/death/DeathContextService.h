@@ -7,7 +7,7 @@
 
 #include "battle/death/DeathState.h"
 #include "battle/death/DeathViewControllers.h"
-#include "battle/death/IFgSettingsService.h"
+#include "battle/death/RagdollSetting.h"
 #include "battle/match-flow/GameContextService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "runtime/ScopedSubscription.h"
@@ -42,7 +42,7 @@ private:
     void OnLive(const LiveLocalSignal& signal);
     void WaitForResurrection();
 
-    std::shared_ptr<IFgSettingsService> _FgSettingsService;
+    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
     std::shared_ptr<core::UnityEventProvider> _EventProvider;
     std::map<std::int32_t, std::vector<std::shared_ptr<BaseDeathViewController>>> _ViewControllers;
     std::map<std::int32_t, std::shared_ptr<DeathStateController>> _DeathStateControllers;

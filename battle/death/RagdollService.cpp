@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "battle/death/DeathViewControllers.h"
-#include "battle/death/StoredGameSettings.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/state/DataCreatedSignal.h"
@@ -28,7 +27,7 @@ bool IsLimb(const RagdollBoneView& bone) {
 }  // namespace
 
 RagdollDestroyController::RagdollDestroyController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                   std::shared_ptr<IFgSettingsService> settings,
+                                                   std::shared_ptr<weapons::FGSettingsService> settings,
                                                    std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)),
       _FgSettingsService(std::move(settings)),
@@ -44,7 +43,7 @@ RagdollDestroyController::RagdollDestroyController(const std::shared_ptr<protoco
 }
 
 RagdollActivateController::RagdollActivateController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                     std::shared_ptr<IFgSettingsService> settings,
+                                                     std::shared_ptr<weapons::FGSettingsService> settings,
                                                      std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)), _FgSettingsService(std::move(settings)) {
     for (auto& bone : BonesOf(Data.get()))
@@ -65,7 +64,7 @@ void RagdollActivateController::UpdateController() {
 }
 
 void RagdollService::Load() {
-    if (!_FgSettingsService) _FgSettingsService = StoredGameSettings::Read();
+    if (!_FgSettingsService) _FgSettingsService = weapons::FGSettingsService::Stored();
     _Controllers = std::make_unique<MappedIntArray<ControllerArray>>(PlayersCount);
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {

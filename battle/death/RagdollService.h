@@ -5,7 +5,7 @@
 
 #include "battle/bots/containers/MappedIntArray.h"
 #include "battle/construction/UnitViews.h"
-#include "battle/death/IFgSettingsService.h"
+#include "battle/death/RagdollSetting.h"
 #include "battle/match-flow/GameContextService.h"
 #include "battle/units/controllers/DataGroupController.h"
 #include "core/frame/UnityEventProvider.h"
@@ -22,11 +22,11 @@ class RagdollDestroyController final : public DataGroupController<protocol::Ragd
               DataGroupController<protocol::RagdollDataGroup>)
 public:
     RagdollDestroyController(const std::shared_ptr<protocol::IDataGroup>& data,
-                             std::shared_ptr<IFgSettingsService> settings,
+                             std::shared_ptr<weapons::FGSettingsService> settings,
                              std::shared_ptr<core::ILogger> logger);
 
 private:
-    std::shared_ptr<IFgSettingsService> _FgSettingsService;
+    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
     std::vector<engine::Ref<RagdollBoneView>> _RagdollBonesView;
 };
 
@@ -36,7 +36,7 @@ class RagdollActivateController final : public DataGroupController<protocol::Rag
               DataGroupController<protocol::RagdollDataGroup>)
 public:
     RagdollActivateController(const std::shared_ptr<protocol::IDataGroup>& data,
-                              std::shared_ptr<IFgSettingsService> settings,
+                              std::shared_ptr<weapons::FGSettingsService> settings,
                               std::shared_ptr<core::ILogger> logger);
     void UpdateController() override;
 
@@ -44,7 +44,7 @@ private:
     void Apply(bool active);
 
     bool _PreviousIsActive = false;
-    std::shared_ptr<IFgSettingsService> _FgSettingsService;
+    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
     std::vector<engine::Ref<RagdollBoneView>> _RagdollBonesView;
 };
 
@@ -66,7 +66,7 @@ public:
 
 private:
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
-    std::shared_ptr<IFgSettingsService> _FgSettingsService;
+    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
     std::unique_ptr<MappedIntArray<ControllerArray>> _Controllers;
     rt::ScopedSubscription _update;
 };

@@ -2,14 +2,12 @@
 
 #include "battle/death/DeathSignals.h"
 #include "battle/death/EnabledWithRagdoll.h"
-#include "battle/death/IFgSettingsService.h"
 #include "battle/death/ImmortalityPanel.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::DeathAnimatorSignal)
 FOX_TYPE(fox::battle::DisplayImmortalitySignal)
 FOX_TYPE(fox::battle::EnabledWithRagdoll)
-FOX_TYPE(fox::battle::IFgSettingsService)
 FOX_TYPE(fox::battle::ImmortalLocalSignal)
 FOX_TYPE(fox::battle::ImmortalityPanel)
 FOX_TYPE(fox::battle::ImmortalityTimeWrapper)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/controllers/SignalRoutes.h"
 #include "battle/equipment/EquipmentGameController.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/weapons/ActionStateMachine.h"
@@ -19,28 +20,6 @@
 #include "runtime/Format.h"
 
 namespace fox::battle::equipment {
-namespace {
-
-template <class TSignal, class TController, void (TController::*Handler)(const TSignal&)>
-std::shared_ptr<SignalSubscription<>> To() {
-    using Route = SignalSubscription<TSignal, TController>;
-    static const typename Route::HandlerFactory factory = [](TController& c) {
-        return [&c](detail::RouteArgument<TSignal> s) { (c.*Handler)(s); };
-    };
-    return Route::Subscribe(factory);
-}
-
-template <class TSignal, class TController, void (TController::*Handler)(const std::shared_ptr<TSignal>&)>
-std::shared_ptr<SignalSubscription<>> ToShared() {
-    using Route = SignalSubscription<TSignal, TController>;
-    static const typename Route::HandlerFactory factory = [](TController& c) {
-        return [&c](const std::shared_ptr<TSignal>& s) { (c.*Handler)(s); };
-    };
-    return Route::Subscribe(factory);
-}
-
-}  // namespace
-
 void EquipmentGameContextService::Load() {
     auto& bus = *_SignalBus;
     auto& processor = *ControllersProcessor;
@@ -109,8 +88,8 @@ DataControllersProcessor::Routes EquipmentGameContextService::GetSubscriptions()
     return {
         To<weapons::SelectEquipmentRequestSignal, EquipmentGameController,
            &EquipmentGameController::SelectEquipmentRequestReceived>(),
-        ToShared<protocol::SelectWeaponNetworkSignal, EquipmentGameController,
-                 &EquipmentGameController::OnEquipmentChanged>(),
+        To<protocol::SelectWeaponNetworkSignal, EquipmentGameController,
+           &EquipmentGameController::OnEquipmentChanged>(),
         To<weapons::UpdateActiveWeaponSignal, WeaponEquipmentController,
            &WeaponEquipmentController::UpdateActiveWeapon>(),
     };

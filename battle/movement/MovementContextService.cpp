@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "battle/controllers/SignalRoutes.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/end/EndGameSignals.h"
 #include "battle/movement/animator/UnitMovementAnimatorController.h"
@@ -98,8 +99,7 @@ DataControllersProcessor::Controllers MovementContextService::GetControllers(
 }
 
 DataControllersProcessor::Routes MovementContextService::GetSubscriptions() {
-    return {SignalSubscription<DeathLocalSignal, MovementBuffController>::Subscribe(
-        [](MovementBuffController& c) { return [&c](const DeathLocalSignal& s) { c.OnDeath(s); }; })};
+    return {To<DeathLocalSignal, MovementBuffController, &MovementBuffController::OnDeath>()};
 }
 
 void MovementContextService::OnSetSpeedDev(const SetSpeedDevSignal& signal) {

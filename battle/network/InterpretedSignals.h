@@ -37,15 +37,4 @@ struct GrenadeHitVfxSignal {
     HitList HitData;
 };
 
-// A thrown consumable has done its work (a grenade exploded).
-class CompleteConsumableActivation final : public rt::Object {
-    FOX_CLASS(CompleteConsumableActivation, "Gameplay.Features.Consumables.CompleteConsumableActivation",
-              rt::Object)
-public:
-    CompleteConsumableActivation() = default;
-    explicit CompleteConsumableActivation(std::shared_ptr<protocol::IdIntData> id)
-        : ActivatedConsumableId(std::move(id)) {}
-    std::shared_ptr<protocol::IdIntData> ActivatedConsumableId;
-};
-
 }  // namespace fox::battle::network

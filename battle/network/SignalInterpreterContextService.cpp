@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/consumables/ConsumableSignals.h"
 #include "battle/movement/views/SmallViewSignals.h"
 #include "battle/network/InterpretedSignals.h"
 
@@ -63,7 +64,7 @@ void SignalInterpreterContextService::OnGrenadeHit(const protocol::GrenadeHitNet
 }
 
 void SignalInterpreterContextService::OnGrenadeExplode(const protocol::GrenadeExplodeNetworkSignal& signal) {
-    _SignalBus->FireSignal(std::make_shared<CompleteConsumableActivation>(signal.SourceId));
+    _SignalBus->FireSignal(std::make_shared<consumables::CompleteConsumableActivation>(signal.SourceId));
 }
 
 }  // namespace fox::battle::network

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/controllers/SignalRoutes.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/damage/DevConsoleSignals.h"
 #include "battle/match-flow/end/EndGameSignals.h"
@@ -33,25 +34,6 @@ std::shared_ptr<SignalSubscription<>> ToListeners() {
     using Route = SignalSubscription<TSignal, ArmamentController>;
     static const typename Route::HandlerFactory factory = [](ArmamentController& c) {
         return [&c](detail::RouteArgument<TSignal> s) { c.ProvideSignalToListeners<TSignal>(s); };
-    };
-    return Route::Subscribe(factory);
-}
-
-template <class TSignal, class TController, void (TController::*Handler)(const TSignal&)>
-std::shared_ptr<SignalSubscription<>> To() {
-    using Route = SignalSubscription<TSignal, TController>;
-    static const typename Route::HandlerFactory factory = [](TController& c) {
-        return [&c](detail::RouteArgument<TSignal> s) { (c.*Handler)(s); };
-    };
-    return Route::Subscribe(factory);
-}
-
-// The same for a class signal, whose handler takes the shared record.
-template <class TSignal, class TController, void (TController::*Handler)(const std::shared_ptr<TSignal>&)>
-std::shared_ptr<SignalSubscription<>> ToShared() {
-    using Route = SignalSubscription<TSignal, TController>;
-    static const typename Route::HandlerFactory factory = [](TController& c) {
-        return [&c](const std::shared_ptr<TSignal>& s) { (c.*Handler)(s); };
     };
     return Route::Subscribe(factory);
 }
@@ -169,14 +151,14 @@ DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
         ToListeners<protocol::DropGlowSignal>(),
         ToListeners<DrawWeaponSignal>(),
         To<WeaponViewesIsCachedSignal, ArmamentController, &ArmamentController::OnWeaponsCached>(),
-        ToShared<protocol::SelectWeaponNetworkSignal, SelectWeaponController,
-                 &SelectWeaponController::OnSelectWeaponSignalReceived>(),
+        To<protocol::SelectWeaponNetworkSignal, SelectWeaponController,
+           &SelectWeaponController::OnSelectWeaponSignalReceived>(),
         To<SwitchWeaponRequestSignal, SelectWeaponController,
            &SelectWeaponController::OnSwitchWeaponSignalReceived>(),
         To<SwitchToPreviousRequestSignal, SelectWeaponController,
            &SelectWeaponController::SwitchToPreviousRequestReceived>(),
-        ToShared<SwitchWeaponSignal, SelectWeaponController,
-                 &SelectWeaponController::ItemActivationIntentReceived>(),
+        To<SwitchWeaponSignal, SelectWeaponController,
+           &SelectWeaponController::ItemActivationIntentReceived>(),
         To<UpdateWeaponControllersSignal, ArmamentController, &ArmamentController::OnDriverChange>(),
         To<UpdateWeaponControllersSignal, SelectWeaponController, &SelectWeaponController::OnDriverChange>(),
     };

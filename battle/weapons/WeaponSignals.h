@@ -181,12 +181,4 @@ struct ToggleSniperZoomSignal {
     const UnitId& Data() const { return Id; }
 };
 
-// The melee weapon is shown for the blow; its construction data travels as an object.
-struct ShowMeleeViewSignal {
-    FOX_STRUCT(ShowMeleeViewSignal, "GamePlay.Melee.ShowMeleeViewSignal")
-    UnitId Id;
-    std::shared_ptr<rt::Object> ConstructData;
-    const UnitId& Data() const { return Id; }
-};
-
 }  // namespace fox::battle::weapons

@@ -2,28 +2,15 @@
 
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "ui/panels/PanelFade.h"
 
 namespace fox::ui {
-
-void CurvePanelAnimationView::OnValidate() {
-    _CanvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
-}
 
 void CurvePanelAnimationView::SetState(float state) {
     if (state == _TargetFraction) return;
     OnAnimationStart.Invoke();
     _TargetFraction = state;
     Restart();
-}
-
-void CurvePanelAnimationView::Restart() {
-    if (NeedToChangeSceneObjectActivity && !gameObject()->activeSelf()) gameObject()->SetActive(true);
-    if (_AnimationRoutine.running()) StopCoroutine(_AnimationRoutine);
-    _AnimationRoutine = {};
-    if (gameObject()->activeInHierarchy()) _AnimationRoutine = StartCoroutine(UpdateFractionTask());
 }
 
 engine::Coroutine CurvePanelAnimationView::UpdateFractionTask() {
@@ -38,29 +25,12 @@ engine::Coroutine CurvePanelAnimationView::UpdateFractionTask() {
             lastframe = frame;
             const float step =
                 _TransitioTime > 0.0f ? engine::Time::unscaledDeltaTime() / _TransitioTime : 1.0f;
-            _CurvePosition = panel_fade::MoveTowards(_CurvePosition, _TargetFraction, step);
+            _CurvePosition = MoveTowards(_CurvePosition, _TargetFraction, step);
             _CurrentFraction = _Curve.Evaluate(_CurvePosition);
             Apply();
         }
         co_await engine::NextFrame{};
     }
-}
-
-void CurvePanelAnimationView::Apply() {
-    panel_fade::Apply(_CanvasGroup.get(), _CurrentFraction, BlockRaycastThreshold);
-}
-
-void CurvePanelAnimationView::SnapToTarget() {
-    if (_AnimationRoutine.running()) StopCoroutine(_AnimationRoutine);
-    Finish();
-}
-
-void CurvePanelAnimationView::Finish() {
-    _AnimationRoutine = {};
-    _CurrentFraction = _TargetFraction;
-    Apply();
-    OnAnimationFinished.Invoke();
-    if (NeedToChangeSceneObjectActivity) gameObject()->SetActive(_TargetFraction > 0.0f);
 }
 
 }  // namespace fox::ui

@@ -3,28 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "ui/panels/PanelFade.h"
 
 namespace fox::ui {
-
-void DefaultPanelAnimationView::OnValidate() {
-    _CanvasGroup = engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
-}
 
 void DefaultPanelAnimationView::SetState(float state) {
     OnAnimationStart.Invoke();
     _TargetFraction = state;
     Restart();
-}
-
-void DefaultPanelAnimationView::Restart() {
-    if (NeedToChangeSceneObjectActivity && !gameObject()->activeSelf()) gameObject()->SetActive(true);
-    if (_AnimationRoutine.running()) StopCoroutine(_AnimationRoutine);
-    _AnimationRoutine = {};
-    // Inactive through a parent: no animation, the old fraction stays.
-    if (gameObject()->activeInHierarchy()) _AnimationRoutine = StartCoroutine(UpdateFractionTask());
 }
 
 engine::Coroutine DefaultPanelAnimationView::UpdateFractionTask() {
@@ -36,27 +22,10 @@ engine::Coroutine DefaultPanelAnimationView::UpdateFractionTask() {
             co_return;
         }
         const float step = std::max(Epsylon, engine::Time::deltaTime() * Damping * distance);
-        _CurrentFraction = panel_fade::MoveTowards(_CurrentFraction, _TargetFraction, step);
+        _CurrentFraction = MoveTowards(_CurrentFraction, _TargetFraction, step);
         Apply();
         co_await engine::NextFrame{};
     }
-}
-
-void DefaultPanelAnimationView::Apply() {
-    panel_fade::Apply(_CanvasGroup.get(), _CurrentFraction, BlockRaycastThreshold);
-}
-
-void DefaultPanelAnimationView::SnapToTarget() {
-    if (_AnimationRoutine.running()) StopCoroutine(_AnimationRoutine);
-    Finish();
-}
-
-void DefaultPanelAnimationView::Finish() {
-    _AnimationRoutine = {};
-    _CurrentFraction = _TargetFraction;
-    Apply();
-    OnAnimationFinished.Invoke();
-    if (NeedToChangeSceneObjectActivity) gameObject()->SetActive(_TargetFraction > 0.0f);
 }
 
 }  // namespace fox::ui

@@ -10,24 +10,22 @@
 
 #include "battle/bots/containers/RandomUtils.h"
 #include "core/logging/ConsoleLog.h"
+#include "match-network/items/ItemConfigJson.h"
 
 namespace fox::battle {
 namespace {
 
-template <class T>
-void ReadIf(const nlohmann::json& data, const char* key, T& into) {
-    if (data.contains(key)) into = data.at(key).get<T>();
-}
+using matchnet::json::Read;
 
 void ReadRange(const nlohmann::json& data, const char* key, ai::Range& into) {
     if (!data.contains(key)) return;
     const auto& r = data.at(key);
-    ReadIf(r, "Min", into.Min);
-    ReadIf(r, "Max", into.Max);
+    Read(r, "Min", into.Min);
+    Read(r, "Max", into.Max);
 }
 
 void ReadDice(const nlohmann::json& data, const char* key, ai::Dice& into) {
-    if (data.contains(key)) ReadIf(data.at(key), "Probability", into.Probability);
+    if (data.contains(key)) Read(data.at(key), "Probability", into.Probability);
 }
 
 // An action record by its "Type" (the record's class name); an unknown type is logged and skipped.
@@ -36,12 +34,12 @@ std::shared_ptr<ai::BotActionData> ReadAction(const nlohmann::json& data) {
     std::shared_ptr<ai::BotActionData> out;
     if (type == "ReloadOnNoAmmoActionData") {
         auto d = std::make_shared<ai::ReloadOnNoAmmoActionData>();
-        ReadIf(data, "ReloadCoolDown", d->ReloadCoolDown);
-        ReadIf(data, "DumbReloadMinDot", d->DumbReloadMinDot);
+        Read(data, "ReloadCoolDown", d->ReloadCoolDown);
+        Read(data, "DumbReloadMinDot", d->DumbReloadMinDot);
         out = d;
     } else if (type == "HealYourselfActionData") {
         auto d = std::make_shared<ai::HealYourselfActionData>();
-        ReadIf(data, "CriticalValues", d->CriticalValues);
+        Read(data, "CriticalValues", d->CriticalValues);
         out = d;
     } else if (type == "ThrowGrenadeActionData") {
         auto d = std::make_shared<ai::ThrowGrenadeActionData>();
@@ -60,7 +58,7 @@ std::shared_ptr<ai::BotActionData> ReadAction(const nlohmann::json& data) {
         core::ConsoleLog::LogError("<b>AISettings:</b> unknown bot action record <b>" + type + "</b>");
         return nullptr;
     }
-    ReadIf(data, "IsActive", out->IsActive);
+    Read(data, "IsActive", out->IsActive);
     ReadRange(data, "ActionDelayRange", out->ActionDelayRange);
     ReadDice(data, "ActionDice", out->ActionDice);
     return out;
@@ -76,29 +74,29 @@ std::int64_t Distance(const AvailableConfig& band, std::int32_t level) {
 }  // namespace
 
 void BotDataConfig::ReadJson(const nlohmann::json& data) {
-    ReadIf(data, "name", name);
-    ReadIf(data, "DamageSignalLifeTime", DamageSignalLifeTime);
-    ReadIf(data, "ReceivedDamagePercent", ReceivedDamagePercent);
-    ReadIf(data, "BotFOV", BotFOV);
-    ReadIf(data, "MinNavTime", MinNavTime);
-    ReadIf(data, "MaxNavTime", MaxNavTime);
-    ReadIf(data, "MinDistanceToNavPoint", MinDistanceToNavPoint);
+    Read(data, "name", name);
+    Read(data, "DamageSignalLifeTime", DamageSignalLifeTime);
+    Read(data, "ReceivedDamagePercent", ReceivedDamagePercent);
+    Read(data, "BotFOV", BotFOV);
+    Read(data, "MinNavTime", MinNavTime);
+    Read(data, "MaxNavTime", MaxNavTime);
+    Read(data, "MinDistanceToNavPoint", MinDistanceToNavPoint);
     if (data.contains("botTaskType"))
         botTaskType = static_cast<BotTaskType>(data.at("botTaskType").get<std::int32_t>());
-    ReadIf(data, "AimToEnemyBodySpeedMod", AimToEnemyBodySpeedMod);
-    ReadIf(data, "AimForwardRotationSpeedMod", AimForwardRotationSpeedMod);
-    ReadIf(data, "AimTowardPossibleEnemy", AimTowardPossibleEnemy);
+    Read(data, "AimToEnemyBodySpeedMod", AimToEnemyBodySpeedMod);
+    Read(data, "AimForwardRotationSpeedMod", AimForwardRotationSpeedMod);
+    Read(data, "AimTowardPossibleEnemy", AimTowardPossibleEnemy);
     if (data.contains("NoiseLibrary"))
         for (const auto& [key, n] : data.at("NoiseLibrary").items()) {
             ai::Noise noise;
-            ReadIf(n, "Amplitude", noise.Amplitude);
-            ReadIf(n, "Speed", noise.Speed);
+            Read(n, "Amplitude", noise.Amplitude);
+            Read(n, "Speed", noise.Speed);
             if (n.contains("AmplitudeRange") && n.at("AmplitudeRange").size() == 2) {
                 noise.AmplitudeRange[0] = n.at("AmplitudeRange")[0].get<float>();
                 noise.AmplitudeRange[1] = n.at("AmplitudeRange")[1].get<float>();
             }
-            ReadIf(n, "AmplitudeSmoothTime", noise.AmplitudeSmoothTime);
-            ReadIf(n, "MinThreshold", noise.MinThreshold);
+            Read(n, "AmplitudeSmoothTime", noise.AmplitudeSmoothTime);
+            Read(n, "MinThreshold", noise.MinThreshold);
             NoiseLibrary.Noises[key] = noise;
         }
     if (data.contains("BotActionDatas"))
@@ -175,10 +173,10 @@ void AISettings::ReadJson(const nlohmann::json& data) {
                         : nullptr;
     if (data.contains("DirectorConfig")) {
         const nlohmann::json& director = data.at("DirectorConfig");
-        ReadIf(director, "NemesisTasksPerTeam", DirectorConfig.NemesisTasksPerTeam);
+        Read(director, "NemesisTasksPerTeam", DirectorConfig.NemesisTasksPerTeam);
         if (director.contains("TaskData")) {
-            ReadIf(director.at("TaskData"), "BorrowTaskMaxTime", DirectorConfig.TaskData.BorrowTaskMaxTime);
-            ReadIf(director.at("TaskData"), "BorrowTaskMinTime", DirectorConfig.TaskData.BorrowTaskMinTime);
+            Read(director.at("TaskData"), "BorrowTaskMaxTime", DirectorConfig.TaskData.BorrowTaskMaxTime);
+            Read(director.at("TaskData"), "BorrowTaskMinTime", DirectorConfig.TaskData.BorrowTaskMinTime);
         }
     }
     std::vector<AvailableConfig> bands;

@@ -8,7 +8,7 @@
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/death/DeathDataGroup.h"
-#include "battle/death/IFgSettingsService.h"
+#include "battle/death/RagdollSetting.h"
 #include "battle/match-flow/spawn/UnitSceneData.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/units/data/CharacterControllerData.h"
@@ -31,17 +31,6 @@ namespace fox::battle::testing {
 // The local player's unit and a remote one.
 constexpr std::int32_t kLocal = 10;
 constexpr std::int32_t kRemote = 0;
-
-// The player's game settings, switched by the tests.
-class FakeSettings final : public rt::Object, public IFgSettingsService {
-    FOX_INLINE_CLASS(FakeSettings, "Tests.Battle.FakeSettings", rt::Object, IFgSettingsService)
-public:
-    bool GetBool(std::string_view key) const override {
-        auto it = values.find(std::string(key));
-        return it != values.end() && it->second;
-    }
-    std::map<std::string, bool> values;
-};
 
 // A unit's scene object as the sample character has it: a root with a character controller, the
 // third-person body with its animator and three body bones (joints, bodies, colliders, catchers), a
@@ -149,14 +138,14 @@ protected:
         RegisterDeathDataGroups();
         auto* host = engine::GameObject::Create("Frame");
         container().RegisterInstance(core::ShareEngineObject(host->AddComponent<core::UnityEventProvider>()));
-        container().RegisterInstance<IFgSettingsService>(settings_);
+        container().RegisterInstance(settings_);
     }
     void CreateUnit(const DeathUnit& u) {
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(u.data));
     }
-    void Ragdoll(bool on) { settings_->values[std::string(RagdollSettingKey)] = on; }
+    void Ragdoll(bool on) { settings_->GetValue(RagdollSettingKey)->SetValue(on); }
 
-    std::shared_ptr<FakeSettings> settings_ = std::make_shared<FakeSettings>();
+    std::shared_ptr<weapons::FGSettingsService> settings_ = std::make_shared<weapons::FGSettingsService>();
 };
 
 }  // namespace fox::battle::testing

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/consumables/ConsumableSignals.h"
 #include "battle/movement/views/SmallViewSignals.h"
 #include "battle/network/InterpretedSignals.h"
 #include "battle/network/SignalInterpreterContextService.h"
@@ -49,8 +50,8 @@ protected:
         bus_->Subscribe<GrenadeHitVfxSignal>(
             [this](const GrenadeHitVfxSignal& s) { Note("grenade " + std::to_string(s.HitData.size())); },
             this);
-        bus_->Subscribe<CompleteConsumableActivation>(
-            [this](const std::shared_ptr<CompleteConsumableActivation>& s) {
+        bus_->Subscribe<consumables::CompleteConsumableActivation>(
+            [this](const std::shared_ptr<consumables::CompleteConsumableActivation>& s) {
                 Note("complete " + std::to_string(s->ActivatedConsumableId->Id));
             },
             this);

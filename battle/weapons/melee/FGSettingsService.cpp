@@ -1,6 +1,13 @@
 #include "battle/weapons/melee/FGSettingsService.h"
 
+#include <stdexcept>
 #include <utility>
+
+#include "backend/commands/DeveloperMode.h"
+#include "core/logging/ConsoleLog.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Hashes.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -35,6 +42,22 @@ void ReactiveBoolSetting::SetValue(bool value) {
 
 FGSettingsService::FGSettingsService(std::shared_ptr<backend::GameSettingsState> state)
     : _State(state ? std::move(state) : std::make_shared<backend::GameSettingsState>()) {}
+
+std::shared_ptr<FGSettingsService> FGSettingsService::Stored() {
+    auto& prefs = engine::PlayerPrefs::Current();
+    const std::string key(backend::SharedLogicClient::DeveloperMode::SettingsKey);
+    if (!prefs.HasKey(key)) return std::make_shared<FGSettingsService>();
+    try {
+        const auto bytes = rt::Base64Decode(prefs.GetString(key));
+        if (!bytes) throw std::runtime_error("not Base64");
+        return std::make_shared<FGSettingsService>(
+            platform::MessagePackSerializer::Deserialize<backend::GameSettingsState>(*bytes));
+    } catch (const std::exception& e) {
+        core::ConsoleLog::LogWarning(std::string("The stored game settings cannot be read (") + e.what() +
+                                     "); the battle uses the defaults");
+    }
+    return std::make_shared<FGSettingsService>();
+}
 
 std::shared_ptr<ReactiveBoolSetting> FGSettingsService::GetValue(const std::string& key) {
     if (auto it = _Bools.find(key); it != _Bools.end()) return it->second;

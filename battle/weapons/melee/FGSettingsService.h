@@ -34,10 +34,18 @@ class FGSettingsService final : public rt::Object {
     FOX_CLASS(FGSettingsService, "Features.Settings.FGSettingsService", rt::Object)
 public:
     explicit FGSettingsService(std::shared_ptr<backend::GameSettingsState> state = nullptr);
+    // The settings as stored (the Base64 record under "Settings"), read once; a missing or unreadable
+    // record gives the defaults.
+    static std::shared_ptr<FGSettingsService> Stored();
 
     // The boolean setting of that name (one object per name), or null for a name that is no boolean
     // setting.
     std::shared_ptr<ReactiveBoolSetting> GetValue(const std::string& key);
+    // Whether the boolean setting of that name is on (a name that is no boolean setting is off).
+    bool IsOn(const std::string& key) {
+        auto setting = GetValue(key);
+        return setting && setting->Value();
+    }
     const std::shared_ptr<backend::GameSettingsState>& State() const { return _State; }
 
 private:

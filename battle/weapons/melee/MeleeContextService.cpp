@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/controllers/SignalRoutes.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/weapons/WeaponRequestSignals.h"
@@ -13,19 +14,6 @@
 #include "match-network/protocol/weapons/MeleeAttackInputSignal.h"
 
 namespace fox::battle::weapons {
-namespace {
-
-template <class TSignal, class TController, auto Handler>
-std::shared_ptr<SignalSubscription<>> To() {
-    using Route = SignalSubscription<TSignal, TController>;
-    static const typename Route::HandlerFactory factory = [](TController& c) {
-        return [&c](detail::RouteArgument<TSignal> s) { (c.*Handler)(s); };
-    };
-    return Route::Subscribe(factory);
-}
-
-}  // namespace
-
 void MeleeContextService::Load() {
     auto& bus = *_SignalBus;
     auto& processor = *ControllersProcessor;

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
 #include "match-network/protocol/weapons/RequestToggleAimInputSignal.h"
+#include "match-network/protocol/weapons/ShowMeleeViewSignal.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -67,7 +68,7 @@ MeleeState::MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<Mele
 void MeleeState::OnEnter() {
     _SignalBus->FireSignal(MeleeAnimatorSignal{_Id, std::make_shared<StateBlockerKey>(true)});
     _SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(_Id, false, false));
-    _SignalBus->FireSignal(ShowMeleeViewSignal{_Id, _ConstructData});
+    _SignalBus->FireSignal(std::make_shared<protocol::ShowMeleeViewSignal>(_Id, _ConstructData));
     _StartTime = engine::Time::time();
     LowerWeaponLayer(*_SignalBus, _Id, 0.1f);
 }

@@ -4,25 +4,18 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "core/extensions/GuidExtensions.h"
-#include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/data/UnitServerData.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
-#include "match-network/protocol/signals/ClientLoadedSignal.h"
-#include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
 #include "match-network/protocol/signals/HealActivationData.h"
 #include "match-network/protocol/signals/InfiniteConsSignal.h"
-#include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/PostActivationConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
-#include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "platform/codec/MessagePackSerializer.h"
+#include "peers/tests/room/MatchHostTestSupport.h"
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
@@ -39,8 +32,10 @@ namespace consumable_tests {
 using namespace protocol;
 using namespace platform::room;
 
-constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
-constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+using testing::HostClient;
+using testing::kUserA;
+using testing::kUserB;
+
 // Client 0 is user A (team 0), client 1 user B (team 1); each unit carries a rifle (id 1, 25 damage),
 // two first-aid kits (id 2: 25 at once and 2 ticks of 10, a 2 s cooldown, 3 per match) and an empty
 // kit (id 3: none owned).
@@ -94,67 +89,27 @@ std::shared_ptr<match::UnitServerData> Unit() {
 }
 
 RoomProperties Properties() {
-    auto match = std::make_shared<match::MatchData>();
-    match->GameModeIndex = match::GameModeIds::TeamDeathmatch;
-    match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
-    for (auto [id, team] : {std::tuple{kUserA, 0}, std::tuple{kUserB, 1}}) {
-        auto client = std::make_shared<match::ClientData>();
-        client->ClientId = std::string(id);
-        client->TeamIndex = static_cast<std::uint8_t>(team);
-        client->DriverType = DriverType::User;
-        client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{Unit()};
-        match->ClientsData->push_back(client);
-    }
-    match::TimeConfig time;
-    time.GameDurationInSeconds = 600;
-    match::SpawnConfig spawn;
-    RoomProperties properties;
-    using platform::LZ4MessagePackSerializer;
-    properties[match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*match);
-    properties[match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
-    properties[match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
-    return properties;
+    return testing::HostProperties({{kUserA, 0, DriverType::User}, {kUserB, 1, DriverType::User}}, Unit);
 }
 
-struct Client {
-    std::vector<std::shared_ptr<INetworkSignal>> received;
-    std::unique_ptr<IRoomClient> room;
-    rt::ScopedSubscription events;
+// The unit's entries of the last snapshot this client got.
+std::shared_ptr<TeamDeathMatchModeSnapshot> LastSnapshot(const HostClient& c) {
+    for (auto it = c.received.rbegin(); it != c.received.rend(); ++it)
+        if (auto u = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshotUpdateSignal>(*it))
+            return u->TeamDeathMatchModeSnapshot;
+    return nullptr;
+}
 
-    template <class T>
-    std::vector<std::shared_ptr<T>> Of() const {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& s : received)
-            if (auto t = std::dynamic_pointer_cast<T>(s); t && &t->GetType() == &rt::TypeOf<T>())
-                out.push_back(t);
-        return out;
-    }
-    // The unit's entries of the last snapshot this client got.
-    std::shared_ptr<TeamDeathMatchModeSnapshot> LastSnapshot() const {
-        for (auto it = received.rbegin(); it != received.rend(); ++it)
-            if (auto u = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshotUpdateSignal>(*it))
-                return u->TeamDeathMatchModeSnapshot;
-        return nullptr;
-    }
-};
-
-class MatchHostConsumableTest : public ::testing::Test {
+class MatchHostConsumableTest : public testing::MatchHostTestBase {
 protected:
     void Start(bool developer = false) {
         room::RoomServerSettings settings;
         settings.Developer = developer;
-        network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
-        network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
-            MatchHostSettings s;
-            s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
-            s.Clock = [this] { return static_cast<std::int32_t>(now_); };
+        StartHost(settings, [](MatchHostSettings& s) {
             s.Items = Items();
             s.ImmortalityTimeMs = 0;
             // Whole snapshots only, so that each one names every unit.
             s.WholeAfterUnacknowledged = 0;
-            auto plugin = std::make_unique<MatchHostPlugin>(s);
-            plugin_ = plugin.get();
-            return plugin;
         });
         const RoomProperties properties = Properties();
         a_ = &Join(kUserA, &properties);
@@ -166,49 +121,6 @@ protected:
         ASSERT_EQ(plugin_->SpawnedUnits(), 2u);
     }
 
-    Client& Join(const char* user, const RoomProperties* create) {
-        auto client = std::make_unique<Client>();
-        client->room = network_->CreateClient();
-        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
-        Client& c = *client;
-        clients_.push_back(std::move(client));
-        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
-            if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
-                c.received.push_back(NetworkMessageCodec::Decode(e.Content));
-        });
-        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", 0, "app", "0.0.1"));
-        Settle();
-        if (create) {
-            RoomOptions options;
-            options.Plugins = {MatchHostPlugin::Descriptor};
-            options.CustomRoomProperties = *create;
-            EXPECT_TRUE(c.room->CreateRoom("match", options));
-        } else {
-            EXPECT_TRUE(c.room->JoinRoom("match"));
-        }
-        Settle();
-        Send(c, std::make_shared<ClientLoadedSignal>());
-        return c;
-    }
-
-    void Settle(int rounds = 20) {
-        for (int i = 0; i < rounds; ++i) {
-            now_ += 16;
-            for (auto& c : clients_) c->room->Service();
-        }
-    }
-    static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
-        RaiseEventOptions options;
-        options.TargetActors = {kServerActor};
-        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options,
-                           true);
-    }
-    static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view) {
-        auto s = std::make_shared<ClientsSpawnRequestSignal>();
-        s->UnitId = std::make_shared<IdIntData>(unit);
-        s->NetworkViewId = view;
-        return s;
-    }
     template <class T = ActivateConsumableNetworkSignal>
     std::shared_ptr<T> Use(std::int32_t unit, std::int32_t item, std::int32_t count = 2) const {
         return std::make_shared<T>(std::make_shared<match::UnitItemDescriptor>(
@@ -216,28 +128,21 @@ protected:
                                    std::make_shared<HealActivationData>(static_cast<std::int32_t>(now_)),
                                    count);
     }
-    std::shared_ptr<ConsumableSnapshotData> Entry(const Client& c, std::int32_t unit,
+    std::shared_ptr<ConsumableSnapshotData> Entry(const HostClient& c, std::int32_t unit,
                                                   std::int32_t item) const {
-        auto s = c.LastSnapshot();
+        auto s = LastSnapshot(c);
         if (!s || !s->ConsumableSnapshot) return nullptr;
         for (const auto& e : *s->ConsumableSnapshot)
             if (e->Id && e->Id->Id == unit && e->ItemIntId && e->ItemIntId->Id == item) return e;
         return nullptr;
     }
-    std::optional<float> Heal(const Client& c, std::int32_t unit) const {
-        auto s = c.LastSnapshot();
+    std::optional<float> Heal(const HostClient& c, std::int32_t unit) const {
+        auto s = LastSnapshot(c);
         if (!s || !s->DamageableSnapshots) return std::nullopt;
         for (const auto& d : *s->DamageableSnapshots)
             if (d->Id && d->Id->Id == unit) return d->HealAmount;
         return std::nullopt;
     }
-
-    std::int64_t now_ = 1'000'000;
-    std::unique_ptr<room::InProcessRoomNetwork> network_;
-    MatchHostPlugin* plugin_ = nullptr;
-    std::vector<std::unique_ptr<Client>> clients_;
-    Client* a_ = nullptr;
-    Client* b_ = nullptr;
 };
 
 TEST_F(MatchHostConsumableTest, AnAcceptedKitIsBroadcastConfirmedOnceAndHealsOnBothClients) {
@@ -256,7 +161,7 @@ TEST_F(MatchHostConsumableTest, AnAcceptedKitIsBroadcastConfirmedOnceAndHealsOnB
 
     Send(*a_, Use(kUnitA, kKit));
     Settle();
-    for (Client* c : {a_, b_}) {
+    for (HostClient* c : {a_, b_}) {
         SCOPED_TRACE(c == a_ ? "A" : "B");
         ASSERT_EQ(c->Of<ActivateConsumableNetworkSignal>().size(), 1u);
         auto e = Entry(*c, kUnitA, kKit);
@@ -283,7 +188,7 @@ TEST_F(MatchHostConsumableTest, UsesThatBreakTheRulesAreRefusedAndShowNowhere) {
     Send(*a_, Use<PostActivationConsumableNetworkSignal>(kUnitA, kKit));  // no use to follow
     Settle();
     EXPECT_EQ(plugin_->Refused(), 4);
-    for (Client* c : {a_, b_}) {
+    for (HostClient* c : {a_, b_}) {
         EXPECT_TRUE(c->Of<ActivateConsumableNetworkSignal>().empty());
         EXPECT_TRUE(c->Of<PostActivationConsumableNetworkSignal>().empty());
     }

@@ -5,28 +5,19 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "core/extensions/GuidExtensions.h"
-#include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/data/UnitServerData.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
-#include "match-network/protocol/signals/ClientLoadedSignal.h"
-#include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/ImmortalNetworkSignal.h"
 #include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
 #include "match-network/protocol/signals/MeleeNetworkSignal.h"
-#include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
-#include "peers/room/EnetRoomHost.h"
-#include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "platform/codec/MessagePackSerializer.h"
-#include "platform/room/EnetRoomLink.h"
+#include "peers/tests/room/MatchHostTestSupport.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
@@ -39,8 +30,10 @@ namespace damage_tests {
 using namespace protocol;
 using namespace platform::room;
 
-constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
-constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+using testing::HostClient;
+using testing::kUserA;
+using testing::kUserB;
+
 // Client 0 is user A (team 0), client 1 user B (team 1), client 2 a bot of team 0, which A controls as
 // the master; one unit each, all carrying the rifle (inventory id 1, 25 damage, one ray) and a hat
 // (id 2, no damage).
@@ -78,78 +71,23 @@ std::shared_ptr<match::UnitServerData> Unit() {
 }
 
 RoomProperties Properties() {
-    auto match = std::make_shared<match::MatchData>();
-    match->GameModeIndex = match::GameModeIds::TeamDeathmatch;
-    match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
-    for (auto [id, team, driver] :
-         {std::tuple{kUserA, 0, DriverType::User}, std::tuple{kUserB, 1, DriverType::User},
-          std::tuple{"", 0, DriverType::Bot}}) {
-        auto client = std::make_shared<match::ClientData>();
-        client->ClientId = std::string(id);
-        client->TeamIndex = static_cast<std::uint8_t>(team);
-        client->DriverType = driver;
-        client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{Unit()};
-        match->ClientsData->push_back(client);
-    }
-    match::TimeConfig time;
-    time.GameDurationInSeconds = 600;
-    match::SpawnConfig spawn;
-    RoomProperties properties;
-    using platform::LZ4MessagePackSerializer;
-    properties[match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*match);
-    properties[match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
-    properties[match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
-    return properties;
+    return testing::HostProperties(
+        {{kUserA, 0, DriverType::User}, {kUserB, 1, DriverType::User}, {"", 0, DriverType::Bot}}, Unit);
 }
 
-struct Client {
-    std::vector<std::shared_ptr<INetworkSignal>> received;
-    std::unique_ptr<IRoomClient> room;
-    rt::ScopedSubscription events;
-
-    template <class T>
-    std::vector<std::shared_ptr<T>> Of() const {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& s : received)
-            if (auto t = std::dynamic_pointer_cast<T>(s)) out.push_back(t);
-        return out;
-    }
-    std::vector<std::shared_ptr<RefuseDamageSignal>> Refusals() const {
-        std::vector<std::shared_ptr<RefuseDamageSignal>> out;
-        for (const auto& s : received)
-            if (auto r = std::dynamic_pointer_cast<RefuseDamageSignal>(s)) out.push_back(r);
-        return out;
-    }
-};
-
-class MatchHostDamageTest : public ::testing::Test {
+class MatchHostDamageTest : public testing::MatchHostTestBase {
 protected:
     // `enet`: the room server on its ENet host on loopback rather than in-process.
     void Start(bool developer, bool enet = false) {
         room::RoomServerSettings settings;
         settings.Developer = developer;
-        auto plugins = [this] {
-            MatchHostSettings s;
-            s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
-            s.Clock = [this] { return static_cast<std::int32_t>(now_); };
-            s.Items = Items();
-            s.ImmortalityTimeMs = protection_ms_;
-            auto plugin = std::make_unique<MatchHostPlugin>(s);
-            plugin_ = plugin.get();
-            return plugin;
-        };
-        if (enet) {
-            std::string error;
-            host_ = room::EnetRoomHost::Start(0, settings, error);
-            ASSERT_TRUE(host_) << error;
-            host_->WithServer([&](room::RoomServer& server) {
-                server.RegisterPlugin(MatchHostPlugin::Descriptor, plugins);
-                return 0;
-            });
-        } else {
-            network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
-            network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, plugins);
-        }
+        StartHost(
+            settings,
+            [this](MatchHostSettings& s) {
+                s.Items = Items();
+                s.ImmortalityTimeMs = protection_ms_;
+            },
+            enet);
         const RoomProperties properties = Properties();
         a_ = &Join(kUserA, &properties);
         ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
@@ -161,55 +99,6 @@ protected:
         ASSERT_EQ(plugin_->SpawnedUnits(), 3u);
     }
 
-    Client& Join(const char* user, const RoomProperties* create) {
-        auto client = std::make_unique<Client>();
-        client->room = host_ ? MakeEnetRoomClient() : network_->CreateClient();
-        client->room->Settings().ChannelCount = kMaxRoomChannels;
-        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
-        Client& c = *client;
-        clients_.push_back(std::move(client));
-        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
-            if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
-                c.received.push_back(NetworkMessageCodec::Decode(e.Content));
-        });
-        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
-        Settle();
-        if (create) {
-            RoomOptions options;
-            options.Plugins = {MatchHostPlugin::Descriptor};
-            options.CustomRoomProperties = *create;
-            EXPECT_TRUE(c.room->CreateRoom("match", options));
-        } else {
-            EXPECT_TRUE(c.room->JoinRoom("match"));
-        }
-        Settle();
-        EXPECT_TRUE(c.room->InRoom());
-        Send(c, std::make_shared<ClientLoadedSignal>());
-        return c;
-    }
-
-    void Settle(int rounds = 20) {
-        // Over ENet a round also waits on the loopback socket: more of them, each short.
-        for (int i = 0; i < (host_ ? rounds * 10 : rounds); ++i) {
-            now_ += 16;
-            for (auto& c : clients_) c->room->Service();
-            if (host_) host_->Service(1);
-        }
-    }
-    static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
-        RaiseEventOptions options;
-        options.TargetActors = {kServerActor};
-        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options,
-                           true);
-    }
-    static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view,
-                                                                   bool bot) {
-        auto s = std::make_shared<ClientsSpawnRequestSignal>();
-        s->UnitId = std::make_shared<IdIntData>(unit);
-        s->NetworkViewId = view;
-        s->IsBot = bot;
-        return s;
-    }
     static std::shared_ptr<DamageData> Hit(std::int32_t receiver, float amount, float armorMod = 1.0f,
                                            float criticalMod = 2.0f) {
         return std::make_shared<DamageData>(std::make_shared<IdIntData>(receiver), amount, 10.0f, armorMod,
@@ -239,13 +128,6 @@ protected:
 
     // Spawn protection: off here, since most tests hit units right after their spawn.
     std::int32_t protection_ms_ = 0;
-    std::int64_t now_ = 1'000'000;
-    std::unique_ptr<room::InProcessRoomNetwork> network_;
-    std::unique_ptr<room::EnetRoomHost> host_;
-    MatchHostPlugin* plugin_ = nullptr;
-    std::vector<std::unique_ptr<Client>> clients_;
-    Client* a_ = nullptr;
-    Client* b_ = nullptr;
 };
 
 TEST_F(MatchHostDamageTest, AValidHitLowersHealthInTheNextSnapshot) {
@@ -261,7 +143,7 @@ TEST_F(MatchHostDamageTest, AValidHitLowersHealthInTheNextSnapshot) {
     EXPECT_EQ(b->Dead, false);
     ASSERT_TRUE(b->LastDamageEquipmentIdData);
     EXPECT_EQ(b->LastDamageEquipmentIdData->Id, kRifle);
-    EXPECT_TRUE(a_->Refusals().empty());
+    EXPECT_TRUE(a_->Of<RefuseDamageSignal>().empty());
     EXPECT_EQ(plugin_->Refused(), 0);
 }
 
@@ -289,13 +171,13 @@ TEST_F(MatchHostDamageTest, BadRecordsComeBackRefusedAndChangeNothing) {
     std::int32_t expected = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Client& from = c.fromB ? *b_ : *a_;
-        const size_t before = from.Refusals().size();
+        HostClient& from = c.fromB ? *b_ : *a_;
+        const size_t before = from.Of<RefuseDamageSignal>().size();
         Send(from, c.signal);
         Settle();
         ++expected;
-        ASSERT_EQ(from.Refusals().size(), before + 1);
-        const auto& refused = *from.Refusals().back();
+        ASSERT_EQ(from.Of<RefuseDamageSignal>().size(), before + 1);
+        const auto& refused = *from.Of<RefuseDamageSignal>().back();
         ASSERT_TRUE(refused.DamageDatas);
         EXPECT_EQ(refused.DamageDatas->size(), c.signal->DamageDatas->size());
         EXPECT_EQ(refused.DamageAuthor->Id, c.signal->DamageAuthor->Id);
@@ -310,8 +192,8 @@ TEST_F(MatchHostDamageTest, OnlyTheFailingRecordsOfASignalAreRefused) {
     // Developer damage on a developer server may hit anyone, once per record.
     Send(*a_, Damage(kUnitA, 0, {Hit(kUnitB, 30.0f), Hit(kBot, 10.0f), Hit(kUnitB, -1.0f)}));
     Settle();
-    ASSERT_EQ(a_->Refusals().size(), 1u);
-    const auto& refused = *a_->Refusals()[0]->DamageDatas;
+    ASSERT_EQ(a_->Of<RefuseDamageSignal>().size(), 1u);
+    const auto& refused = *a_->Of<RefuseDamageSignal>()[0]->DamageDatas;
     ASSERT_EQ(refused.size(), 2u);
     EXPECT_EQ(refused[0]->Receiver->Id, kBot);  // a team-mate
     EXPECT_FLOAT_EQ(refused[1]->Amount, -1.0f);
@@ -347,7 +229,7 @@ TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {
     Send(*b_, Damage(kUnitB, kRifle, {Hit(kUnitA, 25.0f)}));
     Settle();
     EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 100.0f);
-    EXPECT_EQ(b_->Refusals().size(), 1u);
+    EXPECT_EQ(b_->Of<RefuseDamageSignal>().size(), 1u);
     EXPECT_FLOAT_EQ(*Snapshot(kUnitA)->HealthDamageAmount, 0.0f);
 
     Send(*b_, SpawnRequest(kUnitB, 201, false));
@@ -373,7 +255,7 @@ TEST_F(MatchHostDamageTest, ASpawnProtectsTheUnitForTheSettingWithItsOwnersCount
     Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
     Settle();
     EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 0.0f);
-    EXPECT_TRUE(a_->Refusals().empty());
+    EXPECT_TRUE(a_->Of<RefuseDamageSignal>().empty());
 
     Settle(200);  // past the protection
     EXPECT_EQ(ImmortalOf(kUnitB), false);
@@ -454,7 +336,7 @@ TEST_P(AttackRelayTest, AShotGoesToTheOtherClientsAndItsDamageIsJudgedApart) {
     Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 2000.0f)}));
     Settle();
     EXPECT_EQ(b_->Of<ShootNetworkSignal>().size(), 3u);
-    EXPECT_EQ(a_->Refusals().size(), 1u);
+    EXPECT_EQ(a_->Of<RefuseDamageSignal>().size(), 1u);
     EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 20.0f);
 }
 

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/extensions/GuidExtensions.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/configs/MatchData.h"
+#include "match-network/protocol/configs/SpawnConfig.h"
+#include "match-network/protocol/configs/TimeConfig.h"
+#include "match-network/protocol/data/UnitServerData.h"
+#include "match-network/protocol/signals/ClientLoadedSignal.h"
+#include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
+#include "match-network/protocol/signals/NetworkMessageCodec.h"
+#include "peers/room/EnetRoomHost.h"
+#include "peers/room/InProcessRoomNetwork.h"
+#include "peers/room/match/MatchHostPlugin.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "platform/room/EnetRoomLink.h"
+
+namespace fox::peers::matchhost::testing {
+
+inline constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
+inline constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+
+// One client of the match: its user (empty for a bot), team and driver.
+struct Seat {
+    const char* user;
+    std::uint8_t team;
+    protocol::DriverType driver;
+};
+
+// The room's match properties: one unit per seat as `unit` makes it, a 600 s match, the default spawns.
+inline platform::room::RoomProperties HostProperties(
+    std::initializer_list<Seat> seats, const std::function<std::shared_ptr<match::UnitServerData>()>& unit) {
+    auto data = std::make_shared<match::MatchData>();
+    data->GameModeIndex = match::GameModeIds::TeamDeathmatch;
+    data->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
+    for (const Seat& seat : seats) {
+        auto client = std::make_shared<match::ClientData>();
+        client->ClientId = std::string(seat.user);
+        client->TeamIndex = seat.team;
+        client->DriverType = seat.driver;
+        client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{unit()};
+        data->ClientsData->push_back(client);
+    }
+    match::TimeConfig time;
+    time.GameDurationInSeconds = 600;
+    match::SpawnConfig spawn;
+    platform::room::RoomProperties properties;
+    using platform::LZ4MessagePackSerializer;
+    properties[match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*data);
+    properties[match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
+    properties[match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
+    return properties;
+}
+
+// A phone as the host sees it: its room client and every signal the host sent it.
+struct HostClient {
+    std::vector<std::shared_ptr<protocol::INetworkSignal>> received;
+    std::unique_ptr<platform::room::IRoomClient> room;
+    rt::ScopedSubscription events;
+
+    // The received signals of exactly type T (a derived signal is another message).
+    template <class T>
+    std::vector<std::shared_ptr<T>> Of() const {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& s : received)
+            if (auto t = std::dynamic_pointer_cast<T>(s); t && &t->GetType() == &rt::TypeOf<T>())
+                out.push_back(t);
+        return out;
+    }
+};
+
+// The match host on the in-process room network or on its ENet host on loopback, with phones that
+// join by hand, all on one stepped clock.
+class MatchHostTestBase : public ::testing::Test {
+protected:
+    // `tune` sets what the test needs of the host past the maps and the clock.
+    void StartHost(const room::RoomServerSettings& settings,
+                   const std::function<void(MatchHostSettings&)>& tune, bool enet = false) {
+        auto plugins = [this, tune] {
+            MatchHostSettings s;
+            s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
+            s.Clock = [this] { return static_cast<std::int32_t>(now_); };
+            if (tune) tune(s);
+            auto plugin = std::make_unique<MatchHostPlugin>(s);
+            plugin_ = plugin.get();
+            return plugin;
+        };
+        if (enet) {
+            std::string error;
+            host_ = room::EnetRoomHost::Start(0, settings, error);
+            ASSERT_TRUE(host_) << error;
+            host_->WithServer([&](room::RoomServer& server) {
+                server.RegisterPlugin(MatchHostPlugin::Descriptor, plugins);
+                return 0;
+            });
+        } else {
+            network_ = std::make_unique<room::InProcessRoomNetwork>([this] { return now_; }, settings);
+            network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, plugins);
+        }
+    }
+
+    // The user's phone in the room: it creates the room with `create`, or joins it; then it is loaded.
+    HostClient& Join(const char* user, const platform::room::RoomProperties* create) {
+        using namespace platform::room;
+        auto client = std::make_unique<HostClient>();
+        client->room = host_ ? MakeEnetRoomClient() : network_->CreateClient();
+        client->room->Settings().ChannelCount = kMaxRoomChannels;
+        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
+        HostClient& c = *client;
+        clients_.push_back(std::move(client));
+        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
+            if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
+                c.received.push_back(protocol::NetworkMessageCodec::Decode(e.Content));
+        });
+        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
+        Settle();
+        if (create) {
+            RoomOptions options;
+            options.Plugins = {MatchHostPlugin::Descriptor};
+            options.CustomRoomProperties = *create;
+            EXPECT_TRUE(c.room->CreateRoom("match", options));
+        } else {
+            EXPECT_TRUE(c.room->JoinRoom("match"));
+        }
+        Settle();
+        EXPECT_TRUE(c.room->InRoom());
+        Send(c, std::make_shared<protocol::ClientLoadedSignal>());
+        return c;
+    }
+
+    void Settle(int rounds = 20) {
+        // Over ENet a round also waits on the loopback socket: more of them, each short.
+        for (int i = 0; i < (host_ ? rounds * 10 : rounds); ++i) {
+            now_ += 16;
+            for (auto& c : clients_) c->room->Service();
+            if (host_) host_->Service(1);
+        }
+    }
+
+    static void Send(HostClient& c, const std::shared_ptr<protocol::INetworkSignal>& signal) {
+        platform::room::RaiseEventOptions options;
+        options.TargetActors = {platform::room::kServerActor};
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, protocol::NetworkMessageCodec::Encode(signal),
+                           options, true);
+    }
+
+    static std::shared_ptr<protocol::ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit,
+                                                                             std::int32_t view,
+                                                                             bool bot = false) {
+        auto s = std::make_shared<protocol::ClientsSpawnRequestSignal>();
+        s->UnitId = std::make_shared<protocol::IdIntData>(unit);
+        s->NetworkViewId = view;
+        s->IsBot = bot;
+        return s;
+    }
+
+    std::int64_t now_ = 1'000'000;
+    std::unique_ptr<room::InProcessRoomNetwork> network_;
+    std::unique_ptr<room::EnetRoomHost> host_;
+    MatchHostPlugin* plugin_ = nullptr;
+    std::vector<std::unique_ptr<HostClient>> clients_;
+    HostClient* a_ = nullptr;
+    HostClient* b_ = nullptr;
+};
+
+}  // namespace fox::peers::matchhost::testing
