@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,6 +122,10 @@ struct OutcomeCase {
     std::string out;
     std::string err;
 };
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // One program run each, so that the runs go side by side.
 class StartUpOutcome : public ::testing::TestWithParam<OutcomeCase> {};
