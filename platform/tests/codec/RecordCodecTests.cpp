@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/codec/FormatterNotRegisteredException.h"
 #include "platform/codec/MessagePackSerializationException.h"
@@ -287,6 +289,35 @@ TEST(RecordCodec, MapsRejectRepeatedKeysAndSetsDropThem) {
     EXPECT_EQ(MessagePackSerializer::Deserialize<std::set<std::int32_t>>(Hex("93 01 02 01")).size(), 2u);
     // Non-nullable keys and elements refuse nil.
     EXPECT_THROW(MessagePackSerializer::Deserialize<Map>(Hex("81 c0 01")), MessagePackSerializationException);
+}
+
+// Long lists nested in lists of their own kind read whole, and a decode that fails half-way through
+// one leaves nothing behind for the next.
+TEST(RecordCodec, LongListsNestedInTheirOwnKindAndAfterAFailure) {
+    auto tree = std::make_shared<ComplexData>();
+    auto& outer = tree->Datas.Emplace();
+    for (int i = 0; i < 80; ++i) {
+        auto inner = std::make_shared<ComplexData>();
+        auto& leaves = inner->Datas.Emplace();
+        for (int j = 0; j < 70; ++j) {
+            auto leaf = std::make_shared<HealthData>();
+            leaf->Health = static_cast<float>(i * 100 + j);
+            leaves.push_back(leaf);
+        }
+        outer.push_back(inner);
+    }
+    const auto bytes = MessagePackSerializer::Serialize(std::shared_ptr<IData>(tree));
+    const std::vector<std::uint8_t> truncated(bytes.begin(), bytes.begin() + bytes.size() / 2);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(MessagePackSerializer::Deserialize<IData>(truncated), MessagePackSerializationException);
+        auto back = MessagePackSerializer::Deserialize<IData>(bytes);
+        EXPECT_EQ(MessagePackSerializer::Serialize(back), bytes);
+        const auto& list = *std::static_pointer_cast<ComplexData>(back)->Datas;
+        ASSERT_EQ(list.size(), 80u);
+        const auto last = std::static_pointer_cast<ComplexData>(list[79]);
+        ASSERT_EQ(last->Datas->size(), 70u);
+        EXPECT_EQ(std::static_pointer_cast<HealthData>((*last->Datas)[69])->Health, 7969.0f);
+    }
 }
 
 TEST(RecordCodec, DerivedRecordsCarryTheirBasesKeys) {
