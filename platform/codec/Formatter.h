@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -320,17 +322,31 @@ struct MapFormatter {
             map.reserve(ReserveBound<typename M::value_type>(n, r.Remaining()));
         }
         for (std::uint32_t i = 0; i < n; ++i) {
-            K key{};
-            V value{};
-            Formatter<K>::Read(r, key);
-            Formatter<V>::Read(r, value);
             if constexpr (requires { typename M::key_compare; }) {
-                // Sorted maps arrive sorted: a hint at the end makes each insertion constant time.
+                // Sorted maps arrive sorted: a hint at the end makes each insertion constant time. The
+                // entry is built in its node (a text key straight from the input) and its value read
+                // into it.
                 size_t before = map.size();
-                map.emplace_hint(map.end(), std::move(key), std::move(value));
+                typename M::iterator entry;
+                if constexpr (std::is_same_v<K, std::string>) {
+                    std::string_view text = Formatter<K>::ReadView(r);
+                    entry = map.emplace_hint(map.end(), std::piecewise_construct,
+                                             std::forward_as_tuple(text.data(), text.size()),
+                                             std::forward_as_tuple());
+                } else {
+                    K key{};
+                    Formatter<K>::Read(r, key);
+                    entry = map.emplace_hint(map.end(), std::piecewise_construct,
+                                             std::forward_as_tuple(std::move(key)), std::forward_as_tuple());
+                }
                 if (map.size() == before) ThrowDuplicateKey();
-            } else if (!map.emplace(std::move(key), std::move(value)).second) {
-                ThrowDuplicateKey();
+                Formatter<V>::Read(r, entry->second);
+            } else {
+                K key{};
+                V value{};
+                Formatter<K>::Read(r, key);
+                Formatter<V>::Read(r, value);
+                if (!map.emplace(std::move(key), std::move(value)).second) ThrowDuplicateKey();
             }
         }
         r.LeaveNested();

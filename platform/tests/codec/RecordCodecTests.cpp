@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,39 @@ TEST(RecordCodec, MapsRejectRepeatedKeysAndSetsDropThem) {
     EXPECT_EQ(MessagePackSerializer::Deserialize<std::set<std::int32_t>>(Hex("93 01 02 01")).size(), 2u);
     // Non-nullable keys and elements refuse nil.
     EXPECT_THROW(MessagePackSerializer::Deserialize<Map>(Hex("81 c0 01")), MessagePackSerializationException);
+}
+
+// Sorted maps read from keys in any order (a peer's map may be in insertion order), texts of every
+// length read right, and so does storage that held values before.
+TEST(RecordCodec, MapsAndTextsReadWhateverTheOrderLengthOrStorage) {
+    const std::string long_text(40, 'k');
+    rt::OrderedMap<std::string, std::string> words;
+    words.emplace("b", long_text);
+    words.emplace(long_text, "x");
+    words.emplace("a", "");
+    const std::map<std::string, std::string> sorted(words.begin(), words.end());
+    const auto bytes = MessagePackSerializer::Serialize(words);
+    EXPECT_EQ((MessagePackSerializer::Deserialize<std::map<std::string, std::string>>(bytes)), sorted);
+
+    rt::OrderedMap<std::int32_t, std::string> numbers;
+    for (std::int32_t k : {30, 20, 10}) numbers.emplace(k, std::to_string(k) + long_text);
+    const auto back = MessagePackSerializer::Deserialize<std::map<std::int32_t, std::string>>(
+        MessagePackSerializer::Serialize(numbers));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back.begin()->first, 10);
+    EXPECT_EQ(back.at(30), "30" + long_text);
+
+    std::map<std::string, std::string> reused{{"old", long_text}};
+    MessagePackReader reader(bytes);
+    Formatter<decltype(reused)>::Read(reader, reused);
+    EXPECT_EQ(reused, sorted);
+    const auto a = Hex("a1 61");
+    for (const std::string& before : {long_text, std::string("short")}) {
+        std::string text = before;
+        MessagePackReader texts(a);
+        Formatter<std::string>::Read(texts, text);
+        EXPECT_EQ(text, "a");
+    }
 }
 
 // Long lists nested in lists of their own kind read whole, and a decode that fails half-way through
