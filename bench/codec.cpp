@@ -1,11 +1,14 @@
 // links: fox_platform
 // The record codec against msgpack-cxx on the same data in the same run: a profile-sized record (about
-// 20 KB of nested records, strings and maps) and a small signal-sized record, encoded and decoded.
+// 20 KB of nested records, strings and maps) and a small signal-sized record, encoded and decoded. The
+// *_AgainstMsgpackCxx cases time both decoders in each iteration and give the ratio (counter "times"; the
+// goal is 3 for the profile).
 #define MSGPACK_NO_BOOST
 #include <benchmark/benchmark.h>
 
 #include <msgpack.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -348,6 +351,35 @@ void DecodeTheirs(benchmark::State& state, const F& f) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
 }
 
+// Ours and msgpack-cxx's unpack-and-convert in turn in every iteration, so both see the same machine load;
+// the manual time is ours, the counter "times" is their time over ours (higher is faster).
+template <class Ours, class Theirs, class F>
+void DecodeAgainstTheirs(benchmark::State& state, const F& f) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, theirs{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        {
+            auto value = MessagePackSerializer::Deserialize<Ours>(f.bytes);
+            benchmark::DoNotOptimize(value.get());
+        }
+        auto t1 = Clock::now();
+        {
+            msgpack::object_handle handle =
+                msgpack::unpack(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
+            Theirs value;
+            handle.get().convert(value);
+            benchmark::DoNotOptimize(&value);
+        }
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        theirs += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    state.counters["times"] =
+        std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
+}
+
 // Not a codec: building the same object graph by copying it, the floor of any decoder into these records
 // (their allocations are most of a decode's cost).
 std::shared_ptr<Profile> DeepCopy(const Profile& p) {
@@ -390,6 +422,12 @@ void BM_Profile_Decode_MsgpackCxx(benchmark::State& s) {
 void BM_Profile_Decode_MsgpackCxxPlainValues(benchmark::State& s) {
     DecodeTheirs<MProfile<Plain>>(s, ProfileData());
 }
+void BM_Profile_Decode_AgainstMsgpackCxx(benchmark::State& s) {
+    DecodeAgainstTheirs<Profile, MProfile<Shared>>(s, ProfileData());
+}
+void BM_Small_Decode_AgainstMsgpackCxx(benchmark::State& s) {
+    DecodeAgainstTheirs<ShootSignal, MShootSignal>(s, SignalData());
+}
 void BM_Small_Encode_Ours(benchmark::State& s) {
     EncodeOurs(s, SignalData());
 }
@@ -413,10 +451,12 @@ BENCHMARK(BM_Profile_Decode_Ours);
 BENCHMARK(BM_Profile_Decode_MsgpackCxx);
 BENCHMARK(BM_Profile_Decode_MsgpackCxxPlainValues);
 BENCHMARK(BM_Profile_Reference_DeepCopy);
+BENCHMARK(BM_Profile_Decode_AgainstMsgpackCxx)->UseManualTime();
 BENCHMARK(BM_Small_Encode_Ours);
 BENCHMARK(BM_Small_Encode_OursIntoWriter);
 BENCHMARK(BM_Small_Encode_MsgpackCxx);
 BENCHMARK(BM_Small_Decode_Ours);
 BENCHMARK(BM_Small_Decode_MsgpackCxx);
+BENCHMARK(BM_Small_Decode_AgainstMsgpackCxx)->UseManualTime();
 
 }  // namespace bench

@@ -22,8 +22,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/codec/JsonWriter.h"
 #include "platform/codec/MessagePackReader.h"
@@ -175,6 +178,52 @@ struct RecordValueFormatter {
     }
 };
 
+// A long sequence whose elements allocate (records, strings) reads its elements before it allocates its
+// own block: the general allocator serves a large block by first merging the small blocks freed so far,
+// after which each small block costs more to get. So the elements go into this thread's scratch
+// sequence (kept for the next read), taking the small blocks freed by the previous decode, and the
+// sequence's own block comes last, at its exact size.
+inline constexpr size_t kLargeBlock = 1024;
+inline constexpr size_t kScratchKept = size_t{256} << 10;
+
+template <class C>
+inline constexpr bool kReadsElementsFirst = requires(C& c) {
+    c.reserve(1);
+}
+&&!std::is_trivially_copyable_v<typename C::value_type>;
+
+// False when this thread's scratch of the element type is in use (a sequence nested in its own kind):
+// the caller reads directly.
+template <class C>
+bool ReadElementsFirst(MessagePackReader& r, C& items, std::uint32_t n) {
+    using E = typename C::value_type;
+    struct Scratch {
+        std::vector<E> elements;
+        bool busy = false;
+    };
+    thread_local Scratch scratch;
+    if (scratch.busy) return false;
+    struct Lease {
+        Scratch& s;
+        explicit Lease(Scratch& held) : s(held) { s.busy = true; }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() {
+            s.elements.clear();
+            if (s.elements.capacity() * sizeof(E) > kScratchKept) std::vector<E>().swap(s.elements);
+            s.busy = false;
+        }
+    } lease(scratch);
+    size_t reserved = ReserveBound<E>(n, r.Remaining());
+    ChargeElements<E>(r, n, reserved);
+    r.Charge(kBlockCost + size_t{n} * sizeof(E));  // the exact block, beside the scratch
+    scratch.elements.reserve(reserved);
+    for (std::uint32_t i = 0; i < n; ++i) Formatter<E>::Read(r, scratch.elements.emplace_back());
+    items.reserve(n);
+    for (E& element : scratch.elements) items.push_back(std::move(element));
+    return true;
+}
+
 template <class C>
 struct SequenceFormatter {
     using E = typename C::value_type;
@@ -188,6 +237,12 @@ struct SequenceFormatter {
         std::uint32_t n = r.ReadArrayHeader();  // n is bounded by the bytes left
         r.EnterNested();
         items.clear();
+        if constexpr (kReadsElementsFirst<C>) {
+            if (size_t{n} * sizeof(E) >= kLargeBlock && ReadElementsFirst(r, items, n)) {
+                r.LeaveNested();
+                return;
+            }
+        }
         if constexpr (requires { items.reserve(n); }) {
             size_t reserved = ReserveBound<E>(n, r.Remaining());
             if (n != 0) ChargeElements<E>(r, n, reserved);
@@ -267,17 +322,31 @@ struct MapFormatter {
             map.reserve(ReserveBound<typename M::value_type>(n, r.Remaining()));
         }
         for (std::uint32_t i = 0; i < n; ++i) {
-            K key{};
-            V value{};
-            Formatter<K>::Read(r, key);
-            Formatter<V>::Read(r, value);
             if constexpr (requires { typename M::key_compare; }) {
-                // Sorted maps arrive sorted: a hint at the end makes each insertion constant time.
+                // Sorted maps arrive sorted: a hint at the end makes each insertion constant time. The
+                // entry is built in its node (a text key straight from the input) and its value read
+                // into it.
                 size_t before = map.size();
-                map.emplace_hint(map.end(), std::move(key), std::move(value));
+                typename M::iterator entry;
+                if constexpr (std::is_same_v<K, std::string>) {
+                    std::string_view text = Formatter<K>::ReadView(r);
+                    entry = map.emplace_hint(map.end(), std::piecewise_construct,
+                                             std::forward_as_tuple(text.data(), text.size()),
+                                             std::forward_as_tuple());
+                } else {
+                    K key{};
+                    Formatter<K>::Read(r, key);
+                    entry = map.emplace_hint(map.end(), std::piecewise_construct,
+                                             std::forward_as_tuple(std::move(key)), std::forward_as_tuple());
+                }
                 if (map.size() == before) ThrowDuplicateKey();
-            } else if (!map.emplace(std::move(key), std::move(value)).second) {
-                ThrowDuplicateKey();
+                Formatter<V>::Read(r, entry->second);
+            } else {
+                K key{};
+                V value{};
+                Formatter<K>::Read(r, key);
+                Formatter<V>::Read(r, value);
+                if (!map.emplace(std::move(key), std::move(value)).second) ThrowDuplicateKey();
             }
         }
         r.LeaveNested();

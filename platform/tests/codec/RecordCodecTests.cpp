@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/codec/FormatterNotRegisteredException.h"
 #include "platform/codec/MessagePackSerializationException.h"
@@ -282,6 +285,68 @@ TEST(RecordCodec, MapsRejectRepeatedKeysAndSetsDropThem) {
     EXPECT_EQ(MessagePackSerializer::Deserialize<std::set<std::int32_t>>(Hex("93 01 02 01")).size(), 2u);
     // Non-nullable keys and elements refuse nil.
     EXPECT_THROW(MessagePackSerializer::Deserialize<Map>(Hex("81 c0 01")), MessagePackSerializationException);
+}
+
+// Sorted maps read from keys in any order (a peer's map may be in insertion order), texts of every
+// length read right, and so does storage that held values before.
+TEST(RecordCodec, MapsAndTextsReadWhateverTheOrderLengthOrStorage) {
+    const std::string long_text(40, 'k');
+    rt::OrderedMap<std::string, std::string> words;
+    words.emplace("b", long_text);
+    words.emplace(long_text, "x");
+    words.emplace("a", "");
+    const std::map<std::string, std::string> sorted(words.begin(), words.end());
+    const auto bytes = MessagePackSerializer::Serialize(words);
+    EXPECT_EQ((MessagePackSerializer::Deserialize<std::map<std::string, std::string>>(bytes)), sorted);
+
+    rt::OrderedMap<std::int32_t, std::string> numbers;
+    for (std::int32_t k : {30, 20, 10}) numbers.emplace(k, std::to_string(k) + long_text);
+    const auto back = MessagePackSerializer::Deserialize<std::map<std::int32_t, std::string>>(
+        MessagePackSerializer::Serialize(numbers));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back.begin()->first, 10);
+    EXPECT_EQ(back.at(30), "30" + long_text);
+
+    std::map<std::string, std::string> reused{{"old", long_text}};
+    MessagePackReader reader(bytes);
+    Formatter<decltype(reused)>::Read(reader, reused);
+    EXPECT_EQ(reused, sorted);
+    const auto a = Hex("a1 61");
+    for (const std::string& before : {long_text, std::string("short")}) {
+        std::string text = before;
+        MessagePackReader texts(a);
+        Formatter<std::string>::Read(texts, text);
+        EXPECT_EQ(text, "a");
+    }
+}
+
+// Long lists nested in lists of their own kind read whole, and a decode that fails half-way through
+// one leaves nothing behind for the next.
+TEST(RecordCodec, LongListsNestedInTheirOwnKindAndAfterAFailure) {
+    auto tree = std::make_shared<ComplexData>();
+    auto& outer = tree->Datas.Emplace();
+    for (int i = 0; i < 80; ++i) {
+        auto inner = std::make_shared<ComplexData>();
+        auto& leaves = inner->Datas.Emplace();
+        for (int j = 0; j < 70; ++j) {
+            auto leaf = std::make_shared<HealthData>();
+            leaf->Health = static_cast<float>(i * 100 + j);
+            leaves.push_back(leaf);
+        }
+        outer.push_back(inner);
+    }
+    const auto bytes = MessagePackSerializer::Serialize(std::shared_ptr<IData>(tree));
+    const std::vector<std::uint8_t> truncated(bytes.begin(), bytes.begin() + bytes.size() / 2);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(MessagePackSerializer::Deserialize<IData>(truncated), MessagePackSerializationException);
+        auto back = MessagePackSerializer::Deserialize<IData>(bytes);
+        EXPECT_EQ(MessagePackSerializer::Serialize(back), bytes);
+        const auto& list = *std::static_pointer_cast<ComplexData>(back)->Datas;
+        ASSERT_EQ(list.size(), 80u);
+        const auto last = std::static_pointer_cast<ComplexData>(list[79]);
+        ASSERT_EQ(last->Datas->size(), 70u);
+        EXPECT_EQ(std::static_pointer_cast<HealthData>((*last->Datas)[69])->Health, 7969.0f);
+    }
 }
 
 TEST(RecordCodec, DerivedRecordsCarryTheirBasesKeys) {
