@@ -68,6 +68,7 @@ public:
     void Log(const std::string& message) override {
         if (!replaying_) OnLogMessage.Invoke(message);
     }
+    bool Logging() const override { return !replaying_ && !OnLogMessage.Empty(); }
     rt::DateTime CommandTimestamp() const override { return _commandTimestamp; }
     void CommandTimestamp(rt::DateTime value) override { _commandTimestamp = value; }
     rt::Event<>& OnExecuteScheduled() override { return _onExecuteScheduled; }
