@@ -29,7 +29,6 @@ void SharedLogicInitializationTask::Run() {
 void SharedLogicInitializationTask::AutoCompletedRun() {
     auto definitions = _Container->Resolve<core::IDataProvider<shared::Definitions>>()->Data();
     auto logic = std::make_shared<shared::SharedLogicCore>(_UserProfile, definitions, nullptr);
-    logic->OnLogMessage.Add([](const std::string&) {});
     ReplayCommandLog(*logic);
     _Container->RegisterInstance<shared::ISharedLogic>(logic);
     // The processor sends what the log holds from the start, not only once a first command makes it.

@@ -13,7 +13,10 @@ const CompositeData::DataList& CompositeData::Objects() const {
 
 std::shared_ptr<IdIntData> CompositeData::Id() const {
     if (!Datas || Datas->empty()) throw std::out_of_range("The composite has no components");
-    return std::dynamic_pointer_cast<IdIntData>(Datas->front());
+    const std::shared_ptr<IData>& first = Datas->front();
+    // Asked for every item looked up: the exact type spares the cast.
+    if (first && first->GetType() == rt::TypeOf<IdIntData>()) return CastTo<IdIntData>(first);
+    return std::dynamic_pointer_cast<IdIntData>(first);
 }
 
 void CompositeData::Add(std::shared_ptr<IData> data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,16 +30,32 @@ public:
     // The sequence the cached lookups read; a null list is rt::NullReferenceException.
     const DefList& Objects() const override { return *Defs; }
 
-    // The first record that is a T (subclasses included), or null; uncached, for the rules.
+    // The first record that is a T (subclasses included), or null, for the rules. Unlike GetData it
+    // follows the list: its answers are kept only while the list keeps its storage and length.
     template <class T>
     std::shared_ptr<T> Get() const {
         if (!Defs) return nullptr;
-        for (const auto& d : *Defs)
-            if (auto t = std::dynamic_pointer_cast<T>(d)) return t;
-        return nullptr;
+        const DefList& defs = *Defs;
+        if (_lookupsOf != defs.data() || _lookupsLength != defs.size()) {
+            _lookups.Clear();
+            _lookupsOf = defs.data();
+            _lookupsLength = defs.size();
+        }
+        const rt::Type* key = &rt::TypeOf<T>();
+        if (const auto* hit = _lookups.Find(key)) return CastTo<T>(*hit);
+        std::shared_ptr<T> found;
+        for (const auto& d : defs)
+            if ((found = std::dynamic_pointer_cast<T>(d))) break;
+        _lookups.Set(key, found);
+        return found;
     }
 
     FOX_RECORD(ItemDefinitionData, FOX_KEY(0, Defs))
+
+private:
+    mutable TypeMap<std::shared_ptr<Def>> _lookups;
+    mutable const std::shared_ptr<Def>* _lookupsOf = nullptr;
+    mutable size_t _lookupsLength = 0;
 };
 
 }  // namespace fox::protocol

@@ -36,6 +36,8 @@ public:
     virtual uint32_t SharedLogicVersion() const = 0;
     virtual void SharedLogicVersion(uint32_t value) = 0;
     virtual void Log(const std::string& message) = 0;
+    // Whether Log lines reach anyone: when not, callers may skip composing them.
+    virtual bool Logging() const { return true; }
     // "Now" inside a command: the command's timestamp.
     virtual rt::DateTime CommandTimestamp() const = 0;
     virtual void CommandTimestamp(rt::DateTime value) = 0;

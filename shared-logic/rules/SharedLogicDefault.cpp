@@ -91,6 +91,11 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas,
             return a->MakeDefaultStatePriority() > b->MakeDefaultStatePriority();
         });
 
+    initializedSlots_.clear();
+    for (const std::shared_ptr<ISharedLogicModule>& module : _initialized)
+        initializedSlots_.push_back(
+            static_cast<size_t>(std::find(_listed.begin(), _listed.end(), module) - _listed.begin()));
+
     for (const std::shared_ptr<ISharedLogicModule>& module : _initialized) {
         const std::string& name = dynamic_cast<rt::Object&>(*module).GetType().Name();
         const rt::Nullable<rt::Bytes>* stored = datas.TryGetValue(name);
@@ -142,29 +147,41 @@ std::string SharedLogicDefault::CommandType(int32_t commandId) {
     return info->Type->FullName();
 }
 
-// Copies every module's stored form first, as the profile keeps it: putting those bytes back is the
-// path a profile takes when the engine is built, which also rebuilds what the modules derive from
-// their states (indexes, levels, leagues).
+// Writing every module's state costs several times what a command does, so a rollback point is
+// written only after this many commands (or when the profile is written anyway); a failed command
+// then costs a rebuild and the replay of at most these.
+constexpr size_t kCommandsPerRollbackPoint = 64;
+
+// Rolls back to the states before the command or packet when it throws: putting stored forms back
+// is the path a profile takes when the engine is built, which also rebuilds what the modules derive
+// from their states (indexes, levels, leagues).
 class SharedLogicDefault::Transaction {
 public:
     explicit Transaction(SharedLogicDefault& engine)
         : engine_(engine), serial_(engine._state->CommandSerialNumber) {
+        if (!engine_.checkpointTaken_ || engine_.sinceCheckpoint_.size() >= kCommandsPerRollbackPoint)
+            engine_.TakeCheckpoint();
+        applied_ = engine_.sinceCheckpoint_.size();
         ++engine_.epoch_;
         engine_.inTransaction_ = true;
-        auto& copy = engine_.snapshot_;
-        copy.resize(engine_._initialized.size());
-        for (size_t i = 0; i < copy.size(); ++i) copy[i] = engine_._initialized[i]->StoredState();
     }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit() { committed_ = true; }
     ~Transaction() {
+        if (!committed_) Undo();
         engine_.inTransaction_ = false;
-        if (committed_) return;
+    }
+
+private:
+    void Undo() {
         try {
-            for (size_t i = 0; i < engine_.snapshot_.size(); ++i)
-                engine_._initialized[i]->StoredState(engine_.snapshot_[i]);
+            const rt::DateTime failedAt = engine_._commandTimestamp;
+            engine_.sinceCheckpoint_.resize(applied_);
+            engine_.RollBack();
+            engine_._commandTimestamp = failedAt;
             engine_._state->CommandSerialNumber = serial_;
+            // The replayed commands scheduled again in this epoch: dropped with the failed one's.
             engine_.onDiscardScheduled_.Invoke();
         } catch (const std::exception& e) {
             // The states were readable a moment ago: an engine that cannot put them back is refused
@@ -176,11 +193,32 @@ public:
         }
     }
 
-private:
     SharedLogicDefault& engine_;
     int32_t serial_;
+    size_t applied_ = 0;
     bool committed_ = false;
 };
+
+void SharedLogicDefault::TakeCheckpoint() {
+    checkpointTaken_ = false;
+    checkpoint_.resize(_initialized.size());
+    for (size_t i = 0; i < checkpoint_.size(); ++i) checkpoint_[i] = _initialized[i]->StoredState();
+    sinceCheckpoint_.clear();
+    checkpointTaken_ = true;
+}
+
+void SharedLogicDefault::RollBack() {
+    for (size_t i = 0; i < checkpoint_.size(); ++i) _initialized[i]->StoredState(checkpoint_[i]);
+    struct Quiet {
+        bool& replaying;
+        ~Quiet() { replaying = false; }
+    } quiet{replaying_ = true};
+    for (const Applied& applied : sinceCheckpoint_) {
+        _state->CommandSerialNumber = applied.serial;
+        _commandTimestamp = rt::DateTime(applied.timestamp);
+        ProcessAutoCommand(*applied.envelope);
+    }
+}
 
 core::ObjectPtr SharedLogicDefault::Process(const Command& command) {
     if (inTransaction_) return ProcessOne(command);
@@ -206,6 +244,13 @@ core::ObjectPtr SharedLogicDefault::ProcessOne(const Command& command) {
     _state->CommandSerialNumber = command.SerialNumber;
     _commandTimestamp = rt::DateTime(command.Timestamp);
     if (!envelope) return nullptr;
+    // A command run by a command replays with it.
+    if (depth_ == 0 && !replaying_)
+        sinceCheckpoint_.push_back(Applied{command.SerialNumber, command.Timestamp, envelope});
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{++depth_};
     return ProcessAutoCommand(*envelope);
 }
 
@@ -263,6 +308,15 @@ rt::Bytes SharedLogicDefault::SerializedState() {
     ModulesMap& dict = *_state->ModulesDict;
     const std::vector<const rt::Type*>& types = _modules.SerializableModules();
     for (size_t i = 0; i < types.size(); ++i) dict.Set(types[i]->Name(), _listed[i]->StoredState());
+    // Between commands these are the states as they are: the next rollback point, for free.
+    if (!inTransaction_ && initializedSlots_.size() == _initialized.size()) {
+        checkpoint_.resize(_initialized.size());
+        for (size_t i = 0; i < _initialized.size(); ++i)
+            if (const auto* stored = dict.TryGetValue(types[initializedSlots_[i]]->Name()))
+                checkpoint_[i] = *stored;
+        sinceCheckpoint_.clear();
+        checkpointTaken_ = true;
+    }
     return SerializeWith(*_serializer, _state);
 }
 

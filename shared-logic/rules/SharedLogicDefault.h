@@ -64,7 +64,11 @@ public:
     void CommandSerialNumber(int32_t value) override { _state->CommandSerialNumber = value; }
     uint32_t SharedLogicVersion() const override { return _state->SharedLogicVersion; }
     void SharedLogicVersion(uint32_t value) override { _state->SharedLogicVersion = value; }
-    void Log(const std::string& message) override { OnLogMessage.Invoke(message); }
+    // Quiet while a failed command's rollback replays the commands before it: they logged once.
+    void Log(const std::string& message) override {
+        if (!replaying_) OnLogMessage.Invoke(message);
+    }
+    bool Logging() const override { return !replaying_ && !OnLogMessage.Empty(); }
     rt::DateTime CommandTimestamp() const override { return _commandTimestamp; }
     void CommandTimestamp(rt::DateTime value) override { _commandTimestamp = value; }
     rt::Event<>& OnExecuteScheduled() override { return _onExecuteScheduled; }
@@ -127,6 +131,11 @@ private:
     // The states before a command or packet, put back when it throws.
     class Transaction;
     core::ObjectPtr ProcessOne(const Command& command);
+    // Every module's stored form, now (in initialisation order), as the new rollback point.
+    void TakeCheckpoint();
+    // Puts the states of the rollback point back and runs the commands applied since, quietly: the
+    // states before the failed command, without writing them all before every command.
+    void RollBack();
 
     std::shared_ptr<core::Container> _container;
     std::shared_ptr<S::UserProfile> _state;
@@ -139,8 +148,21 @@ private:
     std::uint64_t epoch_ = 0;
     bool inTransaction_ = false;
     std::string broken_;
-    // Reused between commands so that a snapshot allocates only when a state grows.
-    std::vector<rt::Nullable<rt::Bytes>> snapshot_;
+    // The rollback point: every module's stored form (initialisation order) and the commands that
+    // ran since, in order. Rebuilding from the states and running the same commands again gives the
+    // same states: the back-end relies on it for every profile.
+    struct Applied {
+        int32_t serial = 0;
+        std::int64_t timestamp = 0;
+        std::shared_ptr<S::CommandContainer> envelope;
+    };
+    std::vector<rt::Nullable<rt::Bytes>> checkpoint_;
+    bool checkpointTaken_ = false;
+    std::vector<Applied> sinceCheckpoint_;
+    int depth_ = 0;
+    bool replaying_ = false;
+    // For each module of _initialized, its place in _listed.
+    std::vector<size_t> initializedSlots_;
     rt::DateTime _commandTimestamp;
     // The modules of the list, in list order, as the container resolved them.
     std::vector<std::shared_ptr<ISharedLogicModule>> _listed;

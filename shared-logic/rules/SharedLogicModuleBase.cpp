@@ -48,6 +48,10 @@ void SharedLogicModuleBase::Log(const std::string& message) {
     SharedLogic().Log(message);
 }
 
+bool SharedLogicModuleBase::Logging() {
+    return SharedLogic().Logging();
+}
+
 rt::DateTime SharedLogicModuleBase::CommandTimestamp() {
     return SharedLogic().CommandTimestamp();
 }

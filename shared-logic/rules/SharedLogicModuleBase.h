@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "core/di/Container.h"
 #include "runtime/DateTime.h"
+#include "runtime/Format.h"
 #include "runtime/Object.h"
 #include "shared-logic/base/IScheduledActionCaller.h"
 #include "shared-logic/base/ISharedLogicModule.h"
@@ -52,6 +54,12 @@ protected:
     IScheduledActionCaller& ScheduledActionCaller();
     ISerializer& Serializer();
     void Log(const std::string& message);
+    // A formatted line (rt::Format), composed only when someone reads the log.
+    template <class First, class... Rest>
+    void Log(std::string_view format, const First& first, const Rest&... rest) {
+        if (Logging()) Log(rt::Format(format, first, rest...));
+    }
+    bool Logging();
     // "Now" of the running command.
     rt::DateTime CommandTimestamp();
 

@@ -120,7 +120,7 @@ void AccountInfoModule::SetUsername(const rt::Nullable<std::string>& username, N
 }
 
 void AccountInfoModule::OnSetAvatarId(const SetAvatarIdSharedLogicSignal& signal) {
-    Log(rt::Format("Set avatar {0}", signal.AvatarId));
+    Log("Set avatar {0}", signal.AvatarId);
     Checked().AvatarId = signal.AvatarId;
 }
 

@@ -64,7 +64,7 @@ void CaseModule::SerializedState(const rt::Bytes& value) {
     try {
         State = platform::LZ4MessagePackSerializer::Deserialize<CaseModuleState>(value);
     } catch (const std::exception& e) {
-        Log(rt::Format("Something wrong with case module because of: {0}", e.what()));
+        Log("Something wrong with case module because of: {0}", e.what());
     }
 }
 

@@ -47,7 +47,7 @@ void ChallengesModule::SerializedState(const rt::Bytes& value) {
     try {
         SharedLogicModule<ChallengeModuleState>::SerializedState(value);
     } catch (const std::exception& e) {
-        Log(rt::Format("Something wrong with challenges because of: {0}", e.what()));
+        Log("Something wrong with challenges because of: {0}", e.what());
     }
     Init();
 }

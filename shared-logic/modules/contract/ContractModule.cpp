@@ -83,7 +83,7 @@ void ContractModule::SerializedState(const rt::Bytes& value) {
     try {
         SharedLogicModule<ContractModuleState>::SerializedState(value);
     } catch (const std::exception& e) {
-        Log(rt::Format("Something wrong with contracts because of: {0}", e.what()));
+        Log("Something wrong with contracts because of: {0}", e.what());
     }
 }
 

@@ -133,7 +133,7 @@ void InventoryModule::SerializedState(const rt::Bytes& value) {
         _changeCountFactory.reset();
         WrapAndInit();
     } catch (const std::exception& e) {
-        Log(rt::Format("Something wrong with inventory because of: {0}", e.what()));
+        Log("Something wrong with inventory because of: {0}", e.what());
         // With no inventory to keep (the engine is being built) going on would hand the player a
         // fresh default inventory over the stored one: the engine refuses the profile instead.
         if (!previous) throw;
@@ -283,7 +283,7 @@ protocol::EquipmentData& InventoryModule::EquipmentById(std::int32_t equipmentId
 
 void InventoryModule::EquipItem(const EquipItemSharedLogicSignal& signal) {
     const std::string itemText = signal.ItemId ? std::to_string(signal.ItemId->Id) : std::string("null");
-    Log(rt::Format("Equip item with {0}", itemText));
+    Log("Equip item with {0}", itemText);
     protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId);
     if (!equipment.GetEquippedItem(signal.ItemId.get()))
         equipment.CreateEquipmentItem(
@@ -297,20 +297,19 @@ void InventoryModule::EquipItem(const EquipItemSharedLogicSignal& signal) {
     if (unlock && !unlock->IsUnlocked && wearable) return;
     for (const auto& entry : *equipment.ItemEquips) {
         if (!entry) continue;
-        Log(rt::Format("Try update equipment data for item with id: {0}",
-                       entry->ItemId ? std::to_string(entry->ItemId->Id) : std::string("null")));
+        Log("Try update equipment data for item with id: {0}",
+            entry->ItemId ? std::to_string(entry->ItemId->Id) : std::string("null"));
         auto equipped = ItemById(entry->ItemId.get(), "Cant get item with <b>{0}</b> from inventory!");
         auto group = inventory::GroupDefOf(*equipped);
-        if (!group) Log(rt::Format("Cant get ItemGroupDef def for {0}", inventory::DefIdOf(*equipped)));
+        if (!group) Log("Cant get ItemGroupDef def for {0}", inventory::DefIdOf(*equipped));
         if (group && targetGroup && group->GroupPath() == targetGroup->GroupPath()) {
             entry->IsEquipped = false;
             Log("UnEquip item " + group->GroupPath());
         }
         if (protocol::IdIntData::AreEqual(entry->ItemId.get(), signal.ItemId.get())) {
             entry->IsEquipped = signal.IsEquipped;
-            Log(rt::Format(
-                "<color=green>Item <b>{0}</b> is equipped successfully into equipment <b>{1}</b>.</color>",
-                inventory::DefIdOf(*target), std::to_string(signal.EquipmentId)));
+            Log("<color=green>Item <b>{0}</b> is equipped successfully into equipment <b>{1}</b>.</color>",
+                inventory::DefIdOf(*target), std::to_string(signal.EquipmentId));
         }
     }
 }
@@ -324,8 +323,8 @@ void InventoryModule::SelectDefaultEquipment(const SelectDefaultEquipmentSharedL
         if (!equipment || !selected) continue;
         selected->IsDefaultSelected = equipment->EquipmentId == signal.EquipmentId;
         if (selected->IsDefaultSelected)
-            Log(rt::Format("Equipment with id <b>{0}</b> is now selected bu default!",
-                           std::to_string(equipment->EquipmentId)));
+            Log("Equipment with id <b>{0}</b> is now selected bu default!",
+                std::to_string(equipment->EquipmentId));
     }
 }
 
@@ -367,8 +366,8 @@ void InventoryModule::EquipUpgrade(const EquipUpgradeSharedLogicSignal& signal) 
     auto idText = [](const std::shared_ptr<protocol::IdIntData>& id) {
         return id ? std::to_string(id->Id) : std::string("null");
     };
-    Log(rt::Format("Try equip {0} to slot {1} to equipment {2} to {3}", idText(signal.UpgradeId),
-                   std::to_string(signal.SlotId), idText(signal.EquipmentId), idText(signal.ItemId)));
+    Log("Try equip {0} to slot {1} to equipment {2} to {3}", idText(signal.UpgradeId),
+        std::to_string(signal.SlotId), idText(signal.EquipmentId), idText(signal.ItemId));
     if (!signal.EquipmentId) throw std::runtime_error("Equip upgrade without an equipment");
     protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId->Id);
     auto entry = equipment.GetEquippedItem(signal.ItemId.get());
@@ -383,8 +382,8 @@ void InventoryModule::UnEquipUpgrade(const UnEquipUpgradeSharedLogicSignal& sign
     auto idText = [](const std::shared_ptr<protocol::IdIntData>& id) {
         return id ? std::to_string(id->Id) : std::string("null");
     };
-    Log(rt::Format("Try UnEquip upgrade {0} from equipment {1} from item {2}", idText(signal.UpgradeId),
-                   idText(signal.EquipmentId), idText(signal.ItemId)));
+    Log("Try UnEquip upgrade {0} from equipment {1} from item {2}", idText(signal.UpgradeId),
+        idText(signal.EquipmentId), idText(signal.ItemId));
     if (!signal.EquipmentId) throw std::runtime_error("Unequip upgrade without an equipment");
     protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId->Id);
     auto entry = equipment.GetEquippedItem(signal.ItemId.get());
@@ -436,9 +435,8 @@ void InventoryModule::UpgradeItemLevel(const UpgradeItemLevelSharedLogicSignal& 
 void InventoryModule::SetLevel(Item& item, std::int32_t level) {
     auto data = item.GetData<protocol::LevelData>();
     if (!data) {
-        Log(rt::Format(
-            "What the fuck?! Level data for item with id {0} is null! Please check inventory constructor.",
-            inventory::DefIdOf(item)));
+        Log("What the fuck?! Level data for item with id {0} is null! Please check inventory constructor.",
+            inventory::DefIdOf(item));
         return;
     }
     data->Level = level == 0 ? inventory::CheckedCount(data->Level, 1, inventory::DefIdOf(item)) : level;

@@ -122,7 +122,7 @@ void KeysModule::SerializedState(const rt::Bytes& value) {
         State = platform::LZ4MessagePackSerializer::Deserialize<KeysModuleState>(value);
         if (!State) MakeDefaultState();
     } catch (const std::exception& e) {
-        Log(rt::Format("Something wrong with KeysModuleState because of: {0}", e.what()));
+        Log("Something wrong with KeysModuleState because of: {0}", e.what());
     }
 }
 
@@ -166,10 +166,10 @@ bool KeysModule::IsDue(const std::optional<std::int64_t>& time, const char* rece
     const rt::DateTime now = CommandTimestamp();
     std::optional<std::int64_t> delta;
     if (time) delta = now.Ticks() - *time;
-    Log(rt::Format(receiveFormat, now, time, delta, DefaultTimeTreshold));
+    Log(receiveFormat, now, time, delta, DefaultTimeTreshold);
     const std::int64_t d = delta.value_or(0);
     if ((delta && d >= 0) || (d > -DefaultTimeTreshold && d < DefaultTimeTreshold)) return true;
-    Log(rt::Format(refuseFormat, time, now, delta, DefaultTimeTreshold));
+    Log(refuseFormat, time, now, delta, DefaultTimeTreshold);
     return false;
 }
 
@@ -277,8 +277,7 @@ void KeysModule::OnAutoAddStorageKeys() {
     const KeysStorageDef& settings = Settings();
     s.StorageKeysAmount += settings.AutoAddKeysAmount;
     OnStorageFilled->Schedule();
-    Log(rt::Format("Auto add keys to storage for {0} now keys is {1}", settings.AutoAddKeysAmount,
-                   s.StorageKeysAmount));
+    Log("Auto add keys to storage for {0} now keys is {1}", settings.AutoAddKeysAmount, s.StorageKeysAmount);
     if (s.StorageKeysAmount < settings.KeysLimit) {
         StartAutoAddTimer();
         return;
@@ -297,7 +296,7 @@ void KeysModule::OnRequestMissedAutoKeys() {
     const std::int64_t now = CommandTimestamp().Ticks();
     const std::int64_t delta = now - *s.AutoAddKeysTime;
     if (delta <= 0) {
-        Log(rt::Format("Delta is {0}. return", delta));
+        Log("Delta is {0}. return", delta);
         return;
     }
     const KeysStorageDef& settings = Settings();
@@ -306,14 +305,14 @@ void KeysModule::OnRequestMissedAutoKeys() {
     // One key per whole period missed, whatever the timer's own amount.
     s.StorageKeysAmount = static_cast<std::int32_t>(
         std::min<std::int64_t>(settings.KeysLimit, std::int64_t{s.StorageKeysAmount} + count));
-    Log(rt::Format("{0} keys can be added to storage", count));
+    Log("{0} keys can be added to storage", count);
     if (s.StorageKeysAmount == settings.KeysLimit) {
         Log("Storage is full. null all timers.");
         ClearTimers();
         return;
     }
     s.AutoAddKeysTime = now + (delta - count * period);
-    Log(rt::Format("NextAutoAdd time is {0}", *s.AutoAddKeysTime));
+    Log("NextAutoAdd time is {0}", *s.AutoAddKeysTime);
 }
 
 template const rt::Type& calls::ModuleClass<KeysModule>();

@@ -38,7 +38,7 @@ void ProgressionModule::SerializedState(const rt::Bytes& value) {
     try {
         SharedLogicModule<ProgressionModuleState>::SerializedState(value);
     } catch (const std::exception& e) {
-        Log(rt::Format("Something wrong with because of: {0}", e.what()));
+        Log("Something wrong with because of: {0}", e.what());
     }
 }
 
@@ -56,7 +56,7 @@ void ProgressionModule::SetNextReportDay(rt::DateTime localTime) {
     ProgressionModuleState& s = Checked();
     s.NextReportDayLocalTime = report.Ticks();
     s.BattleStartTodayAmount = 0;
-    Log(rt::Format("Get loaded time: {0} nextReportDate {1}", localTime, report));
+    Log("Get loaded time: {0} nextReportDate {1}", localTime, report);
 }
 
 void ProgressionModule::OnGameLoaded(const GameLoadedSharedLogicSignal& signal) {
@@ -77,9 +77,9 @@ void ProgressionModule::OnGameLoaded(const GameLoadedSharedLogicSignal& signal) 
         return;
     }
     const rt::DateTime report(s.NextReportDayLocalTime);
-    Log(rt::Format("Okay. Try report! Because of report date is {0} loadedDate is: {1}", report, loaded));
+    Log("Okay. Try report! Because of report date is {0} loadedDate is: {1}", report, loaded);
     const double hours = (loaded - report).TotalHours();
-    Log(rt::Format("Unreported total hours: {0}", hours));
+    Log("Unreported total hours: {0}", hours);
     SetNextReportDay(loaded);
     const auto wholeHours = static_cast<std::int32_t>(hours);
     if (ReportForDaysAction) ReportForDaysAction->Schedule(wholeHours < 24 ? 1 : wholeHours / 24);

@@ -45,7 +45,7 @@ void RewardLevelModule::SerializedState(const rt::Bytes& value) {
     try {
         State = platform::LZ4MessagePackSerializer::Deserialize<RewardLevelModuleState>(value);
     } catch (const std::exception& e) {
-        Log(rt::Format("Something wrong with RewardLevelModule because of: {0}", e.what()));
+        Log("Something wrong with RewardLevelModule because of: {0}", e.what());
     }
 }
 

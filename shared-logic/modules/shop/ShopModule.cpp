@@ -106,7 +106,7 @@ void ShopModule::SerializedState(const rt::Bytes& value) {
     try {
         State = platform::LZ4MessagePackSerializer::Deserialize<std::shared_ptr<ShopModuleState>>(value);
     } catch (const std::exception& e) {
-        Log(rt::Format("Something wrong with shop because of: {0}", std::string(e.what())));
+        Log("Something wrong with shop because of: {0}", std::string(e.what()));
         // With no shop to keep (the engine is being built), going on would replace the stored shop,
         // its cooldowns and bought offers, by an empty one: the engine refuses the profile instead.
         if (!State) throw;
@@ -144,7 +144,7 @@ const ItemPackDef& ShopModule::FindPack(const std::string& id) const {
 
 rt::Nullable<shared::Shop::ItemList> ShopModule::GetShopItems(ShopTabType tabType) {
     if (const auto* list = Shop().Tabs().TryGetValue(tabType)) return *list;
-    Log(rt::Format("Don't have shop items for tab -={0}=-", NameOf(tabType)));
+    Log("Don't have shop items for tab -={0}=-", NameOf(tabType));
     return nullptr;
 }
 
@@ -154,7 +154,7 @@ void ShopModule::UpdateShopTab(ShopTabType tabType) {
     if (TabOfferingConstructorBase* constructor = factory.GetConstructor(tabType))
         list = constructor->ConstructTabOffer(CommandTimestamp());
     else
-        Log(rt::Format("There is no offering ctor for tab type {0}", NameOf(tabType)));
+        Log("There is no offering ctor for tab type {0}", NameOf(tabType));
     Shop().Tabs().Set(tabType, std::move(list));
     if (ShopUpdated) ShopUpdated->Schedule(tabType);
 }
@@ -162,7 +162,7 @@ void ShopModule::UpdateShopTab(ShopTabType tabType) {
 void ShopModule::BuyItem(const BuyShopItemSharedLogicSignal& signal) {
     const std::string itemId = signal.ItemId.ValueOr(std::string());
     const ShopTabType tab = signal.ShopTabType;
-    Log(rt::Format("Handle buy item {0} tab {1}", itemId, NameOf(tab)));
+    Log("Handle buy item {0} tab {1}", itemId, NameOf(tab));
     const std::int64_t now = CurrentTimestamp();
     shared::Shop& shop = Shop();
     rt::Nullable<shared::Shop::ItemList>& entry = shop.Tabs().at(tab);
@@ -210,7 +210,7 @@ void ShopModule::OnOfferTriggered(const ConstructOfferSignal& signal) {
         if (!def) continue;
         const SlotType group = ParseSlotType(def->Group);
         const std::string offerId = def->Id.ValueOr(std::string());
-        Log(rt::Format("Offer {0} triggered! SlotType is: {1}", offerId, NameOf(group)));
+        Log("Offer {0} triggered! SlotType is: {1}", offerId, NameOf(group));
         const auto sameGroup = [group](const auto& queued) { return queued && queued->Group == group; };
         if (std::count_if(queue.begin(), queue.end(), sameGroup) > MAX_OFFER_IN_GROUP_QUEUE - 1) {
             auto oldest = std::find_if(queue.begin(), queue.end(), sameGroup);

@@ -83,7 +83,7 @@ private:
 };
 
 // A generic engine over the modules above and the random module; code 1 adds one to Alpha, code 2
-// adds one and then fails, every other code runs the generic dispatch.
+// adds one and then fails, code 3 adds one and logs, every other code runs the generic dispatch.
 class TestEngine : public SharedLogicDefault {
     FOX_INLINE_CLASS(TestEngine, "Tests.Engine.TestEngine", SharedLogicDefault)
 public:
@@ -106,6 +106,11 @@ protected:
         if (command.CommandId == 1 || command.CommandId == 2) {
             GetModule<AlphaModule>()->Add(1);
             if (command.CommandId == 2) throw std::runtime_error("module failed");
+            return nullptr;
+        }
+        if (command.CommandId == 3) {
+            GetModule<AlphaModule>()->Add(1);
+            Log("added one");
             return nullptr;
         }
         return SharedLogicDefault::ProcessAutoCommand(command);

@@ -244,6 +244,36 @@ TEST(SharedLogicDefaultTest, AFailedCommandChangesNothing) {
     EXPECT_EQ(reported, (std::vector<int32_t>{1, 1}));
 }
 
+// Long after the profile was last written, a failure rebuilds the states from an earlier point and
+// runs the commands since once more: the states must be those just before it, each change reported
+// and logged once.
+TEST(SharedLogicDefaultTest, AFailureLongAfterTheLastWriteRestoresTheStatesJustBeforeIt) {
+    auto profile = NewProfile();
+    TestEngine engine(profile);
+    TestEngine twin(NewProfile());
+    std::vector<std::string> logged;
+    engine.OnLogMessage.Add([&logged](const std::string& line) { logged.push_back(line); });
+    const int32_t good = 150;  // past more than one rollback point
+    for (int32_t serial = 1; serial <= good; ++serial) {
+        engine.Process(*MakeCommand(serial, 3, 638000000000000000 + serial));
+        twin.Process(*MakeCommand(serial, 3, 638000000000000000 + serial));
+    }
+
+    EXPECT_THROW(engine.ApplyCommands({MakeCommand(good + 1, 3), MakeCommand(good + 2, 2)}),
+                 std::runtime_error);
+    EXPECT_THROW(engine.Process(*MakeCommand(good + 1, 2)), std::runtime_error);
+    EXPECT_EQ(profile->CommandSerialNumber, good);
+    EXPECT_EQ(engine.GetModule<AlphaModule>()->Count(), good);
+    EXPECT_EQ(engine.GetModule<AlphaModule>()->Added().PendingCalls(), static_cast<size_t>(good));
+    EXPECT_EQ(logged.size(), static_cast<size_t>(good + 1));  // the packet's first command logged
+    EXPECT_EQ(engine.SerializedState(), twin.SerializedState());
+
+    // And it goes on as the twin does.
+    engine.Process(*MakeCommand(good + 1, 3));
+    twin.Process(*MakeCommand(good + 1, 3));
+    EXPECT_EQ(engine.GetStateControlHash(), twin.GetStateControlHash());
+}
+
 TEST(SharedLogicDefaultTest, ApplyCommandsChecksOrderAndAppliesAPacketWholeOrNotAtAll) {
     auto profile = NewProfile();
     profile->CommandSerialNumber = 4;
