@@ -95,8 +95,8 @@ void EnsureExecutor() {
 void RayCastJobUtils::RayCastJob(std::int32_t numberOfRays, std::function<float(int)> rayLenCalc,
                                  std::int32_t layerMask, std::function<engine::Vector3(int)> directionCalc,
                                  std::function<engine::Vector3(int)> positionCalc,
-                                 std::function<void(std::vector<engine::RaycastHit>)> onResults,
-                                 bool forced, bool hitTriggers) {
+                                 std::function<void(std::vector<engine::RaycastHit>)> onResults, bool forced,
+                                 bool hitTriggers) {
     if (numberOfRays < 0) throw std::invalid_argument("RayCastJob: negative number of rays");
     if (numberOfRays > 0 && (!rayLenCalc || !directionCalc || !positionCalc)) {
         throw std::invalid_argument("RayCastJob: a ray callback is missing");

@@ -31,7 +31,8 @@ public:
     std::shared_ptr<shared::ItemMovementDef> MovementDef;
     FOX_DATA_GROUP(GunDefGroup, FOX_GROUP_FIELD(ShootDef), FOX_GROUP_FIELD(GroupDef),
                    FOX_GROUP_FIELD(DamageDef), FOX_GROUP_FIELD(SpreadDef), FOX_GROUP_FIELD(AimingDef),
-                   FOX_GROUP_FIELD(AugmentDef, CanBeNull), FOX_GROUP_FIELD(GlowDef), FOX_GROUP_FIELD(MovementDef))
+                   FOX_GROUP_FIELD(AugmentDef, CanBeNull), FOX_GROUP_FIELD(GlowDef),
+                   FOX_GROUP_FIELD(MovementDef))
 };
 
 }  // namespace fox::protocol
