@@ -23,6 +23,7 @@
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
+#include "core/helpers/gameplay/LayerUtils.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/scenes/ClientScenes.h"
@@ -209,6 +210,8 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     engineOptions.persistentDataPath = o.data;
     s.engine = std::make_unique<engine::Engine>(engineOptions);
     engine::Engine& engine = *s.engine;
+    // Every layer mask of the battle (shots, detection, movement) is made from these names.
+    core::gameplay::LayerUtils::ApplyProjectLayers(engine.layers());
     content::RegisterBattlePrefabs(engine.resources());
     content::RegisterMatchMakingPrefabs(engine.resources());
     core::RegisterScreenTemplates(engine.resources());

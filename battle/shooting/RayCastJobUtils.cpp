@@ -95,15 +95,16 @@ void EnsureExecutor() {
 void RayCastJobUtils::RayCastJob(std::int32_t numberOfRays, std::function<float(int)> rayLenCalc,
                                  std::int32_t layerMask, std::function<engine::Vector3(int)> directionCalc,
                                  std::function<engine::Vector3(int)> positionCalc,
-                                 std::function<void(std::vector<engine::RaycastHit>)> onResults,
-                                 bool forced) {
+                                 std::function<void(std::vector<engine::RaycastHit>)> onResults, bool forced,
+                                 bool hitTriggers) {
     if (numberOfRays < 0) throw std::invalid_argument("RayCastJob: negative number of rays");
     if (numberOfRays > 0 && (!rayLenCalc || !directionCalc || !positionCalc)) {
         throw std::invalid_argument("RayCastJob: a ray callback is missing");
     }
     EnsureExecutor();
     S().queue.push_back(RayCastUtilityData{numberOfRays, std::move(directionCalc), std::move(positionCalc),
-                                           std::move(rayLenCalc), layerMask, std::move(onResults)});
+                                           std::move(rayLenCalc), layerMask, std::move(onResults),
+                                           hitTriggers});
     if (forced) ExecuteQueuedRayCasts();
 }
 
@@ -145,6 +146,7 @@ void RayCastJobUtils::ExecuteQueuedRayCasts() {
                     c.from = r.PositionCalcFunc(k);
                     c.distance = r.RayLengthCalcFunc(k);
                     c.layerMask = r.LayerMask;
+                    if (r.HitTriggers) c.hitTriggers = engine::QueryTriggerInteraction::Collide;
                     commands.push_back(c);
                 }
             }

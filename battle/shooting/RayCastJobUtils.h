@@ -14,12 +14,13 @@ namespace fox::battle {
 // served by a loop hook on the current engine that is added on first use and outlives scene loads.
 class RayCastJobUtils {
 public:
-    // Queues a request. `forced` runs the batch now, this request included, before returning.
+    // Queues a request. `forced` runs the batch now, this request included, before returning; with
+    // `hitTriggers` its rays stop at trigger colliders as well, which the batch otherwise passes.
     static void RayCastJob(std::int32_t numberOfRays, std::function<float(int)> rayLenCalc,
                            std::int32_t layerMask, std::function<engine::Vector3(int)> directionCalc,
                            std::function<engine::Vector3(int)> positionCalc,
                            std::function<void(std::vector<engine::RaycastHit>)> onResults,
-                           bool forced = false);
+                           bool forced = false, bool hitTriggers = false);
     // One ray of length 1 from the origin with an empty mask, so that the first real batch does
     // not pay for first use.
     static void Prewarm();

@@ -17,6 +17,8 @@ struct RayCastUtilityData {
     std::function<float(int)> RayLengthCalcFunc;
     std::int32_t LayerMask = 0;
     std::function<void(std::vector<engine::RaycastHit>)> OnResults;
+    // Whether the rays stop at trigger colliders too (the bullet catchers of units are triggers).
+    bool HitTriggers = false;
 };
 
 }  // namespace fox::battle

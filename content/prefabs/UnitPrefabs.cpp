@@ -10,6 +10,7 @@
 #include "battle/construction/UnitViews.h"
 #include "battle/death/EnabledWithRagdoll.h"
 #include "battle/utils/DataContainer.h"
+#include "battle/weapons/damage/DamageViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
@@ -102,21 +103,40 @@ void BuildUnitRoot(engine::GameObject& root) {
 
     engine::Transform* parent = body->transform();
     engine::Rigidbody* previous = nullptr;
-    const std::pair<const char*, battle::BodyPartType> bones[] = {
-        {"Hips", battle::BodyPartType::None},
-        {"Spine", battle::BodyPartType::Spine},
-        {"Head", battle::BodyPartType::Head},
+    // Each bone stands where that part of a standing body is (its height above the bone before it),
+    // and its bullet catcher covers the part: what a shot at the body hits. The hips stay at the
+    // animator's origin, where a body that stands up again puts them, so their catcher is raised over
+    // the legs and hips; a hit within the head's critical radius is a head shot.
+    struct Bone {
+        const char* name;
+        battle::BodyPartType type;
+        float rise;
+        engine::Vector3 catcherCenter, catcherSize;
+        float criticalRadius;
     };
-    for (const auto& [name, type] : bones) {
-        auto* bone = engine::GameObject::Create(name, parent);
+    const Bone bones[] = {
+        {"Hips", battle::BodyPartType::None, 0.0f, {0, 0.625f, 0}, {0.45f, 1.05f, 0.3f}, 0.0f},
+        {"Spine", battle::BodyPartType::Spine, 1.35f, {0, 0, 0}, {0.5f, 0.4f, 0.3f}, 0.0f},
+        {"Head", battle::BodyPartType::Head, 0.3f, {0, 0.025f, 0}, {0.25f, 0.25f, 0.25f}, 0.2f},
+    };
+    for (const Bone& b : bones) {
+        auto* bone = engine::GameObject::Create(b.name, parent);
+        bone->transform()->set_localPosition({0, b.rise, 0});
         auto* rigidbody = bone->AddComponent<engine::Rigidbody>();
         rigidbody->set_isKinematic(true);
         if (previous) bone->AddComponent<engine::CharacterJoint>()->set_connectedBody(previous);
         bone->AddComponent<engine::CapsuleCollider>()->set_enabled(false);
         auto* catcher = engine::GameObject::Create("BulletCatcher", bone->transform());
-        catcher->AddComponent<engine::BoxCollider>()->set_isTrigger(true);
+        auto* box = catcher->AddComponent<engine::BoxCollider>();
+        box->set_isTrigger(true);
+        box->set_center(b.catcherCenter);
+        box->set_size(b.catcherSize);
+        // The damage of a hit reads the critical point on the collider it hit.
+        auto* critical = catcher->AddComponent<battle::weapons::CriticalPointView>();
+        critical->Center = bone->transform();
+        critical->Radius = b.criticalRadius;
         auto* boneView = bone->AddComponent<battle::RagdollBoneView>();
-        boneView->BodyPartType = type;
+        boneView->BodyPartType = b.type;
         boneView->OnValidate();
         view->AddView(boneView);
         previous = rigidbody;

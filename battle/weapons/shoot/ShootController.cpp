@@ -121,7 +121,9 @@ void ShootController::RequestShoot() {
         },
         [this, alive](std::vector<engine::RaycastHit> hits) {
             if (!alive.expired()) OnShotResults(hits);
-        });
+        },
+        // A unit's body is hit through its bullet catchers, which are triggers.
+        /*forced=*/false, /*hitTriggers=*/true);
 }
 
 float ShootController::Spread() const {

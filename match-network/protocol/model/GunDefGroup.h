@@ -16,7 +16,8 @@
 
 namespace fox::protocol {
 
-// The definitions of one weapon item by kind, built once over its definitions.
+// The definitions of one weapon item by kind, built once over its definitions. Only sniper rifles and
+// scopes have an augment definition: a gun without one still has its group.
 class GunDefGroup : public rt::Object, public IDefGroup {
     FOX_CLASS(GunDefGroup, "GamePlay.Weapons.GunDefGroup", rt::Object, IDefGroup)
 public:
@@ -30,7 +31,8 @@ public:
     std::shared_ptr<shared::ItemMovementDef> MovementDef;
     FOX_DATA_GROUP(GunDefGroup, FOX_GROUP_FIELD(ShootDef), FOX_GROUP_FIELD(GroupDef),
                    FOX_GROUP_FIELD(DamageDef), FOX_GROUP_FIELD(SpreadDef), FOX_GROUP_FIELD(AimingDef),
-                   FOX_GROUP_FIELD(AugmentDef), FOX_GROUP_FIELD(GlowDef), FOX_GROUP_FIELD(MovementDef))
+                   FOX_GROUP_FIELD(AugmentDef, CanBeNull), FOX_GROUP_FIELD(GlowDef),
+                   FOX_GROUP_FIELD(MovementDef))
 };
 
 }  // namespace fox::protocol

@@ -205,15 +205,20 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
         all = "damage by unit " + std::to_string(authorId) + ", which the sender does not control";
     } else if (!signal.EquipmentIdData) {
         all = "damage without equipment";
-    } else if (signal.EquipmentIdData->Id == 0) {
-        if (!developer) all = "developer damage (it needs a developer server)";
     } else {
-        bound = &BoundOf(*units_[static_cast<size_t>(authorId)], signal.EquipmentIdData->Id);
-        if (!bound->problem.empty())
+        const std::int32_t equipment = signal.EquipmentIdData->Id;
+        bound = &BoundOf(*units_[static_cast<size_t>(authorId)], equipment);
+        // Developer damage names no item (0). An inventory's first item has that id too: damage with
+        // such an item is a weapon's like any other.
+        if (equipment == 0 && !bound->problem.empty()) {
+            bound = nullptr;
+            if (!developer) all = "developer damage (it needs a developer server)";
+        } else if (!bound->problem.empty()) {
             all = "damage with " + bound->problem;
-        else if (bound->rays > 0 && records.size() > static_cast<size_t>(bound->rays))
+        } else if (bound->rays > 0 && records.size() > static_cast<size_t>(bound->rays)) {
             all = std::to_string(records.size()) + " damage records for a gun of " +
                   std::to_string(bound->rays) + " rays";
+        }
     }
     if (!all.empty()) {
         outcome.Refused = records;
