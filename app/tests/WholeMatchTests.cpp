@@ -44,7 +44,9 @@ class WholeMatchTest : public ::testing::TestWithParam<std::uint8_t> {};
 TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     TempFolder folder;
     const fs::path content = folder.path() / "content";
-    WriteContentWithMatchLength(content, 8);
+    // Long enough for fights: bots find each other within seconds and trade kills (a 60 s match has
+    // had 17 to 27).
+    WriteContentWithMatchLength(content, 30);
     fs::create_directories(folder.path() / "data");
 
     std::vector<std::string> progress;
@@ -84,12 +86,16 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     const std::string mode =
         GetParam() == match::GameModeIds::PointCapture ? "control points" : "team deathmatch";
     bool started = false, ended = false, summary = false;
+    int kills = 0;
     for (const auto& line : progress) {
+        kills += line.rfind("[info] kill: ", 0) == 0;
         started |= line.rfind("[info] match started: " + mode, 0) == 0;
         ended |= line.rfind("[info] match ended: ", 0) == 0;
         summary |= line.rfind("[info] match 1: " + mode, 0) == 0;
     }
     EXPECT_TRUE(started && ended && summary) << all();
+    // Units shoot, the host takes their damage, and some die.
+    EXPECT_GT(kills, 0) << all();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WholeMatchTest,

@@ -71,6 +71,19 @@ TEST_F(RayCastJobsTest, AMissFillsItsSlotWithoutCollider) {
     EXPECT_EQ(hits[2].distance, 0);
 }
 
+// Units' bullet catchers are triggers: shots ask for them, other rays pass through.
+TEST_F(RayCastJobsTest, OnlyRequestsThatAskForTriggersStopAtThem) {
+    GameObject::Find("Box1")->GetComponent<BoxCollider>()->set_isTrigger(true);
+    for (const bool hitTriggers : {false, true}) {
+        std::vector<RaycastHit> hits;
+        RayCastJobUtils::RayCastJob(
+            1, [](int) { return 50.0f; }, -1, [](int) { return Vector3{0, 0, 1}; },
+            [](int) { return Vector3{1, 0, 0}; }, [&hits](std::vector<RaycastHit> h) { hits = std::move(h); },
+            /*forced=*/true, hitTriggers);
+        EXPECT_EQ(Names(hits), std::vector<std::string>{hitTriggers ? "Box1" : "-"}) << hitTriggers;
+    }
+}
+
 TEST_F(RayCastJobsTest, UnusableRaysGetNoHit) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
