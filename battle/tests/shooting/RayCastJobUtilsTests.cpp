@@ -77,8 +77,14 @@ TEST_F(RayCastJobsTest, OnlyRequestsThatAskForTriggersStopAtThem) {
     for (const bool hitTriggers : {false, true}) {
         std::vector<RaycastHit> hits;
         RayCastJobUtils::RayCastJob(
-            1, [](int) { return 50.0f; }, -1, [](int) { return Vector3{0, 0, 1}; },
-            [](int) { return Vector3{1, 0, 0}; }, [&hits](std::vector<RaycastHit> h) { hits = std::move(h); },
+            1, [](int) { return 50.0f; }, -1,
+            [](int) {
+                return Vector3{0, 0, 1};
+            },
+            [](int) {
+                return Vector3{1, 0, 0};
+            },
+            [&hits](std::vector<RaycastHit> h) { hits = std::move(h); },
             /*forced=*/true, hitTriggers);
         EXPECT_EQ(Names(hits), std::vector<std::string>{hitTriggers ? "Box1" : "-"}) << hitTriggers;
     }
