@@ -70,9 +70,23 @@ std::shared_ptr<match::UnitServerData> Unit() {
     return unit;
 }
 
-RoomProperties Properties() {
+// As Unit, with the rifle first: inventory id 0, as the bots' inventories number their items.
+std::shared_ptr<match::UnitServerData> RifleFirstUnit() {
+    auto unit = std::make_shared<match::UnitServerData>();
+    MaxHealthEquipmentMapData::MapType table;
+    table.Add(1, std::make_shared<MaxHealthData>(100.0f, 0.0f));
+    unit->MaxHealthEquipmentMapData = std::make_shared<MaxHealthEquipmentMapData>(std::move(table), 1);
+    Inventory inventory;
+    inventory.AddWithIdAllocation(
+        {std::make_shared<DefIdData>(std::string("RIFLE_TEST")), std::make_shared<WrappedDefinitionsData>()});
+    inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("CHAR_TEST"))});
+    unit->WriteInventory(inventory);
+    return unit;
+}
+
+RoomProperties Properties(const std::function<std::shared_ptr<match::UnitServerData>()>& unit) {
     return testing::HostProperties(
-        {{kUserA, 0, DriverType::User}, {kUserB, 1, DriverType::User}, {"", 0, DriverType::Bot}}, Unit);
+        {{kUserA, 0, DriverType::User}, {kUserB, 1, DriverType::User}, {"", 0, DriverType::Bot}}, unit);
 }
 
 class MatchHostDamageTest : public testing::MatchHostTestBase {
@@ -88,7 +102,7 @@ protected:
                 s.ImmortalityTimeMs = protection_ms_;
             },
             enet);
-        const RoomProperties properties = Properties();
+        const RoomProperties properties = Properties(unit_);
         a_ = &Join(kUserA, &properties);
         ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
         b_ = &Join(kUserB, nullptr);
@@ -128,6 +142,7 @@ protected:
 
     // Spawn protection: off here, since most tests hit units right after their spawn.
     std::int32_t protection_ms_ = 0;
+    std::function<std::shared_ptr<match::UnitServerData>()> unit_ = Unit;
 };
 
 TEST_F(MatchHostDamageTest, AValidHitLowersHealthInTheNextSnapshot) {
@@ -185,6 +200,21 @@ TEST_F(MatchHostDamageTest, BadRecordsComeBackRefusedAndChangeNothing) {
         for (std::int32_t unit : {kUnitA, kUnitB, kBot})
             EXPECT_FLOAT_EQ(*Snapshot(unit)->HealthDamageAmount, 0.0f);
     }
+}
+
+// Developer damage names equipment 0; so does the first item of an inventory, and a gun there is
+// judged as any gun: its hit lands, and what exceeds it is refused.
+TEST_F(MatchHostDamageTest, AGunWithTheFirstInventoryIdIsAGunNotDeveloperDamage) {
+    unit_ = RifleFirstUnit;
+    Start(false);
+    Send(*a_, Damage(kUnitA, 0, {Hit(kUnitB, 10.0f)}));
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 0);
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 10.0f);
+    Send(*a_, Damage(kUnitA, 0, {Hit(kUnitB, 10000.0f)}));
+    Settle();
+    EXPECT_EQ(plugin_->Refused(), 1);
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 10.0f);
 }
 
 TEST_F(MatchHostDamageTest, OnlyTheFailingRecordsOfASignalAreRefused) {
