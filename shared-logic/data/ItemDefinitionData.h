@@ -43,10 +43,15 @@ public:
         }
         const rt::Type* key = &rt::TypeOf<T>();
         if (const auto* hit = _lookups.Find(key)) return CastTo<T>(*hit);
+        // Kept as the list's own pointer: T may be an interface beside Def.
         std::shared_ptr<T> found;
+        std::shared_ptr<Def> entry;
         for (const auto& d : defs)
-            if ((found = std::dynamic_pointer_cast<T>(d))) break;
-        _lookups.Set(key, found);
+            if ((found = std::dynamic_pointer_cast<T>(d))) {
+                entry = d;
+                break;
+            }
+        _lookups.Set(key, std::move(entry));
         return found;
     }
 
