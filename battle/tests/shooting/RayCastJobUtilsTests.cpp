@@ -32,7 +32,8 @@ protected:
     }
 
     // Queues `rays` rays starting at ray index `first` of the row; answers land in `out`.
-    void Queue(int rays, int first, std::vector<RaycastHit>* out, bool forced = false) {
+    void Queue(int rays, int first, std::vector<RaycastHit>* out, bool forced = false,
+               bool hitTriggers = false) {
         RayCastJobUtils::RayCastJob(
             rays, [](int) { return 50.0f; }, -1,
             [](int) {
@@ -41,7 +42,7 @@ protected:
             [first](int k) {
                 return Vector3{static_cast<float>(first + k), 0, 0};
             },
-            [out](std::vector<RaycastHit> hits) { *out = std::move(hits); }, forced);
+            [out](std::vector<RaycastHit> hits) { *out = std::move(hits); }, forced, hitTriggers);
     }
 
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
@@ -76,16 +77,7 @@ TEST_F(RayCastJobsTest, OnlyRequestsThatAskForTriggersStopAtThem) {
     GameObject::Find("Box1")->GetComponent<BoxCollider>()->set_isTrigger(true);
     for (const bool hitTriggers : {false, true}) {
         std::vector<RaycastHit> hits;
-        RayCastJobUtils::RayCastJob(
-            1, [](int) { return 50.0f; }, -1,
-            [](int) {
-                return Vector3{0, 0, 1};
-            },
-            [](int) {
-                return Vector3{1, 0, 0};
-            },
-            [&hits](std::vector<RaycastHit> h) { hits = std::move(h); },
-            /*forced=*/true, hitTriggers);
+        Queue(1, 1, &hits, /*forced=*/true, hitTriggers);
         EXPECT_EQ(Names(hits), std::vector<std::string>{hitTriggers ? "Box1" : "-"}) << hitTriggers;
     }
 }
