@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/TimeAgainstBaseline.h"
 #include "core/di/Container.h"
 #include "core/signals/SignalBus.h"
 #include "match-network/connection/IMessageSender.h"
@@ -163,6 +164,23 @@ void BM_MergeFullDifference(benchmark::State& state) {
         static_cast<double>(fox::bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
+// Both in every iteration, so that they see the same load: counter "ratio" (the goal is at most 1.5).
+void BM_MergeAgainstDeepCopy(benchmark::State& state) {
+    auto base = FullSnapshot(0);
+    auto diff = FullSnapshot(1);
+    fox::bench::TimeAgainstBaseline(
+        state, 1, "allocs_per_merge",
+        [&] {
+            std::shared_ptr<PointCaptureModeSnapshot> restored;
+            auto merged = SnapshotDiff::GetSnapshotFromDiff(*base, *diff, restored);
+            return static_cast<long long>(merged->DamageableSnapshots->size() + restored.use_count());
+        },
+        [&] {
+            auto copy = DeepCopy(*diff);
+            return static_cast<long long>(copy->DamageableSnapshots->size() + 1);
+        });
+}
+
 class NullSender final : public fox::rt::Object, public fox::matchnet::IMessageSender {
     FOX_INLINE_CLASS(NullSender, "Bench.NullSender", fox::rt::Object, fox::matchnet::IMessageSender)
 public:
@@ -220,6 +238,7 @@ void BM_ReceiveAnnounceAcknowledge(benchmark::State& state) {
 
 BENCHMARK(BM_DeepCopyBaseline);
 BENCHMARK(BM_MergeFullDifference);
+BENCHMARK(BM_MergeAgainstDeepCopy)->UseManualTime();
 BENCHMARK(BM_MergeAnd60CallsBaseline);
 BENCHMARK(BM_ReceiveAnnounceAcknowledge);
 

@@ -2,12 +2,22 @@
 
 #include <cmath>
 #include <typeinfo>
+#include <utility>
+
+#include "platform/codec/BlockPool.h"
 
 namespace fox::matchnet {
 
 using namespace protocol;
 
 namespace {
+
+// Merged records are small and replaced snapshot by snapshot: they come from the codec's pooled blocks,
+// as decoded ones do.
+template <class T, class... Args>
+std::shared_ptr<T> MakeMerged(Args&&... args) {
+    return std::allocate_shared<T>(platform::codec::PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 template <class V>
 bool ValuesEqual(const V& a, const V& b) {
@@ -31,11 +41,13 @@ void MergeValue(std::optional<V>& merged, const std::optional<V>& source, const 
     }
 }
 
-// Id records compare by value.
+// Id records compare by value, as Id::AreEqual does (the same class and an equal Id); the cheap test
+// first, since most ids of a difference repeat the base's.
 template <class Id>
 void MergeId(std::shared_ptr<Id>& merged, const std::shared_ptr<Id>& source, const std::shared_ptr<Id>& diff,
              bool& changed) {
-    if (!diff || source == diff || (source && Id::AreEqual(source.get(), diff.get()))) return;
+    if (!diff || source == diff || (source && source->Id == diff->Id && typeid(*source) == typeid(*diff)))
+        return;
     merged = diff;
     changed = true;
 }
@@ -151,8 +163,8 @@ std::shared_ptr<ISnapshot> SnapshotDiff::GetSnapshotFromDiffBase(const std::shar
 std::shared_ptr<PointCaptureModeSnapshot> SnapshotDiff::GetSnapshotFromDiff(
     const PointCaptureModeSnapshot& source, const PointCaptureModeSnapshot& diff,
     std::shared_ptr<PointCaptureModeSnapshot>& restoredDiff) {
-    auto merged = std::make_shared<PointCaptureModeSnapshot>();
-    restoredDiff = std::make_shared<PointCaptureModeSnapshot>();
+    auto merged = MakeMerged<PointCaptureModeSnapshot>();
+    restoredDiff = MakeMerged<PointCaptureModeSnapshot>();
     merged->ControlPoints = ApplyListDiffControlPointSnapshot(source.ControlPoints, diff.ControlPoints,
                                                               restoredDiff->ControlPoints);
     MergeLists(source, diff, *merged, *restoredDiff);
@@ -162,8 +174,8 @@ std::shared_ptr<PointCaptureModeSnapshot> SnapshotDiff::GetSnapshotFromDiff(
 std::shared_ptr<TeamDeathMatchModeSnapshot> SnapshotDiff::GetSnapshotFromDiff(
     const TeamDeathMatchModeSnapshot& source, const TeamDeathMatchModeSnapshot& diff,
     std::shared_ptr<TeamDeathMatchModeSnapshot>& restoredDiff) {
-    auto merged = std::make_shared<TeamDeathMatchModeSnapshot>();
-    restoredDiff = std::make_shared<TeamDeathMatchModeSnapshot>();
+    auto merged = MakeMerged<TeamDeathMatchModeSnapshot>();
+    restoredDiff = MakeMerged<TeamDeathMatchModeSnapshot>();
     MergeLists(source, diff, *merged, *restoredDiff);
     return merged;
 }
@@ -187,7 +199,7 @@ FOX_LIST_DIFF(DamageProtectionDataSnapshot)
 
 std::shared_ptr<ControlPointSnapshot> SnapshotDiff::ApplyDiffControlPointSnapshot(
     const ControlPointSnapshot& source, const ControlPointSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<ControlPointSnapshot>(source);
+    auto r = MakeMerged<ControlPointSnapshot>(source);
     changed = false;
     MergeValue(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->CurrentCapturePoints, source.CurrentCapturePoints, diff.CurrentCapturePoints, changed);
@@ -201,7 +213,7 @@ std::shared_ptr<ControlPointSnapshot> SnapshotDiff::ApplyDiffControlPointSnapsho
 
 std::shared_ptr<DamageableDataSnapshot> SnapshotDiff::ApplyDiffDamageableDataSnapshot(
     const DamageableDataSnapshot& source, const DamageableDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<DamageableDataSnapshot>(source);
+    auto r = MakeMerged<DamageableDataSnapshot>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->MaxHealth, source.MaxHealth, diff.MaxHealth, changed);
@@ -220,7 +232,7 @@ std::shared_ptr<DamageableDataSnapshot> SnapshotDiff::ApplyDiffDamageableDataSna
 
 std::shared_ptr<TeamPointsSnapshot> SnapshotDiff::ApplyDiffTeamPointsSnapshot(
     const TeamPointsSnapshot& source, const TeamPointsSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<TeamPointsSnapshot>(source);
+    auto r = MakeMerged<TeamPointsSnapshot>(source);
     changed = false;
     MergeValue(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->Points, source.Points, diff.Points, changed);
@@ -230,7 +242,7 @@ std::shared_ptr<TeamPointsSnapshot> SnapshotDiff::ApplyDiffTeamPointsSnapshot(
 
 std::shared_ptr<SpawnableDataSnapshot> SnapshotDiff::ApplyDiffSpawnableDataSnapshot(
     const SpawnableDataSnapshot& source, const SpawnableDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<SpawnableDataSnapshot>(source);
+    auto r = MakeMerged<SpawnableDataSnapshot>(source);
     changed = false;
     MergeId(r->UnitId, source.UnitId, diff.UnitId, changed);
     MergeValue(r->ClientDataId, source.ClientDataId, diff.ClientDataId, changed);
@@ -247,7 +259,7 @@ std::shared_ptr<SpawnableDataSnapshot> SnapshotDiff::ApplyDiffSpawnableDataSnaps
 
 std::shared_ptr<ConsumableSnapshotData> SnapshotDiff::ApplyDiffConsumableSnapshotData(
     const ConsumableSnapshotData& source, const ConsumableSnapshotData& diff, bool& changed) {
-    auto r = std::make_shared<ConsumableSnapshotData>(source);
+    auto r = MakeMerged<ConsumableSnapshotData>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->Count, source.Count, diff.Count, changed);
@@ -259,7 +271,7 @@ std::shared_ptr<ConsumableSnapshotData> SnapshotDiff::ApplyDiffConsumableSnapsho
 
 std::shared_ptr<StatisticsDataSnapshot> SnapshotDiff::ApplyDiffStatisticsDataSnapshot(
     const StatisticsDataSnapshot& source, const StatisticsDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<StatisticsDataSnapshot>(source);
+    auto r = MakeMerged<StatisticsDataSnapshot>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->Kills, source.Kills, diff.Kills, changed);
@@ -270,7 +282,7 @@ std::shared_ptr<StatisticsDataSnapshot> SnapshotDiff::ApplyDiffStatisticsDataSna
 
 std::shared_ptr<EquipmentSnapshotData> SnapshotDiff::ApplyDiffEquipmentSnapshotData(
     const EquipmentSnapshotData& source, const EquipmentSnapshotData& diff, bool& changed) {
-    auto r = std::make_shared<EquipmentSnapshotData>(source);
+    auto r = MakeMerged<EquipmentSnapshotData>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->CurrentEquipmentId, source.CurrentEquipmentId, diff.CurrentEquipmentId, changed);
@@ -282,7 +294,7 @@ std::shared_ptr<EquipmentSnapshotData> SnapshotDiff::ApplyDiffEquipmentSnapshotD
 std::shared_ptr<EventSnapshotData> SnapshotDiff::ApplyDiffEventSnapshotData(const EventSnapshotData& source,
                                                                             const EventSnapshotData& diff,
                                                                             bool& changed) {
-    auto r = std::make_shared<EventSnapshotData>(source);
+    auto r = MakeMerged<EventSnapshotData>(source);
     changed = false;
     MergeIdentity(r->EventDatas, source.EventDatas, diff.EventDatas, changed);
     return r;
@@ -290,7 +302,7 @@ std::shared_ptr<EventSnapshotData> SnapshotDiff::ApplyDiffEventSnapshotData(cons
 
 std::shared_ptr<RatingDataSnapshot> SnapshotDiff::ApplyDiffRatingDataSnapshot(
     const RatingDataSnapshot& source, const RatingDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<RatingDataSnapshot>(source);
+    auto r = MakeMerged<RatingDataSnapshot>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->Points, source.Points, diff.Points, changed);
@@ -299,7 +311,7 @@ std::shared_ptr<RatingDataSnapshot> SnapshotDiff::ApplyDiffRatingDataSnapshot(
 
 std::shared_ptr<DamageProtectionDataSnapshot> SnapshotDiff::ApplyDiffDamageProtectionDataSnapshot(
     const DamageProtectionDataSnapshot& source, const DamageProtectionDataSnapshot& diff, bool& changed) {
-    auto r = std::make_shared<DamageProtectionDataSnapshot>(source);
+    auto r = MakeMerged<DamageProtectionDataSnapshot>(source);
     changed = false;
     MergeId(r->Id, source.Id, diff.Id, changed);
     MergeValue(r->IncomingDamageMod, source.IncomingDamageMod, diff.IncomingDamageMod, changed);
@@ -313,7 +325,7 @@ std::shared_ptr<GameStateSnapshot> SnapshotDiff::ApplyDiffGameStateSnapshot(cons
     static const GameStateSnapshot none;
     const GameStateSnapshot& s = source ? *source : none;
     const GameStateSnapshot& d = diff ? *diff : none;
-    auto r = std::make_shared<GameStateSnapshot>(s);
+    auto r = MakeMerged<GameStateSnapshot>(s);
     changed = false;
     MergeValue(r->ClientsLoaded, s.ClientsLoaded, d.ClientsLoaded, changed);
     MergeValue(r->SceneConfigsReceived, s.SceneConfigsReceived, d.SceneConfigsReceived, changed);
@@ -327,7 +339,7 @@ std::shared_ptr<TimeSnapshot> SnapshotDiff::ApplyDiffTimeSnapshot(const TimeSnap
     static const TimeSnapshot none;
     const TimeSnapshot& s = source ? *source : none;
     const TimeSnapshot& d = diff ? *diff : none;
-    auto r = std::make_shared<TimeSnapshot>(s);
+    auto r = MakeMerged<TimeSnapshot>(s);
     changed = false;
     MergeValue(r->GameStartTimestamp, s.GameStartTimestamp, d.GameStartTimestamp, changed);
     return r;
