@@ -1,6 +1,7 @@
 // links: fox_platform
 // The record codec against msgpack-cxx on the same data in the same run: a profile-sized record (about
-// 20 KB of nested records, strings and maps) and a small signal-sized record, encoded and decoded. The
+// 20 KB of nested records, strings and maps) and a small signal-sized record, encoded and decoded, and the
+// runtime's dictionary of 120 counters decoded. The
 // *_AgainstMsgpackCxx cases time both decoders in each iteration and give the ratio (counter "times"; the
 // goal is 3 for the profile).
 #define MSGPACK_NO_BOOST
@@ -14,11 +15,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/codec/Record.h"
 #include "platform/codec/RecordCodec.h"
+#include "platform/codec/formatters/DictionaryFormatter.h"
+#include "runtime/Dictionary.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
@@ -300,6 +304,22 @@ const Fixture<ShootSignal, MShootSignal>& SignalData() {
     return f;
 }
 
+// The runtime's insertion-ordered hash map (the stored modules' counters and cool-downs), 120 text keys,
+// against msgpack-cxx into std::unordered_map.
+using Counters = rt::Dictionary<std::string, std::int32_t>;
+struct CountersFixture {
+    std::vector<std::uint8_t> bytes;
+    CountersFixture() {
+        Counters counters;
+        for (int i = 0; i < 120; ++i) counters.Add("stat_kills_with_weapon_" + std::to_string(i), i * 17);
+        bytes = MessagePackSerializer::Serialize(counters);
+    }
+};
+const CountersFixture& CountersData() {
+    static const CountersFixture f;
+    return f;
+}
+
 template <class F>
 void EncodeOurs(benchmark::State& state, const F& f) {
     std::vector<std::uint8_t> out;
@@ -361,7 +381,7 @@ void DecodeAgainstTheirs(benchmark::State& state, const F& f) {
         auto t0 = Clock::now();
         {
             auto value = MessagePackSerializer::Deserialize<Ours>(f.bytes);
-            benchmark::DoNotOptimize(value.get());
+            benchmark::DoNotOptimize(value);
         }
         auto t1 = Clock::now();
         {
@@ -444,6 +464,10 @@ void BM_Small_Decode_MsgpackCxx(benchmark::State& s) {
     DecodeTheirs<MShootSignal>(s, SignalData());
 }
 
+void BM_Dictionary_Decode_AgainstMsgpackCxx(benchmark::State& s) {
+    DecodeAgainstTheirs<Counters, std::unordered_map<std::string, std::int32_t>>(s, CountersData());
+}
+
 BENCHMARK(BM_Profile_Encode_Ours);
 BENCHMARK(BM_Profile_Encode_OursIntoWriter);
 BENCHMARK(BM_Profile_Encode_MsgpackCxx);
@@ -458,5 +482,6 @@ BENCHMARK(BM_Small_Encode_MsgpackCxx);
 BENCHMARK(BM_Small_Decode_Ours);
 BENCHMARK(BM_Small_Decode_MsgpackCxx);
 BENCHMARK(BM_Small_Decode_AgainstMsgpackCxx)->UseManualTime();
+BENCHMARK(BM_Dictionary_Decode_AgainstMsgpackCxx)->UseManualTime();
 
 }  // namespace bench

@@ -4,13 +4,16 @@
 // and a point-capture snapshot (10 units with 6 lists each, 5 control points) decoded from its LZ4 form,
 // against liblz4's decoder followed by msgpack-cxx's unpack and convert, and against liblz4's decoder
 // alone. The ratios are printed after the table, from the medians when run with repetitions
-// (--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true on a shared machine).
+// (--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true on a shared machine). The
+// *_AgainstMsgpackCxx cases time both decoders in each iteration and give the ratio in their counter
+// "times", which holds steadier than the separate runs on a loaded machine.
 #define MSGPACK_NO_BOOST
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 
 #include <msgpack.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -413,6 +416,58 @@ void DecodeTheirs(benchmark::State& state, const F& f) {
     for (auto _ : state) Convert<Theirs>(reinterpret_cast<const char*>(f.plain.data()), f.plain.size());
 }
 
+// Ours and msgpack-cxx in turn in every iteration (a batch of `batch` decodes each, so the clock reads
+// stay small beside them), so both see the same machine load: the manual time is ours, the counter
+// "times" is their time over ours (higher is faster).
+template <class OursFn, class TheirsFn>
+void DecodeAgainstTheirs(benchmark::State& state, int batch, OursFn ours_decode, TheirsFn theirs_decode) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, theirs{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < batch; ++i) ours_decode();
+        auto t1 = Clock::now();
+        for (int i = 0; i < batch; ++i) theirs_decode();
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        theirs += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / batch);
+    }
+    state.counters["times"] =
+        std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
+}
+template <class Theirs, class F>
+void SignalAgainstTheirs(benchmark::State& state, const F& f) {
+    DecodeAgainstTheirs(
+        state, 16,
+        [&] {
+            auto value = MessagePackSerializer::Deserialize<protocol::NetworkMessage>(f.plain);
+            benchmark::DoNotOptimize(value.get());
+        },
+        [&] { Convert<Theirs>(reinterpret_cast<const char*>(f.plain.data()), f.plain.size()); });
+}
+void BM_Shoot_Decode_AgainstMsgpackCxx(benchmark::State& s) {
+    SignalAgainstTheirs<MMessage<MShoot>>(s, Shoot());
+}
+void BM_Damage_Decode_AgainstMsgpackCxx(benchmark::State& s) {
+    SignalAgainstTheirs<MMessage<MApplyDamage>>(s, Damage());
+}
+void BM_Snapshot_DecodeLz4_AgainstMsgpackCxx(benchmark::State& state) {
+    const auto& f = Snapshot();
+    std::vector<char> buffer(f.plain.size());
+    DecodeAgainstTheirs(
+        state, 1,
+        [&] {
+            auto value = LZ4MessagePackSerializer::Deserialize<protocol::PointCaptureModeSnapshot>(f.lz4);
+            benchmark::DoNotOptimize(value.get());
+        },
+        [&] {
+            int n = LZ4_decompress_safe(f.Block(), buffer.data(), f.BlockLength(), f.PlainLength());
+            if (n != f.PlainLength()) throw std::logic_error("LZ4 block does not decompress");
+            Convert<MPointCapture>(buffer.data(), buffer.size());
+        });
+}
+
 void BM_Shoot_Encode_Ours(benchmark::State& s) {
     EncodeOurs(s, Shoot());
 }
@@ -477,6 +532,9 @@ BENCHMARK(BM_Damage_Decode_MsgpackCxx);
 BENCHMARK(BM_Snapshot_DecodeLz4_Ours);
 BENCHMARK(BM_Snapshot_DecodeLz4_MsgpackCxx);
 BENCHMARK(BM_Snapshot_Lz4DecompressOnly);
+BENCHMARK(BM_Shoot_Decode_AgainstMsgpackCxx)->UseManualTime();
+BENCHMARK(BM_Damage_Decode_AgainstMsgpackCxx)->UseManualTime();
+BENCHMARK(BM_Snapshot_DecodeLz4_AgainstMsgpackCxx)->UseManualTime();
 
 // Keeps each run's time per iteration, so that the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -207,6 +207,20 @@ public:
         Insert(key, std::move(value));
         return true;
     }
+    // Adds `key` (moved in, never copied) with a default value and returns that value to be filled in
+    // place, or nullptr when the key is present (nothing changes then). For readers that build entries.
+    V* TryAddDefault(K&& key) {
+        const size_t h = HashOf(key);
+        if (FindIndex(key, h) >= 0) return nullptr;
+        return &Insert(std::move(key), V{}, h)->second;
+    }
+    // Room for `count` entries without growing; slots and enumeration order are untouched.
+    void Reserve(size_t count) {
+        if (count <= buckets_.size()) return;
+        size_t size = 4;
+        while (size < count) size *= 2;
+        Rehash(size);
+    }
     // The original's indexer set: replaces the value in its slot, or adds.
     void Set(const K& key, V value) {
         const int32_t i = FindIndex(key);
@@ -246,9 +260,9 @@ private:
         return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> shift_);
     }
 
-    int32_t FindIndex(const K& key) const {
+    int32_t FindIndex(const K& key) const { return buckets_.empty() ? -1 : FindIndex(key, HashOf(key)); }
+    int32_t FindIndex(const K& key, size_t h) const {
         if (buckets_.empty()) return -1;
-        const size_t h = HashOf(key);
         for (int32_t i = buckets_[Bucket(h)]; i >= 0; i = entries_[static_cast<size_t>(i)].next) {
             const Entry& e = entries_[static_cast<size_t>(i)];
             if (e.hash == h && Eq{}(e.item->first, key)) return i;
@@ -256,8 +270,13 @@ private:
         return -1;
     }
 
-    value_type* Insert(const K& key, V value) {
+    template <class KK>
+    value_type* Insert(KK&& key, V value) {
         const size_t h = HashOf(key);
+        return Insert(std::forward<KK>(key), std::move(value), h);
+    }
+    template <class KK>
+    value_type* Insert(KK&& key, V value, size_t h) {
         size_t index;
         if (free_count_ > 0) {
             index = static_cast<size_t>(free_list_);
@@ -271,7 +290,7 @@ private:
         }
         Entry& e = entries_[index];
         e.hash = h;
-        e.item.emplace(key, std::move(value));
+        e.item.emplace(std::forward<KK>(key), std::move(value));
         int32_t& head = buckets_[Bucket(h)];
         e.next = head;
         head = static_cast<int32_t>(index);
@@ -300,8 +319,9 @@ private:
     }
 
     // Doubles the bucket table; entries keep their slots, so the enumeration order is untouched.
-    void Grow() {
-        const size_t size = buckets_.empty() ? 4 : buckets_.size() * 2;
+    void Grow() { Rehash(buckets_.empty() ? 4 : buckets_.size() * 2); }
+    // A bucket table of `size` (a power of two) over the entries as they stand, with room for as many.
+    void Rehash(size_t size) {
         if (size > static_cast<size_t>(INT32_MAX)) throw std::length_error("Dictionary is too large.");
         shift_ = 64;
         for (size_t s = size; s > 1; s >>= 1) --shift_;
@@ -309,7 +329,7 @@ private:
         entries_.reserve(size);
         for (size_t i = 0; i < entries_.size(); ++i) {
             Entry& e = entries_[i];
-            if (!e.item) continue;  // free slots cannot exist here: growth happens only with none
+            if (!e.item) continue;  // a free slot (possible when reserving) is in no chain
             int32_t& head = buckets_[Bucket(e.hash)];
             e.next = head;
             head = static_cast<int32_t>(i);

@@ -138,6 +138,31 @@ TEST(DictionaryTest, RemovingWhileIteratingAndCopies) {
     EXPECT_FALSE(other == d);
 }
 
+// The readers' path: room made up front and keys moved in, with the same slots and order as Add.
+TEST(DictionaryTest, ReserveAndTryAddDefaultKeepTheSlotModel) {
+    Dictionary<std::string, int> d;
+    for (const char* k : {"a", "b", "c", "d"}) d.Add(k, 1);
+    d.Remove("b");
+    d.Remove("d");
+    d.Reserve(100);  // free slots stay free and chained
+    EXPECT_EQ(KeysOf(d), (Strings{"a", "c"}));
+    std::string key(40, 'k');
+    int* value = d.TryAddDefault(std::move(key));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(*value, 0);
+    *value = 7;
+    for (const char* k : {"e", "f"}) *d.TryAddDefault(k) = 2;
+    EXPECT_EQ(KeysOf(d), (Strings{"a", "e", "c", std::string(40, 'k'), "f"}));  // d's slot, then b's
+    EXPECT_EQ(d.TryAddDefault("a"), nullptr);
+    EXPECT_EQ(d.at("a"), 1);
+    EXPECT_EQ(d.at(std::string(40, 'k')), 7);
+    d.Reserve(3);  // never shrinks
+    for (int i = 0; i < 200; ++i) *d.TryAddDefault("n" + std::to_string(i)) = i;
+    EXPECT_EQ(d.Count(), 205u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(d.at("n" + std::to_string(i)), i);
+    EXPECT_EQ(d.at("f"), 2);
+}
+
 struct Collide {
     size_t operator()(int) const { return 42; }
 };

@@ -26,14 +26,15 @@ struct Formatter<rt::Dictionary<K, V, Hash, Eq>> {
         r.Charge(size_t{n} * 3 *
                  (sizeof(typename rt::Dictionary<K, V, Hash, Eq>::value_type) + kEntryOverhead));
         map = rt::Dictionary<K, V, Hash, Eq>();
+        // Sized once (n is bounded by the bytes left); each key is moved into its entry and the value
+        // read straight into it.
+        map.Reserve(n);
         for (std::uint32_t i = 0; i < n; ++i) {
             K key{};
-            V value{};
             Formatter<K>::Read(r, key);
-            Formatter<V>::Read(r, value);
-            auto before = map.Count();
-            map.Set(std::move(key), std::move(value));
-            if (map.Count() == before) codec::ThrowDuplicateKey();
+            V* value = map.TryAddDefault(std::move(key));
+            if (value == nullptr) codec::ThrowDuplicateKey();
+            Formatter<V>::Read(r, *value);
         }
         r.LeaveNested();
     }

@@ -282,6 +282,21 @@ TEST(RecordCodec, MapsRejectRepeatedKeysAndSetsDropThem) {
     EXPECT_THROW((MessagePackSerializer::Deserialize<rt::Dictionary<std::int32_t, std::int32_t>>(
                      Hex("82 01 01 01 02"))),
                  MessagePackSerializationException);
+    // A dictionary reads back in its enumeration order (a reused slot included) and writes the same bytes.
+    rt::Dictionary<std::string, std::int32_t> counters;
+    for (int i = 0; i < 40; ++i)
+        counters.Add(std::string(20, static_cast<char>('a' + i % 26)) + std::to_string(i), i);
+    counters.Remove(counters.begin()->first);
+    counters.Add("new", -1);
+    const auto counted = MessagePackSerializer::Serialize(counters);
+    const auto back = MessagePackSerializer::Deserialize<rt::Dictionary<std::string, std::int32_t>>(counted);
+    EXPECT_EQ(back, counters);
+    EXPECT_EQ(MessagePackSerializer::Serialize(back), counted);
+    EXPECT_EQ(back.begin()->first, "new");
+    EXPECT_THROW(
+        (MessagePackSerializer::Deserialize<rt::Dictionary<std::string, std::int32_t>>(
+            Hex("82 b1 6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b 01 b1 6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b6b 02"))),
+        MessagePackSerializationException);
     EXPECT_EQ(MessagePackSerializer::Deserialize<std::set<std::int32_t>>(Hex("93 01 02 01")).size(), 2u);
     // Non-nullable keys and elements refuse nil.
     EXPECT_THROW(MessagePackSerializer::Deserialize<Map>(Hex("81 c0 01")), MessagePackSerializationException);
