@@ -166,7 +166,9 @@ TEST_F(TweenTest, AFadeWritesWhatATweenWithASetterWould) {
         }
         EXPECT_FALSE(fade->IsActive());
         EXPECT_FLOAT_EQ(group->alpha(), 0.9f);
-        if (c.onUpdate) EXPECT_GT(updates, 4);
+        if (c.onUpdate) {
+            EXPECT_GT(updates, 4);
+        }
     }
     auto* group = GameObject::Create("Group")->AddComponent<CanvasGroup>();
     auto fade = Tweens::Fade(*group, 0.0f, 1.0f);
