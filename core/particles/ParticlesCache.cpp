@@ -85,13 +85,28 @@ void Apply(const ParticlesCacheReference& r, engine::Particle& p) {
     p.rotation3D.z = Pick(r.ApplyRotation, r.Rotation.z, p.rotation3D.z);
 }
 
+// The first killed reference, or `count`: one branch per eight references, as kills are rare next to
+// the references walked every late frame.
+std::size_t FirstKilled(const ParticlesCacheReference* refs, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        bool any = false;
+        for (std::size_t k = 0; k < 8; ++k) any |= refs[i + k].Killed;
+        if (any) break;
+    }
+    for (; i < count; ++i) {
+        if (refs[i].Killed) return i;
+    }
+    return count;
+}
+
 }  // namespace
 
 void ParticlesCache::Step(PartcilesCacheMapEntry& entry) {
     auto& refs = entry.References;
     // Swap with the last: a killed reference moved into a passed slot goes a late frame later.
     std::size_t count = refs.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = FirstKilled(refs.data(), count); i < count; ++i) {
         if (!refs[i].Killed) continue;
         entry.Handles[i]->entry_ = nullptr;
         if (i != --count) {
@@ -107,13 +122,13 @@ void ParticlesCache::Step(PartcilesCacheMapEntry& entry) {
     const int n = static_cast<int>(refs.size());
     for (int missing = n - system->particleCount(); missing > 0; --missing) system->Emit(1);
 
-    engine::Particle* particles = entry.Particles.data();
-    const int m = system->GetParticles(particles, static_cast<int>(entry.Particles.size()));
+    // Rewritten in the system's own list: a copy out and back would cost more than the writes.
+    const int m = std::min(system->particleCount(), static_cast<int>(entry.Particles.size()));
     const int matched = std::min(m, n);
+    engine::Particle* particles = system->particles();
     const ParticlesCacheReference* from = refs.data();
     for (int j = 0; j < matched; ++j) Apply(from[j], particles[j]);
-    for (int j = matched; j < m; ++j) particles[j].remainingLifetime = -1.0f;
-    system->SetParticles(particles, m);
+    system->KeepParticles(matched);  // the surplus dies
 }
 
 void ParticlesCacheProxy::Awake() {

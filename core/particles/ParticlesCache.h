@@ -48,7 +48,8 @@ private:
 
 struct PartcilesCacheMapEntry {
     engine::Ref<engine::ParticleSystem> System;
-    std::vector<engine::Particle> Particles;  // sized to the system's maximum once
+    // Sized to the system's maximum once; a late frame rewrites at most this many particles.
+    std::vector<engine::Particle> Particles;
     // By value and in one block, as the late frame walks them all; Handles[i] holds References[i].
     std::vector<ParticlesCacheReference> References;
     std::vector<std::shared_ptr<ParticlesCacheHandle>> Handles;

@@ -68,12 +68,9 @@ void CanvasGroupView::SetActive(bool isActive, float fadeDuration, std::function
     engine::Ref<engine::GameObject> object(gameObject());
     engine::Ref<CanvasGroupView> self(this);
     const bool keep = _KeepSceneObjectActive;
-    // The fade is linked to the group, so its setter may hold the group plainly (a small setter keeps
-    // a frame of many fades free of indirections); the view's own destruction kills it too.
-    engine::CanvasGroup* raw = group.get();
-    _currentTween =
-        engine::Tweens::Float(raw->alpha(), target, fadeDuration, [raw](float a) { raw->set_alpha(a); });
-    _currentTween->SetLink(raw).OnComplete(
+    // The fade is linked to the group; the view's own destruction kills it too.
+    _currentTween = engine::Tweens::Fade(*group, target, fadeDuration);
+    _currentTween->OnComplete(
         [self, group, object, keep, setOffInteractableOnZero, target, onEnd = std::move(onEnd)] {
             if (group) {
                 const bool visible = group->alpha() > std::numeric_limits<float>::denorm_min();

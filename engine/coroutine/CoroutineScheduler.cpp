@@ -14,6 +14,17 @@ using detail::WaitKind;
 
 namespace {
 
+// What `wait = Wait{}` leaves, without building and moving an empty wait: most waits hold nothing.
+void ClearWait(Wait& wait) {
+    wait.kind = WaitKind::None;
+    wait.frame = 0;
+    wait.point = 0;
+    wait.until = 0;
+    if (wait.predicate) wait.predicate = nullptr;
+    if (wait.routine) wait.routine.reset();
+    if (wait.op) wait.op.reset();
+}
+
 void Begin(Coroutine::handle_type h, Wait wait) {
     RoutineTask* t = h.promise().task;
     if (t && t->scheduler) t->scheduler->BeginWait(h, std::move(wait));
@@ -28,7 +39,7 @@ void NestedRoutineAwaiter::await_suspend(Coroutine::handle_type h) {
     RoutineTask* t = h.promise().task;
     child.promise().task = t;
     t->stack.push_back(std::exchange(child, {}));
-    t->wait = Wait{};
+    ClearWait(t->wait);
     t->wait.kind = WaitKind::Nested;
 }
 
@@ -45,10 +56,14 @@ void AsyncOperationAwaiter::await_suspend(Coroutine::handle_type h) {
     Begin(h, std::move(w));
 }
 
+// The most common wait, set in place. It reads only its frame: the resume point counts for the fixed
+// and end-of-frame waits.
 void NextFrameAwaiter::await_suspend(Coroutine::handle_type h) {
-    Wait w;
-    w.kind = WaitKind::NextFrame;
-    Begin(h, std::move(w));
+    RoutineTask* t = h.promise().task;
+    if (!t || !t->scheduler) return;
+    ClearWait(t->wait);
+    t->wait.kind = WaitKind::NextFrame;
+    t->wait.frame = t->scheduler->engine().time().frameCount();
 }
 
 void NextFrame::await_suspend(Coroutine::handle_type h) const {
@@ -143,7 +158,7 @@ void CoroutineScheduler::Step(RoutineTask& t) {
     t.running = true;
     while (!t.stack.empty() && !t.stop_requested) {
         Coroutine::handle_type h = t.stack.back();
-        t.wait = Wait{};
+        ClearWait(t.wait);
         h.resume();
         if (t.stop_requested) break;
         if (h.done()) {

@@ -29,18 +29,27 @@ int ParticleSystem::GetParticles(Particle* out, int size) const {
     return n;
 }
 
-void ParticleSystem::SetParticles(const Particle* in, int count) {
-    count = std::min(std::max(count, 0), max_particles_);
-    // Sized once to the largest count seen, so a steady writer allocates nothing.
-    particles_.resize(static_cast<std::size_t>(count));
-    // Most writes remove nothing: find that out without a branch per particle, then copy in one go.
+namespace {
+
+// Whether any of the first `count` particles has run out, without a branch per particle: most
+// writes remove nothing.
+bool AnyExpired(const Particle* in, int count) {
     float least[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         for (int k = 0; k < 4; ++k) least[k] = std::min(least[k], in[i + k].remainingLifetime);
     }
     for (; i < count; ++i) least[0] = std::min(least[0], in[i].remainingLifetime);
-    if (std::min(std::min(least[0], least[1]), std::min(least[2], least[3])) > 0.0f) {
+    return !(std::min(std::min(least[0], least[1]), std::min(least[2], least[3])) > 0.0f);
+}
+
+}  // namespace
+
+void ParticleSystem::SetParticles(const Particle* in, int count) {
+    count = std::min(std::max(count, 0), max_particles_);
+    // Sized once to the largest count seen, so a steady writer allocates nothing.
+    particles_.resize(static_cast<std::size_t>(count));
+    if (!AnyExpired(in, count)) {
         if (count > 0) std::copy_n(in, count, particles_.data());
         return;
     }
@@ -49,6 +58,14 @@ void ParticleSystem::SetParticles(const Particle* in, int count) {
         if (in[j].remainingLifetime > 0.0f) particles_[kept++] = in[j];
     }
     particles_.resize(kept);
+}
+
+void ParticleSystem::KeepParticles(int count) {
+    count = std::min(std::max(count, 0), particleCount());
+    particles_.resize(static_cast<std::size_t>(count));
+    if (AnyExpired(particles_.data(), count)) {
+        std::erase_if(particles_, [](const Particle& p) { return !(p.remainingLifetime > 0.0f); });
+    }
 }
 
 void ParticleSystem::Simulate(float dt) {

@@ -45,6 +45,13 @@ public:
     // Replaces the live particles with the first `count` of `in`, leaving out those whose
     // remaining lifetime is not positive.
     void SetParticles(const Particle* in, int count);
+    // The live particles for a writer that rewrites them all every frame, in place of a copy out and
+    // back; valid until the count changes. A lifetime written at or below zero takes effect at the
+    // next KeepParticles, Simulate or SetParticles.
+    Particle* particles() { return particles_.data(); }
+    // What SetParticles(particles(), count) leaves: the first `count` particles, without those whose
+    // remaining lifetime is not positive.
+    void KeepParticles(int count);
     void Clear() { particles_.clear(); }
 
     // Ages every particle by `dt` seconds, dropping the expired ones; Update does it by game time.

@@ -46,6 +46,21 @@ TEST_F(ParticleSystemTest, WrittenParticlesReplaceTheLiveOnesAndNonPositiveLifet
     EXPECT_FLOAT_EQ(p.startSize, 2.0f);
 }
 
+TEST_F(ParticleSystemTest, ParticlesRewrittenInPlaceKeepTheFirstOnesStillAlive) {
+    system->Emit(6);
+    Particle* live = system->particles();
+    for (int i = 0; i < 6; ++i) live[i].startSize = static_cast<float>(i);
+    live[1].remainingLifetime = 0.0f;
+    system->KeepParticles(4);  // drops 1 (no lifetime left) and 4, 5 (beyond the count)
+    std::vector<Particle> out(8);
+    ASSERT_EQ(system->GetParticles(out.data(), 8), 3);
+    EXPECT_FLOAT_EQ(out[0].startSize, 0.0f);
+    EXPECT_FLOAT_EQ(out[1].startSize, 2.0f);
+    EXPECT_FLOAT_EQ(out[2].startSize, 3.0f);
+    system->KeepParticles(9);  // more than there are: all stay
+    EXPECT_EQ(system->particleCount(), 3);
+}
+
 TEST_F(ParticleSystemTest, ParticlesAgeByGameTimeAndExpire) {
     system->set_startLifetime(1.0f);
     system->Emit(2);

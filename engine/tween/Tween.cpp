@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace fox::engine {
 
@@ -26,8 +27,17 @@ void Tween::Restart() {
     completed_loops_ = 0;
     complete_ = false;
     active_ = true;
-    if (setter_ && !(linked_ && !link_)) setter_(from_);
+    Apply(from_);
     if (!listed_ && runner_) runner_->Readd(shared_from_this());
+}
+
+void Tween::Apply(float value) {
+    if (linked_ && !link_) return;
+    if (alpha_target_) {
+        alpha_target_->set_alpha(value);
+    } else if (setter_) {
+        setter_(value);
+    }
 }
 
 void Tween::RunEventsUpTo(float time) {
@@ -44,7 +54,7 @@ void Tween::Finish() {
     elapsed_ = duration_;
     ++completed_loops_;
     // A tween never reaches into its destroyed owner, not even when completed by a kill.
-    if (setter_ && !(linked_ && !link_)) setter_(to_);
+    Apply(to_);
     RunEventsUpTo(duration_ + 1.0f);
     next_event_ = events_.size();
     if (on_step_complete_) on_step_complete_();
@@ -52,6 +62,22 @@ void Tween::Finish() {
 }
 
 bool Tween::Step(float dt) {
+    // A fade between its first and last step with nothing to call: most of a frame of many fades.
+    // It computes what the full step below does, and leaves every other case to it untouched.
+    if (active_ && alpha_target_ && !has_events_ && !has_on_update_ && ease_ == Ease::OutQuad &&
+        delay_ <= 0.0f && initial_delay_ >= 0.0f && duration_ > 0.0f) {
+        const float elapsed = elapsed_ + dt;
+        const float t = elapsed / duration_;
+        if (elapsed < duration_ && t > 0.0f && t < 1.0f && (!linked_ || link_)) {
+            elapsed_ = elapsed;
+            alpha_target_->set_alpha(from_ + (to_ - from_) * (-t * (t - 2.0f)));
+            return true;
+        }
+    }
+    return FullStep(dt);
+}
+
+bool Tween::FullStep(float dt) {
     if (!active_) return false;
     if (linked_ && !link_) {
         active_ = false;
@@ -67,7 +93,7 @@ bool Tween::Step(float dt) {
     elapsed_ += dt;
     // Loops but the last wrap round; the time left over goes into the next loop.
     while (elapsed_ >= duration_ && (loops_ < 0 || completed_loops_ + 1 < loops_)) {
-        if (setter_ && !(linked_ && !link_)) setter_(to_);
+        Apply(to_);
         RunEventsUpTo(duration_);
         if (!active_) return false;
         ++completed_loops_;
@@ -81,10 +107,18 @@ bool Tween::Step(float dt) {
         Finish();
         return false;
     }
-    const float x = from_ + (to_ - from_) * EaseValue(ease_, duration_ > 0.0f ? elapsed_ / duration_ : 1.0f);
-    if (setter_) setter_(x);
-    RunEventsUpTo(elapsed_);
-    if (active_ && on_update_) on_update_();
+    const float t = duration_ > 0.0f ? elapsed_ / duration_ : 1.0f;
+    // The default ease inline, as EaseValue computes it: a frame of many fades spends little else.
+    const float eased =
+        ease_ == Ease::OutQuad && t > 0.0f && t < 1.0f ? -t * (t - 2.0f) : EaseValue(ease_, t);
+    const float x = from_ + (to_ - from_) * eased;
+    if (alpha_target_) {
+        alpha_target_->set_alpha(x);
+    } else if (setter_) {
+        setter_(x);
+    }
+    if (has_events_) RunEventsUpTo(elapsed_);
+    if (active_ && has_on_update_) on_update_();
     return active_;
 }
 

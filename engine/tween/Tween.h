@@ -9,6 +9,7 @@
 
 namespace fox::engine {
 
+class CanvasGroup;
 class TweenRunner;
 
 // One running tween of a float from a start to an end value over a duration, stepped once per
@@ -16,7 +17,8 @@ class TweenRunner;
 // reports that it is no longer active. Settings return the tween for chaining. A sequence is a tween
 // without a value: its duration is the sum of its intervals, and its callbacks run when the time
 // reaches their place.
-class Tween : public std::enable_shared_from_this<Tween> {
+// Aligned to a cache line: what a step reads then fills the first two lines (see the fields).
+class alignas(64) Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Setter = std::function<void(float)>;
 
@@ -44,6 +46,7 @@ public:
     // After every step that moved the tween.
     Tween& OnUpdate(std::function<void()> callback) {
         on_update_ = std::move(callback);
+        has_on_update_ = static_cast<bool>(on_update_);
         return *this;
     }
     // At the end of every loop, the last one included (before OnComplete).
@@ -63,6 +66,7 @@ public:
     }
     Tween& AppendCallback(std::function<void()> callback) {
         events_.push_back({duration_, std::move(callback)});
+        has_events_ = true;
         return *this;
     }
 
@@ -90,7 +94,10 @@ private:
           runner_(runner) {}
     // One frame of `dt` seconds; false once the tween is over.
     bool Step(float dt);
+    bool FullStep(float dt);
     void Finish();
+    // Writes a value, unless the tween is linked to a destroyed owner.
+    void Apply(float value);
     void RunEventsUpTo(float time);
 
     struct Event {
@@ -98,12 +105,15 @@ private:
         std::function<void()> callback;
     };
 
-    // What a step reads comes first, together.
+    // What a step reads comes first, together, up to the setter: a frame of many tweens then reads two
+    // cache lines of each.
     bool active_ = true;
     bool complete_ = false;
     bool unscaled_ = false;
     bool linked_ = false;
     bool listed_ = true;  // in the runner's list
+    bool has_events_ = false;
+    bool has_on_update_ = false;
     Ease ease_ = Ease::OutQuad;
     int start_frame_;
     float from_;
@@ -114,9 +124,10 @@ private:
     float initial_delay_ = -1.0f;  // the delay as set, for Restart (-1: not yet started)
     int loops_ = 1;
     int completed_loops_ = 0;
-    std::size_t next_event_ = 0;
     Ref<Object> link_;
     Setter setter_;
+    CanvasGroup* alpha_target_ = nullptr;  // a fade writes the group's alpha in place of a setter
+    std::size_t next_event_ = 0;
     std::vector<Event> events_;
     std::function<void()> on_update_;
     TweenRunner* runner_;

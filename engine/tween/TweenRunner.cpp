@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace fox::engine {
 
@@ -18,6 +19,13 @@ std::shared_ptr<Tween> TweenRunner::Float(float from, float to, float duration, 
     std::shared_ptr<Tween> t(
         new Tween(this, from, to, duration, std::move(setter), engine_.time().frameCount()));
     tweens_.push_back(t);
+    return t;
+}
+
+std::shared_ptr<Tween> TweenRunner::Fade(CanvasGroup& group, float to, float duration) {
+    std::shared_ptr<Tween> t = Float(group.alpha(), to, duration, nullptr);
+    t->alpha_target_ = &group;
+    t->SetLink(&group);
     return t;
 }
 
@@ -103,6 +111,10 @@ TweenRunner& CurrentRunner() {
     return e->tweens();
 }
 }  // namespace
+
+std::shared_ptr<Tween> Tweens::Fade(CanvasGroup& group, float to, float duration) {
+    return CurrentRunner().Fade(group, to, duration);
+}
 
 std::shared_ptr<Tween> Tweens::Sequence() {
     return CurrentRunner().Sequence();

@@ -21,6 +21,8 @@ public:
     TweenRunner& operator=(const TweenRunner&) = delete;
 
     std::shared_ptr<Tween> Float(float from, float to, float duration, Tween::Setter setter);
+    // Fades the group's alpha from its current value; linked to the group.
+    std::shared_ptr<Tween> Fade(CanvasGroup& group, float to, float duration);
     // A tween without a value, to be filled with intervals and callbacks.
     std::shared_ptr<Tween> Sequence();
     // Calls `callback` after `delay` seconds (unscaled unless `ignoreTimeScale` is false); with
@@ -48,6 +50,7 @@ private:
 class Tweens {
 public:
     static std::shared_ptr<Tween> Float(float from, float to, float duration, Tween::Setter setter);
+    static std::shared_ptr<Tween> Fade(CanvasGroup& group, float to, float duration);
     static std::shared_ptr<Tween> Sequence();
     static std::shared_ptr<Tween> DelayedCall(float delay, std::function<void()> callback,
                                               bool ignoreTimeScale = true);

@@ -10,11 +10,16 @@ namespace fox::ui {
 // Maps one fraction (0 the start state, 1 the finish state) onto a property of the interface.
 class UIInterpolator : public engine::MonoBehaviour {
     FOX_CLASS(UIInterpolator, "UIInterpolator", engine::MonoBehaviour)
+private:
+    // The fraction and the flags first, together: a frame of many members reads them all.
+    float _Fraction = 0.0f;
+    bool _Initialized = false;
+
 public:
     bool _Inverted = false;
     bool _Remap = false;
-    engine::AnimationCurve _RemapCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     bool _PassOn = false;
+    engine::AnimationCurve _RemapCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     engine::Ref<UIInterpolator> _PassTarget;
 
     // Remaps, passes the remapped fraction on, then applies it (inverted when asked).
@@ -31,8 +36,6 @@ protected:
     virtual void OnSetInterpolationFraction(float fraction) = 0;
 
 private:
-    float _Fraction = 0.0f;
-    bool _Initialized = false;
     engine::Ref<engine::RectTransform> _RectTransform;
 };
 

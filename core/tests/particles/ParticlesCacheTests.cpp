@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,25 @@ TEST_F(ParticlesCacheTest, AKilledReferenceMovedIntoAPassedSlotGoesOneLateFrameL
     step().Step();
     EXPECT_EQ(cache->Entry("Sparks")->References.size(), 1u);
     EXPECT_EQ(Live().size(), 1u);
+}
+
+// The late frame looks for kills a block of references at a time: kills anywhere in a long list, the
+// first and the last included, go as in a short one, and the particles follow the references left.
+TEST_F(ParticlesCacheTest, KillsAnywhereInALongListGoAndTheRestKeepTheirParticles) {
+    std::vector<ParticlesCacheProxy*> proxies;
+    for (int i = 0; i < 21; ++i) proxies.push_back(Proxy("Sparks", {static_cast<float>(i), 0, 0}));
+    step().Step();
+    ASSERT_EQ(Live().size(), 21u);
+    for (int i : {0, 9, 15, 20}) proxies[static_cast<std::size_t>(i)]->gameObject()->SetActive(false);
+    step().Step();
+    step().Step();  // a kill moved into a passed slot goes a late frame later
+    EXPECT_EQ(cache->Entry("Sparks")->References.size(), 17u);
+    const auto live = Live();
+    ASSERT_EQ(live.size(), 17u);
+    std::vector<float> xs;
+    for (const auto& p : live) xs.push_back(p.position.x);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 16, 17, 18, 19}));
 }
 
 TEST_F(ParticlesCacheTest, AnUnknownSystemIsAnErrorAndTheProxyStaysIdle) {

@@ -5,6 +5,7 @@
 
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace fox::engine::testing {
 namespace {
@@ -139,6 +140,45 @@ TEST_F(TweenTest, AKillWithCompletionSkipsTheSetterOfADestroyedOwner) {
     t->Kill(true);
     EXPECT_EQ(sets, 1);
     EXPECT_TRUE(completed);
+}
+
+// A fade takes a shorter step than a tween with a setter: both must agree on every frame, whatever the
+// delay, ease, callbacks and link.
+TEST_F(TweenTest, AFadeWritesWhatATweenWithASetterWould) {
+    struct Case {
+        Ease ease;
+        float delay;
+        bool onUpdate;
+    };
+    for (const Case& c : {Case{Ease::OutQuad, 0.0f, false}, Case{Ease::OutQuad, 0.15f, false},
+                          Case{Ease::InOutSine, 0.0f, false}, Case{Ease::OutQuad, 0.0f, true}}) {
+        auto* group = GameObject::Create("Group")->AddComponent<CanvasGroup>();
+        group->set_alpha(0.2f);
+        float viaSetter = 0.2f;
+        int updates = 0;
+        auto fade = Tweens::Fade(*group, 0.9f, 0.5f);
+        auto plain = Tweens::Float(0.2f, 0.9f, 0.5f, [&](float x) { viaSetter = x; });
+        for (auto* t : {fade.get(), plain.get()}) t->SetEase(c.ease).SetDelay(c.delay);
+        if (c.onUpdate) fade->OnUpdate([&] { ++updates; });
+        for (int frame = 0; frame < 12; ++frame) {
+            step().Step(0.07);
+            EXPECT_EQ(group->alpha(), viaSetter) << "ease " << static_cast<int>(c.ease) << " frame " << frame;
+        }
+        EXPECT_FALSE(fade->IsActive());
+        EXPECT_FLOAT_EQ(group->alpha(), 0.9f);
+        if (c.onUpdate) {
+            EXPECT_GT(updates, 4);
+        }
+    }
+    auto* group = GameObject::Create("Group")->AddComponent<CanvasGroup>();
+    auto fade = Tweens::Fade(*group, 0.0f, 1.0f);
+    step().StepFrames(2, 0.1);
+    const float reached = group->alpha();
+    EXPECT_LT(reached, 1.0f);
+    Object::DestroyImmediate(group->gameObject());
+    step().Step(0.1);
+    EXPECT_FALSE(fade->IsActive());  // a fade of a destroyed group ends without completing
+    EXPECT_FALSE(fade->IsComplete());
 }
 
 }  // namespace
