@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/TimeAgainstBaseline.h"
 #include "core/particles/ParticlesCache.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -70,5 +71,25 @@ void BM_ParticlesCacheLateFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEffects);
 }
 BENCHMARK(BM_ParticlesCacheLateFrame);
+
+// Both in every iteration, so that they see the same load: counter "ratio" (the goal is at most 4).
+void BM_ParticlesCacheAgainstMemcpy(benchmark::State& state) {
+    CacheScene scene;
+    std::vector<engine::Particle> from(kEffects), to(kEffects);
+    bench::TimeAgainstBaseline(
+        state, kEffects, "allocs_per_effect",
+        [&] {
+            scene.cache->LateUpdate();
+            benchmark::ClobberMemory();
+            return 1LL;
+        },
+        [&] {
+            std::memcpy(to.data(), from.data(), sizeof(engine::Particle) * kEffects);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+            return 1LL;
+        });
+}
+BENCHMARK(BM_ParticlesCacheAgainstMemcpy)->UseManualTime();
 
 }  // namespace
