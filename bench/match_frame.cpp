@@ -2,7 +2,8 @@
 // One client frame of a headless team-deathmatch match of ten units (the player's own driven as a
 // bot) on the stepped clock, against one frame of an engine with an empty scene, in the same run:
 // median and 99th-percentile frame times and the heap allocations of a steady frame. The peers' work
-// between frames (the match host's tick, the back-end's answers) is not the client's and is not timed.
+// between frames (the match host's tick, the back-end's answers) is not the client's and is not timed;
+// in process the host still reads what the client sends at once, inside the client's frame.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -99,6 +100,8 @@ public:
         if (!started_) throw std::runtime_error("the match did not start");
         // Past the spawns and the first moves, to a steady frame.
         for (int i = 0; i < 30 * 10; ++i) run_->Frame(kFrame);
+        // In process the client's service would run the match host's tick inside the client's frame.
+        run_->network().SetServerTickedByClients(false);
     }
     ~MatchInProgress() {
         run_.reset();

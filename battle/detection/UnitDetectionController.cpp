@@ -189,21 +189,28 @@ void UnitDetectionController::OnReachResults(const std::vector<engine::RaycastHi
         for (const auto& candidate : _Units)
             if (candidate.get() == unit) shared = candidate;
         if (!shared) continue;
-        std::weak_ptr<UnitDetectionContainer> weak = shared;
-        _ReachableTargets[static_cast<std::size_t>(_ReachableCount++)]->Init(
-            [weak](Vector3 p, Vector3 f) {
-                auto c = weak.lock();
-                return c ? c->Dots(p, f) : 0.0f;
-            },
-            [weak](Vector3 p) {
-                auto c = weak.lock();
-                return c ? c->Dir1(p) : Vector3::zero;
-            },
-            [weak](Vector3 p) {
-                auto c = weak.lock();
-                return c ? c->Distance(p) : 0.0f;
-            },
-            shared, unit->AimDataGroup());
+        aim::ReachableTarget& target = *_ReachableTargets[static_cast<std::size_t>(_ReachableCount++)];
+        // A slot that held this unit the last time keeps its functions, which read the same unit: made
+        // again they would cost three heap copies per unit in sight every other frame.
+        if (target.ViewsContainer == shared && target.Dot && target.Direction && target.Distance) {
+            target.DataGroup = unit->AimDataGroup();
+        } else {
+            std::weak_ptr<UnitDetectionContainer> weak = shared;
+            target.Init(
+                [weak](Vector3 p, Vector3 f) {
+                    auto c = weak.lock();
+                    return c ? c->Dots(p, f) : 0.0f;
+                },
+                [weak](Vector3 p) {
+                    auto c = weak.lock();
+                    return c ? c->Dir1(p) : Vector3::zero;
+                },
+                [weak](Vector3 p) {
+                    auto c = weak.lock();
+                    return c ? c->Distance(p) : 0.0f;
+                },
+                shared, unit->AimDataGroup());
+        }
         if (i % 2 == 0) ++i;  // the first ray reached it: its second says nothing more
     }
     _ProcessedCount = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -92,9 +95,22 @@ public:
         auto it = _Listeners.find(&rt::TypeOf<TSignal>());
         if (it == _Listeners.end())
             throw std::out_of_range("No listeners for " + rt::TypeOf<TSignal>().FullName());
-        const auto listeners = it->second;
-        for (const auto& listener : listeners)
+        // A listener may change the table, so the calls run over a copy: on the stack for the few
+        // listeners a signal has, as this runs for every unit every frame.
+        auto call = [&signal](const std::shared_ptr<ISignalListener>& listener) {
             if (auto* typed = dynamic_cast<SignalListener<TSignal>*>(listener.get())) typed->OnSignal(signal);
+        };
+        constexpr std::size_t kOnStack = 8;
+        const auto& entry = it->second;
+        if (entry.size() > kOnStack) {
+            const auto listeners = entry;
+            for (const auto& listener : listeners) call(listener);
+            return;
+        }
+        std::array<std::shared_ptr<ISignalListener>, kOnStack> listeners;
+        const std::size_t count = entry.size();
+        std::copy(entry.begin(), entry.end(), listeners.begin());
+        for (std::size_t i = 0; i < count; ++i) call(listeners[i]);
     }
     // Appends a listener to its signal's entry.
     template <class TSignal>

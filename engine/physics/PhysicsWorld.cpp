@@ -212,6 +212,12 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> moved;
     bool joints_dirty = false;
     std::map<PairKey, PairState> pairs;
+    // Scratch of the contact step, kept so that a steady set of touching pairs allocates nothing:
+    // the pairs being gathered, the nodes of pairs gone (their contact lists keep their capacity)
+    // and one manifold's points.
+    std::map<PairKey, PairState> gathering;
+    std::vector<std::map<PairKey, PairState>::node_type> spareNodes;
+    std::vector<ContactPoint> manifoldPoints;
 
     // Takes an entry out of Bullet; the joints on its body go first, since they point at it.
     void Retire(Entry& e) {
@@ -545,7 +551,7 @@ void PhysicsWorld::Step(float dt) {
     }
 
     // This step's touching pairs against the last step's: what came and what went.
-    std::map<PairKey, PairState> now;
+    std::map<PairKey, PairState>& now = m.gathering;
     const int manifolds = m.dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* pm = m.dispatcher.getManifoldByIndexInternal(i);
@@ -556,8 +562,8 @@ void PhysicsWorld::Step(float dt) {
         const bool dynamic0 = e0->body && !e0->body->isKinematic();
         const bool dynamic1 = e1->body && !e1->body->isKinematic();
         if (!trigger && !dynamic0 && !dynamic1) continue;
-        PairState state;
-        state.trigger = trigger;
+        std::vector<ContactPoint>& points = m.manifoldPoints;
+        points.clear();
         const bool swap = std::less<>()(e1->collider, e0->collider);
         for (int k = 0; k < pm->getNumContacts(); ++k) {
             const btManifoldPoint& cp = pm->getContactPoint(k);
@@ -569,13 +575,24 @@ void PhysicsWorld::Step(float dt) {
             p.separation = cp.getDistance();
             p.thisCollider = swap ? e1->collider : e0->collider;
             p.otherCollider = swap ? e0->collider : e1->collider;
-            state.contacts.push_back(p);
+            points.push_back(p);
         }
-        if (state.contacts.empty()) continue;
+        if (points.empty()) continue;
         const PairKey key = swap ? PairKey{e1->collider, e0->collider} : PairKey{e0->collider, e1->collider};
-        auto& slot = now[key];
-        slot.trigger = trigger;
-        slot.contacts.insert(slot.contacts.end(), state.contacts.begin(), state.contacts.end());
+        auto slot = now.find(key);
+        if (slot == now.end()) {
+            if (m.spareNodes.empty()) {
+                slot = now.emplace(key, PairState{}).first;
+            } else {
+                auto node = std::move(m.spareNodes.back());
+                m.spareNodes.pop_back();
+                node.key() = key;
+                node.mapped().contacts.clear();
+                slot = now.insert(std::move(node)).position;
+            }
+        }
+        slot->second.trigger = trigger;
+        slot->second.contacts.insert(slot->second.contacts.end(), points.begin(), points.end());
     }
 
     struct Message {
@@ -591,7 +608,9 @@ void PhysicsWorld::Step(float dt) {
     for (auto& [key, state] : now) {
         if (!m.pairs.contains(key)) messages.push_back({true, state.trigger, key.a, key.b, state.contacts});
     }
-    m.pairs = std::move(now);
+    // The last step's pairs become spare nodes; this step's are kept.
+    while (!m.pairs.empty()) m.spareNodes.push_back(m.pairs.extract(m.pairs.begin()));
+    m.pairs.swap(now);
 
     auto deliver = [](Collider* self, Collider* other, const Message& msg) {
         if (!self->gameObject() || !other->gameObject()) return;

@@ -30,7 +30,7 @@ public:
     }
     void Poll(std::vector<LinkEvent>& out) override {
         if (open_ && peer_ == 0) Accept();
-        network_.Tick();
+        if (network_.tickedByClients_) network_.Tick();
         while (!inbox_.empty()) {
             out.push_back(std::move(inbox_.front()));
             inbox_.pop_front();

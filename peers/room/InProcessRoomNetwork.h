@@ -24,8 +24,11 @@ public:
     RoomServer& Server() { return server_; }
     // A client of this network; it must not outlive the network.
     std::unique_ptr<platform::room::RoomClient> CreateClient();
-    // Runs the server's clock-driven work (the clients do it when serviced).
+    // Runs the server's clock-driven work (the clients do it when serviced, unless told not to).
     void Tick();
+    // Off: servicing a client only delivers what is waiting, and the server's clock-driven work runs
+    // on Tick alone, so that a measure of a client's frame leaves the server's work out.
+    void SetServerTickedByClients(bool on) { tickedByClients_ = on; }
 
     void Send(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes) override;
     void Drop(PeerId peer) override;
@@ -38,6 +41,7 @@ private:
     RoomServer server_;
     std::map<PeerId, InProcessRoomLink*> links_;
     std::mt19937 random_{0x10557};
+    bool tickedByClients_ = true;
 };
 
 }  // namespace fox::peers::room

@@ -30,6 +30,31 @@ bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// The descriptor's values again, for the very object `known` was classified from: its type stands, only
+// its fields are read anew (the type tests are most of what a point's entry costs).
+DescriptorInfo ReadKnownDescriptor(const IControlPointStateDescriptor* d, const DescriptorInfo& known) {
+    DescriptorInfo info;
+    info.Present = true;
+    info.State = known.State;
+    if (!known.Holder) return info;  // a descriptor of none of the three kinds
+    switch (known.State) {
+        case PointState::InCapture:
+            info.Holder = static_cast<const OwnedByTeamStateDescriptor*>(d)->OwnerTeamId;
+            break;
+        case PointState::Captured:
+            info.Holder = static_cast<const CapturedByTeamStateDescriptor*>(d)->CapturedTeamId;
+            break;
+        case PointState::Attacked: {
+            const auto* a = static_cast<const AttackedByTeamStateDescriptor*>(d);
+            info.Holder = a->CapturedTeamId;
+            info.Attacker = a->AttackedTeamId;
+            break;
+        }
+        default: break;
+    }
+    return info;
+}
+
 }  // namespace
 
 void ControlPointsContextService::Load() {
@@ -209,8 +234,13 @@ void ControlPointsContextService::ApplyPointSnapshot(const ControlPointSnapshot&
     const float points = entry.CurrentCapturePoints.value_or(0.0f);
     const float fill = full > 0 ? points / static_cast<float>(full) : 0.0f;
     data.ControlPointsFillAmount = std::clamp(fill, 0.0f, 1.0f);
+    // The same live descriptor as last time (both are held, so the address is that object's) needs no
+    // type tests.
+    const bool same = entry.ControlPointStateDescriptor &&
+                      entry.ControlPointStateDescriptor == data.Descriptor && data.DescriptorKind.Present;
     data.Descriptor = entry.ControlPointStateDescriptor;
-    data.DescriptorKind = Classify(data.Descriptor.get());
+    data.DescriptorKind = same ? ReadKnownDescriptor(data.Descriptor.get(), data.DescriptorKind)
+                               : Classify(data.Descriptor.get());
     for (auto& c : it->second.Controllers) c->Update();
     UpdateCaptureState(entry);
     CorrectPopulation(entry);

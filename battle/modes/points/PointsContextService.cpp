@@ -31,6 +31,7 @@ PointsViewController::PointsViewController(std::vector<TeamScoreView*> points,
     for (auto* v : points) _PointsViews.emplace_back(v);
     _Shown.assign(_PointsViews.size(), _PointsConfig->StartPointsAmount);
     for (auto* v : finals) _FinalPointsViews.emplace_back(v);
+    _FinalShown.assign(_FinalPointsViews.size(), _PointsConfig->StartPointsAmount);
     for (auto& v : _PointsViews) SetScore(*v, _PointsConfig->StartPointsAmount);
     for (auto& v : _FinalPointsViews) SetFinalScore(*v, _PointsConfig->StartPointsAmount);
     for (auto& v : _PointsViews) {
@@ -75,8 +76,14 @@ void PointsViewController::Update() {
         _Shown[i] = score;
         SetScore(*v, score);
     }
-    for (auto& v : _FinalPointsViews)
-        if (v) SetFinalScore(*v, ScoreOf(v->teamColor()));
+    for (std::size_t i = 0; i < _FinalPointsViews.size(); ++i) {
+        auto& v = _FinalPointsViews[i];
+        if (!v) continue;
+        const int score = ScoreOf(v->teamColor());
+        if (score == _FinalShown[i]) continue;
+        _FinalShown[i] = score;
+        SetFinalScore(*v, score);
+    }
 }
 
 void PointsContextService::Load() {

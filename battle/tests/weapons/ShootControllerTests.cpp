@@ -3,6 +3,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/tests/weapons/WeaponTestSupport.h"
@@ -168,6 +169,66 @@ TEST_F(ShootControllerTest, AMissRaisesTheHeatOnceMoreAndEndsFiveHundredAway) {
     EXPECT_EQ(*miss.HitData->Normal, (std::vector<float>{0, 0, 0}));
     EXPECT_EQ(miss.HitData->SurfaceId, 0);
     EXPECT_FALSE(miss.HitData->RecieverIntId.has_value());
+}
+
+// The controller keeps its records for the next shot only while no reader holds them: a kept record
+// stays as it was, and a record written again carries nothing of the shot before.
+TEST_F(ShootControllerTest, ShotRecordsAreRewrittenOnlyWhenNoReaderKeepsThem) {
+    rays_ = 2;
+    Shoot();
+    ASSERT_EQ(shots_.size(), 1u);
+    const AttackDataList kept = shots_[0];
+    const auto keptHit = kept[0]->HitData;
+    const std::vector<float> keptPoint = *keptHit->Position;
+    shots_.clear();  // only `kept` holds the first shot's records now
+    Miss();
+    Shoot();
+    ASSERT_EQ(shots_.size(), 1u);
+    EXPECT_NE(shots_[0][0], kept[0]);
+    EXPECT_EQ(kept[0]->ReceiverId, enemyId_);
+    EXPECT_EQ(kept[0]->HitData, keptHit);
+    EXPECT_EQ(*keptHit->Position, keptPoint);
+    EXPECT_EQ(keptHit->RecieverIntId, 21);
+
+    // Nobody keeps the records of the shots that follow: they are rewritten in place.
+    bus_->UnSubscribeFromAll(this);
+    struct Seen {
+        const AttackData* record;
+        const protocol::HitData* hit;
+        bool receiver;
+        float damage;
+        std::optional<std::int32_t> hitReceiver;
+        std::optional<std::uint8_t> surface;
+    };
+    std::vector<std::vector<Seen>> seen;
+    bus_->Subscribe<ShootLocalSignal>(
+        [&seen](const std::shared_ptr<ShootLocalSignal>& s) {
+            auto& shot = seen.emplace_back();
+            for (const auto& r : *s->AttackDatas)
+                shot.push_back({r.get(), r->HitData.get(), r->ReceiverId != nullptr, r->Damage,
+                                r->HitData->RecieverIntId, r->HitData->SurfaceId});
+        },
+        this);
+    engine::GameObject::Find("Enemy")->transform()->set_position({0, 0, 10});
+    Shoot();  // a hit
+    Miss();
+    Shoot();  // the same records, now a miss
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen[0].size(), 2u);
+    ASSERT_EQ(seen[1].size(), 2u);
+    EXPECT_TRUE(seen[0][0].receiver);
+    EXPECT_GT(seen[0][0].damage, 0);
+    EXPECT_EQ(seen[0][0].hitReceiver, 21);
+    EXPECT_FALSE(seen[0][0].surface.has_value());  // the bone has no surface view
+    for (const Seen& miss : seen[1]) {
+        EXPECT_FALSE(miss.receiver);
+        EXPECT_EQ(miss.damage, 0);
+        EXPECT_FALSE(miss.hitReceiver.has_value());
+        EXPECT_EQ(miss.surface, 0);
+    }
+    EXPECT_EQ(seen[1][0].record, seen[0][0].record);
+    EXPECT_EQ(seen[1][0].hit, seen[0][0].hit);
+    EXPECT_TRUE(group_->ShootData->LastHitDataGroup.empty());
 }
 
 TEST_F(ShootControllerTest, TheSpreadCoolsToZeroAndNoFurther) {

@@ -49,28 +49,59 @@ bool DamageUtils::TryGetDamageResultType(const std::string& name, DamageResultTy
 
 bool DamageUtils::IsDamagable(engine::GameObject* object, std::shared_ptr<DamagableUtilsDataGroup>& group) {
     group = std::make_shared<DamagableUtilsDataGroup>();
-    if (!object) return false;
-    if (DataContainer* container = object->GetComponentInParent<DataContainer>()) {
-        group->IdData = container->GetData<protocol::IdIntData>();
-        group->DeathData = container->GetData<protocol::DeathData>();
-        group->HealthData = container->GetData<protocol::HealthData>();
-        group->MaxHealthEquipmentData = container->GetData<protocol::MaxHealthEquipmentMapData>();
-        group->ImmortalData = container->GetData<protocol::ImmortalData>();
-        group->HitSceneObject = engine::Ref<engine::GameObject>(container->gameObject());
-        group->UserEffectsData = container->GetData<effects::UserEffectsData>();
-        group->DriverData = container->GetData<protocol::DriverData>();
-        group->NameData = container->GetData<protocol::NameData>();
+    return IsDamagable(object, *group);
+}
+
+bool DamageUtils::IsDamagable(engine::GameObject* object, DamagableUtilsDataGroup& group) {
+    DataContainer* container = object ? object->GetComponentInParent<DataContainer>() : nullptr;
+    if (container) {
+        group.IdData = container->GetData<protocol::IdIntData>();
+        group.DeathData = container->GetData<protocol::DeathData>();
+        group.HealthData = container->GetData<protocol::HealthData>();
+        group.MaxHealthEquipmentData = container->GetData<protocol::MaxHealthEquipmentMapData>();
+        group.ImmortalData = container->GetData<protocol::ImmortalData>();
+        group.HitSceneObject = engine::Ref<engine::GameObject>(container->gameObject());
+        group.UserEffectsData = container->GetData<effects::UserEffectsData>();
+        group.DriverData = container->GetData<protocol::DriverData>();
+        group.NameData = container->GetData<protocol::NameData>();
+    } else {
+        group.IdData = nullptr;
+        group.DeathData = nullptr;
+        group.HealthData = nullptr;
+        group.MaxHealthEquipmentData = nullptr;
+        group.ImmortalData = nullptr;
+        group.HitSceneObject.reset();
+        group.UserEffectsData = nullptr;
+        group.DriverData = nullptr;
+        group.NameData = nullptr;
     }
-    return group->IsDamagable();
+    return group.IsDamagable();
+}
+
+std::optional<std::uint8_t> DamageUtils::SurfaceOf(const engine::Collider* collider) {
+    if (collider)
+        if (auto* view = collider->GetComponent<SurfaceView>()) return view->SurfaceId;
+    return std::nullopt;
 }
 
 void DamageUtils::ApplyHitData(const engine::RaycastHit& hit, AttackData& attackData) {
-    std::optional<std::uint8_t> surface;
-    if (hit.collider)
-        if (auto* view = hit.collider->GetComponent<SurfaceView>()) surface = view->SurfaceId;
-    attackData.HitData = std::make_shared<protocol::HitData>(
-        std::vector<float>{hit.point.x, hit.point.y, hit.point.z},
-        std::vector<float>{hit.normal.x, hit.normal.y, hit.normal.z}, surface, std::nullopt);
+    attackData.HitData = nullptr;
+    ApplyHitData(hit, SurfaceOf(hit.collider), attackData);
+}
+
+void DamageUtils::ApplyHitData(const engine::RaycastHit& hit, std::optional<std::uint8_t> surface,
+                               AttackData& attackData) {
+    auto& record = attackData.HitData;
+    if (record && record.use_count() == 1) {
+        record->Position.StorageForOverwrite().assign({hit.point.x, hit.point.y, hit.point.z});
+        record->Normal.StorageForOverwrite().assign({hit.normal.x, hit.normal.y, hit.normal.z});
+        record->SurfaceId = surface;
+        record->RecieverIntId = std::nullopt;
+        return;
+    }
+    record = std::make_shared<protocol::HitData>(std::vector<float>{hit.point.x, hit.point.y, hit.point.z},
+                                                 std::vector<float>{hit.normal.x, hit.normal.y, hit.normal.z},
+                                                 surface, std::nullopt);
 }
 
 void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
@@ -82,6 +113,19 @@ void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
                                const protocol::DriverData* victimDriverData,
                                const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
                                const protocol::ItemList* upgrades, const protocol::ItemList* equipment) {
+    FillAllDatas(settings, idData, attackData, immortalData, shooterEffects, victimEffects,
+                 attackerDriverData, victimDriverData, data, hit,
+                 hit.collider ? hit.collider->GetComponent<CriticalPointView>() : nullptr, upgrades,
+                 equipment);
+}
+
+void DamageUtils::FillAllDatas(
+    const shared::ItemDamageDef& settings, const std::shared_ptr<protocol::IdIntData>& idData,
+    AttackData& attackData, const protocol::ImmortalData* immortalData,
+    effects::UserEffectsData* shooterEffects, effects::UserEffectsData* victimEffects,
+    const protocol::DriverData* attackerDriverData, const protocol::DriverData* victimDriverData,
+    const GunDamageEvaluationData* data, const engine::RaycastHit& hit, const CriticalPointView* point,
+    const protocol::ItemList* upgrades, const protocol::ItemList* equipment) {
     using protocol::DefinitionExtensions;
     attackData.ReceiverId = idData;
     if (!attackData.HitData) attackData.HitData = std::make_shared<protocol::HitData>();
@@ -106,7 +150,6 @@ void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
                         victim *= 1 - protection->IncomingDamageMod;
                 }
 
-        auto* point = hit.collider ? hit.collider->GetComponent<CriticalPointView>() : nullptr;
         if (!point) {
             core::ConsoleLog::LogError("Cant get criticalPointView from " +
                                        (hit.collider ? hit.collider->name() : std::string()));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ class GameObject;
 
 namespace fox::battle::weapons {
 
+class CriticalPointView;
+
 // Turns a ray hit or a blow into an attack record, and an attack into the damage message. Decides
 // what a hit is worth on the attacker's side; armour and health are the receiver's.
 class DamageUtils {
@@ -32,9 +36,17 @@ public:
 
     // Always a new group; filled from the nearest data container at or above the object.
     static bool IsDamagable(engine::GameObject* object, std::shared_ptr<DamagableUtilsDataGroup>& group);
+    // The same into a group the caller keeps: every field is written, cleared where nothing is found.
+    static bool IsDamagable(engine::GameObject* object, DamagableUtilsDataGroup& group);
 
     // The hit's point, normal and surface; no receiver yet.
     static void ApplyHitData(const engine::RaycastHit& hit, AttackData& attackData);
+    // The same with the surface already known; a hit record only the attack holds is rewritten in
+    // place rather than made again.
+    static void ApplyHitData(const engine::RaycastHit& hit, std::optional<std::uint8_t> surface,
+                             AttackData& attackData);
+    // The surface id of the collider's SurfaceView, if it has one.
+    static std::optional<std::uint8_t> SurfaceOf(const engine::Collider* collider);
 
     // A ray's record. `data` (the falloff), `upgrades` and `equipment` may be null.
     static void FillAllDatas(const shared::ItemDamageDef& settings,
@@ -46,6 +58,17 @@ public:
                              const protocol::DriverData* victimDriverData,
                              const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
                              const protocol::ItemList* upgrades, const protocol::ItemList* equipment);
+    // The same with the hit collider's CriticalPointView already looked up (null: it has none).
+    static void FillAllDatas(const shared::ItemDamageDef& settings,
+                             const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
+                             const protocol::ImmortalData* immortalData,
+                             effects::UserEffectsData* shooterEffects,
+                             effects::UserEffectsData* victimEffects,
+                             const protocol::DriverData* attackerDriverData,
+                             const protocol::DriverData* victimDriverData,
+                             const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
+                             const CriticalPointView* criticalPoint, const protocol::ItemList* upgrades,
+                             const protocol::ItemList* equipment);
 
     // A blow's record: the weapon's base damage, no effects, no falloff.
     static void FillAllDatasForMelee(const shared::ItemDamageDef& settings,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/damage/DamageUtils.h"
+#include "battle/weapons/damage/DamageViews.h"
 #include "battle/weapons/shoot/RaycastRootView.h"
 #include "battle/weapons/states/ActionStates.h"
 #include "core/helpers/gameplay/LayerUtils.h"
@@ -159,65 +161,118 @@ engine::Vector3 ShootController::NextShotDirection() {
     shoot.SpreadHeat =
         std::min(shoot.SpreadHeat + ValueOf(shoot.SpreadHeatOnGunshot), ValueOf(shoot.MaxHeatSpread));
     if (!camera) return engine::Vector3(0, 0, 1);
-    const engine::Quaternion rotation =
-        engine::Quaternion::AngleAxis(b, camera->right()) * engine::Quaternion::AngleAxis(a, camera->up());
-    return rotation * camera->forward();
+    // The camera's right, up and forward of one walk up its parents.
+    const engine::Quaternion view = camera->rotation();
+    const engine::Quaternion rotation = engine::Quaternion::AngleAxis(b, view * engine::Vector3(1, 0, 0)) *
+                                        engine::Quaternion::AngleAxis(a, view * engine::Vector3(0, 1, 0));
+    return rotation * (view * engine::Vector3(0, 0, 1));
+}
+
+AttackData& ShootController::NextRecord(std::size_t index) {
+    auto& list = *_AttackDatas;
+    if (index == list.size()) list.push_back(nullptr);
+    auto& record = list[index];
+    if (!record || record.use_count() != 1) {
+        record = std::make_shared<AttackData>();
+        return *record;
+    }
+    // Everything but the hit record, which ApplyHitData rewrites or replaces.
+    AttackData& reused = *record;
+    reused.ReceiverId = nullptr;
+    reused.IsCriticalHit = false;
+    reused.Damage = 0;
+    reused.Distance = 0;
+    reused.ArmorMod = 0;
+    reused.CriticalMod = 0;
+    reused.OnKillAchievement = protocol::DamageResultType::None;
+    reused.IsKill = false;
+    return reused;
 }
 
 void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits) {
     if (!Data || !Data->ShootData) return;
     auto& shoot = *Data->ShootData;
-    _AttackDatas->clear();
     float factor = 1.0f;
     if (_WeaponDamageMod) factor = shoot.IsAiming ? _WeaponDamageMod->AimMod : _WeaponDamageMod->DefaultMod;
-    shoot.LastHitDataGroup.clear();
+    _ShotGroups.clear();
+    // Scene objects do not change while a shot's results are read: what one collider gave stands for
+    // the next ray that hits it.
+    _LastHit.Collider = nullptr;
+    std::size_t count = 0;
     for (const engine::RaycastHit& hit : hits) {
-        auto record = std::make_shared<AttackData>();
+        AttackData& record = NextRecord(count++);
         if (hit.collider) {
-            DamageUtils::ApplyHitData(hit, *record);
-            std::shared_ptr<DamagableUtilsDataGroup> victim;
-            if (_DamageDef && DamageUtils::IsDamagable(hit.collider->gameObject(), victim)) {
+            if (hit.collider != _LastHit.Collider) {
+                _LastHit.Collider = hit.collider;
+                _LastHit.Surface = DamageUtils::SurfaceOf(hit.collider);
+                _LastHit.CriticalPoint = hit.collider->GetComponent<CriticalPointView>();
+                _LastHit.Damagable = DamageUtils::IsDamagable(hit.collider->gameObject(), _LastHit.Victim);
+            }
+            DamageUtils::ApplyHitData(hit, _LastHit.Surface, record);
+            const DamagableUtilsDataGroup& victim = _LastHit.Victim;
+            if (_DamageDef && _LastHit.Damagable) {
                 GunDamageEvaluationData evaluation;
                 evaluation.MinRange = ValueOf(shoot.DamageRange) * 0.5f;
                 evaluation.MaxRange = _DamageSettings->MaxCurveRange;
                 evaluation.HitDistance = hit.distance;
-                evaluation.Curve = shoot.DamageDistribution;
-                DamageUtils::FillAllDatas(*_DamageDef, victim->IdData, *record, victim->ImmortalData.get(),
-                                          Data->UserEffectsData.get(), victim->UserEffectsData.get(),
-                                          Data->DriverData.get(), victim->DriverData.get(), &evaluation, hit,
+                // By reference: a copy of the provider would be a heap copy on every ray.
+                evaluation.Curve = std::ref(shoot.DamageDistribution);
+                DamageUtils::FillAllDatas(*_DamageDef, victim.IdData, record, victim.ImmortalData.get(),
+                                          Data->UserEffectsData.get(), victim.UserEffectsData.get(),
+                                          Data->DriverData.get(), victim.DriverData.get(), &evaluation, hit,
+                                          _LastHit.CriticalPoint,
                                           _ActiveGun ? &_ActiveGun->Upgrades : nullptr, &_Equipment);
-                record->Damage *= factor;
-                auto& group = _HitGroups[victim->IdData->Id];
+                record.Damage *= factor;
+                auto& group = _HitGroups[victim.IdData->Id];
                 if (!group) {
                     auto receiver = std::make_shared<protocol::DamageReceiverDataGroup>();
-                    receiver->IdData = victim->IdData;
-                    receiver->DriverData = victim->DriverData;
+                    receiver->IdData = victim.IdData;
+                    receiver->DriverData = victim.DriverData;
                     group = std::move(receiver);
                 }
-                shoot.LastHitDataGroup.insert(group);
+                if (std::find(_ShotGroups.begin(), _ShotGroups.end(), group) == _ShotGroups.end())
+                    _ShotGroups.push_back(group);
             }
         } else {
             const engine::Vector3 direction = NextShotDirection();
             engine::Transform* camera = ShooterCamera();
             const engine::Vector3 origin = camera ? camera->position() : engine::Vector3(0, 0, 0);
             const engine::Vector3 end = origin + direction * MAXRANGE;
-            record->HitData = std::make_shared<protocol::HitData>(std::vector<float>{end.x, end.y, end.z},
-                                                                  std::vector<float>{0, 0, 0},
-                                                                  std::uint8_t{0}, std::nullopt);
-            record->Damage = 0;
-            record->ArmorMod = 0;
-            record->CriticalMod = 0;
-            record->IsCriticalHit = false;
-            record->OnKillAchievement = protocol::DamageResultType::None;
+            DamageUtils::ApplyHitData(engine::RaycastHit{end, engine::Vector3(0, 0, 0), 0.0f, nullptr},
+                                      std::uint8_t{0}, record);
+            record.Damage = 0;
+            record.ArmorMod = 0;
+            record.CriticalMod = 0;
+            record.IsCriticalHit = false;
+            record.OnKillAchievement = protocol::DamageResultType::None;
         }
-        _AttackDatas->push_back(std::move(record));
+    }
+    _AttackDatas->resize(count);
+    // The set is rebuilt only when this shot hit other units than the last, so a repeated hit on the
+    // same units allocates nothing.
+    const bool same = shoot.LastHitDataGroup.size() == _ShotGroups.size() &&
+                      std::all_of(_ShotGroups.begin(), _ShotGroups.end(),
+                                  [&](const auto& g) { return shoot.LastHitDataGroup.count(g) != 0; });
+    if (!same) {
+        shoot.LastHitDataGroup.clear();
+        shoot.LastHitDataGroup.insert(_ShotGroups.begin(), _ShotGroups.end());
     }
     if (shoot.ShootTrigger) shoot.ShootTrigger->Activate();
     std::int32_t gunId = 0;
     if (_ActiveGun && _ActiveGun->Weapon)
         if (auto id = _ActiveGun->Weapon->Id()) gunId = id->Id;
-    _SignalBus->FireSignal(std::make_shared<ShootLocalSignal>(
-        Data->IdData, _AttackDatas, std::make_shared<protocol::EquipmentIdData>(gunId)));
+    // The gun id is never written after it is made, so readers may share it; the signal is made again
+    // only while a reader still holds the last one.
+    if (!_ShotGunId || _ShotGunId->Id != gunId)
+        _ShotGunId = std::make_shared<protocol::EquipmentIdData>(gunId);
+    if (!_ShootLocalSignal || _ShootLocalSignal.use_count() != 1) {
+        _ShootLocalSignal = std::make_shared<ShootLocalSignal>(Data->IdData, _AttackDatas, _ShotGunId);
+    } else {
+        _ShootLocalSignal->SourceId = Data->IdData;
+        _ShootLocalSignal->AttackDatas = _AttackDatas;
+        _ShootLocalSignal->EquipmentIdData = _ShotGunId;
+    }
+    _SignalBus->FireSignal(_ShootLocalSignal);
 }
 
 void ShootController::Update(float deltaTime) {

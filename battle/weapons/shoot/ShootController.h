@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/settings/GameplaySettings.h"
 #include "battle/units/controllers/DataGroupController.h"
 #include "battle/weapons/AttackSignals.h"
+#include "battle/weapons/damage/DamagableUtilsDataGroup.h"
 #include "battle/weapons/shoot/ShootDataGroup.h"
 #include "battle/weapons/shoot/ShotRandom.h"
 #include "core/signals/SignalBus.h"
@@ -23,6 +27,8 @@
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 
 namespace fox::battle::weapons {
+
+class CriticalPointView;
 
 // A unit's hitscan shots, on every client: the rays of a shot through the ray-cast queue, each
 // scattered by the spread, each hit turned into an attack record with its damage, all of them in one
@@ -60,6 +66,9 @@ private:
     engine::Transform* ShooterCamera();
     float Spread() const;
     float Sample(float spread);
+    // The record for the next ray of a shot: the one in that place of the list when nothing else
+    // holds it, else a new one.
+    AttackData& NextRecord(std::size_t index);
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<protocol::Inventory> _Inventory;
@@ -78,6 +87,19 @@ private:
     std::shared_ptr<ShotRandom> _Random;
     // One group per unit hit, for LastHitDataGroup.
     std::unordered_map<std::int32_t, std::shared_ptr<protocol::IDataGroup>> _HitGroups;
+    // The groups the current shot hit, in order, before they replace LastHitDataGroup.
+    std::vector<std::shared_ptr<protocol::IDataGroup>> _ShotGroups;
+    // What a shot's rays found on the collider last hit: the rays of one shot mostly hit one body.
+    struct ColliderLookup {
+        const engine::Collider* Collider = nullptr;
+        std::optional<std::uint8_t> Surface;
+        const CriticalPointView* CriticalPoint = nullptr;
+        bool Damagable = false;
+        DamagableUtilsDataGroup Victim;
+    };
+    ColliderLookup _LastHit;
+    std::shared_ptr<ShootLocalSignal> _ShootLocalSignal;
+    std::shared_ptr<protocol::EquipmentIdData> _ShotGunId;
     rt::ScopedSubscription _GunChanged;
     // Shots still queued when the controller goes see this expire and do nothing.
     std::shared_ptr<int> _Lifetime = std::make_shared<int>(0);
