@@ -98,8 +98,9 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     // Units shoot, the host takes their damage, and some die.
     EXPECT_GT(kills, 0) << all();
     // A team deathmatch is scored by its kills.
-    if (GetParam() == match::GameModeIds::TeamDeathmatch)
+    if (GetParam() == match::GameModeIds::TeamDeathmatch) {
         EXPECT_EQ(summary.find(", score 0:0,"), std::string::npos) << all();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WholeMatchTest,
