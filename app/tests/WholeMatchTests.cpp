@@ -70,6 +70,8 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_TRUE(run.SendPendingCommands(20));
     EXPECT_FALSE(run.log().Contains("HASH_CHECK_FAILED"));
     EXPECT_FALSE(run.log().Contains("CRITICAL EXCEPTION"));
+    // Every animator parameter the battle sets is one the unit's animators declare.
+    EXPECT_FALSE(run.log().Contains(engine::LogType::Warning, "Parameter '"));
     auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
     ASSERT_TRUE(rules);
     auto statistics = rules->GetModule<shared::StatisticsModule>();
