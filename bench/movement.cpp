@@ -21,6 +21,7 @@
 #include "battle/movement/controllers/MovementController.h"
 #include "battle/movement/controllers/MovementInputController.h"
 #include "battle/movement/views/CrouchNodeView.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitRecords.h"
 #include "bench/support/TimeAgainstBaseline.h"
 #include "core/frame/UnityEventProvider.h"
@@ -67,10 +68,10 @@ std::shared_ptr<battle::MovementDataGroup> MakeGroup(int id) {
     group->LookRotationData = std::make_shared<protocol::LookRotationData>();
     group->BotData = std::make_shared<protocol::BotData>();
     group->ShootData = std::make_shared<protocol::ShootData>();
-    group->AnimatorsData = std::make_shared<battle::AnimatorsData>();
+    group->AnimatorsData = std::make_shared<protocol::AnimatorsData>();
     group->AnimatorsData->Animators.push_back(
-        {battle::AnimatorType::ThirdPerson, engine::Ref<engine::Animator>(animator), {}});
-    group->CharacterControllerData = std::make_shared<battle::CharacterControllerData>(cc);
+        battle::MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator));
+    group->CharacterControllerData = battle::MakeCharacterControllerData(cc);
     group->StateData = std::make_shared<protocol::StateData>();
     return group;
 }

@@ -70,6 +70,8 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_TRUE(run.SendPendingCommands(20));
     EXPECT_FALSE(run.log().Contains("HASH_CHECK_FAILED"));
     EXPECT_FALSE(run.log().Contains("CRITICAL EXCEPTION"));
+    // Every animator parameter the battle sets is one the unit's animators declare.
+    EXPECT_FALSE(run.log().Contains(engine::LogType::Warning, "Parameter '"));
     auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
     ASSERT_TRUE(rules);
     auto statistics = rules->GetModule<shared::StatisticsModule>();
@@ -85,17 +87,22 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
 
     const std::string mode =
         GetParam() == match::GameModeIds::PointCapture ? "control points" : "team deathmatch";
-    bool started = false, ended = false, summary = false;
+    bool started = false, ended = false;
+    std::string summary;
     int kills = 0;
     for (const auto& line : progress) {
         kills += line.rfind("[info] kill: ", 0) == 0;
         started |= line.rfind("[info] match started: " + mode, 0) == 0;
         ended |= line.rfind("[info] match ended: ", 0) == 0;
-        summary |= line.rfind("[info] match 1: " + mode, 0) == 0;
+        if (line.rfind("[info] match 1: " + mode, 0) == 0) summary = line;
     }
-    EXPECT_TRUE(started && ended && summary) << all();
+    EXPECT_TRUE(started && ended && !summary.empty()) << all();
     // Units shoot, the host takes their damage, and some die.
     EXPECT_GT(kills, 0) << all();
+    // A team deathmatch is scored by its kills.
+    if (GetParam() == match::GameModeIds::TeamDeathmatch) {
+        EXPECT_EQ(summary.find(", score 0:0,"), std::string::npos) << all();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WholeMatchTest,

@@ -14,9 +14,8 @@
 #include "battle/damage/DamageDataGroups.h"
 #include "battle/damage/DevConsoleSignals.h"
 #include "battle/damage/effects/GameEffects.h"
-#include "battle/units/data/AnimatorsData.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "battle/units/data/RigidBodyData.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitRecords.h"
 #include "core/contexts/GameContext.h"
 #include "core/helpers/gameplay/LayerUtils.h"
@@ -303,9 +302,9 @@ std::shared_ptr<protocol::UnitData> UnitConstructionGameContextService::CreateUn
         std::make_shared<protocol::PersonData>(isCurrent),
         std::make_shared<NewVisibilityData>(),
         std::make_shared<MiniMapData>(),
-        std::make_shared<AnimatorsData>(),
+        std::make_shared<protocol::AnimatorsData>(),
         std::make_shared<RigidBodyData>(),
-        std::make_shared<CharacterControllerData>(),
+        std::make_shared<protocol::CharacterControllerData>(),
         uiScale,
         enemyDetection,
         std::make_shared<effects::UserEffectsData>(),
@@ -354,8 +353,8 @@ void UnitConstructionGameContextService::ConstructUnit(const std::shared_ptr<Uni
         return;
     }
     build->Root = root;
-    if (auto controller = build->Data->GetData<CharacterControllerData>())
-        controller->CharacterController = root->GetComponent<engine::CharacterController>();
+    if (auto controller = build->Data->GetData<protocol::CharacterControllerData>())
+        SetCharacterController(*controller, root->GetComponent<engine::CharacterController>());
 
     auto& constructor = _UnitConstructors[build->UnitId];
     constructor = std::make_unique<UnitModelConstructor>(_ResourceLoaderService);
@@ -403,8 +402,8 @@ void UnitConstructionGameContextService::OnModelsBuilt(const std::shared_ptr<Uni
         core::ConsoleLog::LogError("There is no animator on <b>" +
                                    (third ? third->gameObject()->name() : root->gameObject()->name()) +
                                    "</b>");
-    } else if (auto animators = build->Data->GetData<AnimatorsData>()) {
-        animators->Animators.push_back({AnimatorType::ThirdPerson, animator, {}});
+    } else if (auto animators = build->Data->GetData<protocol::AnimatorsData>()) {
+        animators->Animators.push_back(MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator));
     }
     if (!_ResourceLoaderService) return;
     auto* host =
@@ -424,15 +423,17 @@ void UnitConstructionGameContextService::SetupFpv(const std::shared_ptr<UnitBuil
     auto current = build->Data->GetData<protocol::CurrentClientData>();
     if (current && current->IsCurrent()) {
         FirstPersonView* first = root->GetView<FirstPersonView>();
-        auto animators = build->Data->GetData<AnimatorsData>();
+        auto animators = build->Data->GetData<protocol::AnimatorsData>();
         if (!first || !first->MyAnimator) {
             core::ConsoleLog::LogError("There is no animator on <b>" +
                                        (first ? first->gameObject()->name() : host->gameObject()->name()) +
                                        "</b>");
         } else if (animators) {
             if (first->CameraAnimator)
-                animators->Animators.push_back({AnimatorType::Camera, first->CameraAnimator.get(), {}});
-            animators->Animators.push_back({AnimatorType::FirstPerson, first->MyAnimator.get(), {}});
+                animators->Animators.push_back(
+                    MakeAnimatorData(protocol::AnimatorType::Camera, first->CameraAnimator.get()));
+            animators->Animators.push_back(
+                MakeAnimatorData(protocol::AnimatorType::FirstPerson, first->MyAnimator.get()));
         }
     }
     OnUnitViewLoaded(build);

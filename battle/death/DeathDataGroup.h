@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/damage/DamageDataGroups.h"
-#include "battle/units/data/AnimatorsData.h"
-#include "battle/units/data/CharacterControllerData.h"
+#include "match-network/protocol/model/AnimatorsData.h"
+#include "match-network/protocol/model/CharacterControllerData.h"
 #include "match-network/protocol/model/DataGroup.h"
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/DamagePushData.h"
@@ -24,7 +24,7 @@ namespace fox::battle {
 class DeathDataGroup final : public protocol::DataGroup {
     FOX_CLASS(DeathDataGroup, "GamePlay.Death.DeathDataGroup", protocol::DataGroup)
 public:
-    std::shared_ptr<::fox::battle::AnimatorsData> AnimatorsData;
+    std::shared_ptr<::fox::protocol::AnimatorsData> AnimatorsData;
     std::shared_ptr<protocol::DeathData> DeathData;
     std::shared_ptr<protocol::ViewData> ViewData;
     std::shared_ptr<protocol::SpawnedData> SpawnedData;
@@ -34,7 +34,7 @@ public:
     std::shared_ptr<protocol::PersonData> PersonData;
     std::shared_ptr<protocol::DamagePushData> DamagePushData;
     std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<::fox::battle::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<::fox::protocol::CharacterControllerData> CharacterControllerData;
     std::shared_ptr<protocol::NameData> NameData;
     std::shared_ptr<::fox::battle::FirstExperienceUnitData> FirstExperienceUnitData;
     std::shared_ptr<protocol::TeamData> TeamData;

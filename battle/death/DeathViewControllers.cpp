@@ -5,6 +5,7 @@
 #include "battle/construction/RagdollUtils.h"
 #include "battle/death/DeathSignals.h"
 #include "battle/match-flow/spawn/UnitSceneData.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/utils/FloatExtensions.h"
 #include "engine/scene/GameObject.h"
@@ -41,7 +42,7 @@ std::vector<engine::Ref<RagdollBoneView>> BonesUnder(UnitRootView* root) {
 }
 
 engine::CharacterController* ControllerOf(const DeathDataGroup& group) {
-    return group.CharacterControllerData ? group.CharacterControllerData->CharacterController.get() : nullptr;
+    return CharacterControllerOf(group.CharacterControllerData.get());
 }
 
 bool IsLocal(const DeathDataGroup& group) {

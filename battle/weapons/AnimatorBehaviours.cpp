@@ -24,5 +24,3 @@ FOX_TYPE(fox::battle::weapons::ActionBehaviour)
 FOX_TYPE(fox::battle::weapons::PartReloadedBehaviour)
 FOX_TYPE(fox::battle::weapons::PistolBehaviour)
 FOX_TYPE(fox::battle::weapons::EquipUpWeaponActionBehaviour)
-
-FOX_TYPE(fox::battle::weapons::IActionBehaviours)

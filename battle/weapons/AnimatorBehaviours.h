@@ -54,13 +54,4 @@ class EquipUpWeaponActionBehaviour final : public ActionBehaviour {
               ActionBehaviour)
 };
 
-// What a unit's animator object offers the weapon code of its state behaviours: the animation side
-// makes its animator entries (`AnimatorsData`) answer this; an entry that does not has none.
-class IActionBehaviours {
-    FOX_INTERFACE(IActionBehaviours, "GamePlay.Animation.IActionBehaviours")
-public:
-    // The first behaviour of exactly that type, or null.
-    virtual std::shared_ptr<ActionBehaviour> GetBehaviour(const rt::Type& type) const = 0;
-};
-
 }  // namespace fox::battle::weapons

@@ -11,6 +11,7 @@
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/listeners/ArmamentSignalListeners.h"
+#include "battle/weapons/selection/EquipUpClip.h"
 #include "battle/weapons/selection/SelectWeaponController.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
@@ -83,6 +84,8 @@ void WeaponGameContextService::Load() {
     processor.SubscribeSignal<SwitchWeaponSignal>(bus, this);
     processor.SubscribeSignal<HealingInputSignal>(bus, this);
     processor.SubscribeSignal<UpdateWeaponControllersSignal>(bus, this);
+    processor.SubscribeSignal<RemoveGunAnimatorSignal>(bus, this);
+    processor.SubscribeSignal<PistolSelectAnimatorSignal>(bus, this);
     if (_EngineEventProvider) processor.SubscribeTicks(*_EngineEventProvider);
 }
 
@@ -102,14 +105,7 @@ void WeaponGameContextService::OnRestoreTimeScale() {
 void WeaponGameContextService::SetupUnitOf(const protocol::UnitData& unit) {
     auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::WeaponDataGroup>(unit);
     if (!group->IdData) return;
-    _SetupCharacterController = unit.GetData<battle::CharacterControllerData>();
-    try {
-        SetupUnit(group->IdData->Id, group);
-    } catch (...) {
-        _SetupCharacterController = nullptr;
-        throw;
-    }
-    _SetupCharacterController = nullptr;
+    SetupUnit(group->IdData->Id, group);
 }
 
 core::StatesContainer* WeaponGameContextService::AimButtonContainer() const {
@@ -122,7 +118,8 @@ DataControllersProcessor::Controllers WeaponGameContextService::GetControllers(
     const std::shared_ptr<protocol::IDataGroup>& group) {
     auto* aimButton = AimButtonContainer();
     auto logger = _Logger;
-    auto characterController = _SetupCharacterController;
+    auto weapons = std::dynamic_pointer_cast<protocol::WeaponDataGroup>(group);
+    auto characterController = weapons ? weapons->CharacterControllerData : nullptr;
     // The weapon movement, crouch rotation, weapon rotation offset and recoil controllers go between
     // these two, and the weapon animator update controller after them, as they are built.
     return {std::make_shared<ArmamentController>(
@@ -131,7 +128,8 @@ DataControllersProcessor::Controllers WeaponGameContextService::GetControllers(
                 [logger, aimButton, characterController](ArmamentController& c) {
                     AddArmamentListeners(c, logger, aimButton, characterController);
                 }),
-            std::make_shared<SelectWeaponController>(group, _Logger, _MessageSender, _SignalBus)};
+            std::make_shared<SelectWeaponController>(group, _Logger, _MessageSender, _SignalBus),
+            std::make_shared<EquipUpClip>(group, _Logger)};
 }
 
 DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
@@ -161,6 +159,8 @@ DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
            &SelectWeaponController::ItemActivationIntentReceived>(),
         To<UpdateWeaponControllersSignal, ArmamentController, &ArmamentController::OnDriverChange>(),
         To<UpdateWeaponControllersSignal, SelectWeaponController, &SelectWeaponController::OnDriverChange>(),
+        To<RemoveGunAnimatorSignal, EquipUpClip, &EquipUpClip::OnRemoveGun>(),
+        To<PistolSelectAnimatorSignal, EquipUpClip, &EquipUpClip::OnPistolSelect>(),
     };
 }
 

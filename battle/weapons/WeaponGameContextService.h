@@ -5,7 +5,6 @@
 #include "backend/services/SharedTimeContextService.h"
 #include "battle/match-flow/GameContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/resources/IResourceLoaderService.h"
@@ -64,8 +63,6 @@ private:
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;
     bool _GameStarted = false;
-    // The unit being set up: its character controller, which the weapon records do not carry.
-    std::shared_ptr<battle::CharacterControllerData> _SetupCharacterController;
 };
 
 }  // namespace fox::battle::weapons

@@ -10,6 +10,7 @@
 #include "battle/construction/UnitViews.h"
 #include "battle/death/EnabledWithRagdoll.h"
 #include "battle/utils/DataContainer.h"
+#include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/damage/DamageViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
@@ -28,9 +29,9 @@ using Type = engine::AnimatorControllerParameterType;
 
 // What a unit's body animator declares (and the network carries).
 void DeclareBodyParameters(engine::Animator& animator) {
-    for (const char* name :
-         {"Input", "Horizontal", "Vertical", "RotationXInput", "RotationVertical", "Height",
-          "VerticalVelocity", "ColliderHeight", "Aim", "HitX", "HitZ", "MoveSet_ID"})
+    for (const char* name : {"Input", "Horizontal", "Vertical", "RotationXInput", "RotationVertical",
+                             "Height", "VerticalVelocity", "ColliderHeight", "Aim", "HitX", "HitZ",
+                             "MoveSet_ID", "WeaponInertiaX", "WeaponInertiaY"})
         animator.AddParameter(name, Type::Float);
     for (const char* name :
          {"IsPartialReloading", "Knife_Activate", "Heal_Activate", "Reload", "Grenade_Select", "ClipIsFull",
@@ -49,6 +50,11 @@ engine::Animator* AnimatedObject(engine::GameObject& object) {
     DeclareBodyParameters(*animator);
     object.AddComponent<matchnet::AnimatorCachedParameters>();
     return animator;
+}
+
+// The body's and the hands' controllers have the state a weapon switch draws the new weapon in.
+void WithEquipUpState(engine::Animator& animator) {
+    animator.AddBehaviour(std::make_shared<battle::weapons::EquipUpWeaponActionBehaviour>());
 }
 
 template <class TView>
@@ -96,7 +102,7 @@ void BuildUnitRoot(engine::GameObject& root) {
     controller->set_radius(0.3f);
 
     auto* body = engine::GameObject::Create("ThirdPerson", root.transform());
-    AnimatedObject(*body);
+    WithEquipUpState(*AnimatedObject(*body));
     auto* third = body->AddComponent<battle::ThirdPersonView>();
     third->OnValidate();
     view->AddView(third);
@@ -166,9 +172,10 @@ void BuildCameraHost(engine::GameObject& root) {
     // At the eyes of a standing body: the origin of the unit's view and of its detection rays.
     root.transform()->set_localPosition({0, 1.6f, 0});
     auto* arms = engine::GameObject::Create("FirstPerson", root.transform());
-    AnimatedObject(*arms);
+    WithEquipUpState(*AnimatedObject(*arms));
     auto* camera = engine::GameObject::Create("Camera", arms->transform());
-    camera->AddComponent<engine::Animator>();
+    // The camera's animator is one of the unit's too: it takes the same parameters.
+    AnimatedObject(*camera);
     auto* first = arms->AddComponent<battle::FirstPersonView>();
     first->OnValidate();
     host->AddView(first);

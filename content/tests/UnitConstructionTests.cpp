@@ -9,29 +9,43 @@
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/damage/effects/GameEffects.h"
-#include "battle/units/data/AnimatorsData.h"
+#include "battle/tests/weapons/WeaponTestSupport.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitConstructionDataGroups.h"
 #include "battle/units/data/UnitDataGroups.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/utils/DataContainer.h"
+#include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/AnimatorBehaviours.h"
+#include "battle/weapons/WeaponSignals.h"
+#include "battle/weapons/selection/EquipUpClip.h"
+#include "battle/weapons/selection/SelectWeaponController.h"
+#include "battle/weapons/selection/SelectionSignals.h"
+#include "battle/weapons/states/ActionStates.h"
+#include "battle/weapons/states/UnitStates.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "core/contexts/GameContext.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "core/logging/ILogger.h"
+#include "core/logging/LoggerStub.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/signals/SignalBus.h"
 #include "core/tests/CoreEngineTest.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/LayerMask.h"
 #include "match-network/protocol/model/ABData.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/EnemyDetectionData.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"
 #include "match-network/protocol/model/UIScaleData.h"
+#include "match-network/protocol/model/WeaponDataGroup.h"
+#include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 #include "match-network/views/CharacterNetworkController.h"
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
 #include "shared-logic/data/DeathData.h"
+#include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/IdStringData.h"
 #include "shared-logic/data/Inventory.h"
 #include "shared-logic/data/InventorySharedData.h"
@@ -200,18 +214,18 @@ TEST_F(UnitConstructionTest, TheLocalPlayersUnitHasThreeAnimatorsARemoteOneTheTh
     const auto mine = Construct(0, 1);
     const auto other = Construct(1, 2);
     ASSERT_TRUE(mine && other);
-    const auto& animators = mine->GetData<battle::AnimatorsData>()->Animators;
+    const auto& animators = mine->GetData<protocol::AnimatorsData>()->Animators;
     ASSERT_EQ(animators.size(), 3u);
-    EXPECT_EQ(animators[0].Type, battle::AnimatorType::ThirdPerson);
-    EXPECT_EQ(animators[1].Type, battle::AnimatorType::Camera);
-    EXPECT_EQ(animators[2].Type, battle::AnimatorType::FirstPerson);
-    const auto& remote = other->GetData<battle::AnimatorsData>()->Animators;
+    EXPECT_EQ(animators[0].Type, protocol::AnimatorType::ThirdPerson);
+    EXPECT_EQ(animators[1].Type, protocol::AnimatorType::Camera);
+    EXPECT_EQ(animators[2].Type, protocol::AnimatorType::FirstPerson);
+    const auto& remote = other->GetData<protocol::AnimatorsData>()->Animators;
     ASSERT_EQ(remote.size(), 1u);
-    EXPECT_EQ(remote[0].Type, battle::AnimatorType::ThirdPerson);
+    EXPECT_EQ(remote[0].Type, protocol::AnimatorType::ThirdPerson);
 
     // The local user's body animates unseen; the remote one culls.
-    EXPECT_EQ(animators[0].Animator->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
-    EXPECT_EQ(remote[0].Animator->cullingMode, engine::AnimatorCullingMode::CullUpdateTransforms);
+    EXPECT_EQ(battle::AnimatorOf(animators[0])->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
+    EXPECT_EQ(battle::AnimatorOf(remote[0])->cullingMode, engine::AnimatorCullingMode::CullUpdateTransforms);
     // Only the first-person unit keeps its camera host active.
     EXPECT_TRUE(Root(*mine)->GetView<battle::CameraHostView>()->gameObject()->activeSelf());
     EXPECT_FALSE(Root(*other)->GetView<battle::CameraHostView>()->gameObject()->activeSelf());
@@ -339,6 +353,72 @@ TEST_F(UnitConstructionTest, ARagdolledUnitStopsItsBodyAnimatorAndFreesItsBones)
     battle::RagdollUtils::ApplyRagdoll(root, third, bones, false, true, true, engine::Vector3{0, 0, 0});
     EXPECT_TRUE(third->Animator()->enabled());
     EXPECT_TRUE(bones[2]->Rigidbody->isKinematic());
+}
+
+// A constructed unit's weapon records carry its own animators, so a switch plays on its body's equip-up
+// state and the unit is idle again once the clip ends.
+TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchState) {
+    using namespace battle::weapons;
+    namespace support = battle::weapons::testing;
+    const auto mine = Construct(0, 1);
+    const auto data = Construct(1, 2);  // a remote unit: the switch plays on its body
+    ASSERT_TRUE(mine && data);
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::WeaponDataGroup>(*data);
+    ASSERT_TRUE(group && group->AnimatorsData && group->CharacterControllerData);
+    EXPECT_EQ(battle::CharacterControllerOf(group->CharacterControllerData.get()),
+              Root(*data)->GetComponent<engine::CharacterController>());
+    engine::Animator* body = battle::AnimatorOf(*group->AnimatorsData, protocol::AnimatorType::ThirdPerson);
+    ASSERT_EQ(body, Root(*data)->GetView<battle::ThirdPersonView>()->Animator());
+    // Every unit's animator runs a state script of its own.
+    auto* otherBody =
+        battle::AnimatorOf(*mine->GetData<protocol::AnimatorsData>(), protocol::AnimatorType::ThirdPerson);
+    ASSERT_TRUE(body->GetBehaviour<EquipUpWeaponActionBehaviour>());
+    EXPECT_NE(body->GetBehaviour<EquipUpWeaponActionBehaviour>(),
+              otherBody->GetBehaviour<EquipUpWeaponActionBehaviour>());
+
+    // What the weapon services give a unit: two guns in its selected set, the first in hand, idle.
+    const auto guns =
+        std::vector<std::shared_ptr<protocol::Item>>{support::MakeGun(100), support::MakeGun(101)};
+    const auto set = support::MakeSet(1);
+    set->EquipmentData =
+        std::make_shared<protocol::EquipmentData>(7, std::vector<std::shared_ptr<protocol::ItemEquip>>{});
+    group->SelectedEquipmentData->SetEquipmentItemDataGroup(set);
+    auto& constructs = group->ItemEquipmentData->ListFor(set);
+    for (const auto& gun : guns)
+        constructs.push_back(std::make_shared<protocol::WeaponConstructData>(gun, protocol::ItemList{}));
+    group->ItemEquipmentData->SetActiveItem(constructs.front());
+    guns[0]->GetData<protocol::GunGamePlayData>()->IsActive = true;
+    auto machine = std::make_shared<ActionStateMachine>();
+    group->StateData->SetDataMachine([machine] { return std::shared_ptr<rt::Object>(machine); });
+    machine->ChangeState<IdleState>();
+    int draws = 0;
+    bus_->Subscribe<DrawWeaponSignal>([&draws](const DrawWeaponSignal&) { ++draws; }, this);
+    bus_->Subscribe<UpdateActiveWeaponSignal>(
+        [&](const UpdateActiveWeaponSignal&) {
+            for (const auto& c : constructs)
+                if (c->Weapon->GetData<protocol::GunGamePlayData>()->IsActive)
+                    group->ItemEquipmentData->SetActiveItem(c);
+        },
+        this);
+    auto logger = std::make_shared<core::LoggerStub>();
+    auto clip = std::make_shared<EquipUpClip>(group, logger);
+    bus_->Subscribe<RemoveGunAnimatorSignal>(
+        [clip](const RemoveGunAnimatorSignal& s) { clip->OnRemoveGun(s); }, this);
+    auto controller = std::make_shared<SelectWeaponController>(group, logger, nullptr, bus_);
+
+    controller->OnSelectWeaponSignalReceived(
+        std::make_shared<protocol::SelectWeaponNetworkSignal>(group->IdData, 7, 1, 0, -1));
+    EXPECT_TRUE(machine->IsCurrentState<SwitchWeaponState>());
+    EXPECT_EQ(group->ItemEquipmentData->ActiveItem(), constructs[1]);
+    for (int frame = 0; frame < 120 && machine->IsCurrentState<SwitchWeaponState>(); ++frame) {
+        step().Step();
+        clip->UpdateController();
+    }
+    EXPECT_TRUE(machine->IsCurrentState<IdleState>());
+    EXPECT_FALSE(clip->Playing());
+    // Drawn on entering the state, and once more on leaving it for a unit that is not the local player's.
+    EXPECT_EQ(draws, 2);
+    bus_->UnSubscribeFromAll(this);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <span>
+#include <utility>
 
 #include "engine/log/Debug.h"
 #include "runtime/Hashes.h"
@@ -24,6 +25,21 @@ const char* TypeName(AnimatorControllerParameterType type) {
 }
 
 }  // namespace
+
+Animator::Animator(const Animator& other)
+    : Behaviour(other),
+      cullingMode(other.cullingMode),
+      fire_events_(other.fire_events_),
+      parameters_(other.parameters_),
+      values_(other.values_),
+      index_(other.index_),
+      shift_(other.shift_) {
+    behaviours_.reserve(other.behaviours_.size());
+    for (const auto& behaviour : other.behaviours_) {
+        auto copy = std::dynamic_pointer_cast<StateMachineBehaviour>(behaviour->GetType().CreateInstance());
+        behaviours_.push_back(copy ? std::move(copy) : behaviour);
+    }
+}
 
 std::int32_t Animator::StringToHash(std::string_view name) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());

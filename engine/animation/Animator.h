@@ -34,6 +34,10 @@ class Animator final : public Behaviour {
     FOX_CLASS(Animator, "Engine.Animator", Behaviour)
 public:
     Animator() = default;
+    // A copy (Instantiate) runs fresh instances of the original's state scripts, not the same ones: each
+    // animator's scripts keep their own state. A script whose type cannot be made is shared.
+    Animator(const Animator& other);
+    Animator& operator=(const Animator&) = delete;
 
     // The animation system's id of a parameter name (stable across runs and builds).
     static std::int32_t StringToHash(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 #include "battle/damage/DamageSignals.h"
 #include "core/di/ContainerHolder.h"
@@ -123,9 +124,14 @@ void HeadlessMatchReport::Attach(const std::shared_ptr<core::GameContainer>& con
 
 template <class T>
 void HeadlessMatchReport::OnSnapshot(const T& snapshot) {
+    // As the score bars: a team deathmatch is scored by the teams' kills.
+    constexpr bool kills = std::is_same_v<T, protocol::TeamDeathMatchModeSnapshot>;
     if (snapshot.TeamPointsSnapshots)
-        for (const auto& team : *snapshot.TeamPointsSnapshots)
-            if (team && team->Id && team->Points) _Battle->points[*team->Id] = *team->Points;
+        for (const auto& team : *snapshot.TeamPointsSnapshots) {
+            if (!team || !team->Id) continue;
+            const auto& score = kills ? team->Kills : team->Points;
+            if (score) _Battle->points[*team->Id] = *score;
+        }
     if (snapshot.StatisticsSnapshot)
         for (const auto& unit : *snapshot.StatisticsSnapshot)
             if (unit && unit->Id && unit->Id->Id == _Battle->localUnit) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/movement/MovementUtils.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/states/ActionStates.h"
 #include "engine/math/Mathf.h"
@@ -47,7 +48,7 @@ UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(
     auto settingsRef = _Settings;
     auto speed = [settingsRef] { return settingsRef->SpeedSmoothTime; };
     for (const auto& entry : Data->AnimatorsData->Animators) {
-        engine::Animator* animator = entry.Animator.get();
+        engine::Animator* animator = AnimatorOf(entry);
         const auto* cached =
             animator ? animator->GetComponent<matchnet::AnimatorCachedParameters>() : nullptr;
         _AnimatorSmoothers.push_back(Smoothers{
@@ -93,13 +94,13 @@ void UnitMovementAnimatorProcessor::UpdateController() {
         smoothers[2].SetFloatSmooth(s, dt);
         smoothers[3].SetFloatSmooth(xInput, dt);
         smoothers[4].SetFloatSmooth(rotationVertical, dt);
-        engine::Animator* animator = animators[i].Animator.get();
+        engine::Animator* animator = AnimatorOf(animators[i]);
         if (!animator) continue;
         animator->SetBool(IsGrounded, Data->GroundData && Data->GroundData->IsGrounded);
         animator->SetFloat(Height, Data->GroundData ? Data->GroundData->Height : 0.0f);
         animator->SetFloat(VerticalVelocity, cc ? cc->velocity().y : 0.0f);
     }
-    engine::Animator* body = Data->AnimatorsData->GetAnimatorBy(AnimatorType::ThirdPerson);
+    engine::Animator* body = AnimatorOf(*Data->AnimatorsData, protocol::AnimatorType::ThirdPerson);
     if (!body || !cc) return;
     const float t = engine::Mathf::Clamp01(body->GetFloat(ColliderHeight));
     const engine::Vector2 pair = engine::Vector2::Lerp(_DefaultColliderHeight, _AirbornColliderHeight, t);

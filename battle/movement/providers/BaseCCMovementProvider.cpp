@@ -1,12 +1,13 @@
 #include "battle/movement/providers/BaseCCMovementProvider.h"
 
+#include "battle/units/data/UnitComponents.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::battle::movement {
 
 engine::CharacterController* BaseCCMovementProvider::Controller() const {
-    if (!Data || !Data->CharacterControllerData) return nullptr;
-    engine::CharacterController* cc = Data->CharacterControllerData->CharacterController.get();
+    engine::CharacterController* cc =
+        Data ? CharacterControllerOf(Data->CharacterControllerData.get()) : nullptr;
     if (!cc || !cc->enabled() || !cc->gameObject() || !cc->gameObject()->activeInHierarchy()) return nullptr;
     return cc;
 }

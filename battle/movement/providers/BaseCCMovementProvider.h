@@ -5,6 +5,7 @@
 
 #include "battle/units/controllers/DataGroupController.h"
 #include "battle/units/data/UnitMovementCCDataGroup.h"
+#include "engine/physics/CharacterController.h"
 
 namespace fox::battle::movement {
 

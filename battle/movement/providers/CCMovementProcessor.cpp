@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/units/data/UnitComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -18,7 +19,7 @@ CCMovementProcessor::CCMovementProcessor(const std::shared_ptr<protocol::IDataGr
 
 engine::Vector3 CCMovementProcessor::ComputeInputVelocity() const {
     const protocol::MoveData& move = *Data->MoveData;
-    engine::CharacterController* cc = Data->CharacterControllerData->CharacterController.get();
+    engine::CharacterController* cc = CharacterControllerOf(Data->CharacterControllerData.get());
     const engine::Vector3 local{move.Vector.x, 0, move.Vector.y};
     engine::Vector3 v = cc ? cc->transform()->TransformDirection(local) : local;
     // The gait decides the speed; how far the stick is pushed beyond the stay limit does not.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/units/data/UnitComponents.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 
@@ -13,9 +14,8 @@ CCTackleMovementProcessor::CCTackleMovementProcessor(const std::shared_ptr<proto
     : BaseCCMovementProvider(data, std::move(logger)), _MovementSettings(std::move(settings)) {}
 
 void CCTackleMovementProcessor::Reset() {
-    engine::CharacterController* cc = Data && Data->CharacterControllerData
-                                          ? Data->CharacterControllerData->CharacterController.get()
-                                          : nullptr;
+    engine::CharacterController* cc =
+        Data ? CharacterControllerOf(Data->CharacterControllerData.get()) : nullptr;
     _CachedVelocity = cc ? cc->velocity() : engine::Vector3::zero;
     _FixedTime = engine::Time::time() + _MovementSettings->TackleTime;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/movement/MovementUtils.h"
+#include "battle/units/data/UnitComponents.h"
 #include "engine/animation/Animator.h"
 
 namespace fox::battle::movement {
@@ -24,7 +25,7 @@ void UnitMovementAnimationSync::Update() {
     const matchnet::SpeedProvider* speedProvider = _SpeedProvider.get();
     const float speed = speedProvider ? speedProvider->Speed() : 0.0f;
     for (const auto& entry : _Data->AnimatorsData->Animators) {
-        engine::Animator* animator = entry.Animator.get();
+        engine::Animator* animator = AnimatorOf(entry);
         if (!animator) continue;
         const float matching =
             animator->GetFloat(_InputHash) > 0.99f ? _RunMatchingSpeed : _WalkMatchingSpeed;
@@ -35,7 +36,7 @@ void UnitMovementAnimationSync::Update() {
 void UnitMovementAnimationSync::OnDisable() {
     if (!_Data || !_Data->AnimatorsData) return;
     for (const auto& entry : _Data->AnimatorsData->Animators)
-        if (engine::Animator* animator = entry.Animator.get())
+        if (engine::Animator* animator = AnimatorOf(entry))
             animator->SetFloat(_LocomotionSpeedParameterHash, 1.0f);
 }
 

@@ -11,7 +11,7 @@
 #include "battle/death/RagdollSetting.h"
 #include "battle/match-flow/spawn/UnitSceneData.h"
 #include "battle/tests/damage/DamageTestSupport.h"
-#include "battle/units/data/CharacterControllerData.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/states/ActionStates.h"
 #include "core/di/EngineObjectPtr.h"
@@ -104,7 +104,7 @@ struct DeathUnit {
             state, immortal, std::make_shared<protocol::CurrentClientData>(current),
             std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([current] { return current; })),
             std::make_shared<protocol::DriverData>(0, protocol::DriverType::User),
-            std::make_shared<CharacterControllerData>(controller)});
+            MakeCharacterControllerData(controller)});
     }
 
     std::vector<RagdollBoneView*> Bones() const {

@@ -7,6 +7,7 @@
 #include "battle/movement/MovementContextService.h"
 #include "battle/movement/views/CrouchNodeView.h"
 #include "battle/tests/damage/DamageTestSupport.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitDataGroups.h"
 #include "battle/units/data/UnitRecords.h"
 #include "core/di/EngineObjectPtr.h"
@@ -41,7 +42,7 @@ struct MoveUnit {
     std::shared_ptr<protocol::NavigationData> navigation = std::make_shared<protocol::NavigationData>();
     std::shared_ptr<protocol::LookRotationData> look = std::make_shared<protocol::LookRotationData>();
     std::shared_ptr<protocol::StateData> state = std::make_shared<protocol::StateData>();
-    std::shared_ptr<AnimatorsData> animators = std::make_shared<AnimatorsData>();
+    std::shared_ptr<protocol::AnimatorsData> animators = std::make_shared<protocol::AnimatorsData>();
     bool local = true;
 
     MoveUnit(std::int32_t id, bool isLocal, bool current, protocol::DriverType driverType,
@@ -69,15 +70,14 @@ struct MoveUnit {
             animator->AddParameter(name, engine::AnimatorControllerParameterType::Float);
         animator->AddParameter("IsGrounded", engine::AnimatorControllerParameterType::Bool);
         body->AddComponent<matchnet::AnimatorCachedParameters>();
-        animators->Animators.push_back(
-            {AnimatorType::ThirdPerson, engine::Ref<engine::Animator>(animator), {}});
+        animators->Animators.push_back(MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator));
         auto view = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
         unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
             std::make_shared<protocol::IdIntData>(id), driver, ground,
             std::make_shared<protocol::CurrentClientData>(current), move, view,
             std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([this] { return local; })),
             death, navigation, look, bot, shoot, animators, std::make_shared<RigidBodyData>(),
-            std::make_shared<CharacterControllerData>(cc), state});
+            MakeCharacterControllerData(cc), state});
     }
     MoveUnit(const MoveUnit&) = delete;
     MoveUnit& operator=(const MoveUnit&) = delete;

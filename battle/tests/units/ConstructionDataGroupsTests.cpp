@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "battle/units/data/AnimatorsData.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "battle/units/data/DataWrappers.h"
 #include "battle/units/data/UnitConstructionDataGroups.h"
 #include "battle/units/data/UnitDataGroups.h"
 #include "battle/units/data/UnitRecords.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
+#include "match-network/protocol/model/AnimatorsData.h"
+#include "match-network/protocol/model/CharacterControllerData.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/ImmortalityDataGroup.h"
 #include "shared-logic/data/CurrentClientData.h"
@@ -34,14 +34,14 @@ TEST(ConstructionDataGroups, TheGroupsFillFromOneUnitsRecords) {
     auto id = std::make_shared<protocol::IdIntData>(20);
     auto transform = std::make_shared<TransformData>();
     auto team = std::make_shared<protocol::TeamData>();
-    auto animators = std::make_shared<AnimatorsData>();
+    auto animators = std::make_shared<protocol::AnimatorsData>();
     auto body = std::make_shared<BodyItemEquipmentData>();
     auto weapons = std::make_shared<WeaponItemEquipmentData>();
     const protocol::UnitData unit(protocol::CompositeData::DataList{
         id, transform, team, animators, body, weapons, std::make_shared<protocol::DeathData>(),
         std::make_shared<protocol::LocalData>(), std::make_shared<protocol::DriverData>(),
         std::make_shared<protocol::SelectedEquipmentData>(), std::make_shared<protocol::ShootData>(),
-        std::make_shared<CharacterControllerData>(), std::make_shared<protocol::MoveData>(),
+        std::make_shared<protocol::CharacterControllerData>(), std::make_shared<protocol::MoveData>(),
         std::make_shared<protocol::ViewData>(), std::make_shared<protocol::ImmortalData>(),
         std::make_shared<protocol::CurrentClientData>()});
 

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/AnimatorsData.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "battle/units/data/MovementDataGroup.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitDataGroups.h"
 #include "battle/units/data/UnitMovementCCDataGroup.h"
 #include "core/di/InvalidCastException.h"
 #include "core/logging/LoggerStub.h"
+#include "core/tests/CoreEngineTest.h"
+#include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/CameraDataGroup.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "shared-logic/data/IdIntData.h"
@@ -32,8 +33,8 @@ std::shared_ptr<protocol::UnitData> MakeUnit(int id) {
     return std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
         std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::MoveData>(),
         std::make_shared<protocol::GroundData>(), std::make_shared<protocol::ShootData>(),
-        std::make_shared<protocol::CurrentClientData>(), std::make_shared<CharacterControllerData>(),
-        std::make_shared<AnimatorsData>()});
+        std::make_shared<protocol::CurrentClientData>(),
+        std::make_shared<protocol::CharacterControllerData>(), std::make_shared<protocol::AnimatorsData>()});
 }
 
 TEST(DataGroupControllerTest, KeepsItsGroupAndLogger) {
@@ -70,7 +71,7 @@ TEST(UnitDataGroupsTest, GroupsOfOneUnitShareItsRecords) {
     ASSERT_NE(movement->MoveData, nullptr);
     EXPECT_EQ(movement->MoveData, cc->MoveData);
     EXPECT_EQ(movement->CharacterControllerData, cc->CharacterControllerData);
-    EXPECT_EQ(movement->AnimatorsData, unit->GetData<AnimatorsData>());
+    EXPECT_EQ(movement->AnimatorsData, unit->GetData<protocol::AnimatorsData>());
     // Absent records stay empty.
     EXPECT_EQ(movement->RigidbodyData, nullptr);
     // A write through one group is seen through the other.
@@ -83,10 +84,32 @@ TEST(UnitDataGroupsTest, GroupsOfOneUnitShareItsRecords) {
 }
 
 TEST(AnimatorsDataTest, LookupTableIsMadeOnFirstUse) {
-    AnimatorsData data;
-    EXPECT_EQ(data.GetAnimatorBy(AnimatorType::Camera), nullptr);
-    data.Animators.push_back({AnimatorType::ThirdPerson, nullptr, {}});
-    EXPECT_EQ(data.GetAnimatorBy(AnimatorType::ThirdPerson), nullptr);
+    protocol::AnimatorsData data;
+    EXPECT_EQ(data.GetAnimatorBy(protocol::AnimatorType::Camera), nullptr);
+    data.Animators.push_back({protocol::AnimatorType::ThirdPerson, nullptr, {}});
+    EXPECT_EQ(data.GetAnimatorBy(protocol::AnimatorType::ThirdPerson), nullptr);
+}
+
+class UnitComponentsTest : public core::testing::CoreEngineTest {};
+
+// The records hold engine components through handles that read null once the component is gone.
+TEST_F(UnitComponentsTest, TheBattleReadsTheEngineComponentsBackUntilTheyAreDestroyed) {
+    auto* object = engine::GameObject::Create("Body");
+    auto* animator = object->AddComponent<engine::Animator>();
+    auto* controller = object->AddComponent<engine::CharacterController>();
+    protocol::AnimatorsData data;
+    data.Animators.push_back(MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator));
+    auto cc = MakeCharacterControllerData(controller);
+    EXPECT_EQ(AnimatorOf(data, protocol::AnimatorType::ThirdPerson), animator);
+    EXPECT_EQ(AnimatorOf(data, protocol::AnimatorType::FirstPerson), nullptr);
+    EXPECT_EQ(CharacterControllerOf(cc.get()), controller);
+    // An object the battle did not make is no animator.
+    protocol::AnimatorsData other;
+    other.Animators.push_back({protocol::AnimatorType::ThirdPerson, std::make_shared<rt::Object>(), {}});
+    EXPECT_EQ(AnimatorOf(other, protocol::AnimatorType::ThirdPerson), nullptr);
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(AnimatorOf(data.Animators[0]), nullptr);
+    EXPECT_EQ(CharacterControllerOf(cc.get()), nullptr);
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ TEST_F(DamageUtilsTest, CriticalUpToTheRadius) {
     AttackData beyond = Fill();
     EXPECT_FALSE(beyond.IsCriticalHit);
     EXPECT_EQ(beyond.OnKillAchievement, protocol::DamageResultType::Kill);
+
+    // A point without a radius of its own is half a metre wide.
+    auto* neck = engine::GameObject::Create("Neck");
+    neck->transform()->SetParent(container_->transform(), false);
+    hit_.collider = neck->AddComponent<engine::SphereCollider>();
+    neck->AddComponent<CriticalPointView>();
+    hit_.point = engine::Vector3(0.5f, 0, 0);
+    EXPECT_TRUE(Fill().IsCriticalHit);
+    hit_.point = engine::Vector3(0.51f, 0, 0);
+    EXPECT_FALSE(Fill().IsCriticalHit);
 }
 
 TEST_F(DamageUtilsTest, FalloffOverTheRange) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/tests/weapons/WeaponTestSupport.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/melee/MeleeController.h"
@@ -184,7 +185,7 @@ protected:
             bus_, std::make_shared<protocol::IdIntData>(10),
             std::make_shared<protocol::CurrentClientData>(true), movement_, camera_,
             std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root)),
-            std::make_shared<protocol::ShootData>(), std::make_shared<CharacterControllerData>(controller_),
+            std::make_shared<protocol::ShootData>(), MakeCharacterControllerData(controller_),
             [this] { ++completed_; }, [this] { ++obstacles_; });
     }
     ~TackleStateTest() override { bus_->UnSubscribeFromAll(this); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/tests/weapons/WeaponTestSupport.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/WeaponSignals.h"
@@ -54,7 +55,8 @@ protected:
         unit_->SwitchGunData = std::make_shared<protocol::SwitchGunData>();
         unit_->PersonData = std::make_shared<protocol::PersonData>();
         unit_->AnimatorsData = std::make_shared<protocol::AnimatorsData>();
-        unit_->AnimatorsData->Animators.push_back({protocol::AnimatorType::ThirdPerson, animator_});
+        unit_->AnimatorsData->Animators.push_back(
+            MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator_.get()));
         animator_->AddBehaviour(equipUp_);
         constructs_ = testing::Equip(*unit_, 1, guns_);
         unit_->SelectedEquipmentData->EquipmentItemDataGroup()->EquipmentData =

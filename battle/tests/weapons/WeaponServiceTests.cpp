@@ -165,14 +165,15 @@ TEST_F(WeaponServiceTest, EveryUnitGetsItsControllersAndFreshRoutes) {
     EXPECT_EQ(first.Listeners().at(&rt::TypeOf<protocol::ReloadWeaponRequestSignal>()).size(), 2u);
     const auto a = service_->GetSubscriptions();
     const auto b = service_->GetSubscriptions();
-    ASSERT_EQ(a.size(), 19u);
+    ASSERT_EQ(a.size(), 21u);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         EXPECT_NE(a[i], b[i]);
         EXPECT_EQ(a[i]->SignalType(), b[i]->SignalType());
     }
     EXPECT_EQ(a.front()->SignalType(), rt::TypeOf<ThrowGrenadeInputSignal>());
-    EXPECT_EQ(a.back()->SignalType(), rt::TypeOf<UpdateWeaponControllersSignal>());
+    // The equip-up state's two signals close the table.
+    EXPECT_EQ(a.back()->SignalType(), rt::TypeOf<PistolSelectAnimatorSignal>());
 }
 
 TEST_F(WeaponServiceTest, AimRequestsPassOnlyWhileTheMatchRuns) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "battle/units/data/AnimatorsData.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "battle/units/data/RigidBodyData.h"
+#include "match-network/protocol/model/AnimatorsData.h"
+#include "match-network/protocol/model/CharacterControllerData.h"
 #include "match-network/protocol/model/DataGroup.h"
 #include "shared-logic/data/BotData.h"
 #include "shared-logic/data/CurrentClientData.h"
@@ -36,9 +36,9 @@ public:
     std::shared_ptr<protocol::LookRotationData> LookRotationData;
     std::shared_ptr<protocol::BotData> BotData;
     std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<battle::AnimatorsData> AnimatorsData;
+    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
     std::shared_ptr<battle::RigidBodyData> RigidbodyData;
-    std::shared_ptr<battle::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<protocol::CharacterControllerData> CharacterControllerData;
     std::shared_ptr<protocol::StateData> StateData;
     FOX_DATA_GROUP(MovementDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
                    FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(MoveData),

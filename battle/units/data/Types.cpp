@@ -1,12 +1,11 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/units/data/AnimatorsData.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "battle/units/data/CrouchData.h"
 #include "battle/units/data/DataWrappers.h"
 #include "battle/units/data/MovementDataGroup.h"
 #include "battle/units/data/RigidBodyData.h"
 #include "battle/units/data/ShakeDataGroup.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitConstructionDataGroups.h"
 #include "battle/units/data/UnitMovementAnimatorDataGroup.h"
 #include "battle/units/data/UnitMovementCCDataGroup.h"
@@ -14,11 +13,11 @@
 #include "battle/units/data/UnitRecords.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::AnimatorsData)
+FOX_TYPE(fox::battle::AnimatorHandle)
 FOX_TYPE(fox::battle::BodyEquipmentDataGroup)
 FOX_TYPE(fox::battle::BotItems)
 FOX_TYPE(fox::battle::BotSelectedConfigData)
-FOX_TYPE(fox::battle::CharacterControllerData)
+FOX_TYPE(fox::battle::CharacterControllerHandle)
 FOX_TYPE(fox::battle::CrouchData)
 FOX_TYPE(fox::battle::DeathAgentDataGroup)
 FOX_TYPE(fox::battle::DeathDataWrapper)

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/data/AnimatorsData.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "battle/units/data/UnitRecords.h"
 #include "match-network/protocol/items/ItemEquipmentData.h"
 #include "match-network/protocol/items/SelectedEquipmentData.h"
 #include "match-network/protocol/items/WeaponConstructData.h"
+#include "match-network/protocol/model/AnimatorsData.h"
+#include "match-network/protocol/model/CharacterControllerData.h"
 #include "match-network/protocol/model/DataGroup.h"
 #include "shared-logic/data/DataGroupFields.h"
 #include "shared-logic/data/DeathData.h"
@@ -60,7 +60,7 @@ public:
     std::shared_ptr<protocol::DriverData> DriverData;
     std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
     std::shared_ptr<WeaponItemEquipmentData> ItemEquipmentData;
-    std::shared_ptr<battle::AnimatorsData> AnimatorsData;
+    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
     std::shared_ptr<protocol::ShootData> ShootData;
     std::shared_ptr<battle::TransformData> TransformData;
     FOX_DATA_GROUP(MeleeDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
@@ -92,8 +92,8 @@ class MovementAnimationSyncDataGroup : public rt::Object, public protocol::IData
     FOX_CLASS(MovementAnimationSyncDataGroup, "GamePlay.Animations.MovementAnimationSyncDataGroup",
               rt::Object, protocol::IDataGroup)
 public:
-    std::shared_ptr<battle::AnimatorsData> AnimatorsData;
-    std::shared_ptr<battle::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
+    std::shared_ptr<protocol::CharacterControllerData> CharacterControllerData;
     std::shared_ptr<protocol::MoveData> MoveData;
     std::shared_ptr<protocol::ViewData> ViewData;
     FOX_DATA_GROUP(MovementAnimationSyncDataGroup, FOX_GROUP_FIELD(AnimatorsData),

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/units/data/AnimatorsData.h"
+#include "match-network/protocol/model/AnimatorsData.h"
 #include "match-network/protocol/model/DataGroup.h"
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/GroundData.h"
@@ -21,7 +21,7 @@ public:
     std::shared_ptr<protocol::MoveData> MoveData;
     std::shared_ptr<protocol::GroundData> GroundData;
     std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<battle::AnimatorsData> AnimatorsData;
+    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
     std::shared_ptr<protocol::LookRotationData> LookRotationData;
     std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
     std::shared_ptr<protocol::StateData> StateData;

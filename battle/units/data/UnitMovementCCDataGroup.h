@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/units/data/CharacterControllerData.h"
+#include "match-network/protocol/model/CharacterControllerData.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/DataGroupFields.h"
@@ -21,7 +21,7 @@ public:
     std::shared_ptr<protocol::MoveData> MoveData;
     std::shared_ptr<protocol::ShootData> ShootData;
     std::shared_ptr<protocol::GroundData> GroundData;
-    std::shared_ptr<battle::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<protocol::CharacterControllerData> CharacterControllerData;
     std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
     FOX_DATA_GROUP(UnitMovementCCDataGroup, FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(ShootData),
                    FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(CharacterControllerData),

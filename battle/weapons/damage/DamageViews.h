@@ -8,12 +8,12 @@
 
 namespace fox::battle::weapons {
 
-// On a bone collider: hits within `Radius` of `Center` are critical.
+// On a bone collider: hits within `Radius` of `Center` are critical (half a metre unless set).
 class CriticalPointView final : public engine::MonoBehaviour {
     FOX_CLASS(CriticalPointView, "GamePlay.Damage.CriticalPointView", engine::MonoBehaviour)
 public:
     engine::Ref<engine::Transform> Center;
-    float Radius = 0;
+    float Radius = 0.5f;
 };
 
 // On a collider: the surface kind its hits report.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/units/data/UnitComponents.h"
 #include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/ArmamentController.h"
@@ -54,14 +55,11 @@ protocol::Ammunition* ActiveAmmo(const ArmamentController& c) {
     return gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
 }
 
-// The behaviour of that type on the unit's animator of a kind, when the animation side offers it.
+// The behaviour of that type on the states of the unit's animator of a kind, or null.
 template <class TBehaviour>
 std::shared_ptr<TBehaviour> BehaviourOf(const Unit& d, protocol::AnimatorType kind) {
-    auto animator = d.AnimatorsData ? d.AnimatorsData->GetAnimatorBy(kind) : nullptr;
-    const auto* behaviours = dynamic_cast<const IActionBehaviours*>(animator.get());
-    return behaviours
-               ? std::dynamic_pointer_cast<TBehaviour>(behaviours->GetBehaviour(rt::TypeOf<TBehaviour>()))
-               : nullptr;
+    engine::Animator* animator = d.AnimatorsData ? battle::AnimatorOf(*d.AnimatorsData, kind) : nullptr;
+    return animator ? animator->GetBehaviour<TBehaviour>() : nullptr;
 }
 
 void SwitchToPrevious(ArmamentController& c) {
@@ -323,7 +321,7 @@ void CrouchSignalListenerStrategy::Process() {
 }
 
 TackleSignalListenerStrategy::TackleSignalListenerStrategy(
-    ArmamentController& controller, std::shared_ptr<battle::CharacterControllerData> characterController)
+    ArmamentController& controller, std::shared_ptr<protocol::CharacterControllerData> characterController)
     : _Controller(controller),
       _MovementSettings(controller.Settings->GetSettings<MovementSettings>()),
       _CameraSettings(controller.Settings->GetSettings<FpsCameraSettings>()),
@@ -369,7 +367,7 @@ void TackleSignalListenerStrategy::StartCooldown() {
 
 ToggleCrouchSignalListener::ToggleCrouchSignalListener(
     ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<battle::CharacterControllerData> characterController)
+    std::shared_ptr<protocol::CharacterControllerData> characterController)
     : ArmamentSignalListener(controller, std::move(logger)),
       _Strategies{
           std::make_shared<CrouchSignalListenerStrategy>(controller),
@@ -472,7 +470,7 @@ void DrawWeaponSignalListener::OnSignal(const DrawWeaponSignal&) {
 
 void AddArmamentListeners(ArmamentController& c, std::shared_ptr<core::ILogger> logger,
                           core::StatesContainer* aimButtonContainer,
-                          std::shared_ptr<battle::CharacterControllerData> characterController) {
+                          std::shared_ptr<protocol::CharacterControllerData> characterController) {
     c.AddListener<ThrowGrenadeInputSignal>(std::make_shared<ThrowGrenadeSignalListener>(c, logger));
     c.AddListener<AimingGrenadeInputSignal>(std::make_shared<AimingGrenadeSignalListener>(c, logger));
     c.AddListener<HealingInputSignal>(std::make_shared<HealingSignalListener>(c, logger));

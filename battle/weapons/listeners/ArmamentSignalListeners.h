@@ -6,11 +6,11 @@
 #include "battle/damage/DamageSignals.h"
 #include "battle/damage/DevConsoleSignals.h"
 #include "battle/settings/GameplaySettings.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "battle/weapons/SignalListener.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/states/ActionStates.h"
 #include "core/logging/ILogger.h"
+#include "match-network/protocol/model/CharacterControllerData.h"
 #include "match-network/protocol/weapons/DropGlowSignal.h"
 #include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "match-network/protocol/weapons/RequestToggleAimInputSignal.h"
@@ -133,7 +133,7 @@ class TackleSignalListenerStrategy final : public rt::Object, public ICrouchSign
               ICrouchSignalListenerStrategy)
 public:
     TackleSignalListenerStrategy(ArmamentController& controller,
-                                 std::shared_ptr<battle::CharacterControllerData> characterController);
+                                 std::shared_ptr<protocol::CharacterControllerData> characterController);
     bool Condition() const override;
     void Process() override;
     bool CooldownIsActive() const { return _CooldownIsActive; }
@@ -144,7 +144,7 @@ private:
     ArmamentController& _Controller;
     std::shared_ptr<MovementSettings> _MovementSettings;
     std::shared_ptr<FpsCameraSettings> _CameraSettings;
-    std::shared_ptr<battle::CharacterControllerData> _CharacterController;
+    std::shared_ptr<protocol::CharacterControllerData> _CharacterController;
     bool _CooldownIsActive = false;
 };
 
@@ -154,7 +154,7 @@ class ToggleCrouchSignalListener final
               ArmamentSignalListener<protocol::RequestToggleCrouchInputSignal>)
 public:
     ToggleCrouchSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
-                               std::shared_ptr<battle::CharacterControllerData> characterController);
+                               std::shared_ptr<protocol::CharacterControllerData> characterController);
     void OnSignal(const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>& signal) override;
 
 private:
@@ -238,6 +238,6 @@ public:
 // Fills a controller's listener table in the order its signals list them.
 void AddArmamentListeners(ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
                           core::StatesContainer* aimButtonContainer,
-                          std::shared_ptr<battle::CharacterControllerData> characterController);
+                          std::shared_ptr<protocol::CharacterControllerData> characterController);
 
 }  // namespace fox::battle::weapons

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/units/data/UnitComponents.h"
 #include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/StateBlockerKey.h"
 #include "battle/weapons/selection/SelectionSignals.h"
@@ -100,7 +101,7 @@ engine::Animator* SelectWeaponController::AnimatorOf() const {
     if (!Data || !Data->AnimatorsData) return nullptr;
     const auto kind = Data->PersonData && Data->PersonData->IsFPV() ? protocol::AnimatorType::FirstPerson
                                                                     : protocol::AnimatorType::ThirdPerson;
-    return dynamic_cast<engine::Animator*>(Data->AnimatorsData->GetAnimatorBy(kind).get());
+    return battle::AnimatorOf(*Data->AnimatorsData, kind);
 }
 
 std::int32_t SelectWeaponController::SelectedEquipmentId() const {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/shooting/RayCastJobUtils.h"
+#include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitRecords.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/math/Mathf.h"
@@ -37,7 +38,7 @@ TackleState::TackleState(BusPtr bus, UnitId id,
                          std::shared_ptr<FpsCameraSettings> cameraSettings,
                          std::shared_ptr<protocol::ViewData> viewData,
                          std::shared_ptr<protocol::ShootData> shootData,
-                         std::shared_ptr<battle::CharacterControllerData> characterControllerData,
+                         std::shared_ptr<protocol::CharacterControllerData> characterControllerData,
                          std::function<void()> onComplete, std::function<void()> onObstacle)
     : _SignalBus(std::move(bus)),
       _IDIntData(std::move(id)),
@@ -62,8 +63,7 @@ void TackleState::OnExit() {
 }
 
 float TackleState::HorizontalSpeed() const {
-    const auto* controller =
-        _CharacterControllerData ? _CharacterControllerData->CharacterController.get() : nullptr;
+    const auto* controller = CharacterControllerOf(_CharacterControllerData.get());
     if (!controller) return 0;
     engine::Vector3 velocity = controller->velocity();
     velocity.y = 0;
@@ -71,8 +71,7 @@ float TackleState::HorizontalSpeed() const {
 }
 
 float TackleState::SlopeLimit() const {
-    const auto* controller =
-        _CharacterControllerData ? _CharacterControllerData->CharacterController.get() : nullptr;
+    const auto* controller = CharacterControllerOf(_CharacterControllerData.get());
     return controller ? SlopeLimitOf(*controller) : DefaultSlopeLimit;
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle/settings/GameplaySettings.h"
-#include "battle/units/data/CharacterControllerData.h"
 #include "battle/weapons/states/ActionStates.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "match-network/protocol/model/CharacterControllerData.h"
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/ShootData.h"
 #include "shared-logic/data/ViewData.h"
@@ -27,7 +27,7 @@ public:
                 std::shared_ptr<MovementSettings> movementSettings,
                 std::shared_ptr<FpsCameraSettings> cameraSettings,
                 std::shared_ptr<protocol::ViewData> viewData, std::shared_ptr<protocol::ShootData> shootData,
-                std::shared_ptr<battle::CharacterControllerData> characterControllerData,
+                std::shared_ptr<protocol::CharacterControllerData> characterControllerData,
                 std::function<void()> onComplete, std::function<void()> onObstacle);
 
     void OnEnter() override;
@@ -58,7 +58,7 @@ private:
     std::shared_ptr<protocol::ViewData> _ViewData;
     std::shared_ptr<protocol::ShootData> _ShootData;
     std::shared_ptr<protocol::CurrentClientData> _CurrentClientData;
-    std::shared_ptr<battle::CharacterControllerData> _CharacterControllerData;
+    std::shared_ptr<protocol::CharacterControllerData> _CharacterControllerData;
     float _FixedTime = 0;
     bool _HasHit = false;
     bool _Completed = false;

@@ -699,7 +699,12 @@ void MatchHostPlugin::CaptureTick(room::IRoomPluginHost& host) {
             holder = a->CapturedTeamId;
         if (holder) team_points_[*holder] += capture_->TeamPointsAwardPerTick;
     }
-    if (!points_ || points_->MaxPointsAmount <= 0) return;
+    EndOnPoints(host);
+}
+
+// The first team at the mode's points wins; the most points if two reach them at once.
+void MatchHostPlugin::EndOnPoints(room::IRoomPluginHost& host) {
+    if (ended_ || !points_ || points_->MaxPointsAmount <= 0) return;
     std::optional<std::int32_t> winner;
     for (const auto& [team, points] : team_points_)
         if (points >= points_->MaxPointsAmount && (!winner || points > team_points_[*winner])) winner = team;
@@ -912,12 +917,15 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
         if (auto it = units_.find(author); it != units_.end() && killed != it->first) {
             ++team_kills_[it->second.team];
             ++statistics_[author].kills;
+            // In team deathmatch a kill is the team's point.
+            if (match_->GameModeIndex == match::GameModeIds::TeamDeathmatch) ++team_points_[it->second.team];
         }
         // Everyone else who hurt it in this life helped.
         for (std::int32_t helper : attackers_[killed])
             if (helper != author) ++statistics_[helper].assists;
         attackers_.erase(killed);
     }
+    if (match_->GameModeIndex == match::GameModeIds::TeamDeathmatch) EndOnPoints(host);
     if (damage_outcome_.Refused.empty()) return;
     auto refused = std::make_shared<RefuseDamageSignal>(signal.DamageAuthor, signal.DamageSource,
                                                         signal.EquipmentIdData, damage_outcome_.Refused);

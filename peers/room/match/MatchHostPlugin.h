@@ -183,6 +183,7 @@ private:
                  const std::shared_ptr<protocol::ActivateConsumableNetworkSignal>& use);
     void CaptureTick(room::IRoomPluginHost& host);
     float CaptureRate(std::size_t units) const;
+    void EndOnPoints(room::IRoomPluginHost& host);
     void End(room::IRoomPluginHost& host, protocol::EndGame result);
     void Advance(room::IRoomPluginHost& host, std::int32_t now);
     void Emit(room::IRoomPluginHost& host);

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "match-network/protocol/configs/PointsConfigAllMods.h"
 #include "match-network/protocol/data/UnitServerData.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
+#include "match-network/protocol/signals/GameEndSignal.h"
 #include "match-network/protocol/signals/ImmortalNetworkSignal.h"
 #include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
 #include "match-network/protocol/signals/MeleeNetworkSignal.h"
@@ -102,7 +104,10 @@ protected:
                 s.ImmortalityTimeMs = protection_ms_;
             },
             enet);
-        const RoomProperties properties = Properties(unit_);
+        RoomProperties properties = Properties(unit_);
+        if (points_)
+            properties[match::PointsConfigAllMods::ConfigKey] =
+                platform::LZ4MessagePackSerializer::Serialize(*points_);
         a_ = &Join(kUserA, &properties);
         ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
         b_ = &Join(kUserB, nullptr);
@@ -140,6 +145,23 @@ protected:
         return entry ? entry->Immortal : std::nullopt;
     }
 
+    // A's four hits kill B.
+    void KillB() {
+        for (int i = 0; i < 4; ++i) Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
+        Settle();
+    }
+    // The team's entry of the last snapshot.
+    std::shared_ptr<TeamPointsSnapshot> TeamEntry(std::int32_t team) const {
+        auto s = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(
+            plugin_->Snapshot(plugin_->LastSnapshotNumber()));
+        if (!s || !s->TeamPointsSnapshots) return nullptr;
+        for (const auto& t : *s->TeamPointsSnapshots)
+            if (t->Id == team) return t;
+        return nullptr;
+    }
+
+    // The room's points config, when the test gives one.
+    std::shared_ptr<match::PointsConfigAllMods> points_;
     // Spawn protection: off here, since most tests hit units right after their spawn.
     std::int32_t protection_ms_ = 0;
     std::function<std::shared_ptr<match::UnitServerData>()> unit_ = Unit;
@@ -271,6 +293,45 @@ TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {
     Send(*a_, SpawnRequest(kUnitA, 101, false));  // alive: no second spawn
     Settle();
     EXPECT_EQ(plugin_->Refused(), 2);
+}
+
+// A team deathmatch is scored by kills: each is a point of the killer's team, in the snapshots too.
+TEST_F(MatchHostDamageTest, TeamDeathmatchKillsAreTheTeamsPointsAndEndTheMatchAtTheModesPoints) {
+    points_ = std::make_shared<match::PointsConfigAllMods>();
+    points_->TeamDeathMatchConfig = std::make_shared<match::PointsConfig>();
+    points_->TeamDeathMatchConfig->MaxPointsAmount = 2;
+    Start(false);
+    KillB();
+    EXPECT_EQ(plugin_->TeamPoints(0), 1);
+    EXPECT_EQ(plugin_->TeamPoints(1), 0);
+    auto team = TeamEntry(0);
+    ASSERT_TRUE(team && team->Points && team->Kills);
+    EXPECT_EQ(*team->Points, 1);
+    EXPECT_EQ(*team->Kills, 1);
+    EXPECT_FALSE(plugin_->Ended());
+
+    Send(*b_, SpawnRequest(kUnitB, 201, false));
+    Settle();
+    KillB();
+    ASSERT_TRUE(plugin_->Ended());
+    EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::PointsWin);
+    EXPECT_EQ(plugin_->Outcome()->WinTeam, 0);
+    for (HostClient* c : {a_, b_}) {
+        ASSERT_EQ(c->Of<GameEndSignal>().size(), 1u);
+        EXPECT_EQ(c->Of<GameEndSignal>()[0]->WinnerTeamIndex, 0);
+    }
+    ASSERT_TRUE(TeamEntry(0) && TeamEntry(0)->Points);
+    EXPECT_EQ(*TeamEntry(0)->Points, 2);
+}
+
+TEST_F(MatchHostDamageTest, ATeamDeathmatchOutOfTimeGoesToTheTeamWithMoreKills) {
+    Start(true);  // a developer server, to end the match as if its time were up
+    KillB();
+    Send(*a_, std::make_shared<ForceEndGameSignal>());
+    Settle();
+    ASSERT_TRUE(plugin_->Ended());
+    EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::Timeout);
+    EXPECT_EQ(plugin_->Outcome()->WinTeam, 0);
 }
 
 TEST_F(MatchHostDamageTest, ASpawnProtectsTheUnitForTheSettingWithItsOwnersCountdown) {

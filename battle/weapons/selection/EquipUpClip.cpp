@@ -1,0 +1,56 @@
+#include "battle/weapons/selection/EquipUpClip.h"
+
+#include <utility>
+
+#include "battle/units/data/UnitComponents.h"
+#include "engine/time/Time.h"
+
+namespace fox::battle::weapons {
+
+EquipUpClip::EquipUpClip(const std::shared_ptr<protocol::IDataGroup>& data,
+                         std::shared_ptr<core::ILogger> logger)
+    : DataGroupController(data, std::move(logger)) {}
+
+void EquipUpClip::OnRemoveGun(const RemoveGunAnimatorSignal& signal) {
+    Start(signal.BlockerKey);
+}
+
+void EquipUpClip::OnPistolSelect(const PistolSelectAnimatorSignal& signal) {
+    Start(signal.BlockerKey);
+}
+
+// Only a switch holds its state with a key; the pistol put away for a grenade or a blow does not.
+void EquipUpClip::Start(StateBlockerKeyPtr key) {
+    if (key) _Pending = std::move(key);
+}
+
+// The animator the switch plays on: the hands' for a first-person unit, else the body's.
+std::shared_ptr<EquipUpWeaponActionBehaviour> EquipUpClip::Behaviour() const {
+    if (!Data || !Data->AnimatorsData) return nullptr;
+    const auto kind = Data->PersonData && Data->PersonData->IsFPV() ? protocol::AnimatorType::FirstPerson
+                                                                    : protocol::AnimatorType::ThirdPerson;
+    engine::Animator* animator = AnimatorOf(*Data->AnimatorsData, kind);
+    return animator ? animator->GetBehaviour<EquipUpWeaponActionBehaviour>() : nullptr;
+}
+
+void EquipUpClip::UpdateController() {
+    if (_Pending) {
+        _Key = std::move(_Pending);
+        _Pending = nullptr;
+        _Playing = Behaviour();
+        if (!_Playing) return;
+        _ExitAt = engine::Time::time() + Seconds;
+        _Playing->OnStateEnter();
+        return;
+    }
+    if (!_Playing || engine::Time::time() < _ExitAt) return;
+    auto playing = std::move(_Playing);
+    _Playing = nullptr;
+    if (_Key) _Key->IsActive = false;
+    _Key = nullptr;
+    playing->OnStateExit();
+}
+
+}  // namespace fox::battle::weapons
+
+FOX_TYPE(fox::battle::weapons::EquipUpClip)
