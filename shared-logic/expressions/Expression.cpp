@@ -353,8 +353,8 @@ bool Compare(const ExpressionNode& node, const ExpressionValue& a, const Express
         const auto* bb = std::get_if<bool>(&b);
         if (ba && bb) return Ordered(op, *ba, *bb);
     }
-    throw std::invalid_argument(std::string("Operator ") + node.Name + " cannot compare " + KindName(a) + " with " +
-                                KindName(b));
+    throw std::invalid_argument(std::string("Operator ") + node.Name + " cannot compare " + KindName(a) +
+                                " with " + KindName(b));
 }
 
 ExpressionValue EvaluateNode(const ExpressionNode& node, const ExpressionFunctions& functions,
