@@ -12,12 +12,15 @@
 namespace fox::shared {
 
 enum class NodeKind { Literal, Variable, Call, Not, And, Or, Compare };
+enum class CompareOp { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 
 struct ExpressionNode {
     NodeKind Kind = NodeKind::Literal;
     ExpressionValue Value;
     // The variable or function name, or the comparison operator.
     std::string Name;
+    // A comparison's operator, read once from Name.
+    CompareOp Op = CompareOp::GreaterOrEqual;
     std::vector<std::unique_ptr<ExpressionNode>> Children;
 };
 
@@ -189,12 +192,22 @@ private:
         if (depth > Expression::MaxDepth) Fail("nesting too deep", position);
     }
 
+    static CompareOp CompareOpOf(const std::string& op) {
+        if (op == "==") return CompareOp::Equal;
+        if (op == "!=") return CompareOp::NotEqual;
+        if (op == "<") return CompareOp::Less;
+        if (op == "<=") return CompareOp::LessOrEqual;
+        if (op == ">") return CompareOp::Greater;
+        return CompareOp::GreaterOrEqual;
+    }
+
     static std::unique_ptr<ExpressionNode> Binary(NodeKind kind, std::string name,
                                                   std::unique_ptr<ExpressionNode> a,
                                                   std::unique_ptr<ExpressionNode> b) {
         auto node = std::make_unique<ExpressionNode>();
         node->Kind = kind;
         node->Name = std::move(name);
+        if (kind == NodeKind::Compare) node->Op = CompareOpOf(node->Name);
         node->Children.push_back(std::move(a));
         node->Children.push_back(std::move(b));
         return node;
@@ -304,17 +317,21 @@ bool Truth(const ExpressionValue& value) {
 }
 
 template <class T>
-bool Ordered(const std::string& op, const T& a, const T& b) {
-    if (op == "==") return a == b;
-    if (op == "!=") return a != b;
-    if (op == "<") return a < b;
-    if (op == "<=") return a <= b;
-    if (op == ">") return a > b;
+bool Ordered(CompareOp op, const T& a, const T& b) {
+    switch (op) {
+        case CompareOp::Equal: return a == b;
+        case CompareOp::NotEqual: return a != b;
+        case CompareOp::Less: return a < b;
+        case CompareOp::LessOrEqual: return a <= b;
+        case CompareOp::Greater: return a > b;
+        case CompareOp::GreaterOrEqual: break;
+    }
     return a >= b;
 }
 
-bool Compare(const std::string& op, const ExpressionValue& a, const ExpressionValue& b) {
-    const bool equality = op == "==" || op == "!=";
+bool Compare(const ExpressionNode& node, const ExpressionValue& a, const ExpressionValue& b) {
+    const CompareOp op = node.Op;
+    const bool equality = op == CompareOp::Equal || op == CompareOp::NotEqual;
     const auto* ia = std::get_if<std::int64_t>(&a);
     const auto* ib = std::get_if<std::int64_t>(&b);
     if (ia && ib) return Ordered(op, *ia, *ib);
@@ -331,13 +348,13 @@ bool Compare(const std::string& op, const ExpressionValue& a, const ExpressionVa
     if (equality) {
         const bool noneA = std::holds_alternative<std::monostate>(a);
         const bool noneB = std::holds_alternative<std::monostate>(b);
-        if (noneA || noneB) return (noneA && noneB) == (op == "==");
+        if (noneA || noneB) return (noneA && noneB) == (op == CompareOp::Equal);
         const auto* ba = std::get_if<bool>(&a);
         const auto* bb = std::get_if<bool>(&b);
         if (ba && bb) return Ordered(op, *ba, *bb);
     }
-    throw std::invalid_argument(std::string("Operator ") + op + " cannot compare " + KindName(a) + " with " +
-                                KindName(b));
+    throw std::invalid_argument(std::string("Operator ") + node.Name + " cannot compare " + KindName(a) +
+                                " with " + KindName(b));
 }
 
 ExpressionValue EvaluateNode(const ExpressionNode& node, const ExpressionFunctions& functions,
@@ -368,7 +385,7 @@ ExpressionValue EvaluateNode(const ExpressionNode& node, const ExpressionFunctio
                 if (Truth(EvaluateNode(*child, functions, variables))) return true;
             return false;
         case NodeKind::Compare:
-            return Compare(node.Name, EvaluateNode(*node.Children[0], functions, variables),
+            return Compare(node, EvaluateNode(*node.Children[0], functions, variables),
                            EvaluateNode(*node.Children[1], functions, variables));
     }
     throw std::logic_error("Unknown expression node");

@@ -27,13 +27,12 @@ const Expression& ExpressionEvaluator::Parsed(const std::string& text) {
     return *it->second.expression;
 }
 
-void ExpressionEvaluator::FillVariables(const Expression& expression) {
-    _TemporaryVariables.clear();
+void ExpressionEvaluator::FillVariables(const Expression& expression, ExpressionVariables& variables) {
     for (const std::string& name : expression.Parameters()) {
         auto getter = _ValueGetters.find(name);
         if (getter == _ValueGetters.end())
             throw std::out_of_range("Don't have key -=" + name + "=- in GetValueMap. Add Func for get value");
-        _TemporaryVariables[name] = getter->second();
+        variables[name] = getter->second();
     }
 }
 
@@ -42,11 +41,12 @@ bool ExpressionEvaluator::CheckExpression(const std::string& expression,
     ExpressionValue result;
     try {
         const Expression& parsed = Parsed(expression);
-        FillVariables(parsed);
+        // This check's own: a function may check another expression, which fills its own.
+        ExpressionVariables variables;
+        FillVariables(parsed, variables);
+        // Mostly the values the functions already hold: comparing costs less than copying.
         for (const auto& function : functions)
-            if (function) function->Variables = _TemporaryVariables;
-        // A copy: a function may check another expression, which refills the temporary variables.
-        const ExpressionVariables variables = _TemporaryVariables;
+            if (function && function->Variables != variables) function->Variables = variables;
         result = parsed.Evaluate(functions, variables);
     } catch (const std::out_of_range&) {
         return false;

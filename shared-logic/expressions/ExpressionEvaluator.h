@@ -40,13 +40,12 @@ public:
 private:
     // The parsed form of a text (ExpressionSyntaxException when it has none).
     const Expression& Parsed(const std::string& text);
-    void FillVariables(const Expression& expression);
+    void FillVariables(const Expression& expression, ExpressionVariables& variables);
     void LogWarning(const std::string& message);
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<core::ILogger> _Logger;
 
-    ExpressionVariables _TemporaryVariables;
     std::unordered_map<std::string, ValueGetter> _ValueGetters;
     // Parsed texts; a text that failed keeps its error instead.
     struct CacheEntry {

@@ -34,24 +34,49 @@ CaseConstructor::CaseConstructor(std::shared_ptr<InventoryModule> inventoryModul
       _RandomModule(std::move(randomModule)),
       _ItemCasePoolDefs(std::move(itemCasePoolDefs)) {}
 
-CaseConstructor::PoolData CaseConstructor::GetPoolData(const rt::Nullable<std::string>& poolId) const {
-    PoolData pool;
-    pool.Id = poolId;
-    if (!_ItemCasePoolDefs) return pool;
-    for (const std::shared_ptr<ItemCasePoolDef>& entry : *_ItemCasePoolDefs) {
-        if (!entry) throw rt::NullReferenceException();
-        if (entry->PooId != poolId) continue;
-        pool.Ids.push_back(entry->ItemId);
-        pool.WeightList.push_back(entry->Weight);
-        pool.Counts.push_back(entry->Count);
+const CaseConstructor::PoolIndex& CaseConstructor::Pools() const {
+    const DefsList<ItemCasePoolDef>* list = _ItemCasePoolDefs.get();
+    if (_pools.built && _pools.storage == list->data() && _pools.length == list->size()) return _pools;
+    _pools = PoolIndex{};
+    _pools.storage = list->data();
+    _pools.length = list->size();
+    for (const std::shared_ptr<ItemCasePoolDef>& entry : *list) {
+        if (!entry) {
+            _pools.hasNullEntry = true;
+            continue;
+        }
+        PoolData* pool = &_pools.nullId;
+        if (!entry->PooId.IsNull()) {
+            auto [it, added] = _pools.byId.try_emplace(*entry->PooId);
+            if (added) it->second.Id = entry->PooId;
+            pool = &it->second;
+        }
+        pool->Ids.push_back(entry->ItemId);
+        pool->WeightList.push_back(entry->Weight);
+        pool->Counts.push_back(entry->Count);
     }
-    return pool;
+    _pools.built = true;
+    return _pools;
+}
+
+const CaseConstructor::PoolData& CaseConstructor::GetPoolData(const rt::Nullable<std::string>& poolId) const {
+    if (!_ItemCasePoolDefs) {
+        _noPools = PoolData{};
+        _noPools.Id = poolId;
+        return _noPools;
+    }
+    const PoolIndex& pools = Pools();
+    if (pools.hasNullEntry) throw rt::NullReferenceException();
+    if (poolId.IsNull()) return pools.nullId;
+    auto [it, added] = _pools.byId.try_emplace(*poolId);
+    if (added) it->second.Id = poolId;
+    return it->second;
 }
 
 void CaseConstructor::CheckPools(const CaseModule::CaseConstructData& data) const {
     for (const std::shared_ptr<ItemCaseCellGroupDef>& cell : data.Cells) {
         if (!cell) throw rt::NullReferenceException();
-        const PoolData pool = GetPoolData(cell->PoolId);
+        const PoolData& pool = GetPoolData(cell->PoolId);
         if (pool.Ids.empty() || SumOf(pool.WeightList) <= 0) ThrowUndrawable(cell->PoolId, *cell);
     }
 }
@@ -60,7 +85,7 @@ std::shared_ptr<CompleteCaseData> CaseConstructor::Construct(const CaseModule::C
     CompleteCaseData::Cells cells;
     for (const std::shared_ptr<ItemCaseCellGroupDef>& cellDef : data.Cells) {
         if (!cellDef) throw rt::NullReferenceException();
-        const PoolData pool = GetPoolData(cellDef->PoolId);
+        const PoolData& pool = GetPoolData(cellDef->PoolId);
         auto cell = std::make_shared<CompleteCellData>();
         cells.push_back(cell);
         const std::int32_t index = GetRandomIndexBy(pool);

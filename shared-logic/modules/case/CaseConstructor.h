@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Nullable.h"
@@ -41,8 +42,10 @@ public:
     // std::invalid_argument naming the pool.
     std::shared_ptr<CompleteCaseData> Construct(const CaseModule::CaseConstructData& data);
 
-    // Every entry of the pool, in definition order.
-    PoolData GetPoolData(const rt::Nullable<std::string>& poolId) const;
+    // Every entry of the pool, in definition order. The pools are indexed by id on first use and
+    // again when the list of pool definitions moves or changes length; an answer stays valid until
+    // then (an id without entries is remembered, empty).
+    const PoolData& GetPoolData(const rt::Nullable<std::string>& poolId) const;
     // Throws as Construct would for a cell that cannot be drawn, without drawing anything.
     void CheckPools(const CaseModule::CaseConstructData& data) const;
 
@@ -54,6 +57,22 @@ private:
     std::shared_ptr<InventoryModule> _InventoryModule;
     std::shared_ptr<RandomModule> _RandomModule;
     std::shared_ptr<DefsList<ItemCasePoolDef>> _ItemCasePoolDefs;
+
+    // The pools by id, built from the list as it was when they were read: a list that moved or
+    // changed length is read again.
+    struct PoolIndex {
+        const void* storage = nullptr;
+        size_t length = 0;
+        bool built = false;
+        // A null entry ended every lookup of the walk this replaces, whatever pool was asked for.
+        bool hasNullEntry = false;
+        std::unordered_map<std::string, PoolData> byId;
+        PoolData nullId;
+    };
+    const PoolIndex& Pools() const;
+    mutable PoolIndex _pools;
+    // What a constructor without pool definitions answers.
+    mutable PoolData _noPools;
 };
 
 }  // namespace fox::shared

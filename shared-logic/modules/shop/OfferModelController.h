@@ -44,13 +44,19 @@ public:
                                            _OfferDef->Condition.ValueOr(std::string()), _ExecutableFunctions);
     }
 
-    std::string OfferId() const { return _OfferDef->Id.ValueOr(std::string()); }
+    // The empty text when the definition has none.
+    const std::string& OfferId() const { return TextOf(_OfferDef->Id); }
     std::int32_t Priority() const { return _OfferDef->Priority; }
-    std::string Group() const { return _OfferDef->Group.ValueOr(std::string()); }
+    const std::string& Group() const { return TextOf(_OfferDef->Group); }
     const std::shared_ptr<ItemShopOfferDef>& OfferDef() const { return _OfferDef; }
     const std::shared_ptr<ItemPackDef>& PackDef() const { return _PackDef; }
 
 private:
+    static const std::string& TextOf(const rt::Nullable<std::string>& text) {
+        static const std::string none;
+        return text.IsNull() ? none : *text;
+    }
+
     std::shared_ptr<ItemShopOfferDef> _OfferDef;
     std::shared_ptr<ItemPackDef> _PackDef;
     std::shared_ptr<ExpressionEvaluator> _ExpressionEvaluator;

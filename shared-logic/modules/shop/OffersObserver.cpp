@@ -87,7 +87,8 @@ bool OffersObserver::HasUnlockedItemOf(const OfferModelController& offer) const 
     const auto& items = _InventoryModule->Inventory()->ItemsMap;
     for (const auto& entry : *pack->Content) {
         if (!entry) continue;
-        auto it = items.find(entry->Key.ValueOr(std::string()));
+        static const std::string noKey;
+        auto it = items.find(entry->Key.IsNull() ? noKey : *entry->Key);
         if (it == items.end() || !it->second) continue;
         const protocol::Item& item = *it->second;
         auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
@@ -112,7 +113,7 @@ void OffersObserver::ChooseOffers(const Controllers& offers) {
     if (const auto* list = shop.Tabs().TryGetValue(ShopTabType::Offers); list && !list->IsNull())
         shown = &**list;
     std::erase_if(candidates, [&](const std::shared_ptr<OfferModelController>& offer) {
-        const std::string id = offer->OfferId();
+        const std::string& id = offer->OfferId();
         if (shown && std::any_of(shown->begin(), shown->end(),
                                  [&id](const auto& item) { return item && item->ItemId == id; }))
             return true;

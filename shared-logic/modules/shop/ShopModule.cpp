@@ -204,18 +204,19 @@ void ShopModule::EnsureObserver() {
 // Offers
 
 void ShopModule::OnOfferTriggered(const ConstructOfferSignal& signal) {
-    Log("On Offer triggered");
+    if (Logging()) Log("On Offer triggered");
     shared::Shop::QueueList& queue = Shop().Queue();
     for (const auto& def : signal.OfferDefs) {
         if (!def) continue;
         const SlotType group = ParseSlotType(def->Group);
         const std::string offerId = def->Id.ValueOr(std::string());
-        Log("Offer {0} triggered! SlotType is: {1}", offerId, NameOf(group));
+        if (Logging()) Log("Offer {0} triggered! SlotType is: {1}", offerId, NameOf(group));
         const auto sameGroup = [group](const auto& queued) { return queued && queued->Group == group; };
         if (std::count_if(queue.begin(), queue.end(), sameGroup) > MAX_OFFER_IN_GROUP_QUEUE - 1) {
             auto oldest = std::find_if(queue.begin(), queue.end(), sameGroup);
-            Log("Got more than max offers. Remove " + (*oldest)->OfferId.ValueOr(std::string()) +
-                " from queue");
+            if (Logging())
+                Log("Got more than max offers. Remove " + (*oldest)->OfferId.ValueOr(std::string()) +
+                    " from queue");
             queue.erase(oldest);
         }
         queue.push_back(std::make_shared<OfferQueueItem>(def->Id, def->Lifetime, group));

@@ -15,7 +15,10 @@ ExpressionValue ChangeItemCountSubs::Evaluate(const std::vector<ExpressionArgume
                                               ExpressionOptions) {
     std::string id = TextArgument(*this, parameters);
     auto check = [](const core::ObjectPtr& signal, const OfferModelController::Arguments& args) {
-        auto event = std::dynamic_pointer_cast<ItemCountChangedSignal>(signal);
+        // The observer hands over signals of exactly this class: no cast to search the hierarchy.
+        const auto* event = signal && &signal->GetType() == &rt::TypeOf<ItemCountChangedSignal>()
+                                ? static_cast<const ItemCountChangedSignal*>(signal.get())
+                                : dynamic_cast<const ItemCountChangedSignal*>(signal.get());
         return event && args && !args->empty() && !event->ItemId.IsNull() && *event->ItemId == args->front();
     };
     _SignalBus->FireSignal(std::make_shared<OfferSubscriptionSignal>(

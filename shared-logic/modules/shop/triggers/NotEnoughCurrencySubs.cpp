@@ -15,7 +15,10 @@ ExpressionValue NotEnoughCurrencySubs::Evaluate(const std::vector<ExpressionArgu
                                                 ExpressionOptions) {
     std::string id = TextArgument(*this, parameters);
     auto check = [](const core::ObjectPtr& signal, const OfferModelController::Arguments& args) {
-        auto event = std::dynamic_pointer_cast<NotEnoughCurrencySharedLogicSignal>(signal);
+        // The observer hands over signals of exactly this class: no cast to search the hierarchy.
+        const auto* event = signal && &signal->GetType() == &rt::TypeOf<NotEnoughCurrencySharedLogicSignal>()
+                                ? static_cast<const NotEnoughCurrencySharedLogicSignal*>(signal.get())
+                                : dynamic_cast<const NotEnoughCurrencySharedLogicSignal*>(signal.get());
         return event && args && !args->empty() && !event->CurrencyId.IsNull() &&
                *event->CurrencyId == args->front();
     };

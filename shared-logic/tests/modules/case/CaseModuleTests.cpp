@@ -413,6 +413,59 @@ struct TestWeights : IWeightsData {
     const std::vector<int32_t>& Weights() const override { return weights; }
 };
 
+// The pools by id answer as the walk over the definitions in their order: entries of one pool apart
+// from each other, a pool without id, an id without entries, rows added after the first lookup,
+// and a null row failing every lookup.
+TEST(CaseConstructorTest, PoolsByIdAnswerAsTheWalkOverTheDefinitions) {
+    auto pools = std::make_shared<DefsList<ItemCasePoolDef>>();
+    const auto add = [&](rt::Nullable<std::string> pool, std::string item, int32_t weight) {
+        auto row = std::make_shared<ItemCasePoolDef>();
+        row->PooId = std::move(pool);
+        row->ItemId = std::move(item);
+        row->Weight = weight;
+        row->Count = weight * 10;
+        pools->push_back(row);
+    };
+    add(std::string("A"), "a1", 1);
+    add(std::string("B"), "b1", 2);
+    add(nullptr, "n1", 3);
+    add(std::string("A"), "a2", 4);
+    const auto walk = [&](const rt::Nullable<std::string>& id) {
+        CaseConstructor::PoolData pool;
+        for (const auto& row : *pools)
+            if (row->PooId == id) {
+                pool.Ids.push_back(row->ItemId);
+                pool.WeightList.push_back(row->Weight);
+                pool.Counts.push_back(row->Count);
+            }
+        return pool;
+    };
+    CaseConstructor constructor(nullptr, nullptr, pools);
+    const auto expectAsWalk = [&](const char* when) {
+        for (const rt::Nullable<std::string>& id :
+             {rt::Nullable<std::string>(std::string("A")), rt::Nullable<std::string>(std::string("B")),
+              rt::Nullable<std::string>(), rt::Nullable<std::string>(std::string("NONE"))}) {
+            const CaseConstructor::PoolData& got = constructor.GetPoolData(id);
+            const CaseConstructor::PoolData expected = walk(id);
+            EXPECT_EQ(got.Id, id) << when;
+            EXPECT_EQ(got.Ids, expected.Ids) << when << " " << id.ValueOr("null");
+            EXPECT_EQ(got.WeightList, expected.WeightList) << when << " " << id.ValueOr("null");
+            EXPECT_EQ(got.Counts, expected.Counts) << when << " " << id.ValueOr("null");
+        }
+    };
+    expectAsWalk("first");
+    add(std::string("B"), "b2", 5);
+    add(std::string("NONE"), "x1", 6);
+    expectAsWalk("after rows were added");
+    pools->push_back(nullptr);
+    EXPECT_THROW(constructor.GetPoolData(std::string("A")), rt::NullReferenceException);
+    EXPECT_THROW(constructor.GetPoolData(std::string("NONE")), rt::NullReferenceException);
+    // Without pool definitions every pool is empty.
+    CaseConstructor none(nullptr, nullptr, nullptr);
+    EXPECT_TRUE(none.GetPoolData(std::string("A")).Ids.empty());
+    EXPECT_EQ(none.GetPoolData(std::string("A")).Id, rt::Nullable<std::string>(std::string("A")));
+}
+
 TEST(CaseConstructorTest, TheDrawFallsInTheRangeOfItsWeight) {
     auto random = std::make_shared<RandomModule>();
     CaseConstructor constructor(nullptr, random, nullptr);
