@@ -155,7 +155,10 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         }
         if (addresses_.matchmaker.empty()) {
             std::string error;
-            matchmaker_ = peers::matchmaker::MatchmakerServer::Start(0, options.matchmaker, error);
+            matchmaker_ = peers::matchmaker::MatchmakerServer::Start(
+                0, options.matchmaker, error,
+                options.matchmakerClock ? options.matchmakerClock
+                                        : matchnet::matchmaker::SteadyMatchmakerClock());
             if (!matchmaker_) throw std::runtime_error("matchmaker: " + error);
             addresses_.matchmaker = "127.0.0.1:" + std::to_string(matchmaker_->Port());
             print("embedded matchmaker on " + addresses_.matchmaker);

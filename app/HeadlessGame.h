@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "match-network/protocol/matchmaker/MatchmakerClock.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 
 namespace fox::core {
@@ -50,6 +51,8 @@ public:
         // The caller serves the room itself (an in-process network): no room server is started.
         bool roomServedByCaller = false;
         peers::matchmaker::MatchmakerServerSettings matchmaker = EmbeddedMatchmaker();
+        // The matchmaker's clock (its bot-fill wait); the steady clock when unset.
+        matchnet::matchmaker::MatchmakerClock matchmakerClock;
         PrintProgress print;
     };
     static peers::matchmaker::MatchmakerServerSettings EmbeddedMatchmaker() {

@@ -53,6 +53,9 @@ SteppedGame::SteppedGame(const Options& options) : clock_(std::make_shared<engin
     peerOptions.matchmaker.RandomMode = options.mode;
     peerOptions.matchmaker.PlayersPerMatch = options.players;
     peerOptions.print = options.print;
+    // Its bot-fill wait is for the clients to meet: on their clock.
+    if (options.clients > 1)
+        peerOptions.matchmakerClock = [ms = clockMs_] { return std::chrono::milliseconds(ms->load()); };
     peers_ = std::make_unique<EmbeddedPeers>(peerOptions);
 
     for (int i = 0; i < options.clients; ++i) {
@@ -130,6 +133,7 @@ bool SteppedGame::Frame(double seconds) {
         if (due > now) std::this_thread::sleep_for(due - now);
     }
     clock_->Advance(seconds);
+    clockMs_->store(static_cast<std::int64_t>(clock_->MonotonicSeconds() * 1000.0));
     for (Client& client : clients_) {
         client.game->Activate();
         const auto started = std::chrono::steady_clock::now();

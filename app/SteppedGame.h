@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -43,10 +44,10 @@ public:
         PrintProgress print;
         // Clients of one match, each with its own engine, container, device and profile (client i > 0
         // keeps its data in "<data>/client<i>"); each client's unit is driven as a bot. With more
-        // than one, the matchmaker waits `botFillMs` of wall time before bots fill a match, so that
-        // the clients (which search within a few frames of each other) meet in one.
+        // than one, the matchmaker (on the stepped clock) waits `botFillMs` before bots fill a match,
+        // so that the clients, which search within a few frames of each other, meet in one.
         int clients = 1;
-        int botFillMs = 10000;
+        int botFillMs = 2000;
         // The room server: in-process on the stepped clock, or the ENet one on loopback (on the
         // wall clock, in its own thread).
         bool enet = false;
@@ -93,6 +94,8 @@ private:
     bool AllDone() const;
 
     std::shared_ptr<engine::ManualClock> clock_;
+    // The clock in milliseconds for the matchmaker's threads.
+    std::shared_ptr<std::atomic<std::int64_t>> clockMs_ = std::make_shared<std::atomic<std::int64_t>>(0);
     std::unique_ptr<peers::room::InProcessRoomNetwork> network_;
     std::unique_ptr<EmbeddedPeers> peers_;
     std::vector<Client> clients_;
