@@ -43,6 +43,7 @@
 #include "peers/logserver/LogServerPeer.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "runtime/ClientLocal.h"
 #include "ui/startup/UiStartupEntries.h"
 
 namespace fox::app {
@@ -154,7 +155,10 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         }
         if (addresses_.matchmaker.empty()) {
             std::string error;
-            matchmaker_ = peers::matchmaker::MatchmakerServer::Start(0, options.matchmaker, error);
+            matchmaker_ = peers::matchmaker::MatchmakerServer::Start(
+                0, options.matchmaker, error,
+                options.matchmakerClock ? options.matchmakerClock
+                                        : matchnet::matchmaker::SteadyMatchmakerClock());
             if (!matchmaker_) throw std::runtime_error("matchmaker: " + error);
             addresses_.matchmaker = "127.0.0.1:" + std::to_string(matchmaker_->Port());
             print("embedded matchmaker on " + addresses_.matchmaker);
@@ -193,6 +197,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     State& s = *state_;
     s.options = std::move(options);
     const Options& o = s.options;
+    rt::ClientContext::SetCurrent(o.client);
     PrintProgress print = o.print ? o.print : [](bool, const std::string&) {};
     if (!o.peers.room.empty()) {
         const auto [host, port] = HostAndPort(o.peers.room, "--room");
@@ -250,6 +255,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
 }
 
 HeadlessGame::~HeadlessGame() {
+    Activate();
     State& s = *state_;
     // The session's end puts back what the start-up left in the process, with the console still
     // bridged; then the engine shuts down (closing its kept-alive connections a peer would wait for).
@@ -260,6 +266,15 @@ HeadlessGame::~HeadlessGame() {
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
     core::ClientScenes::SetMapBuilder(nullptr);
     matchnet::PhotonConnectionSettings::ClearLocalServer();
+}
+
+void HeadlessGame::Activate() {
+    rt::ClientContext::SetCurrent(state_->options.client);
+    state_->engine->MakeCurrent();
+}
+
+int HeadlessGame::client() const {
+    return state_->options.client;
 }
 
 engine::Engine& HeadlessGame::engine() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "match-network/protocol/matchmaker/MatchmakerClock.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 
 namespace fox::core {
@@ -50,6 +51,8 @@ public:
         // The caller serves the room itself (an in-process network): no room server is started.
         bool roomServedByCaller = false;
         peers::matchmaker::MatchmakerServerSettings matchmaker = EmbeddedMatchmaker();
+        // The matchmaker's clock (its bot-fill wait); the steady clock when unset.
+        matchnet::matchmaker::MatchmakerClock matchmakerClock;
         PrintProgress print;
     };
     static peers::matchmaker::MatchmakerServerSettings EmbeddedMatchmaker() {
@@ -98,6 +101,10 @@ public:
         // The container the start-up fills (a fresh one when null), for a caller that binds services
         // before it, such as an in-process room client.
         std::shared_ptr<core::Container> container;
+        // Which client of this process it is: each has its own global container, start-up state,
+        // storage and log (rt::ClientContext). A caller running several calls Activate before
+        // anything it does with one.
+        int client = 0;
     };
 
     // Throws std::runtime_error when the content has no client configuration.
@@ -105,6 +112,10 @@ public:
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Makes this client the process's current one: its engine and its process-wide state.
+    void Activate();
+    int client() const;
 
     engine::Engine& engine();
     const core::StartUpOutcome& outcome() const;

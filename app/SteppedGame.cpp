@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "core/di/Container.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "platform/room/IRoomClient.h"
+#include "runtime/ClientLocal.h"
 
 namespace fox::app {
 
@@ -34,68 +36,133 @@ void WriteContentWithMatchLength(const fs::path& folder, int seconds) {
     std::ofstream(configs, std::ios::trunc) << text;
 }
 
-SteppedGame::SteppedGame(const Options& options)
-    : clock_(std::make_shared<engine::ManualClock>()), log_(std::make_shared<engine::CaptureLogSink>()) {
-    network_ = std::make_unique<peers::room::InProcessRoomNetwork>(
-        [clock = clock_] { return static_cast<std::int64_t>(clock->MonotonicSeconds() * 1000.0); });
-    peers::matchhost::RegisterMatchHost(network_->Server(), options.content);
+SteppedGame::SteppedGame(const Options& options) : clock_(std::make_shared<engine::ManualClock>()) {
+    if (!options.enet) {
+        network_ = std::make_unique<peers::room::InProcessRoomNetwork>(
+            [clock = clock_] { return static_cast<std::int64_t>(clock->MonotonicSeconds() * 1000.0); });
+        peers::matchhost::RegisterMatchHost(
+            network_->Server(), options.content,
+            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
+    }
 
     EmbeddedPeers::Options peerOptions;
     peerOptions.content = options.content;
-    peerOptions.roomServedByCaller = true;
-    peerOptions.matchmaker.BotFillWait = std::chrono::milliseconds(0);
+    peerOptions.roomServedByCaller = !options.enet;
+    peerOptions.matchmaker.BotFillWait =
+        std::chrono::milliseconds(options.clients > 1 ? options.botFillMs : 0);
     peerOptions.matchmaker.RandomMode = options.mode;
     peerOptions.matchmaker.PlayersPerMatch = options.players;
     peerOptions.print = options.print;
+    // Its bot-fill wait is for the clients to meet: on their clock.
+    if (options.clients > 1)
+        peerOptions.matchmakerClock = [ms = clockMs_] { return std::chrono::milliseconds(ms->load()); };
     peers_ = std::make_unique<EmbeddedPeers>(peerOptions);
 
-    // The start-up keeps a room client it finds bound: the in-process network's.
-    auto container = std::make_shared<core::Container>();
-    container->RegisterInstance<platform::room::IRoomClient>(
-        std::shared_ptr<platform::room::IRoomClient>(network_->CreateClient()));
+    for (int i = 0; i < options.clients; ++i) {
+        // A new client starts from empty process-wide state of its own.
+        rt::ClientContext::SetCurrent(i);
+        auto container = std::make_shared<core::Container>();
+        // The start-up keeps a room client it finds bound: the in-process network's.
+        if (network_)
+            container->RegisterInstance<platform::room::IRoomClient>(
+                std::shared_ptr<platform::room::IRoomClient>(network_->CreateClient()));
 
-    HeadlessGame::Options gameOptions;
-    gameOptions.content = options.content;
-    gameOptions.data = options.data;
-    gameOptions.clock = clock_;
-    gameOptions.peers = peers_->addresses();
-    gameOptions.matches = options.matches;
-    gameOptions.print = options.print;
-    gameOptions.container = std::move(container);
-    game_ = std::make_unique<HeadlessGame>(gameOptions);
-    game_->engine().console().AddSink(log_);
-    step_ = std::make_unique<engine::ManualStepper>(game_->engine(), *clock_);
+        HeadlessGame::Options gameOptions;
+        gameOptions.content = options.content;
+        gameOptions.data =
+            i == 0 ? options.data : (fs::path(options.data) / ("client" + std::to_string(i))).string();
+        if (i > 0) fs::create_directories(gameOptions.data);
+        gameOptions.clock = clock_;
+        gameOptions.peers = peers_->addresses();
+        gameOptions.matches = options.matches;
+        gameOptions.print = options.print;
+        gameOptions.container = std::move(container);
+        gameOptions.client = i;
+        Client client;
+        client.game = std::make_unique<HeadlessGame>(gameOptions);
+        client.log = std::make_shared<engine::CaptureLogSink>();
+        client.game->engine().console().AddSink(client.log);
+        clients_.push_back(std::move(client));
+    }
+    step_ = std::make_unique<engine::ManualStepper>(clients_.front().game->engine(), *clock_);
+    Activate(0);
 }
 
 SteppedGame::~SteppedGame() {
     step_.reset();
-    // The client's room link goes with its session, before the network it is linked to.
-    game_.reset();
+    // The clients' room links go with their sessions, before the network they are linked to.
+    while (!clients_.empty()) {
+        clients_.back().game->Activate();
+        clients_.pop_back();
+    }
+    rt::ClientContext::SetCurrent(0);
     peers_.reset();
     network_.reset();
 }
 
+HeadlessGame& SteppedGame::Activate(int client) {
+    HeadlessGame& game = *clients_[client].game;
+    game.Activate();
+    return game;
+}
+
+bool SteppedGame::AllDone() const {
+    for (const Client& client : clients_)
+        if (!client.done) return false;
+    return true;
+}
+
 bool SteppedGame::Frame(double seconds) {
-    if (!done_) done_ = !game_->Update(clock_->MonotonicSeconds(), lastFrameSeconds_);
-    game_->engine().webRequests().Wait(1);
-    network_->Tick();
-    const auto started = std::chrono::steady_clock::now();
-    step_->Step(seconds);
-    lastFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    return !done_;
+    for (Client& client : clients_) {
+        client.game->Activate();
+        if (!client.done)
+            client.done = !client.game->Update(clock_->MonotonicSeconds(), client.lastFrameSeconds);
+        client.game->engine().webRequests().Wait(1);
+    }
+    if (network_) {
+        network_->Tick();
+    } else {
+        // The host's match clock is the wall clock: the clients' may not run ahead of it.
+        const auto now = std::chrono::steady_clock::now();
+        if (!wallStart_)
+            wallStart_ = now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(clock_->MonotonicSeconds()));
+        const auto due =
+            *wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(clock_->MonotonicSeconds() + seconds));
+        if (due > now) std::this_thread::sleep_for(due - now);
+    }
+    clock_->Advance(seconds);
+    clockMs_->store(static_cast<std::int64_t>(clock_->MonotonicSeconds() * 1000.0));
+    for (Client& client : clients_) {
+        client.game->Activate();
+        const auto started = std::chrono::steady_clock::now();
+        client.game->engine().RunFrame();
+        client.lastFrameSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    Activate(0);
+    return !AllDone();
 }
 
 bool SteppedGame::RunUntilDone(double limitSeconds) {
     const double until = clock_->MonotonicSeconds() + limitSeconds;
-    while (!done_ && clock_->MonotonicSeconds() < until) Frame();
-    return done_;
+    while (!AllDone() && clock_->MonotonicSeconds() < until) Frame();
+    return AllDone();
 }
 
 bool SteppedGame::SendPendingCommands(double limitSeconds) {
-    game_->SendCommandsAtOnce();
+    auto pending = [this] {
+        for (int i = 0; i < clients(); ++i)
+            if (Activate(i).HasPendingCommands()) return true;
+        return false;
+    };
+    for (int i = 0; i < clients(); ++i) Activate(i).SendCommandsAtOnce();
     const double until = clock_->MonotonicSeconds() + limitSeconds;
-    while (game_->HasPendingCommands() && clock_->MonotonicSeconds() < until) Frame();
-    return !game_->HasPendingCommands();
+    while (pending() && clock_->MonotonicSeconds() < until) Frame();
+    const bool left = pending();
+    Activate(0);
+    return !left;
 }
 
 }  // namespace fox::app

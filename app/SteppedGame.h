@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessGame.h"
 
@@ -13,6 +16,9 @@ class CaptureLogSink;
 class ManualClock;
 class ManualStepper;
 }  // namespace fox::engine
+namespace fox::peers::matchhost {
+class MatchHostPlugin;
+}
 namespace fox::peers::room {
 class InProcessRoomNetwork;
 }
@@ -22,9 +28,9 @@ namespace fox::app {
 // A copy of the sample game's content in `folder` whose matches last `seconds`.
 void WriteContentWithMatchLength(const std::filesystem::path& folder, int seconds);
 
-// The client and every peer in this process, on a clock that moves only by frames: the embedded
-// back-end, log server and matchmaker (bots fill a match at once) and an in-process room server with
-// the match host on the same clock. For tests and benchmarks of whole matches.
+// The client (or several) and every peer in this process, on a clock that moves only by frames: the
+// embedded back-end, log server and matchmaker and an in-process room server with the match host on
+// the same clock. For tests and benchmarks of whole matches.
 class SteppedGame {
 public:
     struct Options {
@@ -33,9 +39,18 @@ public:
         int matches = 1;
         // The mode the matchmaker gives a search for any mode; unset, it picks.
         std::optional<std::uint8_t> mode;
-        // Units of the match, both teams; the player's team-mates and enemies are bots.
+        // Units of the match, both teams; the places no client takes are bots'.
         int players = kPlayersPerMatch;
         PrintProgress print;
+        // Clients of one match, each with its own engine, container, device and profile (client i > 0
+        // keeps its data in "<data>/client<i>"); each client's unit is driven as a bot. With more
+        // than one, the matchmaker (on the stepped clock) waits `botFillMs` before bots fill a match,
+        // so that the clients, which search within a few frames of each other, meet in one.
+        int clients = 1;
+        int botFillMs = 2000;
+        // The room server: in-process on the stepped clock, or the ENet one on loopback (on the
+        // wall clock, in its own thread).
+        bool enet = false;
     };
 
     explicit SteppedGame(const Options& options);
@@ -43,16 +58,25 @@ public:
     SteppedGame(const SteppedGame&) = delete;
     SteppedGame& operator=(const SteppedGame&) = delete;
 
-    HeadlessGame& game() { return *game_; }
+    // The first client; Activate(client) before anything that reads the process's current client.
+    HeadlessGame& game(int client = 0) { return *clients_[client].game; }
+    int clients() const { return static_cast<int>(clients_.size()); }
+    // Makes `client` the process's current one (rt::ClientContext, its engine) and returns it.
+    HeadlessGame& Activate(int client);
     EmbeddedPeers& peers() { return *peers_; }
+    // The in-process room network; null with `enet`.
     peers::room::InProcessRoomNetwork& network() { return *network_; }
     engine::ManualClock& clock() { return *clock_; }
-    // Everything the client's console printed.
-    engine::CaptureLogSink& log() { return *log_; }
+    // The match host of the last room the in-process server made (null before one, and with `enet`);
+    // it lives as long as its room.
+    peers::matchhost::MatchHostPlugin* host() { return host_; }
+    // Everything a client's console printed.
+    engine::CaptureLogSink& log(int client = 0) { return *clients_[client].log; }
+    // The first client's engine on the clock.
     engine::ManualStepper& stepper() { return *step_; }
 
-    // One frame of `seconds` of clock time: the peers' answers so far, the room server's timers, the
-    // client's frame after HeadlessGame::Update; false once that says the run is over.
+    // One frame of `seconds` of clock time: the peers' answers so far, the room server's timers, each
+    // client's frame after its HeadlessGame::Update; false once every client's run is over.
     bool Frame(double seconds = 1.0 / 30.0);
     // Frames until the run is over or `limitSeconds` of clock time have passed; whether it is over.
     bool RunUntilDone(double limitSeconds);
@@ -60,15 +84,25 @@ public:
     bool SendPendingCommands(double limitSeconds);
 
 private:
+    struct Client {
+        std::unique_ptr<HeadlessGame> game;
+        std::shared_ptr<engine::CaptureLogSink> log;
+        bool done = false;
+        // The work of its last frame, as the report's frame times count it.
+        double lastFrameSeconds = 0;
+    };
+    bool AllDone() const;
+
     std::shared_ptr<engine::ManualClock> clock_;
+    // The clock in milliseconds for the matchmaker's threads.
+    std::shared_ptr<std::atomic<std::int64_t>> clockMs_ = std::make_shared<std::atomic<std::int64_t>>(0);
     std::unique_ptr<peers::room::InProcessRoomNetwork> network_;
     std::unique_ptr<EmbeddedPeers> peers_;
-    std::unique_ptr<HeadlessGame> game_;
-    std::shared_ptr<engine::CaptureLogSink> log_;
+    std::vector<Client> clients_;
+    peers::matchhost::MatchHostPlugin* host_ = nullptr;
+    // Over ENet the room server keeps wall time: the clock waits for it.
+    std::optional<std::chrono::steady_clock::time_point> wallStart_;
     std::unique_ptr<engine::ManualStepper> step_;
-    bool done_ = false;
-    // The work of the last frame, as the report's frame times count it.
-    double lastFrameSeconds_ = 0;
 };
 
 }  // namespace fox::app

@@ -16,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/time/Time.h"
+#include "runtime/ClientLocal.h"
 #include "runtime/DescribeException.h"
 
 namespace fox::backend::SharedLogicClient {
@@ -51,8 +52,6 @@ bool IsRefusedStream(S::ResponseCode code) {
 }
 
 }  // namespace
-
-engine::Ref<CommandProcessor> CommandProcessor::_instance;
 
 CommandProcessor::CommandProcessor() : _ramBuffer(std::make_shared<shared::CommandBatch>()) {}
 
@@ -431,13 +430,16 @@ void CommandProcessor::OnCriticalError(const std::string& message) {
 }
 
 CommandProcessor& CommandProcessor::Instance() {
-    if (!_instance) {
+    // Each client of the process has its own.
+    static rt::ClientLocal<engine::Ref<CommandProcessor>> kept;
+    engine::Ref<CommandProcessor>& instance = kept.Get();
+    if (!instance) {
         std::shared_ptr<CommandProcessor> resolved =
             core::ContainerHolder::Container()->Resolve<CommandProcessor>();
-        _instance = engine::Ref<CommandProcessor>(resolved.get());
+        instance = engine::Ref<CommandProcessor>(resolved.get());
     }
-    if (!_instance) throw std::logic_error("CommandProcessor: no command processor is registered");
-    return *_instance;
+    if (!instance) throw std::logic_error("CommandProcessor: no command processor is registered");
+    return *instance;
 }
 
 std::string CommandProcessor::LogPath() {

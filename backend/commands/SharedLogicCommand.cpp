@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/di/ContainerHolder.h"
+#include "runtime/ClientLocal.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
@@ -18,16 +19,17 @@
 
 namespace fox::backend::SharedLogicClient {
 
-engine::Ref<CommandProcessor> SharedLogicCommand::_processor;
-
 CommandProcessor& SharedLogicCommand::Processor() {
-    if (!_processor) {
+    // Each client of the process has its own.
+    static rt::ClientLocal<engine::Ref<CommandProcessor>> kept;
+    engine::Ref<CommandProcessor>& processor = kept.Get();
+    if (!processor) {
         std::shared_ptr<CommandProcessor> resolved =
             core::ContainerHolder::Container()->Resolve<CommandProcessor>();
-        _processor = engine::Ref<CommandProcessor>(resolved.get());
+        processor = engine::Ref<CommandProcessor>(resolved.get());
     }
-    if (!_processor) throw std::logic_error("SharedLogicCommand: no command processor is registered");
-    return *_processor;
+    if (!processor) throw std::logic_error("SharedLogicCommand: no command processor is registered");
+    return *processor;
 }
 
 void SharedLogicCommand::IAPShopModule::PurchaseIAP(rt::Nullable<std::string> id,

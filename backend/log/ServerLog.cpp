@@ -19,6 +19,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
+#include "runtime/ClientLocal.h"
 
 namespace fox::backend {
 
@@ -47,10 +48,13 @@ I* Live(const std::shared_ptr<I>& held, bool isEngineObject, const engine::Ref<I
 
 void ServerLog::Log(LogLevel level, std::string_view tag, std::string_view message) {
     std::shared_ptr<core::Container> container = core::ContainerHolder::Container();
-    if (!_instance) _instance = engine::Ref<ServerLog>(container->Resolve<ServerLog>().get());
-    if (!_instance) {
+    // Each client of the process has its own.
+    static rt::ClientLocal<engine::Ref<ServerLog>> instances;
+    engine::Ref<ServerLog>& kept = instances.Get();
+    if (!kept) kept = engine::Ref<ServerLog>(container->Resolve<ServerLog>().get());
+    if (!kept) {
         core::ContainerExtensions::RegisterUnitySingleton<ServerLog>(*container, {}, true);
-        _instance = engine::Ref<ServerLog>(container->Resolve<ServerLog>().get());
+        kept = engine::Ref<ServerLog>(container->Resolve<ServerLog>().get());
         std::shared_ptr<Config> config = container->Resolve<Config>();
         if (config && config->LogCollectEngineErrors) {
             core::ContainerExtensions::RegisterUnitySingleton<ServerLogUnityErrorsHandler>(*container, {},
@@ -58,7 +62,7 @@ void ServerLog::Log(LogLevel level, std::string_view tag, std::string_view messa
             container->Resolve<ServerLogUnityErrorsHandler>();
         }
     }
-    if (ServerLog* instance = _instance.get()) instance->LogMessage(level, tag, message);
+    if (ServerLog* instance = kept.get()) instance->LogMessage(level, tag, message);
 }
 
 void ServerLog::InstallSink() {

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "core/logging/ConsoleLog.h"
+#include "runtime/ClientLocal.h"
 
 namespace fox::backend {
 namespace {
 
 ServerLogSink::Sink& Installed() {
-    static ServerLogSink::Sink sink;
-    return sink;
+    static rt::ClientLocal<ServerLogSink::Sink> sink;
+    return sink.Get();
 }
 
 }  // namespace

@@ -5,10 +5,19 @@
 #include "core/frame/DisposableHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/ClientLocal.h"
 
 namespace fox::backend::SaveSystem {
 
-std::shared_ptr<IStorage> StorageInitializer::_storage;
+namespace {
+
+// Each client of the process has its own storage.
+std::shared_ptr<IStorage>& KeptStorage() {
+    static rt::ClientLocal<std::shared_ptr<IStorage>> storage;
+    return storage.Get();
+}
+
+}  // namespace
 
 void StorageInitializer::TryInitStorage() {
     TryRegisterDefaultSqLiteStorage();
@@ -18,22 +27,24 @@ void StorageInitializer::TryRegisterDefaultSqLiteStorage() {
     auto container = core::ContainerHolder::Container();
     if (container->IsRegistred<IStorage>()) return;
     container->RegisterCustom<IStorage>([]() -> std::shared_ptr<IStorage> {
-        if (!_storage) {
-            _storage = SQLiteStorage::Storage::MakeDefaultStorage();
+        std::shared_ptr<IStorage>& storage = KeptStorage();
+        if (!storage) {
+            storage = SQLiteStorage::Storage::MakeDefaultStorage();
             // The database closes when the engine's persistent objects go, at the end of the application.
             if (engine::Engine::Current() != nullptr) {
                 auto* holder = engine::GameObject::Create("IStorage");
                 engine::Object::DontDestroyOnLoad(holder);
-                holder->AddComponent<core::DisposableHandler>()->Content = _storage;
+                holder->AddComponent<core::DisposableHandler>()->Content = storage;
             }
         }
-        return _storage;
+        return storage;
     });
 }
 
 void StorageInitializer::ReleaseStorage() {
-    if (_storage) _storage->Dispose();
-    _storage.reset();
+    std::shared_ptr<IStorage>& storage = KeptStorage();
+    if (storage) storage->Dispose();
+    storage.reset();
 }
 
 }  // namespace fox::backend::SaveSystem

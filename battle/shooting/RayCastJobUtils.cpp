@@ -8,6 +8,7 @@
 #include "core/logging/ConsoleLog.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
+#include "runtime/ClientLocal.h"
 #include "runtime/ScopedSubscription.h"
 
 namespace fox::battle {
@@ -35,9 +36,10 @@ struct State {
     rt::ScopedSubscription quitting;
 };
 
+// Each client's rays go through its own engine's physics and frame.
 State& S() {
-    static State state;
-    return state;
+    static rt::ClientLocal<State> state;
+    return state.Get();
 }
 
 // A requester's callback failed: the failure is logged and the batch goes on.

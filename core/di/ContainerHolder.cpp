@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "runtime/ClientLocal.h"
+
 namespace fox::core {
 namespace {
 
@@ -10,9 +12,10 @@ struct Holder {
     std::shared_ptr<core::Container> container;
 };
 
+// Each client of the process has its own.
 Holder& GetHolder() {
-    static Holder holder;
-    return holder;
+    static rt::ClientLocal<Holder> holder;
+    return holder.Get();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/pools/InitialCacheCount.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
+#include "runtime/ClientLocal.h"
 
 namespace fox::core {
 
@@ -17,8 +18,9 @@ bool IsIdle(VisualEffect* effect) {
 }  // namespace
 
 VisualEffect::Cache& VisualEffect::State() {
-    static Cache cache;
-    return cache;
+    // A client's effects are objects of its own engine.
+    static rt::ClientLocal<Cache> cache;
+    return cache.Get();
 }
 
 VisualEffect* VisualEffect::GetEffect(const rt::Type& type, std::string_view name, const Predicate& func) {

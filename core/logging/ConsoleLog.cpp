@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "runtime/ClientLocal.h"
 #include "runtime/DescribeException.h"
 
 namespace fox::core {
@@ -44,8 +45,10 @@ struct State {
 };
 
 State& GetState() {
-    static State* state = new State();  // never destroyed: logging may run during static destruction
-    return *state;
+    // Never destroyed: logging may run during static destruction. Each client of the process logs to
+    // its own engine.
+    static auto* state = new rt::ClientLocal<State>();
+    return state->Get();
 }
 
 }  // namespace

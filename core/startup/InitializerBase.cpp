@@ -16,6 +16,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "runtime/ClientLocal.h"
 #include "runtime/DescribeException.h"
 #include "runtime/Format.h"
 #include "runtime/ScopedSubscription.h"
@@ -34,8 +35,8 @@ struct StartUpState {
 };
 
 StartUpState& State() {
-    static StartUpState state;
-    return state;
+    static rt::ClientLocal<StartUpState> state;
+    return state.Get();
 }
 
 void StopWatching(StartUpState& state) {

@@ -949,12 +949,16 @@ std::int32_t MatchHostPlugin::TeamKills(std::int32_t team) const {
     return it == team_kills_.end() ? 0 : it->second;
 }
 
-void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir) {
+void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir,
+                       std::function<void(MatchHostPlugin&)> made) {
     MatchHostSettings settings;
     settings.MapsDir = contentDir + "/maps";
     settings.Items = LoadMatchItems(contentDir + "/definitions");
-    server.RegisterPlugin(MatchHostPlugin::Descriptor,
-                          [settings] { return std::make_unique<MatchHostPlugin>(settings); });
+    server.RegisterPlugin(MatchHostPlugin::Descriptor, [settings, made] {
+        auto plugin = std::make_unique<MatchHostPlugin>(settings);
+        if (made) made(*plugin);
+        return plugin;
+    });
 }
 
 std::shared_ptr<ISnapshot> MatchHostPlugin::Snapshot(std::int32_t number) const {

@@ -239,7 +239,9 @@ private:
     std::vector<Held> held_;
 };
 
-// Serves the match host under its descriptor, its maps from the content folder.
-void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir);
+// Serves the match host under its descriptor, its maps from the content folder; `made` (for tests)
+// hears of each room's host as it is made.
+void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir,
+                       std::function<void(MatchHostPlugin&)> made = {});
 
 }  // namespace fox::peers::matchhost
