@@ -150,8 +150,6 @@ private:
     std::shared_ptr<ServerClientUtils::IRequestQueue> _subscribedQueue;
     bool _storageInitTried = false;
     rt::ScopedSubscription _failedSubscription;  // last: it ends before what the handler uses
-
-    static engine::Ref<CommandProcessor> _instance;
 };
 
 }  // namespace fox::backend::SharedLogicClient

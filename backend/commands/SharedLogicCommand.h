@@ -80,8 +80,6 @@ private:
     }
     // The global container's processor, taken again once the kept one has been destroyed.
     static CommandProcessor& Processor();
-
-    static engine::Ref<CommandProcessor> _processor;
 };
 
 }  // namespace fox::backend::SharedLogicClient

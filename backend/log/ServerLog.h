@@ -86,8 +86,6 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    static inline engine::Ref<ServerLog> _instance;
-
     engine::Coroutine SendLoop();
     void RestoreMessages();
     void Post();

@@ -17,9 +17,6 @@ public:
     static void TryRegisterDefaultSqLiteStorage();
     // Disposes the process-wide instance and forgets it, as the end of the application does.
     static void ReleaseStorage();
-
-private:
-    static std::shared_ptr<IStorage> _storage;
 };
 
 }  // namespace fox::backend::SaveSystem
