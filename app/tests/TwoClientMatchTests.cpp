@@ -299,8 +299,7 @@ TEST_P(TwoClientMatchTest, TheirUnitsShootKillAndReviveThroughTheHost) {
     }
 }
 
-// The switch ends on both clients with the weapon drawn. Disabled: in a real battle the switch finds
-// no animator and the unit stays in SwitchWeaponState until the battle's animator record is one.
+// The switch ends on both clients with the weapon drawn.
 TEST_P(TwoClientMatchTest, AWeaponSwitchEndsWithTheWeaponDrawnOnBothClients) {
     ASSERT_TRUE(RunUntil([this] { return BothStarted(); }, 120)) << progress_;
     const std::int32_t a = watches_[0].localUnit;
