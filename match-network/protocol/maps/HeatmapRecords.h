@@ -21,7 +21,8 @@ class SimpleHeatmapData : public rt::Object, public IHeatmapData {
     FOX_CLASS(SimpleHeatmapData, "HeatMap.SimpleHeatmapData", rt::Object, IHeatmapData)
 public:
     SimpleHeatmapData() = default;
-    SimpleHeatmapData(std::vector<float> position, std::uint8_t team) : Position(std::move(position)), Team(team) {}
+    SimpleHeatmapData(std::vector<float> position, std::uint8_t team)
+        : Position(std::move(position)), Team(team) {}
 
     rt::Nullable<std::vector<float>> Position;
     std::uint8_t Team = 0;
@@ -32,7 +33,8 @@ class DeathHeatmapData : public rt::Object, public IHeatmapData {
     FOX_CLASS(DeathHeatmapData, "HeatMap.DeathHeatmapData", rt::Object, IHeatmapData)
 public:
     DeathHeatmapData() = default;
-    DeathHeatmapData(std::vector<float> position, std::uint8_t team) : Position(std::move(position)), Team(team) {}
+    DeathHeatmapData(std::vector<float> position, std::uint8_t team)
+        : Position(std::move(position)), Team(team) {}
 
     rt::Nullable<std::vector<float>> Position;
     std::uint8_t Team = 0;

@@ -62,7 +62,8 @@ class MeleeHitSignal : public rt::Object {
     FOX_CLASS(MeleeHitSignal, "MeleeHitSignal", rt::Object)
 public:
     MeleeHitSignal() = default;
-    MeleeHitSignal(std::uint8_t meleeData, rt::Nullable<std::vector<std::shared_ptr<protocol::HitData>>> hitData)
+    MeleeHitSignal(std::uint8_t meleeData,
+                   rt::Nullable<std::vector<std::shared_ptr<protocol::HitData>>> hitData)
         : MeleeData(meleeData), HitData(std::move(hitData)) {}
 
     std::uint8_t MeleeData = 0;

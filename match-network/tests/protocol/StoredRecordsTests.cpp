@@ -44,7 +44,8 @@ TEST(UICustomizationRecordsTest, ElementBytesAndDefaults) {
 TEST(UICustomizationRecordsTest, NullMapsAndNestedLayoutsRoundTrip) {
     UICustomizationLibrary empty;
     EXPECT_EQ(HexOf(MessagePackSerializer::Serialize(empty)), "91 c0");
-    EXPECT_TRUE(MessagePackSerializer::Deserialize<UICustomizationLibrary>(Bytes("91 c0"))->CustomizationDatas.IsNull());
+    EXPECT_TRUE(MessagePackSerializer::Deserialize<UICustomizationLibrary>(Bytes("91 c0"))
+                    ->CustomizationDatas.IsNull());
 
     auto element = std::make_shared<CustomizableUIElementData>();
     element->Position = {3, 4};
@@ -78,8 +79,9 @@ TEST(SerializableRenderResultTest, StoresThePictureAsPng) {
     none.Id = 9;
     none.RenderType = matchnet::ItemRenderType::Switch;
     EXPECT_EQ(HexOf(MessagePackSerializer::Serialize(none)), "94 c0 09 03 00");
-    EXPECT_TRUE(MessagePackSerializer::Deserialize<matchnet::SerializableRenderResult>(Bytes("94 c0 09 03 00"))
-                    ->Texture.IsNull());
+    EXPECT_TRUE(
+        MessagePackSerializer::Deserialize<matchnet::SerializableRenderResult>(Bytes("94 c0 09 03 00"))
+            ->Texture.IsNull());
 
     engine::Texture2D texture(2, 1);
     texture.SetPixel32(1, 0, engine::Color32(255, 0, 0, 255));
@@ -102,12 +104,15 @@ TEST(SerializableRenderResultTest, StoresThePictureAsPng) {
 
 TEST(HeatmapRecordsTest, WrittenInFullReadWithoutTheirValues) {
     HeatMap::SimpleHeatmapData sample({1.5f, 0, -2}, 1);
-    EXPECT_EQ(HexOf(MessagePackSerializer::Serialize(sample)), "92 93 ca 3f c0 00 00 ca 00 00 00 00 ca c0 00 00 00 01");
-    auto back = MessagePackSerializer::Deserialize<HeatMap::SimpleHeatmapData>(MessagePackSerializer::Serialize(sample));
+    EXPECT_EQ(HexOf(MessagePackSerializer::Serialize(sample)),
+              "92 93 ca 3f c0 00 00 ca 00 00 00 00 ca c0 00 00 00 01");
+    auto back = MessagePackSerializer::Deserialize<HeatMap::SimpleHeatmapData>(
+        MessagePackSerializer::Serialize(sample));
     EXPECT_TRUE(back->Position.IsNull());
     EXPECT_EQ(back->Team, 0);
 
-    std::shared_ptr<HeatMap::IHeatmapData> death = std::make_shared<HeatMap::DeathHeatmapData>(std::vector<float>{}, std::uint8_t{2});
+    std::shared_ptr<HeatMap::IHeatmapData> death =
+        std::make_shared<HeatMap::DeathHeatmapData>(std::vector<float>{}, std::uint8_t{2});
     EXPECT_EQ(HexOf(MessagePackSerializer::Serialize(death)), "92 01 92 90 02");
     // A value of the wrong kind is still checked.
     EXPECT_THROW((void)MessagePackSerializer::Deserialize<HeatMap::SimpleHeatmapData>(Bytes("92 a1 78 01")),
