@@ -26,6 +26,7 @@
 #include "core/signals/listeners/DataListeningContextService.h"
 #include "core/startup/CloseLoadingScreenTask.h"
 #include "core/startup/DelayBeforeLoadingGameTask.h"
+#include "core/startup/MessagePackInitializationTask.h"
 #include "core/startup/UnloadUITask.h"
 #include "core/tasks/generic/BaseServiceInitializationTask.h"
 #include "core/tasks/generic/BaseUnityServiceInitializationTask.h"
@@ -73,7 +74,7 @@ const Rows& Table(List list) {
             {"LocalizationInitializationTask", nullptr},
             {"SceneManagerService", Make<RegisterAndLoadServiceTask<SceneManagerService>>()},
             {"SettingsGameService", nullptr},
-            {"MessagePackInitializationTask", nullptr},
+            {"MessagePackInitializationTask", Make<MessagePackInitializationTask>()},
             {"UnityEventProvider", Make<BaseUnityServiceInitializationTask<UnityEventProvider>>(true, false)},
             {"CoroutineExecutor as ICoroutineExecutor",
              Make<BaseUnityServiceInitializationTask<ICoroutineExecutor, CoroutineExecutor>>(true, false)},

@@ -4,11 +4,10 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "match-network/items/ItemRenderType.h"
 #include "runtime/Object.h"
 
 namespace fox::matchnet {
-
-enum class ItemRenderType : std::int32_t { Small = 0, Medium = 1, Big = 2, Switch = 3 };
 
 // Asks the item renderer for a picture of a model built from the construct data; the response gets
 // the rendered image, or null.

@@ -139,6 +139,18 @@ TEST_F(NavigationGraphTest, BadFilesAreRefusedAndStrayIndicesDropped) {
     EXPECT_TRUE(log->Contains(engine::LogType::Warning, "dropped 2 visible node indices"));
 }
 
+TEST(NodeRecordsTest, ANewerWritersFourthPositionValueIsSkipped) {
+    // [1.5, 2, -1, 9] with the position as floats and an integer after it.
+    const std::vector<std::uint8_t> bytes = {0x94, 0xca, 0x3f, 0xc0, 0x00, 0x00, 0xca, 0x40, 0x00,
+                                             0x00, 0x00, 0xca, 0xbf, 0x80, 0x00, 0x00, 0x09};
+    size_t read = 0;
+    auto node = platform::MessagePackSerializer::Deserialize<NodePosInfo>(bytes, read);
+    EXPECT_EQ(read, bytes.size());
+    EXPECT_EQ(node->xPos, 1.5f);
+    EXPECT_EQ(node->yPos, 2.0f);
+    EXPECT_EQ(node->zPos, -1.0f);
+}
+
 TEST_F(NavigationGraphTest, TheLz4FormRoundTrips) {
     auto data = std::make_shared<NodeData>();
     data->PosInfos = std::vector<std::shared_ptr<NodePosInfo>>{};

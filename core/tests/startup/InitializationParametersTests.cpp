@@ -154,6 +154,8 @@ TEST_F(StartUpTest, BaseListRunsInOrderAndInjectsEachTaskJustBeforeItRuns) {
     EXPECT_NE(container().Resolve<UIHolderService>(), nullptr);
     EXPECT_NE(container().Resolve<ICoroutineExecutor>(), nullptr);
     EXPECT_TRUE(log().Contains("Register container"));
+    // The serializer's check ran and listed the wire types this program does not declare.
+    EXPECT_TRUE(log().Contains("wire types declared; not declared yet: "));
 }
 
 TEST_F(StartUpTest, OfflineListLogsThenRunsTheBackEndEntriesFirst) {

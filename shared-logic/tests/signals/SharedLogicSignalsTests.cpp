@@ -7,6 +7,7 @@
 
 #include "core/di/ObjectPtr.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/records/CompleteCaseData.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/rules/TypeFinder.h"
 #include "shared-logic/serialization/Serializer.h"
@@ -18,7 +19,10 @@
 #include "shared-logic/signals/ConsoleCaseRewardSetTimerSignal.h"
 #include "shared-logic/signals/ConstructCaseSharedLogicSignal.h"
 #include "shared-logic/signals/EquipUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/ForceShowOfferSignals.h"
+#include "shared-logic/signals/GameLoadedSharedLogicSignal.h"
 #include "shared-logic/signals/GiveAllSharedLogicSignal.h"
+#include "shared-logic/signals/InitShopSharedLogicSignal.h"
 #include "shared-logic/signals/SharedLogicSignals.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateShopTabSharedLogicSignal.h"
@@ -113,6 +117,52 @@ TEST(SharedLogicSignalsTest, DocumentedBytes) {
     auto back = MessagePackSerializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(InCommand(started));
     EXPECT_EQ(std::dynamic_pointer_cast<BattleStartedSharedLogicSignal>(back->signal)->CurrentUserLocalTime,
               638000000000000000);
+}
+
+// Each record alone, and its pair inside the command ([nil, [key, record]]).
+TEST(SharedLogicSignalsTest, RecordBytesAloneAndInTheCommand) {
+    auto construct = std::make_shared<ConstructCaseSharedLogicSignal>();
+    construct->CaseId = "c";
+    construct->IsAdCase = true;
+    auto loaded = std::make_shared<GameLoadedSharedLogicSignal>();
+    loaded->PrevoiusSessionSecondsAmount = 300;
+    struct Case {
+        std::shared_ptr<ISharedLogicSignal> signal;
+        std::vector<std::uint8_t> alone;
+        std::vector<std::uint8_t> pair;
+    };
+    const std::vector<Case> cases{
+        {std::make_shared<InitShopSharedLogicSignal>(), Hex("90"), Hex("92 10 90")},
+        {construct, Hex("92 a1 63 c3"), Hex("92 12 92 a1 63 c3")},
+        {loaded, Hex("92 00 cd 01 2c"), Hex("92 1e 92 00 cd 01 2c")},
+        {std::make_shared<AutoAddStorageKeysSharedLogicSignal>(), Hex("90"), Hex("92 02 90")},
+        {std::make_shared<ChangeItemCountSharedLogicSignal>("AK", -1), Hex("92 a2 41 4b ff"),
+         Hex("92 03 92 a2 41 4b ff")},
+    };
+    for (const Case& c : cases) {
+        const std::string name = core::ToObject(c.signal)->GetType().FullName();
+        std::vector<std::uint8_t> command = Hex("92 c0");
+        command.insert(command.end(), c.pair.begin(), c.pair.end());
+        EXPECT_EQ(InCommand(c.signal), command) << name;
+        const std::vector<std::uint8_t> alone(command.begin() + 4, command.end());
+        EXPECT_EQ(alone, c.alone) << name;
+        auto back = MessagePackSerializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(command);
+        ASSERT_TRUE(back->signal) << name;
+        EXPECT_EQ(InCommand(back->signal), command) << name;
+    }
+
+    auto offer =
+        MessagePackSerializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(Hex("92 c0 92 1a 90"));
+    auto shown = std::dynamic_pointer_cast<ForceShowOfferSignals>(offer->signal);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->OfferName.IsNull());
+}
+
+TEST(SharedLogicSignalsTest, CompleteCaseDataWithoutCells) {
+    CompleteCaseData data("c", rt::Nullable<CompleteCaseData::Cells>{});
+    EXPECT_EQ(MessagePackSerializer::Serialize(data), Hex("92 a1 63 c0"));
+    auto back = MessagePackSerializer::Deserialize<CompleteCaseData>(Hex("92 a1 63 c0"));
+    EXPECT_TRUE(back->CompleteCellData.IsNull());
 }
 
 TEST(SharedLogicSignalsTest, TextModeReadsSignalsByClassName) {

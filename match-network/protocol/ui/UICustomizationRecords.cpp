@@ -1,0 +1,23 @@
+#include "match-network/protocol/ui/UICustomizationRecords.h"
+
+#include "platform/codec/RecordCodec.h"
+#include "runtime/Format.h"
+
+namespace fox::protocol {
+
+std::string UIElementPosition::ToString() const {
+    return rt::Format("({0:F2}, {1:F2})", x, y);
+}
+
+std::string CustomizableUIElementData::ToString() const {
+    return rt::Format("ElementData: Pos {0} Scale {1} Transparency {2}", Position.ToString(), ScaleMultiplier,
+                      TransparencyMultiplier);
+}
+
+}  // namespace fox::protocol
+
+FOX_RECORD_CODEC(fox::protocol::UIElementPosition)
+FOX_RECORD_CODEC(fox::protocol::CustomizableUIElementData)
+FOX_RECORD_CODEC(fox::protocol::UICustomizationLibrary)
+FOX_RECORD_CODEC(fox::protocol::CustomizationRepository)
+FOX_RECORD_CODEC(fox::protocol::MeleeHitSignal)
