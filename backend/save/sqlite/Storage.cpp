@@ -235,8 +235,15 @@ std::vector<SaveSystem::Command> Storage::GetCommands(std::int32_t serialFrom, s
 }
 
 bool Storage::IsHaveAnyCommands() {
-    SQLite::Statement query(Db(), "select count(SerialNumber) from Command");
-    return query.executeStep() && query.getColumn(0).getInt64() > 0;
+    if (!_anyCommand)
+        _anyCommand = std::make_unique<SQLite::Statement>(Db(), "select exists(select 1 from Command)");
+    // Reset after the step, also when it throws: a statement left stepped holds its read transaction
+    // open. tryReset, as a reset reports the last step's error again.
+    struct ResetAfter {
+        SQLite::Statement& query;
+        ~ResetAfter() { query.tryReset(); }
+    } after{*_anyCommand};
+    return after.query.executeStep() && after.query.getColumn(0).getInt() != 0;
 }
 
 std::int32_t Storage::FirstCommandSerial() {
@@ -360,6 +367,7 @@ bool Storage::IsStringCorrupted(std::string_view key) {
 }
 
 void Storage::Dispose() {
+    _anyCommand.reset();
     _db.reset();
 }
 

@@ -12,7 +12,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace fox::backend::SaveSystem::SQLiteStorage {
 
@@ -71,6 +72,9 @@ private:
     rt::Nullable<std::string> ReadStringValue(std::string_view key);
 
     std::unique_ptr<SQLite::Database> _db;
+    // Prepared once for IsHaveAnyCommands, which the command processor asks every frame it may sync;
+    // after _db, so that it is finalized before the database closes.
+    std::unique_ptr<SQLite::Statement> _anyCommand;
     std::shared_ptr<const IStorageSigner> _signer;
 };
 
