@@ -3,6 +3,7 @@
 #include "runtime/Object.h"
 #include "ui/tools/ColoredImage.h"
 #include "ui/tools/FilledImage.h"
+#include "ui/tools/IBlockKey.h"
 #include "ui/tools/IColoredElement.h"
 #include "ui/tools/IFilledElement.h"
 #include "ui/tools/ImageAlphaHit.h"
@@ -12,6 +13,7 @@
 
 FOX_TYPE(fox::ui::ColoredImage)
 FOX_TYPE(fox::ui::FilledImage)
+FOX_TYPE(fox::ui::IBlockKey)
 FOX_TYPE(fox::ui::IColoredElement)
 FOX_TYPE(fox::ui::IFilledElement)
 FOX_TYPE(fox::ui::ImageAlphaHit)
