@@ -164,7 +164,8 @@ TEST_F(RenderTest, ShadersAreFoundByNameFromTheContent) {
     EXPECT_EQ(shader->propertyNames(), (std::vector<std::string>{"_MainTex", "_Tint"}));
     EXPECT_EQ(Shader::Find("Test/Tint"), shader);
     EXPECT_EQ(Material(*shader).shaderName(), "Test/Tint");
-    for (const char* missing : {"Test/None", "", "../Shaders/Test/Tint"}) EXPECT_EQ(Shader::Find(missing), nullptr);
+    for (const char* missing : {"Test/None", "", "../Shaders/Test/Tint"})
+        EXPECT_EQ(Shader::Find(missing), nullptr);
 }
 
 TEST_F(RenderTest, MaterialPropertiesOfEveryKindAreCopiedAndTexturesHeldWeakly) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/tests/EngineTestSupport.h"
 #include "engine/scene/Transform.h"
+#include "engine/tests/EngineTestSupport.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
