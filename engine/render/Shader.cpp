@@ -1,8 +1,12 @@
 #include "engine/render/Shader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <mutex>
 #include <vector>
+
+#include "engine/resources/Resources.h"
 
 namespace fox::engine {
 
@@ -35,4 +39,19 @@ std::string Shader::PropertyName(int id) {
     return t.names[static_cast<size_t>(id)];
 }
 
+Shader* Shader::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto* shader = Resources::Load<Shader>("Shaders/" + std::string(name));
+    if (shader) shader->shader_name_ = std::string(name);
+    return shader;
+}
+
+void Shader::ReadJson(const nlohmann::json& data) {
+    property_names_.clear();
+    if (!data.is_object() || !data.contains("Properties")) return;
+    for (const auto& p : data.at("Properties")) property_names_.push_back(p.get<std::string>());
+}
+
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Shader)
