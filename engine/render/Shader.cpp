@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "runtime/ClientLocal.h"
+
 namespace fox::engine {
 
 namespace {
@@ -16,7 +18,21 @@ Table& GetTable() {
     static Table* table = new Table();  // ids may be asked for during static destruction
     return *table;
 }
+rt::ClientLocal<std::map<int, float>>& GlobalFloats() {
+    static rt::ClientLocal<std::map<int, float>> floats;
+    return floats;
+}
 }  // namespace
+
+void Shader::SetGlobalFloat(int id, float value) {
+    GlobalFloats().Get()[id] = value;
+}
+
+float Shader::GetGlobalFloat(int id) {
+    const auto& floats = GlobalFloats().Get();
+    const auto it = floats.find(id);
+    return it == floats.end() ? 0.0f : it->second;
+}
 
 int Shader::PropertyToID(std::string_view name) {
     Table& t = GetTable();
