@@ -11,8 +11,12 @@ rt::ClientLocal<std::string>& Clipboard() {
 }
 }  // namespace
 
-std::string GUIUtility::systemCopyBuffer() { return Clipboard().Get(); }
+std::string GUIUtility::systemCopyBuffer() {
+    return Clipboard().Get();
+}
 
-void GUIUtility::set_systemCopyBuffer(std::string value) { Clipboard().Get() = std::move(value); }
+void GUIUtility::set_systemCopyBuffer(std::string value) {
+    Clipboard().Get() = std::move(value);
+}
 
 }  // namespace fox::engine

@@ -28,7 +28,9 @@ void InputField::set_text(std::string value) {
     if (Store(std::move(value))) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetTextWithoutNotify(std::string value) { Store(std::move(value)); }
+void InputField::SetTextWithoutNotify(std::string value) {
+    Store(std::move(value));
+}
 
 }  // namespace fox::engine
 

@@ -12,7 +12,9 @@ void RawImageLoader::Awake() {
     LoadTexture();
 }
 
-void RawImageLoader::OnEnable() { LoadTexture(); }
+void RawImageLoader::OnEnable() {
+    LoadTexture();
+}
 
 void RawImageLoader::LoadTexture() {
     if (!rawImage || rawImage->texture() || rawImage->renderTexture()) return;

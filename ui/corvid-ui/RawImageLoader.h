@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/MonoBehaviour.h"

@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
-#include "ui/corvid-ui/PackageTextures.h"
 #include "runtime/ClientLocal.h"
+#include "ui/corvid-ui/PackageTextures.h"
 
 namespace fox::ui {
 
@@ -17,7 +17,9 @@ rt::ClientLocal<engine::Ref<TexturePreloader>>& PreloaderInstance() {
 }
 }  // namespace
 
-TexturePreloader* TexturePreloader::Instance() { return PreloaderInstance().Get().get(); }
+TexturePreloader* TexturePreloader::Instance() {
+    return PreloaderInstance().Get().get();
+}
 
 engine::Texture2D* TexturePreloader::GetTexture(const std::string& assetName) const {
     const auto it = _texturesCache.find(assetName);
@@ -31,7 +33,9 @@ void TexturePreloader::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
-void TexturePreloader::Start() { StartCoroutine(Preload()); }
+void TexturePreloader::Start() {
+    StartCoroutine(Preload());
+}
 
 engine::Coroutine TexturePreloader::Preload() {
     // A name listed twice is loaded once: the cache only ever holds the listed names.

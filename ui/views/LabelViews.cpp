@@ -8,16 +8,19 @@
 namespace fox::ui {
 
 void KillerNamePanelView::OnValidate() {
-    if (!RectTransform) RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+    if (!RectTransform)
+        RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
 }
 
 void VictimNamePanelView::OnValidate() {
-    if (!RectTransform) RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+    if (!RectTransform)
+        RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
 }
 
 void VictimNameView::OnValidate() {
     StandardTextView::OnValidate();
-    if (!RectTransform) RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+    if (!RectTransform)
+        RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
     if (!VictimBackgroundView) {
         VictimBackgroundView =
             engine::Ref<ui::VictimBackgroundView>(GetComponentInChildren<ui::VictimBackgroundView>(true));

@@ -179,48 +179,48 @@ public:
 };
 
 // Labels found by type: X(class, base, full name).
-#define FOX_LABEL_VIEWS(X)                                                                \
-    X(CurrencyCountTextView, StandardTextView, "CurrencyCountTextView")                   \
-    X(CurrentBattleModeNameView, StandardTextView, "CurrentBattleModeNameView")           \
-    X(DamageCountView, StandardTextView, "DamageCountView")                               \
-    X(DataKeyTextView, StandardTextView, "DataKeyTextView")                               \
-    X(DataValueTextView, StandardTextView, "DataValueTextView")                           \
-    X(FrameHeaderTextView, StandardTextView, "GamePlay.Spawn.FrameHeaderTextView")        \
+#define FOX_LABEL_VIEWS(X)                                                                 \
+    X(CurrencyCountTextView, StandardTextView, "CurrencyCountTextView")                    \
+    X(CurrentBattleModeNameView, StandardTextView, "CurrentBattleModeNameView")            \
+    X(DamageCountView, StandardTextView, "DamageCountView")                                \
+    X(DataKeyTextView, StandardTextView, "DataKeyTextView")                                \
+    X(DataValueTextView, StandardTextView, "DataValueTextView")                            \
+    X(FrameHeaderTextView, StandardTextView, "GamePlay.Spawn.FrameHeaderTextView")         \
     X(ShopTimeRefreshTextView, StandardTextView, "GamePlay.Spawn.ShopTimeRefreshTextView") \
-    X(ItemCountStandardTextView, StandardTextView, "ItemCountStandardTextView")           \
-    X(ItemGroupNameView, StandardTextView, "ItemGroupNameView")                           \
-    X(ItemLevelNumberView, StandardTextView, "ItemLevelNumberView")                       \
-    X(ItemLevelTextView, StandardTextView, "ItemLevelTextView")                           \
-    X(ItemMaxCardsTextView, StandardTextView, "ItemMaxCardsTextView")                     \
-    X(ItemMaxLevelTextView, StandardTextView, "ItemMaxLevelTextView")                     \
-    X(ItemRarityTextView, StandardTextView, "ItemRarityTextView")                         \
-    X(ItemStandardNameView, StandardTextView, "ItemStandardNameView")                     \
-    X(OfferPriceTextView, StandardTextView, "OfferPriceTextView")                         \
-    X(QuestNameTextView, StandardTextView, "QuestNameTextView")                           \
-    X(RewardInfoHpView, StandardTextView, "RewardInfoHpView")                             \
-    X(RewardInfoLevelView, StandardTextView, "RewardInfoLevelView")                       \
-    X(RewardInfoTextView, StandardTextView, "RewardInfoTextView")                         \
-    X(RpCountView, StandardTextView, "RpCountView")                                       \
-    X(SaleTextView, StandardTextView, "SaleTextView")                                     \
-    X(SeasonNameView, StandardTextView, "SeasonNameView")                                 \
-    X(ShopItemLabelView, StandardTextView, "ShopItemLabelView")                           \
-    X(SkillNameView, StandardTextView, "SkillNameView")                                   \
-    X(SkillDescriptionView, StandardTextView, "SkillDescriptionView")                     \
-    X(SpawnTimerText, StandardTextView, "SpawnTimerText")                                 \
-    X(WaitForRespawnTimerText, StandardTextView, "WaitForRespawnTimerText")               \
-    X(StatCountView, StandardTextView, "StatCountView")                                   \
-    X(StatNameView, ShadowTextView, "StatNameView")                                       \
-    X(RewardExpView, StandardTextGraphicColor, "RewardExpView")                           \
-    X(ConsumableBuyTitleView, TextView, "GamePlay.Spawn.ConsumableBuyTitleView")          \
-    X(ConsumableCostView, TextView, "GamePlay.Spawn.ConsumableCostView")                  \
-    X(ConsumableCountView, TextView, "GamePlay.Spawn.ConsumableCountView")                \
-    X(GlobalNotificationTextView, TextView, "GamePlay.Spawn.GlobalNotificationTextView")  \
-    X(GameVersionTextView, TextView, "GameVersionTextView")                               \
-    X(HeaderTexView, TextView, "HeaderTexView")                                           \
-    X(HeaderSubTextView, TextView, "HeaderSubTextView")                                   \
-    X(ItemCountView, TextView, "ItemCountView")                                           \
-    X(ItemLevelView, TextView, "ItemLevelView")                                           \
-    X(StatValueUIView, TextView, "StatValueUIView")                                       \
+    X(ItemCountStandardTextView, StandardTextView, "ItemCountStandardTextView")            \
+    X(ItemGroupNameView, StandardTextView, "ItemGroupNameView")                            \
+    X(ItemLevelNumberView, StandardTextView, "ItemLevelNumberView")                        \
+    X(ItemLevelTextView, StandardTextView, "ItemLevelTextView")                            \
+    X(ItemMaxCardsTextView, StandardTextView, "ItemMaxCardsTextView")                      \
+    X(ItemMaxLevelTextView, StandardTextView, "ItemMaxLevelTextView")                      \
+    X(ItemRarityTextView, StandardTextView, "ItemRarityTextView")                          \
+    X(ItemStandardNameView, StandardTextView, "ItemStandardNameView")                      \
+    X(OfferPriceTextView, StandardTextView, "OfferPriceTextView")                          \
+    X(QuestNameTextView, StandardTextView, "QuestNameTextView")                            \
+    X(RewardInfoHpView, StandardTextView, "RewardInfoHpView")                              \
+    X(RewardInfoLevelView, StandardTextView, "RewardInfoLevelView")                        \
+    X(RewardInfoTextView, StandardTextView, "RewardInfoTextView")                          \
+    X(RpCountView, StandardTextView, "RpCountView")                                        \
+    X(SaleTextView, StandardTextView, "SaleTextView")                                      \
+    X(SeasonNameView, StandardTextView, "SeasonNameView")                                  \
+    X(ShopItemLabelView, StandardTextView, "ShopItemLabelView")                            \
+    X(SkillNameView, StandardTextView, "SkillNameView")                                    \
+    X(SkillDescriptionView, StandardTextView, "SkillDescriptionView")                      \
+    X(SpawnTimerText, StandardTextView, "SpawnTimerText")                                  \
+    X(WaitForRespawnTimerText, StandardTextView, "WaitForRespawnTimerText")                \
+    X(StatCountView, StandardTextView, "StatCountView")                                    \
+    X(StatNameView, ShadowTextView, "StatNameView")                                        \
+    X(RewardExpView, StandardTextGraphicColor, "RewardExpView")                            \
+    X(ConsumableBuyTitleView, TextView, "GamePlay.Spawn.ConsumableBuyTitleView")           \
+    X(ConsumableCostView, TextView, "GamePlay.Spawn.ConsumableCostView")                   \
+    X(ConsumableCountView, TextView, "GamePlay.Spawn.ConsumableCountView")                 \
+    X(GlobalNotificationTextView, TextView, "GamePlay.Spawn.GlobalNotificationTextView")   \
+    X(GameVersionTextView, TextView, "GameVersionTextView")                                \
+    X(HeaderTexView, TextView, "HeaderTexView")                                            \
+    X(HeaderSubTextView, TextView, "HeaderSubTextView")                                    \
+    X(ItemCountView, TextView, "ItemCountView")                                            \
+    X(ItemLevelView, TextView, "ItemLevelView")                                            \
+    X(StatValueUIView, TextView, "StatValueUIView")                                        \
     X(ItemCardsTextView, ProgressTextView, "ItemCardsTextView")
 
 FOX_LABEL_VIEWS(FOX_TABLE_VIEW_DECLARE)

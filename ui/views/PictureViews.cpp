@@ -22,7 +22,8 @@ void GlowView::OnValidate() {
 }
 
 void IconAndAnglesView::OnValidate() {
-    if (!RectTransform) RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+    if (!RectTransform)
+        RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
 }
 
 void VictimAngleView::OnValidate() {
@@ -30,7 +31,8 @@ void VictimAngleView::OnValidate() {
 }
 
 void VictimBackgroundView::OnValidate() {
-    if (!RectTransform) RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+    if (!RectTransform)
+        RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
     if (!GraphicColor) GraphicColor = engine::Ref<ui::GraphicColor>(GetComponent<ui::GraphicColor>());
 }
 

@@ -183,26 +183,26 @@ public:
 };
 
 // Pictures found by type: X(class, base, full name).
-#define FOX_PICTURE_VIEWS(X)                                                  \
-    X(BackgroundView, ImageView, "BackgroundView")                            \
-    X(CurrentBattleMoveImageView, ImageView, "CurrentBattleMoveImageView")    \
-    X(EventImageView, ImageView, "EventImageView")                            \
-    X(IconImageView, ImageView, "IconImageView")                              \
-    X(ItemGroupImageView, ImageView, "ItemGroupImageView")                    \
-    X(ItemIconView, ImageView, "ItemIconView")                                \
-    X(ItemIsEquippedImageView, ImageView, "ItemIsEquippedImageView")          \
-    X(OfferBackgroundView, ImageView, "OfferBackgroundView")                  \
-    X(OfferSubBackgroundView, ImageView, "OfferSubBackgroundView")            \
-    X(OfferItemIconView, ImageView, "OfferItemIconView")                      \
-    X(OneOfferImageView, ImageView, "OneOfferImageView")                      \
-    X(RpImageView, ImageView, "RpImageView")                                  \
-    X(SkillImageView, ImageView, "SkillImageView")                            \
-    X(WeaponIconView, ImageView, "WeaponIconView")                            \
-    X(FrameHostView, RawImageView, "FrameHostView")                           \
+#define FOX_PICTURE_VIEWS(X)                                               \
+    X(BackgroundView, ImageView, "BackgroundView")                         \
+    X(CurrentBattleMoveImageView, ImageView, "CurrentBattleMoveImageView") \
+    X(EventImageView, ImageView, "EventImageView")                         \
+    X(IconImageView, ImageView, "IconImageView")                           \
+    X(ItemGroupImageView, ImageView, "ItemGroupImageView")                 \
+    X(ItemIconView, ImageView, "ItemIconView")                             \
+    X(ItemIsEquippedImageView, ImageView, "ItemIsEquippedImageView")       \
+    X(OfferBackgroundView, ImageView, "OfferBackgroundView")               \
+    X(OfferSubBackgroundView, ImageView, "OfferSubBackgroundView")         \
+    X(OfferItemIconView, ImageView, "OfferItemIconView")                   \
+    X(OneOfferImageView, ImageView, "OneOfferImageView")                   \
+    X(RpImageView, ImageView, "RpImageView")                               \
+    X(SkillImageView, ImageView, "SkillImageView")                         \
+    X(WeaponIconView, ImageView, "WeaponIconView")                         \
+    X(FrameHostView, RawImageView, "FrameHostView")                        \
     X(ItemRawView, RawImageView, "ItemRawView")
 
 // Groups shown and hidden as a whole by their controllers: X(class, base, full name).
-#define FOX_CANVAS_GROUP_VIEWS(X)                                                             \
+#define FOX_CANVAS_GROUP_VIEWS(X)                                                              \
     X(AdditionalBackgroundCanvasView, core::CanvasGroupView, "AdditionalBackgroundCanvasView") \
     X(CardItemView, core::CanvasGroupView, "CardItemView")                                     \
     X(DeleteFrameView, core::CanvasGroupView, "DeleteFrameView")                               \

@@ -114,57 +114,59 @@ public:
 };
 
 // Widgets and marks found by type: X(class, base, full name).
-#define FOX_WIDGET_VIEWS(X)                                                                              \
-    X(CheckView, core::View, "CheckView")                                                                \
-    X(CountView, core::ViewsContainer, "CountView")                                                      \
-    X(DeltaCountView, core::ViewsContainer, "DeltaCountView")                                            \
-    X(OfferItemCountView, core::ViewsContainer, "OfferItemCountView")                                    \
-    X(CrouchUiView, core::ViewsContainer, "CrouchUiView")                                                \
-    X(CustomizationTipView, core::View, "CustomizationTipView")                                          \
-    X(EquipmentButtonView, core::ViewsContainer, "EquipmentButtonView")                                  \
-    X(EquipmentItemsWidgetView, core::ViewsContainer, "EquipmentItemsWidgetView")                        \
-    X(GainedCardItemView, core::ViewsContainer, "GainedCardItemView")                                    \
-    X(GameModeMMInfoWidgetView, core::ViewsContainer, "GameModeMMInfoWidgetView")                        \
-    X(ItemAbilitiesView, core::ViewsContainer, "ItemAbilitiesView")                                      \
-    X(ItemCardsProgressView, core::ViewsContainer, "ItemCardsProgressView")                              \
-    X(ItemHeaderWidgetView, core::ViewsContainer, "ItemHeaderWidgetView")                                \
-    X(ItemOfferView, core::ViewsContainer, "ItemOfferView")                                              \
-    X(ItemWidgetDataView, core::ViewsContainer, "ItemWidgetDataView")                                    \
-    X(MurderWeaponInfoView, core::ViewsContainer, "MurderWeaponInfoView")                                \
-    X(PlayerStatsView, core::ViewsContainer, "PlayerStatsView")                                          \
-    X(PersonalStatsView, core::ViewsContainer, "PersonalStatsView")                                      \
-    X(LevelUpRewardInfoView, core::ViewsContainer, "LevelUpRewardInfoView")                              \
-    X(PromoRewardInfoView, core::ViewsContainer, "PromoRewardInfoView")                                  \
-    X(LockByLevelView, core::ViewsContainer, "LockByLevelView")                                          \
-    X(LockView, core::ViewsContainer, "LockView")                                                        \
-    X(MapHeaderContainerView, core::View, "MapHeaderContainerView")                                      \
-    X(ProfileView, core::View, "ProfileView")                                                            \
-    X(QuestProgressWidgetView, core::ViewsContainer, "QuestProgressWidgetView")                          \
-    X(StatProgressWidgetView, core::ViewsContainer, "StatProgressWidgetView")                            \
-    X(RPWidgetView, core::ViewsContainer, "RPWidgetView")                                                \
-    X(RewardBlockView, core::View, "RewardBlockView")                                                    \
-    X(RouletteView, core::ViewsContainer, "RouletteView")                                                \
-    X(ScoreShadowView, core::View, "ScoreShadowView")                                                    \
-    X(SpawnTimerView, core::ViewsContainer, "SpawnTimerView")                                            \
-    X(TasksHostView, StandardHostView, "TasksHostView")                                                  \
-    X(TeamScoreResultView, core::ViewsContainer, "TeamScoreResultView")                                  \
-    X(VSView, core::View, "VSView")                                                                      \
-    X(WaitRespawnFakeButtonView, core::ViewsContainer, "WaitRespawnFakeButtonView")                      \
-    X(WeaponSwitcherView, core::ViewsContainer, "WeaponSwitcherView")                                    \
-    X(ChestsTabView, core::ViewsContainer, "GamePlay.Spawn.ChestsTabView")                               \
-    X(DailyTabView, core::ViewsContainer, "GamePlay.Spawn.DailyTabView")                                 \
-    X(OffersTabView, core::ViewsContainer, "GamePlay.Spawn.OffersTabView")                               \
-    X(ResourcesTabView, core::ViewsContainer, "GamePlay.Spawn.ResourcesTabView")                         \
-    X(HardCurrencyTabView, core::ViewsContainer, "GamePlay.Spawn.HardCurrencyTabView")                   \
-    X(SoftCurrencyTabView, core::ViewsContainer, "GamePlay.Spawn.SoftCurrencyTabView")                   \
-    X(ShopTabView, core::ViewsContainer, "GamePlay.Spawn.ShopTabView")                                   \
-    X(ShopItemView, core::ViewsContainer, "GamePlay.Spawn.ShopItemView")                                 \
-    X(ConsumableBuyWidgetContainerView, core::ViewsContainer, "GamePlay.Spawn.ConsumableBuyWidgetContainerView") \
-    X(ConsumableBuyWidgetView, core::ViewsContainer, "GamePlay.Spawn.ConsumableBuyWidgetView")           \
-    X(GlobalNotificationView, core::ViewsContainer, "GamePlay.Spawn.GlobalNotificationView")             \
-    X(GlobalNotificationButtonsContainer, core::ViewsContainer, "GamePlay.Spawn.GlobalNotificationButtonsContainer") \
-    X(JoystickView, core::ViewsContainer, "GamePlay.Spawn.JoystickView")                                 \
-    X(StatsWidgetView, core::ViewsContainer, "GamePlay.Spawn.StatsWidgetView")                           \
+#define FOX_WIDGET_VIEWS(X)                                                                    \
+    X(CheckView, core::View, "CheckView")                                                      \
+    X(CountView, core::ViewsContainer, "CountView")                                            \
+    X(DeltaCountView, core::ViewsContainer, "DeltaCountView")                                  \
+    X(OfferItemCountView, core::ViewsContainer, "OfferItemCountView")                          \
+    X(CrouchUiView, core::ViewsContainer, "CrouchUiView")                                      \
+    X(CustomizationTipView, core::View, "CustomizationTipView")                                \
+    X(EquipmentButtonView, core::ViewsContainer, "EquipmentButtonView")                        \
+    X(EquipmentItemsWidgetView, core::ViewsContainer, "EquipmentItemsWidgetView")              \
+    X(GainedCardItemView, core::ViewsContainer, "GainedCardItemView")                          \
+    X(GameModeMMInfoWidgetView, core::ViewsContainer, "GameModeMMInfoWidgetView")              \
+    X(ItemAbilitiesView, core::ViewsContainer, "ItemAbilitiesView")                            \
+    X(ItemCardsProgressView, core::ViewsContainer, "ItemCardsProgressView")                    \
+    X(ItemHeaderWidgetView, core::ViewsContainer, "ItemHeaderWidgetView")                      \
+    X(ItemOfferView, core::ViewsContainer, "ItemOfferView")                                    \
+    X(ItemWidgetDataView, core::ViewsContainer, "ItemWidgetDataView")                          \
+    X(MurderWeaponInfoView, core::ViewsContainer, "MurderWeaponInfoView")                      \
+    X(PlayerStatsView, core::ViewsContainer, "PlayerStatsView")                                \
+    X(PersonalStatsView, core::ViewsContainer, "PersonalStatsView")                            \
+    X(LevelUpRewardInfoView, core::ViewsContainer, "LevelUpRewardInfoView")                    \
+    X(PromoRewardInfoView, core::ViewsContainer, "PromoRewardInfoView")                        \
+    X(LockByLevelView, core::ViewsContainer, "LockByLevelView")                                \
+    X(LockView, core::ViewsContainer, "LockView")                                              \
+    X(MapHeaderContainerView, core::View, "MapHeaderContainerView")                            \
+    X(ProfileView, core::View, "ProfileView")                                                  \
+    X(QuestProgressWidgetView, core::ViewsContainer, "QuestProgressWidgetView")                \
+    X(StatProgressWidgetView, core::ViewsContainer, "StatProgressWidgetView")                  \
+    X(RPWidgetView, core::ViewsContainer, "RPWidgetView")                                      \
+    X(RewardBlockView, core::View, "RewardBlockView")                                          \
+    X(RouletteView, core::ViewsContainer, "RouletteView")                                      \
+    X(ScoreShadowView, core::View, "ScoreShadowView")                                          \
+    X(SpawnTimerView, core::ViewsContainer, "SpawnTimerView")                                  \
+    X(TasksHostView, StandardHostView, "TasksHostView")                                        \
+    X(TeamScoreResultView, core::ViewsContainer, "TeamScoreResultView")                        \
+    X(VSView, core::View, "VSView")                                                            \
+    X(WaitRespawnFakeButtonView, core::ViewsContainer, "WaitRespawnFakeButtonView")            \
+    X(WeaponSwitcherView, core::ViewsContainer, "WeaponSwitcherView")                          \
+    X(ChestsTabView, core::ViewsContainer, "GamePlay.Spawn.ChestsTabView")                     \
+    X(DailyTabView, core::ViewsContainer, "GamePlay.Spawn.DailyTabView")                       \
+    X(OffersTabView, core::ViewsContainer, "GamePlay.Spawn.OffersTabView")                     \
+    X(ResourcesTabView, core::ViewsContainer, "GamePlay.Spawn.ResourcesTabView")               \
+    X(HardCurrencyTabView, core::ViewsContainer, "GamePlay.Spawn.HardCurrencyTabView")         \
+    X(SoftCurrencyTabView, core::ViewsContainer, "GamePlay.Spawn.SoftCurrencyTabView")         \
+    X(ShopTabView, core::ViewsContainer, "GamePlay.Spawn.ShopTabView")                         \
+    X(ShopItemView, core::ViewsContainer, "GamePlay.Spawn.ShopItemView")                       \
+    X(ConsumableBuyWidgetContainerView, core::ViewsContainer,                                  \
+      "GamePlay.Spawn.ConsumableBuyWidgetContainerView")                                       \
+    X(ConsumableBuyWidgetView, core::ViewsContainer, "GamePlay.Spawn.ConsumableBuyWidgetView") \
+    X(GlobalNotificationView, core::ViewsContainer, "GamePlay.Spawn.GlobalNotificationView")   \
+    X(GlobalNotificationButtonsContainer, core::ViewsContainer,                                \
+      "GamePlay.Spawn.GlobalNotificationButtonsContainer")                                     \
+    X(JoystickView, core::ViewsContainer, "GamePlay.Spawn.JoystickView")                       \
+    X(StatsWidgetView, core::ViewsContainer, "GamePlay.Spawn.StatsWidgetView")                 \
     X(VerticalChestsTabView, core::ViewsContainer, "VerticalChestsTabView")
 
 FOX_WIDGET_VIEWS(FOX_TABLE_VIEW_DECLARE)

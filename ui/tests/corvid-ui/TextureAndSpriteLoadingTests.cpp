@@ -149,8 +149,8 @@ TEST_F(TextureLoadingTest, SpritesAreFoundInAtlasesThenByNameThenByLowerCase) {
         const char* name;
         engine::Sprite* found;
     } cases[] = {
-        {"HeroIcon", &listed}, {"heroicon", &listed}, {"HEROICON", &listed}, {"hEroIcon", &listed},
-        {"Shared", atlasShared}, {"COIN", &lower}, {"Coin", &lower},
+        {"HeroIcon", &listed},   {"heroicon", &listed}, {"HEROICON", &listed}, {"hEroIcon", &listed},
+        {"Shared", atlasShared}, {"COIN", &lower},      {"Coin", &lower},
     };
     for (const auto& c : cases) EXPECT_EQ(db->GetSprite(c.name), c.found) << c.name;
     EXPECT_FALSE(log().Contains(engine::LogType::Error, "Can't find sprite"));

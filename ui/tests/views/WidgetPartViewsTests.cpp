@@ -186,13 +186,13 @@ TEST_F(WidgetPartViewsTest, IndexAndSortViewsReadBack) {
 TEST_F(WidgetPartViewsTest, EveryCataloguedViewIsFoundByTypeInAWidget) {
     auto* widget = engine::GameObject::Create("Widget")->AddComponent<core::ViewsContainer>();
     std::vector<std::function<void()>> checks;
-#define FOX_TEST_ADD_VIEW(Cls, Base, Full)                                                   \
+#define FOX_TEST_ADD_VIEW(Cls, Base, Full)                                                       \
     {                                                                                            \
         auto* part = engine::GameObject::Create(#Cls, widget->transform())->AddComponent<Cls>(); \
         widget->Views.emplace_back(part);                                                        \
         checks.push_back([widget, part] {                                                        \
             EXPECT_EQ(widget->GetView<Cls>(), part) << #Cls;                                     \
-            EXPECT_EQ(part->GetType().FullName(), Full);                                     \
+            EXPECT_EQ(part->GetType().FullName(), Full);                                         \
             EXPECT_TRUE(rt::TypeOf<Base>().IsAssignableFrom(part->GetType())) << #Cls;           \
         });                                                                                      \
     }
