@@ -36,7 +36,14 @@ std::string PackageTextures::Address(std::string_view assetName) {
     return "file://" + PercentEncodePath(file.lexically_normal().generic_string());
 }
 
-std::shared_ptr<engine::WebRequest> PackageTextures::Request(std::string_view assetName) {
+std::shared_ptr<engine::WebRequest> PackageTextures::Request(std::string_view assetName, std::string& error) {
+    const std::filesystem::path name{std::string(assetName)};
+    bool inside = !name.empty() && !name.has_root_path();
+    for (const auto& part : name) inside = inside && part != "..";
+    if (!inside) {
+        error = "Asset name outside the package's assets: '" + std::string(assetName) + "'";
+        return nullptr;
+    }
     return engine::WebRequest::GetLocalFile(Address(assetName));
 }
 

@@ -15,8 +15,9 @@ class PackageTextures {
 public:
     // The address of the asset named `assetName`, "file://" and the absolute path, percent-encoded.
     static std::string Address(std::string_view assetName);
-    // A local-file request for the asset, not sent yet.
-    static std::shared_ptr<engine::WebRequest> Request(std::string_view assetName);
+    // A local-file request for the asset, not sent yet. A name that would leave the asset folder
+    // (absolute, or with a ".." part) gets no request: null with `error` set.
+    static std::shared_ptr<engine::WebRequest> Request(std::string_view assetName, std::string& error);
     // The texture of a finished request; null with `error` set when it failed or is no image.
     static std::shared_ptr<engine::Texture2D> Texture(const engine::WebRequest& request, std::string& error);
 };

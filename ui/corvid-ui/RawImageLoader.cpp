@@ -33,10 +33,14 @@ void RawImageLoader::LoadTexture() {
 }
 
 engine::Coroutine RawImageLoader::Load() {
-    auto request = PackageTextures::Request(_assetName);
+    std::string error;
+    auto request = PackageTextures::Request(_assetName, error);
+    if (!request) {
+        engine::Debug::LogError(error);
+        co_return;
+    }
     request->Send();
     while (!request->isDone()) co_await engine::NextFrame{};
-    std::string error;
     auto texture = PackageTextures::Texture(*request, error);
     if (!texture) {
         engine::Debug::LogError(error);

@@ -48,10 +48,14 @@ engine::Coroutine TexturePreloader::Preload() {
 }
 
 engine::Coroutine TexturePreloader::Load(std::string assetName) {
-    auto request = PackageTextures::Request(assetName);
+    std::string error;
+    auto request = PackageTextures::Request(assetName, error);
+    if (!request) {
+        engine::Debug::LogError(error);
+        co_return;
+    }
     request->Send();
     while (!request->isDone()) co_await engine::NextFrame{};
-    std::string error;
     auto texture = PackageTextures::Texture(*request, error);
     if (!texture) {
         engine::Debug::LogError(error);

@@ -67,8 +67,8 @@ protected:
 };
 
 TEST_F(TextureLoadingTest, PreloaderLoadsEachListedNameOnceAndCachesOnlyWhatLoaded) {
-    auto* preloader =
-        MakePreloader({"TopRedBottomBlue.png", "Missing.png", "TopRedBottomBlue.png", "NotAnImage.png"});
+    auto* preloader = MakePreloader({"TopRedBottomBlue.png", "Missing.png", "TopRedBottomBlue.png",
+                                     "../assets/TopRedBottomBlue.png", "NotAnImage.png"});
     auto* later = MakePreloader({"TopRedBottomBlue.png"});
     EXPECT_EQ(TexturePreloader::Instance(), preloader);
     RunUntil([&] { return log().Contains(engine::LogType::Error, "NotAnImage.png"); });
@@ -83,6 +83,8 @@ TEST_F(TextureLoadingTest, PreloaderLoadsEachListedNameOnceAndCachesOnlyWhatLoad
     EXPECT_TRUE(SameColor(texture->GetPixel(0, 0), Color(0, 0, 1, 1)));
     EXPECT_EQ(preloader->GetTexture("Missing.png"), nullptr);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Missing.png"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "Asset name outside the package's assets: '../assets/TopRedBottomBlue.png'"));
     EXPECT_EQ(TexturePreloader::Instance(), preloader);
     EXPECT_EQ(later->TexturesCache().size(), 1u);
 }
@@ -109,7 +111,9 @@ TEST_F(TextureLoadingTest, RawImageLoadsItselfWithoutACachedTexture) {
 }
 
 TEST_F(TextureLoadingTest, AFailedLoadLogsItsErrorAndKeepsTheWaitingTint) {
-    for (const char* asset : {"Missing.png", "NotAnImage.png"}) {
+    // A name that leaves the asset folder is refused before any request.
+    for (const char* asset :
+         {"Missing.png", "NotAnImage.png", "../assets/TopRedBottomBlue.png", "/etc/hostname"}) {
         log().Clear();
         auto picture = MakeLoader(asset);
         RunUntil([&] { return log().Contains(engine::LogType::Error, asset); });
