@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
+#include "runtime/ClientLocal.h"
 
 namespace fox::engine {
 
@@ -20,7 +21,21 @@ Table& GetTable() {
     static Table* table = new Table();  // ids may be asked for during static destruction
     return *table;
 }
+rt::ClientLocal<std::map<int, float>>& GlobalFloats() {
+    static rt::ClientLocal<std::map<int, float>> floats;
+    return floats;
+}
 }  // namespace
+
+void Shader::SetGlobalFloat(int id, float value) {
+    GlobalFloats().Get()[id] = value;
+}
+
+float Shader::GetGlobalFloat(int id) {
+    const auto& floats = GlobalFloats().Get();
+    const auto it = floats.find(id);
+    return it == floats.end() ? 0.0f : it->second;
+}
 
 int Shader::PropertyToID(std::string_view name) {
     Table& t = GetTable();

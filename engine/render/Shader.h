@@ -28,6 +28,15 @@ public:
 
     void ReadJson(const nlohmann::json& data) override;
 
+    // Global shader properties, which every material without its own value reads. Headless they
+    // are state kept per client of the process; a float never set reads 0.
+    static void SetGlobalFloat(int id, float value);
+    static void SetGlobalFloat(std::string_view name, float value) {
+        SetGlobalFloat(PropertyToID(name), value);
+    }
+    static float GetGlobalFloat(int id);
+    static float GetGlobalFloat(std::string_view name) { return GetGlobalFloat(PropertyToID(name)); }
+
 private:
     std::string shader_name_;
     std::vector<std::string> property_names_;
