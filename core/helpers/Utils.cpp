@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/coroutine/YieldInstructions.h"
 #include "engine/core/Object.h"
+#include "engine/coroutine/YieldInstructions.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -54,7 +54,8 @@ IUtilsRandomSource& UtilsRandomSource() {
 }
 
 void UtilsRequireCallback(bool present, const char* name) {
-    if (!present) throw std::invalid_argument(std::string("Value cannot be null. (Parameter '") + name + "')");
+    if (!present)
+        throw std::invalid_argument(std::string("Value cannot be null. (Parameter '") + name + "')");
 }
 
 std::string UtilsReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -158,7 +159,8 @@ engine::Coroutine Utils::WaitUntilTask(std::function<bool()> condition, std::fun
 std::string Utils::FormatNumber(int32_t value) {
     for (const NumberCap& cap : kUtilsNumberCaps) {
         if (value / cap.Cap >= 1) {
-            return rt::FormatValue(static_cast<double>(value) / cap.Multiple, "0.#") + std::string(cap.Symbol);
+            return rt::FormatValue(static_cast<double>(value) / cap.Multiple, "0.#") +
+                   std::string(cap.Symbol);
         }
     }
     return rt::FormatValue(value);
@@ -187,18 +189,18 @@ std::string Utils::ToSpacedString(float value, int32_t decimals) {
 std::string Utils::ToRomanString(int32_t value) {
     if (value < 0 || value >= 4000) throw std::out_of_range("insert value betwheen 1 and 3999");
     static constexpr std::array<std::pair<int32_t, std::string_view>, 13> kSymbols{{{1000, "M"},
-                                                                                  {900, "CM"},
-                                                                                  {500, "D"},
-                                                                                  {400, "CD"},
-                                                                                  {100, "C"},
-                                                                                  {90, "XC"},
-                                                                                  {50, "L"},
-                                                                                  {40, "XL"},
-                                                                                  {10, "X"},
-                                                                                  {9, "IX"},
-                                                                                  {5, "V"},
-                                                                                  {4, "IV"},
-                                                                                  {1, "I"}}};
+                                                                                    {900, "CM"},
+                                                                                    {500, "D"},
+                                                                                    {400, "CD"},
+                                                                                    {100, "C"},
+                                                                                    {90, "XC"},
+                                                                                    {50, "L"},
+                                                                                    {40, "XL"},
+                                                                                    {10, "X"},
+                                                                                    {9, "IX"},
+                                                                                    {5, "V"},
+                                                                                    {4, "IV"},
+                                                                                    {1, "I"}}};
     std::string text;
     for (const auto& [amount, symbol] : kSymbols) {
         while (value >= amount) {
@@ -226,10 +228,12 @@ std::string Utils::GetTimeFilterZero(rt::TimeSpan span) {
         return rt::Format("{0}d ", span.Days()) + (span.Hours() > 0 ? rt::Format("{0}h", span.Hours()) : "");
     }
     if (span.Hours() >= 1) {
-        return rt::Format("{0}h", span.Hours()) + (span.Minutes() > 0 ? rt::Format("{0}m", span.Minutes()) : "");
+        return rt::Format("{0}h", span.Hours()) +
+               (span.Minutes() > 0 ? rt::Format("{0}m", span.Minutes()) : "");
     }
     if (span.Minutes() < 1) return rt::Format("{0}s", span.Seconds());
-    return rt::Format("{0}m ", span.Minutes()) + (span.Seconds() > 0 ? rt::Format("{0}s", span.Seconds()) : "");
+    return rt::Format("{0}m ", span.Minutes()) +
+           (span.Seconds() > 0 ? rt::Format("{0}s", span.Seconds()) : "");
 }
 
 std::string Utils::GetColouredFormattedTimeHHMMSS(rt::TimeSpan span, engine::Color color) {
@@ -238,8 +242,8 @@ std::string Utils::GetColouredFormattedTimeHHMMSS(rt::TimeSpan span, engine::Col
     const std::string_view x = h == 0 ? std::string_view(hex) : std::string_view();
     const std::string_view y = h == 0 && m == 0 ? std::string_view(hex) : std::string_view();
     const std::string_view z = h == 0 && m == 0 && s == 0 ? std::string_view(hex) : std::string_view();
-    return rt::Format("<color=#{3}>{0:D2}h</color> <color=#{4}>{1:D2}m</color> <color=#{5}>{2:D2}s</color>", h, m,
-                      s, x, y, z);
+    return rt::Format("<color=#{3}>{0:D2}h</color> <color=#{4}>{1:D2}m</color> <color=#{5}>{2:D2}s</color>",
+                      h, m, s, x, y, z);
 }
 
 std::string Utils::GetFormattedTimeMMSSmm(float seconds) {
@@ -249,7 +253,8 @@ std::string Utils::GetFormattedTimeMMSSmm(float seconds) {
     return rt::Format("{0:D2}:{1:D2}:{2:D2}", minutes, wholeSeconds, hundredths);
 }
 
-bool Utils::Contains(std::optional<std::string_view> source, std::string_view part, TextComparison comparison) {
+bool Utils::Contains(std::optional<std::string_view> source, std::string_view part,
+                     TextComparison comparison) {
     if (!source) return false;
     if (comparison == TextComparison::Ordinal) return source->find(part) != std::string_view::npos;
     const auto same = [](char a, char b) { return UtilsLowerAscii(a) == UtilsLowerAscii(b); };

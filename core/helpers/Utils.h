@@ -84,22 +84,22 @@ struct Utils : LinqExtensions {
                                                  std::function<void()> callback, bool realtime = false);
     static engine::Coroutine DelayedActionTask(float delay, std::function<void()> callback);
     static engine::Coroutine DelayedActionRealtimeTask(float delay, std::function<void()> callback);
-    static engine::CoroutineHandle WaitUntil(engine::MonoBehaviour& component, std::function<bool()> condition,
-                                             std::function<void()> callback);
+    static engine::CoroutineHandle WaitUntil(engine::MonoBehaviour& component,
+                                             std::function<bool()> condition, std::function<void()> callback);
     static engine::Coroutine WaitUntilTask(std::function<bool()> condition, std::function<void()> callback);
 
     // ---- Number texts ----
-    static std::string FormatNumber(int32_t value);  // "12.3k", "1.6m"
-    static std::string ToSpacedString(int32_t value);  // "1 234 567"
-    static std::string ToSpacedString(float value);  // ".5", "1 234.25", "0.00" for 0
+    static std::string FormatNumber(int32_t value);                    // "12.3k", "1.6m"
+    static std::string ToSpacedString(int32_t value);                  // "1 234 567"
+    static std::string ToSpacedString(float value);                    // ".5", "1 234.25", "0.00" for 0
     static std::string ToSpacedStringWith2DecimalPoints(float value);  // "0.50"
     static std::string ToSpacedString(float value, int32_t decimals);
     static std::string ToRomanString(int32_t value);
 
     // ---- Time texts ----
-    static std::string GetTimerTime(rt::TimeSpan span);  // "1d 3h", "2m 0s"
+    static std::string GetTimerTime(rt::TimeSpan span);            // "1d 3h", "2m 0s"
     static std::string GetFullTimerTimeHMorMS(rt::TimeSpan span);  // "01h 30m", "59m 05s"
-    static std::string GetTimeFilterZero(rt::TimeSpan span);  // "2d ", "5h30m"
+    static std::string GetTimeFilterZero(rt::TimeSpan span);       // "2d ", "5h30m"
     // Leading zero parts coloured "RRGGBBAA", the others with an empty colour.
     static std::string GetColouredFormattedTimeHHMMSS(rt::TimeSpan span, engine::Color color);
     static std::string GetFormattedTimeMMSSmm(float seconds);  // "01:05:50"
@@ -113,7 +113,7 @@ struct Utils : LinqExtensions {
     static std::string RemoveNotNumericSymbols(std::optional<std::string_view> text);
     static std::optional<std::string> RemoveCharsExceptLast(std::optional<std::string_view> text,
                                                             std::string_view separator);
-    static int32_t GetLevelFromItemId(std::string_view itemId);  // "rifle_12" -> 12
+    static int32_t GetLevelFromItemId(std::string_view itemId);         // "rifle_12" -> 12
     static std::string RemoveLevelFromItemId(std::string_view itemId);  // "rifle_12" -> "rifle"
 
     // ---- Vectors and shapes ----
@@ -129,7 +129,8 @@ struct Utils : LinqExtensions {
     static bool Contains(const engine::Rect& target, const engine::Rect& rect);
 
     // ---- Engine helpers ----
-    static void ClearChildren(engine::Transform& node, const std::function<void(engine::Transform&)>& callback);
+    static void ClearChildren(engine::Transform& node,
+                              const std::function<void(engine::Transform&)>& callback);
     static void ClearChildren(engine::Transform& node, bool immediate);
     static void SetPadding(engine::RectTransform& rect, float horizontal, float vertical);
     static void SetPadding(engine::RectTransform& rect, float left, float top, float right, float bottom);

@@ -138,7 +138,8 @@ TEST(UtilsListsTest, SearchesAndWeightedChoice) {
     EXPECT_EQ(Utils::GetElementIndexFromRangeOfChances(std::vector<int32_t>{0, 0}), -1);
     EXPECT_FLOAT_EQ(Utils::GetRandomValue(Vector2(2, 3)), 2);
     Utils::SetRandomSource(nullptr);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Utils::GetElementIndexFromRangeOfChances(std::vector<int32_t>{0, 5, 0}), 1);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Utils::GetElementIndexFromRangeOfChances(std::vector<int32_t>{0, 5, 0}), 1);
 }
 
 TEST(UtilsShapesTest, VectorsPolygonsAndRectangles) {
@@ -162,8 +163,10 @@ TEST_F(UtilsEngineTest, DelayedCallsWaitGameOrRealTime) {
     int game = 0, real = 0, until = 0;
     bool ready = false;
     Utils::DelayedAction(*host, 0.5f, [&] { ++game; });
-    Utils::DelayedAction(*host, 0.5f, [&] { ++real; }, true);
-    Utils::WaitUntil(*host, [&] { return ready; }, [&] { ++until; });
+    Utils::DelayedAction(
+        *host, 0.5f, [&] { ++real; }, true);
+    Utils::WaitUntil(
+        *host, [&] { return ready; }, [&] { ++until; });
     engine::Time::set_timeScale(0);
     step().RunFor(1.0);
     EXPECT_EQ(game, 0);
@@ -182,7 +185,8 @@ TEST_F(UtilsEngineTest, ChildrenPaddingAndPathLength) {
     auto* root = engine::GameObject::Create("Root");
     for (const char* n : {"a", "b", "c"}) engine::GameObject::Create(n, root->transform());
     std::vector<std::string> seen;
-    Utils::ClearChildren(*root->transform(), [&](engine::Transform& t) { seen.push_back(t.gameObject()->name()); });
+    Utils::ClearChildren(*root->transform(),
+                         [&](engine::Transform& t) { seen.push_back(t.gameObject()->name()); });
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
     Utils::ClearChildren(*root->transform(), false);
     EXPECT_EQ(root->transform()->childCount(), 3);  // at the end of the frame
