@@ -129,7 +129,6 @@ void Engine::RunFrame() {
 
     if (scenes_.hasPending()) scenes_.ProcessPending();
     if (resources_.hasPending()) resources_.ProcessRequests();
-    input_.BeginFrame();
     RunHooks(PlayerLoopPoint::EarlyUpdate);
     world_.RunStarts();
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/input/InputState.h"
 #include "engine/coroutine/CoroutineScheduler.h"
 #include "engine/log/LogConsole.h"
 #include "engine/resources/ResourceStore.h"
@@ -108,9 +107,6 @@ public:
     PhysicsWorld& physics();
     PhysicsWorld* physicsIfMade() const { return physics_.get(); }
 
-    // Keys, buttons, touches and mouse, as injected; the frame start makes the injections current.
-    InputState& input() { return input_; }
-
     bool inFrame() const { return in_frame_; }
 
 private:
@@ -127,7 +123,6 @@ private:
     CoroutineScheduler coroutines_;
     SceneSystem scenes_;
     ResourceStore resources_;
-    InputState input_;
 
     struct Hook {
         PlayerLoopPoint point;

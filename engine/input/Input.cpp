@@ -7,7 +7,7 @@ namespace {
 
 InputState* CurrentInput() {
     Engine* engine = Engine::Current();
-    return engine ? &engine->input() : nullptr;
+    return engine ? &InputState::Of(*engine) : nullptr;
 }
 
 }  // namespace
@@ -54,7 +54,8 @@ int Input::touchCount() {
 
 Touch Input::GetTouch(int index) {
     const std::vector<Touch>& all = touches();
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : Touch{};
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)]
+                                                              : Touch{};
 }
 
 Vector3 Input::mousePosition() {

@@ -1,11 +1,44 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/input/InputSettings.h"
 #include "engine/resources/Resources.h"
 
 namespace fox::engine {
+namespace {
+
+struct EngineInput {
+    std::unique_ptr<InputState> state = std::make_unique<InputState>();
+    rt::Subscription frameStart;
+};
+
+std::map<const Engine*, EngineInput>& InputByEngine() {
+    static std::map<const Engine*, EngineInput> inputs;
+    return inputs;
+}
+
+}  // namespace
+
+InputState& InputState::Of(Engine& engine) {
+    auto& inputs = InputByEngine();
+    auto it = inputs.find(&engine);
+    if (it != inputs.end()) return *it->second.state;
+    EngineInput& input = inputs[&engine];
+    InputState* state = input.state.get();
+    input.frameStart = engine.AddLoopHook(PlayerLoopPoint::EarlyUpdate, [state] { state->BeginFrame(); });
+    // Shutting down runs once, before the engine goes: a later engine at the same address starts afresh.
+    engine.quitting.Add([engine = &engine] {
+        auto found = InputByEngine().find(engine);
+        if (found == InputByEngine().end()) return;
+        engine->RemoveLoopHook(found->second.frameStart);
+        InputByEngine().erase(found);
+    });
+    return *state;
+}
 
 void InputState::PressKey(KeyCode key) {
     if (Valid(key)) pending_.push_back({Change::KeyDown, key});
@@ -36,14 +69,17 @@ void InputState::SetButtons(std::map<std::string, std::vector<KeyCode>, std::les
 }
 
 Touch* InputState::FindTouch(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
 void InputState::BeginFrame() {
     down_.reset();
     up_.reset();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = {0, 0};
@@ -61,7 +97,8 @@ void InputState::BeginFrame() {
                 held_[Index(p.key)] = false;
                 break;
             case Change::TouchDown:
-                if (!FindTouch(p.fingerId)) touches_.push_back({p.fingerId, p.position, {0, 0}, TouchPhase::Began});
+                if (!FindTouch(p.fingerId))
+                    touches_.push_back({p.fingerId, p.position, {0, 0}, TouchPhase::Began});
                 break;
             case Change::TouchMove:
                 if (Touch* touch = FindTouch(p.fingerId)) {

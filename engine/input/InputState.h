@@ -13,11 +13,17 @@
 
 namespace fox::engine {
 
+class Engine;
+
 // One engine's input devices. Headless nothing presses anything: tests and hosts inject key,
 // touch and mouse changes, which take effect together at the next frame's start, so that a key
 // pressed between two frames reads as down (and the touches as moved) for exactly one frame.
 class InputState {
 public:
+    // The engine's input, made on first use; it becomes current at each of the engine's frame starts
+    // and goes when the engine shuts down.
+    static InputState& Of(Engine& engine);
+
     // --- injection: seen from the next frame on ---
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);

@@ -8,7 +8,7 @@ namespace {
 
 class InputTest : public testing::EngineTest {
 protected:
-    InputState& in() { return engine().input(); }
+    InputState& in() { return InputState::Of(engine()); }
     void Frame() { step().Step(0.02f); }
 };
 
