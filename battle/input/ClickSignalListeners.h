@@ -16,7 +16,8 @@ template <class T>
 class ClickSignalListener : public weapons::SignalListener<T> {
     FOX_INLINE_CLASS(ClickSignalListener, TypeName(), weapons::SignalListener<T>)
 public:
-    ClickSignalListener(std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<protocol::IdIntData> idIntData)
+    ClickSignalListener(std::shared_ptr<core::SignalBus> signalBus,
+                        std::shared_ptr<protocol::IdIntData> idIntData)
         : _SignalBus(std::move(signalBus)), _IdIntData(std::move(idIntData)) {}
 
 protected:
@@ -25,7 +26,8 @@ protected:
 
 private:
     static const char* TypeName() {
-        static const std::string name = "GamePlay.LocalInput.ClickSignalListener`1[" + rt::TypeOf<T>().FullName() + "]";
+        static const std::string name =
+            "GamePlay.LocalInput.ClickSignalListener`1[" + rt::TypeOf<T>().FullName() + "]";
         return name.c_str();
     }
 };

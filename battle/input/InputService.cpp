@@ -42,8 +42,8 @@ void InputService::Load() {
             if (s) _AimBLocked = s->Blocked;
         },
         this);
-    bus.Subscribe<weapons::AimConfirmedSignal>([this](const weapons::AimConfirmedSignal&) { _AimFlag = !_AimFlag; },
-                                               this);
+    bus.Subscribe<weapons::AimConfirmedSignal>(
+        [this](const weapons::AimConfirmedSignal&) { _AimFlag = !_AimFlag; }, this);
     bus.Subscribe<TouchInputChangedSignal>(
         [this](const TouchInputChangedSignal& s) {
             _TouchDelta = s.TouchDelta;
@@ -52,14 +52,16 @@ void InputService::Load() {
         this);
     bus.Subscribe<MeleeClickSignal>(
         [this](const MeleeClickSignal&) {
-            if (auto id = LocalId()) _SignalBus->FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(id));
+            if (auto id = LocalId())
+                _SignalBus->FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(id));
         },
         this);
     bus.Subscribe<weapons::AimClickSignal>(
         [this](const weapons::AimClickSignal&) {
             auto id = LocalId();
             if (!id || _AimBLocked) return;
-            _SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(id, !_AimFlag, false));
+            _SignalBus->FireSignal(
+                std::make_shared<protocol::RequestToggleAimInputSignal>(id, !_AimFlag, false));
         },
         this);
     bus.Subscribe<ReloadClickSignal>(
@@ -105,7 +107,7 @@ void InputService::Unload() {
 void InputService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
     auto group = std::make_shared<protocol::InputGroup>();
     protocol::DataGroupGetter::Fill(*group, *unit);
-    if ( !group->CurrentClientData || !group->CurrentClientData->IsCurrent()) return;
+    if (!group->CurrentClientData || !group->CurrentClientData->IsCurrent()) return;
     _LocalDataGroup = group;
     _LocalDriver = unit->GetData<protocol::DriverData>();
 }
@@ -143,11 +145,14 @@ void InputService::Poll() {
 void InputService::PollButtons(const std::shared_ptr<protocol::IdIntData>& id) {
     using engine::Input;
     core::SignalBus& bus = *_SignalBus;
-    if (Input::GetButtonDown("MeleeAttack")) bus.FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(id));
+    if (Input::GetButtonDown("MeleeAttack"))
+        bus.FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(id));
     if (Input::GetButtonDown("WeaponNext"))
         bus.FireSignal(std::make_shared<protocol::ItemActivationIntentSignal>(kPrimaryGroup, id));
-    if (Input::GetButtonDown("Reload")) bus.FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(id, false));
-    if (Input::GetButtonDown("Run")) bus.FireSignal(std::make_shared<movement::ChangeRunSignal>(true, id->Id));
+    if (Input::GetButtonDown("Reload"))
+        bus.FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(id, false));
+    if (Input::GetButtonDown("Run"))
+        bus.FireSignal(std::make_shared<movement::ChangeRunSignal>(true, id->Id));
     if (Input::GetButtonUp("Run")) bus.FireSignal(std::make_shared<movement::ChangeRunSignal>(false, id->Id));
     if (Input::GetButtonDown("Grenade")) bus.FireSignal(std::make_shared<ForceGrenadeSignal>(true));
     if (Input::GetButtonUp("Grenade")) bus.FireSignal(std::make_shared<ForceGrenadeSignal>(false));

@@ -18,7 +18,8 @@ namespace fox::battle::input {
 // the force-shoot state and asks the local unit to shoot after every frame's work. It also holds the
 // look area's last delta for the aim input.
 class InputService final : public battle::GameContextService, public aim::IAimInputSource {
-    FOX_CLASS(InputService, "GamePlay.LocalInput.InputService", battle::GameContextService, aim::IAimInputSource)
+    FOX_CLASS(InputService, "GamePlay.LocalInput.InputService", battle::GameContextService,
+              aim::IAimInputSource)
     FOX_DEPENDENCIES(InputService, FOX_DEPENDENCY(_EventProvider))
 
 public:

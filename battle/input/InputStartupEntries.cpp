@@ -17,18 +17,21 @@ namespace {
 // The input service, registered a second time as the aim's look source: the aim service (loaded
 // later) takes its touch delta from it.
 class RegisterInputServiceTask final : public core::AutoCompletedTask {
-    FOX_INLINE_CLASS(RegisterInputServiceTask, "GamePlay.LocalInput.RegisterInputServiceTask", core::AutoCompletedTask)
+    FOX_INLINE_CLASS(RegisterInputServiceTask, "GamePlay.LocalInput.RegisterInputServiceTask",
+                     core::AutoCompletedTask)
     FOX_DEPENDENCIES(RegisterInputServiceTask, FOX_DEPENDENCY(_Container))
 
 public:
     void Run() override {
-        if (!_Container) return Fail(core::detail::MissingDependency<core::GameContainer>(*this, "_Container"));
+        if (!_Container)
+            return Fail(core::detail::MissingDependency<core::GameContainer>(*this, "_Container"));
         AutoCompletedTask::Run();
     }
 
 protected:
     void AutoCompletedRun() override {
-        auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<InputService>(*_Container);
+        auto service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<InputService>(*_Container);
         _Container->RegisterInstance<aim::IAimInputSource>(service);
     }
 

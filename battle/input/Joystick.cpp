@@ -32,7 +32,8 @@ void JoystickWidget::OnPointerDown(engine::PointerEventData& eventData) {
     _PointerID = eventData.pointerId;
     _LastEventData = eventData;
     if (JoystickContainer)
-        JoystickContainer->transform()->set_position({eventData.position.x, eventData.position.y, _StartJoystickPosition.z});
+        JoystickContainer->transform()->set_position(
+            {eventData.position.x, eventData.position.y, _StartJoystickPosition.z});
     PlaceHandle(eventData.position);
 }
 
@@ -55,7 +56,8 @@ void JoystickWidget::OnDisable() {
     const bool tracked = HasTouch;
     HasTouch = false;
     if (JoystickContainer && tracked) JoystickContainer->transform()->set_position(_StartJoystickPosition);
-    if (HandleRoot && JoystickContainer) HandleRoot->transform()->set_position(JoystickContainer->transform()->position());
+    if (HandleRoot && JoystickContainer)
+        HandleRoot->transform()->set_position(JoystickContainer->transform()->position());
     Value = {0, 0, 0};
     _PointerID = 0;
 }
@@ -63,7 +65,8 @@ void JoystickWidget::OnDisable() {
 void JoystickWidget::Release() {
     HasTouch = false;
     if (JoystickContainer) JoystickContainer->transform()->set_position(_StartJoystickPosition);
-    if (HandleRoot && JoystickContainer) HandleRoot->transform()->set_position(JoystickContainer->transform()->position());
+    if (HandleRoot && JoystickContainer)
+        HandleRoot->transform()->set_position(JoystickContainer->transform()->position());
     Value = {0, 0, 0};
 }
 
@@ -75,7 +78,8 @@ void JoystickWidget::PlaceHandle(engine::Vector2 point) {
     if (offset.magnitude() > 1) offset = offset.normalized();
     Value = {offset.x, offset.y, 0};
     if (HandleRoot)
-        HandleRoot->transform()->set_position({centre.x + offset.x * radius, centre.y + offset.y * radius, centre.z});
+        HandleRoot->transform()->set_position(
+            {centre.x + offset.x * radius, centre.y + offset.y * radius, centre.z});
 }
 
 void JoystickWidget::RemapReferences(const engine::ObjectRemap& remap) {
@@ -139,7 +143,8 @@ void MovementJoystick1Widget::OnDrag(engine::PointerEventData& eventData) {
     JoystickWidget::OnDrag(eventData);
     if (!_MovementMarker) return;
     const float angle = engine::Vector2::Angle({0, 1}, {Value.x, Value.y});
-    _MovementMarker->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, Value.x > 0 ? -angle : angle));
+    _MovementMarker->transform()->set_localRotation(
+        engine::Quaternion::Euler(0, 0, Value.x > 0 ? -angle : angle));
 }
 
 void MovementJoystick1Widget::Update() {

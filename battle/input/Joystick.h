@@ -29,13 +29,16 @@ public:
 };
 
 class MovementInputProcessorJ1 final : public MovementInputProcessor {
-    FOX_CLASS(MovementInputProcessorJ1, "QM.Gameplay.Vehicle.MovementInputProcessorJ1", MovementInputProcessor)
+    FOX_CLASS(MovementInputProcessorJ1, "QM.Gameplay.Vehicle.MovementInputProcessorJ1",
+              MovementInputProcessor)
 };
 
 // A floating stick: the first finger down moves the stick's container under it, and dragging puts
 // the handle at the finger, at most the radius away; the value is the handle's offset over the
 // radius. Other fingers are ignored while one is tracked.
-class JoystickWidget : public ui::qm::UIWidget, public engine::IPointerDownHandler, public engine::IPointerUpHandler,
+class JoystickWidget : public ui::qm::UIWidget,
+                       public engine::IPointerDownHandler,
+                       public engine::IPointerUpHandler,
                        public engine::IDragHandler {
     FOX_CLASS(JoystickWidget, "QM.UI.JoystickWidget", ui::qm::UIWidget)
 public:
@@ -127,7 +130,9 @@ public:
     void ProcessMovementInput(protocol::MoveData& moveData);
 
     const std::shared_ptr<MovementInputProcessor>& Processor() const { return _Processor; }
-    void set_Processor(std::shared_ptr<MovementInputProcessor> processor) { _Processor = std::move(processor); }
+    void set_Processor(std::shared_ptr<MovementInputProcessor> processor) {
+        _Processor = std::move(processor);
+    }
     // The widget (the property of that name: a C++ member cannot share its type's name).
     input::MovementJoystickWidget* GetMovementJoystickWidget() const { return _Widget.get(); }
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(_Widget); }

@@ -31,13 +31,14 @@ void TouchInput::Start() {
     _AimInputSettings = _SettingsGameService->GetSettings<aim::AimInputSettings>();
     _BaseSensitivity = _AimInputSettings ? _AimInputSettings->BaseSensitivity : 1.0f;
     if (_SignalBus)
-        _SignalBus->Subscribe<ChangeSensitivitySignal>([this](const ChangeSensitivitySignal& s) { _BaseSensitivity = s.Value; },
-                                                       this);
+        _SignalBus->Subscribe<ChangeSensitivitySignal>(
+            [this](const ChangeSensitivitySignal& s) { _BaseSensitivity = s.Value; }, this);
     _UserSensitivity = UserSensitivity();
     _RootCanvas = RootCanvasOf(*this);
     float canvasWidth = static_cast<float>(engine::Screen::width());
     if (_RootCanvas)
-        if (auto* rect = _RootCanvas->gameObject()->GetComponent<engine::RectTransform>(); rect && rect->rect().width > 0)
+        if (auto* rect = _RootCanvas->gameObject()->GetComponent<engine::RectTransform>();
+            rect && rect->rect().width > 0)
             canvasWidth = rect->rect().width;
     _PixelToInchCoeff = canvasWidth > 0 ? engine::DisplayMetrics::widthInches() / canvasWidth : 0.0f;
     _Started = true;
@@ -73,7 +74,8 @@ void TouchInput::Update() {
         _TargetTouchDelta = {delta.x, delta.y * vertical};
     }
     const float damping = _AimInputSettings ? _AimInputSettings->TouchDamping : 25.0f;
-    _CurrentTouchDelta = engine::Vector2::Lerp(_CurrentTouchDelta, _TargetTouchDelta, engine::Time::deltaTime() * damping);
+    _CurrentTouchDelta =
+        engine::Vector2::Lerp(_CurrentTouchDelta, _TargetTouchDelta, engine::Time::deltaTime() * damping);
     Report();
 }
 

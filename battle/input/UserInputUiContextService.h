@@ -17,7 +17,8 @@ class MeleeCanvasView final : public core::CanvasGroupView {
 
 // Shows the HUD's melee controls while melee is active.
 class UserInputUiContextService final : public battle::GameContextService {
-    FOX_CLASS(UserInputUiContextService, "GamePlay.LocalInput.UserInputUiContextService", battle::GameContextService)
+    FOX_CLASS(UserInputUiContextService, "GamePlay.LocalInput.UserInputUiContextService",
+              battle::GameContextService)
     FOX_DEPENDENCIES(UserInputUiContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_SettingsService))
 
 public:

@@ -7,16 +7,17 @@
 
 namespace fox::ui {
 
-InvokeBuffer::~InvokeBuffer() {
-    if (_Engine && _Engine == engine::Engine::Current()) _Engine->RemoveLoopHook(_Hook);
-}
-
 void InvokeBuffer::Push(std::function<void()> action) {
     _Action = std::move(action);
     _PushedFrame = engine::Time::frameCount();
-    if (_Engine) return;
-    _Engine = engine::Engine::Current();
-    if (_Engine) _Hook = _Engine->AddLoopHook(engine::PlayerLoopPoint::PreUpdate, [this] { Tick(); });
+    if (_Hooked) return;
+    engine::Engine* current = engine::Engine::Current();
+    if (!current) return;
+    _Hooked = true;
+    (void)current->AddLoopHook(engine::PlayerLoopPoint::PreUpdate,
+                               [this, alive = std::weak_ptr<bool>(_alive)] {
+                                   if (alive.lock()) Tick();
+                               });
 }
 
 void InvokeBuffer::Tick() {

@@ -1,12 +1,7 @@
 #pragma once
 
 #include <functional>
-
-#include "runtime/Event.h"
-
-namespace fox::engine {
-class Engine;
-}
+#include <memory>
 
 namespace fox::ui {
 
@@ -15,7 +10,7 @@ namespace fox::ui {
 class InvokeBuffer {
 public:
     InvokeBuffer() = default;
-    ~InvokeBuffer();
+    ~InvokeBuffer() = default;
     InvokeBuffer(const InvokeBuffer&) = delete;
     InvokeBuffer& operator=(const InvokeBuffer&) = delete;
 
@@ -27,8 +22,10 @@ private:
 
     std::function<void()> _Action;
     int _PushedFrame = 0;
-    engine::Engine* _Engine = nullptr;
-    rt::Subscription _Hook{};
+    // The engine's frame hook may outlive the buffer (the engine may even go first): it asks this
+    // token before it calls in.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    bool _Hooked = false;
 };
 
 }  // namespace fox::ui

@@ -49,15 +49,16 @@ void MenuUIBackgroundProvider::OnDestroy() {
 void UIBackgroundView::Start() {
     InjectBackgroundComponent(*this);
     if (_SignalBus)
-        _SignalBus->Subscribe<UIBackgroundTextureUpdatedSignal>([this](const UIBackgroundTextureUpdatedSignal&) { Show(); },
-                                                               this);
+        _SignalBus->Subscribe<UIBackgroundTextureUpdatedSignal>(
+            [this](const UIBackgroundTextureUpdatedSignal&) { Show(); }, this);
     _RawImage = gameObject()->GetComponent<engine::RawImage>();
     Show();
 }
 
 void UIBackgroundView::Show() {
     if (!_RawImage || !_UIBackgroundService) return;
-    if (engine::RenderTexture* texture = _UIBackgroundService->CurrentBackground()) _RawImage->set_renderTexture(texture);
+    if (engine::RenderTexture* texture = _UIBackgroundService->CurrentBackground())
+        _RawImage->set_renderTexture(texture);
 }
 
 void UIBackgroundView::OnDestroy() {

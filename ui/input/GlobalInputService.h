@@ -14,7 +14,9 @@ namespace fox::ui {
 
 // The device's back key, checked after every frame's work: it closes the global notification shown,
 // and only without one it goes back like an on-screen back button.
-class GlobalInputService final : public rt::Object, public core::ILoadableService, public core::IUnloadableService {
+class GlobalInputService final : public rt::Object,
+                                 public core::ILoadableService,
+                                 public core::IUnloadableService {
     FOX_CLASS(GlobalInputService, "Common.Features.GlobalInput.GlobalInputService", rt::Object,
               core::ILoadableService, core::IUnloadableService)
     FOX_DEPENDENCIES(GlobalInputService, FOX_DEPENDENCY(_EventProvider), FOX_DEPENDENCY(_SignalBus),

@@ -12,7 +12,8 @@ namespace fox::ui::qm {
 template <class C = core::Container>
 class BaseLoadUIManagerTask : public core::BaseLoadTask<C> {
     FOX_INLINE_CLASS(BaseLoadUIManagerTask,
-                     (core::detail::GenericTaskName<BaseLoadUIManagerTask, C>("FG.Core.Initialization.Tasks.BaseLoadUIManagerTask")),
+                     (core::detail::GenericTaskName<BaseLoadUIManagerTask, C>(
+                         "FG.Core.Initialization.Tasks.BaseLoadUIManagerTask")),
                      core::BaseLoadTask<C>)
 
 public:

@@ -10,7 +10,9 @@ namespace fox::ui::qm {
 class MainCamera final : public engine::MonoBehaviour {
     FOX_CLASS(MainCamera, "QM.UI.MainCamera", engine::MonoBehaviour)
 public:
-    engine::Camera* Camera() const { return gameObject() ? gameObject()->GetComponent<engine::Camera>() : nullptr; }
+    engine::Camera* Camera() const {
+        return gameObject() ? gameObject()->GetComponent<engine::Camera>() : nullptr;
+    }
 };
 
 }  // namespace fox::ui::qm

@@ -13,7 +13,8 @@ class UIWidget : public engine::MonoBehaviour {
     FOX_CLASS(UIWidget, "QM.UI.UIWidget", engine::MonoBehaviour)
 public:
     engine::RectTransform* RectTransform() {
-        if (!_RectTransform && gameObject()) _RectTransform = gameObject()->GetComponent<engine::RectTransform>();
+        if (!_RectTransform && gameObject())
+            _RectTransform = gameObject()->GetComponent<engine::RectTransform>();
         return _RectTransform.get();
     }
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(_RectTransform); }

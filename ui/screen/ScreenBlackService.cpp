@@ -5,7 +5,8 @@
 namespace fox::ui {
 
 void ScreenBlackService::LoadService() {
-    if (_SignalBus) _SignalBus->Subscribe<ScreenBlackSignal>([this](const ScreenBlackSignal& s) { OnBlack(s); }, this);
+    if (_SignalBus)
+        _SignalBus->Subscribe<ScreenBlackSignal>([this](const ScreenBlackSignal& s) { OnBlack(s); }, this);
     _BlackPanel = _UiPanelsService ? _UiPanelsService->GetPanel<ScreenBlackPanel>() : nullptr;
     _CanvasGroup = _BlackPanel ? _BlackPanel->GetView<core::CanvasGroupView>() : nullptr;
 }
@@ -16,7 +17,8 @@ void ScreenBlackService::UnloadService() {
 
 void ScreenBlackService::OnBlack(const ScreenBlackSignal& signal) {
     if (_Logger)
-        _Logger->Log(std::string("Try set screen to black <b>") + (signal.SetBlack ? "True" : "False") + "</b>");
+        _Logger->Log(std::string("Try set screen to black <b>") + (signal.SetBlack ? "True" : "False") +
+                     "</b>");
     if (!_CanvasGroup) return;
     auto callback = signal.Callback;
     const bool black = signal.SetBlack;

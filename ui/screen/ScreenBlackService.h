@@ -16,9 +16,11 @@
 namespace fox::ui {
 
 // Fades the global canvas's black panel in or out on request and tells the caller when the fade ends.
-class ScreenBlackService final : public rt::Object, public core::ILoadableService, public core::IUnloadableService {
-    FOX_CLASS(ScreenBlackService, "Assets.Scripts.Menu.ScreenBlackService", rt::Object, core::ILoadableService,
-              core::IUnloadableService)
+class ScreenBlackService final : public rt::Object,
+                                 public core::ILoadableService,
+                                 public core::IUnloadableService {
+    FOX_CLASS(ScreenBlackService, "Assets.Scripts.Menu.ScreenBlackService", rt::Object,
+              core::ILoadableService, core::IUnloadableService)
     FOX_DEPENDENCIES(ScreenBlackService, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_UiPanelsService),
                      FOX_DEPENDENCY(_EventProvider), FOX_DEPENDENCY(_Logger))
 

@@ -23,8 +23,14 @@ std::string KeyNameOf(const IBlockKey& key) {
 }  // namespace
 
 void ScreenBlockerService::LoadService() {
-    if (_SignalBus) _SignalBus->Subscribe<ScreenBlockSignal>([this](const ScreenBlockSignal& s) { OnBlock(s); }, this);
-    _tween = engine::Tweens::DelayedCall(static_cast<float>(WarningTime), [this] { Warn(); }, true);
+    if (_SignalBus)
+        _SignalBus->Subscribe<ScreenBlockSignal>([this](const ScreenBlockSignal& s) { OnBlock(s); }, this);
+    _tween = engine::Tweens::DelayedCall(
+        static_cast<float>(WarningTime),
+        [this, alive = std::weak_ptr<bool>(_alive)] {
+            if (alive.lock()) Warn();
+        },
+        true);
     _tween->SetLoops(-1);
     ShowBlocker(false);
 }
@@ -38,11 +44,14 @@ void ScreenBlockerService::UnloadService() {
 void ScreenBlockerService::OnBlock(const ScreenBlockSignal& signal) {
     if (!signal.Key) return;
     const rt::Type* type = KeyTypeOf(*signal.Key);
-    auto sameType = [type](const std::shared_ptr<IBlockKey>& held) { return held && KeyTypeOf(*held) == type; };
+    auto sameType = [type](const std::shared_ptr<IBlockKey>& held) {
+        return held && KeyTypeOf(*held) == type;
+    };
     if (signal.Key->GetIsActive()) {
         // Refused with an error in the log, not thrown: a throw would skip the bus's later subscribers.
         if (std::any_of(_BlockKeys.begin(), _BlockKeys.end(), sameType)) {
-            core::ConsoleLog::Write(core::LogType::Error, "Screen is already blocked by: " + KeyNameOf(*signal.Key));
+            core::ConsoleLog::Write(core::LogType::Error,
+                                    "Screen is already blocked by: " + KeyNameOf(*signal.Key));
             return;
         }
         _BlockKeys.push_back(signal.Key);

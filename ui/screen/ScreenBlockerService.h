@@ -20,9 +20,11 @@ using GlobalPanels = UiPanelsService<core::CoreContext>;
 
 // Shows the global canvas's input blocker while at least one block key is held (one per key type),
 // and warns every 15 seconds of unscaled time while the screen stays blocked.
-class ScreenBlockerService final : public rt::Object, public core::ILoadableService, public core::IUnloadableService {
-    FOX_CLASS(ScreenBlockerService, "Assets.Scripts.Menu.ScreenBlockerService", rt::Object, core::ILoadableService,
-              core::IUnloadableService)
+class ScreenBlockerService final : public rt::Object,
+                                   public core::ILoadableService,
+                                   public core::IUnloadableService {
+    FOX_CLASS(ScreenBlockerService, "Assets.Scripts.Menu.ScreenBlockerService", rt::Object,
+              core::ILoadableService, core::IUnloadableService)
     FOX_DEPENDENCIES(ScreenBlockerService, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_UiPanelsService))
 
 public:
@@ -43,6 +45,8 @@ private:
     std::shared_ptr<GlobalPanels> _UiPanelsService;
     std::vector<std::shared_ptr<IBlockKey>> _BlockKeys;
     std::shared_ptr<engine::Tween> _tween;
+    // The warning timer outlives nothing: it asks this token before it calls back.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace fox::ui

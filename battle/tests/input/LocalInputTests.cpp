@@ -15,11 +15,11 @@
 #include "battle/input/UserInputUiContextService.h"
 #include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/match-flow/ui/GameUiService.h"
-#include "battle/weapons/melee/MeleeSignals.h"
 #include "battle/movement/MovementSignals.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/auto-shoot/ShootViews.h"
+#include "battle/weapons/melee/MeleeSignals.h"
 #include "battle/weapons/selection/SelectionSignals.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
@@ -46,10 +46,12 @@ protected:
     LocalInputTest() {
         events_ = engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance<core::UnityEventProvider>(core::ShareEngineObject(events_));
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<InputService>(container());
+        service_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<InputService>(container());
         auto& bus = *bus_;
         bus.Subscribe<protocol::MeleeAttackInputSignal>(
-            [this](const std::shared_ptr<protocol::MeleeAttackInputSignal>& s) { Note("Melee", s->Data); }, this);
+            [this](const std::shared_ptr<protocol::MeleeAttackInputSignal>& s) { Note("Melee", s->Data); },
+            this);
         bus.Subscribe<protocol::RequestToggleAimInputSignal>(
             [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) {
                 Note(s->AimSet ? "Aim(true)" : "Aim(false)", s->Id);
@@ -68,7 +70,9 @@ protected:
             },
             this);
         bus.Subscribe<protocol::RequestToggleCrouchInputSignal>(
-            [this](const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>& s) { Note("Crouch", s->Data); },
+            [this](const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>& s) {
+                Note("Crouch", s->Data);
+            },
             this);
         bus.Subscribe<protocol::ShootAttemptSignal>(
             [this](const std::shared_ptr<protocol::ShootAttemptSignal>& s) {
@@ -76,11 +80,14 @@ protected:
             },
             this);
         bus.Subscribe<protocol::ItemActivationIntentSignal>(
-            [this](const std::shared_ptr<protocol::ItemActivationIntentSignal>& s) { Note("Next " + s->Group, s->Data); },
+            [this](const std::shared_ptr<protocol::ItemActivationIntentSignal>& s) {
+                Note("Next " + s->Group, s->Data);
+            },
             this);
         bus.Subscribe<movement::ChangeRunSignal>(
             [this](const std::shared_ptr<movement::ChangeRunSignal>& s) {
-                seen_.push_back(std::string(s->RunState ? "Run(true) " : "Run(false) ") + std::to_string(s->Runner));
+                seen_.push_back(std::string(s->RunState ? "Run(true) " : "Run(false) ") +
+                                std::to_string(s->Runner));
             },
             this);
         bus.Subscribe<ForceGrenadeSignal>(
@@ -88,20 +95,20 @@ protected:
                 seen_.push_back(s->Pressed() ? "Grenade(true)" : "Grenade(false)");
             },
             this);
-        bus.Subscribe<ForceHealSignal>([this](const std::shared_ptr<ForceHealSignal>&) { seen_.push_back("Heal"); },
-                                       this);
+        bus.Subscribe<ForceHealSignal>(
+            [this](const std::shared_ptr<ForceHealSignal>&) { seen_.push_back("Heal"); }, this);
         bus.Subscribe<ItemActivationClickSignal>(
             [this](const ItemActivationClickSignal& s) { seen_.push_back("Item " + s.Group); }, this);
         engine::InputState::Of(engine()).SetButtons({{"MeleeAttack", {engine::KeyCode::V}},
-                                     {"WeaponNext", {engine::KeyCode::Q}},
-                                     {"Reload", {engine::KeyCode::R}},
-                                     {"Run", {engine::KeyCode::LeftShift}},
-                                     {"Grenade", {engine::KeyCode::G}},
-                                     {"Heal", {engine::KeyCode::H}},
-                                     {"PrimaryWeapon", {engine::KeyCode::Alpha1}},
-                                     {"SecondaryWeapon", {engine::KeyCode::Alpha2}},
-                                     {"Aim", {engine::KeyCode::Mouse1}},
-                                     {"Crouch", {engine::KeyCode::C}}});
+                                                     {"WeaponNext", {engine::KeyCode::Q}},
+                                                     {"Reload", {engine::KeyCode::R}},
+                                                     {"Run", {engine::KeyCode::LeftShift}},
+                                                     {"Grenade", {engine::KeyCode::G}},
+                                                     {"Heal", {engine::KeyCode::H}},
+                                                     {"PrimaryWeapon", {engine::KeyCode::Alpha1}},
+                                                     {"SecondaryWeapon", {engine::KeyCode::Alpha2}},
+                                                     {"Aim", {engine::KeyCode::Mouse1}},
+                                                     {"Crouch", {engine::KeyCode::C}}});
     }
 
     ~LocalInputTest() override { bus_->UnSubscribeFromAll(this); }
@@ -119,8 +126,8 @@ protected:
         shoot_->ShootTrigger->QueueCount = [] { return 2; };
         driver_->DriverType = driver;
         unit_ = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::CurrentClientData>(true), shoot_,
-            driver_});
+            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::CurrentClientData>(true),
+            shoot_, driver_});
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit_));
     }
 
@@ -146,15 +153,17 @@ TEST_F(LocalInputTest, ClicksBecomeTheLocalUnitsRequestsOnceItExists) {
     EXPECT_EQ(Take(), Lines{}) << "no local unit yet";
     // Another client's unit is not ours.
     bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(20), std::make_shared<protocol::CurrentClientData>(false)})));
+        std::make_shared<protocol::UnitData>(
+            protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(20),
+                                              std::make_shared<protocol::CurrentClientData>(false)})));
     clicks();
     EXPECT_EQ(Take(), Lines{});
     CreateLocal();
     // The melee button's own listener adds nothing to what the service asks.
     MeleeClickSignalListener(bus_, std::make_shared<protocol::IdIntData>(10)).OnSignal(MeleeClickSignal{});
     clicks();
-    EXPECT_EQ(Take(), (Lines{"Melee 10", "Reload(force) 10", "Switch 10", "Select(3) 10", "Crouch 10", "Aim(true) 10"}));
+    EXPECT_EQ(Take(), (Lines{"Melee 10", "Reload(force) 10", "Switch 10", "Select(3) 10", "Crouch 10",
+                             "Aim(true) 10"}));
 }
 
 TEST_F(LocalInputTest, TheAimClickAsksTheOppositeOfTheBelievedStateAndFlipsOnConfirmation) {
@@ -214,16 +223,18 @@ TEST_F(LocalInputTest, EveryLateFrameAsksToShootWhileConnectedWithTheForceOfButt
 TEST_F(LocalInputTest, NamedButtonsBecomeRequestsHeldOnesEveryFrame) {
     CreateLocal();
     auto& in = engine::InputState::Of(engine());
-    for (engine::KeyCode key : {engine::KeyCode::V, engine::KeyCode::Q, engine::KeyCode::R, engine::KeyCode::LeftShift,
-                                engine::KeyCode::G, engine::KeyCode::H, engine::KeyCode::Alpha1, engine::KeyCode::Alpha2,
-                                engine::KeyCode::Mouse1, engine::KeyCode::C})
+    for (engine::KeyCode key :
+         {engine::KeyCode::V, engine::KeyCode::Q, engine::KeyCode::R, engine::KeyCode::LeftShift,
+          engine::KeyCode::G, engine::KeyCode::H, engine::KeyCode::Alpha1, engine::KeyCode::Alpha2,
+          engine::KeyCode::Mouse1, engine::KeyCode::C})
         in.PressKey(key);
     Frame();
-    EXPECT_EQ(Take(), (Lines{"Shoot 10", "Melee 10", "Next Weapon/Ranged/Primary 10", "Reload 10", "Run(true) 10",
-                             "Grenade(true)", "Heal", "Item Weapon/Ranged/Primary", "Item Weapon/Ranged/Secondary",
-                             "Aim(true) 10", "Crouch 10"}));
+    EXPECT_EQ(Take(), (Lines{"Shoot 10", "Melee 10", "Next Weapon/Ranged/Primary 10", "Reload 10",
+                             "Run(true) 10", "Grenade(true)", "Heal", "Item Weapon/Ranged/Primary",
+                             "Item Weapon/Ranged/Secondary", "Aim(true) 10", "Crouch 10"}));
     Frame();
-    EXPECT_EQ(Take(), (Lines{"Shoot 10", "Heal", "Item Weapon/Ranged/Primary", "Item Weapon/Ranged/Secondary"}));
+    EXPECT_EQ(Take(),
+              (Lines{"Shoot 10", "Heal", "Item Weapon/Ranged/Primary", "Item Weapon/Ranged/Secondary"}));
     in.ReleaseKey(engine::KeyCode::LeftShift);
     in.ReleaseKey(engine::KeyCode::G);
     in.ReleaseKey(engine::KeyCode::H);
@@ -347,7 +358,8 @@ protected:
         auto* rect = canvas->AddComponent<engine::RectTransform>();
         rect->set_sizeDelta({1920, 1080});
         look_ = engine::GameObject::Create("Look", canvas->transform())->AddComponent<TouchInput>();
-        bus_->Subscribe<TouchInputChangedSignal>([this](const TouchInputChangedSignal& s) { last_ = s; }, this);
+        bus_->Subscribe<TouchInputChangedSignal>([this](const TouchInputChangedSignal& s) { last_ = s; },
+                                                 this);
         bus_->Subscribe<LobbyPointerDownSignal>([this](const LobbyPointerDownSignal&) { ++downs_; }, this);
         step().Step(0.02f);
     }

@@ -32,7 +32,8 @@ protected:
         timer->_Text = object->AddComponent<engine::Text>();
         return timer;
     }
-    std::vector<std::string> Shown(TimerController& timer, int frames, float dt, const bool* stopWhen = nullptr) {
+    std::vector<std::string> Shown(TimerController& timer, int frames, float dt,
+                                   const bool* stopWhen = nullptr) {
         std::vector<std::string> shown{timer._Text->text()};
         for (int i = 0; i < frames && !(stopWhen && *stopWhen); ++i) {
             step().Step(dt);
@@ -100,7 +101,8 @@ TEST_F(QmLibraryTest, TheCountUpFollowsScaledTimeAndAnInactiveLabelStartsNothing
 int initialized = 0;
 
 class MarkedPanel final : public engine::MonoBehaviour, public IRegisteredPanel, public IInitializible {
-    FOX_INLINE_CLASS(MarkedPanel, "Tests.Qm.MarkedPanel", engine::MonoBehaviour, IRegisteredPanel, IInitializible)
+    FOX_INLINE_CLASS(MarkedPanel, "Tests.Qm.MarkedPanel", engine::MonoBehaviour, IRegisteredPanel,
+                     IInitializible)
 public:
     void Initialize() override { ++initialized; }
 };
@@ -145,9 +147,14 @@ TEST_F(QmLibraryTest, TheManagerBindsTheCameraRegistersItsPanelsAndSignalsTransi
 
     std::vector<std::string> transitions;
     bus->Subscribe<PanelTransitionStartedSignal>(
-        [&](const std::shared_ptr<PanelTransitionStartedSignal>& s) { transitions.push_back("started " + s->Name); }, this);
+        [&](const std::shared_ptr<PanelTransitionStartedSignal>& s) {
+            transitions.push_back("started " + s->Name);
+        },
+        this);
     bus->Subscribe<PanelTransitionCompleteSignal>(
-        [&](const std::shared_ptr<PanelTransitionCompleteSignal>& s) { transitions.push_back("complete " + s->Name); },
+        [&](const std::shared_ptr<PanelTransitionCompleteSignal>& s) {
+            transitions.push_back("complete " + s->Name);
+        },
         this);
     manager->SetCurrentPanel("B", "");
     step().RunFor(2, 0.1);

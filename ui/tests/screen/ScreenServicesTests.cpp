@@ -49,7 +49,8 @@ protected:
         container().RegisterInstance<core::ILogger>(logger_);
         auto* canvas = engine::GameObject::Create("GlobalCanvas");
         auto* panels = canvas->AddComponent<core::PanelsContainer>();
-        blocker_ = engine::GameObject::Create("Blocker", canvas->transform())->AddComponent<ScreenBlockerPanel>();
+        blocker_ =
+            engine::GameObject::Create("Blocker", canvas->transform())->AddComponent<ScreenBlockerPanel>();
         auto* blackObject = engine::GameObject::Create("Black", canvas->transform());
         black_ = blackObject->AddComponent<ScreenBlackPanel>();
         auto* fadeObject = engine::GameObject::Create("Fade", blackObject->transform());
@@ -76,7 +77,8 @@ protected:
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::CoreContext> context_ = std::make_shared<core::CoreContext>();
-    std::shared_ptr<matchnet::testing::RecordingLogger> logger_ = std::make_shared<matchnet::testing::RecordingLogger>();
+    std::shared_ptr<matchnet::testing::RecordingLogger> logger_ =
+        std::make_shared<matchnet::testing::RecordingLogger>();
     ScreenBlockerPanel* blocker_ = nullptr;
     ScreenBlackPanel* black_ = nullptr;
     engine::CanvasGroup* group_ = nullptr;
@@ -119,7 +121,8 @@ TEST_F(ScreenServicesTest, AHeldBlockIsReportedEveryFifteenSecondsFromTheLastBlo
     step().RunFor(14, 0.5);
     EXPECT_EQ(log().Count(engine::LogType::Error), 0u);
     step().RunFor(1.5, 0.5);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Screen is still blocked by WeaponLoadingKey, WaitForAnimationBlockKey"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "Screen is still blocked by WeaponLoadingKey, WaitForAnimationBlockKey"));
     step().RunFor(15, 0.5);
     EXPECT_EQ(log().Count(engine::LogType::Error), 2u);
 }
@@ -195,8 +198,8 @@ public:
 TEST_F(ScreenServicesTest, IntentsOfAFrameBecomeOneRequestNextFrameAndViewsShowTheTexture) {
     auto service = Load<UIBackgroundService>();
     int requests = 0;
-    bus_->Subscribe<UIBackgroundRequestTextureUpdateSignal>([&](const UIBackgroundRequestTextureUpdateSignal&) { ++requests; },
-                                                            this);
+    bus_->Subscribe<UIBackgroundRequestTextureUpdateSignal>(
+        [&](const UIBackgroundRequestTextureUpdateSignal&) { ++requests; }, this);
     for (int i = 0; i < 3; ++i) bus_->FireSignal(UIBackgroundUpdateIntentSignal{});
     EXPECT_EQ(requests, 0);
     step().Step(0.02f);
