@@ -5,12 +5,14 @@
 
 #include "battle/controllers/SignalRoutes.h"
 #include "battle/damage/DamageSignals.h"
+#include "battle/input/Joystick.h"
 #include "battle/match-flow/end/EndGameSignals.h"
 #include "battle/movement/animator/UnitMovementAnimatorController.h"
 #include "battle/movement/controllers/FpsCrouchController.h"
 #include "battle/movement/controllers/GroundController.h"
 #include "battle/movement/controllers/MovementBuffController.h"
 #include "battle/movement/controllers/MovementController.h"
+#include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/state/DataCreatedSignal.h"
@@ -19,6 +21,10 @@ namespace fox::battle::movement {
 
 void MovementContextService::Load() {
     _Groups.clear();
+    // The battle interface's movement joystick, when the canvas has one.
+    if (!Joystick)
+        if (auto* stick = engine::Object::FindObjectOfType<input::Joystick>(true))
+            Joystick = input::JoystickValueOf(stick);
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
             if (s && s->Data) OnUnitDataCreated(s->Data);

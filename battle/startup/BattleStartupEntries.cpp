@@ -10,6 +10,7 @@
 #include "battle/damage/DamageStartupEntries.h"
 #include "battle/death/DeathStartupEntries.h"
 #include "battle/equipment/EquipmentStartupEntries.h"
+#include "battle/input/InputStartupEntries.h"
 #include "battle/match-flow/end/EndOfMatchStartupEntries.h"
 #include "battle/match-flow/play-states/GameContextPlayUiStatesService.h"
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
@@ -45,6 +46,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : equipment::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : aim::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : input::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::shoot::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : death::startup::Entries()) entries.push_back(std::move(entry));
     entries.push_back(TaskEntry<HandleClientLoadedTask>("HandleClientLoadedTask"));

@@ -13,7 +13,7 @@ namespace fox::engine {
 
 namespace {
 
-bool Finite(Vector3 v) {
+bool FiniteMotion(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
@@ -25,7 +25,8 @@ constexpr int kSlideIterations = 4;
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
     GameObject* object = gameObject();
-    if (!enabled_ || !object || !object->activeInHierarchy() || !Finite(motion)) return CollisionFlags::None;
+    if (!enabled_ || !object || !object->activeInHierarchy() || !FiniteMotion(motion))
+        return CollisionFlags::None;
     PhysicsWorld& world = PhysicsWorld::Current();
     Transform* t = transform();
     const Vector3 start = t->position();

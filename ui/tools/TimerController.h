@@ -8,27 +8,27 @@
 #include "core/frame/ICoroutineExecutor.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
+#include "runtime/Object.h"
 
 namespace fox::ui {
 
-// A small count engine over a routine runner: counts whole seconds down to a callback or up from 0,
-// handing each value to its text action. Its routines end with it.
-class TimerController {
+// A small countdown (or count-up) engine that reports whole seconds to a callback, one value a frame.
+class TimerController final : public rt::Object {
+    FOX_CLASS(TimerController, "GamePlay.TimeUi.TimerController", rt::Object)
 public:
     TimerController(std::shared_ptr<core::ICoroutineExecutor> routineExecutor,
                     std::function<void(std::int32_t)> onTextSet);
-    ~TimerController();
-    TimerController(const TimerController&) = delete;
-    TimerController& operator=(const TimerController&) = delete;
+    ~TimerController() override;
 
-    // Unscaled seconds; the value shown is the remaining time rounded up.
+    // Counts down on the unscaled clock; the first frame always reports, so a zero or negative
+    // duration still shows one value.
     void StartDescendingTimer(float seconds, std::function<void()> callback = {});
-    // 0 at once, then the floor of the scaled seconds summed over the frames since the start.
+    // Counts up in scaled time from 0.
     void StartAscendingTimer();
-    // Stops every routine this timer started.
     void StopTimer();
 
     std::int32_t CurrentFormattedTime() const { return ElapsedFlooredTime; }
+
     std::int32_t ElapsedFlooredTime = 0;
 
 private:

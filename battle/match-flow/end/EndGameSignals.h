@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/Object.h"
+#include "ui/input/BackClickSignal.h"
 
 namespace fox::battle {
 
@@ -12,9 +13,7 @@ namespace fox::battle {
 struct NextClickSignal {
     FOX_STRUCT(NextClickSignal, "Signals.UI.NextClickSignal")
 };
-struct BackClickSignal {
-    FOX_STRUCT(BackClickSignal, "Signals.UI.BackClickSignal")
-};
+using ui::BackClickSignal;
 
 // Normal time again, the automatic Next with it (the units show sends it when the win/lose screen
 // closes) ...

@@ -8,7 +8,6 @@
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::AnyUIState)
-FOX_TYPE(fox::battle::BackClickSignal)
 FOX_TYPE(fox::battle::CancelLeaveClickSignal)
 FOX_TYPE(fox::battle::CommonButtonView)
 FOX_TYPE(fox::battle::ContinueBattleClickSignal)

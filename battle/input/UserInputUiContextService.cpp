@@ -1,0 +1,22 @@
+#include "battle/input/UserInputUiContextService.h"
+
+#include "battle/match-flow/ui/BattlePanels.h"
+#include "battle/weapons/melee/MeleeSignals.h"
+#include "engine/scene/GameObject.h"
+
+namespace fox::battle::input {
+
+void UserInputUiContextService::Load() {
+    if (auto* hud = _UiService ? _UiService->GetPanel<HudPanel>() : nullptr)
+        _MeleeCanvasView = hud->gameObject()->GetComponentInChildren<MeleeCanvasView>(true);
+    _SignalBus->Subscribe<weapons::MeleeActiveSignal>(
+        [this](const weapons::MeleeActiveSignal& s) {
+            if (_MeleeCanvasView) _MeleeCanvasView->SetActive(s.Active, kMeleeFade);
+        },
+        this);
+}
+
+}  // namespace fox::battle::input
+
+FOX_TYPE(fox::battle::input::MeleeCanvasView)
+FOX_TYPE(fox::battle::input::UserInputUiContextService)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/match-flow/GameContextService.h"
+#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/ui/CanvasGroupView.h"
+#include "engine/core/Ref.h"
+
+namespace fox::battle::input {
+
+// The melee controls of the battle HUD.
+class MeleeCanvasView final : public core::CanvasGroupView {
+    FOX_CLASS(MeleeCanvasView, "MeleeCanvasView", core::CanvasGroupView)
+};
+
+// Shows the HUD's melee controls while melee is active.
+class UserInputUiContextService final : public battle::GameContextService {
+    FOX_CLASS(UserInputUiContextService, "GamePlay.LocalInput.UserInputUiContextService",
+              battle::GameContextService)
+    FOX_DEPENDENCIES(UserInputUiContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_SettingsService))
+
+public:
+    static constexpr float kMeleeFade = 0.21f;
+
+    void Load() override;
+
+private:
+    std::shared_ptr<GameUiService> _UiService;
+    std::shared_ptr<weapons::FGSettingsService> _SettingsService;
+    engine::Ref<MeleeCanvasView> _MeleeCanvasView;
+};
+
+}  // namespace fox::battle::input
