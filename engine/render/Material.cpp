@@ -17,6 +17,19 @@ Color Material::GetColor(int nameID) const {
     return it == colors_.end() ? Color() : it->second;
 }
 
+void Material::SetFloat(std::string_view name, float value) {
+    SetFloat(Shader::PropertyToID(name), value);
+}
+
+float Material::GetFloat(std::string_view name) const {
+    return GetFloat(Shader::PropertyToID(name));
+}
+
+float Material::GetFloat(int nameID) const {
+    auto it = floats_.find(nameID);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
 bool Material::HasProperty(std::string_view name) const {
     return HasProperty(Shader::PropertyToID(name));
 }

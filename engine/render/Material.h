@@ -9,8 +9,8 @@
 
 namespace fox::engine {
 
-// A material as state: its shader's name and the colour properties set on it, by property id
-// (Shader::PropertyToID). Headless there is no shader to ask, so a property exists once set.
+// A material as state: its shader's name and the colour and float properties set on it, by property
+// id (Shader::PropertyToID). Headless there is no shader to ask, so a property exists once set.
 // Owned by whoever holds it (std::shared_ptr); renderers share theirs until asked for their own.
 class Material final : public Object {
     FOX_CLASS(Material, "Engine.Material", Object)
@@ -19,7 +19,7 @@ public:
 
     explicit Material(std::string shaderName = "Standard") : shader_name_(std::move(shaderName)) {}
     Material(const Material& other)
-        : Object(other), shader_name_(other.shader_name_), colors_(other.colors_) {}
+        : Object(other), shader_name_(other.shader_name_), colors_(other.colors_), floats_(other.floats_) {}
 
     const std::string& shaderName() const { return shader_name_; }
 
@@ -28,8 +28,14 @@ public:
     // A property never set reads as (0, 0, 0, 0).
     Color GetColor(std::string_view name) const;
     Color GetColor(int nameID) const;
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(int nameID, float value) { floats_[nameID] = value; }
+    // A property never set reads as 0.
+    float GetFloat(std::string_view name) const;
+    float GetFloat(int nameID) const;
+
     bool HasProperty(std::string_view name) const;
-    bool HasProperty(int nameID) const { return colors_.count(nameID) > 0; }
+    bool HasProperty(int nameID) const { return colors_.count(nameID) > 0 || floats_.count(nameID) > 0; }
 
     Color color() const { return GetColor(kMainColor); }
     void set_color(const Color& value) { SetColor(kMainColor, value); }
@@ -37,6 +43,7 @@ public:
 private:
     std::string shader_name_;
     std::map<int, Color> colors_;
+    std::map<int, float> floats_;
 };
 
 }  // namespace fox::engine
