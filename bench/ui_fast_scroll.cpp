@@ -27,7 +27,8 @@ constexpr float kSpacing = 10.0f;
 constexpr float kViewportWidth = 350.0f;
 
 class BenchWidget : public fox::engine::MonoBehaviour, public fox::ui::IFastScrollLayoutWidget {
-    FOX_INLINE_CLASS(BenchWidget, "Bench.FastScrollWidget", fox::engine::MonoBehaviour)
+    FOX_INLINE_CLASS(BenchWidget, "Bench.FastScrollWidget", fox::engine::MonoBehaviour,
+                     fox::ui::IFastScrollLayoutWidget)
 public:
     long long shown = 0;
     int index = -1;
@@ -162,13 +163,15 @@ void BM_FastScrollEvents(benchmark::State& state) {
     const long long baselineAllocations = fox::bench::Allocations() - before;
 
     fox::bench::TimeAgainstBaseline(
-        state, kEventsPerRun, "allocs_per_event", [&] { return large.Scroll(); }, [&] { return small.Scroll(); });
+        state, kEventsPerRun, "allocs_per_event", [&] { return large.Scroll(); },
+        [&] { return small.Scroll(); });
     state.counters["baseline_allocs_per_event"] =
         static_cast<double>(baselineAllocations) / static_cast<double>(kEventsPerRun);
     state.counters["widgets_alive_max"] = std::max(large.alive, small.alive);
     state.counters["widgets_made_max"] = std::max(large.pool.made, small.pool.made);
     state.counters["column_max"] = large.layout->ColumnMaxCount();
-    if (large.pool.made > large.layout->ColumnMaxCount()) state.SkipWithError("more widgets than ColumnMaxCount");
+    if (large.pool.made > large.layout->ColumnMaxCount())
+        state.SkipWithError("more widgets than ColumnMaxCount");
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ void ScrollRect::ReportIfMoved() {
 
 Vector2 ScrollRect::LocalCursor(const PointerEventData& eventData) const {
     // Headless the canvas is an overlay: screen points are world points.
-    const Vector3 local =
-        viewport()->transform()->InverseTransformPoint(Vector3(eventData.position.x, eventData.position.y, 0));
+    const Vector3 local = viewport()->transform()->InverseTransformPoint(
+        Vector3(eventData.position.x, eventData.position.y, 0));
     return {local.x, local.y};
 }
 

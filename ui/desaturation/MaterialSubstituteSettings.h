@@ -17,7 +17,8 @@ struct SubstituteOption {
 
 // Materials to grey through instead of a graphic's own (a shader without the grey property, say).
 class MaterialSubstituteSettings : public engine::ScriptableObject {
-    FOX_CLASS(MaterialSubstituteSettings, "Tools.UI.Desaturation.MaterialSubstituteSettings", engine::ScriptableObject)
+    FOX_CLASS(MaterialSubstituteSettings, "Tools.UI.Desaturation.MaterialSubstituteSettings",
+              engine::ScriptableObject)
 public:
     std::vector<SubstituteOption> _Substitutes;
 

@@ -22,7 +22,8 @@ void UIDesatuationInterpolator::OnDestroy() {
 
 void UIDesatuationInterpolator::OnInitialize() {
     if (!DesaturationPlays()) return;
-    _DesaturatableObject = std::make_unique<UIDesaturatableObject>(gameObject(), MaterialSubstituteSettings.get());
+    _DesaturatableObject =
+        std::make_unique<UIDesaturatableObject>(gameObject(), MaterialSubstituteSettings.get());
 }
 
 void UIDesatuationInterpolator::OnSetInterpolationFraction(float fraction) {

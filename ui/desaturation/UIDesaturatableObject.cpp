@@ -34,7 +34,8 @@ void UIDesaturatableObject::Rebuild() {
         _Graphics.emplace_back(graphic);
         _OriginalMaterials.push_back(std::move(material));
     }
-    for (size_t i = 0; i < _Graphics.size(); ++i) _Graphics[i]->set_material(ReplacementOf(_OriginalMaterials[i]));
+    for (size_t i = 0; i < _Graphics.size(); ++i)
+        _Graphics[i]->set_material(ReplacementOf(_OriginalMaterials[i]));
 }
 
 void UIDesaturatableObject::SetDesaturationValue(float value) {

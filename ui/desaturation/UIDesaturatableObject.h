@@ -36,7 +36,8 @@ private:
     // Graphic i had _OriginalMaterials[i] at the last rebuild.
     std::vector<std::shared_ptr<engine::Material>> _OriginalMaterials;
     // Each distinct original with its copy, in first-use order.
-    std::vector<std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>> _ReplacedMaterials;
+    std::vector<std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>>
+        _ReplacedMaterials;
     engine::Ref<engine::GameObject> _Root;
     int _DesaturationField = 0;
     engine::Ref<MaterialSubstituteSettings> _SubstituteSettings;

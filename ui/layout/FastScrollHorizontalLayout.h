@@ -6,7 +6,8 @@ namespace fox::ui {
 
 // The single-row horizontal layout: widgets side by side from `PaddingLeft`, `Spacing` apart.
 class FastScrollHorizontalLayout : public FastScrollLayout {
-    FOX_CLASS(FastScrollHorizontalLayout, "Tools.UI.FastScrollLayout.FastScrollHorizontalLayout", FastScrollLayout)
+    FOX_CLASS(FastScrollHorizontalLayout, "Tools.UI.FastScrollLayout.FastScrollHorizontalLayout",
+              FastScrollLayout)
 public:
     float Spacing = 0.0f;
 

@@ -34,7 +34,8 @@ void FastScrollLayout::Initialize(IFastScrollLayoutWidgetPool* widgetPool) {
     // The placeholders the scene left under the content go (at the end of the frame).
     if (Content) {
         engine::Transform* content = Content->transform();
-        for (int i = 0; i < content->childCount(); ++i) engine::Object::Destroy(content->GetChild(i)->gameObject());
+        for (int i = 0; i < content->childCount(); ++i)
+            engine::Object::Destroy(content->GetChild(i)->gameObject());
     }
     if (ScrollRect) _ScrollListener = ScrollRect->onValueChanged.Subscribe<&FastScrollLayout::Refresh>(this);
     InitializeData();

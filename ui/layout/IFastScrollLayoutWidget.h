@@ -11,7 +11,6 @@ namespace fox::ui {
 class IFastScrollLayoutWidget {
     FOX_INTERFACE(IFastScrollLayoutWidget, "Tools.UI.FastScrollLayout.IFastScrollLayoutWidget")
 public:
-    virtual ~IFastScrollLayoutWidget() = default;
     virtual bool IsActive() const = 0;
     virtual engine::RectTransform* RectTransform() const = 0;
     virtual int LayoutIndex() const = 0;
@@ -27,7 +26,6 @@ public:
 class IFastScrollLayoutWidgetPool {
     FOX_INTERFACE(IFastScrollLayoutWidgetPool, "Tools.UI.FastScrollLayout.IFastScrollLayoutWidgetPool")
 public:
-    virtual ~IFastScrollLayoutWidgetPool() = default;
     virtual void Push(IFastScrollLayoutWidget* widget) = 0;
     // Null when the pool has none left.
     virtual IFastScrollLayoutWidget* Pop() = 0;

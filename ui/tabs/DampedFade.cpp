@@ -26,7 +26,8 @@ void DampedFade::FadeTo(engine::MonoBehaviour& host, float target, bool immediat
 engine::Coroutine DampedFade::Run(float damping, float sigma, std::function<void(float)> apply) {
     while (std::fabs(TargetAlpha - CurrentAlpha) > sigma) {
         co_await engine::NextFrame{};
-        CurrentAlpha = engine::Mathf::Lerp(CurrentAlpha, TargetAlpha, engine::Time::unscaledDeltaTime() * damping);
+        CurrentAlpha =
+            engine::Mathf::Lerp(CurrentAlpha, TargetAlpha, engine::Time::unscaledDeltaTime() * damping);
         apply(CurrentAlpha);
     }
     CurrentAlpha = TargetAlpha;

@@ -12,7 +12,9 @@ namespace fox::ui {
 
 void ScrollTabGroup::Initialize() {
     _ScrollRect = engine::Ref<engine::ScrollRect>(GetComponent<engine::ScrollRect>());
-    if (_ScrollRect) _ValueChanged = _ScrollRect->onValueChanged.Subscribe<&ScrollTabGroup::OnScrollRectValueChanged>(this);
+    if (_ScrollRect)
+        _ValueChanged =
+            _ScrollRect->onValueChanged.Subscribe<&ScrollTabGroup::OnScrollRectValueChanged>(this);
     TabGroup::Initialize();
 }
 
@@ -65,7 +67,8 @@ void ScrollTabGroup::SetFirstActiveTabSelected() {
 
 void ScrollTabGroup::ScrollToTab(int tabIndex, bool immediate) {
     // A page whose position was never computed has nowhere to scroll to.
-    if (!NormalizedPositions || tabIndex < 0 || tabIndex >= static_cast<int>(NormalizedPositions->size())) return;
+    if (!NormalizedPositions || tabIndex < 0 || tabIndex >= static_cast<int>(NormalizedPositions->size()))
+        return;
     const float target = (*NormalizedPositions)[static_cast<size_t>(tabIndex)];
     if (immediate) {
         _ScrollToTarget = false;
@@ -79,8 +82,8 @@ void ScrollTabGroup::ScrollToTab(int tabIndex, bool immediate) {
 void ScrollTabGroup::Update() {
     if (!_ScrollToTarget || !_ScrollRect) return;
     const float current = _ScrollRect->horizontalNormalizedPosition();
-    const float next =
-        engine::Mathf::Lerp(current, _TargetScrollFraction, engine::Time::deltaTime() * ScrollAnimationDamping);
+    const float next = engine::Mathf::Lerp(current, _TargetScrollFraction,
+                                           engine::Time::deltaTime() * ScrollAnimationDamping);
     _ScrollRect->set_horizontalNormalizedPosition(next);
     if (std::fabs(next - _TargetScrollFraction) <= 0.001f) _ScrollToTarget = false;
 }

@@ -17,7 +17,8 @@ void TabContentCrossFade::SetSelected(bool selected, bool immediate) {
     InitializeContent();
     // The fade needs its object running; a fade to 0 switches it off again at the end.
     if (!immediate) gameObject()->SetActive(true);
-    _Fade.FadeTo(*this, selected ? 1.0f : 0.0f, immediate, Damping, AlphaSigma, [this](float a) { Apply(a); });
+    _Fade.FadeTo(*this, selected ? 1.0f : 0.0f, immediate, Damping, AlphaSigma,
+                 [this](float a) { Apply(a); });
 }
 
 void TabContentCrossFade::Apply(float alpha) {

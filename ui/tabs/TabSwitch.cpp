@@ -24,7 +24,8 @@ void TabSwitch::Initialize() {
     TargetButton = engine::Ref<engine::Button>(GetComponent<engine::Button>());
     if (TargetButton) {
         TargetButton->onClick.Add([self] {
-            if (self && self->Owner && !self->TabIndex.empty()) self->Owner->SetSelectedTab(self->TabIndex.front(), false);
+            if (self && self->Owner && !self->TabIndex.empty())
+                self->Owner->SetSelectedTab(self->TabIndex.front(), false);
         });
     }
     _TabSwitchAnimation = engine::Ref<TabSwitchAnimation>(GetComponent<TabSwitchAnimation>());

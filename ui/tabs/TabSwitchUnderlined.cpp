@@ -35,9 +35,10 @@ void UnderlineTabWidget::Awake() {
     for (const engine::Ref<TabSwitchUnderlined>& tab : TabSwitches) {
         if (!tab) continue;
         // Whether the tab came by selection or by a layout change, the bar heads for it and glides.
+        _Subscriptions.push_back(tab->OnBecameSelected.Subscribe(
+            [this](TabSwitchUnderlined* t, bool /*immediate*/) { Retarget(t); }));
         _Subscriptions.push_back(
-            tab->OnBecameSelected.Subscribe([this](TabSwitchUnderlined* t, bool /*immediate*/) { Retarget(t); }));
-        _Subscriptions.push_back(tab->OnLayoutChanged.Subscribe([this](TabSwitchUnderlined* t) { Retarget(t); }));
+            tab->OnLayoutChanged.Subscribe([this](TabSwitchUnderlined* t) { Retarget(t); }));
     }
 }
 
@@ -52,14 +53,15 @@ void UnderlineTabWidget::Update() {
     const engine::Vector3 position = engine::Vector3::Lerp(own->position(), _TargetPosition, t);
     own->set_position(position);
     if (_RectTransform) {
-        _RectTransform->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                                  engine::Mathf::Lerp(_RectTransform->rect().width, _TargetWidth, t));
+        _RectTransform->SetSizeWithCurrentAnchors(
+            engine::RectTransform::Axis::Horizontal,
+            engine::Mathf::Lerp(_RectTransform->rect().width, _TargetWidth, t));
     }
     if (_CanvasGroup) {
-        const float far =
-            AlphaStartRange > 0
-                ? engine::Mathf::Clamp01(engine::Vector3::Distance(position, _TargetPosition) / AlphaStartRange)
-                : (position == _TargetPosition ? 0.0f : 1.0f);
+        const float far = AlphaStartRange > 0
+                              ? engine::Mathf::Clamp01(engine::Vector3::Distance(position, _TargetPosition) /
+                                                       AlphaStartRange)
+                              : (position == _TargetPosition ? 0.0f : 1.0f);
         _CanvasGroup->set_alpha(engine::Mathf::Lerp(MinAlpha, 1.0f, 1.0f - far));
     }
 }

@@ -14,7 +14,8 @@
 namespace fox::ui {
 
 // Marks where and how wide a tab's underline is; tells when its rectangle's size changes.
-class TabSwitchUnderlinedTrigger : public engine::MonoBehaviour, public engine::IRectTransformDimensionsChange {
+class TabSwitchUnderlinedTrigger : public engine::MonoBehaviour,
+                                   public engine::IRectTransformDimensionsChange {
     FOX_CLASS(TabSwitchUnderlinedTrigger, "Foxglove.UI.TabSwitchUnderlinedTrigger", engine::MonoBehaviour)
 public:
     rt::Event<> OnLayoutChanged;
@@ -52,6 +53,15 @@ public:
     float MinAlpha = 0.5f;
     float AlphaStartRange = 500.0f;
     std::vector<engine::Ref<TabSwitchUnderlined>> TabSwitches;
+
+    UnderlineTabWidget() = default;
+    // A copy subscribes for itself when it is created.
+    UnderlineTabWidget(const UnderlineTabWidget& other)
+        : MonoBehaviour(other),
+          WidthMultiplier(other.WidthMultiplier),
+          MinAlpha(other.MinAlpha),
+          AlphaStartRange(other.AlphaStartRange),
+          TabSwitches(other.TabSwitches) {}
 
     void Awake() override;
     void Update() override;

@@ -14,7 +14,8 @@
 namespace fox::ui::testing {
 namespace {
 
-std::shared_ptr<engine::Material> NamedMaterial(const std::string& name, const std::string& shader = "UI/Default") {
+std::shared_ptr<engine::Material> NamedMaterial(const std::string& name,
+                                                const std::string& shader = "UI/Default") {
     auto m = std::make_shared<engine::Material>(shader);
     m->set_name(name);
     return m;
@@ -76,7 +77,8 @@ TEST_F(DesaturationTest, EachDistinctMaterialGetsOneCopyAndZeroBringsTheOriginal
 TEST_F(DesaturationTest, SubstitutesReplaceMaterialsByExactNameAndAnEmptyOneKeepsTheOriginal) {
     auto* settings = engine::ScriptableObject::CreateInstance<MaterialSubstituteSettings>();
     auto grey = NamedMaterial("GreyIcons", "UI/Grey");
-    settings->_Substitutes = {{"Icons", grey}, {"Icons", NamedMaterial("Second")}, {"Frame", nullptr}, {"text", grey}};
+    settings->_Substitutes = {
+        {"Icons", grey}, {"Icons", NamedMaterial("Second")}, {"Frame", nullptr}, {"text", grey}};
     UIDesaturatableObject object(root_, settings);
     struct Case {
         const engine::Graphic* graphic;

@@ -17,7 +17,7 @@ namespace {
 
 // A widget that shows one number.
 class NumberWidget : public engine::MonoBehaviour, public IFastScrollLayoutWidget {
-    FOX_INLINE_CLASS(NumberWidget, "Tests.NumberWidget", engine::MonoBehaviour)
+    FOX_INLINE_CLASS(NumberWidget, "Tests.NumberWidget", engine::MonoBehaviour, IFastScrollLayoutWidget)
 public:
     int shown = -1;
     int fills = 0;
@@ -142,10 +142,10 @@ TEST_F(FastScrollLayoutTest, TheContentIsAsWideAsItsItemsAndOnlyTheVisibleOnesHa
         std::vector<int> alive;
     };
     const Case cases[] = {
-        {0, 12, {}},                   // the padding alone
-        {1, 112, {0}},                 // no spacing for one item
-        {3, 332, {0, 1, 2}},           //
-        {40, 4402, {0, 1, 2, 3, 4}},   // ColumnMaxCount: ceil(350 / 110) + 1
+        {0, 12, {}},                  // the padding alone
+        {1, 112, {0}},                // no spacing for one item
+        {3, 332, {0, 1, 2}},          //
+        {40, 4402, {0, 1, 2, 3, 4}},  // ColumnMaxCount: ceil(350 / 110) + 1
     };
     for (const Case& c : cases) {
         NumberLayout* layout = MakeLayout(c.count);
@@ -182,7 +182,8 @@ TEST_F(FastScrollLayoutTest, ScrollingReusesAtMostColumnMaxCountWidgetsToTheEnd)
 TEST_F(FastScrollLayoutTest, AnUnmovedPositionDoesNoWorkAndRebuildRefillsEveryWidget) {
     NumberLayout* layout = MakeLayout(20);
     std::vector<int> fills;
-    for (IFastScrollLayoutWidget* w : layout->WidgetList) fills.push_back(static_cast<NumberWidget*>(w)->fills);
+    for (IFastScrollLayoutWidget* w : layout->WidgetList)
+        fills.push_back(static_cast<NumberWidget*>(w)->fills);
     layout->Rebuild();
     ASSERT_EQ(layout->WidgetList.size(), fills.size());
     for (size_t i = 0; i < fills.size(); ++i) {

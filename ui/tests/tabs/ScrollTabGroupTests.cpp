@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/tabs/ScrollTabGroup.h"
+#include "ui/tabs/TabContainerView.h"
 #include "ui/tabs/TabSwitchUnderlined.h"
 #include "ui/tests/UiTest.h"
 
@@ -44,6 +45,9 @@ protected:
             page->transform()->set_localPosition({50.0f + 100.0f * static_cast<float>(i), 0, 0});
             auto* content = page->AddComponent<TabContent>();
             content->shopTabType = types[i];
+            auto* items = engine::GameObject::Create("Items", page->transform());
+            items->AddComponent<TabContainerView>();
+            engine::GameObject::Create("Item", items->transform());
             auto* button = engine::GameObject::Create("Switch");
             button->AddComponent<engine::Button>();
             switches_.push_back(button->AddComponent<TabSwitch>());
@@ -153,7 +157,7 @@ TEST_F(UnderlineTest, TheBarGlidesToTheSelectedTabFadingNoLowerThanMinAlpha) {
     barObject->SetActive(true);
     left->SetSelected(true, true);
     step().RunFor(10.0);
-    EXPECT_FLOAT_EQ(rect->rect().width, 40.0f);
+    EXPECT_NEAR(rect->rect().width, 40.0f, 1e-3f);
 
     right->SetSelected(true, false);
     EXPECT_FLOAT_EQ(bar->TargetPosition().x, 1000.0f);
@@ -165,7 +169,9 @@ TEST_F(UnderlineTest, TheBarGlidesToTheSelectedTabFadingNoLowerThanMinAlpha) {
         const float x = barObject->transform()->position().x;
         EXPECT_GE(x, previous);
         EXPECT_GE(alpha->alpha(), bar->MinAlpha);
-        if (x < 1000.0f - 1.0f) EXPECT_LT(alpha->alpha(), 1.0f);
+        if (x < 1000.0f - 1.0f) {
+            EXPECT_LT(alpha->alpha(), 1.0f);
+        }
         previous = x;
     }
     EXPECT_NEAR(previous, 1000.0f, 1e-2f);

@@ -131,7 +131,8 @@ TEST_F(TabGroupTest, CheckTabStateShowsOnlySwitchesWhoseContentHasEveryItemActiv
     TabSwitch* shared = MakeSwitch("Shared");
     TabSwitch* other = MakeSwitch("Other");
     TabContent* page = MakeContent("Page", 0);
-    TabGroup* group = MakeGroup({{shared, MakeContent("Full", 1)}, {other, page}, {shared, MakeContent("Empty", 0)}});
+    TabGroup* group =
+        MakeGroup({{shared, MakeContent("Full", 1)}, {other, page}, {shared, MakeContent("Empty", 0)}});
     step().Step();
     EXPECT_TRUE(shared->gameObject()->activeSelf());
     EXPECT_FALSE(other->gameObject()->activeSelf());
@@ -171,7 +172,8 @@ TEST_F(TabGroupTest, AnUntouchedGroupEndsItsFirstFrameOnItsDefaultTabWithOneChan
     TabSwitch* a = MakeSwitch("A");
     TabSwitch* b = MakeSwitch("B");
     TabSwitch* c = MakeSwitch("C");
-    TabGroup* group = MakeGroup({{a, MakeContent("0", 1)}, {b, MakeContent("1", 1)}, {c, MakeContent("2", 1)}}, 2);
+    TabGroup* group =
+        MakeGroup({{a, MakeContent("0", 1)}, {b, MakeContent("1", 1)}, {c, MakeContent("2", 1)}}, 2);
     step().Step();
     EXPECT_TRUE(group->Initialized());
     EXPECT_EQ(group->CurrentTabIndex(), 2);
