@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -26,6 +27,38 @@ std::vector<Component*> Snapshot(const std::vector<std::unique_ptr<Component>>& 
     for (const auto& c : v) out.push_back(c.get());
     return out;
 }
+
+// The same snapshot kept on the stack for the few entries an object usually has: pooled interface
+// widgets are switched on and off as lists scroll, and that should not allocate.
+template <class T>
+class LifeSnapshot {
+public:
+    explicit LifeSnapshot(const std::vector<T*>& v) {
+        Fill(v, [](T* e) { return e; });
+    }
+    explicit LifeSnapshot(const std::vector<std::unique_ptr<T>>& v) {
+        Fill(v, [](const std::unique_ptr<T>& e) { return e.get(); });
+    }
+    T* const* begin() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
+    T* const* end() const { return begin() + size_; }
+
+private:
+    static constexpr size_t kInline = 8;
+    template <class V, class Get>
+    void Fill(const V& v, Get get) {
+        size_ = v.size();
+        if (size_ <= kInline) {
+            for (size_t i = 0; i < size_; ++i) inline_[i] = get(v[i]);
+        } else {
+            heap_.reserve(size_);
+            for (const auto& e : v) heap_.push_back(get(e));
+        }
+    }
+
+    std::array<T*, kInline> inline_{};
+    std::vector<T*> heap_;
+    size_t size_ = 0;
+};
 }  // namespace
 
 World::World(Engine& engine) : engine_(engine) {}
@@ -226,7 +259,7 @@ void World::RefreshLife(GameObject* go, bool parentLife) {
     const bool want = parentLife && go->active_self_ && !go->asset_ && !go->destroying_;
     if (want == go->life_active_) return;
     go->life_active_ = want;
-    std::vector<Component*> comps = Snapshot(go->components_);
+    const LifeSnapshot<Component> comps(go->components_);
     if (want) {
         for (Component* c : comps) {
             if (!go->life_active_) break;
@@ -245,7 +278,7 @@ void World::RefreshLife(GameObject* go, bool parentLife) {
             StopRoutines(c);
         }
     }
-    for (Transform* child : Snapshot(go->transform_->children_)) {
+    for (Transform* child : LifeSnapshot<Transform>(go->transform_->children_)) {
         if (child->IsDestroyed() || child->parent_ != go->transform_) continue;
         RefreshLife(child->gameObject(), go->life_active_);
     }
