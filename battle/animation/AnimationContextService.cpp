@@ -73,13 +73,18 @@ void AnimationContextService::Unload() {
     if (ControllersProcessor) ControllersProcessor->UnsubscribeTicks();
 }
 
+std::function<bool()> AnimationContextService::PistolFlagFor(const AnimatorDataGroup* group,
+                                                             std::function<bool()> localFlag) {
+    const bool current = group && group->CurrentClientData && group->CurrentClientData->IsCurrent();
+    if (current && localFlag) return localFlag;
+    return [] { return false; };
+}
+
 DataControllersProcessor::Controllers AnimationContextService::GetControllers(
     const std::shared_ptr<protocol::IDataGroup>& group) {
-    // The pistol flag is the local player's: it silences the guns of the local player's own unit only.
-    auto animators = std::dynamic_pointer_cast<AnimatorDataGroup>(group);
-    const bool current = animators && animators->CurrentClientData && animators->CurrentClientData->IsCurrent();
-    std::function<bool()> pistol = [] { return false; };
-    if (current && _PistolService) pistol = [service = _PistolService] { return service->IsPistolActive(); };
+    std::function<bool()> local;
+    if (_PistolService) local = [service = _PistolService] { return service->IsPistolActive(); };
+    auto pistol = PistolFlagFor(dynamic_cast<const AnimatorDataGroup*>(group.get()), std::move(local));
     return {std::make_shared<AnimationController>(group, _SettingsGame, _Logger, std::move(pistol))};
 }
 

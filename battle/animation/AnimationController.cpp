@@ -24,7 +24,8 @@ engine::GameObject* UnitRootOf(const AnimatorDataGroup& group) {
 
 AnimationController::AnimationController(const std::shared_ptr<protocol::IDataGroup>& data,
                                          std::shared_ptr<core::SettingsGameService> settings,
-                                         std::shared_ptr<core::ILogger> logger, std::function<bool()> isPistolActive)
+                                         std::shared_ptr<core::ILogger> logger,
+                                         std::function<bool()> isPistolActive)
     : DataGroupController(data, std::move(logger)), _Settings(std::move(settings)) {
     std::vector<WeaponRigSync*> rigs;
     if (Data) {

@@ -22,12 +22,12 @@ namespace fox::battle {
 // One unit's animation control: its animator signals go to the action processor (and the layer fades
 // to the layers processor as well); both tick once per frame.
 class AnimationController final : public DataGroupController<AnimatorDataGroup>, public INeedShutDown {
-    FOX_CLASS(AnimationController, "GamePlay.Animations.AnimationController", DataGroupController<AnimatorDataGroup>,
-              INeedShutDown)
+    FOX_CLASS(AnimationController, "GamePlay.Animations.AnimationController",
+              DataGroupController<AnimatorDataGroup>, INeedShutDown)
 public:
     AnimationController(const std::shared_ptr<protocol::IDataGroup>& data,
-                        std::shared_ptr<core::SettingsGameService> settings, std::shared_ptr<core::ILogger> logger,
-                        std::function<bool()> isPistolActive);
+                        std::shared_ptr<core::SettingsGameService> settings,
+                        std::shared_ptr<core::ILogger> logger, std::function<bool()> isPistolActive);
 
     void UpdateController() override;
     void ShutDown() override;

@@ -6,8 +6,8 @@
 namespace fox::battle {
 
 void AnimatorEventListener::AnimatorEvent(const AnimatorEventData& data) {
-    core::ConsoleLog::Log("<b>" + (gameObject() ? gameObject()->name() : std::string()) + "</b> Get Event Data " +
-                          data.name);
+    core::ConsoleLog::Log("<b>" + (gameObject() ? gameObject()->name() : std::string()) +
+                          "</b> Get Event Data " + data.name);
     auto it = _AnimatorEventMap.find(data.name);
     if (it != _AnimatorEventMap.end() && it->second) it->second(data);
 }

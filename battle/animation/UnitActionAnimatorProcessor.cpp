@@ -38,7 +38,8 @@ UnitActionAnimatorProcessor::UnitActionAnimatorProcessor(const std::shared_ptr<p
     }
 }
 
-const std::vector<engine::Ref<engine::Animator>>* UnitActionAnimatorProcessor::Listed(const std::string& name) const {
+const std::vector<engine::Ref<engine::Animator>>* UnitActionAnimatorProcessor::Listed(
+    const std::string& name) const {
     auto it = _CachedParameters.find(name);
     return it == _CachedParameters.end() ? nullptr : &it->second;
 }
@@ -89,8 +90,8 @@ void UnitActionAnimatorProcessor::SetInteger(const std::string& name, std::int32
         if (a) a->SetInteger(id, value);
 }
 
-void UnitActionAnimatorProcessor::SetBoolAnimation(engine::Animator* animator, const std::string& name, bool value,
-                                                   const std::shared_ptr<ui::IBlockKey>& key) {
+void UnitActionAnimatorProcessor::SetBoolAnimation(engine::Animator* animator, const std::string& name,
+                                                   bool value, const std::shared_ptr<ui::IBlockKey>& key) {
     const std::int32_t id = Id(name);
     animator->SetBool(id, value);
     if (!key) return;
@@ -127,8 +128,10 @@ void UnitActionAnimatorProcessor::ShutDown() {
         engine::Animator* animator = ref.get();
         if (!animator) continue;
         for (const auto& p : animator->parameters()) {
-            if (p.type == Kind::Bool) animator->SetBool(p.nameHash, p.defaultBool);
-            else if (p.type == Kind::Trigger) animator->ResetTrigger(p.name);
+            if (p.type == Kind::Bool)
+                animator->SetBool(p.nameHash, p.defaultBool);
+            else if (p.type == Kind::Trigger)
+                animator->ResetTrigger(p.name);
         }
     }
     SetBool(_AnimatorParametersNames.ClipIsFull, true);
@@ -179,7 +182,8 @@ void UnitActionAnimatorProcessor::SetupActions() {
     });
     Register<CrouchAnimatorSignal>(
         [this, &n](const CrouchAnimatorSignal& s) { SetBool(n.IsCrouching, s.IsCrouching); });
-    Register<TackleAnimatorSignal>([this, &n](const TackleAnimatorSignal& s) { SetBool(n.Tackle, s.IsActive); });
+    Register<TackleAnimatorSignal>(
+        [this, &n](const TackleAnimatorSignal& s) { SetBool(n.Tackle, s.IsActive); });
     Register<SetGunIdSignal>([this, &n](const SetGunIdSignal& s) {
         if (!s.GunId) return;
         SetInteger(n.GunId, *s.GunId);
@@ -199,9 +203,11 @@ void UnitActionAnimatorProcessor::SetupActions() {
         SetFloat(n.WeaponInertiaX, s.X);
         SetFloat(n.WeaponInertiaY, s.Y);
     });
-    Register<InBattleAnimatorSignal>([this, &n](const InBattleAnimatorSignal&) { SetBool(n.InBattle, true); });
+    Register<InBattleAnimatorSignal>(
+        [this, &n](const InBattleAnimatorSignal&) { SetBool(n.InBattle, true); });
     Register<DeathAnimatorSignal>([this, &n](const DeathAnimatorSignal& s) { SetBool(n.IsDead, s.IsDead); });
-    Register<RunningAnimatorSignal>([this, &n](const RunningAnimatorSignal& s) { SetBool(n.IsRunning, s.IsActive); });
+    Register<RunningAnimatorSignal>(
+        [this, &n](const RunningAnimatorSignal& s) { SetBool(n.IsRunning, s.IsActive); });
     Register<ShutDownAnAnimator>([this](const ShutDownAnAnimator&) { ShutDown(); });
 }
 

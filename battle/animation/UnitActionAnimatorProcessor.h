@@ -71,12 +71,16 @@ private:
     void Register(std::function<void(const TSignal&)> action) {
         AnimatorAction entry;
         entry.Animators = _TargetAnimators;
-        entry.Action = [action = std::move(action)](const void* s) { action(*static_cast<const TSignal*>(s)); };
+        entry.Action = [action = std::move(action)](const void* s) {
+            action(*static_cast<const TSignal*>(s));
+        };
         _SignalDictionary[&rt::TypeOf<TSignal>()].push_back(std::move(entry));
     }
 
     const std::vector<engine::Ref<engine::Animator>>* Listed(const std::string& name) const;
-    const std::int32_t* Hash(const std::string& name) const { return _AnimatorParametersHashes.Hashes.TryGetValue(name); }
+    const std::int32_t* Hash(const std::string& name) const {
+        return _AnimatorParametersHashes.Hashes.TryGetValue(name);
+    }
     std::int32_t Id(const std::string& name) const;
 
     void SetFloat(const std::string& name, float value);

@@ -30,7 +30,8 @@ void UnitAnimatorOverrides::ChangeAnimator(core::View* unitView, const protocol:
     }
     // The family already in place is not applied again.
     if (stored->name == chosen->name) return;
-    clipOverrides = std::make_shared<AnimationClipOverrides>(static_cast<std::size_t>(stored->overridesCount()));
+    clipOverrides =
+        std::make_shared<AnimationClipOverrides>(static_cast<std::size_t>(stored->overridesCount()));
     chosen->GetOverrides(clipOverrides->Pairs);
     stored->ApplyOverrides(clipOverrides->Pairs);
     stored->name = chosen->name;

@@ -31,16 +31,20 @@ public:
 };
 
 class FirstPersonAnimatorSettings final : public BaseUnitAnimatorSettings {
-    FOX_CLASS(FirstPersonAnimatorSettings, "GamePlay.Animations.FirstPersonAnimatorSettings", BaseUnitAnimatorSettings)
+    FOX_CLASS(FirstPersonAnimatorSettings, "GamePlay.Animations.FirstPersonAnimatorSettings",
+              BaseUnitAnimatorSettings)
 };
 class FpsCameraAnimatorSettings final : public BaseUnitAnimatorSettings {
-    FOX_CLASS(FpsCameraAnimatorSettings, "GamePlay.Animations.FpsCameraAnimatorSettings", BaseUnitAnimatorSettings)
+    FOX_CLASS(FpsCameraAnimatorSettings, "GamePlay.Animations.FpsCameraAnimatorSettings",
+              BaseUnitAnimatorSettings)
 };
 class ThirdPersonAnimatorSettings final : public BaseUnitAnimatorSettings {
-    FOX_CLASS(ThirdPersonAnimatorSettings, "GamePlay.Animations.ThirdPersonAnimatorSettings", BaseUnitAnimatorSettings)
+    FOX_CLASS(ThirdPersonAnimatorSettings, "GamePlay.Animations.ThirdPersonAnimatorSettings",
+              BaseUnitAnimatorSettings)
 };
 class PreviewUnitAnimatorSettings final : public BaseUnitAnimatorSettings {
-    FOX_CLASS(PreviewUnitAnimatorSettings, "GamePlay.Animations.PreviewUnitAnimatorSettings", BaseUnitAnimatorSettings)
+    FOX_CLASS(PreviewUnitAnimatorSettings, "GamePlay.Animations.PreviewUnitAnimatorSettings",
+              BaseUnitAnimatorSettings)
 };
 
 // (base clip, override clip) pairs.
@@ -61,7 +65,8 @@ public:
     std::shared_ptr<AnimationClipOverrides> clipOverrides;
 
 private:
-    std::map<const core::View*, std::shared_ptr<engine::AnimatorOverrideController>> _AnimatorOverrideControllers;
+    std::map<const core::View*, std::shared_ptr<engine::AnimatorOverrideController>>
+        _AnimatorOverrideControllers;
 };
 
 // The services of the four kinds of animated person view; TService is the context's service base.
@@ -89,7 +94,8 @@ private:
 };
 
 class FirstPersonAnimatorService final : public BaseUnitAnimatorService<core::GameContextService> {
-    FOX_CLASS(FirstPersonAnimatorService, "GamePlay.Animations.FirstPersonAnimatorService", BaseUnitAnimatorService<core::GameContextService>)
+    FOX_CLASS(FirstPersonAnimatorService, "GamePlay.Animations.FirstPersonAnimatorService",
+              BaseUnitAnimatorService<core::GameContextService>)
     FOX_DEPENDENCIES(FirstPersonAnimatorService, FOX_DEPENDENCY(_SettingsGame))
 public:
     std::shared_ptr<BaseUnitAnimatorSettings> GetSettings(core::SettingsGameService& s) override {
@@ -97,7 +103,8 @@ public:
     }
 };
 class FpsCameraAnimatorService final : public BaseUnitAnimatorService<core::GameContextService> {
-    FOX_CLASS(FpsCameraAnimatorService, "GamePlay.Animations.FpsCameraAnimatorService", BaseUnitAnimatorService<core::GameContextService>)
+    FOX_CLASS(FpsCameraAnimatorService, "GamePlay.Animations.FpsCameraAnimatorService",
+              BaseUnitAnimatorService<core::GameContextService>)
     FOX_DEPENDENCIES(FpsCameraAnimatorService, FOX_DEPENDENCY(_SettingsGame))
 public:
     std::shared_ptr<BaseUnitAnimatorSettings> GetSettings(core::SettingsGameService& s) override {
@@ -105,7 +112,8 @@ public:
     }
 };
 class ThirdPersonAnimatorService final : public BaseUnitAnimatorService<core::GameContextService> {
-    FOX_CLASS(ThirdPersonAnimatorService, "GamePlay.Animations.ThirdPersonAnimatorService", BaseUnitAnimatorService<core::GameContextService>)
+    FOX_CLASS(ThirdPersonAnimatorService, "GamePlay.Animations.ThirdPersonAnimatorService",
+              BaseUnitAnimatorService<core::GameContextService>)
     FOX_DEPENDENCIES(ThirdPersonAnimatorService, FOX_DEPENDENCY(_SettingsGame))
 public:
     std::shared_ptr<BaseUnitAnimatorSettings> GetSettings(core::SettingsGameService& s) override {
@@ -113,7 +121,8 @@ public:
     }
 };
 class MenuUnitAnimatorService final : public BaseUnitAnimatorService<core::MenuContextService> {
-    FOX_CLASS(MenuUnitAnimatorService, "GamePlay.Animations.MenuUnitAnimatorService", BaseUnitAnimatorService<core::MenuContextService>)
+    FOX_CLASS(MenuUnitAnimatorService, "GamePlay.Animations.MenuUnitAnimatorService",
+              BaseUnitAnimatorService<core::MenuContextService>)
     FOX_DEPENDENCIES(MenuUnitAnimatorService, FOX_DEPENDENCY(_SettingsGame))
 public:
     std::shared_ptr<BaseUnitAnimatorSettings> GetSettings(core::SettingsGameService& s) override {

@@ -17,7 +17,8 @@ std::vector<AnimationClipPtr> RuntimeAnimatorController::animationClips() const 
     return clips;
 }
 
-AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<RuntimeAnimatorController> controller) {
+AnimatorOverrideController::AnimatorOverrideController(
+    std::shared_ptr<RuntimeAnimatorController> controller) {
     set_runtimeAnimatorController(std::move(controller));
 }
 

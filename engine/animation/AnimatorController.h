@@ -17,8 +17,8 @@ enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigg
 // One parameter the animator's controller declares, with its default value.
 struct AnimatorControllerParameter {
     AnimatorControllerParameter() = default;
-    AnimatorControllerParameter(std::string name, AnimatorControllerParameterType type, float defaultFloat = 0,
-                                std::int32_t defaultInt = 0, bool defaultBool = false)
+    AnimatorControllerParameter(std::string name, AnimatorControllerParameterType type,
+                                float defaultFloat = 0, std::int32_t defaultInt = 0, bool defaultBool = false)
         : name(std::move(name)),
           type(type),
           defaultFloat(defaultFloat),
@@ -75,8 +75,9 @@ struct AnimatorState {
 };
 
 struct AnimatorControllerLayer {
-    AnimatorControllerLayer(std::string name, float defaultWeight, bool iKPass, std::vector<AnimatorState> states,
-                            std::string defaultState = {}, std::vector<AnimatorStateTransition> transitions = {})
+    AnimatorControllerLayer(std::string name, float defaultWeight, bool iKPass,
+                            std::vector<AnimatorState> states, std::string defaultState = {},
+                            std::vector<AnimatorStateTransition> transitions = {})
         : name(std::move(name)),
           defaultWeight(defaultWeight),
           iKPass(iKPass),

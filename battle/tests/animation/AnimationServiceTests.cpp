@@ -42,10 +42,11 @@ using weapons::WeaponViewesIsCachedSignal;
 // A unit animator's controller: the action parameters it is driven by and the weapon layer.
 std::shared_ptr<engine::AnimatorController> AnimUnitController(bool weaponLayer) {
     auto controller = std::make_shared<engine::AnimatorController>();
-    for (const char* name : {"Input", "Horizontal", "Vertical", "Aim", "MoveSet_ID", "HitX", "HitZ",
-                             "WeaponRotationCurve"})
+    for (const char* name :
+         {"Input", "Horizontal", "Vertical", "Aim", "MoveSet_ID", "HitX", "HitZ", "WeaponRotationCurve"})
         controller->parameters.push_back({name, Kind::Float});
-    for (const char* name : {"Reload", "IsPartialReloading", "Pistol_Select", "EquipItem", "IsAiming", "IsDead"})
+    for (const char* name :
+         {"Reload", "IsPartialReloading", "Pistol_Select", "EquipItem", "IsAiming", "IsDead"})
         controller->parameters.push_back({name, Kind::Bool});
     controller->parameters.push_back({"ClipIsFull", Kind::Bool, 0, 0, true});
     for (const char* name : {"Gun_Shoot", "ForceSwitchWeapon", "AimingTrigger", "HitTrigger"})
@@ -88,18 +89,19 @@ AnimUnit MakeAnimUnit(std::int32_t id, bool local, bool weaponLayer = true) {
     u.group->ViewData = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(u.root));
     u.group->CurrentClientData = std::make_shared<protocol::CurrentClientData>(local);
     u.group->LocalData = std::make_shared<protocol::LocalData>([local] { return local; });
-    u.data = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-        u.group->IdData, u.group->AnimatorsData, u.group->ViewData, u.group->CurrentClientData,
-        u.group->LocalData});
+    u.data = std::make_shared<protocol::UnitData>(
+        protocol::CompositeData::DataList{u.group->IdData, u.group->AnimatorsData, u.group->ViewData,
+                                          u.group->CurrentClientData, u.group->LocalData});
     return u;
 }
 
 class ActionAnimatorTest : public testing::BattleServicesTest {
 protected:
     // Its actions hold the processor: it stays where it is made.
-    std::unique_ptr<UnitActionAnimatorProcessor> Processor(const AnimUnit& u, std::vector<WeaponRigSync*> rigs = {}) {
-        auto p = std::make_unique<UnitActionAnimatorProcessor>(u.group->AnimatorsData, nullptr, std::move(rigs),
-                                                               [this] { return pistol_; });
+    std::unique_ptr<UnitActionAnimatorProcessor> Processor(const AnimUnit& u,
+                                                           std::vector<WeaponRigSync*> rigs = {}) {
+        auto p = std::make_unique<UnitActionAnimatorProcessor>(u.group->AnimatorsData, nullptr,
+                                                               std::move(rigs), [this] { return pistol_; });
         p->SetupActions();
         return p;
     }
@@ -195,7 +197,8 @@ TEST_F(ActionAnimatorTest, WeaponModelTriggersAreSilencedByThePistolFlag) {
     auto* gunViews = gun->AddComponent<core::ViewsContainer>();
     auto* gunView = gun->AddComponent<GunAnimatorView>();
     auto* gunAnimator = gun->AddComponent<engine::Animator>();
-    for (const char* name : {"Gun_Shoot", "ForceIdle", "Reload"}) gunAnimator->AddParameter(name, Kind::Trigger);
+    for (const char* name : {"Gun_Shoot", "ForceIdle", "Reload"})
+        gunAnimator->AddParameter(name, Kind::Trigger);
     gunView->OnValidate();
     gunViews->AddView(gunView);
     auto* rig = engine::GameObject::Create("Rig")->AddComponent<ui::RigSetupView>();
@@ -230,8 +233,9 @@ protected:
     void Spawn(const AnimUnit& u) { bus_->FireSignal(std::make_shared<DataCreatedSignal>(u.data)); }
     AnimationController* Controller(std::int32_t id) {
         const auto* controllers = service_->ControllersProcessor->ControllersOf(id);
-        return controllers && !controllers->empty() ? dynamic_cast<AnimationController*>(controllers->front().get())
-                                                    : nullptr;
+        return controllers && !controllers->empty()
+                   ? dynamic_cast<AnimationController*>(controllers->front().get())
+                   : nullptr;
     }
 
     core::UnityEventProvider* events_ = nullptr;
@@ -264,6 +268,15 @@ TEST_F(AnimationServiceTest, SignalsReachTheUnitsControllers) {
     EXPECT_TRUE(remote.animators[0]->GetBool("IsDead"));
     bus_->FireSignal(DeathAnimatorSignal{remote.group->IdData, false});
     EXPECT_FALSE(remote.animators[0]->GetBool("IsDead"));
+}
+
+TEST_F(AnimationServiceTest, OnlyTheLocalPlayersUnitHearsThePistolFlag) {
+    AnimUnit local = MakeAnimUnit(0, true);
+    AnimUnit remote = MakeAnimUnit(10, false);
+    const auto out = [] { return true; };
+    EXPECT_TRUE(AnimationContextService::PistolFlagFor(local.group.get(), out)());
+    EXPECT_FALSE(AnimationContextService::PistolFlagFor(remote.group.get(), out)());
+    EXPECT_FALSE(AnimationContextService::PistolFlagFor(local.group.get(), nullptr)());
 }
 
 TEST_F(AnimationServiceTest, TicksReleaseKeysAndTheMatchEndShutsDown) {
@@ -303,7 +316,7 @@ TEST_F(LayersTest, FadesStartFromTheFarEndAndCurvesScaleTheWeight) {
     // A newer fade kills the running one and starts from 1.
     layers.OnSignal(LayerAnimatorSignal{"Weapon_rotation", false, 1.0f, unit.group->IdData});
     EXPECT_FLOAT_EQ(body.GetLayerWeight(layer), 1.0f);
-    step().Step(2.0);
+    for (int i = 0; i < 8; ++i) step().Step(0.25);
     EXPECT_FLOAT_EQ(body.GetLayerWeight(layer), 0.0f);
     layers.OnSignal(LayerAnimatorSignal{"Weapon_rotation", true, 0, unit.group->IdData});
     body.SetFloat("WeaponRotationCurve", 1);

@@ -72,9 +72,11 @@ TEST_F(RigTest, GripPointsPairWithTheirRigTargetsAndAWeaponWithoutThemKeepsThePa
 TEST_F(RigTest, TheIKPassWeighsGoalsByCurvesAndStopsWhenInactive) {
     auto* person = engine::GameObject::Create("Person");
     auto* animator = person->AddComponent<engine::Animator>();
-    for (const char* name : {"IKWeight", "LeftHandCurve", "ElbowCurve"}) animator->AddParameter(name, Kind::Float);
+    for (const char* name : {"IKWeight", "LeftHandCurve", "ElbowCurve"})
+        animator->AddParameter(name, Kind::Float);
     auto* ik = person->AddComponent<AnimatorIKController>();
-    auto* runtimeRig = engine::GameObject::Create("RuntimeRig", person->transform())->AddComponent<ui::RuntimeRigView>();
+    auto* runtimeRig =
+        engine::GameObject::Create("RuntimeRig", person->transform())->AddComponent<ui::RuntimeRigView>();
     auto* goalObject = engine::GameObject::Create("LeftHand", runtimeRig->transform());
     goalObject->transform()->set_position({1, 1, 1});
     auto* goal = goalObject->AddComponent<ui::IKGoalView>();
@@ -134,7 +136,12 @@ TEST_F(RigTest, ClipEventsReachTheirCallbacksAndOtherwiseAreOnlyLogged) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->parameters.push_back({"Reload", Kind::Bool});
     controller->layers.push_back(
-        {"Base", 1, false, {{"Reload", nullptr, 1, {std::make_shared<AnimatorBoolParamBehaviour>("Reload")}}}, "", {}});
+        {"Base",
+         1,
+         false,
+         {{"Reload", nullptr, 1, {std::make_shared<AnimatorBoolParamBehaviour>("Reload")}}},
+         "",
+         {}});
     animated->set_runtimeAnimatorController(controller);
     animated->Update(0.1f);
     EXPECT_TRUE(animated->GetBool("Reload"));
@@ -182,7 +189,8 @@ protected:
         for (const char* family : {"SNIPER", "RIFLE"}) {
             auto over = std::make_shared<engine::AnimatorOverrideController>(base_);
             over->name = family;
-            over->SetOverride(idle_, std::make_shared<engine::AnimationClip>(std::string(family) + "_Idle", 2.0f));
+            over->SetOverride(idle_,
+                              std::make_shared<engine::AnimationClip>(std::string(family) + "_Idle", 2.0f));
             settings_._Animators.push_back({family, over});
         }
         auto* person = engine::GameObject::Create("Person");

@@ -39,7 +39,8 @@ TEST_F(ActionBehaviourTest, CallbacksRunByNameAndAThrowingExitEndsItsPass) {
     behaviour.OnStateExit();
     EXPECT_EQ(ran, (std::vector<std::string>{"enter a2", "update 5"}));
     ASSERT_EQ(log->Count(engine::LogType::Warning), 1u);
-    EXPECT_EQ(log->Lines(engine::LogType::Warning)[0], "Got exception in AimActionBehaviour because of: broken");
+    EXPECT_EQ(log->Lines(engine::LogType::Warning)[0],
+              "Got exception in AimActionBehaviour because of: broken");
 
     // A cleared callback keeps its name; set again, it runs.
     behaviour.ClearExitAction("a");
