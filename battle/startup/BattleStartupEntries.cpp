@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/aim/AimStartupEntries.h"
+#include "battle/animation/AnimationStartupEntries.h"
 #include "battle/bots/brain/BotStartupEntries.h"
 #include "battle/bots/director/DirectorStartupEntries.h"
 #include "battle/consumables/ConsumableStartupEntries.h"
@@ -44,6 +45,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     };
     for (auto& entry : damage::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : equipment::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : animation::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : aim::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : input::startup::Entries()) entries.push_back(std::move(entry));

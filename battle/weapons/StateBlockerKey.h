@@ -4,15 +4,20 @@
 #include <string>
 
 #include "runtime/Object.h"
+#include "ui/tools/IBlockKey.h"
 
 namespace fox::battle::weapons {
 
 // Ties an animated action to the state that waits for it: created active, released by the animation
-// when the action ends. Shared between the state and the animator signal.
-class StateBlockerKey : public rt::Object {
-    FOX_CLASS(StateBlockerKey, "GamePlay.Animation.StateBlockerKey", rt::Object)
+// when the action ends. Shared between the state and the animator signal; the flag is read and
+// written plainly.
+class StateBlockerKey : public rt::Object, public ui::IBlockKey {
+    FOX_CLASS(StateBlockerKey, "GamePlay.Animation.StateBlockerKey", rt::Object, ui::IBlockKey)
 public:
     explicit StateBlockerKey(bool isActive = true) : IsActive(isActive) {}
+    bool GetIsActive() const override { return IsActive; }
+    void SetIsActive(bool isActive) override { IsActive = isActive; }
+
     bool IsActive = true;
 };
 

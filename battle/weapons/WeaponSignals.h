@@ -19,7 +19,7 @@ using UnitId = std::shared_ptr<protocol::IdIntData>;
 // Switches an animator layer on or off over a transition.
 struct LayerAnimatorSignal {
     FOX_STRUCT(LayerAnimatorSignal, "GamePlay.Animation.LayerAnimatorSignal")
-    std::string LayerName;
+    std::string LayerId;
     bool IsActive = false;
     float TransitionTime = 0;
     UnitId Id;
@@ -81,7 +81,7 @@ struct RemoveGunAnimatorSignal {
 struct GrenadeSelectAnimatorSignal {
     FOX_STRUCT(GrenadeSelectAnimatorSignal, "GamePlay.Animation.GrenadeSelectAnimatorSignal")
     UnitId Id;
-    bool IsSelected = false;
+    bool IsActive = false;
     const UnitId& Data() const { return Id; }
 };
 
@@ -102,9 +102,9 @@ struct HealAnimatorSignal {
 // The weapon's sway.
 struct WeaponInertiaAnimatorSignal {
     FOX_STRUCT(WeaponInertiaAnimatorSignal, "GamePlay.Animation.WeaponInertiaAnimatorSignal")
+    UnitId Id;
     float X = 0;
     float Y = 0;
-    UnitId Id;
     const UnitId& Data() const { return Id; }
 };
 
@@ -120,6 +120,20 @@ struct SetGunIdSignal {
 struct TackleAnimatorSignal {
     FOX_STRUCT(TackleAnimatorSignal, "GamePlay.Animation.TackleAnimatorSignal")
     bool IsActive = false;
+    UnitId Id;
+    const UnitId& Data() const { return Id; }
+};
+
+// The unit is in battle.
+struct InBattleAnimatorSignal {
+    FOX_STRUCT(InBattleAnimatorSignal, "GamePlay.Animation.InBattleAnimatorSignal")
+    UnitId Id;
+    const UnitId& Data() const { return Id; }
+};
+
+// Resets every animator of the unit.
+struct ShutDownAnAnimator {
+    FOX_STRUCT(ShutDownAnAnimator, "GamePlay.Animation.ShutDownAnAnimator")
     UnitId Id;
     const UnitId& Data() const { return Id; }
 };

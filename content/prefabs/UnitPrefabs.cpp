@@ -1,5 +1,6 @@
 #include "content/prefabs/UnitPrefabs.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/damage/DamageViews.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
@@ -27,27 +29,45 @@ namespace {
 
 using Type = engine::AnimatorControllerParameterType;
 
-// What a unit's body animator declares (and the network carries).
-void DeclareBodyParameters(engine::Animator& animator) {
+// The controller of a unit's person models (body, hands, camera): the parameters the code and the
+// network drive, with their kinds; the base layer (alive or dead) and the weapon-carrying layer that
+// reloads, blows and grenades fade out, scaled by the clips' "WeaponRotationCurve", with its IK pass.
+std::shared_ptr<engine::AnimatorController> MakeUnitController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "UnitPerson";
+    auto declare = [&controller](const char* name, Type type) {
+        controller->parameters.push_back({name, type});
+    };
     for (const char* name : {"Input", "Horizontal", "Vertical", "RotationXInput", "RotationVertical",
                              "Height", "VerticalVelocity", "ColliderHeight", "Aim", "HitX", "HitZ",
                              "MoveSet_ID", "WeaponInertiaX", "WeaponInertiaY"})
-        animator.AddParameter(name, Type::Float);
+        declare(name, Type::Float);
     for (const char* name :
          {"IsPartialReloading", "Knife_Activate", "Heal_Activate", "Reload", "Grenade_Select", "ClipIsFull",
           "IsCrouching", "IsAiming", "Tackle", "IsRunning", "IsGrounded", "Pistol_Select", "EquipItem",
           "InBattle", "IsDead", "MenuIdleActive"})
-        animator.AddParameter(name, Type::Bool);
+        declare(name, Type::Bool);
     for (const char* name :
          {"Gun_Shoot", "ForceIdle", "Grenade_Timeout", "ForceSwitchWeapon", "AimingTrigger", "HitTrigger"})
-        animator.AddParameter(name, Type::Trigger);
-    animator.AddParameter("GunId", Type::Int);
-    animator.AddParameter("HitSector", Type::Int);
+        declare(name, Type::Trigger);
+    declare("GunId", Type::Int);
+    declare("HitSector", Type::Int);
+    for (const char* name : {"WeaponRotationCurve", "WeaponInertia", "IKWeight"}) declare(name, Type::Float);
+
+    using engine::AnimatorConditionMode;
+    engine::AnimatorControllerLayer base{"Base Layer", 1, false, {{"Alive"}, {"Dead"}}, "Alive", {}};
+    base.transitions = {{"Alive", "Dead", {{AnimatorConditionMode::If, "IsDead"}}},
+                        {"Dead", "Alive", {{AnimatorConditionMode::IfNot, "IsDead"}}}};
+    engine::AnimatorControllerLayer weapon{"Weapon_rotation", 1, true, {{"Carry"}}, "Carry", {}};
+    controller->layers = {std::move(base), std::move(weapon)};
+    return controller;
 }
 
 engine::Animator* AnimatedObject(engine::GameObject& object) {
+    // One controller for every unit: the animators run their own states over it.
+    static const std::shared_ptr<engine::AnimatorController> controller = MakeUnitController();
     auto* animator = object.AddComponent<engine::Animator>();
-    DeclareBodyParameters(*animator);
+    animator->set_runtimeAnimatorController(controller);
     object.AddComponent<matchnet::AnimatorCachedParameters>();
     return animator;
 }

@@ -1,35 +1,38 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
 namespace fox::engine {
 
-enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
-
-// One parameter the animator's controller declares, with its default value.
-struct AnimatorControllerParameter {
-    std::string name;
-    std::int32_t nameHash = 0;
-    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
-    float defaultFloat = 0;
-    std::int32_t defaultInt = 0;
-    bool defaultBool = false;
-};
-
-// Whether an animator keeps animating while none of its renderers is seen.
+// Whether an animator keeps animating while none of its renderers is seen. Headless nothing is drawn,
+// so every animator counts as seen.
 enum class AnimatorCullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
 
-// The typed parameters of an animation controller, by name or by id, and the scripts on its states,
-// headless: no state graph, layers or clips yet, so a trigger stays set until it is reset. As the engine
-// does, a parameter that is not declared, or is declared with another type, is reported as a warning and
-// reads as zero.
+// When an animator steps: every frame on game time, on the physics step, or every frame on real time.
+enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
+
+enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
+enum class AvatarIKHint { LeftKnee = 0, RightKnee = 1, LeftElbow = 2, RightElbow = 3 };
+
+// The typed parameters of an animation controller, by name or by id, and, once a controller is given,
+// its layers with their weights and state machines, played headless: every step a layer's state
+// advances by its clip's length, the clip's curves feed the float parameters of their names, its
+// events reach the object's receivers, the first transition whose conditions hold is taken at once
+// (no blending), and the layers with an IK pass call the object's IK receivers. Without a controller a
+// trigger stays set until it is reset. As the engine does, a parameter that is not declared, or is
+// declared with another type, is reported as a warning and reads as zero.
 class Animator final : public Behaviour {
     FOX_CLASS(Animator, "Engine.Animator", Behaviour)
 public:
@@ -43,6 +46,49 @@ public:
     static std::int32_t StringToHash(std::string_view name);
 
     AnimatorCullingMode cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+    AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+    // The controller played (null: none). Giving one declares its parameters with their defaults and
+    // starts every layer in its default state, whose scripts run at the next step; giving one over the
+    // same controller (an override of other clips) keeps parameters, weights and states.
+    const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const {
+        return controller_;
+    }
+    void set_runtimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller);
+
+    // One step of the state machines by `deltaTime` seconds (the frame and physics messages call it
+    // as the update mode says).
+    void Update(float deltaTime);
+    void Update() override;
+    void FixedUpdate() override;
+
+    // Jumps a layer to a state at once (its old state's scripts exit, the new one's enter); an unknown
+    // state is a warning.
+    void Play(std::string_view stateName, std::int32_t layer = 0, float normalizedTime = 0);
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(std::int32_t layer) const;
+
+    std::int32_t layerCount() const { return static_cast<std::int32_t>(layers_.size()); }
+    std::string GetLayerName(std::int32_t layer) const;
+    // The index of the layer of that name, or -1.
+    std::int32_t GetLayerIndex(std::string_view name) const;
+    float GetLayerWeight(std::int32_t layer) const;
+    void SetLayerWeight(std::int32_t layer, float weight);
+
+    // The IK goals and hints the IK receivers set during a pass.
+    void SetIKPosition(AvatarIKGoal goal, Vector3 position) { goals_[Index(goal)].position = position; }
+    Vector3 GetIKPosition(AvatarIKGoal goal) const { return goals_[Index(goal)].position; }
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight) { goals_[Index(goal)].positionWeight = weight; }
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return goals_[Index(goal)].positionWeight; }
+    void SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { goals_[Index(goal)].rotation = rotation; }
+    Quaternion GetIKRotation(AvatarIKGoal goal) const { return goals_[Index(goal)].rotation; }
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight) { goals_[Index(goal)].rotationWeight = weight; }
+    float GetIKRotationWeight(AvatarIKGoal goal) const { return goals_[Index(goal)].rotationWeight; }
+    void SetIKHintPosition(AvatarIKHint hint, Vector3 position) { hints_[Index(hint)].position = position; }
+    Vector3 GetIKHintPosition(AvatarIKHint hint) const { return hints_[Index(hint)].position; }
+    void SetIKHintPositionWeight(AvatarIKHint hint, float weight) {
+        hints_[Index(hint)].positionWeight = weight;
+    }
+    float GetIKHintPositionWeight(AvatarIKHint hint) const { return hints_[Index(hint)].positionWeight; }
 
     // What the controller declares, in declaration order; declaring a name again replaces it.
     void AddParameter(std::string_view name, AnimatorControllerParameterType type);
@@ -86,7 +132,55 @@ public:
     bool fireEvents() const { return fire_events_; }
     void set_fireEvents(bool value) { fire_events_ = value; }
 
+    // Whether a parameter of that name is declared (of any type), without a warning.
+    bool HasParameter(std::int32_t id) const;
+
 private:
+    struct LayerState {
+        std::string name;
+        float weight = 1;
+        bool iKPass = false;
+        const AnimatorControllerLayer* layer = nullptr;
+        std::int32_t current = -1;
+        float normalizedTime = 0;
+        bool entered = false;
+        // Per state of the layer: the indices of its scripts in behaviours_.
+        std::vector<std::vector<std::size_t>> scripts;
+    };
+    struct Goal {
+        Vector3 position{};
+        Quaternion rotation = Quaternion::identity;
+        float positionWeight = 0;
+        float rotationWeight = 0;
+    };
+    struct Hint {
+        Vector3 position{};
+        float positionWeight = 0;
+    };
+    template <class E>
+    static std::size_t Index(E e) {
+        return static_cast<std::size_t>(e) & 3u;
+    }
+
+    template <class F>
+    void RunScripts(std::size_t layer, std::int32_t state, F&& call);
+    float StateLength(const LayerState& layer) const;
+    // The parameter's index, or -1, without a warning.
+    std::int32_t QuietIndex(std::int32_t id) const;
+    void Enter(std::size_t layer, std::int32_t state);
+    void Exit(std::size_t layer);
+    bool Holds(const AnimatorStateTransition& transition, const LayerState& layer) const;
+    void Consume(const AnimatorStateTransition& transition);
+    void StepLayer(std::size_t layer, float deltaTime);
+    void FireEvents(const AnimationClip& clip, float from, float to);
+
+    std::shared_ptr<RuntimeAnimatorController> controller_;
+    std::vector<LayerState> layers_;
+    std::array<Goal, 4> goals_{};
+    std::array<Hint, 4> hints_{};
+    // Reused every step: looking the receivers up allocates nothing once warm.
+    std::vector<IAnimationEventReceiver*> event_receivers_;
+    std::vector<IAnimatorIKReceiver*> ik_receivers_;
     bool fire_events_ = true;
     std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours_;
     struct Value {

@@ -29,7 +29,7 @@ protected:
     ActionStatesTest() {
         bus_->Subscribe<LayerAnimatorSignal>(
             [this](const LayerAnimatorSignal& s) {
-                layers_.push_back(s.LayerName + (s.IsActive ? " on " : " off ") +
+                layers_.push_back(s.LayerId + (s.IsActive ? " on " : " off ") +
                                   std::to_string(s.TransitionTime));
             },
             this);
@@ -334,7 +334,7 @@ TEST_F(ActionStatesTest, ChargingRechargingAndPosture) {
     EXPECT_EQ(crouches, (std::vector<bool>{true, false}));
 }
 
-TEST_F(ActionStatesTest, AFailingExitActionIsLoggedAndTheOthersRun) {
+TEST_F(ActionStatesTest, AFailingExitActionIsLoggedAndEndsItsPass) {
     core::ScopedCaptureLog log;
     PartReloadedBehaviour behaviour;
     int ran = 0;
@@ -344,9 +344,10 @@ TEST_F(ActionStatesTest, AFailingExitActionIsLoggedAndTheOthersRun) {
     behaviour.SetEnterEventAction("B", [&ran] { ran += 100; });  // replaces the one before
     behaviour.OnStateExit();
     behaviour.OnStateEnter();
-    EXPECT_EQ(ran, 101);
+    EXPECT_EQ(ran, 100);
     ASSERT_EQ(log->Count(engine::LogType::Warning), 1u);
-    EXPECT_EQ(log->Lines(engine::LogType::Warning)[0], "Got exception in A because of: broken");
+    EXPECT_EQ(log->Lines(engine::LogType::Warning)[0],
+              "Got exception in PartReloadedBehaviour because of: broken");
 }
 
 }  // namespace

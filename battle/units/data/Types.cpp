@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "battle/units/data/AnimatorDataGroup.h"
 #include "battle/units/data/CrouchData.h"
 #include "battle/units/data/DataWrappers.h"
 #include "battle/units/data/MovementDataGroup.h"
@@ -13,6 +14,7 @@
 #include "battle/units/data/UnitRecords.h"
 #include "runtime/Object.h"
 
+FOX_TYPE(fox::battle::AnimatorDataGroup)
 FOX_TYPE(fox::battle::AnimatorHandle)
 FOX_TYPE(fox::battle::BodyEquipmentDataGroup)
 FOX_TYPE(fox::battle::BotItems)

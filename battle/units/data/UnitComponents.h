@@ -32,11 +32,14 @@ inline std::shared_ptr<rt::Object> HoldAnimator(engine::Animator* animator) {
     return animator ? std::make_shared<AnimatorHandle>(animator) : nullptr;
 }
 
-// An animator entry over the engine's animator. The headless animator has no layers, so there are no
-// weights to take.
+// An animator entry over the engine's animator, with every layer's current weight.
 inline protocol::AnimatorsData::AnimatorData MakeAnimatorData(protocol::AnimatorType type,
                                                               engine::Animator* animator) {
-    return {type, HoldAnimator(animator), {}};
+    protocol::AnimatorsData::AnimatorData entry{type, HoldAnimator(animator), {}};
+    if (animator)
+        for (std::int32_t i = 0; i < animator->layerCount(); ++i)
+            entry.Weights[animator->GetLayerName(i)] = animator->GetLayerWeight(i);
+    return entry;
 }
 
 // The engine animator an entry's object holds, or null.

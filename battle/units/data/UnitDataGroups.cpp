@@ -1,5 +1,6 @@
 #include "battle/units/data/UnitDataGroups.h"
 
+#include "battle/units/data/AnimatorDataGroup.h"
 #include "battle/units/data/MovementDataGroup.h"
 #include "battle/units/data/ShakeDataGroup.h"
 #include "battle/units/data/UnitConstructionDataGroups.h"
@@ -22,6 +23,7 @@ void RegisterUnitDataGroups() {
     DataGroupGetter::Register<DeathAgentDataGroup>();
     DataGroupGetter::Register<PositionAgentDataGroup>();
     DataGroupGetter::Register<MovementAnimationSyncDataGroup>();
+    DataGroupGetter::Register<AnimatorDataGroup>();
 }
 
 }  // namespace fox::battle

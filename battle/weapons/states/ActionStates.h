@@ -312,17 +312,20 @@ class SwitchWeaponState final : public PlainState<IDataState>,
     FOX_CLASS(SwitchWeaponState, "StateMachines.SwitchWeaponState", PlainState<IDataState>, ICanSwitch,
               ICanRun, IContinuous<float>)
 public:
-    SwitchWeaponState(StateBlockerKeyPtr key, std::function<void()> onExit)
-        : _Key(std::move(key)), _OnExit(std::move(onExit)) {}
-    void OnExit() override {
-        if (_OnExit) _OnExit();
+    SwitchWeaponState(std::shared_ptr<ui::IBlockKey> key, std::function<void()> exitCallback)
+        : _blockerKey(std::move(key)), _ExitCallback(std::move(exitCallback)) {}
+    // Once the animation released the key, the callback leaves the state (so it runs once in
+    // practice); a key that stays active keeps the state.
+    void Execute() override {
+        if (_blockerKey && !_blockerKey->GetIsActive() && _ExitCallback) _ExitCallback();
     }
-    float Duration() const override { return 0; }
-    const StateBlockerKeyPtr& Key() const { return _Key; }
+    float Duration() const override { return _switchDuration; }
+    const std::shared_ptr<ui::IBlockKey>& Key() const { return _blockerKey; }
 
 private:
-    StateBlockerKeyPtr _Key;
-    std::function<void()> _OnExit;
+    std::shared_ptr<ui::IBlockKey> _blockerKey;
+    std::function<void()> _ExitCallback;
+    float _switchDuration = 0;
 };
 
 }  // namespace fox::battle::weapons

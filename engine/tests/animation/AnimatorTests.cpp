@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/tests/EngineTestSupport.h"
 
@@ -74,6 +77,147 @@ TEST_F(AnimatorTest, DeclaringANameAgainReplacesIt) {
     EXPECT_FLOAT_EQ(animator_->GetFloat("P0"), 0.0f);
     EXPECT_TRUE(animator_->GetBool("IsAiming") == false);
     EXPECT_TRUE(log().Lines().empty());
+}
+
+// What a state script saw, as lines.
+class TraceScript final : public StateMachineBehaviour {
+    FOX_INLINE_CLASS(TraceScript, "Tests.Animation.TraceScript", StateMachineBehaviour)
+public:
+    std::string tag;
+    std::vector<std::string>* out = nullptr;
+    void OnStateEnter() override { out->push_back(tag + " enter"); }
+    void OnStateUpdate(const AnimatorStateInfo& info) override {
+        out->push_back(tag + " update " + std::to_string(static_cast<int>(info.normalizedTime * 100)));
+    }
+    void OnStateExit() override { out->push_back(tag + " exit"); }
+    std::shared_ptr<StateMachineBehaviour> Clone() const override {
+        return std::make_shared<TraceScript>(*this);
+    }
+};
+
+class Receiver final : public MonoBehaviour, public IAnimationEventReceiver, public IAnimatorIKReceiver {
+    FOX_INLINE_CLASS(Receiver, "Tests.Animation.Receiver", MonoBehaviour, IAnimationEventReceiver,
+                     IAnimatorIKReceiver)
+public:
+    std::vector<std::string> events;
+    std::vector<int> passes;
+    void OnAnimationEvent(const AnimationEvent& e) override {
+        events.push_back(e.functionName + ":" + (e.objectReferenceParameter ? "asset" : "none"));
+    }
+    void OnAnimatorIK(int layer) override {
+        passes.push_back(layer);
+        GetComponent<Animator>()->SetIKPositionWeight(AvatarIKGoal::LeftHand, 0.5f);
+    }
+};
+
+// Idle -> Act on the trigger "Go"; Act (0.5 s, curve "Lift" 0 -> 1, an event at 0.25 s) back to Idle
+// at its end; an any-state move to Dead while "Dead" is set; a second layer with an IK pass.
+class AnimatorGraphTest : public EngineTest {
+protected:
+    AnimatorGraphTest() {
+        auto act = std::make_shared<AnimationClip>("Act", 0.5f);
+        act->curves["Lift"] = AnimationCurve::Linear(0, 0, 0.5f, 1);
+        act->events.push_back({0.25f, "Hit", "", std::make_shared<AnimationClip>()});
+        act_ = act;
+        auto script = std::make_shared<TraceScript>();
+        script->tag = "act";
+        script->out = &trace_;
+        controller_ = std::make_shared<AnimatorController>();
+        controller_->parameters = {{"Go", Type::Trigger}, {"Dead", Type::Bool}, {"Lift", Type::Float}};
+        AnimatorControllerLayer base{"Base", 1, false, {{"Idle"}, {"Act", act, 1, {script}}, {"Dead"}},
+                                     "",     {}};
+        base.transitions = {{"Idle", "Act", {{AnimatorConditionMode::If, "Go"}}},
+                            {"Act", "Idle", {}, true, 1},
+                            {"", "Dead", {{AnimatorConditionMode::If, "Dead"}}}};
+        AnimatorControllerLayer upper{"Weapon_rotation", 0.5f, true, {{"Hold"}}, "", {}};
+        controller_->layers = {base, upper};
+        object_ = GameObject::Create("Unit");
+        animator_ = object_->AddComponent<Animator>();
+        receiver_ = object_->AddComponent<Receiver>();
+        animator_->set_runtimeAnimatorController(controller_);
+    }
+    std::string State(int layer = 0) const {
+        return std::string(animator_->GetCurrentAnimatorStateInfo(layer).name);
+    }
+
+    std::vector<std::string> trace_;
+    AnimationClipPtr act_;
+    std::shared_ptr<AnimatorController> controller_;
+    GameObject* object_ = nullptr;
+    Animator* animator_ = nullptr;
+    Receiver* receiver_ = nullptr;
+};
+
+TEST_F(AnimatorGraphTest, StatesFollowConditionsExitTimesAndCurves) {
+    EXPECT_EQ(animator_->layerCount(), 2);
+    EXPECT_EQ(animator_->GetLayerIndex("Weapon_rotation"), 1);
+    EXPECT_EQ(animator_->GetLayerIndex("Nope"), -1);
+    EXPECT_FLOAT_EQ(animator_->GetLayerWeight(1), 0.5f);
+    animator_->Update(0.1f);
+    EXPECT_EQ(State(), "Idle");
+    animator_->SetTrigger("Go");
+    animator_->Update(0.1f);
+    EXPECT_EQ(State(), "Act");
+    EXPECT_FALSE(animator_->GetBool("Go"));  // consumed
+    animator_->Update(0.25f);
+    EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    EXPECT_FLOAT_EQ(animator_->GetFloat("Lift"), 0.5f);
+    EXPECT_EQ(receiver_->events, (std::vector<std::string>{"Hit:asset"}));
+    animator_->Update(0.25f);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_EQ(trace_, (std::vector<std::string>{"act enter", "act update 50", "act exit"}));
+    animator_->SetBool("Dead", true);
+    animator_->Update(0.01f);
+    animator_->Update(0.01f);  // no move from Dead to itself
+    EXPECT_EQ(State(), "Dead");
+    EXPECT_EQ(receiver_->passes, (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(animator_->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.5f);
+    EXPECT_TRUE(log().Lines().empty());
+}
+
+TEST_F(AnimatorGraphTest, EventsAndUpdateModes) {
+    animator_->set_fireEvents(false);
+    animator_->Play("Act");
+    animator_->Update(0.3f);
+    EXPECT_TRUE(receiver_->events.empty());
+    animator_->Play("Nope");
+    EXPECT_TRUE(log().Contains(LogType::Warning, "Animator.Play: State could not be found: Nope"));
+    // On the physics step only.
+    animator_->updateMode = AnimatorUpdateMode::AnimatePhysics;
+    animator_->Play("Idle");
+    animator_->SetTrigger("Go");
+    animator_->Update();
+    EXPECT_EQ(State(), "Idle");
+    animator_->FixedUpdate();
+    EXPECT_EQ(State(), "Act");
+    // A copy runs its own scripts from the same controller.
+    auto* copy = Object::Instantiate(object_)->GetComponent<Animator>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetBehaviours().front(), animator_->GetBehaviours().front());
+    EXPECT_EQ(copy->layerCount(), 2);
+}
+
+TEST_F(AnimatorGraphTest, OverridesSwapClipsAndKeepTheState) {
+    auto over = std::make_shared<AnimatorOverrideController>(controller_);
+    over->name = "Sniper";
+    EXPECT_EQ(over->overridesCount(), 1);
+    std::vector<AnimatorOverrideController::ClipPair> pairs;
+    over->GetOverrides(pairs);
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].first, act_);
+    EXPECT_EQ(pairs[0].second, nullptr);
+    auto slow = std::make_shared<AnimationClip>("SlowAct", 2.0f);
+    pairs[0].second = slow;
+    pairs.emplace_back(std::make_shared<AnimationClip>("Other"), slow);  // not the controller's: ignored
+    over->ApplyOverrides(pairs);
+    EXPECT_EQ(over->GetOverride(act_), slow);
+    animator_->Play("Act");
+    animator_->SetBool("Dead", false);
+    animator_->set_runtimeAnimatorController(over);
+    EXPECT_EQ(State(), "Act");  // same controller below: the state stays
+    animator_->Update(0.5f);
+    EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).length, 2.0f);
 }
 
 }  // namespace

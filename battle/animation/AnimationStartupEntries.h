@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/startup/BackendStartupEntries.h"
+
+namespace fox::battle::animation::startup {
+
+// The animation service and the three person-view animator services of the battle, by entry name.
+std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries();
+
+}  // namespace fox::battle::animation::startup

@@ -1,0 +1,51 @@
+#include "battle/animation/UnitAnimatorServices.h"
+
+#include "battle/weapons/WeaponViews.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+
+namespace fox::battle {
+
+std::shared_ptr<engine::AnimatorOverrideController> BaseUnitAnimatorSettings::GetControllerBy(
+    const std::string& name) const {
+    for (const Container& c : _Animators)
+        if (!c.Group.empty() && name.find(c.Group) != std::string::npos) return c.Controller;
+    return nullptr;
+}
+
+void UnitAnimatorOverrides::ChangeAnimator(core::View* unitView, const protocol::WeaponConstructData& weapon,
+                                           const BaseUnitAnimatorSettings* settings) {
+    if (!unitView || !settings) return;
+    const auto* views = dynamic_cast<const weapons::WeaponViewsContainer*>(weapon.ViewContainer.get());
+    core::ViewsContainer* model = views ? views->Views.get() : nullptr;
+    if (!model || !model->gameObject()) return;
+    const auto chosen = settings->GetControllerBy(model->gameObject()->name());
+    if (!chosen) return;
+    auto* animator = unitView->GetComponent<engine::Animator>();
+    if (!animator) return;
+    auto& stored = _AnimatorOverrideControllers[unitView];
+    if (!stored) {
+        stored = std::make_shared<engine::AnimatorOverrideController>(animator->runtimeAnimatorController());
+        animator->set_runtimeAnimatorController(stored);
+    }
+    // The family already in place is not applied again.
+    if (stored->name == chosen->name) return;
+    clipOverrides =
+        std::make_shared<AnimationClipOverrides>(static_cast<std::size_t>(stored->overridesCount()));
+    chosen->GetOverrides(clipOverrides->Pairs);
+    stored->ApplyOverrides(clipOverrides->Pairs);
+    stored->name = chosen->name;
+}
+
+}  // namespace fox::battle
+
+FOX_TYPE(fox::battle::BaseUnitAnimatorSettings)
+
+FOX_TYPE(fox::battle::FirstPersonAnimatorService)
+FOX_TYPE(fox::battle::FirstPersonAnimatorSettings)
+FOX_TYPE(fox::battle::FpsCameraAnimatorService)
+FOX_TYPE(fox::battle::FpsCameraAnimatorSettings)
+FOX_TYPE(fox::battle::MenuUnitAnimatorService)
+FOX_TYPE(fox::battle::PreviewUnitAnimatorSettings)
+FOX_TYPE(fox::battle::ThirdPersonAnimatorService)
+FOX_TYPE(fox::battle::ThirdPersonAnimatorSettings)

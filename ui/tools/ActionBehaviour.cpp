@@ -1,0 +1,45 @@
+#include "ui/tools/ActionBehaviour.h"
+
+#include <exception>
+
+#include "core/logging/ConsoleLog.h"
+
+namespace fox::ui {
+
+void ActionBehaviour::ClearEnterAction(const std::string& name) {
+    auto it = _AnimatorOnEnterEventMap.find(name);
+    if (it != _AnimatorOnEnterEventMap.end()) it->second = [] {};
+}
+
+void ActionBehaviour::ClearExitAction(const std::string& name) {
+    auto it = _AnimatorOnExitEventMap.find(name);
+    if (it != _AnimatorOnExitEventMap.end()) it->second = [] {};
+}
+
+// Each pass runs the callbacks there were when it began: a callback may register another.
+void ActionBehaviour::OnStateEnter() {
+    const auto actions = _AnimatorOnEnterEventMap;
+    for (const auto& [name, action] : actions)
+        if (action) action();
+}
+
+void ActionBehaviour::OnStateUpdate(const engine::AnimatorStateInfo& stateInfo) {
+    const auto actions = _AnimatorOnStateEventMap;
+    for (const auto& [name, action] : actions)
+        if (action) action(stateInfo);
+}
+
+void ActionBehaviour::OnStateExit() {
+    const auto actions = _AnimatorOnExitEventMap;
+    try {
+        for (const auto& [name, action] : actions)
+            if (action) action();
+    } catch (const std::exception& e) {
+        core::ConsoleLog::LogWarning("Got exception in " + GetType().Name() + " because of: " + e.what());
+    }
+}
+
+}  // namespace fox::ui
+
+FOX_TYPE(fox::ui::ActionBehaviour)
+FOX_TYPE(fox::ui::AimActionBehaviour)
