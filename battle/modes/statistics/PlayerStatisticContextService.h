@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/match-flow/ui/GameUiService.h"
+#include "ui/panels/PanelClasses.h"
 #include "core/contexts/GameContextService.h"
 #include "core/data/IDataProvider.h"
 #include "core/frame/ICoroutineExecutor.h"
@@ -68,15 +69,7 @@ struct EventItemData {
 };
 
 // The event panel: where the kill feed's lines hang.
-class EventPanel final : public core::Panel {
-    FOX_CLASS(EventPanel, "EventPanel", core::Panel)
-public:
-    engine::Ref<engine::Transform> _RootArea;
-    void RemapReferences(const engine::ObjectRemap& remap) override {
-        core::Panel::RemapReferences(remap);
-        remap(_RootArea);
-    }
-};
+using ui::EventPanel;
 
 // The death panel's personal score.
 class KillerInfoView final : public core::ViewsContainer {
