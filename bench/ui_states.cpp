@@ -43,7 +43,8 @@ std::vector<int> Visibility(const core::PanelsContainer& canvas, const ui::UISta
         if (std::find(ignored.begin(), ignored.end(), type) != ignored.end())
             out.push_back(-1);
         else
-            out.push_back(std::find(state.Panels.begin(), state.Panels.end(), type) != state.Panels.end() ? 1 : 0);
+            out.push_back(
+                std::find(state.Panels.begin(), state.Panels.end(), type) != state.Panels.end() ? 1 : 0);
     }
     return out;
 }
@@ -63,7 +64,8 @@ void BM_GameCanvasStateSwitch(benchmark::State& state) {
     game->RegisterInstance(context);
     game->RegisterInstance<core::ILogger>(std::make_shared<QuietLogger>());
     auto loader = std::make_shared<core::ResourceLoaderService>();
-    auto* canvas = loader->LoadResourceOnScene<core::PanelsContainer>("Prefabs/UI/Builds/GameCanvas", nullptr, false);
+    auto* canvas =
+        loader->LoadResourceOnScene<core::PanelsContainer>("Prefabs/UI/Builds/GameCanvas", nullptr, false);
     game->RegisterInstance<core::IDataProvider<core::PanelsContainer>>(
         std::shared_ptr<core::IDataProvider<core::PanelsContainer>>(std::shared_ptr<void>(), canvas));
     auto ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<battle::GameUiService>(*game);

@@ -9,8 +9,8 @@
 #include "core/ui/CanvasGroupView.h"
 #include "core/ui/Panel.h"
 #include "core/ui/View.h"
-#include "ui/signals/ButtonSignalSource.h"
 #include "core/ui/ViewsContainer.h"
+#include "ui/signals/ButtonSignalSource.h"
 
 // The equipment selection panel's views: one item view per equipment set under the panel's host.
 namespace fox::battle::equipment {

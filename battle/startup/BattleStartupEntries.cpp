@@ -35,8 +35,9 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     std::vector<std::pair<std::string, backend::startup::TaskFactory>> entries = {
         {"GenericLoadUITask of GameContainer from Prefabs/UI/Builds/GameCanvas",
          [] {
-             return std::shared_ptr<core::Task>(std::make_shared<core::GenericLoadUITask<core::GameContainer>>(
-                 "Prefabs/UI/Builds/GameCanvas"));
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::GenericLoadUITask<core::GameContainer>>(
+                     "Prefabs/UI/Builds/GameCanvas"));
          }},
         GameServiceEntry<GameUiService>("GameUiService"),
         TaskEntry<UnitConstructionInitializationTask>("UnitConstructionGameContextService"),

@@ -18,7 +18,8 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
     AddPanel<ui::SharedPanel>(root, *container);
     auto* loading = AddPanel<ui::LoadingScreenPanel>(root, *container);
-    loading->_AppVersionText = engine::Ref<engine::Text>(Child<engine::Text>(*loading->gameObject(), "AppVersion"));
+    loading->_AppVersionText =
+        engine::Ref<engine::Text>(Child<engine::Text>(*loading->gameObject(), "AppVersion"));
     loading->_PlayerId = engine::Ref<engine::Text>(Child<engine::Text>(*loading->gameObject(), "PlayerId"));
     AddPanel<ui::ScreenBlockerPanel>(root, *container);
     AddPanel<ui::ScreenBlackPanel>(root, *container);

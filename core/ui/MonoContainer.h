@@ -57,7 +57,8 @@ public:
         Views.clear();
         if (engine::GameObject* go = gameObject())
             for (T* view : go->template GetComponentsInChildren<T>(true))
-                if (static_cast<const engine::Component*>(view) != static_cast<const engine::Component*>(this))
+                if (static_cast<const engine::Component*>(view) !=
+                    static_cast<const engine::Component*>(this))
                     Views.emplace_back(view);
         OnPostValidate();
     }

@@ -10,12 +10,12 @@
 #include "core/di/DependencyTable.h"
 #include "core/logging/ILogger.h"
 #include "core/signals/SignalBus.h"
-#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
-#include "match-network/protocol/model/MatchDataIdConverter.h"
-#include "shared-logic/data/OwnerData.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/data/ClientData.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "match-network/protocol/model/MatchDataIdConverter.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/OwnerData.h"
 
 namespace fox::matchnet {
 
@@ -40,8 +40,11 @@ private:
 
 // Who the local player is in the battle (its client ids and its team) and the match's clients for
 // queries, one descriptor each, in the match's client order.
-class GameQueryService final : public rt::Object, public core::ILoadableService, public core::IUnloadableService {
-    FOX_CLASS(GameQueryService, "GameQueryService", rt::Object, core::ILoadableService, core::IUnloadableService)
+class GameQueryService final : public rt::Object,
+                               public core::ILoadableService,
+                               public core::IUnloadableService {
+    FOX_CLASS(GameQueryService, "GameQueryService", rt::Object, core::ILoadableService,
+              core::IUnloadableService)
     FOX_DEPENDENCIES(GameQueryService, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_ClientMatchData),
                      FOX_DEPENDENCY(_MatchData), FOX_DEPENDENCY(_Logger))
 public:

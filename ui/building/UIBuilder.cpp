@@ -63,7 +63,8 @@ void SharedBuildEventsAggregator::BuildEvents(core::ILogger* logger) {
             records.push_back({engine::Ref<core::View>(view), entry.panel});
         }
         std::string names;
-        for (const SharedUIData& record : records) names += UniqElementComparer::NameOf(record.View.get()) + " ";
+        for (const SharedUIData& record : records)
+            names += UniqElementComparer::NameOf(record.View.get()) + " ";
         LogBuild(logger, "Got <b>" + std::to_string(records.size()) + "</b> shared elements " + names);
     }
 

@@ -10,27 +10,41 @@ namespace fox::ui {
 
 UserSettingsState::UserSettingsState() : UIState(PanelTypes<SettingsPanel, SharedPanel>()) {}
 
-UpgradeSelectionUIState::UpgradeSelectionUIState() : UIState(PanelTypes<ItemPanel, ItemScrollPanel, SharedPanel>()) {}
-WeaponSelectionUIState::WeaponSelectionUIState() : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
-ConsumableSelectionUIState::ConsumableSelectionUIState() : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
-WeaponUpgradeProcessUIState::WeaponUpgradeProcessUIState() : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
-BodyPartUpgradeProcessUIState::BodyPartUpgradeProcessUIState() : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
+UpgradeSelectionUIState::UpgradeSelectionUIState()
+    : UIState(PanelTypes<ItemPanel, ItemScrollPanel, SharedPanel>()) {}
+WeaponSelectionUIState::WeaponSelectionUIState()
+    : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
+ConsumableSelectionUIState::ConsumableSelectionUIState()
+    : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
+WeaponUpgradeProcessUIState::WeaponUpgradeProcessUIState()
+    : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
+BodyPartUpgradeProcessUIState::BodyPartUpgradeProcessUIState()
+    : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
 MainMenuState::MainMenuState() : UIState(PanelTypes<LobbyPanel, RotationPanel, SharedPanel>()) {}
 ArsenalState::ArsenalState() : UIState(PanelTypes<RotationPanel, ArsenalPanel, SharedPanel>()) {}
 ShopState::ShopState() : UIState(PanelTypes<ShopPanel, SharedPanel>()) {}
-GameHudCustomizationState::GameHudCustomizationState() : UIState(PanelTypes<SharedPanel, GameHudPanel, BackButtonPanel, LeftButtonsPanel, MiniMapPanel, RightButtonsPanel, HealthPanel, SwitchWeaponPanel, ServiceInfoPanel, NotificationPanel, EventPanel, CustomizationElementControlsPanel>()) {}
+GameHudCustomizationState::GameHudCustomizationState()
+    : UIState(PanelTypes<SharedPanel, GameHudPanel, BackButtonPanel, LeftButtonsPanel, MiniMapPanel,
+                         RightButtonsPanel, HealthPanel, SwitchWeaponPanel, ServiceInfoPanel,
+                         NotificationPanel, EventPanel, CustomizationElementControlsPanel>()) {}
 ContractsState::ContractsState() : UIState(PanelTypes<ContractsPanel, SharedPanel>()) {}
 UserProfileState::UserProfileState() : UIState(PanelTypes<ProfilePanel, SharedPanel>()) {}
 RewardState::RewardState() : UIState(PanelTypes<RewardPanel>()) {}
 OfferState::OfferState() : UIState(PanelTypes<OfferPanel, BackPanel, RotationPanel>()) {}
 RewardChooseState::RewardChooseState() : UIState(PanelTypes<RewardChoosePanel>()) {}
-UnitConstructionUIState::UnitConstructionUIState() : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, BodySlotsPanel, SharedPanel>()) {}
-AvatarSelectState::AvatarSelectState() : UIState(PanelTypes<AvatarSelectPanel, BackPanel, MenuDevPanel, SharedPanel>()) {}
-LeaguesState::LeaguesState() : UIState(PanelTypes<LeaguesPanel, WalletPanel, BackPanel, MenuDevPanel, SharedPanel>()) {}
+UnitConstructionUIState::UnitConstructionUIState()
+    : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, BodySlotsPanel,
+                         SharedPanel>()) {}
+AvatarSelectState::AvatarSelectState()
+    : UIState(PanelTypes<AvatarSelectPanel, BackPanel, MenuDevPanel, SharedPanel>()) {}
+LeaguesState::LeaguesState()
+    : UIState(PanelTypes<LeaguesPanel, WalletPanel, BackPanel, MenuDevPanel, SharedPanel>()) {}
 KeysState::KeysState() : UIState(PanelTypes<KeysPanel, BackPanel, SharedPanel>()) {}
-LevelUpState::LevelUpState() : UIState(PanelTypes<LevelUpPanel, WalletPanel, BackPanel, MenuDevPanel, SharedPanel>()) {}
+LevelUpState::LevelUpState()
+    : UIState(PanelTypes<LevelUpPanel, WalletPanel, BackPanel, MenuDevPanel, SharedPanel>()) {}
 ClearState::ClearState() : UIState({}) {}
-GlobalDefaultState::GlobalDefaultState() : UIState(PanelTypes<ScreenBlockerPanel, ScreenBlackPanel, SharedPanel, NotificatorsPanel>()) {}
+GlobalDefaultState::GlobalDefaultState()
+    : UIState(PanelTypes<ScreenBlockerPanel, ScreenBlackPanel, SharedPanel, NotificatorsPanel>()) {}
 GameLoadingState::GameLoadingState() : UIState(PanelTypes<LoadingScreenPanel>()) {}
 
 MainMenuUiPanelsService::MainMenuUiPanelsService()
@@ -66,8 +80,7 @@ void MainMenuUiPanelsService::Load() {
 
 GlobalUiPanelsService::GlobalUiPanelsService()
     : _IgnoreAll(PanelTypes<GlobalNotificationPanel, GamePausePanel, ConsumableBuyPanel, DevConsolePanel>()),
-      _States{std::make_shared<GlobalDefaultState>(),
-              std::make_shared<GameLoadingState>()} {}
+      _States{std::make_shared<GlobalDefaultState>(), std::make_shared<GameLoadingState>()} {}
 
 void GlobalUiPanelsService::Load() {
     UiPanelsService::Load();

@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 #include <stack>
-#include <unordered_map>
-#include <unordered_set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/contexts/ContextService.h"
@@ -150,7 +150,8 @@ public:
     // Shows or hides every panel that is a TPanel (derived classes too); the argument only names it.
     template <class TPanel>
     void DisplayAdditive(const TPanel* /*panel*/, bool isShow) {
-        for (TPanel* panel : GetPanels<TPanel>()) panel->CanvasEnabled(isShow, NeedToChangeSceneObjectActivity());
+        for (TPanel* panel : GetPanels<TPanel>())
+            panel->CanvasEnabled(isShow, NeedToChangeSceneObjectActivity());
     }
     template <class TPanel>
     void HidePanel(const TPanel* panel) {
@@ -163,8 +164,8 @@ public:
         const bool changeObjects = NeedToChangeSceneObjectActivity();
         for (const engine::Ref<core::Panel>& panel : PanelList()) {
             if (!panel) continue;
-            const bool shown = std::find(panels.begin(), panels.end(), dynamic_cast<TPanel*>(panel.get())) !=
-                               panels.end();
+            const bool shown =
+                std::find(panels.begin(), panels.end(), dynamic_cast<TPanel*>(panel.get())) != panels.end();
             panel->CanvasEnabled(shown, changeObjects);
         }
     }
@@ -220,13 +221,13 @@ public:
             auto* canvas = view ? view->template GetComponent<SharedElementCanvasView>() : nullptr;
             if (!canvas) {
                 if (this->_Logger)
-                    this->_Logger->LogError("Cant get canvas view from <b>" + UniqElementComparer::NameOf(view) +
-                                            "</b>");
+                    this->_Logger->LogError("Cant get canvas view from <b>" +
+                                            UniqElementComparer::NameOf(view) + "</b>");
                 continue;
             }
-            const bool shown = std::any_of(panels.begin(), panels.end(), [](const engine::Ref<core::Panel>& p) {
-                return p && p->IsPanelActive();
-            });
+            const bool shown =
+                std::any_of(panels.begin(), panels.end(),
+                            [](const engine::Ref<core::Panel>& p) { return p && p->IsPanelActive(); });
             canvas->SetActive(shown, kSharedElementFade, {}, false);
         }
     }

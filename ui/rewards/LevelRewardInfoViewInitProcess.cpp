@@ -14,7 +14,8 @@ const char kCharacterGroup[] = "Equipment/Char/Char";
 
 }  // namespace
 
-void LevelRewardInfoViewInitProcess::OnProcess(core::ViewsContainer& view, const shared::IReward& /*reward*/) {
+void LevelRewardInfoViewInitProcess::OnProcess(core::ViewsContainer& view,
+                                               const shared::IReward& /*reward*/) {
     auto* info = dynamic_cast<LevelRewardInfoView*>(&view);
     if (!info) info = view.GetComponent<LevelRewardInfoView>();
     if (!info || !_RewardLevelModule) return;
@@ -27,7 +28,8 @@ void LevelRewardInfoViewInitProcess::OnProcess(core::ViewsContainer& view, const
         for (const auto& [id, wrapped] : _InventoryModule->GetDefinitionsWrapper().WrappedDatas) {
             if (!wrapped) continue;
             std::optional<EquipmentDefGroup> group = EquipmentDefGroup::From(*wrapped);
-            if (!group || group->ItemGroupDef->GroupPath().find(kCharacterGroup) == std::string::npos) continue;
+            if (!group || group->ItemGroupDef->GroupPath().find(kCharacterGroup) == std::string::npos)
+                continue;
             const std::string itemId = group->ItemDef->Id ? *group->ItemDef->Id : std::string();
             const std::string name = group->ItemNameDef->Name ? *group->ItemNameDef->Name : std::string();
             if (!current && itemId == name + "_" + std::to_string(level)) current = group;
@@ -36,8 +38,8 @@ void LevelRewardInfoViewInitProcess::OnProcess(core::ViewsContainer& view, const
     // Without both levels' characters there is no gain to show: better no text than a made-up one.
     if (!current || !previous || !current->ItemEquipmentDef->Hp || !previous->ItemEquipmentDef->Hp) {
         if (_Logger)
-            _Logger->LogError("No character definition for reward level <b>" + std::to_string(level) + "</b> or <b>" +
-                              std::to_string(level - 1) + "</b>");
+            _Logger->LogError("No character definition for reward level <b>" + std::to_string(level) +
+                              "</b> or <b>" + std::to_string(level - 1) + "</b>");
         return;
     }
     const float gain = current->ItemEquipmentDef->Hp->BaseValue - previous->ItemEquipmentDef->Hp->BaseValue;

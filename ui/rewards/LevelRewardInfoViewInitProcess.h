@@ -31,11 +31,13 @@ public:
 // The level-up header process; its two forms fix the reward flags they take and their template.
 class LevelRewardInfoViewInitProcess : public BaseRewardInfoViewInitProcess {
 public:
-    bool CheckCondition(const shared::IReward& reward) const override { return reward.RewardType() == GetFlags(); }
+    bool CheckCondition(const shared::IReward& reward) const override {
+        return reward.RewardType() == GetFlags();
+    }
     virtual shared::RewardType GetFlags() const = 0;
 
-protected:
-    LevelRewardInfoViewInitProcess(std::shared_ptr<core::IResourceLoaderService> loader, core::View* contentView,
+    LevelRewardInfoViewInitProcess(std::shared_ptr<core::IResourceLoaderService> loader,
+                                   core::View* contentView,
                                    std::shared_ptr<shared::RewardLevelModule> rewardLevel,
                                    std::shared_ptr<shared::InventoryModule> inventory,
                                    std::shared_ptr<core::ILogger> logger)
@@ -44,6 +46,7 @@ protected:
           _InventoryModule(std::move(inventory)),
           _Logger(std::move(logger)) {}
 
+protected:
     void OnProcess(core::ViewsContainer& view, const shared::IReward& reward) override;
 
 private:

@@ -23,7 +23,8 @@ public:
     // The filled clone, or null without a template or a content view.
     core::ViewsContainer* Process(const TData& data) {
         if (!_Template && _ResourceLoader) {
-            _Template = engine::Ref<core::ViewsContainer>(_ResourceLoader->LoadResource<core::ViewsContainer>(Path()));
+            _Template = engine::Ref<core::ViewsContainer>(
+                _ResourceLoader->LoadResource<core::ViewsContainer>(Path()));
             _ResourceLoader = nullptr;
         }
         if (!_Template || !ContentView) return nullptr;

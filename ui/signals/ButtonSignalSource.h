@@ -20,7 +20,9 @@ namespace fox::ui {
 // Turns a press of its button into a TSignal on the signal bus: once per press, on the press, before
 // the button's own click (which comes on release). A button that is not interactable fires nothing.
 template <class TSignal>
-class ButtonSignalSource : public core::View, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class ButtonSignalSource : public core::View,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler {
     FOX_INLINE_CLASS(ButtonSignalSource, TypeName(), core::View)
 
 public:
@@ -102,7 +104,8 @@ private:
     }
 
     static const char* TypeName() {
-        static const std::string name = "UI.Buttons.ButtonSignalSource`1[" + rt::TypeOf<TSignal>().FullName() + "]";
+        static const std::string name =
+            "UI.Buttons.ButtonSignalSource`1[" + rt::TypeOf<TSignal>().FullName() + "]";
         return name.c_str();
     }
 };

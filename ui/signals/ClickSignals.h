@@ -82,7 +82,8 @@ struct ReloadClickSignal {
     FOX_STRUCT(ReloadClickSignal, "Signals.UI.ReloadClickSignal")
 };
 struct ResetGameHudCustomizationDataClickSignal {
-    FOX_STRUCT(ResetGameHudCustomizationDataClickSignal, "Signals.UI.ResetGameHudCustomizationDataClickSignal")
+    FOX_STRUCT(ResetGameHudCustomizationDataClickSignal,
+               "Signals.UI.ResetGameHudCustomizationDataClickSignal")
 };
 struct RunSignal {
     FOX_STRUCT(RunSignal, "Signals.UI.RunSignal")

@@ -1,6 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "runtime/Object.h"
+#include "ui/signals/ButtonView.h"
 #include "ui/signals/ClickSignalSources.h"
 #include "ui/signals/ClickSignals.h"
 
@@ -9,6 +10,7 @@ FOX_TYPE(fox::ui::AdRewardClickedSignal)
 FOX_TYPE(fox::ui::AvatarClickSignal)
 FOX_TYPE(fox::ui::AvatarClickSignalSource)
 FOX_TYPE(fox::ui::BattleButtonSignalSource)
+FOX_TYPE(fox::ui::ButtonView)
 FOX_TYPE(fox::ui::BuyConsumableSignal)
 FOX_TYPE(fox::ui::BuyConsumableSignalSource)
 FOX_TYPE(fox::ui::BuyUpgradeDevSignal)

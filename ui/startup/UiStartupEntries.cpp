@@ -20,13 +20,15 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         // The canvas that lives across scenes, kept by the UI holder, and its panels service.
         {"load PanelsContainer from Prefabs/UI/Builds/GlobalCanvas",
          [] {
-             return std::shared_ptr<core::Task>(std::make_shared<core::GenericLoadUITask<core::GlobalContainer>>(
-                 "Prefabs/UI/Builds/GlobalCanvas"));
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::GenericLoadUITask<core::GlobalContainer>>(
+                     "Prefabs/UI/Builds/GlobalCanvas"));
          }},
         {"GlobalUiPanelsService",
          [] {
              return std::shared_ptr<core::Task>(
-                 std::make_shared<core::RegisterAndLoadServiceTask<GlobalUiPanelsService, core::GlobalContainer>>());
+                 std::make_shared<
+                     core::RegisterAndLoadServiceTask<GlobalUiPanelsService, core::GlobalContainer>>());
          }},
         {"load PanelsContainer from Prefabs/UI/Builds/MatchMakingCanvas",
          [] {

@@ -9,12 +9,18 @@ namespace fox::battle {
 GameUiService::GameUiService()
     : _IgnoreAll(ui::PanelTypes<ui::DevelopPanel, ui::ConnectionErrorPanel, LeaveMenuPanel,
                                 ui::DevSelectWeaponPanel>()),
-      _States{std::make_shared<SelectEquipmentState>(), std::make_shared<UserSettingsState>(),
-              std::make_shared<SpawningState>(),        std::make_shared<DeadState>(),
-              std::make_shared<KilledState>(),          std::make_shared<PrepareMatchState>(),
-              std::make_shared<LiveState>(),            std::make_shared<SniperAimingState>(),
-              std::make_shared<MvpShowGameState>(),     std::make_shared<WinLoseState>(),
-              std::make_shared<TeamResultsState>(),     std::make_shared<RewardingState>()} {
+      _States{std::make_shared<SelectEquipmentState>(),
+              std::make_shared<UserSettingsState>(),
+              std::make_shared<SpawningState>(),
+              std::make_shared<DeadState>(),
+              std::make_shared<KilledState>(),
+              std::make_shared<PrepareMatchState>(),
+              std::make_shared<LiveState>(),
+              std::make_shared<SniperAimingState>(),
+              std::make_shared<MvpShowGameState>(),
+              std::make_shared<WinLoseState>(),
+              std::make_shared<TeamResultsState>(),
+              std::make_shared<RewardingState>()} {
     OnExit.Add([this](const std::shared_ptr<ui::UIState>& left) { _LeftState = left; });
     OnEnter.Add([this](const std::shared_ptr<ui::UIState>& entered) { OnStateEntered(entered); });
 }

@@ -27,12 +27,12 @@ SpawningState::SpawningState()
                              AchievementPanel, EventPanel>()) {}
 
 DeadState::DeadState()
-    : GameUiState(PanelTypes<SharedPanel, PlayerDeathPanel, BackButtonPanel, DebugStatsPanel, AchievementPanel,
-                             EventPanel>()) {}
+    : GameUiState(PanelTypes<SharedPanel, PlayerDeathPanel, BackButtonPanel, DebugStatsPanel,
+                             AchievementPanel, EventPanel>()) {}
 
 KilledState::KilledState()
-    : GameUiState(PanelTypes<SharedPanel, KillerEquipmentPanel, PersonalStatsPanel, PlayerDeathPanel, EventPanel,
-                             DebugStatsPanel, BackButtonPanel, AchievementPanel>()) {}
+    : GameUiState(PanelTypes<SharedPanel, KillerEquipmentPanel, PersonalStatsPanel, PlayerDeathPanel,
+                             EventPanel, DebugStatsPanel, BackButtonPanel, AchievementPanel>()) {}
 
 PrepareMatchState::PrepareMatchState()
     : GameUiState(PanelTypes<SharedPanel, DebugStatsPanel, PrepareMatchPanel, BackButtonPanel, GameHudPanel,
@@ -44,9 +44,9 @@ LiveState::LiveState()
                              TackleEffectPanel, DamageBodyArrowsPanel, DamageArmorArrowsPanel, GameHudPanel,
                              LeftButtonsPanel, RightButtonsPanel, MiniMapPanel, ServiceInfoPanel, HealthPanel,
                              SwitchWeaponPanel, KillInfoPanel, BackButtonPanel, LocalPlayerInfoPanel,
-                             DebugStatsPanel, FeedbackPanel, CrossHairPanel, HitFeedbackPanel, AchievementPanel,
-                             MarkerManagerPanel, ConsumablePanel, ConsumableTimerPanel, NotificationPanel,
-                             EventPanel, JoystickPanel, ImmortalityPanel>()) {}
+                             DebugStatsPanel, FeedbackPanel, CrossHairPanel, HitFeedbackPanel,
+                             AchievementPanel, MarkerManagerPanel, ConsumablePanel, ConsumableTimerPanel,
+                             NotificationPanel, EventPanel, JoystickPanel, ImmortalityPanel>()) {}
 
 SniperAimingState::SniperAimingState()
     : GameUiState(PanelTypes<SharedPanel, DebugStatsPanel, SniperZoomPanel, GameHudPanel, RightButtonsPanel,

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "battle/match-flow/ui/GameUiService.h"
-#include "ui/panels/PanelClasses.h"
 #include "core/contexts/GameContextService.h"
 #include "core/data/IDataProvider.h"
 #include "core/frame/ICoroutineExecutor.h"
@@ -24,6 +23,7 @@
 #include "shared-logic/data/NameData.h"
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/UnitData.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/views/EnemyScoreView.h"
 #include "ui/views/MyScoreView.h"
 

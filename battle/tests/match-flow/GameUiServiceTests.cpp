@@ -25,7 +25,8 @@ protected:
 
     template <class T>
     T* Add() {
-        T* panel = engine::GameObject::Create(rt::TypeOf<T>().Name(), canvas_->transform())->template AddComponent<T>();
+        T* panel = engine::GameObject::Create(rt::TypeOf<T>().Name(), canvas_->transform())
+                       ->template AddComponent<T>();
         canvas_->AddView(panel);
         return panel;
     }
@@ -65,7 +66,8 @@ TEST_F(GameUiServiceTest, CallbacksOfTheEndScreensBaseNeverRun) {
     ui->AddCallbackToState<WinLoseState>(ui::CallbackType::OnEnter, [&] { seen.push_back("win/lose"); });
     std::vector<std::string> changes;
     ui->AddStateChangeListener([&](const auto& left, const auto& entered) {
-        changes.push_back((left ? left->GetType().Name() : std::string("none")) + ">" + entered->GetType().Name());
+        changes.push_back((left ? left->GetType().Name() : std::string("none")) + ">" +
+                          entered->GetType().Name());
     });
     ui->SwitchToUIState<LiveState>();
     ui->SwitchToUIState<WinLoseState>();

@@ -7,6 +7,7 @@
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/Container.h"
 #include "match-network/query/GameQueryService.h"
+#include "match-network/protocol/data/UnitServerData.h"
 #include "shared-logic/data/IdStringData.h"
 
 namespace fox::matchnet {
@@ -15,7 +16,7 @@ namespace {
 std::shared_ptr<match::ClientData> QueryClient(const std::string& id, std::uint8_t team) {
     auto unit = std::make_shared<match::UnitServerData>();
     unit->UnitId = std::make_shared<protocol::IdStringData>(id + "0");
-    unit->WriteInventory(protocol::Inventory({}));
+    unit->WriteInventory(protocol::Inventory(protocol::Inventory::ItemList{}));
     auto client = std::make_shared<match::ClientData>();
     client->ClientId = id;
     client->TeamIndex = team;
@@ -26,9 +27,11 @@ std::shared_ptr<match::ClientData> QueryClient(const std::string& id, std::uint8
 std::shared_ptr<GameQueryService> LoadQueries(const std::string& localPlayer) {
     core::Container container;
     auto match = std::make_shared<match::MatchData>();
-    match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>{QueryClient("a", 0), QueryClient("b", 1)};
+    match->ClientsData =
+        std::vector<std::shared_ptr<match::ClientData>>{QueryClient("a", 0), QueryClient("b", 1)};
     container.RegisterInstance(match);
-    container.RegisterInstance(std::make_shared<matchmaker::ClientMatchData>(localPlayer, "room", false, false));
+    container.RegisterInstance(
+        std::make_shared<matchmaker::ClientMatchData>(localPlayer, "room", false, false));
     return core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameQueryService>(container);
 }
 

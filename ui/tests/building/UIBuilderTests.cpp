@@ -65,8 +65,10 @@ TEST_F(UIBuilderTest, ElementsOfOneNameBecomeOneElementNamedByEachOfItsPanels) {
 
     std::vector<std::string> records;
     for (const auto& view : shared->SharedViews)
-        records.push_back(view->Data.View->gameObject()->name() + "@" + view->Data.Panel->gameObject()->name());
-    EXPECT_EQ(records, (std::vector<std::string>{"Wallet@First", "TopBar@First", "TopBar@First", "Wallet@Second"}));
+        records.push_back(view->Data.View->gameObject()->name() + "@" +
+                          view->Data.Panel->gameObject()->name());
+    EXPECT_EQ(records,
+              (std::vector<std::string>{"Wallet@First", "TopBar@First", "TopBar@First", "Wallet@Second"}));
     // One wallet survives, below the shared panel, and both of its records name it.
     int wallets = 0;
     for (int i = 0; i < shared->transform()->childCount(); ++i)

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "ui/building/SharedElements.h"
 #include "ui/panels/DefaultPanelAnimationView.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/panels/RequestUIStateHistorySignal.h"
 #include "ui/panels/ScenePanelsServices.h"
@@ -24,8 +25,8 @@ namespace {
 
 using engine::GameObject;
 
-class Lines : public rt::Object, public core::ILogger {
-    FOX_INLINE_CLASS(Lines, "Tests.PanelsLines", rt::Object, core::ILogger)
+class PanelLines : public rt::Object, public core::ILogger {
+    FOX_INLINE_CLASS(PanelLines, "Tests.PanelsLines", rt::Object, core::ILogger)
 public:
     void Log(std::string_view message) override { lines.emplace_back(message); }
     void LogError(std::string_view message) override { lines.emplace_back(message); }
@@ -112,8 +113,9 @@ protected:
     core::View* AddSharedElement(const std::string& name, bool withCanvasView = true) {
         GameObject* element = GameObject::Create(name, shared->transform());
         element->AddComponent<engine::CanvasGroup>();
-        core::View* view = withCanvasView ? static_cast<core::View*>(element->AddComponent<SharedElementCanvasView>())
-                                          : element->AddComponent<core::View>();
+        core::View* view = withCanvasView
+                               ? static_cast<core::View*>(element->AddComponent<SharedElementCanvasView>())
+                               : element->AddComponent<core::View>();
         if (auto* canvasView = dynamic_cast<SharedElementCanvasView*>(view)) canvasView->OnValidate();
         for (core::Panel* owner : {static_cast<core::Panel*>(a), static_cast<core::Panel*>(b)}) {
             auto* record = shared->gameObject()->AddComponent<SharedDataView>();
@@ -130,11 +132,12 @@ protected:
         }
         container().RegisterInstance<core::IDataProvider<core::PanelsContainer>>(
             std::shared_ptr<core::IDataProvider<core::PanelsContainer>>(std::shared_ptr<void>(), canvas));
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<TestPanelsService>(container());
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<TestPanelsService>(container());
     }
 
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
-    std::shared_ptr<Lines> logger = std::make_shared<Lines>();
+    std::shared_ptr<PanelLines> logger = std::make_shared<PanelLines>();
     std::shared_ptr<core::MatchMakingContext> context = std::make_shared<core::MatchMakingContext>();
     core::PanelsContainer* canvas = GameObject::Create("Canvas")->AddComponent<core::PanelsContainer>();
     SharedPanel* shared = Add<SharedPanel>("Shared");
@@ -274,8 +277,8 @@ TEST_F(PanelsServiceTest, TheGlobalServiceStartsOnTheLoadingScreen) {
     auto* loading = Add<LoadingScreenPanel>("Loading");
     auto* blocker = Add<ScreenBlockerPanel>("Blocker");
     Load();
-    auto service2 = core::ServiceInitializationExtensions::RegisterAndLoadNewService<GlobalUiPanelsService>(
-        container());
+    auto service2 =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<GlobalUiPanelsService>(container());
     EXPECT_TRUE(service2->IsCurrentState<GameLoadingState>());
     EXPECT_TRUE(loading->IsPanelActive());
     EXPECT_FALSE(blocker->IsPanelActive());
@@ -298,7 +301,8 @@ TEST_F(PanelVisibilityTest, EachFormOfPanelShowsAndHidesItsOwnWay) {
 
     GameObject* groupObject = GameObject::Create("Grouped");
     auto* group = groupObject->AddComponent<engine::CanvasGroup>();
-    auto* raycaster = GameObject::Create("Child", groupObject->transform())->AddComponent<engine::GraphicRaycaster>();
+    auto* raycaster =
+        GameObject::Create("Child", groupObject->transform())->AddComponent<engine::GraphicRaycaster>();
     auto* grouped = groupObject->AddComponent<core::Panel>();
     grouped->OnValidate();
     grouped->CanvasEnabled(false, false);

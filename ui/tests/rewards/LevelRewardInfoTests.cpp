@@ -17,8 +17,8 @@
 namespace fox::ui::testing {
 namespace {
 
-class Errors : public rt::Object, public core::ILogger {
-    FOX_INLINE_CLASS(Errors, "Tests.RewardErrors", rt::Object, core::ILogger)
+class RewardErrors : public rt::Object, public core::ILogger {
+    FOX_INLINE_CLASS(RewardErrors, "Tests.RewardErrors", rt::Object, core::ILogger)
 public:
     void Log(std::string_view) override {}
     void LogError(std::string_view message) override { errors.emplace_back(message); }
@@ -26,10 +26,10 @@ public:
     std::vector<std::string> errors;
 };
 
-class Reward final : public rt::Object, public shared::IReward {
-    FOX_INLINE_CLASS(Reward, "Tests.LevelReward", rt::Object, shared::IReward)
+class LevelReward final : public rt::Object, public shared::IReward {
+    FOX_INLINE_CLASS(LevelReward, "Tests.LevelReward", rt::Object, shared::IReward)
 public:
-    explicit Reward(std::int32_t type) : type_(type) {}
+    explicit LevelReward(std::int32_t type) : type_(type) {}
     shared::RewardType RewardType() const override { return static_cast<shared::RewardType>(type_); }
     std::vector<std::shared_ptr<shared::IRewardItem>> RewardItems() const override { return {}; }
 
@@ -37,19 +37,28 @@ private:
     std::int32_t type_;
 };
 
+class FixedRewardLevel final : public shared::RewardLevelModule {
+    FOX_INLINE_CLASS(FixedRewardLevel, "Tests.FixedRewardLevel", shared::RewardLevelModule)
+public:
+    void SetLevel(std::int32_t level) {
+        State = std::make_shared<shared::RewardLevelModuleState>();
+        State->CurrentLevel = level;
+    }
+};
+
 class LevelRewardInfoTest : public UiTest {
 protected:
     LevelRewardInfoTest() {
-        engine().resources().RegisterPrefab("Prefabs/UI/Menu/Reward/NewItemsLevelRewardInfo", [](engine::GameObject& root) {
-            auto* info = root.AddComponent<LevelRewardInfoView>();
-            info->_LevelText = engine::Ref<engine::Text>(
-                engine::GameObject::Create("Level", root.transform())->AddComponent<engine::Text>());
-            info->_HpText = engine::Ref<engine::Text>(
-                engine::GameObject::Create("Hp", root.transform())->AddComponent<engine::Text>());
-            info->_HpText->set_text("HP");
-        });
-        rewardLevel->State = std::make_shared<shared::RewardLevelModuleState>();
-        rewardLevel->State->CurrentLevel = 5;
+        engine().resources().RegisterPrefab(
+            "Prefabs/UI/Menu/Reward/NewItemsLevelRewardInfo", [](engine::GameObject& root) {
+                auto* info = root.AddComponent<LevelRewardInfoView>();
+                info->_LevelText = engine::Ref<engine::Text>(
+                    engine::GameObject::Create("Level", root.transform())->AddComponent<engine::Text>());
+                info->_HpText = engine::Ref<engine::Text>(
+                    engine::GameObject::Create("Hp", root.transform())->AddComponent<engine::Text>());
+                info->_HpText->set_text("HP");
+            });
+        rewardLevel->SetLevel(5);
     }
 
     void AddCharacter(std::int32_t level, float hp, const std::string& group = "Equipment/Char/Char/Hero") {
@@ -74,9 +83,9 @@ protected:
 
     std::shared_ptr<core::IResourceLoaderService> loader = std::make_shared<core::ResourceLoaderService>();
     core::View* content = engine::GameObject::Create("Content")->AddComponent<core::View>();
-    std::shared_ptr<shared::RewardLevelModule> rewardLevel = std::make_shared<shared::RewardLevelModule>();
+    std::shared_ptr<FixedRewardLevel> rewardLevel = std::make_shared<FixedRewardLevel>();
     std::shared_ptr<shared::InventoryModule> inventory = std::make_shared<shared::InventoryModule>();
-    std::shared_ptr<Errors> logger = std::make_shared<Errors>();
+    std::shared_ptr<RewardErrors> logger = std::make_shared<RewardErrors>();
 };
 
 TEST_F(LevelRewardInfoTest, EachLevelProcessTakesExactlyItsFlags) {
@@ -87,10 +96,11 @@ TEST_F(LevelRewardInfoTest, EachLevelProcessTakesExactlyItsFlags) {
         bool newItems;
         bool addedItems;
     };
-    for (const Case& c : {Case{6, true, false}, Case{10, false, true}, Case{2, false, false}, Case{14, false, false}}) {
+    for (const Case& c :
+         {Case{6, true, false}, Case{10, false, true}, Case{2, false, false}, Case{14, false, false}}) {
         SCOPED_TRACE(c.type);
-        EXPECT_EQ(newItems->CheckCondition(Reward(c.type)), c.newItems);
-        EXPECT_EQ(addedItems->CheckCondition(Reward(c.type)), c.addedItems);
+        EXPECT_EQ(newItems->CheckCondition(LevelReward(c.type)), c.newItems);
+        EXPECT_EQ(addedItems->CheckCondition(LevelReward(c.type)), c.addedItems);
     }
 }
 
@@ -99,7 +109,7 @@ TEST_F(LevelRewardInfoTest, TheHeaderShowsTheLevelAndTheCharactersHitPointGain) 
     AddCharacter(5, 110.0f);
     AddCharacter(4, 500.0f, "Equipment/Weapon/Rifle/AR");  // not a character: never read
     auto process = Make<NewItemsLevelRewardProcess>();
-    core::ViewsContainer* view = process->Process(Reward(6));
+    core::ViewsContainer* view = process->Process(LevelReward(6));
     ASSERT_NE(view, nullptr);
     auto* info = view->GetComponent<LevelRewardInfoView>();
     EXPECT_EQ(info->_LevelText->text(), "5");
@@ -111,7 +121,7 @@ TEST_F(LevelRewardInfoTest, TheHeaderShowsTheLevelAndTheCharactersHitPointGain) 
 TEST_F(LevelRewardInfoTest, AMissingLevelIsLoggedAndAppendsNothing) {
     AddCharacter(5, 110.0f);
     auto process = Make<NewItemsLevelRewardProcess>();
-    auto* info = process->Process(Reward(6))->GetComponent<LevelRewardInfoView>();
+    auto* info = process->Process(LevelReward(6))->GetComponent<LevelRewardInfoView>();
     EXPECT_EQ(info->_HpText->text(), "HP");
     EXPECT_EQ(logger->errors,
               std::vector<std::string>{"No character definition for reward level <b>5</b> or <b>4</b>"});

@@ -88,7 +88,7 @@ TEST_F(ButtonSourcesTest, TheSourceTakesTheButtonOfAnActiveChildOnly) {
 // Every default source fires its own signal type, found by the services that subscribe to it.
 TEST_F(ButtonSourcesTest, EverySourceOfTheTableFiresItsSignal) {
     int checked = 0;
-#define FOX_CHECK_SOURCE(Source, Signal)                                                      \
+#define FOX_CHECK_SOURCE(Source, Signal)                                                     \
     {                                                                                        \
         SCOPED_TRACE(#Source);                                                               \
         GameObject* object = GameObject::Create(#Source);                                    \
@@ -119,9 +119,12 @@ TEST_F(ButtonSourcesTest, SourcesWithFieldsFillTheirRecords) {
     MakeSource<ItemActivationSignalSourceButton>(item)->_NodeSetup = engine::Ref<NodeSetupView>(node);
 
     std::vector<std::string> seen;
-    auto a = bus->SubscribeScoped<ToShopClickSignal>([&](const ToShopClickSignal& s) { seen.push_back(s.Tab); }, this);
+    auto a = bus->SubscribeScoped<ToShopClickSignal>(
+        [&](const ToShopClickSignal& s) { seen.push_back(s.Tab); }, this);
     auto b = bus->SubscribeScoped<ToGameHudCustomizationClickSignal>(
-        [&](const ToGameHudCustomizationClickSignal& s) { seen.push_back(std::to_string(s.CustomizationSettingsIndex)); },
+        [&](const ToGameHudCustomizationClickSignal& s) {
+            seen.push_back(std::to_string(s.CustomizationSettingsIndex));
+        },
         this);
     auto c = bus->SubscribeScoped<ItemActivationClickSignal>(
         [&](const ItemActivationClickSignal& s) { seen.push_back(s.Group); }, this);
