@@ -24,7 +24,6 @@
 #include "battle/weapons/WeaponStartupEntries.h"
 #include "battle/weapons/shoot/ShootStartupEntries.h"
 #include "core/di/GameContainer.h"
-#include "core/tasks/generic/GenericLoadUITask.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"
 
 namespace fox::battle::startup {
@@ -33,12 +32,6 @@ using backend::startup::TaskEntry;
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     std::vector<std::pair<std::string, backend::startup::TaskFactory>> entries = {
-        {"GenericLoadUITask of GameContainer from Prefabs/UI/Builds/GameCanvas",
-         [] {
-             return std::shared_ptr<core::Task>(
-                 std::make_shared<core::GenericLoadUITask<core::GameContainer>>(
-                     "Prefabs/UI/Builds/GameCanvas"));
-         }},
         GameServiceEntry<GameUiService>("GameUiService"),
         TaskEntry<UnitConstructionInitializationTask>("UnitConstructionGameContextService"),
         GameServiceEntry<SpawnClientContextService>("SpawnClientContextService"),

@@ -6,8 +6,8 @@
 
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/Container.h"
-#include "match-network/query/GameQueryService.h"
 #include "match-network/protocol/data/UnitServerData.h"
+#include "match-network/query/GameQueryService.h"
 #include "shared-logic/data/IdStringData.h"
 
 namespace fox::matchnet {

@@ -61,15 +61,16 @@ protected:
         rewardLevel->SetLevel(5);
     }
 
-    void AddCharacter(std::int32_t level, float hp, const std::string& group = "Equipment/Char/Char/Hero") {
+    void AddCharacter(std::int32_t level, float hp, const std::string& group = "Equipment/Char/Char/Hero",
+                      const std::string& itemName = "HERO") {
         auto item = std::make_shared<protocol::ItemDef>();
-        item->Id = "HERO_" + std::to_string(level);
+        item->Id = itemName + "_" + std::to_string(level);
         auto groupDef = std::make_shared<shared::ItemGroupDef>();
         groupDef->Group = group;
         auto equipment = std::make_shared<shared::ItemEquipmentDef>();
         equipment->Hp = std::make_shared<shared::ComplexValue>(hp, 0.0f, 0.0f);
         auto name = std::make_shared<shared::ItemNameDef>();
-        name->Name = std::string("HERO");
+        name->Name = itemName;
         auto defs = std::make_shared<protocol::ItemDefinitionData>(
             protocol::ItemDefinitionData::DefList{item, groupDef, equipment, name});
         inventory->GetDefinitionsWrapper().WrappedDatas[*item->Id] =
@@ -107,7 +108,8 @@ TEST_F(LevelRewardInfoTest, EachLevelProcessTakesExactlyItsFlags) {
 TEST_F(LevelRewardInfoTest, TheHeaderShowsTheLevelAndTheCharactersHitPointGain) {
     AddCharacter(4, 100.0f);
     AddCharacter(5, 110.0f);
-    AddCharacter(4, 500.0f, "Equipment/Weapon/Rifle/AR");  // not a character: never read
+    AddCharacter(4, 500.0f, "Equipment/Weapon/Rifle/AR", "RIFLE");  // not a character: never read
+    AddCharacter(5, 900.0f, "Equipment/Weapon/Rifle/AR", "RIFLE");
     auto process = Make<NewItemsLevelRewardProcess>();
     core::ViewsContainer* view = process->Process(LevelReward(6));
     ASSERT_NE(view, nullptr);
