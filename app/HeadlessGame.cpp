@@ -20,6 +20,7 @@
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
+#include "content/prefabs/GlobalPrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -219,6 +220,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     core::gameplay::LayerUtils::ApplyProjectLayers(engine.layers());
     content::RegisterBattlePrefabs(engine.resources());
     content::RegisterMatchMakingPrefabs(engine.resources());
+    content::RegisterGlobalPrefabs(engine.resources());
     core::RegisterScreenTemplates(engine.resources());
     s.progress = std::make_shared<backend::startup::StartupProgress>(print);
     engine.console().AddSink(s.progress);

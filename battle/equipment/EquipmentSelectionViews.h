@@ -10,6 +10,7 @@
 #include "core/ui/Panel.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
+#include "ui/signals/ButtonSignalSource.h"
 
 // The equipment selection panel's views: one item view per equipment set under the panel's host.
 namespace fox::battle::equipment {
@@ -26,19 +27,20 @@ struct DefaultEquipmentClickSignal {
 };
 
 // A set's button: fires its id on the bus it is given.
-class SelectEquipmentButton final : public core::View {
-    FOX_CLASS(SelectEquipmentButton, "GamePlay.Equipment.SelectEquipmentButton", core::View)
+class SelectEquipmentButton final : public ui::ButtonSignalSource<SelectEquipmentClickSignal> {
+    FOX_CLASS(SelectEquipmentButton, "GamePlay.Equipment.SelectEquipmentButton",
+              ui::ButtonSignalSource<SelectEquipmentClickSignal>)
 public:
     std::int32_t Id() const { return _Id; }
     void SetId(std::int32_t id) { _Id = id; }
     void SetSignalBus(std::shared_ptr<core::SignalBus> bus) { _SignalBus = std::move(bus); }
     void Click() {
-        if (_SignalBus) _SignalBus->FireSignal(SelectEquipmentClickSignal{_Id});
+        if (_SignalBus) _SignalBus->FireSignal(Signal());
     }
+    SelectEquipmentClickSignal Signal() const override { return SelectEquipmentClickSignal{_Id}; }
 
 private:
     std::int32_t _Id = 0;
-    std::shared_ptr<core::SignalBus> _SignalBus;
 };
 
 // The set's number as shown.

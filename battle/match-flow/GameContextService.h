@@ -9,6 +9,7 @@
 #include "battle/units/controllers/IDataGroupController.h"
 #include "core/contexts/GameContextService.h"
 #include "match-network/connection/ConnectionInfoContextService.h"
+#include "match-network/prewarm/BattlePreWarmService.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "shared-logic/data/IDataGroup.h"
 
@@ -20,8 +21,8 @@ namespace fox::battle {
 // data-created signal and hand both to the processor.
 class GameContextService : public core::GameContextService {
     FOX_CLASS(GameContextService, "Gameplay.GameContextService", core::GameContextService)
-    FOX_DEPENDENCIES(GameContextService, FOX_PROTECTED_DEPENDENCY(_MatchData),
-                     FOX_PROTECTED_DEPENDENCY(_ConnectionInfoContextService))
+    FOX_DEPENDENCIES(GameContextService, FOX_PROTECTED_DEPENDENCY(_ConnectionInfoContextService),
+                     FOX_PROTECTED_DEPENDENCY(_MatchData), FOX_PROTECTED_DEPENDENCY(_BattlePreWarmService))
 
 public:
     void PreLoad() override;
@@ -47,6 +48,8 @@ protected:
 
     std::shared_ptr<match::MatchData> _MatchData;
     std::shared_ptr<matchnet::ConnectionInfoContextService> _ConnectionInfoContextService;
+    // For the services that take cached battle resources.
+    std::shared_ptr<matchnet::BattlePreWarmService> _BattlePreWarmService;
 };
 
 }  // namespace fox::battle

@@ -7,7 +7,10 @@
 #include <string>
 #include <type_traits>
 
+#include "battle/death/ImmortalityPanel.h"
+#include "battle/equipment/EquipmentSelectionViews.h"
 #include "battle/match-flow/end/EndGamePanels.h"
+#include "battle/match-flow/prepare/PrepareMatchPanel.h"
 #include "battle/match-flow/timers/TimerViews.h"
 #include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/modes/rating/RatingModel.h"
@@ -34,6 +37,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/AchievementPanel.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/tools/PalleteColor.h"
 #include "ui/views/AchievementsHostView.h"
 #include "ui/views/EnemyScoreView.h"
@@ -155,6 +160,49 @@ void FinalScores(GameObject& parent) {
     }
 }
 
+// Every other panel the battle's UI states show or leave alone, one of each class; their contents
+// come with the features that own them.
+void OtherPanels(GameObject& root, core::PanelsContainer& container) {
+    using namespace ui;
+    AddPanel<DebugStatsPanel>(root, container);
+    AddPanel<battle::equipment::EquipmentSelectionPanel>(root, container);
+    AddPanel<SettingsPanel>(root, container);
+    AddPanel<SpawningPanel>(root, container);
+    AddPanel<BackButtonPanel>(root, container);
+    AddPanel<MenuButtonPanel>(root, container);
+    AddPanel<AchievementPanel>(root, container);
+    AddPanel<KillerEquipmentPanel>(root, container);
+    AddPanel<PersonalStatsPanel>(root, container);
+    AddPanel<battle::PrepareMatchPanel>(root, container);
+    AddPanel<LeftButtonsPanel>(root, container);
+    AddPanel<RightButtonsPanel>(root, container);
+    AddPanel<MiniMapPanel>(root, container);
+    AddPanel<ServiceInfoPanel>(root, container);
+    AddPanel<HealthPanel>(root, container);
+    AddPanel<SwitchWeaponPanel>(root, container);
+    AddPanel<battle::ImmortalityPanel>(root, container);
+    AddPanel<NotificationPanel>(root, container);
+    AddPanel<DamagePanel>(root, container);
+    AddPanel<DamageBodyPanel>(root, container);
+    AddPanel<DamageArmorPanel>(root, container);
+    AddPanel<TackleEffectPanel>(root, container);
+    AddPanel<DamageBodyArrowsPanel>(root, container);
+    AddPanel<DamageArmorArrowsPanel>(root, container);
+    AddPanel<KillInfoPanel>(root, container);
+    AddPanel<LocalPlayerInfoPanel>(root, container);
+    AddPanel<FeedbackPanel>(root, container);
+    AddPanel<CrossHairPanel>(root, container);
+    AddPanel<HitFeedbackPanel>(root, container);
+    AddPanel<MarkerManagerPanel>(root, container);
+    AddPanel<ConsumablePanel>(root, container);
+    AddPanel<ConsumableTimerPanel>(root, container);
+    AddPanel<JoystickPanel>(root, container);
+    AddPanel<SniperZoomPanel>(root, container);
+    AddPanel<DevelopPanel>(root, container);
+    AddPanel<ConnectionErrorPanel>(root, container);
+    AddPanel<DevSelectWeaponPanel>(root, container);
+}
+
 // The battle interface the match modes write: the top-centre widget (a disc per control point, the
 // kills to win, both sides' score bars), the end screens' final scores and team widgets, the kill feed
 // and the death panel's score.
@@ -238,6 +286,7 @@ void BuildGameCanvas(GameObject& root) {
     theirs->_Text = engine::Ref<engine::Text>(theirs->gameObject()->AddComponent<engine::Text>());
     info->AddView(mine);
     info->AddView(theirs);
+    OtherPanels(root, *container);
 }
 
 }  // namespace

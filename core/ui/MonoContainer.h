@@ -6,6 +6,7 @@
 
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRemap.h"
 
 namespace fox::core {
@@ -49,6 +50,19 @@ public:
         Views.emplace_back(view);
         _ViewCache[&rt::TypeOf<V>()] = engine::Ref<T>(view);
     }
+
+    // Fills `Views` with every T on this object and below it, inactive ones included, except this
+    // container itself; used after views were made from templates at run time.
+    void Validate() {
+        Views.clear();
+        if (engine::GameObject* go = gameObject())
+            for (T* view : go->template GetComponentsInChildren<T>(true))
+                if (static_cast<const engine::Component*>(view) !=
+                    static_cast<const engine::Component*>(this))
+                    Views.emplace_back(view);
+        OnPostValidate();
+    }
+    virtual void OnPostValidate() {}
 
     void RemapReferences(const engine::ObjectRemap& remap) override {
         for (engine::Ref<T>& v : Views) remap(v);

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "runtime/Object.h"
 #include "ui/screen/ScreenBlockerService.h"
-#include "ui/screen/ScreenPanels.h"
+#include "ui/panels/PanelClasses.h"
 
 namespace fox::ui {
 

@@ -5,7 +5,7 @@
 
 #include "core/logging/ConsoleLog.h"
 #include "engine/tween/TweenRunner.h"
-#include "ui/screen/ScreenPanels.h"
+#include "ui/panels/PanelClasses.h"
 
 namespace fox::ui {
 namespace {

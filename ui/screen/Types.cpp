@@ -2,15 +2,13 @@
 
 #include "runtime/Object.h"
 #include "ui/screen/BlockKeys.h"
-#include "ui/screen/ScreenPanels.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/screen/ScreenSignals.h"
 
 FOX_TYPE(fox::ui::BlockKey)
 FOX_TYPE(fox::ui::ItemCachingKey)
-FOX_TYPE(fox::ui::ScreenBlackPanel)
 FOX_TYPE(fox::ui::ScreenBlackSignal)
 FOX_TYPE(fox::ui::ScreenBlockSignal)
-FOX_TYPE(fox::ui::ScreenBlockerPanel)
 FOX_TYPE(fox::ui::UnitLoadingKey)
 FOX_TYPE(fox::ui::WaitForAnimationBlockKey)
 FOX_TYPE(fox::ui::WeaponLoadingKey)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/match-flow/ui/BattleClickSources.h"
 #include "core/ui/Panel.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
@@ -51,10 +52,7 @@ class EmptyRoomPanel final : public core::Panel {
     FOX_CLASS(EmptyRoomPanel, "Gameplay.UI.Panels.EmptyRoomPanel", core::Panel)
 };
 
-// The end panels' Next button (its press is a NextClickSignal).
-class NextSourceButton final : public core::View {
-    FOX_CLASS(NextSourceButton, "UI.Buttons.NextSourceButton", core::View)
-};
+// The end panels' Next button is a NextSourceButton (its press is a NextClickSignal).
 
 // The look of a shared button: state, icon colour, icon and caption.
 enum class ButtonState : std::uint8_t { Default = 0, Gray = 1 };

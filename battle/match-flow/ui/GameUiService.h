@@ -3,36 +3,45 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "battle/match-flow/ui/GameUiStates.h"
-#include "core/contexts/GameContextService.h"
+#include "core/contexts/GameContext.h"
 #include "core/ui/Panel.h"
 #include "engine/core/Ref.h"
 #include "runtime/Type.h"
+#include "ui/panels/UiPanelsService.h"
 
 namespace fox::battle {
 
-// The battle's panels by type and the UI state they are shown in. Until the panel sets behind each
-// state are built, switching records the state and announces it.
-class GameUiService final : public core::GameContextService {
-    FOX_CLASS(GameUiService, "Gameplay.UI.GameUiService", core::GameContextService)
+class GameUiService;
+
+// Fired by the battle's panels service at the end of its load.
+struct GameUiServiceSignal {
+    FOX_STRUCT(GameUiServiceSignal, "UI.Services.GameUiServiceSignal")
+    std::shared_ptr<GameUiService> Service;
+};
+
+// The battle's panels service: its play, death and end-of-match states.
+class GameUiService final : public ui::UiPanelsService<core::GameContext> {
+    FOX_CLASS(GameUiService, "Gameplay.UI.GameUiService", ui::UiPanelsService<core::GameContext>)
 public:
     // Called after each switch with the state left (null at first) and the state entered.
     using StateChange = std::function<void(const std::shared_ptr<GameUiState>& left,
                                            const std::shared_ptr<GameUiState>& entered)>;
 
+    GameUiService();
+
+    bool NeedToChangeSceneObjectActivity() const override { return true; }
+    std::vector<const rt::Type*> IgnoreAll() const override { return _IgnoreAll; }
+    std::vector<std::shared_ptr<ui::UIState>> States() const override { return _States; }
+
+    void Load() override;
+
+    // The battle's name for a switch; switching to the current state's class does nothing.
     template <class TState>
     void SwitchToUIState() {
-        auto left = std::move(_CurrentState);
-        _CurrentState = std::make_shared<TState>();
-        ++_Switches;
-        // A copy: a listener may add or remove listeners.
-        const auto listeners = _StateListeners;
-        for (const auto& [id, listener] : listeners)
-            if (_StateListeners.count(id)) listener(left, _CurrentState);
+        SetStateGeneric<TState>();
     }
     // The returned number removes the listener; a service removes its own when it unloads.
     int AddStateChangeListener(StateChange listener) {
@@ -40,26 +49,20 @@ public:
         return _LastListener;
     }
     void RemoveStateChangeListener(int id) { _StateListeners.erase(id); }
-    const std::shared_ptr<GameUiState>& CurrentState() const { return _CurrentState; }
-    // How many switches there were, the same state again included.
+    // How many switches there were.
     int Switches() const { return _Switches; }
 
-    void AddPanel(core::Panel* panel) { _Panels.emplace_back(panel); }
-    const std::vector<engine::Ref<core::Panel>>& Panels() const { return _Panels; }
-    // The first panel of that class; null when the canvas has none.
-    template <class TPanel>
-    TPanel* GetPanel() const {
-        for (const auto& p : _Panels)
-            if (auto* typed = dynamic_cast<TPanel*>(p.get())) return typed;
-        return nullptr;
-    }
+    const std::vector<engine::Ref<core::Panel>>& Panels() const { return PanelList(); }
 
 private:
-    std::shared_ptr<GameUiState> _CurrentState;
+    void OnStateEntered(const std::shared_ptr<ui::UIState>& entered);
+
+    std::vector<const rt::Type*> _IgnoreAll;
+    std::vector<std::shared_ptr<ui::UIState>> _States;
+    std::shared_ptr<ui::UIState> _LeftState;
     int _Switches = 0;
     std::map<int, StateChange> _StateListeners;
     int _LastListener = 0;
-    std::vector<engine::Ref<core::Panel>> _Panels;
 };
 
 }  // namespace fox::battle

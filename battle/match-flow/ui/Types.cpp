@@ -1,17 +1,17 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/match-flow/ui/BattlePanels.h"
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/match-flow/ui/GameUiStates.h"
+#include "battle/match-flow/ui/BattleClickSources.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::GameUiService)
-FOX_TYPE(fox::battle::GameUiState)
-FOX_TYPE(fox::battle::SelectEquipmentState)
-FOX_TYPE(fox::battle::PrepareMatchState)
-FOX_TYPE(fox::battle::SpawningState)
-FOX_TYPE(fox::battle::LiveState)
-FOX_TYPE(fox::battle::KilledState)
-FOX_TYPE(fox::battle::DeadState)
-FOX_TYPE(fox::battle::SharedPanel)
-FOX_TYPE(fox::battle::HudPanel)
+FOX_TYPE(fox::battle::AcceptEquipmentSignalSource)
+FOX_TYPE(fox::battle::AimSignalSourceButton)
+FOX_TYPE(fox::battle::AnimationSpeedUpButton)
+FOX_TYPE(fox::battle::BackSourceButton)
+FOX_TYPE(fox::battle::CancelLeaveButton)
+FOX_TYPE(fox::battle::DefaultEquipmentButton)
+FOX_TYPE(fox::battle::EquipmentSelectionIntentButton)
+FOX_TYPE(fox::battle::ForceLeaveButton)
+FOX_TYPE(fox::battle::NextButton)
+FOX_TYPE(fox::battle::NextSourceButton)
+FOX_TYPE(fox::battle::ShootSignalSourceButton)
+FOX_TYPE(fox::battle::SpawnIntentButton)

@@ -225,7 +225,6 @@ const PlayerPerfomanceEntry* PlayerStatisticContextService::GetLocalStatistic() 
 
 FOX_TYPE(fox::battle::modes::PlayerStatisticContextService)
 
-FOX_TYPE(fox::battle::modes::EventPanel)
 FOX_TYPE(fox::battle::modes::KillerInfoView)
 FOX_TYPE(fox::battle::modes::PlayerDeathPanel)
 FOX_TYPE(fox::battle::modes::PlayerPerfomanceEntry)

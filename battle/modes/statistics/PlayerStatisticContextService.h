@@ -23,6 +23,7 @@
 #include "shared-logic/data/NameData.h"
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/UnitData.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/views/EnemyScoreView.h"
 #include "ui/views/MyScoreView.h"
 
@@ -68,15 +69,7 @@ struct EventItemData {
 };
 
 // The event panel: where the kill feed's lines hang.
-class EventPanel final : public core::Panel {
-    FOX_CLASS(EventPanel, "EventPanel", core::Panel)
-public:
-    engine::Ref<engine::Transform> _RootArea;
-    void RemapReferences(const engine::ObjectRemap& remap) override {
-        core::Panel::RemapReferences(remap);
-        remap(_RootArea);
-    }
-};
+using ui::EventPanel;
 
 // The death panel's personal score.
 class KillerInfoView final : public core::ViewsContainer {

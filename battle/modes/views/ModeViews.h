@@ -164,8 +164,6 @@ using battle::WinLosePanel;
 class TeamResultsPanel : public core::Panel {
     FOX_CLASS(TeamResultsPanel, "TeamResultsPanel", core::Panel)
 };
-class MiniMapPanel : public core::Panel {
-    FOX_CLASS(MiniMapPanel, "MiniMapPanel", core::Panel)
-};
+using ui::MiniMapPanel;
 
 }  // namespace fox::battle::modes

@@ -439,7 +439,8 @@ TEST_F(MatchmakingScreenTest, StatesSwitchThePanelsAndTheTimerCountsTheSearch) {
     EXPECT_TRUE(panels->IsCurrentState<MatchMakingSearchingState>());
     panels->BackToPrevious(0);
     EXPECT_EQ(logger->lines,
-              (std::vector<std::string>{"Back to previous UI State is : <b>MatchMakingSearchingState</b>",
+              (std::vector<std::string>{"Cant find SharedPanel",  // the matchmaking canvas has none
+                                        "Back to previous UI State is : <b>MatchMakingSearchingState</b>",
                                         "There is no previous states"}));
 }
 

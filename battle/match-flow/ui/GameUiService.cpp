@@ -1,0 +1,47 @@
+#include "battle/match-flow/ui/GameUiService.h"
+
+#include "battle/match-flow/end/EndGamePanels.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/PanelTypes.h"
+
+namespace fox::battle {
+
+GameUiService::GameUiService()
+    : _IgnoreAll(ui::PanelTypes<ui::DevelopPanel, ui::ConnectionErrorPanel, LeaveMenuPanel,
+                                ui::DevSelectWeaponPanel>()),
+      _States{std::make_shared<SelectEquipmentState>(),
+              std::make_shared<UserSettingsState>(),
+              std::make_shared<SpawningState>(),
+              std::make_shared<DeadState>(),
+              std::make_shared<KilledState>(),
+              std::make_shared<PrepareMatchState>(),
+              std::make_shared<LiveState>(),
+              std::make_shared<SniperAimingState>(),
+              std::make_shared<MvpShowGameState>(),
+              std::make_shared<WinLoseState>(),
+              std::make_shared<TeamResultsState>(),
+              std::make_shared<RewardingState>()} {
+    OnExit.Add([this](const std::shared_ptr<ui::UIState>& left) { _LeftState = left; });
+    OnEnter.Add([this](const std::shared_ptr<ui::UIState>& entered) { OnStateEntered(entered); });
+}
+
+void GameUiService::Load() {
+    UiPanelsService::Load();
+    if (_SignalBus)
+        _SignalBus->FireSignal(
+            GameUiServiceSignal{std::static_pointer_cast<GameUiService>(this->shared_from_this())});
+}
+
+void GameUiService::OnStateEntered(const std::shared_ptr<ui::UIState>& entered) {
+    ++_Switches;
+    const std::shared_ptr<ui::UIState> left = std::move(_LeftState);
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = _StateListeners;
+    for (const auto& [id, listener] : listeners)
+        if (_StateListeners.count(id)) listener(left, entered);
+}
+
+}  // namespace fox::battle
+
+FOX_TYPE(fox::battle::GameUiService)
+FOX_TYPE(fox::battle::GameUiServiceSignal)

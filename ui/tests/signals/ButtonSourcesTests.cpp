@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/signals/SignalBus.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/signals/ButtonView.h"
+#include "ui/signals/ClickSignalSources.h"
+#include "ui/tests/UiTest.h"
+
+namespace fox::ui::testing {
+namespace {
+
+using engine::GameObject;
+
+class ButtonSourcesTest : public UiTest {
+protected:
+    ButtonSourcesTest() { container().RegisterInstance(bus); }
+
+    template <class TSource>
+    TSource* MakeSource(GameObject* object) {
+        auto* source = object->AddComponent<TSource>();
+        source->OnValidate();
+        return source;
+    }
+
+    void Press(GameObject* object) {
+        engine::PointerEventData data;
+        engine::EventSystem::PointerDown(object, data);
+    }
+    void Release(GameObject* object) {
+        engine::PointerEventData data;
+        engine::EventSystem::PointerUp(object, data);
+        engine::EventSystem::PointerClick(object, data);
+    }
+
+    std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
+};
+
+TEST_F(ButtonSourcesTest, APressFiresOnceOnThePressAndOnlyWhileTheButtonIsInteractable) {
+    GameObject* object = GameObject::Create("Jump");
+    auto* button = object->AddComponent<engine::Button>();
+    MakeSource<JumpSignalSourceButton>(object);
+    int fired = 0;
+    int clicks = 0;
+    auto link = bus->SubscribeScoped<JumpSignal>([&](const JumpSignal&) { ++fired; }, this);
+    button->onClick += [&] { ++clicks; };
+
+    Press(object);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(clicks, 0);  // the button's own click waits for the release
+    Release(object);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(clicks, 1);
+    Press(object);
+    EXPECT_EQ(fired, 2);
+
+    button->set_interactable(false);
+    Press(object);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(ButtonSourcesTest, TheSourceTakesTheButtonOfAnActiveChildOnly) {
+    GameObject* parent = GameObject::Create("Holder");
+    GameObject* hidden = GameObject::Create("Hidden", parent->transform());
+    hidden->AddComponent<engine::Button>();
+    hidden->SetActive(false);
+    auto* withHidden = MakeSource<ToArsenalSignalSource>(parent);
+    EXPECT_EQ(withHidden->Button(), nullptr);
+
+    auto* shown = GameObject::Create("Shown", parent->transform())->AddComponent<engine::Button>();
+    withHidden->OnValidate();
+    EXPECT_EQ(withHidden->Button(), shown);
+    EXPECT_EQ(withHidden->SignalName(), "ToArsenalSignal");
+
+    // Destroying the source drops every listener of its button's click.
+    int clicks = 0;
+    shown->onClick += [&] { ++clicks; };
+    engine::Object::DestroyImmediate(withHidden);
+    shown->OnPointerClick(*std::make_unique<engine::PointerEventData>());
+    EXPECT_EQ(clicks, 0);
+}
+
+// Every default source fires its own signal type, found by the services that subscribe to it.
+TEST_F(ButtonSourcesTest, EverySourceOfTheTableFiresItsSignal) {
+    int checked = 0;
+#define FOX_CHECK_SOURCE(Source, Signal)                                                     \
+    {                                                                                        \
+        SCOPED_TRACE(#Source);                                                               \
+        GameObject* object = GameObject::Create(#Source);                                    \
+        object->AddComponent<engine::Button>();                                              \
+        object->AddComponent<Source>()->OnValidate();                                        \
+        int fired = 0;                                                                       \
+        auto link = bus->SubscribeScoped<Signal>([&](const Signal&) { ++fired; }, &checked); \
+        Press(object);                                                                       \
+        EXPECT_EQ(fired, 1);                                                                 \
+        ++checked;                                                                           \
+    }
+    FOX_UI_CLICK_SOURCES(FOX_CHECK_SOURCE)
+#undef FOX_CHECK_SOURCE
+    EXPECT_EQ(checked, 43);
+}
+
+TEST_F(ButtonSourcesTest, SourcesWithFieldsFillTheirRecords) {
+    GameObject* shop = GameObject::Create("Shop");
+    shop->AddComponent<engine::Button>();
+    MakeSource<ToShopSignalSource>(shop)->shopTabType = shared::ShopTabType::Chests;
+    GameObject* hud = GameObject::Create("Hud");
+    hud->AddComponent<engine::Button>();
+    MakeSource<ToGameHudCustomizationSignalSource>(hud)->CustomizationSettingsIndex = 2;
+    GameObject* item = GameObject::Create("Item");
+    item->AddComponent<engine::Button>();
+    auto* node = item->AddComponent<NodeSetupView>();
+    node->ItemType = "Consumable/Heal";
+    MakeSource<ItemActivationSignalSourceButton>(item)->_NodeSetup = engine::Ref<NodeSetupView>(node);
+
+    std::vector<std::string> seen;
+    auto a = bus->SubscribeScoped<ToShopClickSignal>(
+        [&](const ToShopClickSignal& s) { seen.push_back(s.Tab); }, this);
+    auto b = bus->SubscribeScoped<ToGameHudCustomizationClickSignal>(
+        [&](const ToGameHudCustomizationClickSignal& s) {
+            seen.push_back(std::to_string(s.CustomizationSettingsIndex));
+        },
+        this);
+    auto c = bus->SubscribeScoped<ItemActivationClickSignal>(
+        [&](const ItemActivationClickSignal& s) { seen.push_back(s.Group); }, this);
+    Press(shop);
+    Press(hud);
+    Press(item);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Chests", "2", "Consumable/Heal"}));
+}
+
+TEST_F(ButtonSourcesTest, LosingFocusReleasesAHeldButtonView) {
+    GameObject* object = GameObject::Create("Fire");
+    auto* view = object->AddComponent<ButtonView>();
+    int presses = 0;
+    int releases = 0;
+    view->OnPress += [&] { ++presses; };
+    view->OnRelease += [&] { ++releases; };
+    Press(object);
+    engine().SetApplicationFocus(false);
+    EXPECT_EQ(releases, 1);
+    Release(object);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(releases, 2);
+    view->Dispose();
+    Press(object);
+    EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
+}  // namespace fox::ui::testing
