@@ -20,6 +20,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "runtime/Format.h"
 
 namespace fox::core {
@@ -376,6 +377,14 @@ void Utils::SetPadding(engine::RectTransform& rect, float horizontal, float vert
 void Utils::SetPadding(engine::RectTransform& rect, float left, float top, float right, float bottom) {
     rect.set_offsetMin({left, bottom});
     rect.set_offsetMax({-right, -top});
+}
+
+void Utils::ScrollToTop(engine::ScrollRect& view) {
+    view.set_normalizedPosition({0, 1});
+}
+
+void Utils::ScrollToBottom(engine::ScrollRect& view) {
+    view.set_normalizedPosition({0, 0});
 }
 
 std::unique_ptr<engine::Texture2D> Utils::ConvertToTexture2D(engine::RenderTexture& target,

@@ -23,6 +23,7 @@ class MonoBehaviour;
 class NavMeshPath;
 class RectTransform;
 class RenderTexture;
+class ScrollRect;
 class Texture2D;
 class Transform;
 }  // namespace fox::engine
@@ -134,6 +135,8 @@ struct Utils : LinqExtensions {
     static void ClearChildren(engine::Transform& node, bool immediate);
     static void SetPadding(engine::RectTransform& rect, float horizontal, float vertical);
     static void SetPadding(engine::RectTransform& rect, float left, float top, float right, float bottom);
+    static void ScrollToTop(engine::ScrollRect& view);
+    static void ScrollToBottom(engine::ScrollRect& view);
     static std::unique_ptr<engine::Texture2D> ConvertToTexture2D(engine::RenderTexture& target,
                                                                  engine::TextureFormat format);
     static std::vector<uint8_t> EncodeToPNG(engine::RenderTexture& target);

@@ -10,8 +10,8 @@
 #include "core/ui/CanvasGroupView.h"
 #include "engine/core/Ref.h"
 #include "runtime/Object.h"
-#include "ui/screen/ScreenBlockerService.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/screen/ScreenBlockerService.h"
 
 namespace fox::ui {
 

@@ -1,8 +1,8 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "runtime/Object.h"
-#include "ui/screen/BlockKeys.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/screen/BlockKeys.h"
 #include "ui/screen/ScreenSignals.h"
 
 FOX_TYPE(fox::ui::BlockKey)

@@ -10,6 +10,7 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace fox::core {
 namespace {
@@ -200,6 +201,19 @@ TEST_F(UtilsEngineTest, ChildrenPaddingAndPathLength) {
     Utils::SetPadding(*rect, 1, 2, 3, 4);
     EXPECT_EQ(rect->offsetMin(), Vector2(1, 4));
     EXPECT_EQ(rect->offsetMax(), Vector2(-3, -2));
+
+    // A list taller than its view: the top is normalised 1, the bottom 0.
+    auto* view = engine::GameObject::Create("List");
+    view->AddComponent<engine::RectTransform>()->set_sizeDelta({100, 100});
+    auto* content =
+        engine::GameObject::Create("Content", view->transform())->AddComponent<engine::RectTransform>();
+    content->set_sizeDelta({100, 400});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->set_content(content);
+    Utils::ScrollToBottom(*scroll);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0);
+    Utils::ScrollToTop(*scroll);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1);
 
     engine::NavMeshPath path;
     path.corners = {{0, 0, 0}, {3, 0, 4}, {3, 0, 5}};
