@@ -4,32 +4,18 @@
 
 #include "engine/math/Vector2.h"
 #include "runtime/Object.h"
+#include "ui/signals/ClickSignals.h"
 
 // The battle buttons' click signals that the input service turns into requests, and what the look
 // area reports.
 namespace fox::battle::input {
 
-struct CrouchClickSignal {
-    FOX_STRUCT(CrouchClickSignal, "GamePlay.UI.CrouchClickSignal")
-};
-
-struct MeleeClickSignal {
-    FOX_STRUCT(MeleeClickSignal, "GamePlay.UI.MeleeClickSignal")
-};
-
-struct ReloadClickSignal {
-    FOX_STRUCT(ReloadClickSignal, "GamePlay.UI.ReloadClickSignal")
-};
-
-struct SwitchWeaponClickSignal {
-    FOX_STRUCT(SwitchWeaponClickSignal, "GamePlay.UI.SwitchWeaponClickSignal")
-};
-
-// The button of an item group ("Weapon/Ranged/Primary") is held.
-struct ItemActivationClickSignal {
-    FOX_STRUCT(ItemActivationClickSignal, "GamePlay.UI.ItemActivationClickSignal")
-    std::string Group;
-};
+// The buttons' own signals, fired by the interface's click sources.
+using ui::CrouchClickSignal;
+using ui::ItemActivationClickSignal;
+using ui::MeleeClickSignal;
+using ui::ReloadClickSignal;
+using ui::SwitchWeaponClickSignal;
 
 // The look area's smoothed delta of this frame and whether a finger is on it.
 struct TouchInputChangedSignal {

@@ -5,11 +5,6 @@
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::input::ChangeSensitivitySignal)
-FOX_TYPE(fox::battle::input::CrouchClickSignal)
-FOX_TYPE(fox::battle::input::ItemActivationClickSignal)
 FOX_TYPE(fox::battle::input::LobbyPointerDownSignal)
-FOX_TYPE(fox::battle::input::MeleeClickSignal)
 FOX_TYPE(fox::battle::input::MeleeClickSignalListener)
-FOX_TYPE(fox::battle::input::ReloadClickSignal)
-FOX_TYPE(fox::battle::input::SwitchWeaponClickSignal)
 FOX_TYPE(fox::battle::input::TouchInputChangedSignal)
