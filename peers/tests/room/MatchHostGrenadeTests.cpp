@@ -17,6 +17,7 @@
 #include "peers/room/match/GrenadeAuthority.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "peers/tests/room/MatchHostTestSupport.h"
+#include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/VectorN.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
@@ -127,7 +128,7 @@ protected:
             std::make_shared<EquipmentIdData>(item),
             std::vector{std::make_shared<DamageData>(std::make_shared<IdIntData>(kUnitB), amount, 0.0f, 1.0f, 1.0f)});
     }
-    float Taken() const { return plugin_->Health(kUnitB)->HealthDamage; }
+    float Taken() const { return plugin_->Health(kUnitB)->HealthDamageAmount; }
 
     HostClient* a_ = nullptr;
     HostClient* b_ = nullptr;
