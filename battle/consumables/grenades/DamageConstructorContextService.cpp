@@ -87,11 +87,13 @@ std::shared_ptr<ConsumableDataGroup> DamageConstructorContextService::GroupOf(
     if (it != _DamagableDataGroups.end()) return it->second;
     // A unit this client never built: its record is skipped, not the whole blast.
     if (_Logger)
-        _Logger->LogWarning(rt::Format("No damageable unit {0} for {1}", id ? id->Id : -1, std::string(what)));
+        _Logger->LogWarning(
+            rt::Format("No damageable unit {0} for {1}", id ? id->Id : -1, std::string(what)));
     return nullptr;
 }
 
-void DamageConstructorContextService::ConstructGrenadeDamage(const ConstructGrenadeDamageAtPointSignal& signal) {
+void DamageConstructorContextService::ConstructGrenadeDamage(
+    const ConstructGrenadeDamageAtPointSignal& signal) {
     if (!GroupOf(signal.AuthorDataGroup, "a grenade's thrower")) return;
     const engine::Vector3 g = signal.Position;
     auto datas = std::make_shared<std::vector<RayCastData>>();
@@ -109,7 +111,8 @@ void DamageConstructorContextService::ConstructGrenadeDamage(const ConstructGren
     auto weakSelf = std::weak_ptr<DamageConstructorContextService>(
         std::static_pointer_cast<DamageConstructorContextService>(shared_from_this()));
     RayCastJobUtils::RayCastJob(
-        static_cast<std::int32_t>(datas->size()), [datas](int i) { return (*datas)[static_cast<std::size_t>(i)].RayLen; },
+        static_cast<std::int32_t>(datas->size()),
+        [datas](int i) { return (*datas)[static_cast<std::size_t>(i)].RayLen; },
         core::gameplay::LayerUtils::GetLayerForVisibility(),
         [datas](int i) { return (*datas)[static_cast<std::size_t>(i)].Direction.normalized(); },
         [g](int) { return g; },
@@ -129,22 +132,20 @@ void DamageConstructorContextService::ConstructGrenadeDamage(const ConstructGren
             if (local && signal.SettingsDistance > 0) {
                 const float k = signal.Distribution.Evaluate(1.0f - local->RayLen / signal.SettingsDistance);
                 const auto& s = *self->_HitFeedbackSettings;
-                self->_SignalBus->FireSignal(GrenadeCameraShakeSignal{s.GrenadeShakeMaxForce * k,
-                                                                      s.GrenadeShakeMaxTime * k,
-                                                                      s.AbberationMaxValue * k});
+                self->_SignalBus->FireSignal(GrenadeCameraShakeSignal{
+                    s.GrenadeShakeMaxForce * k, s.GrenadeShakeMaxTime * k, s.AbberationMaxValue * k});
             }
-            self->ApplyGrenadeDamage(signal.AuthorDataGroup, signal.SourceDataGroup, signal.EquipmentIdData, exposed,
-                                     signal.SettingsDamage, signal.ArmorMod, signal.SettingsDistance,
+            self->ApplyGrenadeDamage(signal.AuthorDataGroup, signal.SourceDataGroup, signal.EquipmentIdData,
+                                     exposed, signal.SettingsDamage, signal.ArmorMod, signal.SettingsDistance,
                                      signal.Distribution);
         });
 }
 
-void DamageConstructorContextService::ApplyGrenadeDamage(const std::shared_ptr<protocol::IdIntData>& author,
-                                                         const std::shared_ptr<protocol::IdIntData>& grenade,
-                                                         const std::shared_ptr<protocol::EquipmentIdData>& equipment,
-                                                         const std::vector<RayCastData>& exposed, float settingsDamage,
-                                                         float armorMod, float settingsDistance,
-                                                         const engine::AnimationCurve& distribution) {
+void DamageConstructorContextService::ApplyGrenadeDamage(
+    const std::shared_ptr<protocol::IdIntData>& author, const std::shared_ptr<protocol::IdIntData>& grenade,
+    const std::shared_ptr<protocol::EquipmentIdData>& equipment, const std::vector<RayCastData>& exposed,
+    float settingsDamage, float armorMod, float settingsDistance,
+    const engine::AnimationCurve& distribution) {
     if (exposed.empty()) {
         if (_Logger) _Logger->LogWarning("There is no raycastsDatas for construct damage!");
         return;
@@ -174,9 +175,9 @@ void DamageConstructorContextService::ApplyGrenadeDamage(const std::shared_ptr<p
             } else if (auto* surface = marker->GetComponent<weapons::SurfaceView>()) {
                 const engine::Vector3 p = marker->transform()->position();
                 const engine::Vector3 n = first->Direction.normalized();
-                hits.push_back(std::make_shared<protocol::HitData>(std::vector<float>{p.x, p.y, p.z},
-                                                                   std::vector<float>{n.x, n.y, n.z},
-                                                                   surface->SurfaceId, GrenadeUnitIdOf(*unit)));
+                hits.push_back(std::make_shared<protocol::HitData>(
+                    std::vector<float>{p.x, p.y, p.z}, std::vector<float>{n.x, n.y, n.z}, surface->SurfaceId,
+                    GrenadeUnitIdOf(*unit)));
             }
             const float f = settingsDistance > 0 ? distribution.Evaluate(nearest / settingsDistance) : 1.0f;
             const float amount = f * settingsDamage;
@@ -186,33 +187,37 @@ void DamageConstructorContextService::ApplyGrenadeDamage(const std::shared_ptr<p
             const auto result = max.MaxHealth + max.MaxArmor + health + armor - amount <= 0
                                     ? protocol::DamageResultType::GrenadeKill
                                     : protocol::DamageResultType::SimpleHit;
-            damages.push_back(std::make_shared<protocol::DamageData>(unit->IdData, amount, 0.0f, armorMod, 1.0f,
-                                                                     protocol::DamageTarget::Body, result,
-                                                                     protocol::DamageType::None, true));
+            damages.push_back(std::make_shared<protocol::DamageData>(
+                unit->IdData, amount, 0.0f, armorMod, 1.0f, protocol::DamageTarget::Body, result,
+                protocol::DamageType::None, true));
         }
         Send({std::make_shared<protocol::ApplyDamageSignal>(author, grenade, equipment, std::move(damages)),
               std::make_shared<protocol::GrenadeHitNetworkSignal>(grenade, std::move(hits))});
     } catch (const std::exception& e) {
-        engine::Debug::LogError(rt::Format("Cant process apply grenade damage because: {0}", std::string(e.what())));
+        engine::Debug::LogError(
+            rt::Format("Cant process apply grenade damage because: {0}", std::string(e.what())));
     }
 }
 
 void DamageConstructorContextService::ApplyPeriodicDamage(const ApplyPeriodicDamageSignal& signal) {
     auto receiver = GroupOf(signal.ReceiverId, "a damage area's tick");
     if (!receiver) return;
-    const bool armored = signal.DamageType == shared::DamageType::None || signal.DamageType == shared::DamageType::Armor;
+    const bool armored =
+        signal.DamageType == shared::DamageType::None || signal.DamageType == shared::DamageType::Armor;
     const auto max = MaxOf(*receiver);
-    const float armor = armored ? max.MaxArmor + (receiver->HealthData ? receiver->HealthData->ArmorValue() : 0.0f) : 0.0f;
+    const float armor =
+        armored ? max.MaxArmor + (receiver->HealthData ? receiver->HealthData->ArmorValue() : 0.0f) : 0.0f;
     auto author = GroupOf(signal.AuthorId, "a damage area's thrower");
     if (author && author != receiver && SameTeam(*author, *receiver)) return;
     const float health = receiver->HealthData ? receiver->HealthData->HealValue() : 0.0f;
-    const auto result = armor + max.MaxHealth + health - signal.Damage <= 0 ? protocol::DamageResultType::GrenadeKill
-                                                                           : protocol::DamageResultType::SimpleHit;
+    const auto result = armor + max.MaxHealth + health - signal.Damage <= 0
+                            ? protocol::DamageResultType::GrenadeKill
+                            : protocol::DamageResultType::SimpleHit;
     std::vector<std::shared_ptr<protocol::DamageData>> damages{std::make_shared<protocol::DamageData>(
         signal.ReceiverId, signal.Damage, 0.0f, signal.ArmorMod, 1.0f, protocol::DamageTarget::Body, result,
         static_cast<protocol::DamageType>(signal.DamageType), true)};
-    Send({std::make_shared<protocol::ApplyDamageSignal>(signal.AuthorId, receiver->IdData, signal.EquipmentIdData,
-                                                        std::move(damages))});
+    Send({std::make_shared<protocol::ApplyDamageSignal>(signal.AuthorId, receiver->IdData,
+                                                        signal.EquipmentIdData, std::move(damages))});
 }
 
 void DamageConstructorContextService::Send(const std::vector<std::shared_ptr<rt::Object>>& signals) {
@@ -239,7 +244,8 @@ void DeconstructionContextService::Load() {
             auto view = it->second->GetData<protocol::ViewData>();
             auto object = view ? view->CastView<GrenadeObjectViewData>() : nullptr;
             // The map keeps the record: an id is never built twice in a match.
-            if (object && object->Object) engine::Object::Destroy(object->Object.get(), std::max(s.Ttk, 0.0f));
+            if (object && object->Object)
+                engine::Object::Destroy(object->Object.get(), std::max(s.Ttk, 0.0f));
         },
         this);
 }

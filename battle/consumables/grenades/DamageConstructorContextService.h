@@ -62,7 +62,8 @@ private:
     void ApplyPeriodicDamage(const ApplyPeriodicDamageSignal& signal);
     void Send(const std::vector<std::shared_ptr<rt::Object>>& signals);
     // The unit's group, or null with a warning naming what asked for it.
-    std::shared_ptr<ConsumableDataGroup> GroupOf(const std::shared_ptr<protocol::IdIntData>& id, const char* what) const;
+    std::shared_ptr<ConsumableDataGroup> GroupOf(const std::shared_ptr<protocol::IdIntData>& id,
+                                                 const char* what) const;
 
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;

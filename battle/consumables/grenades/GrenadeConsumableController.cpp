@@ -71,10 +71,9 @@ std::shared_ptr<T> RecordOf(const protocol::GrenadeData* grenade) {
 
 // ---- presenters ----
 
-GrenadeConsumablePersonController::GrenadeConsumablePersonController(std::shared_ptr<ConsumableDataGroup> data,
-                                                                     GrenadeDefGroup defGroup,
-                                                                     std::shared_ptr<core::ILogger> logger,
-                                                                     std::function<std::int32_t()> serverTime)
+GrenadeConsumablePersonController::GrenadeConsumablePersonController(
+    std::shared_ptr<ConsumableDataGroup> data, GrenadeDefGroup defGroup,
+    std::shared_ptr<core::ILogger> logger, std::function<std::int32_t()> serverTime)
     : DefGroup(std::move(defGroup)),
       _Data(std::move(data)),
       _Logger(std::move(logger)),
@@ -111,23 +110,26 @@ std::shared_ptr<protocol::GrenadeData> GrenadeConsumablePersonController::Activa
         object = engine::Object::Instantiate(original);
     if (!object) object = MakeDefaultGrenade();
     const bool ally = _Data && _Data->TeamData && _Data->TeamData->IsAlly();
-    SetLayerRecursively(object, engine::LayerMask::NameToLayer(ally ? core::gameplay::LayerUtils::LayerNameAllyAction
-                                                                     : core::gameplay::LayerUtils::LayerNameHostileAction));
+    SetLayerRecursively(
+        object, engine::LayerMask::NameToLayer(ally ? core::gameplay::LayerUtils::LayerNameAllyAction
+                                                    : core::gameplay::LayerUtils::LayerNameHostileAction));
     const std::int32_t unitId = _Data && _Data->IdData ? _Data->IdData->Id : -1;
     object->set_name(object->name() + rt::Format(": Consumable of unit {0}", unitId));
     auto* view = object->GetComponent<GrenadeView>();
     if (view && view->Rigidbody) view->Rigidbody->set_isKinematic(true);
-    const std::int32_t id = activationData && activationData->NetworkData ? activationData->NetworkData->ViewId : 0;
+    const std::int32_t id =
+        activationData && activationData->NetworkData ? activationData->NetworkData->ViewId : 0;
     auto disposal = std::make_shared<protocol::DisposeAnimationData>();
     CurrentGrenadeData = std::make_shared<protocol::GrenadeData>(protocol::CompositeData::DataList{
         std::make_shared<protocol::IdIntData>(id),
         activationData && activationData->EquipmentIdData ? activationData->EquipmentIdData
                                                           : std::make_shared<protocol::EquipmentIdData>(0),
         std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::DamageSourceData>(),
-        std::make_shared<protocol::ViewData>(std::make_shared<GrenadeObjectViewData>(object)), std::make_shared<protocol::DetonationData>(false),
-        std::make_shared<protocol::ThrowData>(false),
+        std::make_shared<protocol::ViewData>(std::make_shared<GrenadeObjectViewData>(object)),
+        std::make_shared<protocol::DetonationData>(false), std::make_shared<protocol::ThrowData>(false),
         std::make_shared<protocol::ActivationTimeStampData>(activationData ? activationData->TimeStamp : 0),
-        std::make_shared<protocol::DetonationTimeData>(), disposal, std::make_shared<CompleteActivationData>()});
+        std::make_shared<protocol::DetonationTimeData>(), disposal,
+        std::make_shared<CompleteActivationData>()});
     ActivationData = activationData;
     _Grenade = engine::Ref<engine::GameObject>(object);
     if (!view) {
@@ -136,11 +138,13 @@ std::shared_ptr<protocol::GrenadeData> GrenadeConsumablePersonController::Activa
     }
     engine::Transform* hand = nullptr;
     if (auto* root = UnitRoot())
-        if (auto* grenadeRoot = root->GetComponentInChildren<GrenadeRootView>(true)) hand = grenadeRoot->transform();
+        if (auto* grenadeRoot = root->GetComponentInChildren<GrenadeRootView>(true))
+            hand = grenadeRoot->transform();
     if (!hand) hand = AimOrigin();
     if (hand) {
         object->transform()->SetParent(hand, false);
-        object->transform()->SetLocalPositionAndRotation(engine::Vector3(0, 0, 0), engine::Quaternion::identity);
+        object->transform()->SetLocalPositionAndRotation(engine::Vector3(0, 0, 0),
+                                                         engine::Quaternion::identity);
     }
     engine::Ref<engine::GameObject> weak(object);
     disposal->DisposeAction = protocol::Provider<void()>([weak] {
@@ -149,7 +153,8 @@ std::shared_ptr<protocol::GrenadeData> GrenadeConsumablePersonController::Activa
     return CurrentGrenadeData;
 }
 
-void GrenadeConsumablePersonController::ProcessNetworkThrow(engine::Vector3 position, engine::Vector3 velocity) {
+void GrenadeConsumablePersonController::ProcessNetworkThrow(engine::Vector3 position,
+                                                            engine::Vector3 velocity) {
     if (!CurrentGrenadeData) {
         if (_Logger) _Logger->LogError("CurrentGrenadeData is null for grenade ProcessNetworkThrow");
         return;
@@ -160,7 +165,8 @@ void GrenadeConsumablePersonController::ProcessNetworkThrow(engine::Vector3 posi
         return;
     }
     view->TrailEnabled = true;
-    if (auto disposal = RecordOf<protocol::DisposeAnimationData>(CurrentGrenadeData.get())) disposal->DisposeAction();
+    if (auto disposal = RecordOf<protocol::DisposeAnimationData>(CurrentGrenadeData.get()))
+        disposal->DisposeAction();
     view->TrailEmitting = true;
     view->transform()->set_position(position);
     if (auto* body = view->Rigidbody.get()) {
@@ -170,7 +176,8 @@ void GrenadeConsumablePersonController::ProcessNetworkThrow(engine::Vector3 posi
         body->AddForce(velocity, engine::ForceMode::VelocityChange);
     }
     if (auto* collider = view->Collider.get())
-        if (auto* tech = DefGroup.TechData()) collider->set_sharedMaterial(tech->TrajectorySettings.PhysicMaterial);
+        if (auto* tech = DefGroup.TechData())
+            collider->set_sharedMaterial(tech->TrajectorySettings.PhysicMaterial);
 }
 
 FpvGrenadeConsumableController::~FpvGrenadeConsumableController() {
@@ -181,20 +188,23 @@ void FpvGrenadeConsumableController::Prepare() {
     if (_TrajectoryPointsController) return;
     auto* look = AimOrigin();
     _LookTransform = engine::Ref<engine::Transform>(look);
-    TrajectorySettings settings = DefGroup.TechData() ? DefGroup.TechData()->TrajectorySettings : TrajectorySettings{};
-    auto* drawing = engine::GameObject::Create("TrajectoryPrediction", look)->AddComponent<TrajectoryPredictionDrawing>();
+    TrajectorySettings settings =
+        DefGroup.TechData() ? DefGroup.TechData()->TrajectorySettings : TrajectorySettings{};
+    auto* drawing =
+        engine::GameObject::Create("TrajectoryPrediction", look)->AddComponent<TrajectoryPredictionDrawing>();
     auto* start = engine::GameObject::Create("StartTrajectoryPoint", drawing->transform());
     drawing->StartTrajectoryPoint = engine::Ref<engine::Transform>(start->transform());
     auto* marker = engine::GameObject::Create("HitPoint", look)->AddComponent<TrajectoryHitPointVfx>();
-    marker->ReflectTransform =
-        engine::Ref<engine::Transform>(engine::GameObject::Create("Reflect", marker->transform())->transform());
+    marker->ReflectTransform = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("Reflect", marker->transform())->transform());
     drawing->HitPoint = engine::Ref<TrajectoryHitPointVfx>(marker);
     _TrajectoryPredictionView = engine::Ref<TrajectoryPredictionDrawing>(drawing);
     _GrenadeSourceView = drawing->StartTrajectoryPoint;
     const float speed = DefGroup.ItemGrenadeDef ? DefGroup.ItemGrenadeDef->Speed : 0.0f;
     _TrajectoryPointsController = std::make_unique<TrajectoryPointsController>(
         settings, core::gameplay::LayerUtils::GetLayerForVisibility());
-    _TrajectoryPredictionViewController = std::make_unique<TrajectoryPredictionViewController>(drawing, settings);
+    _TrajectoryPredictionViewController =
+        std::make_unique<TrajectoryPredictionViewController>(drawing, settings);
     _ThrowController = std::make_unique<ThrowController>(start->transform(), settings, speed);
 }
 
@@ -257,8 +267,8 @@ std::shared_ptr<protocol::GrenadePostActivationData> FpvGrenadeConsumableControl
     const engine::Vector3 position = start ? start->position() : engine::Vector3(0, 0, 0);
     const engine::Vector3 velocity = IsDead() ? engine::Vector3(0, 0, 0) : forward * _EvaluatedSpeedValue;
     return std::make_shared<protocol::GrenadePostActivationData>(
-        _ServerTime ? _ServerTime() : 0, FloatExtensions::ToVectorN(position), FloatExtensions::ToVectorN(velocity),
-        FloatExtensions::ToVectorN(engine::Quaternion::identity));
+        _ServerTime ? _ServerTime() : 0, FloatExtensions::ToVectorN(position),
+        FloatExtensions::ToVectorN(velocity), FloatExtensions::ToVectorN(engine::Quaternion::identity));
 }
 
 std::shared_ptr<protocol::GrenadePostActivationData> TpvGrenadeConsumableController::RequestThrow() {
@@ -283,26 +293,29 @@ std::shared_ptr<protocol::GrenadePostActivationData> TpvGrenadeConsumableControl
             _ServerTime ? _ServerTime() : 0, FloatExtensions::ToVectorN(position),
             FloatExtensions::ToVectorN(velocity), FloatExtensions::ToVectorN(engine::Quaternion::identity));
     }
-    if (auto disposal = RecordOf<protocol::DisposeAnimationData>(CurrentGrenadeData.get())) disposal->DisposeAction();
+    if (auto disposal = RecordOf<protocol::DisposeAnimationData>(CurrentGrenadeData.get()))
+        disposal->DisposeAction();
     return result;
 }
 
 // ---- the controller ----
 
 GrenadeConsumableController::GrenadeConsumableController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    const std::shared_ptr<protocol::IDataGroup>& data,
+    std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
     std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
     std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
     std::shared_ptr<rt::Object>, std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer, std::shared_ptr<matchnet::BattlePreWarmService>)
-    : GrenadeControllerBase(data, std::move(itemDescriptor), std::move(resourceLoaderService),
-                            std::move(definitionsData), std::move(logger), std::move(itemConfig),
-                            std::move(sendNetworkMessageSignal), std::move(signalBus), std::move(inventoryData),
-                            std::move(updatableTimers), std::move(componentPoolContainer)),
+    : GrenadeControllerBase(
+          data, std::move(itemDescriptor), std::move(resourceLoaderService), std::move(definitionsData),
+          std::move(logger), std::move(itemConfig), std::move(sendNetworkMessageSignal), std::move(signalBus),
+          std::move(inventoryData), std::move(updatableTimers), std::move(componentPoolContainer)),
       _Defs(GrenadeDefGroup::Of(DefinitionsData.get())) {
-    if (auto prefab = Def<shared::ItemPrefabDef>()) _Defs.PrefabPath = prefab->PrefabPath.ValueOr(std::string());
+    if (auto prefab = Def<shared::ItemPrefabDef>())
+        _Defs.PrefabPath = prefab->PrefabPath.ValueOr(std::string());
     auto time = [this] { return ServerTime ? ServerTime() : 0; };
     auto fpv = std::make_unique<FpvGrenadeConsumableController>(Data, _Defs, _Logger, time);
     fpv->SignalBus = SignalBus;
@@ -315,7 +328,8 @@ GrenadeConsumableController::GrenadeConsumableController(
         Data->BotItems->GrenadeCooldown = cooldown ? cooldown->Cooldown : 0.0f;
     }
     auto send = SendNetworkMessageSignal;
-    const bool periodic = _Defs.ItemGrenadeDef && _Defs.ItemGrenadeDef->GrenadeType == shared::GrenadeType::Periodic;
+    const bool periodic =
+        _Defs.ItemGrenadeDef && _Defs.ItemGrenadeDef->GrenadeType == shared::GrenadeType::Periodic;
     if (periodic)
         _ExplodeStrategy = std::make_unique<PeriodicGrenadeExplodeStrategy>(_Logger, SignalBus, Data, send);
     else
@@ -349,9 +363,9 @@ std::shared_ptr<protocol::GrenadeActivationData> GrenadeConsumableController::Ac
     _LastViewNumber = (_LastViewNumber + 1) % kGrenadeViews;
     const std::int32_t view = actor * kGrenadeViewsPerActor + kFirstGrenadeView + _LastViewNumber;
     const std::int32_t item = ItemDescriptor && ItemDescriptor->ItemId ? ItemDescriptor->ItemId->Id : 0;
-    return std::make_shared<protocol::GrenadeActivationData>(ServerTime ? ServerTime() : 0,
-                                                             std::make_shared<protocol::NetworkData>(view, actor),
-                                                             std::make_shared<protocol::EquipmentIdData>(item));
+    return std::make_shared<protocol::GrenadeActivationData>(
+        ServerTime ? ServerTime() : 0, std::make_shared<protocol::NetworkData>(view, actor),
+        std::make_shared<protocol::EquipmentIdData>(item));
 }
 
 LocalRequestResult GrenadeConsumableController::OnLocalRequest(bool infinite) {
@@ -363,19 +377,23 @@ LocalRequestResult GrenadeConsumableController::OnLocalRequest(bool infinite) {
         return {false, [logger, item, count] {
                     if (logger)
                         logger->LogWarning(rt::Format(
-                            "Reject activation request for: {0} because of inventory count is: {1}", item, count));
+                            "Reject activation request for: {0} because of inventory count is: {1}", item,
+                            count));
                 }};
     }
     if (Data && Data->DeathData && Data->DeathData->IsDead)
         return {false, [logger] {
                     if (logger) logger->LogError("Reject activation request because unit is dead!");
                 }};
-    auto machine = Data && Data->StateData ? Data->StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
+    auto machine =
+        Data && Data->StateData ? Data->StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
     if (machine && !machine->IsCurrentState<weapons::ICanAimingGrenade>())
         return {false, [logger] {
-                    if (logger) logger->LogWarning("Reject activation request because unit state is incorrect.");
+                    if (logger)
+                        logger->LogWarning("Reject activation request because unit state is incorrect.");
                 }};
-    auto signal = std::make_shared<protocol::ActivateConsumableNetworkSignal>(ItemDescriptor, ActivationData(), count);
+    auto signal =
+        std::make_shared<protocol::ActivateConsumableNetworkSignal>(ItemDescriptor, ActivationData(), count);
     // Nothing left this client: nothing will confirm or refuse it.
     if (!SendNetworkMessageSignal || !SendNetworkMessageSignal(signal)) return {false, {}};
     if (SignalBus) {
@@ -386,14 +404,17 @@ LocalRequestResult GrenadeConsumableController::OnLocalRequest(bool infinite) {
     return {true, {}};
 }
 
-void GrenadeConsumableController::OnActivatedUse(const std::shared_ptr<protocol::GrenadeActivationData>& activationData,
-                                                 const std::shared_ptr<GrenadeStrategy>& strategy) {
+void GrenadeConsumableController::OnActivatedUse(
+    const std::shared_ptr<protocol::GrenadeActivationData>& activationData,
+    const std::shared_ptr<GrenadeStrategy>& strategy) {
     auto* presenter = Presenter();
     if (!presenter) return;
     const auto unitId = Data ? Data->IdData : nullptr;
     if (SignalBus) SignalBus->FireSignal(weapons::GrenadeSelectAnimatorSignal{unitId, true});
     _GrenadeData = presenter->ActivateConsumable(activationData);
-    if (SignalBus) SignalBus->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::GrenadeData>>(_GrenadeData));
+    if (SignalBus)
+        SignalBus->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<protocol::GrenadeData>>(_GrenadeData));
     const float total = Delay() + AimingTime();
     auto timeData = RecordOf<protocol::DetonationTimeData>(_GrenadeData.get());
     if (timeData) timeData->Time = total;
@@ -450,7 +471,8 @@ void GrenadeConsumableController::Throw() {
     auto detonation = RecordOf<protocol::DetonationData>(grenade.get());
     if (!grenade || (detonation && detonation->IsDetonated)) return;
     if (auto thrown = RecordOf<protocol::ThrowData>(grenade.get())) thrown->IsThrown = true;
-    if (Data && Data->IsLocalPlayer() && SignalBus) SignalBus->FireSignal(StartCoolDawnSignal{BattleButtonType::Grenade});
+    if (Data && Data->IsLocalPlayer() && SignalBus)
+        SignalBus->FireSignal(StartCoolDawnSignal{BattleButtonType::Grenade});
     auto stamp = RecordOf<protocol::ActivationTimeStampData>(grenade.get());
     const std::int32_t now = ServerTime ? ServerTime() : 0;
     const float since =
@@ -484,7 +506,8 @@ void GrenadeConsumableController::Release() {
         });
 }
 
-void GrenadeConsumableController::OnPostActivation(const std::shared_ptr<protocol::ActivationData>& objActivationData) {
+void GrenadeConsumableController::OnPostActivation(
+    const std::shared_ptr<protocol::ActivationData>& objActivationData) {
     auto post = std::dynamic_pointer_cast<protocol::GrenadePostActivationData>(objActivationData);
     if (!post) {
         if (_Logger) _Logger->LogError("Cant get postActivationData");
@@ -522,22 +545,26 @@ void GrenadeConsumableController::Explode(const std::shared_ptr<protocol::Grenad
     if ((!thrown || !thrown->IsThrown) && Data && Data->IsLocalPlayer() && SignalBus)
         SignalBus->FireSignal(StartCoolDawnSignal{BattleButtonType::Grenade});
     auto* presenter = Presenter();
-    engine::GameObject* object = presenter && presenter->CurrentGrenadeData == grenade ? presenter->CurrentObject() : nullptr;
+    engine::GameObject* object =
+        presenter && presenter->CurrentGrenadeData == grenade ? presenter->CurrentObject() : nullptr;
     auto id = RecordOf<protocol::IdIntData>(grenade.get());
     auto equipment = RecordOf<protocol::EquipmentIdData>(grenade.get());
     if (object) {
         // Out of the hand first: the explosion happens where the grenade is.
-        if (auto disposal = RecordOf<protocol::DisposeAnimationData>(grenade.get())) disposal->DisposeAction();
+        if (auto disposal = RecordOf<protocol::DisposeAnimationData>(grenade.get()))
+            disposal->DisposeAction();
         object->SetActive(false);
     }
     if (_ExplodeStrategy) {
-        _ExplodeStrategy->DrawExplosion(object, _Defs.ItemVfxDef ? _Defs.ItemVfxDef->VfxPath.ValueOr(std::string()) : "");
+        _ExplodeStrategy->DrawExplosion(
+            object, _Defs.ItemVfxDef ? _Defs.ItemVfxDef->VfxPath.ValueOr(std::string()) : "");
         _ExplodeStrategy->ExplodeResult(object, id, equipment, _Defs);
         _ExplodeStrategy->ApplyExplosionDamage(object, id, equipment, _Defs);
     }
     auto* tech = _Defs.TechData();
     if (SignalBus)
-        SignalBus->FireSignal(DeconstructionSignal{id, tech ? tech->DeconstructionTime : GrenadeTechData().DeconstructionTime});
+        SignalBus->FireSignal(
+            DeconstructionSignal{id, tech ? tech->DeconstructionTime : GrenadeTechData().DeconstructionTime});
     if (_Strategy) _Strategy->OnThrow = nullptr;
     _Strategy = nullptr;
     if (auto detonation = RecordOf<protocol::DetonationData>(grenade.get())) detonation->IsDetonated = true;

@@ -15,8 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "match-network/prewarm/BattlePreWarmService.h"
-#include "match-network/protocol/signals/GrenadePostActivationData.h"
 #include "match-network/protocol/signals/GrenadeActivationData.h"
+#include "match-network/protocol/signals/GrenadePostActivationData.h"
 #include "shared-logic/data/GrenadeData.h"
 #include "shared-logic/data/PersonData.h"
 
@@ -27,7 +27,8 @@ namespace fox::battle::consumables {
 class GrenadeConsumablePersonController {
 public:
     GrenadeConsumablePersonController(std::shared_ptr<ConsumableDataGroup> data, GrenadeDefGroup defGroup,
-                                      std::shared_ptr<core::ILogger> logger, std::function<std::int32_t()> serverTime);
+                                      std::shared_ptr<core::ILogger> logger,
+                                      std::function<std::int32_t()> serverTime);
     virtual ~GrenadeConsumablePersonController();
 
     // Makes the grenade in the unit's hand and its record.
@@ -112,8 +113,10 @@ public:
                                 std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
                                 std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
                                 std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData,
-                                std::shared_ptr<core::ILogger> logger, std::shared_ptr<match::ItemConfig> itemConfig,
-                                SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+                                std::shared_ptr<core::ILogger> logger,
+                                std::shared_ptr<match::ItemConfig> itemConfig,
+                                SendNetworkMessage sendNetworkMessageSignal,
+                                std::shared_ptr<core::SignalBus> signalBus,
                                 std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
                                 std::shared_ptr<rt::Object> hpButtonView,
                                 std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,

@@ -24,7 +24,8 @@ namespace {
 // The surface kind of what a grenade touched: the collider's, else one of its children's.
 std::optional<std::uint8_t> GrenadeSurfaceOf(const engine::Collider* collider) {
     if (!collider || !collider->gameObject()) return std::nullopt;
-    if (auto* view = collider->gameObject()->GetComponentInChildren<weapons::SurfaceView>()) return view->SurfaceId;
+    if (auto* view = collider->gameObject()->GetComponentInChildren<weapons::SurfaceView>())
+        return view->SurfaceId;
     return std::nullopt;
 }
 
@@ -89,22 +90,25 @@ void GrenadeExplodeStrategyBase::DrawExplosion(engine::GameObject* grenade, cons
 }
 
 void GrenadeExplodeStrategyBase::SendExploded(const std::shared_ptr<protocol::IdIntData>& sourceId) {
-    if (SendNetworkSignal) SendNetworkSignal(std::make_shared<protocol::GrenadeExplodeNetworkSignal>(sourceId));
+    if (SendNetworkSignal)
+        SendNetworkSignal(std::make_shared<protocol::GrenadeExplodeNetworkSignal>(sourceId));
 }
 
-void GrenadeExplodeStrategyBase::ApplyCollisionCheck(GrenadeView* grenadeView, std::function<void()> detonateNow) {
+void GrenadeExplodeStrategyBase::ApplyCollisionCheck(GrenadeView* grenadeView,
+                                                     std::function<void()> detonateNow) {
     auto* check = grenadeView ? grenadeView->GetComponent<core::CollisionCheckView>() : nullptr;
     if (!check) return;
     auto bus = SignalBus;
     std::weak_ptr<bool> alive = _Alive;
-    check->EnterCollision.Add([this, alive, bus, detonateNow = std::move(detonateNow)](const engine::Collision& collision) {
-        // The grenade's object may outlive its thrower's controllers.
-        if (alive.expired()) return;
-        const engine::Vector3 at =
-            collision.contacts.empty() ? engine::Vector3(0, 0, 0) : collision.contacts.front().point;
-        if (bus) bus->FireSignal(GrenadeHitSignal{GrenadeSurfaceOf(collision.collider), at});
-        if (CheckCollision(collision) && detonateNow) detonateNow();
-    });
+    check->EnterCollision.Add(
+        [this, alive, bus, detonateNow = std::move(detonateNow)](const engine::Collision& collision) {
+            // The grenade's object may outlive its thrower's controllers.
+            if (alive.expired()) return;
+            const engine::Vector3 at =
+                collision.contacts.empty() ? engine::Vector3(0, 0, 0) : collision.contacts.front().point;
+            if (bus) bus->FireSignal(GrenadeHitSignal{GrenadeSurfaceOf(collision.collider), at});
+            if (CheckCollision(collision) && detonateNow) detonateNow();
+        });
 }
 
 bool FragGrenadeExplodeStrategy::CheckCollision(const engine::Collision& collision) {
@@ -113,12 +117,14 @@ bool FragGrenadeExplodeStrategy::CheckCollision(const engine::Collision& collisi
     return object && object->GetComponentInChildren<GrenadeTargetView>() != nullptr;
 }
 
-void FragGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>&,
+void FragGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
+                                               const std::shared_ptr<protocol::IdIntData>&,
                                                const std::shared_ptr<protocol::EquipmentIdData>&,
                                                const GrenadeDefGroup& def) {
     if (!grenade) return;
     const engine::Vector3 from = grenade->transform()->position();
-    const float length = def.ItemDamageDef && def.ItemDamageDef->Distance ? def.ItemDamageDef->Distance->BaseValue : 0.0f;
+    const float length =
+        def.ItemDamageDef && def.ItemDamageDef->Distance ? def.ItemDamageDef->Distance->BaseValue : 0.0f;
     auto logger = Logger;
     RayCastJobUtils::RayCastJob(
         1, [length](int) { return length; }, core::gameplay::LayerUtils::GetLayerForVisibility(),
@@ -139,23 +145,23 @@ void FragGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade, cons
         true);
 }
 
-void FragGrenadeExplodeStrategy::ApplyExplosionDamage(engine::GameObject* grenade,
-                                                      const std::shared_ptr<protocol::IdIntData>& sourceId,
-                                                      const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
-                                                      const GrenadeDefGroup& def) {
+void FragGrenadeExplodeStrategy::ApplyExplosionDamage(
+    engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
+    const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
     if (!ThrowerIsHere() || !grenade || !def.ItemDamageDef) return;
     const auto& damage = *def.ItemDamageDef;
     const auto* curve = DistributionOf(damage);
     if (!curve) {
-        if (Logger) Logger->LogError("Cant get distribution for " + damage.DistributionPath.ValueOr(std::string()));
+        if (Logger)
+            Logger->LogError("Cant get distribution for " + damage.DistributionPath.ValueOr(std::string()));
         return;
     }
     SendExploded(sourceId);
     if (!SignalBus) return;
     SignalBus->FireSignal(ConstructGrenadeDamageAtPointSignal{
         Data->IdData, sourceId, equipmentIdData, damage.Damage ? damage.Damage->BaseValue : 0.0f,
-        GrenadeArmorMod(damage),
-        damage.Distance ? damage.Distance->BaseValue : 0.0f, grenade->transform()->position(), *curve});
+        GrenadeArmorMod(damage), damage.Distance ? damage.Distance->BaseValue : 0.0f,
+        grenade->transform()->position(), *curve});
 }
 
 PeriodicGrenadeExplodeStrategy::PeriodicGrenadeExplodeStrategy(std::shared_ptr<core::ILogger> logger,
@@ -169,10 +175,9 @@ PeriodicGrenadeExplodeStrategy::~PeriodicGrenadeExplodeStrategy() {
     for (const auto& area : _Areas) area->Dispose();
 }
 
-void PeriodicGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
-                                                   const std::shared_ptr<protocol::IdIntData>& sourceId,
-                                                   const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
-                                                   const GrenadeDefGroup& def) {
+void PeriodicGrenadeExplodeStrategy::ExplodeResult(
+    engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
+    const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
     if (!grenade) return;
     const engine::Vector3 from = grenade->transform()->position();
     std::optional<engine::RaycastHit> ground;
@@ -187,11 +192,14 @@ void PeriodicGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
         if (Logger) Logger->Log("There is no surface below explosion");
         return;
     }
-    const std::string vfx = def.ItemVfxDef ? def.ItemVfxDef->PeriodicVfxPath.ValueOr(std::string()) : std::string();
-    const float size = def.ItemDamageDef && def.ItemDamageDef->Distance ? def.ItemDamageDef->Distance->BaseValue : 0.0f;
+    const std::string vfx =
+        def.ItemVfxDef ? def.ItemVfxDef->PeriodicVfxPath.ValueOr(std::string()) : std::string();
+    const float size =
+        def.ItemDamageDef && def.ItemDamageDef->Distance ? def.ItemDamageDef->Distance->BaseValue : 0.0f;
     const float lifetime = def.ItemDamageDef ? def.ItemDamageDef->Lifetime : 0.0f;
     PeriodicVisualView* visual = nullptr;
-    if (auto* effect = vfx.empty() ? nullptr : core::VisualEffect::GetEffect<core::VisualEffect>(EffectName(vfx))) {
+    if (auto* effect =
+            vfx.empty() ? nullptr : core::VisualEffect::GetEffect<core::VisualEffect>(EffectName(vfx))) {
         effect->transform()->SetPositionAndRotation(ground->point, engine::Quaternion::identity);
         visual = effect->GetComponentInChildren<PeriodicVisualView>(true);
         if (visual) visual->Init(size, lifetime);
@@ -203,7 +211,8 @@ void PeriodicGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
     auto* view = TakeAreaView();
     view->transform()->SetPositionAndRotation(ground->point, engine::Quaternion::identity);
     const engine::Mesh mesh = visual ? visual->Mesh() : PeriodicVisualView::Disc(2, 8);
-    _Area = std::make_shared<PeriodicDamageArea>(view, Data->IdData, sourceId, SignalBus, def, equipmentIdData, mesh);
+    _Area = std::make_shared<PeriodicDamageArea>(view, Data->IdData, sourceId, SignalBus, def,
+                                                 equipmentIdData, mesh);
     _Areas.push_back(_Area);
 }
 

@@ -40,15 +40,19 @@ struct GrenadeDefGroup {
 // the news that it exploded. Also whether touching something detonates it early.
 class GrenadeExplodeStrategyBase {
 public:
-    GrenadeExplodeStrategyBase(std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
-                               std::shared_ptr<ConsumableDataGroup> data, SendNetworkMessage sendNetworkSignal);
+    GrenadeExplodeStrategyBase(std::shared_ptr<core::ILogger> logger,
+                               std::shared_ptr<core::SignalBus> signalBus,
+                               std::shared_ptr<ConsumableDataGroup> data,
+                               SendNetworkMessage sendNetworkSignal);
     virtual ~GrenadeExplodeStrategyBase() = default;
 
     virtual void DrawExplosion(engine::GameObject* grenade, const std::string& vfxPath);
-    virtual void ApplyExplosionDamage(engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
+    virtual void ApplyExplosionDamage(engine::GameObject* grenade,
+                                      const std::shared_ptr<protocol::IdIntData>& sourceId,
                                       const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
                                       const GrenadeDefGroup& def) = 0;
-    virtual void ExplodeResult(engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
+    virtual void ExplodeResult(engine::GameObject* grenade,
+                               const std::shared_ptr<protocol::IdIntData>& sourceId,
                                const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
                                const GrenadeDefGroup& def) = 0;
     virtual bool CheckCollision(const engine::Collision& collision) = 0;
@@ -80,7 +84,8 @@ class FragGrenadeExplodeStrategy final : public GrenadeExplodeStrategyBase {
 public:
     using GrenadeExplodeStrategyBase::GrenadeExplodeStrategyBase;
 
-    void ApplyExplosionDamage(engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
+    void ApplyExplosionDamage(engine::GameObject* grenade,
+                              const std::shared_ptr<protocol::IdIntData>& sourceId,
                               const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
                               const GrenadeDefGroup& def) override;
     void ExplodeResult(engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
@@ -92,12 +97,15 @@ public:
 // An area on the ground below the grenade that hurts whoever stands in it; explodes on first contact.
 class PeriodicGrenadeExplodeStrategy final : public GrenadeExplodeStrategyBase {
 public:
-    PeriodicGrenadeExplodeStrategy(std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
-                                   std::shared_ptr<ConsumableDataGroup> data, SendNetworkMessage sendNetworkSignal);
+    PeriodicGrenadeExplodeStrategy(std::shared_ptr<core::ILogger> logger,
+                                   std::shared_ptr<core::SignalBus> signalBus,
+                                   std::shared_ptr<ConsumableDataGroup> data,
+                                   SendNetworkMessage sendNetworkSignal);
     ~PeriodicGrenadeExplodeStrategy() override;
 
     void ApplyExplosionDamage(engine::GameObject*, const std::shared_ptr<protocol::IdIntData>&,
-                              const std::shared_ptr<protocol::EquipmentIdData>&, const GrenadeDefGroup&) override {}
+                              const std::shared_ptr<protocol::EquipmentIdData>&,
+                              const GrenadeDefGroup&) override {}
     void ExplodeResult(engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
                        const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
                        const GrenadeDefGroup& def) override;

@@ -18,7 +18,8 @@ namespace fox::battle::consumables {
 
 // A frag grenade's blast, to be resolved against the units around it (on the thrower's client).
 struct ConstructGrenadeDamageAtPointSignal {
-    FOX_STRUCT(ConstructGrenadeDamageAtPointSignal, "GamePlay.Consumables.ConstructGrenadeDamageAtPointSignal")
+    FOX_STRUCT(ConstructGrenadeDamageAtPointSignal,
+               "GamePlay.Consumables.ConstructGrenadeDamageAtPointSignal")
     std::shared_ptr<protocol::IdIntData> AuthorDataGroup;
     std::shared_ptr<protocol::IdIntData> SourceDataGroup;
     std::shared_ptr<protocol::EquipmentIdData> EquipmentIdData;

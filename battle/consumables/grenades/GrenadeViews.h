@@ -10,8 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/ScriptableObject.h"
-#include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IViewData.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
@@ -31,7 +31,8 @@ public:
 
 // A grenade record's scene object.
 class GrenadeObjectViewData final : public rt::Object, public protocol::IViewData {
-    FOX_CLASS(GrenadeObjectViewData, "GamePlay.Consumables.GrenadeObjectViewData", rt::Object, protocol::IViewData)
+    FOX_CLASS(GrenadeObjectViewData, "GamePlay.Consumables.GrenadeObjectViewData", rt::Object,
+              protocol::IViewData)
 public:
     explicit GrenadeObjectViewData(engine::GameObject* object) : Object(object) {}
     engine::Ref<engine::GameObject> Object;
@@ -44,7 +45,8 @@ class GrenadeRootView final : public engine::MonoBehaviour {
 
 // A point of a unit's body that a blast must reach, unblocked, to hurt the unit.
 class GrenadeHitCheckPointView final : public engine::MonoBehaviour {
-    FOX_CLASS(GrenadeHitCheckPointView, "GamePlay.Consumables.GrenadeHitCheckPointView", engine::MonoBehaviour)
+    FOX_CLASS(GrenadeHitCheckPointView, "GamePlay.Consumables.GrenadeHitCheckPointView",
+              engine::MonoBehaviour)
 };
 
 // A unit's part that a frag grenade explodes on when it touches it.

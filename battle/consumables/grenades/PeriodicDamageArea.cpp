@@ -38,7 +38,8 @@ void PeriodicDamageAreaView::ResetSpheres() {
 
 void PeriodicDamageAreaView::Tell(engine::Collider& other,
                                   rt::Event<const std::shared_ptr<protocol::IdIntData>&>& event) {
-    auto* container = other.gameObject() ? other.gameObject()->GetComponentInParent<DataContainer>() : nullptr;
+    auto* container =
+        other.gameObject() ? other.gameObject()->GetComponentInParent<DataContainer>() : nullptr;
     auto id = container ? container->GetData<protocol::IdIntData>() : nullptr;
     if (!id) {
         core::ConsoleLog::LogError("Cant get IdDataWrapper from gameObject " +
@@ -105,7 +106,8 @@ void PeriodicVisualView::ModifyMesh() {
     _Mesh.RecalculateNormals();
 }
 
-PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView, std::shared_ptr<protocol::IdIntData> authorId,
+PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
+                                       std::shared_ptr<protocol::IdIntData> authorId,
                                        std::shared_ptr<protocol::IdIntData> sourceId,
                                        std::shared_ptr<core::SignalBus> signalBus,
                                        const GrenadeDefGroup& grenadeDefGroup,
@@ -128,19 +130,20 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView, std::sh
         _UpdateSubscription = areaView->OnUpdate.Subscribe([this] { Tick(engine::Time::deltaTime()); });
         _EnterSubscription = areaView->OnEnter.Subscribe(
             [this](const std::shared_ptr<protocol::IdIntData>& unit) { Enter(unit); });
-        _ExitSubscription =
-            areaView->OnExit.Subscribe([this](const std::shared_ptr<protocol::IdIntData>& unit) { Exit(unit); });
+        _ExitSubscription = areaView->OnExit.Subscribe(
+            [this](const std::shared_ptr<protocol::IdIntData>& unit) { Exit(unit); });
     }
     if (_SignalBus) {
         _SignalBus->Subscribe<DeathLocalSignal>(
             [this](const DeathLocalSignal& s) {
                 if (!s.ReceiverId) return;
-                if (auto it = _InAreaUnitsEntry.find(s.ReceiverId->Id); it != _InAreaUnitsEntry.end()) it->second = 0;
+                if (auto it = _InAreaUnitsEntry.find(s.ReceiverId->Id); it != _InAreaUnitsEntry.end())
+                    it->second = 0;
                 RemoveTargets(s.ReceiverId->Id);
             },
             this);
-        _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { _Ticking = false; },
-                                                       this);
+        _SignalBus->Subscribe<protocol::EndGameSignal>(
+            [this](const protocol::EndGameSignal&) { _Ticking = false; }, this);
     }
 }
 
@@ -154,9 +157,10 @@ void PeriodicDamageArea::LaySpheres(const engine::Mesh& mesh) {
     const float r = view->_SphereRadius;
     const engine::Vector3 lift(0, r, 0);
     for (const auto& v : mesh.vertices) {
-        const bool near = std::any_of(_ActiveColliders.begin(), _ActiveColliders.end(), [&](const auto& sphere) {
-            return sphere && engine::Vector3::Distance(sphere->center() - lift, v) < 2.0f * r;
-        });
+        const bool near =
+            std::any_of(_ActiveColliders.begin(), _ActiveColliders.end(), [&](const auto& sphere) {
+                return sphere && engine::Vector3::Distance(sphere->center() - lift, v) < 2.0f * r;
+            });
         if (near) continue;
         auto* sphere = view->Sphere(_ActiveColliders.size());
         _ActiveColliders.emplace_back(sphere);
@@ -171,7 +175,8 @@ void PeriodicDamageArea::Tick(float dt) {
     _CurrentTime += dt;
     if (_TimeBetweenDamage > 0)
         for (auto& target : _DamageMap) {
-            const auto n = static_cast<std::int32_t>((_CurrentTime - target.LastDamageTime) / _TimeBetweenDamage);
+            const auto n =
+                static_cast<std::int32_t>((_CurrentTime - target.LastDamageTime) / _TimeBetweenDamage);
             // A long frame gives several ticks at once; each moves the target's time to now.
             for (std::int32_t i = 0; i < n; ++i) Damage(target);
         }
@@ -181,8 +186,8 @@ void PeriodicDamageArea::Tick(float dt) {
 void PeriodicDamageArea::Damage(PeriodicDamageTarget& target) {
     target.LastDamageTime = _CurrentTime;
     if (!_SignalBus) return;
-    _SignalBus->FireSignal(ApplyPeriodicDamageSignal{_AuthorId, _SourceId, target.Id, _DamagePerTick, _ArmorMod,
-                                                     _EquipmentIdData, _DamageType});
+    _SignalBus->FireSignal(ApplyPeriodicDamageSignal{_AuthorId, _SourceId, target.Id, _DamagePerTick,
+                                                     _ArmorMod, _EquipmentIdData, _DamageType});
 }
 
 void PeriodicDamageArea::Enter(const std::shared_ptr<protocol::IdIntData>& unit) {

@@ -84,9 +84,9 @@ struct PeriodicDamageTarget {
 class PeriodicDamageArea : public std::enable_shared_from_this<PeriodicDamageArea> {
 public:
     PeriodicDamageArea(PeriodicDamageAreaView* areaView, std::shared_ptr<protocol::IdIntData> authorId,
-                       std::shared_ptr<protocol::IdIntData> sourceId, std::shared_ptr<core::SignalBus> signalBus,
-                       const GrenadeDefGroup& grenadeDefGroup, std::shared_ptr<protocol::EquipmentIdData> equipmentIdData,
-                       const engine::Mesh& mesh);
+                       std::shared_ptr<protocol::IdIntData> sourceId,
+                       std::shared_ptr<core::SignalBus> signalBus, const GrenadeDefGroup& grenadeDefGroup,
+                       std::shared_ptr<protocol::EquipmentIdData> equipmentIdData, const engine::Mesh& mesh);
     ~PeriodicDamageArea();
     PeriodicDamageArea(const PeriodicDamageArea&) = delete;
     PeriodicDamageArea& operator=(const PeriodicDamageArea&) = delete;
@@ -99,7 +99,9 @@ public:
     void Dispose();
 
     bool Disposed() const { return _Disposed; }
-    const std::vector<engine::Ref<engine::SphereCollider>>& ActiveColliders() const { return _ActiveColliders; }
+    const std::vector<engine::Ref<engine::SphereCollider>>& ActiveColliders() const {
+        return _ActiveColliders;
+    }
     const std::vector<PeriodicDamageTarget>& Targets() const { return _DamageMap; }
     float CurrentTime() const { return _CurrentTime; }
 

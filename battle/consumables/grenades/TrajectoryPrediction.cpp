@@ -105,7 +105,8 @@ void TrajectoryPredictionViewController::HideVfx() {
     if (auto* marker = view ? view->HitPoint.get() : nullptr) marker->Show(false);
 }
 
-ThrowController::ThrowController(engine::Transform* grenadeSourceView, TrajectorySettings settings, float speed)
+ThrowController::ThrowController(engine::Transform* grenadeSourceView, TrajectorySettings settings,
+                                 float speed)
     : _GrenadeSourceView(grenadeSourceView), _Settings(std::move(settings)), _Speed(speed) {}
 
 void ThrowController::ProcessThrowOffest(float normalizedValue) {

@@ -20,7 +20,8 @@ namespace fox::battle::consumables {
 // bounce the thrown grenade gets.
 struct TrajectorySettings {
     // Over the normalized pitch 0..1: the throw speed's factor and the throw point's pitch (degrees).
-    engine::AnimationCurve GrenadeVelocityMulCurve{engine::Keyframe(0.0f, 1.0f), engine::Keyframe(1.0f, 1.0f)};
+    engine::AnimationCurve GrenadeVelocityMulCurve{engine::Keyframe(0.0f, 1.0f),
+                                                   engine::Keyframe(1.0f, 1.0f)};
     engine::AnimationCurve RotationOffsetCurve{engine::Keyframe(0.0f, 0.0f), engine::Keyframe(1.0f, 0.0f)};
     std::int32_t NumOfTrajectoryPoints = 30;
     float OffsetMaterialSpeed = 3.0f;
@@ -51,9 +52,9 @@ public:
 
     // The points of a throw from `initialPosition` at `initialVelocity`; `hits` are the impacts in order
     // (the list is kept between calls).
-    const std::vector<engine::Vector3>& CalculateTrajectory(engine::Vector3 initialPosition,
-                                                           engine::Vector3 initialVelocity,
-                                                           const std::vector<std::optional<TrajectoryHit>>*& hits);
+    const std::vector<engine::Vector3>& CalculateTrajectory(
+        engine::Vector3 initialPosition, engine::Vector3 initialVelocity,
+        const std::vector<std::optional<TrajectoryHit>>*& hits);
 
     const TrajectorySettings& Settings() const { return _TrajectorySettings; }
 

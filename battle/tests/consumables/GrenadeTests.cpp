@@ -94,14 +94,15 @@ TEST_F(TrajectoryTest, TheLastAllowedHitEndsThePredictionAndNoHitHidesTheMarker)
     EXPECT_LT(Vector3::Distance(points.back(), (*hits)[1]->HitPointPosition), 1e-4f);
 
     auto* drawing = engine::GameObject::Create("Drawing")->AddComponent<TrajectoryPredictionDrawing>();
-    drawing->HitPoint =
-        engine::Ref<TrajectoryHitPointVfx>(engine::GameObject::Create("Marker")->AddComponent<TrajectoryHitPointVfx>());
+    drawing->HitPoint = engine::Ref<TrajectoryHitPointVfx>(
+        engine::GameObject::Create("Marker")->AddComponent<TrajectoryHitPointVfx>());
     TrajectoryPredictionViewController view(drawing, Settings(2));
     view.DrawTrajectory(points);
     view.DrawVfx(*hits);
     EXPECT_TRUE(drawing->LineEnabled);
     EXPECT_TRUE(drawing->HitPoint->Shown());
-    EXPECT_LT(Vector3::Distance(drawing->HitPoint->transform()->position(), (*hits)[0]->HitPointPosition), 1e-4f);
+    EXPECT_LT(Vector3::Distance(drawing->HitPoint->transform()->position(), (*hits)[0]->HitPointPosition),
+              1e-4f);
     view.DrawVfx({});
     EXPECT_FALSE(drawing->HitPoint->Shown());
     view.HideTrajectory();
@@ -116,10 +117,12 @@ class GrenadeControllerTest : public ConsumablesTest {
 protected:
     GrenadeControllerTest() {
         core::gameplay::LayerUtils::ApplyProjectLayers(engine().layers());
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<DeconstructionContextService>(container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<DeconstructionContextService>(
+            container());
         grenade_ = engine::ScriptableObject::CreateInstance<GrenadeGamePlayDataActivator>();
         tech_ = engine::ScriptableObject::CreateInstance<GrenadeTechData>();
-        bus_->Subscribe<DeconstructionSignal>([this](const DeconstructionSignal& s) { removals_.push_back(s); }, this);
+        bus_->Subscribe<DeconstructionSignal>(
+            [this](const DeconstructionSignal& s) { removals_.push_back(s); }, this);
         bus_->Subscribe<StartCoolDawnSignal>([this](const StartCoolDawnSignal&) { ++cooldowns_; }, this);
         bus_->Subscribe<UpdateConsumableTimerSignal>(
             [this](const UpdateConsumableTimerSignal& s) { timer_ = s.value; }, this);
@@ -141,8 +144,8 @@ protected:
             std::make_shared<weapons::DamageDistributionCurve>(engine::AnimationCurve::Constant(0, 1, 1));
         unit_ = std::make_unique<ConsumableUnit>(
             10, local,
-            std::vector{ConsumableItem(5, "GRENADE_FRAG_1", 3, {def, damage, std::make_shared<shared::ItemVfxDef>()},
-                                       grenade_)});
+            std::vector{ConsumableItem(5, "GRENADE_FRAG_1", 3,
+                                       {def, damage, std::make_shared<shared::ItemVfxDef>()}, grenade_)});
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit_->unit));
         controller_ = std::dynamic_pointer_cast<GrenadeConsumableController>(service_->ControllerOf(10, 5));
         ASSERT_TRUE(controller_);
@@ -188,7 +191,8 @@ TEST_F(GrenadeControllerTest, AnEarlyReleaseWaitsForTheMinimumDelayAfterTheUse) 
     EXPECT_TRUE(Throws().empty());
     Advance(0.1f);
     ASSERT_EQ(Throws().size(), 1u);
-    auto post = std::dynamic_pointer_cast<protocol::GrenadePostActivationData>(Throws().front()->ActivationData);
+    auto post =
+        std::dynamic_pointer_cast<protocol::GrenadePostActivationData>(Throws().front()->ActivationData);
     ASSERT_TRUE(post);
     // A second release of the same grenade does nothing.
     strategy_->PerformThrow();
@@ -225,8 +229,9 @@ TEST_F(GrenadeControllerTest, AThrowWhileHeldShortensTheFuseToTheDelay) {
     // The launch as the host relays it, with 3 s left on the fuse.
     bus_->FireSignal(std::make_shared<protocol::PostActivationConsumableNetworkSignal>(
         Descriptor(10, 5),
-        std::make_shared<protocol::GrenadePostActivationData>(now_, FloatExtensions::ToVectorN(Vector3(0, 1, 0)),
-                                                              FloatExtensions::ToVectorN(Vector3(0, 0, 5)), nullptr),
+        std::make_shared<protocol::GrenadePostActivationData>(
+            now_, FloatExtensions::ToVectorN(Vector3(0, 1, 0)), FloatExtensions::ToVectorN(Vector3(0, 0, 5)),
+            nullptr),
         3));
     auto time = controller_->CurrentGrenade()->GetData<protocol::DetonationTimeData>();
     EXPECT_FLOAT_EQ(time->TimeOffset, 1.5f);
@@ -245,7 +250,8 @@ TEST_F(GrenadeControllerTest, ADeadHolderDropsTheGrenade) {
     bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(10), nullptr, nullptr});
     Advance(0.7f);
     ASSERT_EQ(Throws().size(), 1u);
-    auto post = std::dynamic_pointer_cast<protocol::GrenadePostActivationData>(Throws().front()->ActivationData);
+    auto post =
+        std::dynamic_pointer_cast<protocol::GrenadePostActivationData>(Throws().front()->ActivationData);
     ASSERT_TRUE(post && post->Velocity);
     EXPECT_EQ(FloatExtensions::ToVector3(*post->Velocity), Vector3(0, 0, 0));
     // A dead unit asks for no other.
@@ -256,11 +262,13 @@ TEST_F(GrenadeControllerTest, AnotherClientsGrenadeSendsNothingAndExplodesWhenTo
     Make(false);
     bus_->FireSignal(std::make_shared<protocol::ActivateConsumableNetworkSignal>(
         Descriptor(10, 5),
-        std::make_shared<protocol::GrenadeActivationData>(now_, std::make_shared<protocol::NetworkData>(1501, 1),
+        std::make_shared<protocol::GrenadeActivationData>(now_,
+                                                          std::make_shared<protocol::NetworkData>(1501, 1),
                                                           std::make_shared<protocol::EquipmentIdData>(5)),
         3));
     ASSERT_TRUE(controller_->CurrentGrenade());
-    bus_->FireSignal(std::make_shared<CompleteConsumableActivation>(std::make_shared<protocol::IdIntData>(1501)));
+    bus_->FireSignal(
+        std::make_shared<CompleteConsumableActivation>(std::make_shared<protocol::IdIntData>(1501)));
     EXPECT_EQ(removals_.size(), 1u);
     EXPECT_TRUE(sender_->sent().empty());
     EXPECT_EQ(blasts_, 0);
@@ -273,9 +281,10 @@ class GrenadeDamageTest : public ConsumablesTest {
 protected:
     GrenadeDamageTest() {
         core::gameplay::LayerUtils::ApplyProjectLayers(engine().layers());
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<DamageConstructorContextService>(container());
-        bus_->Subscribe<GrenadeCameraShakeSignal>([this](const GrenadeCameraShakeSignal& s) { shakes_.push_back(s); },
-                                                 this);
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<DamageConstructorContextService>(
+            container());
+        bus_->Subscribe<GrenadeCameraShakeSignal>(
+            [this](const GrenadeCameraShakeSignal& s) { shakes_.push_back(s); }, this);
     }
     struct Body {
         std::shared_ptr<protocol::UnitData> unit;
@@ -303,10 +312,12 @@ protected:
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(b.unit));
         return b;
     }
-    void Blast(std::int32_t author, engine::AnimationCurve curve = engine::AnimationCurve::Linear(0, 1, 1, 0.5f)) {
+    void Blast(std::int32_t author,
+               engine::AnimationCurve curve = engine::AnimationCurve::Linear(0, 1, 1, 0.5f)) {
         bus_->FireSignal(ConstructGrenadeDamageAtPointSignal{
             std::make_shared<protocol::IdIntData>(author), std::make_shared<protocol::IdIntData>(1501),
-            std::make_shared<protocol::EquipmentIdData>(5), 100.0f, 0.8f, 5.0f, Vector3(0, 0, 0), std::move(curve)});
+            std::make_shared<protocol::EquipmentIdData>(5), 100.0f, 0.8f, 5.0f, Vector3(0, 0, 0),
+            std::move(curve)});
         step().Step();
     }
     std::vector<std::unique_ptr<Body>> bodies_;
@@ -353,21 +364,21 @@ TEST_F(GrenadeDamageTest, DamageThatLeavesExactlyNothingIsAGrenadeKill) {
     EXPECT_EQ(damage.front()->DamageDatas->front()->DamageResultType, protocol::DamageResultType::GrenadeKill)
         << damage.front()->DamageDatas->front()->Amount << " " << target.health->HealValue();
     // A tick that leaves some is a simple hit, and one from a mate hurts nobody.
-    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<protocol::IdIntData>(10), nullptr,
-                                               std::make_shared<protocol::IdIntData>(30), 8.0f, 1.0f,
-                                               std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
+    bus_->FireSignal(ApplyPeriodicDamageSignal{
+        std::make_shared<protocol::IdIntData>(10), nullptr, std::make_shared<protocol::IdIntData>(30), 8.0f,
+        1.0f, std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
     Add(20, 1, false, 100, {});
-    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<protocol::IdIntData>(20), nullptr,
-                                               std::make_shared<protocol::IdIntData>(30), 8.0f, 1.0f,
-                                               std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
+    bus_->FireSignal(ApplyPeriodicDamageSignal{
+        std::make_shared<protocol::IdIntData>(20), nullptr, std::make_shared<protocol::IdIntData>(30), 8.0f,
+        1.0f, std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
     damage = sender_->Of<protocol::ApplyDamageSignal>();
     ASSERT_EQ(damage.size(), 2u);
     EXPECT_EQ(damage.back()->DamageSource->Id, 30);
     EXPECT_EQ(damage.back()->DamageDatas->front()->DamageResultType, protocol::DamageResultType::SimpleHit);
     // A tick naming a unit this client never built is skipped with a warning.
-    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<protocol::IdIntData>(10), nullptr,
-                                               std::make_shared<protocol::IdIntData>(99), 8.0f, 1.0f,
-                                               std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
+    bus_->FireSignal(ApplyPeriodicDamageSignal{
+        std::make_shared<protocol::IdIntData>(10), nullptr, std::make_shared<protocol::IdIntData>(99), 8.0f,
+        1.0f, std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
     EXPECT_EQ(sender_->Of<protocol::ApplyDamageSignal>().size(), 2u);
     EXPECT_FALSE(logger_->warnings.empty());
 }
@@ -386,10 +397,12 @@ protected:
         defs.ItemDamageDef->ArmorDamageMod = std::make_shared<shared::ComplexValue>(0.5f, 0.0f, 0.0f);
         bus_->Subscribe<ApplyPeriodicDamageSignal>(
             [this](const ApplyPeriodicDamageSignal& s) { ticks_.push_back(s.ReceiverId->Id); }, this);
-        return std::make_unique<PeriodicDamageArea>(view_, std::make_shared<protocol::IdIntData>(10), nullptr, bus_,
-                                                    defs, nullptr, mesh);
+        return std::make_unique<PeriodicDamageArea>(view_, std::make_shared<protocol::IdIntData>(10), nullptr,
+                                                    bus_, defs, nullptr, mesh);
     }
-    static std::shared_ptr<protocol::IdIntData> U(std::int32_t id) { return std::make_shared<protocol::IdIntData>(id); }
+    static std::shared_ptr<protocol::IdIntData> U(std::int32_t id) {
+        return std::make_shared<protocol::IdIntData>(id);
+    }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     PeriodicDamageAreaView* view_ = nullptr;
@@ -511,7 +524,8 @@ TEST_F(ExplodeStrategyTest, AFragExplodesOnTouchingAUnitOnly) {
     EXPECT_TRUE(frag.CheckCollision(collision));
     collision.gameObject = floor;
     EXPECT_FALSE(frag.CheckCollision(collision));
-    EXPECT_TRUE(PeriodicGrenadeExplodeStrategy(logger_, bus_, Thrower(true), Send()).CheckCollision(collision));
+    EXPECT_TRUE(
+        PeriodicGrenadeExplodeStrategy(logger_, bus_, Thrower(true), Send()).CheckCollision(collision));
 }
 
 }  // namespace

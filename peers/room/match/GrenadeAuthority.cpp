@@ -46,9 +46,12 @@ void GrenadeAuthority::AddUnit(std::int32_t unit, const std::shared_ptr<Inventor
         Item e;
         e.periodic = grenade->GrenadeType == shared::GrenadeType::Periodic;
         if (auto damage = GrenadeDefOf<shared::ItemDamageDef>(*item)) {
-            e.damagePerTick = std::isfinite(damage->DamagePerTick) ? std::max(damage->DamagePerTick, 0.0f) : 0.0f;
-            e.ticksPerSecond = std::isfinite(damage->TickPerSeconds) ? std::max(damage->TickPerSeconds, 0.0f) : 0.0f;
-            const float lifetime = std::isfinite(damage->Lifetime) ? std::clamp(damage->Lifetime, 0.0f, 3600.0f) : 0.0f;
+            e.damagePerTick =
+                std::isfinite(damage->DamagePerTick) ? std::max(damage->DamagePerTick, 0.0f) : 0.0f;
+            e.ticksPerSecond =
+                std::isfinite(damage->TickPerSeconds) ? std::max(damage->TickPerSeconds, 0.0f) : 0.0f;
+            const float lifetime =
+                std::isfinite(damage->Lifetime) ? std::clamp(damage->Lifetime, 0.0f, 3600.0f) : 0.0f;
             e.lifetimeMs = static_cast<std::int32_t>(lifetime * 1000.0f);
         }
         items_[{unit, id->Id}] = e;
@@ -64,8 +67,8 @@ bool GrenadeAuthority::IsGrenade(std::int32_t unit, std::int32_t item) const {
     return ItemOf(unit, item) != nullptr;
 }
 
-std::string GrenadeAuthority::CheckActivation(std::int32_t unit, std::int32_t item, const ActivationData* data,
-                                              std::int32_t actor) const {
+std::string GrenadeAuthority::CheckActivation(std::int32_t unit, std::int32_t item,
+                                              const ActivationData* data, std::int32_t actor) const {
     if (!IsGrenade(unit, item)) return {};
     const auto* grenade = dynamic_cast<const GrenadeActivationData*>(data);
     if (!grenade || !grenade->NetworkData) return "a grenade use without its grenade";
@@ -95,7 +98,8 @@ std::string GrenadeAuthority::CheckThrow(std::int32_t unit, std::int32_t item, c
     if (!IsGrenade(unit, item)) return {};
     const auto* post = dynamic_cast<const GrenadePostActivationData*>(data);
     if (!post) return "a grenade throw without its start";
-    if (!FiniteVector3(post->Position.get()) || !FiniteVector3(post->Velocity.get())) return "a grenade throw off the map";
+    if (!FiniteVector3(post->Position.get()) || !FiniteVector3(post->Velocity.get()))
+        return "a grenade throw off the map";
     const auto& v = *post->Velocity->Array;
     const float speed = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     if (speed > limits_.MaxThrowSpeed) return "a grenade thrown at " + std::to_string(speed) + " m/s";
@@ -131,7 +135,8 @@ std::string GrenadeAuthority::Explode(std::int32_t grenade, std::int32_t now) {
 std::string GrenadeAuthority::Hits(std::int32_t grenade, std::size_t records, std::size_t units) {
     auto it = grenades_.find(grenade);
     if (it == grenades_.end()) return "the hits of unknown grenade " + std::to_string(grenade);
-    if (!it->second.explodedAt) return "the hits of grenade " + std::to_string(grenade) + " before it exploded";
+    if (!it->second.explodedAt)
+        return "the hits of grenade " + std::to_string(grenade) + " before it exploded";
     if (it->second.hitsReported) return "the hits of grenade " + std::to_string(grenade) + " again";
     if (records > units)
         return std::to_string(records) + " hits of grenade " + std::to_string(grenade) + " for " +
@@ -152,7 +157,8 @@ std::int32_t GrenadeAuthority::ActiveAreas(std::int32_t unit, std::int32_t item,
 }
 
 std::vector<std::shared_ptr<DamageData>> GrenadeAuthority::CheckDamage(const ApplyDamageSignal& signal,
-                                                                       std::int32_t now, std::string& reason) {
+                                                                       std::int32_t now,
+                                                                       std::string& reason) {
     std::vector<std::shared_ptr<DamageData>> refused;
     if (!signal.DamageAuthor || !signal.EquipmentIdData || signal.DamageDatas.IsNull()) return refused;
     const std::int32_t author = signal.DamageAuthor->Id;
@@ -180,7 +186,8 @@ std::vector<std::shared_ptr<DamageData>> GrenadeAuthority::CheckDamage(const App
     const std::int32_t areas = ActiveAreas(author, item, now, *def);
     // A tick on entering and one per period after: a receiver takes at most the rate, plus the entry's,
     // in any second, from each running area.
-    const auto allowed = static_cast<std::size_t>(areas * static_cast<std::int32_t>(std::ceil(def->ticksPerSecond) + 1));
+    const auto allowed =
+        static_cast<std::size_t>(areas * static_cast<std::int32_t>(std::ceil(def->ticksPerSecond) + 1));
     for (const auto& d : records) {
         std::string why;
         if (!d || !d->Receiver) {

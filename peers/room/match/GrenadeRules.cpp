@@ -32,7 +32,8 @@ bool MatchHostPlugin::Grenade(room::IRoomPluginHost& host, std::int32_t actor,
     }
     if (!Controlled(host, actor, std::make_shared<IdIntData>(owner), what)) return true;
     const std::size_t records = hits && hits->HitData ? hits->HitData->size() : 0;
-    const std::string why = explode ? grenades_.Explode(id->Id, Now(host)) : grenades_.Hits(id->Id, records, units_.size());
+    const std::string why =
+        explode ? grenades_.Explode(id->Id, Now(host)) : grenades_.Hits(id->Id, records, units_.size());
     if (!why.empty()) {
         Refuse(actor, why);
         return true;
@@ -40,7 +41,8 @@ bool MatchHostPlugin::Grenade(room::IRoomPluginHost& host, std::int32_t actor,
     std::vector<std::int32_t> others;
     for (const auto& a : host.Actors())
         if (a.ActorNumber != actor && !a.IsInactive) others.push_back(a.ActorNumber);
-    if (!others.empty()) host.RaiseEvent(others, kServerEventCode, NetworkMessageCodec::Encode(signal), 0, true);
+    if (!others.empty())
+        host.RaiseEvent(others, kServerEventCode, NetworkMessageCodec::Encode(signal), 0, true);
     return true;
 }
 

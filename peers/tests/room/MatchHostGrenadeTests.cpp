@@ -43,8 +43,8 @@ constexpr std::int32_t kUnitB = 10;
 constexpr std::int32_t kFrag = 1;
 constexpr std::int32_t kFire = 2;
 
-std::shared_ptr<ItemDefinitionData> GrenadeDefs(shared::GrenadeType type, float damage, float perTick, float ticks,
-                                                float lifetime) {
+std::shared_ptr<ItemDefinitionData> GrenadeDefs(shared::GrenadeType type, float damage, float perTick,
+                                                float ticks, float lifetime) {
     auto grenade = std::make_shared<shared::ItemGrenadeDef>();
     grenade->GrenadeType = type;
     auto d = std::make_shared<shared::ItemDamageDef>();
@@ -75,7 +75,8 @@ std::shared_ptr<match::UnitServerData> Unit() {
     inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("CHAR_TEST"))});
     for (const char* id : {"FRAG_TEST", "FIRE_TEST"})
         inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string(id)),
-                                       std::make_shared<WrappedDefinitionsData>(), std::make_shared<AmountData>(3)});
+                                       std::make_shared<WrappedDefinitionsData>(),
+                                       std::make_shared<AmountData>(3)});
     unit->WriteInventory(inventory);
     return unit;
 }
@@ -126,7 +127,8 @@ protected:
         return std::make_shared<ApplyDamageSignal>(
             std::make_shared<IdIntData>(kUnitA), std::make_shared<IdIntData>(source),
             std::make_shared<EquipmentIdData>(item),
-            std::vector{std::make_shared<DamageData>(std::make_shared<IdIntData>(kUnitB), amount, 0.0f, 1.0f, 1.0f)});
+            std::vector{
+                std::make_shared<DamageData>(std::make_shared<IdIntData>(kUnitB), amount, 0.0f, 1.0f, 1.0f)});
     }
     float Taken() const { return plugin_->Health(kUnitB)->HealthDamageAmount; }
 
