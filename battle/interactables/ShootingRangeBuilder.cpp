@@ -60,12 +60,13 @@ void ShootingRangeBuilder::Build(std::string_view layoutJson, engine::Transform*
         ai::OverrideType::ShootingRange;
 
     auto* paths = engine::GameObject::Create("TrajectorySettings", holder->transform());
-    std::vector<std::vector<engine::Ref<BotTrajectoryView>>> groups;
+    // The settings collect the routes below them by their group index when they wake.
+    int index = 0;
     for (const auto& group : range.value("Trajectories", nlohmann::json::array())) {
-        auto& views = groups.emplace_back();
         for (const auto& path : group) {
             auto* object = engine::GameObject::Create("Trajectory", paths->transform());
             auto* trajectory = object->AddComponent<BotTrajectoryView>();
+            trajectory->PreferredIndex = index;
             for (const auto& waypoint : path.at("Waypoints")) {
                 auto* stop = engine::GameObject::Create("Waypoint", object->transform());
                 stop->transform()->set_position(Point(waypoint));
@@ -73,11 +74,10 @@ void ShootingRangeBuilder::Build(std::string_view layoutJson, engine::Transform*
                 view->RestTime = waypoint.size() > 3 ? waypoint.at(3).get<float>() : 0.0f;
                 trajectory->WaypointView.emplace_back(view);
             }
-            views.emplace_back(trajectory);
         }
+        ++index;
     }
-    auto* settings = paths->AddComponent<TrajectorySettings>();
-    settings->TrajectoryGroups = std::move(groups);
+    paths->AddComponent<TrajectorySettings>();
 }
 
 void ShootingRangeBuilder::BuildFromContent(const std::string& mapsDir, const std::string& sceneName,

@@ -30,8 +30,12 @@ class PreviousLevelView final : public ui::StandardTextView {
 class NextLevelView final : public ui::StandardTextView {
     FOX_CLASS(NextLevelView, "NextLevelView", ui::StandardTextView)
 };
-class DeltaTextView final : public ui::StandardTextView {
+class DeltaTextView : public ui::StandardTextView {
     FOX_CLASS(DeltaTextView, "DeltaTextView", ui::StandardTextView)
+};
+// A change of rating points.
+class RpDeltaTextView final : public DeltaTextView {
+    FOX_CLASS(RpDeltaTextView, "RpDeltaTextView", DeltaTextView)
 };
 
 // The league bar's second fill: where the score ends after the match.

@@ -54,6 +54,22 @@ struct LinqExtensions {
         return result;
     }
 
+    // Only indices the filter accepts compete; the key is still computed for every element, before
+    // the filter is asked. 0 when none qualifies.
+    template <class List, class Key, class Filter>
+    static int32_t FindMinIndex(const List& list, Key&& key, Filter&& filter) {
+        float best = std::numeric_limits<float>::max();
+        int32_t result = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const float v = key(list[i]);
+            if (filter(static_cast<int32_t>(i)) && v < best) {
+                result = static_cast<int32_t>(i);
+                best = v;
+            }
+        }
+        return result;
+    }
+
     // std::out_of_range for an empty list.
     template <class List, class Key>
     static const auto& FindMax(const List& list, Key&& key) {

@@ -17,6 +17,34 @@ Color Material::GetColor(int nameID) const {
     return it == colors_.end() ? Color() : it->second;
 }
 
+Material::Material(const Shader& shader) : shader_name_(shader.shaderName()) {}
+
+void Material::SetFloat(std::string_view name, float value) {
+    SetFloat(Shader::PropertyToID(name), value);
+}
+
+float Material::GetFloat(std::string_view name) const {
+    return GetFloat(Shader::PropertyToID(name));
+}
+
+float Material::GetFloat(int nameID) const {
+    auto it = floats_.find(nameID);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+void Material::SetTexture(std::string_view name, Object* texture) {
+    SetTexture(Shader::PropertyToID(name), texture);
+}
+
+Object* Material::GetTexture(std::string_view name) const {
+    return GetTexture(Shader::PropertyToID(name));
+}
+
+Object* Material::GetTexture(int nameID) const {
+    auto it = textures_.find(nameID);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
 bool Material::HasProperty(std::string_view name) const {
     return HasProperty(Shader::PropertyToID(name));
 }

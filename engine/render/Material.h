@@ -5,12 +5,16 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
 namespace fox::engine {
 
-// A material as state: its shader's name and the colour properties set on it, by property id
-// (Shader::PropertyToID). Headless there is no shader to ask, so a property exists once set.
+class Shader;
+
+// A material as state: its shader's name and the colour, float and texture properties set on it, by
+// property id (Shader::PropertyToID). Headless there is no shader to ask, so a property exists once
+// set. A texture property holds a Texture2D or a RenderTexture weakly (null once it is destroyed).
 // Owned by whoever holds it (std::shared_ptr); renderers share theirs until asked for their own.
 class Material final : public Object {
     FOX_CLASS(Material, "Engine.Material", Object)
@@ -18,8 +22,13 @@ public:
     static constexpr std::string_view kMainColor = "_Color";
 
     explicit Material(std::string shaderName = "Standard") : shader_name_(std::move(shaderName)) {}
+    explicit Material(const Shader& shader);
     Material(const Material& other)
-        : Object(other), shader_name_(other.shader_name_), colors_(other.colors_) {}
+        : Object(other),
+          shader_name_(other.shader_name_),
+          colors_(other.colors_),
+          floats_(other.floats_),
+          textures_(other.textures_) {}
 
     const std::string& shaderName() const { return shader_name_; }
 
@@ -28,8 +37,21 @@ public:
     // A property never set reads as (0, 0, 0, 0).
     Color GetColor(std::string_view name) const;
     Color GetColor(int nameID) const;
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(int nameID, float value) { floats_[nameID] = value; }
+    // A property never set reads as 0.
+    float GetFloat(std::string_view name) const;
+    float GetFloat(int nameID) const;
+    void SetTexture(std::string_view name, Object* texture);
+    void SetTexture(int nameID, Object* texture) { textures_[nameID] = Ref<Object>(texture); }
+    // Null when never set or when the texture was destroyed.
+    Object* GetTexture(std::string_view name) const;
+    Object* GetTexture(int nameID) const;
+
     bool HasProperty(std::string_view name) const;
-    bool HasProperty(int nameID) const { return colors_.count(nameID) > 0; }
+    bool HasProperty(int nameID) const {
+        return colors_.count(nameID) > 0 || floats_.count(nameID) > 0 || textures_.count(nameID) > 0;
+    }
 
     Color color() const { return GetColor(kMainColor); }
     void set_color(const Color& value) { SetColor(kMainColor, value); }
@@ -37,6 +59,8 @@ public:
 private:
     std::string shader_name_;
     std::map<int, Color> colors_;
+    std::map<int, float> floats_;
+    std::map<int, Ref<Object>> textures_;
 };
 
 }  // namespace fox::engine

@@ -1,8 +1,13 @@
 #include "engine/render/Shader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <mutex>
 #include <vector>
+
+#include "engine/resources/Resources.h"
+#include "runtime/ClientLocal.h"
 
 namespace fox::engine {
 
@@ -16,7 +21,21 @@ Table& GetTable() {
     static Table* table = new Table();  // ids may be asked for during static destruction
     return *table;
 }
+rt::ClientLocal<std::map<int, float>>& GlobalFloats() {
+    static rt::ClientLocal<std::map<int, float>> floats;
+    return floats;
+}
 }  // namespace
+
+void Shader::SetGlobalFloat(int id, float value) {
+    GlobalFloats().Get()[id] = value;
+}
+
+float Shader::GetGlobalFloat(int id) {
+    const auto& floats = GlobalFloats().Get();
+    const auto it = floats.find(id);
+    return it == floats.end() ? 0.0f : it->second;
+}
 
 int Shader::PropertyToID(std::string_view name) {
     Table& t = GetTable();
@@ -35,4 +54,19 @@ std::string Shader::PropertyName(int id) {
     return t.names[static_cast<size_t>(id)];
 }
 
+Shader* Shader::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto* shader = Resources::Load<Shader>("Shaders/" + std::string(name));
+    if (shader) shader->shader_name_ = std::string(name);
+    return shader;
+}
+
+void Shader::ReadJson(const nlohmann::json& data) {
+    property_names_.clear();
+    if (!data.is_object() || !data.contains("Properties")) return;
+    for (const auto& p : data.at("Properties")) property_names_.push_back(p.get<std::string>());
+}
+
 }  // namespace fox::engine
+
+FOX_TYPE(fox::engine::Shader)

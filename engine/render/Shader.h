@@ -2,16 +2,44 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/resources/ScriptableObject.h"
 
 namespace fox::engine {
 
+// A shader as an asset: found by name from the resources ("Shaders/<name>", a JSON file that may
+// list the property names it reads as "Properties"). Headless nothing compiles it; a CPU pass for
+// blits may be registered under its name (Graphics::SetShaderPass).
 // Shader property names as numbers: one process-wide table, so an id taken once can be kept and
 // compared anywhere (the same name always gives the same id).
-class Shader {
+class Shader : public ScriptableObject {
+    FOX_CLASS(Shader, "Engine.Shader", ScriptableObject)
 public:
     static int PropertyToID(std::string_view name);
     // The name behind an id; empty for an id never handed out.
     static std::string PropertyName(int id);
+
+    // The shader of that name in the current engine's resources, or null when there is none.
+    static Shader* Find(std::string_view name);
+
+    const std::string& shaderName() const { return shader_name_; }
+    const std::vector<std::string>& propertyNames() const { return property_names_; }
+
+    void ReadJson(const nlohmann::json& data) override;
+
+    // Global shader properties, which every material without its own value reads. Headless they
+    // are state kept per client of the process; a float never set reads 0.
+    static void SetGlobalFloat(int id, float value);
+    static void SetGlobalFloat(std::string_view name, float value) {
+        SetGlobalFloat(PropertyToID(name), value);
+    }
+    static float GetGlobalFloat(int id);
+    static float GetGlobalFloat(std::string_view name) { return GetGlobalFloat(PropertyToID(name)); }
+
+private:
+    std::string shader_name_;
+    std::vector<std::string> property_names_;
 };
 
 }  // namespace fox::engine

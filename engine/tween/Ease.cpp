@@ -24,6 +24,16 @@ float EaseValue(Ease ease, float t) {
         case Ease::InSine: return 1.0f - std::cos(t * kHalfPi);
         case Ease::OutSine: return std::sin(t * kHalfPi);
         case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuart: return t * t * t * t;
+        case Ease::OutQuart: {
+            float u = t - 1.0f;
+            return 1.0f - u * u * u * u;
+        }
+        case Ease::InOutQuart: {
+            if (t < 0.5f) return 8.0f * t * t * t * t;
+            float u = t - 1.0f;
+            return 1.0f - 8.0f * u * u * u * u;
+        }
     }
     return t;
 }

@@ -13,7 +13,10 @@ enum class Ease {
     InOutCubic,
     InSine,
     OutSine,
-    InOutSine
+    InOutSine,
+    InQuart,
+    OutQuart,
+    InOutQuart
 };
 
 // The eased fraction for a progress t in [0, 1]; 0 and 1 map to themselves.

@@ -15,6 +15,12 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::make_shared<WebRequest>("GET", std::move(url), std::vector<std::uint8_t>{});
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetLocalFile(std::string url) {
+    auto request = Get(std::move(url));
+    request->local_file_ = true;
+    return request;
+}
+
 WebRequest::WebRequest(std::string method, std::string url, std::vector<std::uint8_t> body)
     : method_(std::move(method)), url_(std::move(url)), request_body_(std::move(body)) {}
 

@@ -21,6 +21,9 @@ public:
     // A POST whose body is sent as is (content type application/octet-stream).
     static std::shared_ptr<WebRequest> Post(std::string url, std::vector<std::uint8_t> body);
     static std::shared_ptr<WebRequest> Get(std::string url);
+    // A GET of a "file://" address: the one kind of request that may read local files, and it
+    // reaches nothing else (the program's own packaged assets).
+    static std::shared_ptr<WebRequest> GetLocalFile(std::string url);
 
     WebRequest(std::string method, std::string url, std::vector<std::uint8_t> body);
     ~WebRequest();
@@ -49,6 +52,7 @@ public:
     std::span<const std::uint8_t> body() const { return reply_; }
     std::string bodyText() const { return std::string(reply_.begin(), reply_.end()); }
     const std::vector<std::uint8_t>& requestBody() const { return request_body_; }
+    bool isLocalFile() const { return local_file_; }
 
 private:
     friend class WebRequests;
@@ -63,6 +67,7 @@ private:
     std::string status_text_;
     std::vector<std::uint8_t> reply_;
     bool reply_too_large_ = false;
+    bool local_file_ = false;
 
     // Kept by the service while in flight.
     WebRequests* owner_ = nullptr;

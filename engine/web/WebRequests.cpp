@@ -98,7 +98,7 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
     r.owner_ = this;
     r.curl_error_[0] = '\0';
     curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, r.local_file_ ? "file" : "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.curl_error_);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);

@@ -230,7 +230,11 @@ struct SequenceFormatter {
     static void Write(MessagePackWriter& w, const C& items) {
         w.WriteArrayHeader(static_cast<std::uint32_t>(items.size()));
         w.EnterNested();
-        for (const auto& item : items) Formatter<E>::Write(w, item);
+        if constexpr (std::is_same_v<E, float> && requires { items.data(); }) {
+            w.WriteSingles(items.data(), items.size());
+        } else {
+            for (const auto& item : items) Formatter<E>::Write(w, item);
+        }
         w.LeaveNested();
     }
     static void Read(MessagePackReader& r, C& items) {

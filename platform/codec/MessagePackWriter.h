@@ -107,6 +107,20 @@ public:
         Store32(pos_ + 1, bits);
         pos_ += 5;
     }
+    // A run of float32 values with one capacity check: the position stays in a register instead of
+    // being reloaded after every byte written.
+    void WriteSingles(const float* values, size_t count) {
+        Ensure(5 * count);
+        std::uint8_t* p = pos_;
+        for (size_t i = 0; i < count; ++i) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &values[i], 4);
+            p[0] = MessagePackCode::Float32;
+            Store32(p + 1, bits);
+            p += 5;
+        }
+        pos_ = p;
+    }
     void WriteDouble(double value) {
         Ensure(9);
         std::uint64_t bits;

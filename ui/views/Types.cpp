@@ -15,6 +15,7 @@
 #include "ui/views/PlayerKillsView.h"
 #include "ui/views/PlayerPositionView.h"
 #include "ui/views/RewardSoftView.h"
+#include "ui/views/ShadowTextView.h"
 #include "ui/views/StandardCountView.h"
 #include "ui/views/StandardDescriptionView.h"
 #include "ui/views/StandardHostView.h"
@@ -37,6 +38,7 @@ FOX_TYPE(fox::ui::MyScoreView)
 FOX_TYPE(fox::ui::PlayerKillsView)
 FOX_TYPE(fox::ui::PlayerPositionView)
 FOX_TYPE(fox::ui::RewardSoftView)
+FOX_TYPE(fox::ui::ShadowTextView)
 FOX_TYPE(fox::ui::StandardCountView)
 FOX_TYPE(fox::ui::StandardDescriptionView)
 FOX_TYPE(fox::ui::StandardHostView)

@@ -124,7 +124,8 @@ TEST_F(InteractablesTest, TheRangeMapHoldsAButtonTheOverrideAndTwoPaths) {
     EXPECT_EQ(director->ThisOverrideType, ai::OverrideType::ShootingRange);
     auto* paths = root->GetComponentInChildren<TrajectorySettings>(true);
     ASSERT_TRUE(paths);
-    ASSERT_EQ(paths->TrajectoryGroups.size(), 1u);
+    ASSERT_EQ(paths->TrajectoryGroups.size(), size_t(TrajectorySettings::GroupCount));
+    EXPECT_TRUE(paths->TrajectoryGroups[1].empty());
     ASSERT_EQ(paths->TrajectoryGroups[0].size(), 2u);
     const auto& stops = paths->TrajectoryGroups[0][0]->WaypointView;
     ASSERT_EQ(stops.size(), 3u);
@@ -135,6 +136,50 @@ TEST_F(InteractablesTest, TheRangeMapHoldsAButtonTheOverrideAndTwoPaths) {
     ShootingRangeBuilder::BuildFromContent(std::string(FOX_SOURCE_DIR) + "/content/maps", "Lab",
                                            other->transform());
     EXPECT_EQ(other->transform()->childCount(), 0);
+}
+
+// Routes collected by group at wake, destroyed ones dropped in order, markers switched per change.
+class BotRoutesTest : public core::testing::CoreEngineTest {};
+
+TEST_F(BotRoutesTest, GroupsCleanUpAndWaypointMarkers) {
+    auto* root = engine::GameObject::Create("Routes");
+    std::vector<BotTrajectoryView*> routes;
+    for (int index : {3, 0, 3, 25, 3}) {
+        auto* object = engine::GameObject::Create("Route" + std::to_string(routes.size()), root->transform());
+        auto* route = object->AddComponent<BotTrajectoryView>();
+        route->PreferredIndex = index;
+        auto* stop = engine::GameObject::Create("Stop", object->transform());
+        auto* waypoint = stop->AddComponent<WaypointView>();
+        waypoint->Renderers.emplace_back(stop->AddComponent<engine::Renderer>());
+        route->WaypointView.emplace_back(waypoint);
+        routes.push_back(route);
+    }
+    auto* settings = root->AddComponent<TrajectorySettings>();
+    ASSERT_EQ(settings->TrajectoryGroups.size(), 20u);
+    EXPECT_EQ(settings->TrajectoryGroups[0].size(), 1u);
+    ASSERT_EQ(settings->TrajectoryGroups[3].size(), 3u);
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "Bot route Route3 has group index 25 outside 0..19; skipped"));
+
+    engine::Object::DestroyImmediate(routes[2]->gameObject());
+    settings->ClearAllTrajectories();
+    ASSERT_EQ(settings->TrajectoryGroups[3].size(), 2u);
+    EXPECT_EQ(settings->TrajectoryGroups[3][0].get(), routes[0]);
+    EXPECT_EQ(settings->TrajectoryGroups[3][1].get(), routes[4]);
+
+    auto* marker = routes[0]->WaypointView[0]->Renderers[0].get();
+    step().Step();
+    EXPECT_TRUE(marker->enabled());  // unchanged switch: the markers stay as they are
+    marker->set_enabled(false);
+    settings->ShowWaypoints = true;
+    step().Step();
+    EXPECT_TRUE(marker->enabled());
+    marker->set_enabled(false);
+    step().Step();
+    EXPECT_FALSE(marker->enabled());  // applied once per change, not every frame
+    settings->ShowWaypoints = false;
+    step().Step();
+    EXPECT_FALSE(routes[0]->WaypointView[0]->RenderersActive());
 }
 
 }  // namespace

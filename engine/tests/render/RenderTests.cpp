@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -154,6 +155,63 @@ TEST_F(RenderTest, DecodeRefusesDataThatIsNoPng) {
     png.resize(png.size() / 2);  // cut off
     EXPECT_FALSE(ImageConversion::DecodePNG(png, &error));
     EXPECT_TRUE(ImageConversion::EncodePNG(2, 2, 4, std::vector<std::uint8_t>(3)).empty());
+}
+
+TEST_F(RenderTest, ShadersAreFoundByNameFromTheContent) {
+    Shader* shader = Shader::Find("Test/Tint");
+    ASSERT_NE(shader, nullptr);
+    EXPECT_EQ(shader->shaderName(), "Test/Tint");
+    EXPECT_EQ(shader->propertyNames(), (std::vector<std::string>{"_MainTex", "_Tint"}));
+    EXPECT_EQ(Shader::Find("Test/Tint"), shader);
+    EXPECT_EQ(Material(*shader).shaderName(), "Test/Tint");
+    for (const char* missing : {"Test/None", "", "../Shaders/Test/Tint"})
+        EXPECT_EQ(Shader::Find(missing), nullptr);
+}
+
+TEST_F(RenderTest, MaterialPropertiesOfEveryKindAreCopiedAndTexturesHeldWeakly) {
+    Material m("Test/Tint");
+    auto tex = std::make_shared<RenderTexture>(2, 2);
+    m.SetFloat("_Amount", 0.5f);
+    m.SetTexture("_MainTex", tex.get());
+    m.SetColor("_Tint", Color(1, 0, 0, 1));
+    Material copy(m);
+    EXPECT_FLOAT_EQ(copy.GetFloat("_Amount"), 0.5f);
+    EXPECT_EQ(copy.GetTexture("_MainTex"), tex.get());
+    EXPECT_TRUE(copy.HasProperty("_Amount"));
+    EXPECT_FALSE(copy.HasProperty("_Other"));
+    EXPECT_FLOAT_EQ(copy.GetFloat("_Other"), 0.0f);
+    tex.reset();
+    EXPECT_EQ(copy.GetTexture("_MainTex"), nullptr);
+}
+
+TEST_F(RenderTest, BlitRunsTheShadersPassOrCopiesTheSourceScaled) {
+    RenderTexture src(2, 1), dst(4, 2);
+    src.SetPixel32(0, 0, Color32(255, 0, 0, 255));
+    src.SetPixel32(1, 0, Color32(0, 0, 255, 255));
+    Graphics::Blit(&src, &dst);
+    EXPECT_EQ(dst.GetPixel32(1, 1), Color32(255, 0, 0, 255));
+    EXPECT_EQ(dst.GetPixel32(2, 0), Color32(0, 0, 255, 255));
+
+    // The pass sees the source as "_MainTex" and the material's own properties.
+    Graphics::SetShaderPass("Test/Tint", [](const Material& m, Vector2 uv) {
+        Color c = Graphics::Sample(m.GetTexture("_MainTex"), uv);
+        return Color(c.r * m.GetFloat("_Amount"), c.g, c.b, c.a);
+    });
+    Material m("Test/Tint");
+    m.SetFloat("_Amount", 0.0f);
+    Graphics::Blit(&src, &dst, &m);
+    EXPECT_EQ(dst.GetPixel32(0, 0), Color32(0, 0, 0, 255));
+    EXPECT_EQ(dst.GetPixel32(3, 1), Color32(0, 0, 255, 255));
+    EXPECT_EQ(m.GetTexture("_MainTex"), &src);
+    Graphics::SetShaderPass("Test/Tint", nullptr);
+    EXPECT_FALSE(Graphics::HasShaderPass("Test/Tint"));
+
+    // Onto itself it reads the picture as it was; no source leaves transparent black.
+    Graphics::Blit(&dst, &dst, &m);
+    EXPECT_EQ(dst.GetPixel32(3, 1), Color32(0, 0, 255, 255));
+    Graphics::Blit(nullptr, &dst);
+    EXPECT_EQ(dst.GetPixel32(3, 1), Color32(0, 0, 0, 0));
+    Graphics::Blit(&src, nullptr, &m);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Transform.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -197,6 +199,42 @@ TEST_F(TweenTest, AFadeWritesWhatATweenWithASetterWould) {
     step().Step(0.1);
     EXPECT_FALSE(fade->IsActive());  // a fade of a destroyed group ends without completing
     EXPECT_FALSE(fade->IsComplete());
+}
+
+TEST_F(TweenTest, QuarticEasesAreSymmetricAboutTheMiddle) {
+    struct Case {
+        Ease ease;
+        float t, value;
+    };
+    for (const Case& c : {Case{Ease::InQuart, 0.5f, 0.0625f}, Case{Ease::OutQuart, 0.5f, 0.9375f},
+                          Case{Ease::InOutQuart, 0.25f, 0.03125f}, Case{Ease::InOutQuart, 0.5f, 0.5f},
+                          Case{Ease::InOutQuart, 0.75f, 0.96875f}, Case{Ease::InOutCubic, 0.25f, 0.0625f}})
+        EXPECT_FLOAT_EQ(EaseValue(c.ease, c.t), c.value) << static_cast<int>(c.ease) << " at " << c.t;
+}
+
+TEST_F(TweenTest, LocalMoveAndRotateStartFromThePoseAtTheirFirstStepAndKeepTheirLink) {
+    step().Step();
+    Transform* t = GameObject::Create("Model")->transform();
+    auto move = TransformTweens::LocalMove(*t, Vector3(2, 0, 0), 1.0f);
+    auto turn = TransformTweens::LocalRotate(*t, Vector3(0, 0, 0), 1.0f);
+    move->SetEase(Ease::Linear).SetUnscaled();
+    turn->SetEase(Ease::Linear).SetUnscaled();
+    t->set_localPosition(Vector3(1, 0, 0));
+    t->set_localRotation(Quaternion::Euler(0, 350, 0));
+    Time::set_timeScale(0.0f);
+    step().Step(0.5);
+    EXPECT_NEAR(t->localPosition().x, 1.5f, 1e-5f);
+    // 350 degrees to 0 goes the short way, through 355.
+    EXPECT_NEAR(Quaternion::Angle(t->localRotation(), Quaternion::Euler(0, 355, 0)), 0.0f, 0.05f);
+    step().Step(0.5);
+    EXPECT_FALSE(move->IsActive());
+    EXPECT_NEAR(t->localPosition().x, 2.0f, 1e-5f);
+    EXPECT_EQ(t->localRotation(), Quaternion::Euler(0, 0, 0));
+
+    auto again = TransformTweens::LocalMove(*t, Vector3(9, 9, 9), 1.0f);
+    Object::DestroyImmediate(t->gameObject());
+    step().Step(0.5);
+    EXPECT_FALSE(again->IsActive());
 }
 
 }  // namespace

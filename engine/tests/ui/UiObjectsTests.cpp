@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace fox::engine::testing {
@@ -107,6 +108,31 @@ TEST_F(UiObjectsTest, EventTriggerCallsTheEntriesOfTheEventsKind) {
     EXPECT_FLOAT_EQ(data.position.x, 15.0f);
     EXPECT_FLOAT_EQ(data.pressPosition.x, 10.0f);
     EXPECT_FALSE(data.dragging);
+}
+
+TEST_F(UiObjectsTest, InputFieldCutsToItsLimitInCharactersAndTellsChanges) {
+    auto* go = GameObject::Create("Nick");
+    auto* label = go->AddComponent<Text>();
+    auto* field = go->AddComponent<InputField>();
+    field->set_textComponent(label);
+    field->set_characterLimit(4);
+    std::vector<std::string> changes;
+    field->onValueChanged.Add([&](const std::string& t) { changes.push_back(t); });
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"abcdef", "abcd"}, {"abcd", "abcd"}, {"\xc3\xa9t\xc3\xa9s!", "\xc3\xa9t\xc3\xa9s"}, {"", ""}};
+    for (const auto& c : cases) {
+        field->set_text(c.typed);
+        EXPECT_EQ(field->text(), c.kept);
+        EXPECT_EQ(label->text(), c.kept);
+    }
+    // The same text twice is one change.
+    EXPECT_EQ(changes, (std::vector<std::string>{"abcd", "\xc3\xa9t\xc3\xa9s", ""}));
+    field->SetTextWithoutNotify("quiet");
+    EXPECT_EQ(field->text(), "quie");
+    EXPECT_EQ(changes.size(), 3u);
 }
 
 }  // namespace

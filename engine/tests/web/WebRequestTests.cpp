@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -249,6 +251,30 @@ TEST_F(WebRequestTest, SendingTwiceAndDestroyingTheEngineInFlight) {
     engine_.reset();
     EXPECT_EQ(request->state(), WebRequestState::Aborted);
     server_.Release();
+}
+
+// Only a local-file request reads files, and it reaches nothing but files.
+TEST_F(WebRequestTest, LocalFilesAreReadOnlyByLocalFileRequests) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("fox-local-file-" + std::to_string(::getpid()) + ".bin");
+    std::ofstream(file, std::ios::binary) << "packaged";
+    const std::string address = "file://" + file.string();
+    auto local = WebRequest::GetLocalFile(address);
+    auto plain = WebRequest::Get(address);
+    auto missing = WebRequest::GetLocalFile(address + ".absent");
+    auto remote = WebRequest::GetLocalFile(server_.Url("/hello"));
+    for (const auto* r : {&local, &plain, &missing, &remote}) {
+        (*r)->Send();
+        RunUntilDone(**r);
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(local->state(), WebRequestState::Done) << local->error();
+    EXPECT_EQ(local->bodyText(), "packaged");
+    for (const auto* r : {&plain, &missing, &remote}) {
+        EXPECT_EQ((*r)->state(), WebRequestState::Failed) << (*r)->url();
+        EXPECT_FALSE((*r)->error().empty());
+        EXPECT_TRUE((*r)->body().empty());
+    }
 }
 
 }  // namespace

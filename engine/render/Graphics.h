@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace fox::engine {
+
+class Material;
+class Object;
+class RenderTexture;
+
+// A shader's fragment step on the CPU: the colour at a texture coordinate (0..1, row 0 at the
+// bottom) from the material's properties.
+using ShaderPass = std::function<Color(const Material& material, Vector2 uv)>;
+
+// Full-screen draws into render textures, headless: every destination pixel is computed at its
+// centre on the CPU.
+class Graphics {
+public:
+    // Draws `source` into `dest` through the material: the source becomes the material's "_MainTex"
+    // and each pixel is the pass registered for the material's shader. Without a material or a pass
+    // the source is copied (scaled to the destination's size; no source leaves transparent black).
+    // Without a destination nothing is drawn.
+    static void Blit(RenderTexture* source, RenderTexture* dest, Material* material = nullptr);
+    // Process-wide, by shader name; an empty pass removes the name's.
+    static void SetShaderPass(std::string_view shaderName, ShaderPass pass);
+    static bool HasShaderPass(std::string_view shaderName);
+    // A Texture2D or RenderTexture at a coordinate, nearest pixel, clamped to the edges;
+    // (0, 0, 0, 0) for anything else or null.
+    static Color Sample(const Object* texture, Vector2 uv);
+};
+
+}  // namespace fox::engine

@@ -1,0 +1,3 @@
+#include "engine/render/Light.h"
+
+FOX_TYPE(fox::engine::Light)

@@ -1,0 +1,3 @@
+#include "ui/views/ItemRenderTypeView.h"
+
+FOX_TYPE(fox::ui::ItemRenderTypeView)
