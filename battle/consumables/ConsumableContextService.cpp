@@ -6,6 +6,7 @@
 #include "backend/commands/DeveloperMode.h"
 #include "battle/consumables/ConsumableFactories.h"
 #include "battle/consumables/ConsumableSettings.h"
+#include "battle/consumables/grenades/GrenadeConsumableController.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/end/RatingSignals.h"
 #include "match-network/items/DataActivators.h"
@@ -53,6 +54,14 @@ void ConsumableContextService::Load() {
     _SignalBus->Subscribe<UnitCreated>(
         [this](const std::shared_ptr<UnitCreated>& s) {
             if (s->Data) CreateControllers(*s->Data);
+        },
+        this);
+    using GrenadeCreated = matchnet::DataCreatedSignal<GrenadeData>;
+    _SignalBus->Subscribe<GrenadeCreated>(
+        [this](const std::shared_ptr<GrenadeCreated>& s) {
+            auto id = s->Data ? s->Data->GetData<IdIntData>() : nullptr;
+            auto complete = s->Data ? s->Data->GetData<CompleteActivationData>() : nullptr;
+            if (id && complete) _CompleteActivationDatas[id->Id] = complete;
         },
         this);
     _SignalBus->Subscribe<CompleteConsumableActivation>(
@@ -200,6 +209,8 @@ void ConsumableContextService::CreateControllers(const UnitData& unit) {
             _UpdateableTimers, nullptr, _BattlePreWarmService);
         controller->ConfirmTimeout = timeout;
         controller->ServerTime = [room] { return room ? room->ServerTimestamp() : 0; };
+        if (auto* grenade = dynamic_cast<GrenadeConsumableController*>(controller.get()))
+            grenade->LocalActor = [room] { return room ? room->LocalActorNumber() : 0; };
         _UnitConsumablesControllers.Add(descriptor, std::move(controller));
     }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/consumables/HealConsumableController.h"
+#include "battle/consumables/grenades/GrenadeConsumableController.h"
 
 namespace fox::battle::consumables {
 
@@ -34,6 +35,7 @@ std::shared_ptr<ActivationStrategy> MakeStrategy(std::shared_ptr<match::UnitItem
 
 const ConsumableFactories::ControllerFactory* ConsumableFactories::Controller(const std::string& name) {
     static const std::map<std::string, ControllerFactory> table = {
+        {"GrenadeConsumableController", &Make<GrenadeConsumableController>},
         {"HealConsumableController", &Make<HealConsumableController>},
     };
     auto it = table.find(name);

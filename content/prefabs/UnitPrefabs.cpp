@@ -9,6 +9,7 @@
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/construction/UnitViews.h"
+#include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/death/EnabledWithRagdoll.h"
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/AnimatorBehaviours.h"
@@ -110,6 +111,20 @@ void BuildAimTargets(engine::GameObject& root, engine::GameObject& body) {
     rail->OnValidate();
 }
 
+// What grenades look at: the points a blast must reach (hips, chest, head), where its hit shows (on the
+// chest, as flesh), the body a frag explodes on, and the hand a grenade is held in.
+void BuildGrenadeTargets(engine::GameObject& root, engine::GameObject& body, engine::GameObject& hand) {
+    for (const auto& [name, height] :
+         {std::pair{"GrenadeCheckHips", 0.9f}, std::pair{"GrenadeCheckChest", 1.35f},
+          std::pair{"GrenadeCheckHead", 1.65f}})
+        Point<battle::consumables::GrenadeHitCheckPointView>(name, body.transform(), height);
+    auto* hit = Point<battle::consumables::GrenadeHitVfxRootView>("GrenadeHit", body.transform(), 1.35f);
+    hit->gameObject()->AddComponent<battle::weapons::SurfaceView>()->SurfaceId = 1;
+    root.AddComponent<battle::consumables::GrenadeTargetView>();
+    engine::GameObject::Create("GrenadeRoot", hand.transform())
+        ->AddComponent<battle::consumables::GrenadeRootView>();
+}
+
 void BuildUnitRoot(engine::GameObject& root) {
     auto* view = root.AddComponent<battle::UnitRootView>();
     root.AddComponent<battle::DataContainer>();
@@ -185,6 +200,7 @@ void BuildUnitRoot(engine::GameObject& root) {
     marker->AddComponent<battle::EnabledWithRagdoll>();
     marker->SetActive(false);
     BuildAimTargets(root, *body);
+    BuildGrenadeTargets(root, *body, *hand);
 }
 
 void BuildCameraHost(engine::GameObject& root) {

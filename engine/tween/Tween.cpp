@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <utility>
+
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -18,6 +20,7 @@ void Tween::Kill(bool complete) {
     } else {
         active_ = false;
     }
+    if (on_kill_) std::exchange(on_kill_, nullptr)();
 }
 
 void Tween::Restart() {
@@ -81,6 +84,7 @@ bool Tween::FullStep(float dt) {
     if (!active_) return false;
     if (linked_ && !link_) {
         active_ = false;
+        if (on_kill_) std::exchange(on_kill_, nullptr)();
         return false;
     }
     if (initial_delay_ < 0.0f) initial_delay_ = delay_;

@@ -54,6 +54,12 @@ public:
         on_step_complete_ = std::move(callback);
         return *this;
     }
+    // When the tween is killed (completing or not) or its linked owner is destroyed; not when it
+    // simply runs out.
+    Tween& OnKill(std::function<void()> callback) {
+        on_kill_ = std::move(callback);
+        return *this;
+    }
     // Plays `loops` times; -1 repeats until killed.
     Tween& SetLoops(int loops) {
         loops_ = loops;
@@ -133,6 +139,7 @@ private:
     TweenRunner* runner_;
     std::function<void()> on_complete_;
     std::function<void()> on_step_complete_;
+    std::function<void()> on_kill_;
 };
 
 }  // namespace fox::engine

@@ -146,9 +146,18 @@ TEST_F(ConsumableServiceTest, UnknownUnitsItemsAndDescriptorsAreSkipped) {
     EXPECT_TRUE(sender_->sent().empty());
 }
 
+// An activator naming a controller class that no table has.
+class UnknownControllerActivator final : public matchnet::ConsumableGamePlayDataActivator {
+    FOX_INLINE_CLASS(UnknownControllerActivator, "Tests.Consumables.UnknownControllerActivator",
+                     matchnet::ConsumableGamePlayDataActivator)
+public:
+    std::int32_t Count(const protocol::Item&, const protocol::CompositeData*) const override { return 3; }
+    std::string GamePlayControllerType() const override { return "NoSuchConsumableController"; }
+};
+
 TEST_F(ConsumableServiceTest, AnUnknownControllerNameMakesNothing) {
-    auto* grenade = engine::ScriptableObject::CreateInstance<GrenadeGamePlayDataActivator>();
-    ConsumableUnit u(10, true, {ConsumableItem(5, "GRENADE_FRAG_1", 3, {}, grenade)});
+    auto* unknown = engine::ScriptableObject::CreateInstance<UnknownControllerActivator>();
+    ConsumableUnit u(10, true, {ConsumableItem(5, "GRENADE_FRAG_1", 3, {}, unknown)});
     Create(u);
     EXPECT_EQ(service_->ControllerCount(), 0u);
     EXPECT_FALSE(logger_->errors.empty());

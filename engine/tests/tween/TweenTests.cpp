@@ -63,6 +63,24 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
     EXPECT_EQ(completes, 1);
 }
 
+TEST_F(TweenTest, AKillHookRunsOnAKillOrItsOwnersEndButNotWhenItRunsOut) {
+    step().Step();
+    int kills = 0;
+    auto endless = Tweens::DelayedCall(0.0f, [] {});
+    endless->SetLoops(-1).OnKill([&] { ++kills; });
+    step().StepFrames(3, 0.1);
+    EXPECT_EQ(kills, 0);
+    endless->Kill();
+    endless->Kill();
+    EXPECT_EQ(kills, 1);
+    GameObject* owner = GameObject::Create("Owner");
+    Tweens::Float(0, 1, 1.0f, [](float) {})->SetLink(owner).OnKill([&] { ++kills; });
+    Tweens::Float(0, 1, 0.1f, [](float) {}).get()->OnKill([&] { ++kills; });
+    Object::DestroyImmediate(owner);
+    step().StepFrames(3, 0.1);
+    EXPECT_EQ(kills, 2);
+}
+
 TEST_F(TweenTest, ZeroDurationDelayAndLink) {
     step().Step();
     float x = -1, y = -1, z = -1;

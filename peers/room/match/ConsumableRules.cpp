@@ -1,6 +1,7 @@
 // The match host's consumable rules: who may use what, when, and what every client hears of it.
 
 #include "core/logging/ConsoleLog.h"
+#include "match-network/protocol/signals/GrenadeActivationData.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/PostActivationConsumableNetworkSignal.h"
 #include "peers/room/match/MatchHostPlugin.h"
@@ -21,14 +22,22 @@ void MatchHostPlugin::Consume(room::IRoomPluginHost& host, std::int32_t actor,
     const std::int32_t item = use->Descriptor->ItemId->Id;
     const std::string of = what + " of item " + std::to_string(item) + " of unit " + std::to_string(id);
     if (followUp) {
+        if (auto why = grenades_.CheckThrow(id, item, use->ActivationData.get(), unit->position);
+            !why.empty())
+            return Refuse(actor, of + " (" + why + ")");
         if (!consumables_.PostActivation(id, item))
             return Refuse(actor, of + " (no accepted use waits for it)");
+        grenades_.Thrown(id, item);
     } else {
+        if (auto why = grenades_.CheckActivation(id, item, use->ActivationData.get(), actor); !why.empty())
+            return Refuse(actor, of + " (" + why + ")");
         // Unlimited uses are a developer tool: only a developer server honours the toggle.
         const ConsumableAuthority::Decision d = consumables_.Activate(
             id, item, use->ActivationData.get(), Now(host), host.Developer() && infinite_consumables_);
         if (!d.Accepted) return Refuse(actor, of + " (" + d.Reason + ")");
         if (d.Heal) damage_->Heal(id, *d.Heal, d.HealType);
+        if (auto* grenade = dynamic_cast<const GrenadeActivationData*>(use->ActivationData.get()))
+            grenades_.Activated(id, item, *grenade, Now(host));
         core::ConsoleLog::Log("Match host: accepted " + of);
     }
     // Every client, the sender included, shows the use from this broadcast.

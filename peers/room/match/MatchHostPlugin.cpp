@@ -371,6 +371,7 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
                                      [&](std::int32_t unit) { return damage_ ? damage_->MostRays(unit) : 1; },
                                      [&](const std::string& what) { Refuse(actor, what); }};
     if (AttackRelay::Relay(host, actor, signal, attacks)) return;
+    if (Grenade(host, actor, signal)) return;
     if (Developer(host, actor, signal)) return;
     auto* object = dynamic_cast<const rt::Object*>(signal.get());
     ConsoleLog::Log("Match host: " + (object ? object->GetType().FullName() : std::string("a signal")) +
@@ -497,6 +498,7 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
     weapon_choices_.AddUnit(id, inventory.get());
     damage_->AddUnit(id, client.TeamIndex, bot, data ? data->MaxHealthEquipmentMapData : nullptr, inventory);
     consumables_.AddUnit(id, inventory);
+    grenades_.AddUnit(id, inventory);
     Protect(host, id);
 }
 
@@ -903,7 +905,25 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
         auto it = units_.find(id);
         return it != units_.end() && (it->second.bot ? actor == master : actor == it->second.owner);
     };
-    damage_->Apply(signal, host.Developer(), controls, damage_outcome_);
+    // A grenade's blast and ticks are judged once the sender is known to throw for their author.
+    const std::int32_t authorId = signal.DamageAuthor ? signal.DamageAuthor->Id : -1;
+    std::string grenadeReason;
+    std::vector<std::shared_ptr<DamageData>> grenadeRefused;
+    if (controls(authorId)) grenadeRefused = grenades_.CheckDamage(signal, Now(host), grenadeReason);
+    if (grenadeRefused.empty()) {
+        damage_->Apply(signal, host.Developer(), controls, damage_outcome_);
+    } else {
+        std::vector<std::shared_ptr<DamageData>> rest;
+        for (const auto& record : *signal.DamageDatas)
+            if (std::find(grenadeRefused.begin(), grenadeRefused.end(), record) == grenadeRefused.end())
+                rest.push_back(record);
+        const ApplyDamageSignal passed(signal.DamageAuthor, signal.DamageSource, signal.EquipmentIdData,
+                                       std::move(rest));
+        damage_->Apply(passed, host.Developer(), controls, damage_outcome_);
+        damage_outcome_.Refused.insert(damage_outcome_.Refused.begin(), grenadeRefused.begin(),
+                                       grenadeRefused.end());
+        damage_outcome_.Reason = grenadeReason;
+    }
     const std::int32_t author = signal.DamageAuthor ? signal.DamageAuthor->Id : -1;
     if (signal.DamageDatas)
         for (const auto& record : *signal.DamageDatas) {

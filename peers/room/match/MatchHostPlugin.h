@@ -27,6 +27,7 @@
 #include "peers/room/RoomServer.h"
 #include "peers/room/match/ConsumableAuthority.h"
 #include "peers/room/match/DamageAuthority.h"
+#include "peers/room/match/GrenadeAuthority.h"
 #include "peers/room/match/WeaponChoices.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 
@@ -54,6 +55,8 @@ struct MatchHostSettings {
     float MaxDamageCurve = 1.0f;
     // A unit is immortal this long after each accepted spawn (its owner's countdown shows it).
     std::int32_t ImmortalityTimeMs = 3000;
+    // How far from its thrower's streamed position and how fast a grenade throw may start.
+    GrenadeLimits Grenades;
 };
 
 // What a test scripts on one snapshot number, for every actor it goes to.
@@ -181,6 +184,9 @@ private:
     // Consumable uses and their follow-ups (ConsumableRules.cpp).
     void Consume(room::IRoomPluginHost& host, std::int32_t actor,
                  const std::shared_ptr<protocol::ActivateConsumableNetworkSignal>& use);
+    // Grenade explosions and hits (GrenadeRules.cpp); true when the signal is one of them.
+    bool Grenade(room::IRoomPluginHost& host, std::int32_t actor,
+                 const std::shared_ptr<protocol::INetworkSignal>& signal);
     void CaptureTick(room::IRoomPluginHost& host);
     float CaptureRate(std::size_t units) const;
     void EndOnPoints(room::IRoomPluginHost& host);
@@ -214,6 +220,7 @@ private:
     WeaponChoices weapon_choices_;
     DamageAuthority::Outcome damage_outcome_;
     ConsumableAuthority consumables_;
+    GrenadeAuthority grenades_;
     std::map<std::int32_t, std::int32_t> team_kills_;
     std::map<std::int32_t, UnitStatistics> statistics_;
     // Who hurt a unit since its last death.

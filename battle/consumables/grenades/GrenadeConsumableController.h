@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/consumables/ConsumableController.h"
+#include "battle/consumables/grenades/GrenadeExplodeStrategies.h"
+#include "battle/consumables/grenades/GrenadeViews.h"
+#include "battle/consumables/grenades/TrajectoryPrediction.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "match-network/prewarm/BattlePreWarmService.h"
+#include "match-network/protocol/signals/GrenadeActivationData.h"
+#include "match-network/protocol/signals/GrenadePostActivationData.h"
+#include "shared-logic/data/GrenadeData.h"
+#include "shared-logic/data/PersonData.h"
+
+namespace fox::battle::consumables {
+
+// A grenade's view work for one person view of its unit: the grenade in the hand, the aim and its
+// release. The first-person one draws the predicted flight; the third-person one throws for bots.
+class GrenadeConsumablePersonController {
+public:
+    GrenadeConsumablePersonController(std::shared_ptr<ConsumableDataGroup> data, GrenadeDefGroup defGroup,
+                                      std::shared_ptr<core::ILogger> logger,
+                                      std::function<std::int32_t()> serverTime);
+    virtual ~GrenadeConsumablePersonController();
+
+    // Makes the grenade in the unit's hand and its record.
+    virtual std::shared_ptr<protocol::GrenadeData> ActivateConsumable(
+        const std::shared_ptr<protocol::GrenadeActivationData>& activationData);
+    virtual void UpdateController() {}
+    virtual void UpdateOverTime(float) {}
+    // The release's start state, or null when this view does not throw.
+    virtual std::shared_ptr<protocol::GrenadePostActivationData> RequestThrow() = 0;
+    // Launches the grenade from `position` at `velocity` (on every client).
+    void ProcessNetworkThrow(engine::Vector3 position, engine::Vector3 velocity);
+
+    GrenadeView* CurrentView() const;
+    engine::GameObject* CurrentObject() const { return _Grenade.get(); }
+
+    GrenadeDefGroup DefGroup;
+    std::shared_ptr<protocol::GrenadeData> CurrentGrenadeData;
+    std::shared_ptr<protocol::GrenadeActivationData> ActivationData;
+
+protected:
+    engine::GameObject* UnitRoot() const;
+    engine::Transform* AimOrigin() const;
+    bool IsDead() const;
+
+    std::shared_ptr<ConsumableDataGroup> _Data;
+    std::shared_ptr<core::ILogger> _Logger;
+    std::function<std::int32_t()> _ServerTime;
+    engine::Ref<engine::GameObject> _Grenade;
+};
+
+class FpvGrenadeConsumableController final : public GrenadeConsumablePersonController {
+public:
+    using GrenadeConsumablePersonController::GrenadeConsumablePersonController;
+    ~FpvGrenadeConsumableController() override;
+
+    std::shared_ptr<protocol::GrenadeData> ActivateConsumable(
+        const std::shared_ptr<protocol::GrenadeActivationData>& activationData) override;
+    void UpdateController() override;
+    void UpdateOverTime(float value) override;
+    std::shared_ptr<protocol::GrenadePostActivationData> RequestThrow() override;
+
+    // Signals go out on this bus (the timer of the crosshair).
+    std::shared_ptr<core::SignalBus> SignalBus;
+    float EvaluatedSpeed() const { return _EvaluatedSpeedValue; }
+    TrajectoryPredictionDrawing* Drawing() const { return _TrajectoryPredictionView.get(); }
+
+private:
+    void Prepare();
+    void StopAiming();
+
+    std::unique_ptr<TrajectoryPointsController> _TrajectoryPointsController;
+    std::unique_ptr<TrajectoryPredictionViewController> _TrajectoryPredictionViewController;
+    std::unique_ptr<ThrowController> _ThrowController;
+    engine::Ref<engine::Transform> _LookTransform;
+    engine::Ref<TrajectoryPredictionDrawing> _TrajectoryPredictionView;
+    std::shared_ptr<engine::Tween> _TrajectoryTween;
+    float _EvaluatedSpeedValue = 0.0f;
+    engine::Ref<engine::Transform> _GrenadeSourceView;
+};
+
+class TpvGrenadeConsumableController final : public GrenadeConsumablePersonController {
+public:
+    using GrenadeConsumablePersonController::GrenadeConsumablePersonController;
+    std::shared_ptr<protocol::GrenadePostActivationData> RequestThrow() override;
+
+    // The speed a bot throws at (metres per second along its aim).
+    static constexpr float kBotThrowSpeed = 20.0f;
+};
+
+using GrenadeControllerBase =
+    ConsumableController<protocol::GrenadeActivationData, protocol::WrappedDefinitionsData, GrenadeStrategy>;
+
+// A grenade item of a unit, on every client: the local check and announcement, the grenade in the hand
+// when the server broadcasts the use, the fuse, the release no earlier than MinDelay after the use, the
+// launch on every client from the thrower's numbers, and the explosion through the grenade's explode
+// strategy.
+class GrenadeConsumableController final : public GrenadeControllerBase {
+    FOX_CLASS(GrenadeConsumableController, "GamePlay.Consumables.GrenadeConsumableController",
+              GrenadeControllerBase)
+public:
+    GrenadeConsumableController(const std::shared_ptr<protocol::IDataGroup>& data,
+                                std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+                                std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
+                                std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData,
+                                std::shared_ptr<core::ILogger> logger,
+                                std::shared_ptr<match::ItemConfig> itemConfig,
+                                SendNetworkMessage sendNetworkMessageSignal,
+                                std::shared_ptr<core::SignalBus> signalBus,
+                                std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
+                                std::shared_ptr<rt::Object> hpButtonView,
+                                std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
+                                std::shared_ptr<rt::Object> componentPoolContainer,
+                                std::shared_ptr<matchnet::BattlePreWarmService> battlePreWarmService);
+    ~GrenadeConsumableController() override;
+
+    std::shared_ptr<protocol::GrenadeActivationData> ActivationData() const override;
+    void OnPostActivation(const std::shared_ptr<protocol::ActivationData>& objActivationData) override;
+    void OnUnitDead() override;
+    void OnUnitAlive() override;
+
+    // The local actor's number, for the grenade's network view (0 without a room).
+    std::function<std::int32_t()> LocalActor;
+
+    const std::shared_ptr<protocol::GrenadeData>& CurrentGrenade() const { return _GrenadeData; }
+    GrenadeExplodeStrategyBase* ExplodeStrategy() const { return _ExplodeStrategy.get(); }
+    GrenadeConsumablePersonController* Presenter() const;
+    const GrenadeDefGroup& Defs() const { return _Defs; }
+
+protected:
+    void OnActivatedUse(const std::shared_ptr<protocol::GrenadeActivationData>& activationData,
+                        const std::shared_ptr<GrenadeStrategy>& strategy) override;
+    LocalRequestResult OnLocalRequest(bool infinite) override;
+
+private:
+    // One grenade's fuse: its timers, and whether it has gone off.
+    struct Fuse {
+        std::string timerId;
+        std::string offsetTimerId;
+        bool done = false;
+        std::function<void()> explode;
+    };
+
+    void Throw();
+    void Release();
+    void Explode(const std::shared_ptr<protocol::GrenadeData>& grenade);
+    // Ends the fuse now and explodes (once).
+    void CompleteFuse(const std::shared_ptr<Fuse>& fuse);
+    float MinDelay() const;
+    float Delay() const;
+    float AimingTime() const;
+
+    std::map<protocol::PersonType, std::unique_ptr<GrenadeConsumablePersonController>> _ConsumableControllers;
+    std::shared_ptr<protocol::GrenadeData> _GrenadeData;
+    std::shared_ptr<Fuse> _Fuse;
+    std::shared_ptr<GrenadeStrategy> _Strategy;
+    std::unique_ptr<GrenadeExplodeStrategyBase> _ExplodeStrategy;
+    GrenadeDefGroup _Defs;
+    mutable std::int32_t _LastViewNumber = 0;
+};
+
+}  // namespace fox::battle::consumables

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "battle/consumables/grenades/TrajectoryPrediction.h"
+#include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/ScriptableObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/IViewData.h"
+#include "shared-logic/definitions/records/ItemDamageDef.h"
+
+// The scene pieces and assets of grenades.
+namespace fox::battle::consumables {
+
+// A grenade template's views: its body, its first collider and whether its trail is drawn.
+class GrenadeView final : public engine::MonoBehaviour {
+    FOX_CLASS(GrenadeView, "GamePlay.Consumables.GrenadeView", engine::MonoBehaviour)
+public:
+    engine::Ref<engine::Rigidbody> Rigidbody;
+    engine::Ref<engine::Collider> Collider;
+    bool TrailEnabled = false;
+    bool TrailEmitting = false;
+};
+
+// A grenade record's scene object.
+class GrenadeObjectViewData final : public rt::Object, public protocol::IViewData {
+    FOX_CLASS(GrenadeObjectViewData, "GamePlay.Consumables.GrenadeObjectViewData", rt::Object,
+              protocol::IViewData)
+public:
+    explicit GrenadeObjectViewData(engine::GameObject* object) : Object(object) {}
+    engine::Ref<engine::GameObject> Object;
+};
+
+// Where a unit's grenade sits in its hands.
+class GrenadeRootView final : public engine::MonoBehaviour {
+    FOX_CLASS(GrenadeRootView, "GamePlay.Consumables.GrenadeRootView", engine::MonoBehaviour)
+};
+
+// A point of a unit's body that a blast must reach, unblocked, to hurt the unit.
+class GrenadeHitCheckPointView final : public engine::MonoBehaviour {
+    FOX_CLASS(GrenadeHitCheckPointView, "GamePlay.Consumables.GrenadeHitCheckPointView",
+              engine::MonoBehaviour)
+};
+
+// A unit's part that a frag grenade explodes on when it touches it.
+class GrenadeTargetView final : public engine::MonoBehaviour {
+    FOX_CLASS(GrenadeTargetView, "GamePlay.Consumables.GrenadeTargetView", engine::MonoBehaviour)
+};
+
+// Where a unit shows that a blast hit it.
+class GrenadeHitVfxRootView final : public engine::MonoBehaviour {
+    FOX_CLASS(GrenadeHitVfxRootView, "GamePlay.Consumables.GrenadeHitVfxRootView", engine::MonoBehaviour)
+};
+
+// A grenade's settings asset ("Settings/Grenades/<id>").
+class GrenadeTechData final : public engine::ScriptableObject {
+    FOX_CLASS(GrenadeTechData, "GrenadeTechData", engine::ScriptableObject)
+public:
+    // Seconds from the explosion to the removal of the grenade object.
+    float DeconstructionTime = 5.0f;
+    ::fox::battle::consumables::TrajectorySettings TrajectorySettings;
+    // The earliest release after the activation, s.
+    float MinDelay = 0.65f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+// A damage-by-distance curve asset (over distance / range, 0..1).
+class DamageDistributionAsset final : public engine::ScriptableObject {
+    FOX_CLASS(DamageDistributionAsset, "DamageDistributionAsset", engine::ScriptableObject)
+public:
+    engine::AnimationCurve Curve;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+// The definition's armour damage factor without upgrades; 1 when it has none.
+float GrenadeArmorMod(const shared::ItemDamageDef& def);
+
+// The curve a damage definition's distribution path loaded; null when it names none or no curve.
+const engine::AnimationCurve* DistributionOf(const shared::ItemDamageDef& def);
+
+}  // namespace fox::battle::consumables
