@@ -30,29 +30,26 @@ bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// The descriptor's values again, for the very object `known` was classified from: its type stands, only
-// its fields are read anew (the type tests are most of what a point's entry costs).
-DescriptorInfo ReadKnownDescriptor(const IControlPointStateDescriptor* d, const DescriptorInfo& known) {
-    DescriptorInfo info;
-    info.Present = true;
-    info.State = known.State;
-    if (!known.Holder) return info;  // a descriptor of none of the three kinds
-    switch (known.State) {
+// The descriptor's values again, for the very object `info` was classified from: its type stands, only
+// its fields are read anew (the type tests are most of what a point's entry costs). Written in place,
+// field by field: a whole small struct built byte by byte and copied stalls on the copy.
+void RefreshKnownDescriptor(const IControlPointStateDescriptor* d, DescriptorInfo& info) {
+    if (!info.Holder) return;  // a descriptor of none of the three kinds
+    switch (info.State) {
         case PointState::InCapture:
-            info.Holder = static_cast<const OwnedByTeamStateDescriptor*>(d)->OwnerTeamId;
+            *info.Holder = static_cast<const OwnedByTeamStateDescriptor*>(d)->OwnerTeamId;
             break;
         case PointState::Captured:
-            info.Holder = static_cast<const CapturedByTeamStateDescriptor*>(d)->CapturedTeamId;
+            *info.Holder = static_cast<const CapturedByTeamStateDescriptor*>(d)->CapturedTeamId;
             break;
         case PointState::Attacked: {
             const auto* a = static_cast<const AttackedByTeamStateDescriptor*>(d);
-            info.Holder = a->CapturedTeamId;
+            *info.Holder = a->CapturedTeamId;
             info.Attacker = a->AttackedTeamId;
             break;
         }
         default: break;
     }
-    return info;
 }
 
 }  // namespace
@@ -144,6 +141,7 @@ void ControlPointsContextService::OnClientLoaded() {
         PointCaptureState state;
         state.ViewsContainer = engine::Ref<matchnet::ControlPointLevelView>(level);
         _ControlPointStates[id] = state;
+        entry.State = &_ControlPointStates[id];
         _PointStatuses.insert_or_assign(id, PointStatusSummary(state.Team, state.State, {}));
     }
     _SignalBus->FireSignal(ControlPointsLoaded{});
@@ -238,19 +236,23 @@ void ControlPointsContextService::ApplyPointSnapshot(const ControlPointSnapshot&
     // type tests.
     const bool same = entry.ControlPointStateDescriptor &&
                       entry.ControlPointStateDescriptor == data.Descriptor && data.DescriptorKind.Present;
-    data.Descriptor = entry.ControlPointStateDescriptor;
-    data.DescriptorKind = same ? ReadKnownDescriptor(data.Descriptor.get(), data.DescriptorKind)
-                               : Classify(data.Descriptor.get());
+    if (same) {
+        RefreshKnownDescriptor(data.Descriptor.get(), data.DescriptorKind);
+    } else {
+        data.Descriptor = entry.ControlPointStateDescriptor;
+        data.DescriptorKind = Classify(data.Descriptor.get());
+    }
     for (auto& c : it->second.Controllers) c->Update();
-    UpdateCaptureState(entry);
+    if (PointCaptureState* state = it->second.State) UpdateCaptureState(entry, data, *state);
     CorrectPopulation(entry);
 }
 
-void ControlPointsContextService::UpdateCaptureState(const ControlPointSnapshot& entry) {
+void ControlPointsContextService::UpdateCaptureState(const ControlPointSnapshot& entry,
+                                                     const ControlPointViewData& data,
+                                                     PointCaptureState& now) {
     const std::uint8_t id = *entry.Id;
-    const DescriptorInfo& kind = _ControlPointDatas[id]->DescriptorKind;
+    const DescriptorInfo& kind = data.DescriptorKind;
     // The record is rewritten whole in its slot; only the previous values are kept aside.
-    PointCaptureState& now = _ControlPointStates[id];
     struct Previous {
         float Points;
         std::optional<std::uint8_t> Team;

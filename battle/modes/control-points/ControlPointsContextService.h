@@ -85,7 +85,8 @@ private:
     void OnUnitDataCreated(const std::shared_ptr<protocol::UnitData>& unit);
     void OnUnitDeath(const DeathLocalSignal& signal);
     void OnDropPointLogs(const std::string& name);
-    void UpdateCaptureState(const protocol::ControlPointSnapshot& entry);
+    void UpdateCaptureState(const protocol::ControlPointSnapshot& entry, const ControlPointViewData& data,
+                            PointCaptureState& now);
     void CorrectPopulation(const protocol::ControlPointSnapshot& entry);
     void Cue(const char* name, std::uint8_t id);
     template <class TSignal>
@@ -104,6 +105,8 @@ private:
     struct PointControllers {
         std::shared_ptr<ControlPointViewData> Data;
         std::vector<std::unique_ptr<IControlPointController>> Controllers;
+        // The point's record in the state table (whose entries are never removed), found once.
+        PointCaptureState* State = nullptr;
     };
     std::map<std::uint8_t, PointControllers> _ControlPointControllers;
     std::map<std::int32_t, std::shared_ptr<UnitViewDataGroup>> _DataGroups;

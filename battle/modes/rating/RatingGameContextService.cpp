@@ -27,8 +27,16 @@ void RatingGameContextService::Load() {
 
 void RatingGameContextService::OnSnapshot(const ModeSnapshotLists& restored) {
     if (!restored.RatingDataSnapshots) return;
-    for (const auto& entry : *restored.RatingDataSnapshots)
-        if (entry && entry->Id) _PointsByPlayer[entry->Id->Id] = entry->Points.value_or(0);
+    std::size_t at = 0;
+    for (const auto& entry : *restored.RatingDataSnapshots) {
+        if (!entry || !entry->Id) continue;
+        const std::int32_t id = entry->Id->Id;
+        if (at == _PointsSlots.size()) _PointsSlots.push_back(_PointsByPlayer.end());
+        auto& slot = _PointsSlots[at++];
+        if (slot == _PointsByPlayer.end() || slot->first != id)
+            slot = _PointsByPlayer.try_emplace(id, 0).first;
+        slot->second = entry->Points.value_or(0);
+    }
 }
 
 void RatingGameContextService::CreateRatings() {

@@ -51,6 +51,9 @@ private:
     std::shared_ptr<match::MatchData> _MatchData;
     std::shared_ptr<core::IDataProvider<PlayerPerformanceMap>> _PlayerPerformance;
     std::map<std::int32_t, std::int32_t> _PointsByPlayer;
+    // The entries of the last snapshot by position (the host lists the units in one order each time);
+    // nothing is ever removed from the table, so its entries stay where they are.
+    std::vector<std::map<std::int32_t, std::int32_t>::iterator> _PointsSlots;
     std::shared_ptr<UnitRatings> _ratings = std::make_shared<UnitRatings>();
     std::optional<std::size_t> _LocalUserRating;
     std::int32_t _TeamPlace = -1;

@@ -204,9 +204,15 @@ void PlayerStatisticContextService::OnSnapshot(const ModeSnapshotLists& restored
         if (!_EventItemDatas.empty() && _EventProcessor) _EventProcessor->Process(_EventItemDatas);
     }
     if (restored.StatisticsSnapshot) {
+        auto& entries = _PlayerPerformanceMap->Entries;
+        std::size_t at = 0;
         for (const auto& s : *restored.StatisticsSnapshot) {
             if (!s || !s->Id) continue;
-            auto& entry = _PlayerPerformanceMap->Entries[s->Id->Id];
+            const std::int32_t id = s->Id->Id;
+            if (at == _StatisticSlots.size()) _StatisticSlots.push_back(entries.end());
+            auto& slot = _StatisticSlots[at++];
+            if (slot == entries.end() || slot->first != id) slot = entries.try_emplace(id).first;
+            auto& entry = slot->second;
             const std::int32_t k = s->Kills.value_or(0), d = s->Deaths.value_or(0),
                                a = s->Assists.value_or(0);
             if (entry)

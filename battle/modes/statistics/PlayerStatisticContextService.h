@@ -45,7 +45,8 @@ public:
     std::int32_t Assists = 0;
 };
 
-// The statistics per unit id, updated in place.
+// The statistics per unit id, updated in place. Entries are added, never removed: the statistics
+// service keeps its place in the table between snapshots.
 class PlayerPerformanceMap final : public rt::Object {
     FOX_CLASS(PlayerPerformanceMap, "GamePlay.Statistics.PlayerPerformanceMap", rt::Object)
 public:
@@ -148,6 +149,8 @@ private:
     engine::Ref<ui::EnemyScoreView> _EnemyScore;
     std::int32_t _LocalUnitId = -1;
     std::shared_ptr<PlayerPerformanceMap> _PlayerPerformanceMap = std::make_shared<PlayerPerformanceMap>();
+    // The table's entries of the last snapshot by position (the host lists the units in one order).
+    std::vector<std::map<std::int32_t, std::shared_ptr<PlayerPerfomanceEntry>>::iterator> _StatisticSlots;
 };
 
 }  // namespace fox::battle::modes

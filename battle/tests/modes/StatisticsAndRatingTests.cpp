@@ -131,6 +131,21 @@ TEST_F(StatisticsTest, StatisticsAreOverwrittenNotSummedAndARepeatedUnitIsAnErro
     EXPECT_EQ(logger_->errors.size(), 1u);
 }
 
+// The host lists the units in one order each time, but a unit may join or the order may change:
+// every unit keeps its own latest values.
+TEST_F(StatisticsTest, EachUnitKeepsItsOwnValuesWhenTheSnapshotOrderChanges) {
+    auto service = LoadStatistics();
+    Snap({}, {Stat(10, 1, 0, 0), Stat(20, 2, 0, 0)});
+    Snap({}, {Stat(20, 3, 0, 0), Stat(30, 4, 0, 0), Stat(10, 5, 0, 0)});
+    Snap({}, {Stat(30, 6, 1, 0)});
+    const auto& entries = service->Data()->Entries;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries.at(10)->Kills, 5);
+    EXPECT_EQ(entries.at(20)->Kills, 3);
+    EXPECT_EQ(entries.at(30)->Kills, 6);
+    EXPECT_EQ(entries.at(30)->Deaths, 1);
+}
+
 // Ten units in spawn order: ids 10, 20, ... with allies on team 0.
 class RatingTest : public StatisticsTest {
 protected:
@@ -182,6 +197,18 @@ TEST_F(RatingTest, EqualPointsKeepSpawnOrderAndShareAPosition) {
     EXPECT_EQ(r[3].Points, 0);
     EXPECT_EQ(rating->MatchResult(), shared::MatchResult::Draw);
     EXPECT_TRUE(logger_->errors.empty());
+}
+
+TEST_F(RatingTest, EachUnitKeepsItsOwnPointsWhenTheSnapshotOrderChanges) {
+    Spawn(4, 0);
+    auto rating = LoadRating();
+    Snap({}, {}, {Points(10, 1), Points(20, 2)});
+    Snap({}, {}, {Points(20, 3), Points(30, 4), Points(10, 5)});
+    Snap({}, {}, {Points(30, std::nullopt)});
+    EXPECT_EQ(rating->GetPoints(10), 5);
+    EXPECT_EQ(rating->GetPoints(20), 3);
+    EXPECT_EQ(rating->GetPoints(30), 0);
+    EXPECT_EQ(rating->GetPoints(40), 0);
 }
 
 TEST_F(RatingTest, TheResultFollowsTheWinnerAndThePlaceCountsAlliesOnly) {
