@@ -101,6 +101,7 @@ void ControlPointsContextService::Load() {
 }
 
 void ControlPointsContextService::Unload() {
+    _ControllersById.fill(nullptr);
     _ControlPointControllers.clear();
 }
 
@@ -130,6 +131,7 @@ void ControlPointsContextService::OnClientLoaded() {
         _PlayersAtPoints[id];
         _ControlPointNameToIdMap[level->Name] = id;
         auto& entry = _ControlPointControllers[id];
+        _ControllersById[id] = &entry;
         entry.Data = data;
         entry.Controllers.push_back(std::make_unique<ControlPointLevelViewController>(
             data, level, [this, id](engine::GameObject* o) { OnControlPointTriggered(o, id, true); },
@@ -225,9 +227,9 @@ void ControlPointsContextService::Cue(const char* name, std::uint8_t id) {
 
 void ControlPointsContextService::ApplyPointSnapshot(const ControlPointSnapshot& entry) {
     if (!entry.Id) return;
-    auto it = _ControlPointControllers.find(*entry.Id);
-    if (it == _ControlPointControllers.end()) return;
-    ControlPointViewData& data = *it->second.Data;
+    PointControllers* found = _ControllersById[*entry.Id];
+    if (found == nullptr) return;
+    ControlPointViewData& data = *found->Data;
     const int full = _ControlPointsConfig ? _ControlPointsConfig->CapturedPointsToFullCapture : 0;
     const float points = entry.CurrentCapturePoints.value_or(0.0f);
     const float fill = full > 0 ? points / static_cast<float>(full) : 0.0f;
@@ -242,8 +244,8 @@ void ControlPointsContextService::ApplyPointSnapshot(const ControlPointSnapshot&
         data.Descriptor = entry.ControlPointStateDescriptor;
         data.DescriptorKind = Classify(data.Descriptor.get());
     }
-    for (auto& c : it->second.Controllers) c->Update();
-    if (PointCaptureState* state = it->second.State) UpdateCaptureState(entry, data, *state);
+    for (auto& c : found->Controllers) c->Update();
+    if (PointCaptureState* state = found->State) UpdateCaptureState(entry, data, *state);
     CorrectPopulation(entry);
 }
 

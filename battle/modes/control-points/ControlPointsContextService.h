@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -109,6 +110,8 @@ private:
         PointCaptureState* State = nullptr;
     };
     std::map<std::uint8_t, PointControllers> _ControlPointControllers;
+    // The same entries by point id, for the snapshot's entries.
+    std::array<PointControllers*, 256> _ControllersById{};
     std::map<std::int32_t, std::shared_ptr<UnitViewDataGroup>> _DataGroups;
     StateMap _ControlPointStates;
     std::map<std::uint8_t, std::vector<std::int32_t>> _PlayersAtPoints;
