@@ -68,10 +68,21 @@ void PointsViewController::SetFinalScore(TeamFinalScoreView& view, int score) {
 }
 
 void PointsViewController::Update() {
+    // A side's score once per update, however many views show it.
+    int scores[3] = {};
+    bool known[3] = {};
+    auto scoreOf = [&](TeamColor color) {
+        const auto c = static_cast<std::size_t>(color) < 3 ? static_cast<std::size_t>(color) : 0;
+        if (!known[c]) {
+            known[c] = true;
+            scores[c] = ScoreOf(color);
+        }
+        return scores[c];
+    };
     for (std::size_t i = 0; i < _PointsViews.size(); ++i) {
         auto& v = _PointsViews[i];
         if (!v) continue;
-        const int score = ScoreOf(v->teamColor());
+        const int score = scoreOf(v->teamColor());
         if (score == _Shown[i]) continue;
         _Shown[i] = score;
         SetScore(*v, score);
@@ -79,7 +90,7 @@ void PointsViewController::Update() {
     for (std::size_t i = 0; i < _FinalPointsViews.size(); ++i) {
         auto& v = _FinalPointsViews[i];
         if (!v) continue;
-        const int score = ScoreOf(v->teamColor());
+        const int score = scoreOf(v->teamColor());
         if (score == _FinalShown[i]) continue;
         _FinalShown[i] = score;
         SetFinalScore(*v, score);
