@@ -7,7 +7,8 @@ namespace fox::battle {
 // The tuning of the health and hit screen effects ("Config/PostProcessSettings"); members the asset
 // leaves out keep these defaults.
 class PostProcessSettings final : public engine::ScriptableObject {
-    FOX_CLASS(PostProcessSettings, "Settings.GamePlay.Aberrations.PostProcessSettings", engine::ScriptableObject)
+    FOX_CLASS(PostProcessSettings, "Settings.GamePlay.Aberrations.PostProcessSettings",
+              engine::ScriptableObject)
 public:
     static constexpr const char* ResourcePath = "Config/PostProcessSettings";
 

@@ -10,8 +10,12 @@ namespace fox::battle {
 
 namespace {
 
-void WriteDesaturation(ui::ColorCorrectionModule& module, float value) { module.Desaturation = value; }
-void WriteAberration(ui::ColorCorrectionModule& module, float value) { module.Aberration = value; }
+void WriteDesaturation(ui::ColorCorrectionModule& module, float value) {
+    module.Desaturation = value;
+}
+void WriteAberration(ui::ColorCorrectionModule& module, float value) {
+    module.Aberration = value;
+}
 
 // The maximum health of the unit's equipped set; 0 when the unit has none.
 float EquippedMaxHealth(const protocol::CameraDataGroup& group) {
@@ -54,9 +58,10 @@ void PostProcessUpdater::CutAllEffects() {
 void PostProcessUpdater::FadeAllEffect() {
     _FadeAllEffects = true;
     if (_FadeTween) _FadeTween->Kill();
-    _FadeTween = engine::Tweens::Float(_AberrationValue, 0.0f, _PostProcessSettings->FadeDuration,
-                                       // A flash above 1 shows as 1, as the ticks show it.
-                                       [this](float value) { ForEach(WriteAberration, std::min(value, 1.0f)); });
+    _FadeTween =
+        engine::Tweens::Float(_AberrationValue, 0.0f, _PostProcessSettings->FadeDuration,
+                              // A flash above 1 shows as 1, as the ticks show it.
+                              [this](float value) { ForEach(WriteAberration, std::min(value, 1.0f)); });
 }
 
 void PostProcessUpdater::Tick() {

@@ -18,7 +18,8 @@ public:
     void OnValidate() override {
         core::View::OnValidate();
         if (!_InterpolatorGroup)
-            _InterpolatorGroup = engine::Ref<ui::UIInterpolatorGroup>(GetComponent<ui::UIInterpolatorGroup>());
+            _InterpolatorGroup =
+                engine::Ref<ui::UIInterpolatorGroup>(GetComponent<ui::UIInterpolatorGroup>());
     }
 };
 

@@ -14,7 +14,8 @@ TackleScreenSpaceEffectController::TackleScreenSpaceEffectController(
     std::shared_ptr<FpsCameraSettings> fpsCameraSettings)
     : DataGroupController(data, std::move(logger)),
       _GameUiService(std::move(gameUiService)),
-      _MovementSettings(movementSettings ? std::move(movementSettings) : std::make_shared<MovementSettings>()),
+      _MovementSettings(movementSettings ? std::move(movementSettings)
+                                         : std::make_shared<MovementSettings>()),
       _FPSCameraSettings(fpsCameraSettings ? std::move(fpsCameraSettings)
                                            : std::make_shared<FpsCameraSettings>()) {
     if (auto* panel = _GameUiService ? _GameUiService->GetPanel<ui::DamagePanel>() : nullptr)
@@ -35,7 +36,8 @@ void TackleScreenSpaceEffectController::UpdateController() {
     else
         _LastTackle = false;
     if (auto* view = _TackleEffectView.get())
-        if (auto* group = view->InterpolatorGroup()) group->SetFraction(_FPSCameraSettings->TackleFovCurve.Evaluate(t));
+        if (auto* group = view->InterpolatorGroup())
+            group->SetFraction(_FPSCameraSettings->TackleFovCurve.Evaluate(t));
 }
 
 }  // namespace fox::battle

@@ -48,7 +48,9 @@ void VideoTabView::OnValidate() {
     if (!_Animator) _Animator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
 }
 
-void VideoTabView::OnEnable() { ApplyFromToggle(); }
+void VideoTabView::OnEnable() {
+    ApplyFromToggle();
+}
 
 void VideoTabView::Start() {
     ApplyFromToggle();

@@ -132,7 +132,9 @@ public:
     engine::Ref<engine::ScrollRect> _ScrollRect;
 
     engine::ScrollRect* ScrollRect() const { return _ScrollRect.get(); }
-    void OnValidate() override { _ScrollRect = engine::Ref<engine::ScrollRect>(GetComponent<engine::ScrollRect>()); }
+    void OnValidate() override {
+        _ScrollRect = engine::Ref<engine::ScrollRect>(GetComponent<engine::ScrollRect>());
+    }
     void OnBeginDrag(engine::PointerEventData&) override {
         if (OnBeginDragAction) OnBeginDragAction();
     }

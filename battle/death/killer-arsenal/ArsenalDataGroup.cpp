@@ -4,7 +4,9 @@
 
 namespace fox::battle::death {
 
-void RegisterArsenalDataGroups() { protocol::DataGroupGetter::Register<ArsenalDataGroup>(); }
+void RegisterArsenalDataGroups() {
+    protocol::DataGroupGetter::Register<ArsenalDataGroup>();
+}
 
 }  // namespace fox::battle::death
 

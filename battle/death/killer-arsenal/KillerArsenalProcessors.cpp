@@ -68,7 +68,8 @@ std::shared_ptr<protocol::Item> KillerInventoryItem(const protocol::Inventory& i
 
 // The selected set's entry of the item, if it has one.
 const protocol::ItemEquip* KillerItemEquip(const ArsenalDataGroup& arsenal, std::int32_t id) {
-    auto set = arsenal.SelectedEquipmentData ? arsenal.SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
+    auto set =
+        arsenal.SelectedEquipmentData ? arsenal.SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (!set || !set->EquipmentData || !set->EquipmentData->ItemEquips) return nullptr;
     for (const auto& entry : *set->EquipmentData->ItemEquips)
         if (entry && entry->ItemId && entry->ItemId->Id == id) return entry.get();
@@ -137,7 +138,9 @@ KillerArsenalProcessor::KillerArsenalProcessor(std::shared_ptr<core::SignalBus> 
           return core::IconLibraries::Instance().GetIcon(id, core::IconSizeType::Default);
       })) {}
 
-KillerArsenalProcessor::~KillerArsenalProcessor() { *_Alive = false; }
+KillerArsenalProcessor::~KillerArsenalProcessor() {
+    *_Alive = false;
+}
 
 engine::Sprite* KillerArsenalProcessor::Icon(const std::string& id) {
     const std::string path = _IconPath(id);
@@ -161,7 +164,8 @@ void KillerArsenalProcessor::ShowPortrait(const ArsenalDataGroup& arsenal) {
 void KillerArsenalProcessor::ProcessArsenal(const ArsenalDataGroup& arsenal, std::int32_t murderEquipId) {
     ShowPortrait(arsenal);
     std::shared_ptr<protocol::WeaponConstructData> record;
-    auto set = arsenal.SelectedEquipmentData ? arsenal.SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
+    auto set =
+        arsenal.SelectedEquipmentData ? arsenal.SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (arsenal.WeaponEquipmentData)
         if (const auto* list = arsenal.WeaponEquipmentData->Find(set))
             for (const auto& r : *list)
@@ -176,8 +180,8 @@ void KillerArsenalProcessor::ProcessArsenal(const ArsenalDataGroup& arsenal, std
         const auto& inventory = *arsenal.InventorySharedData->Inventory;
         item = KillerInventoryItem(inventory, murderEquipId);
         if (!item) return;
-        record = protocol::InventoryUtils::GetWeaponConstructData(inventory, item,
-                                                                  KillerItemEquip(arsenal, murderEquipId), nullptr);
+        record = protocol::InventoryUtils::GetWeaponConstructData(
+            inventory, item, KillerItemEquip(arsenal, murderEquipId), nullptr);
     }
     ShowWeapon(*item, record);
 }
@@ -191,12 +195,14 @@ UnitArsenalUIProcessor::UnitArsenalUIProcessor(std::shared_ptr<core::SignalBus> 
                                                const core::ViewsContainer& panel)
     : _SignalBus(std::move(signalBus)) {
     for (auto* node : panel.GetViews<ui::NodeSetupView>())
-        _ItemWidgetNodes.push_back({engine::Ref<ui::NodeSetupView>(node),
-                                    engine::Ref<ui::ItemWidgetView>(node->GetComponent<ui::ItemWidgetView>())});
+        _ItemWidgetNodes.push_back(
+            {engine::Ref<ui::NodeSetupView>(node),
+             engine::Ref<ui::ItemWidgetView>(node->GetComponent<ui::ItemWidgetView>())});
 }
 
 void UnitArsenalUIProcessor::ProcessArsenal(const ArsenalDataGroup& arsenal) {
-    auto set = arsenal.SelectedEquipmentData ? arsenal.SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
+    auto set =
+        arsenal.SelectedEquipmentData ? arsenal.SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     const auto* list = arsenal.WeaponEquipmentData ? arsenal.WeaponEquipmentData->Find(set) : nullptr;
     if (!list) return;
     for (const auto& record : *list) {
@@ -223,7 +229,8 @@ void UnitArsenalUIProcessor::ProcessArsenal(const ArsenalDataGroup& arsenal) {
 
 void EnemyProfileUIProcessor::ProcessProfile(const std::shared_ptr<HealthDataGroup>& group) {
     if (!group) return;
-    if (_UserNameView) _UserNameView->set_Text(group->NameData ? group->NameData->Name.ValueOr(std::string()) : "");
+    if (_UserNameView)
+        _UserNameView->set_Text(group->NameData ? group->NameData->Name.ValueOr(std::string()) : "");
     _HealthViewUpdateController = std::make_unique<HealthViewUpdateController>(_HealthView.get(), group);
     _HealthViewUpdateController->Refresh();
 }

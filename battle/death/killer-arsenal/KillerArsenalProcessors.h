@@ -105,7 +105,8 @@ private:
 // The local player's kills, place and points so far.
 class PlayerStatProcessor {
 public:
-    PlayerStatProcessor(ui::PlayerKillsView* kills, ui::PlayerPositionView* position, ui::PlayerPointsView* points)
+    PlayerStatProcessor(ui::PlayerKillsView* kills, ui::PlayerPositionView* position,
+                        ui::PlayerPointsView* points)
         : _PlayerKillsView(kills), _PlayerPositionView(position), _PlayerPointsView(points) {}
 
     void Process(std::int32_t kills, std::int32_t position, std::int32_t points);

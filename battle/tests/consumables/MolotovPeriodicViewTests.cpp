@@ -2,6 +2,7 @@
 
 #include "battle/consumables/grenades/MolotovPeriodicView.h"
 #include "core/tests/CoreEngineTest.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::battle::consumables {
@@ -16,6 +17,8 @@ protected:
         auto* fire = engine::GameObject::Create("GroundFire", go->transform());
         ground_ = fire->AddComponent<engine::MeshFilter>();
         animator_ = fire->AddComponent<engine::Animator>();
+        animator_->AddParameter("Show", engine::AnimatorControllerParameterType::Trigger);
+        animator_->AddParameter("Hide", engine::AnimatorControllerParameterType::Trigger);
         view_->_BottomFireMesh = engine::Ref<engine::MeshFilter>(ground_);
         view_->_BottomFireAnimator = engine::Ref<engine::Animator>(animator_);
     }

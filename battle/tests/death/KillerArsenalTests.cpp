@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/death/killer-arsenal/KillerArsenalUIGameContextService.h"
-#include "battle/match-flow/spawn/UnitCompositeData.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "engine/render/Texture2D.h"
@@ -80,9 +79,9 @@ struct ArsenalUnit {
         auto helmet = matchnet::test::ItemBuilder{id * 10 + 1, "HELMET_" + tag, "Equipment/Helmet"}.Build();
         inSet = Weapon(id * 10 + 2, "RIFLE_" + tag, 2, 3);
         inInventory = Weapon(id * 10 + 3, "SHOTGUN_" + tag, 1, 1);
-        auto inventory = std::make_shared<protocol::Inventory>(
-            protocol::ItemList{matchnet::test::ItemBuilder{id * 10 + 4, "VEST_" + tag, "Equipment/Vest"}.Build(),
-                               helmet, inSet, inInventory});
+        auto inventory = std::make_shared<protocol::Inventory>(protocol::ItemList{
+            matchnet::test::ItemBuilder{id * 10 + 4, "VEST_" + tag, "Equipment/Vest"}.Build(), helmet, inSet,
+            inInventory});
         auto set = std::make_shared<protocol::EquipmentItemDataGroup>();
         set->IdData = std::make_shared<protocol::IdIntData>(1);
         set->EquipmentData = std::make_shared<protocol::EquipmentData>(
@@ -113,13 +112,11 @@ protected:
         container().RegisterInstance(ui_);
         stats_->map->Entries[kMe] = std::make_shared<modes::PlayerPerfomanceEntry>(3, 1, 0);
         container().RegisterInstance<core::IDataProvider<modes::PlayerPerformanceMap>>(stats_);
-        rating_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<modes::RatingGameContextService>(
-            container());
-        context_->AddData({std::make_shared<UnitCompositeData>(me_.unit),
-                           std::make_shared<UnitCompositeData>(killer_.unit)});
-        service_ =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<KillerArsenalUIGameContextService>(
+        rating_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<modes::RatingGameContextService>(
                 container());
+        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            KillerArsenalUIGameContextService>(container());
         service_->IconPath = [](const std::string& id) { return "Icons/" + id; };
         bus_->Subscribe<RenderRequest>([this](const RenderRequest& r) { requests_.push_back(r); }, this);
         Create(me_);
@@ -144,7 +141,8 @@ protected:
         panel_ = GameObject::Create("Death")->AddComponent<modes::PlayerDeathPanel>();
         auto* info = Part<modes::KillerInfoView>(*panel_, "KillerInfo");
         portrait_ = Part<ui::ImageView>(*info, "Portrait");
-        portrait_->_image = engine::Ref<engine::Image>(portrait_->gameObject()->AddComponent<engine::Image>());
+        portrait_->_image =
+            engine::Ref<engine::Image>(portrait_->gameObject()->AddComponent<engine::Image>());
         name_ = Label<ui::UserNameView>(*info, "Name");
         health_ = Part<ui::HealthView>(*info, "Health");
         widget_ = Part<ui::ItemWidgetView>(*panel_, "MurderWeapon");
@@ -157,7 +155,8 @@ protected:
             engine::Ref<engine::CanvasGroup>(waiting_->gameObject()->AddComponent<engine::CanvasGroup>());
         Part<ui::ItemRenderTypeView>(*widget_, "RenderType")->Type = matchnet::ItemRenderType::Big;
         picture_ = Part<ui::ItemImageView>(*widget_, "Picture");
-        picture_->_image = engine::Ref<engine::RawImage>(picture_->gameObject()->AddComponent<engine::RawImage>());
+        picture_->_image =
+            engine::Ref<engine::RawImage>(picture_->gameObject()->AddComponent<engine::RawImage>());
         auto* stats = Part<ui::PlayerStatsView>(*panel_, "Stats");
         kills_ = Label<ui::PlayerKillsView>(*stats, "Kills");
         place_ = Label<ui::PlayerPositionView>(*stats, "Place");
@@ -251,7 +250,8 @@ TEST_F(KillerArsenalTest, OthersDeathsChangeNothing) {
 TEST_F(KillerArsenalTest, AWidgetWithoutAWaitingViewIsLoggedAndStillAsksForThePicture) {
     GameObject::DestroyImmediate(waiting_->gameObject());
     Die(kMe, kKiller, killer_.inSet->GetData<protocol::IdIntData>()->Id);
-    EXPECT_EQ(log().Lines(engine::LogType::Error), engine::testing::Lines{"Cant get waiting view for MurderWeapon"});
+    EXPECT_EQ(log().Lines(engine::LogType::Error),
+              engine::testing::Lines{"Cant get waiting view for MurderWeapon"});
     EXPECT_EQ(requests_.size(), 1u);
     // An answer after the service is gone reaches nothing.
     service_->Unload();

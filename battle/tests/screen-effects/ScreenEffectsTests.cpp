@@ -60,8 +60,8 @@ TEST_F(PostProcessUpdaterTest, HealthDesaturatesEveryCameraUpToTheMaximum) {
         float damage;
         float expected;
     };
-    for (const Case c : {Case{0, 0}, Case{50, 0.5f}, Case{75, 0.75f}, Case{100, 0.95f}, Case{140, 0.95f},
-                         Case{10, 0.1f}}) {
+    for (const Case c :
+         {Case{0, 0}, Case{50, 0.5f}, Case{75, 0.75f}, Case{100, 0.95f}, Case{140, 0.95f}, Case{10, 0.1f}}) {
         Damage(c.damage);
         updater_->Tick();
         EXPECT_FLOAT_EQ(Module(0).Desaturation, c.expected) << c.damage;
@@ -202,7 +202,8 @@ protected:
         camera_->TackleFovCurve =
             engine::AnimationCurve{engine::Keyframe(0.0f, 0.25f), engine::Keyframe(1.0f, 1.0f)};
         group->MoveData = move_;
-        controller_ = std::make_shared<TackleScreenSpaceEffectController>(group, nullptr, ui_, movement_, camera_);
+        controller_ =
+            std::make_shared<TackleScreenSpaceEffectController>(group, nullptr, ui_, movement_, camera_);
     }
 
     std::shared_ptr<protocol::MoveData> move_ = std::make_shared<protocol::MoveData>();
@@ -239,9 +240,8 @@ TEST_F(TackleEffectTest, TheFractionFollowsTheCurveAlongTheTackle) {
 }
 
 TEST_F(TackleEffectTest, WithoutTheEffectViewNothingBreaks) {
-    auto bare = std::make_shared<TackleScreenSpaceEffectController>(group, nullptr,
-                                                                     std::make_shared<GameUiService>(),
-                                                                     nullptr, nullptr);
+    auto bare = std::make_shared<TackleScreenSpaceEffectController>(
+        group, nullptr, std::make_shared<GameUiService>(), nullptr, nullptr);
     EXPECT_EQ(bare->EffectView(), nullptr);
     move_->IsTackling = true;
     bare->UpdateController();

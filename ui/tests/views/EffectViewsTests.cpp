@@ -59,7 +59,8 @@ TEST_F(EffectViewsTest, AVideoTabFollowsItsToggle) {
     auto* tab = go->AddComponent<VideoTabView>();
     tab->OnValidate();
     tab->_Graphic = engine::Ref<engine::Image>(go->AddComponent<engine::Image>());
-    tab->_Text = engine::Ref<engine::Text>(GameObject::Create("Label", go->transform())->AddComponent<engine::Text>());
+    tab->_Text =
+        engine::Ref<engine::Text>(GameObject::Create("Label", go->transform())->AddComponent<engine::Text>());
     tab->_BorderSelected =
         engine::Ref<engine::Image>(GameObject::Create("On", go->transform())->AddComponent<engine::Image>());
     tab->_BorderDeselected =
@@ -101,15 +102,19 @@ TEST_F(EffectViewsTest, AnOfferStyleColoursItsPartsAndShowsOnlyItsOwnBackground)
     auto image = [](const char* name) {
         return engine::Ref<engine::Image>(GameObject::Create(name)->AddComponent<engine::Image>());
     };
-    OfferWidgetStyleDataView view{image("Circle"), image("Gradient"), image("Line"),
-                                  image("Background"), image("Count"),
-                                  engine::Ref<engine::Text>(GameObject::Create("Label")->AddComponent<engine::Text>())};
+    OfferWidgetStyleDataView view{
+        image("Circle"),
+        image("Gradient"),
+        image("Line"),
+        image("Background"),
+        image("Count"),
+        engine::Ref<engine::Text>(GameObject::Create("Label")->AddComponent<engine::Text>())};
     view.SetData(nullptr);
     EXPECT_TRUE(view.StyleBackground->enabled());
     engine::Sprite sprite("Style");
-    OfferLobbyWidgetStyleData style{Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1),
-                                    engine::Ref<engine::Sprite>(&sprite), Color(1, 1, 0, 1), Color(0, 1, 1, 1),
-                                    Color(1, 0, 1, 1)};
+    OfferLobbyWidgetStyleData style{
+        Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), engine::Ref<engine::Sprite>(&sprite),
+        Color(1, 1, 0, 1), Color(0, 1, 1, 1), Color(1, 0, 1, 1)};
     view.SetData(&style);
     EXPECT_TRUE(SameColor(view.CircleImage->color(), Color(1, 0, 0, 1)));
     EXPECT_TRUE(SameColor(view.CircleGradient->color(), Color(0, 1, 0, 1)));
