@@ -10,15 +10,15 @@ namespace fox::battle {
 
 namespace {
 
-void WriteDesaturation(ui::ColorCorrectionModule& module, float value) {
+void WriteScreenDesaturation(ui::ColorCorrectionModule& module, float value) {
     module.Desaturation = value;
 }
-void WriteAberration(ui::ColorCorrectionModule& module, float value) {
+void WriteScreenAberration(ui::ColorCorrectionModule& module, float value) {
     module.Aberration = value;
 }
 
 // The maximum health of the unit's equipped set; 0 when the unit has none.
-float EquippedMaxHealth(const protocol::CameraDataGroup& group) {
+float ScreenEffectMaxHealth(const protocol::CameraDataGroup& group) {
     const auto& table = group.MaxHealthMapData;
     if (!table || !table->Map) return 0.0f;
     const auto* entry = table->Map->TryGetValue(table->EquippedSetId);
@@ -44,15 +44,15 @@ void PostProcessUpdater::ForEach(void (*apply)(ui::ColorCorrectionModule&, float
 
 void PostProcessUpdater::SetDesaturation(float value, bool forced) {
     if (!forced) value = std::clamp(value, 0.0f, _PostProcessSettings->MaxDesaturation);
-    ForEach(WriteDesaturation, value);
+    ForEach(WriteScreenDesaturation, value);
 }
 
 void PostProcessUpdater::CutAllEffects() {
     _AberrationValue = 0.0f;
     _CutAllEffects = true;
     if (_FadeTween) _FadeTween->Kill();
-    ForEach(WriteDesaturation, 0.0f);
-    ForEach(WriteAberration, 0.0f);
+    ForEach(WriteScreenDesaturation, 0.0f);
+    ForEach(WriteScreenAberration, 0.0f);
 }
 
 void PostProcessUpdater::FadeAllEffect() {
@@ -61,14 +61,14 @@ void PostProcessUpdater::FadeAllEffect() {
     _FadeTween =
         engine::Tweens::Float(_AberrationValue, 0.0f, _PostProcessSettings->FadeDuration,
                               // A flash above 1 shows as 1, as the ticks show it.
-                              [this](float value) { ForEach(WriteAberration, std::min(value, 1.0f)); });
+                              [this](float value) { ForEach(WriteScreenAberration, std::min(value, 1.0f)); });
 }
 
 void PostProcessUpdater::Tick() {
     if (_CutAllEffects || _FadeAllEffects) return;
     const PostProcessSettings& settings = *_PostProcessSettings;
     // Without a maximum health there is no fraction of it to show.
-    const float maxHealth = _dataGroup ? EquippedMaxHealth(*_dataGroup) : 0.0f;
+    const float maxHealth = _dataGroup ? ScreenEffectMaxHealth(*_dataGroup) : 0.0f;
     const bool hasHealth = maxHealth > 0.0f && _dataGroup->HealthData;
     const float d = hasHealth ? 1.0f - (maxHealth + _dataGroup->HealthData->HealValue()) *
                                            settings.DesaturationModA / maxHealth
