@@ -6,6 +6,8 @@
 #include "battle/death/DeathDataGroup.h"
 #include "battle/death/ImmortalityService.h"
 #include "battle/death/RagdollService.h"
+#include "battle/death/killer-arsenal/ArsenalDataGroup.h"
+#include "battle/death/killer-arsenal/KillerArsenalUIGameContextService.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
 
@@ -14,10 +16,12 @@ using battle::startup::GameServiceEntry;
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     RegisterDeathDataGroups();
+    RegisterArsenalDataGroups();
     return {
         GameServiceEntry<RagdollService>("RagdollService"),
         GameServiceEntry<DeathContextService>("DeathContextService"),
         GameServiceEntry<ImmortalityService>("ImmortalityService"),
+        GameServiceEntry<KillerArsenalUIGameContextService>("KillerArsenalUIGameContextService"),
     };
 }
 

@@ -35,6 +35,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/AchievementPanel.h"
@@ -46,14 +47,25 @@
 #include "ui/views/ExperienceRewardView.h"
 #include "ui/views/GameTopCenterWidget.h"
 #include "ui/views/GraphicColor.h"
+#include "ui/views/HealthView.h"
 #include "ui/views/ImageView.h"
+#include "ui/views/ItemRenderTypeView.h"
+#include "ui/views/LabelViews.h"
 #include "ui/views/MyScoreView.h"
+#include "ui/views/PictureViews.h"
+#include "ui/views/PlayerKillsView.h"
+#include "ui/views/PlayerPointsView.h"
+#include "ui/views/PlayerPositionView.h"
 #include "ui/views/RewardSoftView.h"
 #include "ui/views/StandardCountView.h"
 #include "ui/views/StandardDescriptionView.h"
 #include "ui/views/UserNameView.h"
 #include "ui/views/UserWidgetView.h"
+#include "ui/views/WaitingForIconRenderCanvasGroupView.h"
+#include "ui/views/WidgetViews.h"
 #include "ui/views/progress/SimpleProgressLine.h"
+#include "ui/widgets/ItemViews.h"
+#include "ui/widgets/ItemWidgetView.h"
 
 namespace fox::content {
 
@@ -98,6 +110,40 @@ T* TextView(GameObject& parent, const std::string& name, const std::string& text
     }
     view->OnValidate();
     return view;
+}
+
+// The death panel's killer: portrait, name and health, the weapon that did it, the player's score.
+void KillerParts(battle::modes::PlayerDeathPanel& death, battle::modes::KillerInfoView& info) {
+    auto* portrait = Child<ui::ImageView>(*info.gameObject(), "Portrait");
+    portrait->_image = engine::Ref<engine::Image>(portrait->gameObject()->AddComponent<engine::Image>());
+    info.AddView(portrait);
+    info.AddView(TextView<ui::UserNameView>(*info.gameObject(), "KillerName"));
+    auto* health = Child<ui::HealthView>(*info.gameObject(), "Health");
+    health->_Fill = engine::Ref<engine::Image>(health->gameObject()->AddComponent<engine::Image>());
+    info.AddView(health);
+    auto* weapon = Child<ui::ItemWidgetView>(*death.gameObject(), "MurderWeapon");
+    death.AddView(weapon);
+    GameObject& w = *weapon->gameObject();
+    weapon->AddView(TextView<ui::ItemNameView>(w, "Name"));
+    auto* level = Child<ui::ItemLevelCanvasView>(w, "Level");
+    level->_CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(level->gameObject()->AddComponent<engine::CanvasGroup>());
+    weapon->AddView(level);
+    weapon->AddView(TextView<ui::ItemLevelTextView>(*level->gameObject(), "LevelText"));
+    weapon->AddView(TextView<ui::ItemMaxLevelTextView>(*level->gameObject(), "MaxLevelText"));
+    auto* waiting = Child<ui::WaitingForIconRenderCanvasGroupView>(w, "Waiting");
+    waiting->_CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(waiting->gameObject()->AddComponent<engine::CanvasGroup>());
+    weapon->AddView(waiting);
+    weapon->AddView(Child<ui::ItemRenderTypeView>(w, "RenderType"));
+    auto* picture = Child<ui::ItemImageView>(w, "Picture");
+    picture->_image = engine::Ref<engine::RawImage>(picture->gameObject()->AddComponent<engine::RawImage>());
+    weapon->AddView(picture);
+    auto* stats = Child<ui::PlayerStatsView>(*death.gameObject(), "PlayerStats");
+    death.AddView(stats);
+    stats->AddView(TextView<ui::PlayerKillsView>(*stats->gameObject(), "Kills"));
+    stats->AddView(TextView<ui::PlayerPositionView>(*stats->gameObject(), "Place"));
+    stats->AddView(TextView<ui::PlayerPointsView>(*stats->gameObject(), "Points"));
 }
 
 template <class TLine>
@@ -286,6 +332,7 @@ void BuildGameCanvas(GameObject& root) {
     theirs->_Text = engine::Ref<engine::Text>(theirs->gameObject()->AddComponent<engine::Text>());
     info->AddView(mine);
     info->AddView(theirs);
+    KillerParts(*death, *info);
     OtherPanels(root, *container);
 }
 

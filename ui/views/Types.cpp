@@ -11,8 +11,10 @@
 #include "ui/views/ExperienceCountView.h"
 #include "ui/views/ExperienceRewardView.h"
 #include "ui/views/GameTopCenterWidget.h"
+#include "ui/views/HealthView.h"
 #include "ui/views/MyScoreView.h"
 #include "ui/views/PlayerKillsView.h"
+#include "ui/views/PlayerPointsView.h"
 #include "ui/views/PlayerPositionView.h"
 #include "ui/views/RewardSoftView.h"
 #include "ui/views/ShadowTextView.h"
@@ -34,8 +36,10 @@ FOX_TYPE(fox::ui::EnemyScoreView)
 FOX_TYPE(fox::ui::ExperienceCountView)
 FOX_TYPE(fox::ui::ExperienceRewardView)
 FOX_TYPE(fox::ui::GameTopCenterWidget)
+FOX_TYPE(fox::ui::HealthView)
 FOX_TYPE(fox::ui::MyScoreView)
 FOX_TYPE(fox::ui::PlayerKillsView)
+FOX_TYPE(fox::ui::PlayerPointsView)
 FOX_TYPE(fox::ui::PlayerPositionView)
 FOX_TYPE(fox::ui::RewardSoftView)
 FOX_TYPE(fox::ui::ShadowTextView)

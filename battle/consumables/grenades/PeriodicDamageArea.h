@@ -50,13 +50,13 @@ private:
 };
 
 // The visual of a damage area: its emitters' mesh, fitted to the ground around the explosion.
-class PeriodicVisualView final : public engine::MonoBehaviour {
+class PeriodicVisualView : public engine::MonoBehaviour {
     FOX_CLASS(PeriodicVisualView, "GamePlay.Consumables.PeriodicVisualView", engine::MonoBehaviour)
 public:
     // The template's mesh (a flat disc unless the template sets one).
     engine::Mesh DefaultMesh;
 
-    void Init(float size, float lifetime);
+    virtual void Init(float size, float lifetime);
     // The mesh the emitters use now.
     const engine::Mesh& Mesh() const { return _Mesh; }
     float Lifetime() const { return _Lifetime; }
@@ -65,9 +65,10 @@ public:
     // A disc of `rings` rings of `segments` vertices around a centre vertex, radius 1 on the ground.
     static engine::Mesh Disc(std::int32_t rings, std::int32_t segments);
 
-private:
-    void ModifyMesh();
+protected:
+    virtual void ModifyMesh();
 
+private:
     float _Size = 1.0f;
     float _Lifetime = 0.0f;
     engine::Mesh _Mesh;

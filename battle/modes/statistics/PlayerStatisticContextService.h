@@ -26,6 +26,7 @@
 #include "ui/panels/PanelClasses.h"
 #include "ui/views/EnemyScoreView.h"
 #include "ui/views/MyScoreView.h"
+#include "ui/widgets/ItemViews.h"
 
 namespace fox::battle::modes {
 
@@ -78,6 +79,16 @@ class KillerInfoView final : public core::ViewsContainer {
 };
 class PlayerDeathPanel final : public core::Panel {
     FOX_CLASS(PlayerDeathPanel, "PlayerDeathPanel", core::Panel)
+public:
+    // The killer's arsenal slots, in the panel's view order.
+    std::vector<engine::Ref<ui::NodeSetupView>> Nodes;
+
+    void OnValidate() override {
+        core::Panel::OnValidate();
+        Nodes.clear();
+        for (const auto& view : Views)
+            if (auto* node = dynamic_cast<ui::NodeSetupView*>(view.get())) Nodes.emplace_back(node);
+    }
 };
 
 // The kill feed: lines that stand for four seconds, the newest on top.

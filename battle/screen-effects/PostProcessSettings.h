@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/resources/ScriptableObject.h"
+
+namespace fox::battle {
+
+// The tuning of the health and hit screen effects ("Config/PostProcessSettings"); members the asset
+// leaves out keep these defaults.
+class PostProcessSettings final : public engine::ScriptableObject {
+    FOX_CLASS(PostProcessSettings, "Settings.GamePlay.Aberrations.PostProcessSettings",
+              engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/PostProcessSettings";
+
+    float MaxDesaturation = 0.95f;
+    // Aberration lost per second.
+    float AberrationSpeed = 2.0f;
+    // The hit flash's factor.
+    float AberrationModA = 1.0f;
+    float AberrationModB = 0.0f;
+    float AberrationModC = 1.0f;
+    float DesaturationModA = 1.0f;
+    float FadeDuration = 1.0f;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+}  // namespace fox::battle

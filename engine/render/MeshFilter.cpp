@@ -1,0 +1,3 @@
+#include "engine/render/MeshFilter.h"
+
+FOX_TYPE(fox::engine::MeshFilter)
