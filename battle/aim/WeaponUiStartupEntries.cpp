@@ -11,11 +11,13 @@ namespace fox::battle::weaponui::startup {
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
         battle::startup::GameServiceEntry<aim::CrossHairContextService>("CrossHairContextService"),
-        battle::startup::GameServiceEntry<aim::ConsumableTimerUiContextService>("ConsumableTimerUiContextService"),
+        battle::startup::GameServiceEntry<aim::ConsumableTimerUiContextService>(
+            "ConsumableTimerUiContextService"),
         battle::startup::GameServiceEntry<weapons::SniperZoomContextService>("SniperZoomContextService"),
         battle::startup::GameServiceEntry<aim::WeaponSelectionUIGameContextService>(
             "WeaponSelectionUIGameContextService"),
-        battle::startup::GameServiceEntry<aim::EquipmentGameContextUiService>("EquipmentGameContextUiService"),
+        battle::startup::GameServiceEntry<aim::EquipmentGameContextUiService>(
+            "EquipmentGameContextUiService"),
     };
 }
 

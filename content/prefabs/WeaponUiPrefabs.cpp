@@ -73,8 +73,10 @@ void BuildCrossHair(core::Panel& crossHair) {
     view->TooFarMark = engine::Ref<engine::Canvas>(Child<engine::Canvas>(v, "TooFar"));
     view->DistanceText = engine::Ref<engine::Text>(Label(v, "Distance"));
     auto* glow = Child<battle::aim::GlowView>(v, "Glow");
-    glow->_CanvasGroup = engine::Ref<engine::CanvasGroup>(glow->gameObject()->AddComponent<engine::CanvasGroup>());
-    glow->Rect = engine::Ref<engine::RectTransform>(glow->gameObject()->AddComponent<engine::RectTransform>());
+    glow->_CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(glow->gameObject()->AddComponent<engine::CanvasGroup>());
+    glow->Rect =
+        engine::Ref<engine::RectTransform>(glow->gameObject()->AddComponent<engine::RectTransform>());
     for (const char* side : {"Up", "Down", "Left", "Right"})
         view->GlowArrow.emplace_back(Child<engine::Image>(*glow->gameObject(), side));
     view->Glow = engine::Ref<battle::aim::GlowView>(glow);
@@ -82,7 +84,8 @@ void BuildCrossHair(core::Panel& crossHair) {
     auto* reload = Child<battle::aim::CrossHairReloadView>(root, "Reload");
     GameObject& r = *reload->gameObject();
     auto* line = Child<engine::Image>(r, "Line");
-    reload->ReloadLine = engine::Ref<engine::RectTransform>(line->gameObject()->AddComponent<engine::RectTransform>());
+    reload->ReloadLine =
+        engine::Ref<engine::RectTransform>(line->gameObject()->AddComponent<engine::RectTransform>());
     reload->ReloadLineImage = engine::Ref<engine::Image>(line);
     reload->Background = engine::Ref<engine::Image>(Child<engine::Image>(r, "Background"));
     reload->ReloadHandler = engine::Ref<engine::RectTransform>(Child<engine::RectTransform>(r, "Handler"));
@@ -94,12 +97,15 @@ void BuildCrossHair(core::Panel& crossHair) {
     auto* timer = Child<battle::aim::CrossHairGrenadeTimerText>(*grenade->gameObject(), "Timer");
     timer->gameObject()->AddComponent<engine::Text>();
     timer->OnValidate();
-    auto* background = Child<battle::aim::CrossHairGrenadeBackgroundView>(*grenade->gameObject(), "Background");
+    auto* background =
+        Child<battle::aim::CrossHairGrenadeBackgroundView>(*grenade->gameObject(), "Background");
     background->gameObject()->AddComponent<engine::Image>();
     background->OnValidate();
 }
 
-void BuildSniperZoom(core::Panel& sniperZoom) { Child<battle::weapons::ZoomHostView>(*sniperZoom.gameObject(), "ZoomHost"); }
+void BuildSniperZoom(core::Panel& sniperZoom) {
+    Child<battle::weapons::ZoomHostView>(*sniperZoom.gameObject(), "ZoomHost");
+}
 
 void RegisterWeaponUiPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Consumables/ConsumableWidgetView", [](GameObject& root) {

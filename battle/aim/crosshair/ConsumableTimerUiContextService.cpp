@@ -15,7 +15,9 @@ void ConsumableTimerUiContextService::Load() {
         [this](const consumables::UpdateConsumableTimerSignal& s) { UpdateFillers(s.value); }, this);
 }
 
-void ConsumableTimerUiContextService::Unload() { _SignalBus->UnSubscribeFromAll(this); }
+void ConsumableTimerUiContextService::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+}
 
 void ConsumableTimerUiContextService::UpdateFillers(float value) {
     // The first stage that holds the value wins, so a value on a shared bound belongs to the earlier one.
@@ -23,7 +25,8 @@ void ConsumableTimerUiContextService::UpdateFillers(float value) {
         return s.LowerBound <= value && value <= s.UpperBound;
     });
     if (stage == _Stages.end()) return;
-    const float left = std::min(std::max(value - stage->LowerBound, 0.0f), stage->UpperBound - stage->LowerBound);
+    const float left =
+        std::min(std::max(value - stage->LowerBound, 0.0f), stage->UpperBound - stage->LowerBound);
     _SignalBus->FireSignal(GrenadeTimerUpdateSignal{static_cast<std::int32_t>(std::ceil(left)),
                                                     static_cast<std::int32_t>(stage - _Stages.begin())});
 }

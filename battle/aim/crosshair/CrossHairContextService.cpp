@@ -62,7 +62,9 @@ CrossHairGrenadeController::CrossHairGrenadeController(std::shared_ptr<core::Sig
         this);
 }
 
-void CrossHairGrenadeController::Unload() { _SignalBus->UnSubscribeFromAll(this); }
+void CrossHairGrenadeController::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+}
 
 // --- crosshair --------------------------------------------------------------------------------------
 
@@ -280,7 +282,8 @@ void CrossHairContextService::LateTick() {
             _View->TooFarMark->set_enabled(false);
         }
         const float a = shoot->IsAiming ? ValueOfOr(shoot->AimSpreadMod, 1.0f) : 1.0f;
-        const float b = unit.MoveData && unit.MoveData->IsCrouching ? ValueOfOr(shoot->CrouchSpreadMod, 1.0f) : 1.0f;
+        const float b =
+            unit.MoveData && unit.MoveData->IsCrouching ? ValueOfOr(shoot->CrouchSpreadMod, 1.0f) : 1.0f;
         float m = 0.0f;
         if (engine::CharacterController* body = CharacterControllerOf(unit.CharacterControllerData.get())) {
             const engine::Vector3 v = body->velocity();

@@ -32,7 +32,8 @@ public:
     static constexpr float FadeTime = 0.21f;
 
     CrossHairGrenadeController(std::shared_ptr<core::SignalBus> signalBus,
-                               std::shared_ptr<CrossHairSettings> settings, ui::CrossHairPanel* crossHairPanel);
+                               std::shared_ptr<CrossHairSettings> settings,
+                               ui::CrossHairPanel* crossHairPanel);
     void Unload();
 
 private:

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/resources/ScriptableObject.h"
 #include "engine/math/Color.h"
+#include "engine/resources/ScriptableObject.h"
 
 namespace fox::battle::aim {
 

@@ -49,7 +49,9 @@ void CrossHairReloadView::SetClipFullness(float percent) {
         Background->set_color(NormalColorBackground);
 }
 
-void CrossHairReloadView::SetEmptyClip() { SetGauge(0.0f); }
+void CrossHairReloadView::SetEmptyClip() {
+    SetGauge(0.0f);
+}
 
 void CrossHairReloadView::ProcessReload() {
     if (EmptyTween && EmptyTween->IsActive()) {

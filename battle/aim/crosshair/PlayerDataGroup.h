@@ -25,7 +25,8 @@ public:
     std::shared_ptr<protocol::AutoShootData> AutoShootData;
     std::shared_ptr<protocol::GlowData> GlowData;
     std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>> ItemEquipmentData;
+    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+        ItemEquipmentData;
     std::shared_ptr<protocol::CharacterControllerData> CharacterControllerData;
     std::shared_ptr<protocol::EnemyDetectionData> EnemyDetectionData;
     std::shared_ptr<protocol::CurrentClientData> CurrentData;

@@ -10,8 +10,8 @@
 #include "battle/state-machines/CallbackType.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/states/ActionStates.h"
-#include "engine/tween/ColorTweens.h"
 #include "engine/time/Time.h"
+#include "engine/tween/ColorTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "match-network/items/ItemConfigJson.h"
 #include "match-network/items/RequestItemModelRenderSignal.h"
@@ -58,7 +58,8 @@ std::vector<EquipmentWeapon> CurrentEquipmentWeapons(const WeaponSelectionUIGrou
         auto gun = construct->Weapon->GetData<protocol::GunGamePlayData>();
         if (!gun) continue;
         auto group = ItemGroupOf(*construct->Weapon);
-        weapons.push_back(EquipmentWeapon{construct, gun, group && group->Group ? *group->Group : std::string(),
+        weapons.push_back(EquipmentWeapon{construct, gun,
+                                          group && group->Group ? *group->Group : std::string(),
                                           group ? group->GroupArray() : std::vector<std::string>{}});
     }
     return weapons;
@@ -66,31 +67,32 @@ std::vector<EquipmentWeapon> CurrentEquipmentWeapons(const WeaponSelectionUIGrou
 
 // --- the base ---------------------------------------------------------------------------------------
 
-InBattleItemWidgetNodeController::InBattleItemWidgetNodeController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                                   std::shared_ptr<core::ILogger> logger,
-                                                                   std::shared_ptr<core::SignalBus> bus,
-                                                                   ItemWidgetNode node)
+InBattleItemWidgetNodeController::InBattleItemWidgetNodeController(
+    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node)
     : DataGroupController(data, std::move(logger)),
       _SignalBus(std::move(bus)),
       node_NodeSetup(node.NodeSetup),
       node_ItemWidgetView(node.ItemWidgetView) {
     if (ui::ItemWidgetView* view = node.ItemWidgetView) {
         engine::GameObject* root = view->gameObject();
-        for (AmmoView* ammo : root->GetComponentsInChildren<AmmoView>(true))
-            _AmmoViews.emplace_back(ammo);
-        _RenderType = engine::Ref<ui::ItemRenderTypeView>(root->GetComponentInChildren<ui::ItemRenderTypeView>(true));
+        for (AmmoView* ammo : root->GetComponentsInChildren<AmmoView>(true)) _AmmoViews.emplace_back(ammo);
+        _RenderType =
+            engine::Ref<ui::ItemRenderTypeView>(root->GetComponentInChildren<ui::ItemRenderTypeView>(true));
         _Image = engine::Ref<ui::ItemImageView>(root->GetComponentInChildren<ui::ItemImageView>(true));
         _Background = engine::Ref<BackgroundView>(root->GetComponentInChildren<BackgroundView>(true));
         _CanvasGroup = engine::Ref<engine::CanvasGroup>(root->GetComponent<engine::CanvasGroup>());
-        _Frame = engine::Ref<ui::ItemWidgetFrameView>(root->GetComponentInChildren<ui::ItemWidgetFrameView>(true));
+        _Frame =
+            engine::Ref<ui::ItemWidgetFrameView>(root->GetComponentInChildren<ui::ItemWidgetFrameView>(true));
     }
 }
 
 void InBattleItemWidgetNodeController::StartObserver(float interval, std::function<void(bool first)> pass) {
     StopObserver();
     pass(true);
-    CurrentObserver = engine::Tweens::DelayedCall(interval, [pass = std::move(pass)] { pass(false); },
-                                                  /*ignoreTimeScale=*/false);
+    CurrentObserver = engine::Tweens::DelayedCall(
+        interval, [pass = std::move(pass)] { pass(false); },
+        /*ignoreTimeScale=*/false);
     CurrentObserver->SetLoops(-1);
 }
 
@@ -101,11 +103,10 @@ void InBattleItemWidgetNodeController::StopObserver() {
 
 // --- weapon nodes -----------------------------------------------------------------------------------
 
-GunBattleItemWidgetController::GunBattleItemWidgetController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                             std::shared_ptr<core::ILogger> logger,
-                                                             std::shared_ptr<core::SignalBus> bus,
-                                                             ItemWidgetNode node,
-                                                             std::shared_ptr<SelectionItemUISettings> settings)
+GunBattleItemWidgetController::GunBattleItemWidgetController(
+    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node,
+    std::shared_ptr<SelectionItemUISettings> settings)
     : InBattleItemWidgetNodeController(data, std::move(logger), std::move(bus), node),
       Settings(std::move(settings)) {}
 
@@ -143,11 +144,11 @@ void GunBattleItemWidgetController::UpdateController() {
         }
         SetSelected(IsActive(gun));
         if (!machine) continue;
-        Disposables.push_back(machine->SubscribeToState<weapons::ReloadState>(
-            CallbackType::OnEnter, [this](weapons::ReloadState&) {
-                Reloading = true;
-                StopWarning();
-            }));
+        Disposables.push_back(machine->SubscribeToState<weapons::ReloadState>(CallbackType::OnEnter,
+                                                                              [this](weapons::ReloadState&) {
+                                                                                  Reloading = true;
+                                                                                  StopWarning();
+                                                                              }));
         Disposables.push_back(machine->SubscribeToState<weapons::ReloadState>(
             CallbackType::OnExit, [this, gun](weapons::ReloadState&) {
                 Reloading = false;
@@ -181,8 +182,9 @@ void GunBattleItemWidgetController::StartWarning() {
         SetBackground(Settings->LowAmmoColor);
         return;
     }
-    LowAmmoTween = engine::ColorTween(Settings->NormalAmmoColor, Settings->LowAmmoColor, Settings->OneTickDuration,
-                                      [this](engine::Color c) { SetBackground(c); });
+    LowAmmoTween =
+        engine::ColorTween(Settings->NormalAmmoColor, Settings->LowAmmoColor, Settings->OneTickDuration,
+                           [this](engine::Color c) { SetBackground(c); });
     LowAmmoTween->SetEase(engine::Ease::Linear)
         .SetLoops(Settings->TickCount, engine::Tween::LoopType::Yoyo)
         .OnComplete([this] { SetBackground(Settings->LowAmmoColor); });
@@ -198,8 +200,8 @@ void GunBattleItemWidgetController::StopWarning() {
 void GunBattleItemWidgetController::SetSelected(bool selected) {
     if (!_CanvasGroup) return;
     if (_SelectFade) _SelectFade->Kill();
-    _SelectFade = engine::Tweens::Fade(*_CanvasGroup, selected ? Settings->SelectedOpacity : Settings->DeselectedOpacity,
-                                       SelectFadeTime);
+    _SelectFade = engine::Tweens::Fade(
+        *_CanvasGroup, selected ? Settings->SelectedOpacity : Settings->DeselectedOpacity, SelectFadeTime);
     if (engine::Image* frame = _Frame ? _Frame->Image() : nullptr)
         frame->set_color(selected ? Settings->SelectedFrameColor : Settings->DeselectedFrameColor);
 }
@@ -242,7 +244,8 @@ void ConsumableBattleItemWidgetController::UpdateController() {
     DisposeActivators();
     if (!Data->InventorySharedData || !Data->InventorySharedData->Inventory) return;
     const std::string itemType = node_NodeSetup ? node_NodeSetup->ItemType : std::string();
-    const auto& set = Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
+    const auto& set =
+        Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     const protocol::EquipmentData* equipment = set ? set->EquipmentData.get() : nullptr;
     for (const auto& item : Data->InventorySharedData->Inventory->Items()) {
         auto consumable = item ? item->GetData<protocol::ConsumableGamePlayData>() : nullptr;
@@ -255,7 +258,8 @@ void ConsumableBattleItemWidgetController::UpdateController() {
         auto wrapped = item->GetData<protocol::WrappedDefinitionsData>();
         auto consume = wrapped ? wrapped->Get<shared::ItemConsumeDef>() : nullptr;
         auto activator =
-            consume ? shared::DefinitionObjects::ActivationStrategyActivator<consumables::StrategyActivator>(*consume)
+            consume ? shared::DefinitionObjects::ActivationStrategyActivator<consumables::StrategyActivator>(
+                          *consume)
                     : nullptr;
         if (auto strategy = activator ? activator->Create(descriptor, _SignalBus) : nullptr) {
             ConsumablesActivators.push_back(strategy);

@@ -18,15 +18,15 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "match-network/protocol/data/UnitItemDescriptor.h"
 #include "runtime/IDisposable.h"
 #include "runtime/ScopedSubscription.h"
-#include "match-network/protocol/data/UnitItemDescriptor.h"
-#include "shared-logic/definitions/records/ItemCooldownDef.h"
 #include "shared-logic/data/ConsumableGamePlayData.h"
 #include "shared-logic/data/GunGamePlayData.h"
+#include "shared-logic/definitions/records/ItemCooldownDef.h"
 #include "ui/signals/ButtonView.h"
-#include "ui/views/PictureViews.h"
 #include "ui/views/ItemRenderTypeView.h"
+#include "ui/views/PictureViews.h"
 #include "ui/widgets/ItemViews.h"
 #include "ui/widgets/ItemWidgetView.h"
 
@@ -62,8 +62,8 @@ public:
 
 protected:
     InBattleItemWidgetNodeController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                     std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus,
-                                     ItemWidgetNode node);
+                                     std::shared_ptr<core::ILogger> logger,
+                                     std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node);
     // Runs `pass` now and then every `interval` seconds of game time (every frame for 0) until stopped;
     // the argument tells the first pass.
     void StartObserver(float interval, std::function<void(bool first)> pass);

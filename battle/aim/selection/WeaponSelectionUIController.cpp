@@ -22,7 +22,8 @@ bool Contains(const std::vector<std::string>& groups, const char* name) {
 WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<protocol::IDataGroup>& data,
                                                          std::shared_ptr<core::ILogger> logger,
                                                          std::shared_ptr<core::SignalBus> bus,
-                                                         core::ViewsContainer* hud, core::SettingsGameService& settings)
+                                                         core::ViewsContainer* hud,
+                                                         core::SettingsGameService& settings)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     if (hud) {
         if (auto* switcher = hud->gameObject()->GetComponentInChildren<ui::WeaponSwitcherView>(true))
@@ -32,8 +33,8 @@ WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<p
         for (ui::NodeSetupView* setup : hud->gameObject()->GetComponentsInChildren<ui::NodeSetupView>(true)) {
             ItemWidgetNode node{setup, setup->gameObject()->GetComponentInChildren<ui::ItemWidgetView>(true)};
             if (setup->ItemType.find("Weapon") != std::string::npos)
-                _GroupControllers.push_back(
-                    std::make_shared<GunBattleItemWidgetController>(data, _Logger, _SignalBus, node, selection));
+                _GroupControllers.push_back(std::make_shared<GunBattleItemWidgetController>(
+                    data, _Logger, _SignalBus, node, selection));
             else if (setup->ItemType.find("Consumable") != std::string::npos)
                 _GroupControllers.push_back(
                     std::make_shared<ConsumableBattleItemWidgetController>(data, _Logger, _SignalBus, node));
@@ -67,10 +68,12 @@ void WeaponSelectionUIController::OnWeaponSelected(
                             " slot in the selected equipment: the tap switches nothing");
         return;
     }
-    _SignalBus->FireSignal(std::make_shared<weapons::SwitchWeaponSignal>(signal->Group, target->second, signal->Data));
+    _SignalBus->FireSignal(
+        std::make_shared<weapons::SwitchWeaponSignal>(signal->Group, target->second, signal->Data));
 }
 
-void WeaponSelectionUIController::OnWeaponSwitchAllowed(const std::shared_ptr<weapons::SwitchWeaponAllowed>&) {
+void WeaponSelectionUIController::OnWeaponSwitchAllowed(
+    const std::shared_ptr<weapons::SwitchWeaponAllowed>&) {
     _SwitcherValue = _SwitcherValue == 0.0f ? 1.0f : 0.0f;
     if (WeaponSwitcherDriver) WeaponSwitcherDriver->SetTargetFraction(_SwitcherValue);
     UpdateController();

@@ -28,7 +28,8 @@ void WeaponSelectionUIGameContextService::Load() {
     bus.Subscribe<ui::ItemActivationClickSignal>(
         [this](const ui::ItemActivationClickSignal& s) {
             if (!_Group || !_Group->IdData) return;
-            _SignalBus->FireSignal(std::make_shared<protocol::ItemActivationIntentSignal>(s.Group, _Group->IdData));
+            _SignalBus->FireSignal(
+                std::make_shared<protocol::ItemActivationIntentSignal>(s.Group, _Group->IdData));
         },
         this);
     ControllersProcessor->SubscribeSignal<protocol::ItemActivationIntentSignal>(bus, this);
@@ -53,7 +54,8 @@ void WeaponSelectionUIGameContextService::SetupUnitOf(const std::shared_ptr<prot
 
 DataControllersProcessor::Controllers WeaponSelectionUIGameContextService::GetControllers(
     const std::shared_ptr<protocol::IDataGroup>& group) {
-    _Controller = std::make_shared<WeaponSelectionUIController>(group, _Logger, _SignalBus, _Hud.get(), *_SettingsGame);
+    _Controller =
+        std::make_shared<WeaponSelectionUIController>(group, _Logger, _SignalBus, _Hud.get(), *_SettingsGame);
     return {_Controller};
 }
 
@@ -72,7 +74,9 @@ void EquipmentGameContextUiService::Load() {
         [](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>&) {}, this);
 }
 
-void EquipmentGameContextUiService::Unload() { _SignalBus->UnSubscribeFromAll(this); }
+void EquipmentGameContextUiService::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+}
 
 }  // namespace fox::battle::aim
 

@@ -27,7 +27,8 @@ public:
 
     void Load() override;
     void Unload() override;
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<protocol::IDataGroup>& group) override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<protocol::IDataGroup>& group) override;
     DataControllersProcessor::Routes GetSubscriptions() override;
 
     // The panel's controller; null before the local player's unit exists.
@@ -46,7 +47,8 @@ private:
 // The battle's equipment interface service: it follows unit creation and the weapon selections, and
 // has nothing to show for them yet.
 class EquipmentGameContextUiService final : public core::GameContextService {
-    FOX_CLASS(EquipmentGameContextUiService, "GamePlay.UI.EquipmentGameContextUiService", core::GameContextService)
+    FOX_CLASS(EquipmentGameContextUiService, "GamePlay.UI.EquipmentGameContextUiService",
+              core::GameContextService)
 public:
     EquipmentGameContextUiService() = default;
     void Load() override;

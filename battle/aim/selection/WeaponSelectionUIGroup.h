@@ -22,13 +22,14 @@ public:
     std::shared_ptr<protocol::DriverData> DriverData;
     std::shared_ptr<protocol::LocalData> LocalData;
     std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>> ItemEquipmentData;
+    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+        ItemEquipmentData;
     std::shared_ptr<protocol::StateData> StateData;
     std::shared_ptr<protocol::MoveData> MoveData;
     FOX_DATA_GROUP(WeaponSelectionUIGroup, FOX_GROUP_BASE(protocol::DataGroup),
-                   FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(LocalData),
-                   FOX_GROUP_FIELD(SelectedEquipmentData), FOX_GROUP_FIELD(ItemEquipmentData),
-                   FOX_GROUP_FIELD(StateData), FOX_GROUP_FIELD(MoveData))
+                   FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(DriverData),
+                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(SelectedEquipmentData),
+                   FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(StateData), FOX_GROUP_FIELD(MoveData))
 };
 
 }  // namespace fox::battle::aim

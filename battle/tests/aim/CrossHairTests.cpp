@@ -41,20 +41,24 @@ class CrossHairTest : public battle::testing::BattleServicesTest {
 protected:
     CrossHairTest() {
         for (const char* kind : {"ARSight", "DotSight", "EmptySight"})
-            engine().resources().RegisterPrefab(std::string("Prefabs/UI/Sights/") + kind,
-                                                [](GameObject& root) { root.AddComponent<core::SightView>(); });
+            engine().resources().RegisterPrefab(
+                std::string("Prefabs/UI/Sights/") + kind,
+                [](GameObject& root) { root.AddComponent<core::SightView>(); });
         panel_ = GameObject::Create("CrossHair")->AddComponent<ui::CrossHairPanel>();
         GameObject* p = panel_->gameObject();
         view_ = CrossHairPart<CrossHairView>(p, "View");
         view_->TooFarMark = engine::Ref<engine::Canvas>(CrossHairPart<engine::Canvas>(p, "TooFar"));
         view_->DistanceText = engine::Ref<engine::Text>(CrossHairPart<engine::Text>(p, "Distance"));
         auto* glow = CrossHairPart<GlowView>(p, "Glow");
-        glow->_CanvasGroup = engine::Ref<engine::CanvasGroup>(glow->gameObject()->AddComponent<engine::CanvasGroup>());
-        glow->Rect = engine::Ref<engine::RectTransform>(glow->gameObject()->AddComponent<engine::RectTransform>());
+        glow->_CanvasGroup =
+            engine::Ref<engine::CanvasGroup>(glow->gameObject()->AddComponent<engine::CanvasGroup>());
+        glow->Rect =
+            engine::Ref<engine::RectTransform>(glow->gameObject()->AddComponent<engine::RectTransform>());
         view_->Glow = engine::Ref<GlowView>(glow);
         reload_ = CrossHairPart<CrossHairReloadView>(p, "Reload");
         reload_->ReloadLineImage = engine::Ref<engine::Image>(CrossHairPart<engine::Image>(p, "Line"));
-        reload_->ReloadCircle = engine::Ref<engine::RectTransform>(CrossHairPart<engine::RectTransform>(p, "Circle"));
+        reload_->ReloadCircle =
+            engine::Ref<engine::RectTransform>(CrossHairPart<engine::RectTransform>(p, "Circle"));
         ui_->AddPanel(panel_);
         container().RegisterInstance(ui_);
         container().RegisterInstance(userSettings_);
@@ -67,7 +71,8 @@ protected:
         gun_->Ammunition->ClipSize = 10;
         gun_->Ammunition->InClip = 10;
         gunItem->Add(gun_);
-        equipment_->SetActiveItem(std::make_shared<protocol::WeaponConstructData>(gunItem, protocol::ItemList{}));
+        equipment_->SetActiveItem(
+            std::make_shared<protocol::WeaponConstructData>(gunItem, protocol::ItemList{}));
         glow_->GlowImplemented = [] { return true; };
         shoot_->WeaponRange = [] { return 40.0f; };
         unit_ = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
@@ -83,14 +88,16 @@ protected:
     }
     void Reload(bool on) {
         if (on)
-            machine_->ChangeState(std::make_shared<weapons::ReloadState>(std::make_shared<StillReload>(), bus_, id_));
+            machine_->ChangeState(
+                std::make_shared<weapons::ReloadState>(std::make_shared<StillReload>(), bus_, id_));
         else
             machine_->ChangeState<weapons::IdleState>();
     }
     float Alpha() const { return view_->Glow->_CanvasGroup->alpha(); }
 
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
-    std::shared_ptr<weapons::FGSettingsService> userSettings_ = std::make_shared<weapons::FGSettingsService>();
+    std::shared_ptr<weapons::FGSettingsService> userSettings_ =
+        std::make_shared<weapons::FGSettingsService>();
     std::shared_ptr<core::ResourceLoaderService> resources_ = std::make_shared<core::ResourceLoaderService>();
     std::shared_ptr<protocol::IdIntData> id_ = std::make_shared<protocol::IdIntData>(0);
     std::shared_ptr<weapons::ActionStateMachine> machine_ = std::make_shared<weapons::ActionStateMachine>();
@@ -98,7 +105,8 @@ protected:
     std::shared_ptr<protocol::GlowData> glow_ = std::make_shared<protocol::GlowData>();
     std::shared_ptr<protocol::ShootData> shoot_ = std::make_shared<protocol::ShootData>();
     std::shared_ptr<protocol::AutoShootData> autoShoot_ = std::make_shared<protocol::AutoShootData>();
-    std::shared_ptr<protocol::EnemyDetectionData> detection_ = std::make_shared<protocol::EnemyDetectionData>();
+    std::shared_ptr<protocol::EnemyDetectionData> detection_ =
+        std::make_shared<protocol::EnemyDetectionData>();
     std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>> equipment_ =
         std::make_shared<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>();
     std::shared_ptr<protocol::GunGamePlayData> gun_;
@@ -214,8 +222,9 @@ TEST_F(CrossHairTest, TheGrenadeTimerCountsWholeSecondsAndABoundaryBelongsToTheF
     auto* background = CrossHairPart<CrossHairGrenadeBackgroundView>(panel_->gameObject(), "Background");
     background->_image = engine::Ref<engine::Image>(background->gameObject()->AddComponent<engine::Image>());
     auto crossHair = Load();
-    auto timer = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ConsumableTimerUiContextService>(
-        container());
+    auto timer =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<ConsumableTimerUiContextService>(
+            container());
     std::vector<std::pair<int, int>> updates;
     bus_->Subscribe<GrenadeTimerUpdateSignal>(
         [&](const GrenadeTimerUpdateSignal& s) { updates.emplace_back(s.Second, s.Stage); }, this);

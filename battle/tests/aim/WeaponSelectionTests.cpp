@@ -68,15 +68,18 @@ protected:
         auto set = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
             std::make_shared<protocol::IdIntData>(11),
             std::make_shared<protocol::EquipmentData>(
-                1, std::vector<std::shared_ptr<protocol::ItemEquip>>{
-                       matchnet::test::Entry(1), matchnet::test::Entry(2), matchnet::test::Entry(3),
-                       matchnet::test::Entry(4)}),
+                1, std::vector<std::shared_ptr<protocol::ItemEquip>>{matchnet::test::Entry(1),
+                                                                     matchnet::test::Entry(2),
+                                                                     matchnet::test::Entry(3),
+                                                                     matchnet::test::Entry(4)}),
             std::make_shared<protocol::DefaultSelectedData>(true)});
         auto group = set->GetDataGroup<protocol::EquipmentItemDataGroup>();
         for (const auto& item : {rifle_, pistol_, shotgun_})
-            constructs_->ListFor(group).push_back(std::make_shared<protocol::WeaponConstructData>(item, protocol::ItemList{}));
+            constructs_->ListFor(group).push_back(
+                std::make_shared<protocol::WeaponConstructData>(item, protocol::ItemList{}));
         constructs_->SetActiveItem(constructs_->ListFor(group)[0]);
-        inventory_ = std::make_shared<protocol::Inventory>(protocol::ItemList{rifle_, pistol_, shotgun_, grenade, set});
+        inventory_ = std::make_shared<protocol::Inventory>(
+            protocol::ItemList{rifle_, pistol_, shotgun_, grenade, set});
         selected_ = std::make_shared<protocol::SelectedEquipmentData>(group);
         state_->SetDataMachine([m = machine_] { return std::shared_ptr<rt::Object>(m); });
     }
@@ -87,8 +90,10 @@ protected:
         setup->ItemType = itemType;
         auto* card = GameObject::Create("Card", setup->transform())->AddComponent<ui::ItemWidgetView>();
         card->gameObject()->AddComponent<engine::CanvasGroup>();
-        auto* background = GameObject::Create("Background", card->transform())->AddComponent<BackgroundView>();
-        background->_image = engine::Ref<engine::Image>(background->gameObject()->AddComponent<engine::Image>());
+        auto* background =
+            GameObject::Create("Background", card->transform())->AddComponent<BackgroundView>();
+        background->_image =
+            engine::Ref<engine::Image>(background->gameObject()->AddComponent<engine::Image>());
         if (!ammo) return {};
         auto* view = GameObject::Create("Ammo", card->transform())->AddComponent<AmmoView>();
         view->CurrentCount = engine::Ref<engine::Text>(view->gameObject()->AddComponent<engine::Text>());
@@ -108,16 +113,20 @@ protected:
 
     std::shared_ptr<protocol::UnitData> Unit(std::int32_t id, protocol::DriverType driver, bool local) {
         return std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::InventorySharedData>(inventory_),
+            std::make_shared<protocol::IdIntData>(id),
+            std::make_shared<protocol::InventorySharedData>(inventory_),
             std::make_shared<protocol::DriverData>(0, driver),
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; })), selected_,
-            constructs_, state_, std::make_shared<protocol::MoveData>()});
+            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; })),
+            selected_, constructs_, state_, std::make_shared<protocol::MoveData>()});
     }
     std::shared_ptr<WeaponSelectionUIGameContextService> Load() {
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<WeaponSelectionUIGameContextService>(
-            container());
+        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            WeaponSelectionUIGameContextService>(container());
         bus_->Subscribe<weapons::SwitchWeaponSignal>(
-            [this](const std::shared_ptr<weapons::SwitchWeaponSignal>& s) { targets_.push_back(s->TargetId); }, this);
+            [this](const std::shared_ptr<weapons::SwitchWeaponSignal>& s) {
+                targets_.push_back(s->TargetId);
+            },
+            this);
         return service_;
     }
     void CreatePlayer() {
@@ -128,8 +137,8 @@ protected:
     }
     void Reload(bool on) {
         if (on)
-            machine_->ChangeState(std::make_shared<weapons::ReloadState>(std::make_shared<QuietReload>(), bus_,
-                                                                         std::make_shared<protocol::IdIntData>(0)));
+            machine_->ChangeState(std::make_shared<weapons::ReloadState>(
+                std::make_shared<QuietReload>(), bus_, std::make_shared<protocol::IdIntData>(0)));
         else
             machine_->ChangeState<weapons::IdleState>();
     }
@@ -172,7 +181,8 @@ TEST_F(WeaponSelectionTest, ATapAsksForTheOtherWeaponAndTheAdditionalOneNeverEnt
     bus_->FireSignal(ui::ItemActivationClickSignal{"Weapon"});
     bus_->FireSignal(ui::ItemActivationClickSignal{"Weapon"});  // before the switch is allowed
     EXPECT_EQ(targets_, (std::vector<std::int32_t>{2, 2}));
-    bus_->FireSignal(std::make_shared<weapons::SwitchWeaponAllowed>(std::make_shared<protocol::IdIntData>(0)));
+    bus_->FireSignal(
+        std::make_shared<weapons::SwitchWeaponAllowed>(std::make_shared<protocol::IdIntData>(0)));
     bus_->FireSignal(ui::ItemActivationClickSignal{"Weapon"});
     EXPECT_EQ(targets_, (std::vector<std::int32_t>{2, 2, 0}));
     bus_->UnSubscribeFromAll(this);
@@ -247,7 +257,8 @@ TEST_F(WeaponSelectionTest, TheConsumablesPanelShadesACooldownAndCountsWhatIsLef
 
     shared::ItemCooldownDef cooldown;
     cooldown.Cooldown = 1.0f;
-    match::UnitItemDescriptor grenade(std::make_shared<protocol::IdIntData>(0), std::make_shared<protocol::IdIntData>(4));
+    match::UnitItemDescriptor grenade(std::make_shared<protocol::IdIntData>(0),
+                                      std::make_shared<protocol::IdIntData>(4));
     panel.SetCooldown(grenade, cooldown);
     step().RunFor(0.5);
     EXPECT_TRUE(shade->gameObject()->activeSelf());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/ui/GameUiStates.h"
 #include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/match-flow/ui/GameUiStates.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/weapons/sniper/SniperZoom.h"
 #include "core/resources/ResourceLoaderService.h"
@@ -47,8 +47,10 @@ protected:
         ui_->SwitchToUIState<LiveState>();
         container().RegisterInstance(ui_);
         container().RegisterInstance<core::ILogger>(logger_);
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
-        bus_->Subscribe<ui::ScreenBlackSignal>([this](const ui::ScreenBlackSignal& s) { fades_.push_back(s); }, this);
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
+        bus_->Subscribe<ui::ScreenBlackSignal>(
+            [this](const ui::ScreenBlackSignal& s) { fades_.push_back(s); }, this);
         bus_->Subscribe<SniperZoomEnableSignal>(
             [this](const SniperZoomEnableSignal& s) { states_.push_back(static_cast<int>(s.State)); }, this);
         bus_->Subscribe<ActivateSecondCameraSignal>(
@@ -67,11 +69,11 @@ protected:
         auto shoot = matchnet::test::Def<shared::ItemShootDef>("RIFLE_1");
         shoot->Rechargable = true;
         rifle.defs = {matchnet::test::Def<shared::ItemAugmentDef>("RIFLE_1"), shoot};
-        constructs_->SetActiveItem(
-            std::make_shared<protocol::WeaponConstructData>(rifle.Build(), protocol::ItemList{scope.Build()}));
+        constructs_->SetActiveItem(std::make_shared<protocol::WeaponConstructData>(
+            rifle.Build(), protocol::ItemList{scope.Build()}));
         auto driver = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
-        bus_->FireSignal(std::make_shared<DataCreatedSignal>(std::make_shared<protocol::UnitData>(
-            protocol::CompositeData::DataList{
+        bus_->FireSignal(std::make_shared<DataCreatedSignal>(
+            std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
                 id_, std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; })),
                 std::make_shared<protocol::CurrentClientData>(true), driver, constructs_})));
     }
@@ -98,7 +100,8 @@ protected:
 };
 
 TEST_F(SniperZoomTest, AScopeFadesToItsOverlayAndTheSniperStateAndBack) {
-    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SniperZoomContextService>(container());
+    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SniperZoomContextService>(
+        container());
     Create("Prefabs/UI/Scopes/Test");
     Aim(true);
     ASSERT_EQ(fades_.size(), 1u);
@@ -137,7 +140,8 @@ TEST_F(SniperZoomTest, AScopeFadesToItsOverlayAndTheSniperStateAndBack) {
 }
 
 TEST_F(SniperZoomTest, ASightWithoutAnOverlayOnlyReleasesTheAimInput) {
-    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SniperZoomContextService>(container());
+    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SniperZoomContextService>(
+        container());
     Create("");
     Aim(true);
     EXPECT_TRUE(fades_.empty());
@@ -146,7 +150,8 @@ TEST_F(SniperZoomTest, ASightWithoutAnOverlayOnlyReleasesTheAimInput) {
 }
 
 TEST_F(SniperZoomTest, LeavingOutsideTheSniperStateKeepsTheInterfaceState) {
-    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SniperZoomContextService>(container());
+    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SniperZoomContextService>(
+        container());
     Create("Prefabs/UI/Scopes/Test");
     ui_->SwitchToUIState<DeadState>();
     Aim(true);

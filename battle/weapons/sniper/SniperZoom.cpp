@@ -21,7 +21,9 @@ std::shared_ptr<TDef> DefOf(const protocol::Item* item) {
     return wrapped ? wrapped->Get<TDef>() : nullptr;
 }
 
-bool HasOverlay(const shared::ItemSightDef* sight) { return sight && sight->AimingUI && !sight->AimingUI->empty(); }
+bool HasOverlay(const shared::ItemSightDef* sight) {
+    return sight && sight->AimingUI && !sight->AimingUI->empty();
+}
 
 std::string GunIdOf(const protocol::WeaponConstructData* gun) {
     if (!gun || !gun->Weapon) return std::string();
@@ -32,7 +34,8 @@ std::string GunIdOf(const protocol::WeaponConstructData* gun) {
 }  // namespace
 
 SniperZoomController::SniperZoomController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                           std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus,
+                                           std::shared_ptr<core::ILogger> logger,
+                                           std::shared_ptr<core::SignalBus> bus,
                                            std::shared_ptr<GameUiService> uiService,
                                            std::shared_ptr<aim::AimSettings> aimSettings,
                                            std::shared_ptr<core::IResourceLoaderService> resources)
@@ -42,7 +45,9 @@ SniperZoomController::SniperZoomController(const std::shared_ptr<protocol::IData
       _AimSettings(std::move(aimSettings)),
       _Resources(std::move(resources)) {
     if (_UiService) _Panel = engine::Ref<ui::SniperZoomPanel>(_UiService->GetPanel<ui::SniperZoomPanel>());
-    if (_Panel) _ZoomHost = engine::Ref<ZoomHostView>(_Panel->gameObject()->GetComponentInChildren<ZoomHostView>(true));
+    if (_Panel)
+        _ZoomHost =
+            engine::Ref<ZoomHostView>(_Panel->gameObject()->GetComponentInChildren<ZoomHostView>(true));
     _HasAimingUI = HasOverlay(Sight().get());
 }
 
@@ -113,7 +118,8 @@ void SniperZoomController::OnToggle(const ToggleSniperZoomSignal& signal) {
 void SniperZoomController::OnFadeCompleted(bool completed) {
     if (!completed) return;
     _Logger->Log(std::string("Set canvas enabled to ") + (_Current ? "True" : "False"));
-    if (SniperZoomView* overlay = _Overlay.get(); overlay && overlay->Canvas) overlay->Canvas->set_enabled(_Current);
+    if (SniperZoomView* overlay = _Overlay.get(); overlay && overlay->Canvas)
+        overlay->Canvas->set_enabled(_Current);
     if (_Current && _UiService && _UiService->IsCurrentState<LiveState>()) {
         _Logger->Log("Set UI canvas to sniper state.");
         _SignalBus->FireSignal(SniperZoomEnableSignal{AimState::SniperZoom});
@@ -121,8 +127,8 @@ void SniperZoomController::OnFadeCompleted(bool completed) {
         _UiService->SwitchToUIState<SniperAimingState>();
     } else {
         const auto state = _UiService ? _UiService->CurrentState() : nullptr;
-        _Logger->Log("Try return form ui sniper state (irl " + (state ? state->GetType().Name() : std::string("null")) +
-                     ")");
+        _Logger->Log("Try return form ui sniper state (irl " +
+                     (state ? state->GetType().Name() : std::string("null")) + ")");
         if (_UiService && _UiService->IsCurrentState<SniperAimingState>()) {
             _Logger->Log("Invoke back to previous");
             _SignalBus->FireSignal(SniperZoomEnableSignal{AimState::Normal});

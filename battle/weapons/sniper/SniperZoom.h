@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "battle/aim/AimSettings.h"
+#include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/GameContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/units/controllers/DataGroupController.h"
 #include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/WeaponSignals.h"
-#include "battle/damage/DamageSignals.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/ui/View.h"
@@ -72,7 +72,8 @@ public:
     std::shared_ptr<protocol::LocalData> LocalData;
     std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
     std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>> ItemEquipmentData;
+    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+        ItemEquipmentData;
     std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
     FOX_DATA_GROUP(SniperDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
                    FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(DriverData),
@@ -82,10 +83,12 @@ public:
 // The scope of the local player's gun: a fade to black, the overlay and the interface's sniper state
 // when aiming with a sight that has one, and back again.
 class SniperZoomController final : public DataGroupController<SniperDataGroup> {
-    FOX_CLASS(SniperZoomController, "GamePlay.Weapons.SniperZoomController", DataGroupController<SniperDataGroup>)
+    FOX_CLASS(SniperZoomController, "GamePlay.Weapons.SniperZoomController",
+              DataGroupController<SniperDataGroup>)
 public:
-    SniperZoomController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                         std::shared_ptr<core::SignalBus> bus, std::shared_ptr<GameUiService> uiService,
+    SniperZoomController(const std::shared_ptr<protocol::IDataGroup>& data,
+                         std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus,
+                         std::shared_ptr<GameUiService> uiService,
                          std::shared_ptr<aim::AimSettings> aimSettings,
                          std::shared_ptr<core::IResourceLoaderService> resources);
 
@@ -122,7 +125,8 @@ private:
 
 // One sniper zoom controller per unit simulated here and driven by its user.
 class SniperZoomContextService final : public battle::GameContextService {
-    FOX_CLASS(SniperZoomContextService, "GamePlay.Weapons.SniperZoomContextService", battle::GameContextService)
+    FOX_CLASS(SniperZoomContextService, "GamePlay.Weapons.SniperZoomContextService",
+              battle::GameContextService)
     FOX_DEPENDENCIES(SniperZoomContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_SettingsGame),
                      FOX_DEPENDENCY(_ResourceLoaderService))
 public:
@@ -130,7 +134,8 @@ public:
 
     void Load() override;
     void Unload() override;
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<protocol::IDataGroup>& group) override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<protocol::IDataGroup>& group) override;
     DataControllersProcessor::Routes GetSubscriptions() override;
 
 private:
