@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/aim/AimStartupEntries.h"
+#include "battle/aim/WeaponUiStartupEntries.h"
 #include "battle/animation/AnimationStartupEntries.h"
 #include "battle/bots/brain/BotStartupEntries.h"
 #include "battle/bots/director/DirectorStartupEntries.h"
@@ -59,6 +60,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : ai::director::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : consumables::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : rewards::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : weaponui::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
+#include "content/prefabs/WeaponUiPrefabs.h"
 
 #include <memory>
 #include <string>
@@ -237,13 +238,13 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddPanel<KillInfoPanel>(root, container);
     AddPanel<LocalPlayerInfoPanel>(root, container);
     AddPanel<FeedbackPanel>(root, container);
-    AddPanel<CrossHairPanel>(root, container);
+    BuildCrossHair(*AddPanel<CrossHairPanel>(root, container));
     AddPanel<HitFeedbackPanel>(root, container);
     AddPanel<MarkerManagerPanel>(root, container);
     AddPanel<ConsumablePanel>(root, container);
     AddPanel<ConsumableTimerPanel>(root, container);
     AddPanel<JoystickPanel>(root, container);
-    AddPanel<SniperZoomPanel>(root, container);
+    BuildSniperZoom(*AddPanel<SniperZoomPanel>(root, container));
     AddPanel<DevelopPanel>(root, container);
     AddPanel<ConnectionErrorPanel>(root, container);
     AddPanel<DevSelectWeaponPanel>(root, container);
@@ -285,6 +286,7 @@ void BuildGameCanvas(GameObject& root) {
     auto* hud = AddPanel<battle::HudPanel>(root, *container);
     hud->CanvasGroup =
         engine::Ref<engine::CanvasGroup>(hud->gameObject()->AddComponent<engine::CanvasGroup>());
+    BuildWeaponHud(*hud);
 
     auto* winLose = AddPanel<WinLosePanel>(root, *container);
     FinalScores(*winLose->gameObject());
@@ -340,6 +342,7 @@ void BuildGameCanvas(GameObject& root) {
 
 void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     RegisterUnitPrefabs(resources);
+    RegisterWeaponUiPrefabs(resources);
     Feedback(resources, "HitFeedback", core::HitFeedbackType::Hit);
     Feedback(resources, "CriticalFeedback", core::HitFeedbackType::Critical);
     Feedback(resources, "ArmorBreakFeedback", core::HitFeedbackType::ArmorBreak);

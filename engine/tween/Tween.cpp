@@ -24,6 +24,10 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Restart() {
+    if (reversed_) {
+        std::swap(from_, to_);
+        reversed_ = false;
+    }
     if (initial_delay_ >= 0.0f) delay_ = initial_delay_;
     elapsed_ = 0.0f;
     next_event_ = 0;
@@ -102,6 +106,10 @@ bool Tween::FullStep(float dt) {
         if (!active_) return false;
         ++completed_loops_;
         next_event_ = 0;
+        if (yoyo_) {
+            std::swap(from_, to_);
+            reversed_ = !reversed_;
+        }
         elapsed_ = duration_ > 0.0f ? elapsed_ - duration_ : 0.0f;
         if (on_step_complete_) on_step_complete_();
         if (!active_) return false;

@@ -65,6 +65,13 @@ public:
         loops_ = loops;
         return *this;
     }
+    // With yoyo loops every other loop runs back from the end to the start.
+    enum class LoopType { Restart, Yoyo };
+    Tween& SetLoops(int loops, LoopType type) {
+        loops_ = loops;
+        yoyo_ = type == LoopType::Yoyo;
+        return *this;
+    }
     // Sequences: a wait of `seconds`, and a callback at the time reached so far.
     Tween& AppendInterval(float seconds) {
         duration_ += seconds;
@@ -140,6 +147,8 @@ private:
     std::function<void()> on_complete_;
     std::function<void()> on_step_complete_;
     std::function<void()> on_kill_;
+    bool yoyo_ = false;
+    bool reversed_ = false;  // a yoyo loop on its way back
 };
 
 }  // namespace fox::engine

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "runtime/Object.h"
+#include "shared-logic/signals/ConsoleCommandAttribute.h"
 
 namespace fox::ui {
 
@@ -44,6 +46,7 @@ struct EquipButtonClickSignal {
 };
 struct GetRewardSignal {
     FOX_STRUCT(GetRewardSignal, "Signals.UI.GetRewardSignal")
+    static inline const shared::ConsoleCommandAttribute Console{"get_reward"};
 };
 struct BuyUpgradeDevSignal {
     FOX_STRUCT(BuyUpgradeDevSignal, "Signals.UI.BuyUpgradeDevSignal")
@@ -84,12 +87,14 @@ struct ReloadClickSignal {
 struct ResetGameHudCustomizationDataClickSignal {
     FOX_STRUCT(ResetGameHudCustomizationDataClickSignal,
                "Signals.UI.ResetGameHudCustomizationDataClickSignal")
+    static inline const shared::ConsoleCommandAttribute Console{"hud_reset"};
 };
 struct RunSignal {
     FOX_STRUCT(RunSignal, "Signals.UI.RunSignal")
 };
 struct SaveGameHudCustomizationDataClickSignal {
     FOX_STRUCT(SaveGameHudCustomizationDataClickSignal, "Signals.UI.SaveGameHudCustomizationDataClickSignal")
+    static inline const shared::ConsoleCommandAttribute Console{"hud_save"};
 };
 struct SaveSettingsClickSignal {
     FOX_STRUCT(SaveSettingsClickSignal, "Signals.UI.SaveSettingsClickSignal")
@@ -146,6 +151,36 @@ struct ToShopClickSignal {
     FOX_STRUCT(ToShopClickSignal, "Signals.UI.ToShopClickSignal")
     // The shop tab's name, "Chests" for instance.
     std::string Tab;
+};
+
+// The case screen's buttons and the developer console's commands around cases and adverts.
+struct EnterClickSignal {
+    FOX_STRUCT(EnterClickSignal, "Signals.UI.EnterClickSignal")
+};
+struct OpenCaseButtonSignal {
+    FOX_STRUCT(OpenCaseButtonSignal, "Signals.UI.OpenCaseButtonSignal")
+    std::string CaseId;
+};
+struct OpenCaseSignal {
+    FOX_STRUCT(OpenCaseSignal, "Signals.UI.OpenCaseSignal")
+    static inline const shared::ConsoleCommandAttribute Console{"open_case"};
+    OpenCaseSignal() = default;
+    explicit OpenCaseSignal(std::string caseId) : CaseId(std::move(caseId)) {}
+    std::string CaseId;
+};
+struct PlayCaseAdSignal {
+    FOX_STRUCT(PlayCaseAdSignal, "Signals.UI.PlayCaseAdSignal")
+};
+struct ConsoleAdRewardForceStopTimerSignal {
+    FOX_STRUCT(ConsoleAdRewardForceStopTimerSignal, "Signals.UI.ConsoleAdRewardForceStopTimerSignal")
+    static inline const shared::ConsoleCommandAttribute Console{"ad_reward_stop_timer"};
+};
+// Asks the aiming service to help the melee blow of this unit.
+struct MeleeAimAssistantSignal {
+    FOX_STRUCT(MeleeAimAssistantSignal, "Signals.UI.MeleeAimAssistantSignal")
+    MeleeAimAssistantSignal() = default;
+    explicit MeleeAimAssistantSignal(std::int32_t meleeSourceId) : MeleeSourceId(meleeSourceId) {}
+    std::int32_t MeleeSourceId = 0;
 };
 
 }  // namespace fox::ui

@@ -8,6 +8,7 @@
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/auto-shoot/ShootViews.h"
 #include "ui/signals/ButtonSignalSource.h"
+#include "ui/signals/DoubleTouchSignalSource.h"
 
 namespace fox::battle {
 
@@ -69,6 +70,12 @@ class ShootSignalSourceButton final : public ui::ButtonSignalSource<weapons::Sho
 };
 class SpawnIntentButton final : public ui::ButtonSignalSource<SpawnIntentSignal> {
     FOX_CLASS(SpawnIntentButton, "UI.Buttons.SpawnIntentButton", ui::ButtonSignalSource<SpawnIntentSignal>)
+};
+
+// A double tap on the look area toggles aiming.
+class AimDoubleTouchSignalSource final : public ui::DoubleTouchSignalSource<weapons::AimClickSignal> {
+    FOX_CLASS(AimDoubleTouchSignalSource, "UI.Buttons.AimDoubleTouchSignalSource",
+              ui::DoubleTouchSignalSource<weapons::AimClickSignal>)
 };
 
 }  // namespace fox::battle

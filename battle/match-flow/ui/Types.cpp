@@ -4,6 +4,7 @@
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::AcceptEquipmentSignalSource)
+FOX_TYPE(fox::battle::AimDoubleTouchSignalSource)
 FOX_TYPE(fox::battle::AimSignalSourceButton)
 FOX_TYPE(fox::battle::AnimationSpeedUpButton)
 FOX_TYPE(fox::battle::BackSourceButton)

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tween/ColorTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasGroup.h"
@@ -235,6 +236,23 @@ TEST_F(TweenTest, LocalMoveAndRotateStartFromThePoseAtTheirFirstStepAndKeepTheir
     Object::DestroyImmediate(t->gameObject());
     step().Step(0.5);
     EXPECT_FALSE(again->IsActive());
+}
+
+TEST_F(TweenTest, YoyoLoopsRunEveryOtherLoopBackAndAColourFollowsTheFraction) {
+    step().Step();
+    Color seen{0, 0, 0, 0};
+    int completed = 0;
+    auto blink = ColorTween(Color(0, 0, 0, 1), Color(1, 1, 1, 1), 1.0f, [&](Color c) { seen = c; });
+    blink->SetEase(Ease::Linear).SetLoops(3, Tween::LoopType::Yoyo).OnComplete([&] { ++completed; });
+    step().StepFrames(5, 0.1);  // half way out
+    EXPECT_NEAR(seen.r, 0.5f, 1e-3f);
+    step().StepFrames(8, 0.1);  // 0.3 into the way back
+    EXPECT_NEAR(seen.r, 0.7f, 1e-3f);
+    step().StepFrames(20, 0.1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_NEAR(seen.r, 1.0f, 1e-5f);  // three loops end out, at the end colour
+    blink->Restart();
+    EXPECT_NEAR(seen.r, 0.0f, 1e-5f);  // a restart starts from the start again
 }
 
 }  // namespace

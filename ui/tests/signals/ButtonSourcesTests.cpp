@@ -9,7 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/signals/ButtonView.h"
+#include "ui/signals/CaseSignalSources.h"
 #include "ui/signals/ClickSignalSources.h"
+#include "ui/signals/DoubleTouchSignalSource.h"
+#include "ui/signals/TouchAreaView.h"
 #include "ui/tests/UiTest.h"
 
 namespace fox::ui::testing {
@@ -150,6 +153,94 @@ TEST_F(ButtonSourcesTest, LosingFocusReleasesAHeldButtonView) {
     view->Dispose();
     Press(object);
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ButtonSourcesTest, AClickSourceFiresOnTheReleaseOnlyWhileInteractableWithTheLastCaseId) {
+    GameObject* object = GameObject::Create("OpenCase");
+    auto* button = object->AddComponent<engine::Button>();
+    auto* source = MakeSource<OpenCaseSignalSource>(object);
+    EXPECT_EQ(source->SignalName(), "OpenCaseButtonSignal");
+    std::vector<std::string> opened;
+    auto link = bus->SubscribeScoped<OpenCaseButtonSignal>(
+        [&](const OpenCaseButtonSignal& s) { opened.push_back(s.CaseId); }, this);
+
+    source->CaseId = "CASE_A";
+    source->CaseId = "CASE_B";
+    Press(object);
+    EXPECT_TRUE(opened.empty());  // a click needs the release
+    Release(object);
+    EXPECT_EQ(opened, std::vector<std::string>{"CASE_B"});
+
+    button->set_interactable(false);
+    source->OnClick();  // even a click that reaches it directly
+    EXPECT_EQ(opened.size(), 1u);
+    button->set_interactable(true);
+    Release(object);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+class DoubleTouchTest : public ButtonSourcesTest {
+protected:
+    DoubleTouchTest() {
+        area = GameObject::Create("LookArea");
+        source = area->AddComponent<DoubleTouchSignalSource<JumpSignal>>();
+        link = bus->SubscribeScoped<JumpSignal>([this](const JumpSignal&) { ++fired; }, this);
+    }
+    void Drag(bool begin) {
+        engine::PointerEventData data;
+        if (begin)
+            engine::EventSystem::BeginDrag(area, data);
+        else
+            engine::EventSystem::EndDrag(area, data);
+    }
+
+    GameObject* area = nullptr;
+    DoubleTouchSignalSource<JumpSignal>* source = nullptr;
+    rt::ScopedSubscription link;
+    int fired = 0;
+};
+
+TEST_F(DoubleTouchTest, APairWithinTheDeltaFiresOnceAndTheFiringTapStartsNoPair) {
+    step().RunFor(1.0);
+    Press(area);
+    step().Step(0.3);
+    Press(area);
+    EXPECT_EQ(fired, 1);
+    step().Step(0.2);
+    Press(area);  // the pair was consumed
+    EXPECT_EQ(fired, 1);
+
+    step().RunFor(0.5);
+    Press(area);
+    step().RunFor(0.5);
+    Press(area);  // 0.5 s apart
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(DoubleTouchTest, PressesDuringADragAreIgnoredAndAnEarlySinglePressFires) {
+    step().Step(0.2);
+    Press(area);  // the last press time starts at 0
+    EXPECT_EQ(fired, 1);
+
+    step().RunFor(1.0);
+    Drag(true);
+    Press(area);
+    step().Step(0.1);
+    Press(area);
+    EXPECT_EQ(fired, 1);
+    Drag(false);
+    Press(area);  // the press during the drag started no pair
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ButtonSourcesTest, ATouchAreaHandsAPressToItsAction) {
+    GameObject* object = GameObject::Create("Touch");
+    auto* view = object->AddComponent<TouchAreaView>();
+    Press(object);  // no action yet
+    int pressed = 0;
+    view->OnPointerDownAction = [&] { ++pressed; };
+    Press(object);
+    EXPECT_EQ(pressed, 1);
 }
 
 }  // namespace

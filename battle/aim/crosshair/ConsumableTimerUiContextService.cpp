@@ -1,0 +1,36 @@
+#include "battle/aim/crosshair/ConsumableTimerUiContextService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "battle/aim/crosshair/CrossHairSignals.h"
+
+namespace fox::battle::aim {
+
+void ConsumableTimerUiContextService::Load() {
+    _SignalBus->Subscribe<consumables::InitializeConsumableTimerSignal>(
+        [this](const consumables::InitializeConsumableTimerSignal& s) { _Stages = s.Stages; }, this);
+    _SignalBus->Subscribe<consumables::UpdateConsumableTimerSignal>(
+        [this](const consumables::UpdateConsumableTimerSignal& s) { UpdateFillers(s.value); }, this);
+}
+
+void ConsumableTimerUiContextService::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+}
+
+void ConsumableTimerUiContextService::UpdateFillers(float value) {
+    // The first stage that holds the value wins, so a value on a shared bound belongs to the earlier one.
+    auto stage = std::find_if(_Stages.begin(), _Stages.end(), [value](const auto& s) {
+        return s.LowerBound <= value && value <= s.UpperBound;
+    });
+    if (stage == _Stages.end()) return;
+    const float left =
+        std::min(std::max(value - stage->LowerBound, 0.0f), stage->UpperBound - stage->LowerBound);
+    _SignalBus->FireSignal(GrenadeTimerUpdateSignal{static_cast<std::int32_t>(std::ceil(left)),
+                                                    static_cast<std::int32_t>(stage - _Stages.begin())});
+}
+
+}  // namespace fox::battle::aim
+
+FOX_TYPE(fox::battle::aim::ConsumableTimerUiContextService)

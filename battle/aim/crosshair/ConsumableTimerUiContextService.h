@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/consumables/grenades/GrenadeSignals.h"
+#include "core/contexts/GameContextService.h"
+
+namespace fox::battle::aim {
+
+// Turns a grenade's remaining time into whole seconds of its current stage for the crosshair timer.
+class ConsumableTimerUiContextService final : public core::GameContextService {
+    FOX_CLASS(ConsumableTimerUiContextService, "GamePlay.UI.ConsumableTimerUiContextService",
+              core::GameContextService)
+public:
+    ConsumableTimerUiContextService() = default;
+
+    void Load() override;
+    void Unload() override;
+    void UpdateFillers(float value);
+
+private:
+    std::vector<consumables::ConsumableTimerStage> _Stages;
+};
+
+}  // namespace fox::battle::aim

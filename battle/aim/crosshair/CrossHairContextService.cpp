@@ -1,0 +1,310 @@
+#include "battle/aim/crosshair/CrossHairContextService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/aim/crosshair/CrossHairSignals.h"
+#include "battle/consumables/grenades/GrenadeSignals.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/units/data/UnitComponents.h"
+#include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/WeaponSignals.h"
+#include "battle/weapons/selection/SelectionSignals.h"
+#include "battle/weapons/states/ActionStates.h"
+#include "engine/math/Mathf.h"
+#include "match-network/items/ItemConfigJson.h"
+#include "match-network/prewarm/processors/SightPreWarmProcessor.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/state/DataCreatedSignal.h"
+
+namespace fox::battle::aim {
+
+void CrossHairSettings::ReadJson(const nlohmann::json& data) {
+    using matchnet::json::Read;
+    Read(data, "MaxGlowSize", MaxGlowSize);
+    Read(data, "SpreadFactorA", SpreadFactorA);
+    Read(data, "SpreadFactorB", SpreadFactorB);
+    Read(data, "GlowFactorA", GlowFactorA);
+}
+
+// --- grenade timer ----------------------------------------------------------------------------------
+
+CrossHairGrenadeController::CrossHairGrenadeController(std::shared_ptr<core::SignalBus> signalBus,
+                                                       std::shared_ptr<CrossHairSettings> settings,
+                                                       ui::CrossHairPanel* crossHairPanel)
+    : _SignalBus(std::move(signalBus)), _Settings(std::move(settings)) {
+    if (crossHairPanel) {
+        engine::GameObject* root = crossHairPanel->gameObject();
+        _View = engine::Ref<CrossHairGrenadeView>(root->GetComponentInChildren<CrossHairGrenadeView>(true));
+        _Text = engine::Ref<CrossHairGrenadeTimerText>(
+            root->GetComponentInChildren<CrossHairGrenadeTimerText>(true));
+        _Background = engine::Ref<CrossHairGrenadeBackgroundView>(
+            root->GetComponentInChildren<CrossHairGrenadeBackgroundView>(true));
+    }
+    if (_View) _View->SetActive(false, FadeTime);
+    _SignalBus->Subscribe<consumables::DisplayConsumableTimerSignal>(
+        [this](const consumables::DisplayConsumableTimerSignal& s) {
+            if (_View) _View->SetActive(s.IsActive, FadeTime);
+        },
+        this);
+    _SignalBus->Subscribe<GrenadeTimerUpdateSignal>(
+        [this](const GrenadeTimerUpdateSignal& s) {
+            if (engine::Image* image = _Background ? _Background->Image() : nullptr) {
+                if (s.Stage == 0) image->set_color(_Settings->TakedColor);
+                if (s.Stage == 1) image->set_color(_Settings->ThrowedColor);
+            }
+            if (_Text) _Text->set_Text(std::to_string(s.Second));
+        },
+        this);
+}
+
+void CrossHairGrenadeController::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+}
+
+// --- crosshair --------------------------------------------------------------------------------------
+
+void CrossHairContextService::Load() {
+    protocol::DataGroupGetter::Register<PlayerDataGroup>();
+    if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
+    if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
+    _Settings = _SettingsGame->GetSettings<CrossHairSettings>();
+    if (_UiService) _Panel = engine::Ref<ui::CrossHairPanel>(_UiService->GetPanel<ui::CrossHairPanel>());
+    if (ui::CrossHairPanel* panel = _Panel.get()) {
+        _View = engine::Ref<CrossHairView>(panel->gameObject()->GetComponentInChildren<CrossHairView>(true));
+        _ReloadView = engine::Ref<CrossHairReloadView>(
+            panel->gameObject()->GetComponentInChildren<CrossHairReloadView>(true));
+    }
+    _Grenade = std::make_unique<CrossHairGrenadeController>(_SignalBus, _Settings, _Panel.get());
+
+    // The pre-warmed sights go behind everything else on the panel, in their own layout.
+    auto* prewarmed =
+        _BattlePreWarmService ? _BattlePreWarmService->GetData<matchnet::SightPreWarmProcessor>() : nullptr;
+    if (prewarmed && _Panel)
+        for (const auto& [type, sight] : prewarmed->Sights()) {
+            if (!sight) continue;
+            sight->transform()->SetParent(_Panel->transform(), false);
+            sight->transform()->SetAsFirstSibling();
+            _Sights[type] = sight;
+        }
+    SelectSight(core::SightType::ARSight);
+
+    _SignalBus->Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (s && s->Data) OnUnitCreated(s->Data);
+        },
+        this);
+    _SignalBus->Subscribe<weapons::UpdateActiveWeaponSignal>(
+        [this](const weapons::UpdateActiveWeaponSignal& s) {
+            if (IsLocal(s.Data.get())) UpdateCurrentWeapon();
+        },
+        this);
+    _SignalBus->Subscribe<weapons::AimingAnimatorSignal>(
+        [this](const weapons::AimingAnimatorSignal& s) {
+            if (!IsLocal(s.Id.get())) return;
+            // Leaving aim always brings the assault-rifle sight back, whatever was shown before.
+            SelectSight(s.IsAiming ? core::SightType::EmptySight : core::SightType::ARSight);
+        },
+        this);
+    if (_EngineEventProvider)
+        _LateUpdate = _EngineEventProvider->OnLateUpdate().Subscribe([this] { LateTick(); });
+
+    auto setting = _UserSettings->GetValue("ShootByButtonEnabled");
+    ApplyShootByButton(setting && setting->Value());
+    if (setting) _Setting = setting->Changed.Subscribe([this](bool value) { ApplyShootByButton(value); });
+}
+
+void CrossHairContextService::Unload() {
+    _LateUpdate.Reset();
+    _Setting.Reset();
+    if (_Grenade) _Grenade->Unload();
+    for (const auto& subscription : _StateSubscriptions) subscription->Dispose();
+    _StateSubscriptions.clear();
+    _SignalBus->UnSubscribeFromAll(this);
+}
+
+core::SightView* CrossHairContextService::Sight(core::SightType type) const {
+    auto it = _Sights.find(type);
+    return it == _Sights.end() ? nullptr : it->second.get();
+}
+
+void CrossHairContextService::SelectSight(core::SightType type) {
+    _PreviousSight = _CurrentSight;
+    if (core::SightView* previous = _PreviousSight.get()) previous->gameObject()->SetActive(false);
+    core::SightView* sight = Sight(type);
+    if (!sight && _ResourceLoaderService && _Panel) {
+        auto* loaded = static_cast<core::SightView*>(_ResourceLoaderService->LoadResourceOnScene(
+            rt::TypeOf<core::SightView>(), std::string("Prefabs/UI/Sights/") + core::SightTypeName(type),
+            _Panel->transform(), false));
+        if (loaded) {
+            loaded->transform()->SetAsFirstSibling();
+            _Sights[type] = engine::Ref<core::SightView>(loaded);
+            sight = loaded;
+        }
+    }
+    // A kind neither pre-warmed nor loadable shows no sight until another kind is chosen.
+    if (!sight && _Logger) _Logger->LogWarning(std::string("No sight of kind ") + core::SightTypeName(type));
+    _CurrentSight = engine::Ref<core::SightView>(sight);
+    if (sight) sight->gameObject()->SetActive(true);
+}
+
+void CrossHairContextService::RestorePreviousSight() {
+    if (!_PreviousSight) return;
+    std::swap(_CurrentSight, _PreviousSight);
+    if (core::SightView* previous = _PreviousSight.get()) previous->gameObject()->SetActive(false);
+    if (core::SightView* current = _CurrentSight.get()) current->gameObject()->SetActive(true);
+}
+
+void CrossHairContextService::ApplyShootByButton(bool shootByButton) {
+    _IsGlowVisible = !shootByButton;
+    SetGlowShown(_IsGlowVisible);
+}
+
+void CrossHairContextService::SetGlowShown(bool shown) {
+    if (_View && _View->Glow) _View->Glow->gameObject()->SetActive(shown);
+}
+
+void CrossHairContextService::SetReloadViewShown(bool shown) {
+    if (_ReloadView) _ReloadView->gameObject()->SetActive(shown);
+}
+
+bool CrossHairContextService::IsLocal(const protocol::IdIntData* id) const {
+    return id && LocalUserUnitDataGroup && LocalUserUnitDataGroup->IdData &&
+           LocalUserUnitDataGroup->IdData->Id == id->Id;
+}
+
+void CrossHairContextService::UpdateCurrentWeapon() {
+    const auto& equipment = LocalUserUnitDataGroup->ItemEquipmentData;
+    const auto& active = equipment ? equipment->ActiveItem() : nullptr;
+    CurrentWeapon = active && active->Weapon ? active->Weapon->GetData<protocol::GunGamePlayData>() : nullptr;
+}
+
+void CrossHairContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+    if (LocalUserUnitDataGroup) return;
+    auto current = unit->GetData<protocol::CurrentClientData>();
+    if (!current || !current->IsCurrent()) return;
+    LocalUserUnitDataGroup = protocol::DataGroupGetter::GetDataGroupClient<PlayerDataGroup>(*unit);
+    UpdateCurrentWeapon();
+    auto machine = LocalUserUnitDataGroup->StateData
+                       ? LocalUserUnitDataGroup->StateData->DataMachine<weapons::ActionStateMachine>()
+                       : nullptr;
+    if (!machine) return;
+    auto on = [this, &machine]<class S>(CallbackType type, std::function<void()> action) {
+        _StateSubscriptions.push_back(
+            machine->template SubscribeToState<S>(type, [action = std::move(action)](S&) { action(); }));
+    };
+    on.template operator()<weapons::GrenadeAimingState>(CallbackType::OnEnter, [this] {
+        SelectSight(core::SightType::DotSight);
+        SetReloadViewShown(false);
+        if (_ReloadView) _ReloadView->TryAbortReload();
+        SetGlowShown(false);
+    });
+    on.template operator()<weapons::GrenadeAimingState>(CallbackType::OnExit, [this] {
+        RestorePreviousSight();
+        SetReloadViewShown(true);
+        SetGlowShown(_IsGlowVisible);
+    });
+    on.template operator()<weapons::ReloadState>(CallbackType::OnEnter, [this] {
+        _Reloading = true;
+        if (_ReloadView) _ReloadView->ProcessReload();
+        SelectSight(core::SightType::DotSight);
+    });
+    on.template operator()<weapons::ReloadState>(CallbackType::OnExit, [this] {
+        _Reloading = false;
+        if (_ReloadView) _ReloadView->TryAbortReload();
+        RestorePreviousSight();
+    });
+    auto busyEnter = [this] {
+        SelectSight(core::SightType::DotSight);
+        if (_ReloadView) _ReloadView->TryAbortReload();
+        SetReloadViewShown(false);
+    };
+    auto busyExit = [this] {
+        RestorePreviousSight();
+        SetReloadViewShown(true);
+    };
+    on.template operator()<weapons::HealState>(CallbackType::OnEnter, busyEnter);
+    on.template operator()<weapons::HealState>(CallbackType::OnExit, busyExit);
+    on.template operator()<weapons::SwitchWeaponState>(CallbackType::OnEnter, busyEnter);
+    on.template operator()<weapons::SwitchWeaponState>(CallbackType::OnExit, busyExit);
+    on.template operator()<weapons::MeleeState>(CallbackType::OnEnter, busyEnter);
+    on.template operator()<weapons::MeleeState>(CallbackType::OnExit, busyExit);
+}
+
+namespace {
+
+float ValueOfOr(const protocol::Provider<float()>& value, float otherwise) {
+    return value ? value() : otherwise;
+}
+
+}  // namespace
+
+void CrossHairContextService::LateTick() {
+    if (!LocalUserUnitDataGroup || !_View) return;
+    const PlayerDataGroup& unit = *LocalUserUnitDataGroup;
+    const CrossHairSettings& settings = *_Settings;
+
+    // The ring narrows as the focus rises: GlowFactorA + MaxGlowSize just above 0, GlowFactorA at 100.
+    engine::Vector2 size{0, 0};
+    const float glow = unit.GlowData ? unit.GlowData->CurrentGlow : 0.0f;
+    if (unit.GlowData && unit.GlowData->GlowImplemented && unit.GlowData->GlowImplemented()) {
+        const float c = settings.GlowFactorA - settings.MaxGlowSize * (glow / 100.0f - 1.0f);
+        size = engine::Vector2(c, c);
+        if (!(size == _GlowSize)) {
+            if (_View->Glow && _View->Glow->Rect) _View->Glow->Rect->set_sizeDelta(size);
+            _GlowSize = size;
+        }
+        _View->SetGlowColor(engine::Color::Lerp(settings.NormalColor, settings.GlowEndColor, glow / 100.0f));
+    }
+    const float alpha = !(size == engine::Vector2(0, 0)) && glow != 0.0f && _IsGlowVisible ? 1.0f : 0.0f;
+    if (alpha != _GlowAlpha) {
+        if (_View->Glow && _View->Glow->_CanvasGroup) _View->Glow->_CanvasGroup->set_alpha(alpha);
+        _GlowAlpha = alpha;
+    }
+
+    const bool targeted = unit.EnemyDetectionData && unit.EnemyDetectionData->EnemyTargeted.Value();
+    if (core::SightView* sight = _CurrentSight.get())
+        sight->SetColor(targeted ? settings.AimColor : settings.NormalColor);
+
+    if (const auto& shoot = unit.ShootData) {
+        const float range = ValueOfOr(shoot->WeaponRange, 0.0f);
+        const auto& distance = unit.AutoShootData ? unit.AutoShootData->TargetDistance : std::nullopt;
+        if (distance && !shoot->IsAiming && *distance > range && targeted) {
+            if (_View->TooFarMark) _View->TooFarMark->set_enabled(true);
+            // A target barely out of range still reads as one unit short.
+            const int missing = static_cast<int>(std::floor(*distance - range));
+            if (_View->DistanceText) _View->DistanceText->set_text(std::to_string(missing < 2 ? 1 : missing));
+        } else if (_View->TooFarMark) {
+            _View->TooFarMark->set_enabled(false);
+        }
+        const float a = shoot->IsAiming ? ValueOfOr(shoot->AimSpreadMod, 1.0f) : 1.0f;
+        const float b =
+            unit.MoveData && unit.MoveData->IsCrouching ? ValueOfOr(shoot->CrouchSpreadMod, 1.0f) : 1.0f;
+        float m = 0.0f;
+        if (engine::CharacterController* body = CharacterControllerOf(unit.CharacterControllerData.get())) {
+            const engine::Vector3 v = body->velocity();
+            m = std::max(std::abs(v.z), std::abs(v.x)) * ValueOfOr(shoot->MoveSpreadMod, 0.0f);
+            if (std::isnan(m)) m = 0.0f;
+        }
+        const float s = settings.SpreadFactorB +
+                        settings.SpreadFactorA *
+                            (a * b * (m + ValueOfOr(shoot->MinSpreadRadius, 0.0f) + shoot->SpreadHeat));
+        if (core::SightView* sight = _CurrentSight.get()) sight->SetCrossHairSpread(engine::Vector2(s, s));
+    }
+
+    if (!_Reloading && CurrentWeapon && CurrentWeapon->Ammunition && _ReloadView) {
+        const auto& ammo = *CurrentWeapon->Ammunition;
+        if (ammo.InClip == 0)
+            _ReloadView->SetEmptyClip();
+        else if (ammo.ClipSize > 0)
+            _ReloadView->SetClipFullness(static_cast<float>(ammo.InClip) / static_cast<float>(ammo.ClipSize));
+    }
+}
+
+}  // namespace fox::battle::aim
+
+FOX_TYPE(fox::battle::aim::CrossHairContextService)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/resources/ScriptableObject.h"
+
+namespace fox::battle::aim {
+
+// The looks of the weapon nodes: opacity and frame colour selected and not, the ammunition colours
+// and the low-ammo blink ("Config/SelectionItemUISettings").
+class SelectionItemUISettings final : public engine::ScriptableObject {
+    FOX_CLASS(SelectionItemUISettings, "Settings.UI.SelectionItemUISettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/SelectionItemUISettings";
+
+    float SelectedOpacity = 1.0f;
+    engine::Color SelectedFrameColor{1, 1, 1, 1};
+    float DeselectedOpacity = 0.5f;
+    engine::Color DeselectedFrameColor{0.5f, 0.5f, 0.5f, 1};
+    engine::Color NormalAmmoColor{0, 0, 0, 0.5f};
+    engine::Color LowAmmoColor{0.8f, 0.1f, 0.1f, 0.5f};
+    float OneTickDuration = 0.25f;
+    std::int32_t TickCount = 6;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+}  // namespace fox::battle::aim

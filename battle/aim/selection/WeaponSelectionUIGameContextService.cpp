@@ -1,0 +1,84 @@
+#include "battle/aim/selection/WeaponSelectionUIGameContextService.h"
+
+#include <utility>
+
+#include "battle/controllers/SignalRoutes.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "ui/signals/ClickSignals.h"
+
+namespace fox::battle::aim {
+
+void WeaponSelectionUIGameContextService::Load() {
+    protocol::DataGroupGetter::Register<WeaponSelectionUIGroup>();
+    if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
+    if (_UiService) _Hud = engine::Ref<ui::GameHudPanel>(_UiService->GetPanel<ui::GameHudPanel>());
+    auto& bus = *_SignalBus;
+    bus.Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (s && s->Data) SetupUnitOf(s->Data);
+        },
+        this);
+    bus.Subscribe<ChangeDriverSignal>(
+        [this](const ChangeDriverSignal& s) {
+            if (s.Data) SetupUnitOf(s.Data);
+        },
+        this);
+    bus.Subscribe<ui::ItemActivationClickSignal>(
+        [this](const ui::ItemActivationClickSignal& s) {
+            if (!_Group || !_Group->IdData) return;
+            _SignalBus->FireSignal(
+                std::make_shared<protocol::ItemActivationIntentSignal>(s.Group, _Group->IdData));
+        },
+        this);
+    ControllersProcessor->SubscribeSignal<protocol::ItemActivationIntentSignal>(bus, this);
+    ControllersProcessor->SubscribeSignal<weapons::SwitchWeaponAllowed>(bus, this);
+}
+
+void WeaponSelectionUIGameContextService::Unload() {
+    UnloadControllers();
+    _SignalBus->UnSubscribeFromAll(this);
+}
+
+void WeaponSelectionUIGameContextService::SetupUnitOf(const std::shared_ptr<protocol::UnitData>& unit) {
+    // The first local user unit keeps the panel for the battle.
+    if (_Group) return;
+    auto group = protocol::DataGroupGetter::GetDataGroupClient<WeaponSelectionUIGroup>(*unit);
+    if (!group->IdData || !group->LocalData || !group->LocalData->IsLocal()) return;
+    if (!group->DriverData || group->DriverData->DriverType != protocol::DriverType::User) return;
+    _Group = group;
+    SetupUnit(group->IdData->Id, group);
+    if (_Controller) _Controller->UpdateController();
+}
+
+DataControllersProcessor::Controllers WeaponSelectionUIGameContextService::GetControllers(
+    const std::shared_ptr<protocol::IDataGroup>& group) {
+    _Controller =
+        std::make_shared<WeaponSelectionUIController>(group, _Logger, _SignalBus, _Hud.get(), *_SettingsGame);
+    return {_Controller};
+}
+
+DataControllersProcessor::Routes WeaponSelectionUIGameContextService::GetSubscriptions() {
+    return {
+        To<protocol::ItemActivationIntentSignal, WeaponSelectionUIController,
+           &WeaponSelectionUIController::OnWeaponSelected>(),
+        To<weapons::SwitchWeaponAllowed, WeaponSelectionUIController,
+           &WeaponSelectionUIController::OnWeaponSwitchAllowed>(),
+    };
+}
+
+void EquipmentGameContextUiService::Load() {
+    _SignalBus->Subscribe<DataCreatedSignal>([](const std::shared_ptr<DataCreatedSignal>&) {}, this);
+    _SignalBus->Subscribe<protocol::SelectWeaponNetworkSignal>(
+        [](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>&) {}, this);
+}
+
+void EquipmentGameContextUiService::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+}
+
+}  // namespace fox::battle::aim
+
+FOX_TYPE(fox::battle::aim::WeaponSelectionUIGameContextService)
+FOX_TYPE(fox::battle::aim::EquipmentGameContextUiService)

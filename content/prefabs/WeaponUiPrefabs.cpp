@@ -1,0 +1,124 @@
+#include "content/prefabs/WeaponUiPrefabs.h"
+
+#include <string>
+
+#include "battle/aim/crosshair/CrossHairViews.h"
+#include "battle/aim/selection/SelectionViews.h"
+#include "battle/weapons/sniper/SniperZoom.h"
+#include "content/prefabs/PrefabParts.h"
+#include "core/ui/Panel.h"
+#include "engine/animation/Animator.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "ui/interpolators/UIDampingInterpolatorDriver.h"
+#include "ui/views/ItemRenderTypeView.h"
+#include "ui/views/WidgetViews.h"
+#include "ui/widgets/ItemViews.h"
+#include "ui/widgets/ItemWidgetView.h"
+
+namespace fox::content {
+
+using engine::GameObject;
+using prefabs::Child;
+
+namespace {
+
+engine::Text* Label(GameObject& parent, const std::string& name) {
+    return Child<engine::Text>(parent, name);
+}
+
+// One slot: its group, the card with its picture, frame, background and one ammunition view.
+void Slot(GameObject& parent, const std::string& name, const std::string& itemType, bool amount) {
+    auto* setup = Child<ui::NodeSetupView>(parent, name);
+    setup->ItemType = itemType;
+    GameObject& node = *setup->gameObject();
+    auto* card = Child<ui::ItemWidgetView>(node, "ItemWidget");
+    GameObject& c = *card->gameObject();
+    c.AddComponent<engine::CanvasGroup>();
+    card->OnValidate();
+    Child<ui::ItemRenderTypeView>(c, "RenderType");
+    auto* image = Child<ui::ItemImageView>(c, "Image");
+    image->gameObject()->AddComponent<engine::RawImage>();
+    image->OnValidate();
+    auto* frame = Child<ui::ItemWidgetFrameView>(c, "Frame");
+    frame->gameObject()->AddComponent<engine::Image>();
+    frame->OnValidate();
+    auto* background = Child<battle::aim::BackgroundView>(c, "Background");
+    background->gameObject()->AddComponent<engine::Image>();
+    background->OnValidate();
+    auto* ammo = Child<battle::aim::AmmoView>(c, "Ammo");
+    ammo->CurrentCount = engine::Ref<engine::Text>(Label(*ammo->gameObject(), "Count"));
+    if (amount) ammo->Amount = engine::Ref<engine::Text>(Label(*ammo->gameObject(), "Amount"));
+}
+
+}  // namespace
+
+void BuildWeaponHud(core::Panel& hud) {
+    GameObject& root = *hud.gameObject();
+    auto* switcher = Child<ui::WeaponSwitcherView>(root, "WeaponSwitcher");
+    switcher->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>();
+    Slot(root, "Primary", "Weapon/Ranged/Primary", true);
+    Slot(root, "Secondary", "Weapon/Ranged/Secondary", true);
+    Slot(root, "Grenade", "Consumable/Grenade", false);
+    Slot(root, "Heal", "Consumable/Heal", false);
+}
+
+void BuildCrossHair(core::Panel& crossHair) {
+    GameObject& root = *crossHair.gameObject();
+    auto* view = Child<battle::aim::CrossHairView>(root, "CrossHair");
+    GameObject& v = *view->gameObject();
+    view->TooFarMark = engine::Ref<engine::Canvas>(Child<engine::Canvas>(v, "TooFar"));
+    view->DistanceText = engine::Ref<engine::Text>(Label(v, "Distance"));
+    auto* glow = Child<battle::aim::GlowView>(v, "Glow");
+    glow->_CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(glow->gameObject()->AddComponent<engine::CanvasGroup>());
+    glow->Rect =
+        engine::Ref<engine::RectTransform>(glow->gameObject()->AddComponent<engine::RectTransform>());
+    for (const char* side : {"Up", "Down", "Left", "Right"})
+        view->GlowArrow.emplace_back(Child<engine::Image>(*glow->gameObject(), side));
+    view->Glow = engine::Ref<battle::aim::GlowView>(glow);
+
+    auto* reload = Child<battle::aim::CrossHairReloadView>(root, "Reload");
+    GameObject& r = *reload->gameObject();
+    auto* line = Child<engine::Image>(r, "Line");
+    reload->ReloadLine =
+        engine::Ref<engine::RectTransform>(line->gameObject()->AddComponent<engine::RectTransform>());
+    reload->ReloadLineImage = engine::Ref<engine::Image>(line);
+    reload->Background = engine::Ref<engine::Image>(Child<engine::Image>(r, "Background"));
+    reload->ReloadHandler = engine::Ref<engine::RectTransform>(Child<engine::RectTransform>(r, "Handler"));
+    reload->ReloadCircle = engine::Ref<engine::RectTransform>(Child<engine::RectTransform>(r, "Circle"));
+
+    auto* grenade = Child<battle::aim::CrossHairGrenadeView>(root, "Grenade");
+    grenade->_CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(grenade->gameObject()->AddComponent<engine::CanvasGroup>());
+    auto* timer = Child<battle::aim::CrossHairGrenadeTimerText>(*grenade->gameObject(), "Timer");
+    timer->gameObject()->AddComponent<engine::Text>();
+    timer->OnValidate();
+    auto* background =
+        Child<battle::aim::CrossHairGrenadeBackgroundView>(*grenade->gameObject(), "Background");
+    background->gameObject()->AddComponent<engine::Image>();
+    background->OnValidate();
+}
+
+void BuildSniperZoom(core::Panel& sniperZoom) {
+    Child<battle::weapons::ZoomHostView>(*sniperZoom.gameObject(), "ZoomHost");
+}
+
+void RegisterWeaponUiPrefabs(engine::ResourceStore& resources) {
+    resources.RegisterPrefab("Prefabs/UI/Consumables/ConsumableWidgetView", [](GameObject& root) {
+        root.AddComponent<engine::Canvas>();
+        root.AddComponent<ui::ConsumableWidgetView>();
+        Child<ui::CounterView>(root, "Counter")->gameObject()->AddComponent<engine::Text>();
+    });
+    resources.RegisterPrefab("Prefabs/UI/Scopes/SniperScope", [](GameObject& root) {
+        auto* view = root.AddComponent<battle::weapons::SniperZoomView>();
+        view->Canvas = engine::Ref<engine::Canvas>(root.AddComponent<engine::Canvas>());
+        view->Canvas->set_enabled(false);
+        view->Animator = engine::Ref<engine::Animator>(root.AddComponent<engine::Animator>());
+    });
+}
+
+}  // namespace fox::content
