@@ -36,4 +36,3 @@ void AmmoView::RemapReferences(const engine::ObjectRemap& remap) {
 FOX_TYPE(fox::battle::aim::AmmoView)
 
 FOX_TYPE(fox::battle::aim::AmmoTextView)
-FOX_TYPE(fox::battle::aim::BackgroundView)

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/input/FeedbackViews.h"
 #include "ui/views/ImageView.h"
+#include "ui/views/PictureViews.h"
 #include "ui/views/StandardTextView.h"
 
 namespace fox::battle::aim {
@@ -42,9 +43,7 @@ class AmmoTextView final : public ui::StandardTextView {
     FOX_CLASS(AmmoTextView, "AmmoTextView", ui::StandardTextView)
 };
 
-// The background of an item node, coloured by the low-ammo warning.
-class BackgroundView final : public ui::ImageView {
-    FOX_CLASS(BackgroundView, "BackgroundView", ui::ImageView)
-};
+// The background of an item node, coloured by the low-ammo warning: the interface's picture view.
+using BackgroundView = ui::BackgroundView;
 
 }  // namespace fox::battle::aim
