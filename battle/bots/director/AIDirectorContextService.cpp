@@ -527,10 +527,10 @@ std::shared_ptr<BotBrainController> AIDirectorContextService::CreateCombatBrain(
     std::vector<std::shared_ptr<IBotAction>> actions;
     const BotActionSeams seams = ConsumableSeams(_SignalBus);
     actions.push_back(std::make_shared<ReloadOnNoAmmoBotAction>(any(), data, _SignalBus));
-    if (data->BotItems && data->BotItems->FAKDescriptor)
-        actions.push_back(std::make_shared<HealYourselfBotAction>(any(), data, _SignalBus, seams));
-    if (data->BotItems && data->BotItems->GrenadeDescriptor)
-        actions.push_back(std::make_shared<ThrowGrenadeBotAction>(any(), data, _SignalBus, seams));
+    // The kit and grenade actions idle while the bot carries none: the unit's consumable controllers
+    // may name them after its brain is made.
+    actions.push_back(std::make_shared<HealYourselfBotAction>(any(), data, _SignalBus, seams));
+    actions.push_back(std::make_shared<ThrowGrenadeBotAction>(any(), data, _SignalBus, seams));
     actions.push_back(std::make_shared<AimingBotAction>(any(), data, _SignalBus));
     actions.push_back(std::make_shared<CrouchBotAction>(any(), data, _SignalBus));
     return std::make_shared<BotBrainController>(std::move(states), std::move(transitions), std::move(actions),

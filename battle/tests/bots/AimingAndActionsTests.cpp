@@ -135,6 +135,11 @@ protected:
         }
         data = MakeBot(10, 0, config);
         testing::SetMaxHealth(*data, 100, 50);
+        // The bot carries a kit and a grenade.
+        data->BotItems->FAKDescriptor = std::make_shared<match::UnitItemDescriptor>(
+            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::IdIntData>(6));
+        data->BotItems->GrenadeDescriptor = std::make_shared<match::UnitItemDescriptor>(
+            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::IdIntData>(5));
         bus->Subscribe<protocol::RequestToggleAimInputSignal>(
             [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) {
                 aims.push_back(s->AimSet);
@@ -327,6 +332,11 @@ TEST_F(BotActionTest, AGrenadeIsRaisedThenThrown) {
     EXPECT_EQ(steps, (std::vector<std::string>{"aim", "throw"}));
     EXPECT_FALSE(Think(action));
     Run(3.1);
+    // Without a grenade the action idles.
+    auto carried = data->BotItems->GrenadeDescriptor;
+    data->BotItems->GrenadeDescriptor = nullptr;
+    EXPECT_FALSE(Think(action));
+    data->BotItems->GrenadeDescriptor = carried;
     EXPECT_TRUE(Think(action));
 }
 
