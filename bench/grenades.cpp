@@ -11,6 +11,7 @@
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
 #include "battle/consumables/grenades/TrajectoryPrediction.h"
 #include "bench/support/TimeAgainstBaseline.h"
+#include "core/helpers/gameplay/LayerUtils.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -36,6 +37,8 @@ struct Level {
         options.clock = clock;
         options.consoleToSpdlog = false;
         engine = std::make_unique<Engine>(options);
+        // The game's layers, as the battle's start-up sets them: "Base" is the level's.
+        fox::core::gameplay::LayerUtils::ApplyProjectLayers(engine->layers());
         const int base = LayerMask::NameToLayer("Base");
         auto box = [base](Vector3 at, Vector3 size) {
             GameObject* go = GameObject::Create("Box");

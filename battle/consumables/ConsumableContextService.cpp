@@ -7,6 +7,7 @@
 #include "battle/consumables/ConsumableFactories.h"
 #include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/GrenadeConsumableController.h"
+#include "battle/consumables/grenades/GrenadeContextData.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/end/RatingSignals.h"
 #include "match-network/items/DataActivators.h"
@@ -59,8 +60,10 @@ void ConsumableContextService::Load() {
     using GrenadeCreated = matchnet::DataCreatedSignal<GrenadeData>;
     _SignalBus->Subscribe<GrenadeCreated>(
         [this](const std::shared_ptr<GrenadeCreated>& s) {
-            auto id = s->Data ? s->Data->GetData<IdIntData>() : nullptr;
-            auto complete = s->Data ? s->Data->GetData<CompleteActivationData>() : nullptr;
+            if (!s->Data) return;
+            if (_Context) _Context->AddData({std::make_shared<GrenadeContextData>(s->Data)});
+            auto id = s->Data->GetData<IdIntData>();
+            auto complete = s->Data->GetData<CompleteActivationData>();
             if (id && complete) _CompleteActivationDatas[id->Id] = complete;
         },
         this);
@@ -209,8 +212,10 @@ void ConsumableContextService::CreateControllers(const UnitData& unit) {
             _UpdateableTimers, nullptr, _BattlePreWarmService);
         controller->ConfirmTimeout = timeout;
         controller->ServerTime = [room] { return room ? room->ServerTimestamp() : 0; };
-        if (auto* grenade = dynamic_cast<GrenadeConsumableController*>(controller.get()))
+        if (auto* grenade = dynamic_cast<GrenadeConsumableController*>(controller.get())) {
             grenade->LocalActor = [room] { return room ? room->LocalActorNumber() : 0; };
+            grenade->RoomClient = room;
+        }
         _UnitConsumablesControllers.Add(descriptor, std::move(controller));
     }
 }

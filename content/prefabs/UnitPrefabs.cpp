@@ -111,6 +111,16 @@ void BuildAimTargets(engine::GameObject& root, engine::GameObject& body) {
     rail->OnValidate();
 }
 
+// Where a person view holds a grenade: its root in the hand and the hand's bone, with the sync that
+// carries the grenade between them (no animator weight here: it stays at its root).
+void BuildGrenadeHold(engine::GameObject& person, engine::GameObject& hand) {
+    engine::GameObject::Create("GrenadeRoot", hand.transform())
+        ->AddComponent<battle::consumables::GrenadeRootView>();
+    auto* bone = engine::GameObject::Create("GrenadeBone", hand.transform())
+                     ->AddComponent<battle::consumables::GrenadeBoneView>();
+    person.AddComponent<battle::consumables::GrenadeToBoneSync>()->_BoneView = bone;
+}
+
 // What grenades look at: the points a blast must reach (hips, chest, head), where its hit shows (on the
 // chest, as flesh), the body a frag explodes on, and the hand a grenade is held in.
 void BuildGrenadeTargets(engine::GameObject& root, engine::GameObject& body, engine::GameObject& hand) {
@@ -121,8 +131,7 @@ void BuildGrenadeTargets(engine::GameObject& root, engine::GameObject& body, eng
     auto* hit = Point<battle::consumables::GrenadeHitVfxRootView>("GrenadeHit", body.transform(), 1.35f);
     hit->gameObject()->AddComponent<battle::weapons::SurfaceView>()->SurfaceId = 1;
     root.AddComponent<battle::consumables::GrenadeTargetView>();
-    engine::GameObject::Create("GrenadeRoot", hand.transform())
-        ->AddComponent<battle::consumables::GrenadeRootView>();
+    BuildGrenadeHold(body, hand);
 }
 
 void BuildUnitRoot(engine::GameObject& root) {
@@ -214,6 +223,7 @@ void BuildCameraHost(engine::GameObject& root) {
     AnimatedObject(*camera);
     auto* first = arms->AddComponent<battle::FirstPersonView>();
     first->OnValidate();
+    BuildGrenadeHold(*arms, *engine::GameObject::Create("Hand", arms->transform()));
     host->AddView(first);
 }
 

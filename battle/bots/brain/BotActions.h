@@ -107,7 +107,8 @@ public:
 
 protected:
     bool OwnCondition(const IBotState&) override {
-        return Alive() && !Busy() && !EnemyTargeted() && !EnemiesAround() && CheckIfFAKCanBeUsed();
+        return Alive() && !Busy() && !EnemyTargeted() && !EnemiesAround() && Data->BotItems &&
+               Data->BotItems->FAKDescriptor && CheckIfFAKCanBeUsed();
     }
     void OnDead() override;
 
@@ -126,7 +127,9 @@ public:
     void Execute() override;
 
 protected:
-    bool OwnCondition(const IBotState&) override { return !Busy() && EnemyTargeted(); }
+    bool OwnCondition(const IBotState&) override {
+        return !Busy() && EnemyTargeted() && Data->BotItems && Data->BotItems->GrenadeDescriptor;
+    }
 
 private:
     BotActionSeams _Seams;

@@ -13,6 +13,8 @@
 #include "battle/bots/navigation/PathFidingAlgorithms.h"
 #include "battle/bots/perception/ThinkAboutReceivedDamage.h"
 #include "battle/construction/UnitViews.h"
+#include "battle/consumables/ActivationStrategies.h"
+#include "battle/consumables/ConsumableSignals.h"
 #include "battle/interactables/InteractableSignals.h"
 #include "battle/interactables/SceneObjectLookup.h"
 #include "battle/match-flow/signals/BattleSignals.h"
@@ -33,6 +35,27 @@
 #include "runtime/Guid.h"
 
 namespace fox::battle::ai {
+
+BotActionSeams AIDirectorContextService::ConsumableSeams(const std::shared_ptr<core::SignalBus>& bus) {
+    BotActionSeams seams;
+    std::weak_ptr<core::SignalBus> weakBus = bus;
+    seams.ActivateConsumable = [weakBus](BotControlDataGroup&, const std::shared_ptr<rt::Object>& item) {
+        auto descriptor = std::dynamic_pointer_cast<match::UnitItemDescriptor>(item);
+        if (auto b = weakBus.lock(); b && descriptor)
+            b->FireSignal(consumables::ConsumableActivationRequestSignal{descriptor, nullptr});
+    };
+    seams.CreateGrenadeStrategy = [weakBus](const std::shared_ptr<rt::Object>& item, core::SignalBus&) {
+        auto descriptor = std::dynamic_pointer_cast<match::UnitItemDescriptor>(item);
+        auto b = weakBus.lock();
+        if (!descriptor || !b) return BotGrenadeThrow{};
+        // The action's sequence holds the strategy through these two calls; the grenade controller
+        // holds it from the use to the throw.
+        auto strategy = std::make_shared<consumables::GrenadeStrategy>(descriptor, b);
+        return BotGrenadeThrow{[strategy] { strategy->PerformAiming(); },
+                               [strategy] { strategy->PerformThrow(); }};
+    };
+    return seams;
+}
 
 void AIDirectorOverrideSettings::Awake() {
     core::RegisterSceneObject<core::GameContainer>(this);
@@ -502,11 +525,12 @@ std::shared_ptr<BotBrainController> AIDirectorContextService::CreateCombatBrain(
         std::make_shared<DeadToAttack>(_PublicBlackBoard)};
     auto any = [&] { return std::make_shared<AnyState>(data, _EventPool, BehaviorList{}); };
     std::vector<std::shared_ptr<IBotAction>> actions;
+    const BotActionSeams seams = ConsumableSeams(_SignalBus);
     actions.push_back(std::make_shared<ReloadOnNoAmmoBotAction>(any(), data, _SignalBus));
-    if (data->BotItems && data->BotItems->FAKDescriptor)
-        actions.push_back(std::make_shared<HealYourselfBotAction>(any(), data, _SignalBus));
-    if (data->BotItems && data->BotItems->GrenadeDescriptor)
-        actions.push_back(std::make_shared<ThrowGrenadeBotAction>(any(), data, _SignalBus));
+    // The kit and grenade actions idle while the bot carries none: the unit's consumable controllers
+    // may name them after its brain is made.
+    actions.push_back(std::make_shared<HealYourselfBotAction>(any(), data, _SignalBus, seams));
+    actions.push_back(std::make_shared<ThrowGrenadeBotAction>(any(), data, _SignalBus, seams));
     actions.push_back(std::make_shared<AimingBotAction>(any(), data, _SignalBus));
     actions.push_back(std::make_shared<CrouchBotAction>(any(), data, _SignalBus));
     return std::make_shared<BotBrainController>(std::move(states), std::move(transitions), std::move(actions),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/bots/brain/BlackBoard.h"
+#include "battle/bots/brain/BotActionSeams.h"
 #include "battle/bots/director/BotRoster.h"
 #include "battle/bots/director/BotSpawnRequester.h"
 #include "battle/bots/director/DirectorSignals.h"
@@ -64,6 +65,9 @@ public:
 
     std::shared_ptr<BotBrainController> CreateCombatBrain(const std::shared_ptr<BotControlDataGroup>& data);
     std::shared_ptr<BotBrainController> CreatePathBrain(const std::shared_ptr<BotControlDataGroup>& data);
+    // What the bots' heal and grenade actions ask of the consumables: their activation requests,
+    // grenades through a strategy as a button's.
+    static BotActionSeams ConsumableSeams(const std::shared_ptr<core::SignalBus>& bus);
 
     // Where the scene's navigation files are looked for.
     std::string _NodeFilePath = "Nodes/";

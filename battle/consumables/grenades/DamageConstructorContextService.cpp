@@ -12,6 +12,7 @@
 #include "battle/weapons/damage/DamageViews.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/log/Debug.h"
+#include "engine/tween/TweenRunner.h"
 #include "match-network/items/ItemConfigJson.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
@@ -243,9 +244,17 @@ void DeconstructionContextService::Load() {
             if (it == _DeconstructionDatas.end()) return;
             auto view = it->second->GetData<protocol::ViewData>();
             auto object = view ? view->CastView<GrenadeObjectViewData>() : nullptr;
+            const float ttk = std::max(s.Ttk, 0.0f);
             // The map keeps the record: an id is never built twice in a match.
-            if (object && object->Object)
-                engine::Object::Destroy(object->Object.get(), std::max(s.Ttk, 0.0f));
+            if (object && object->Object) engine::Object::Destroy(object->Object.get(), ttk);
+            std::weak_ptr<core::GameContext> context = _Context;
+            const std::int32_t id = s.IdIntData->Id;
+            engine::Tweens::DelayedCall(
+                ttk,
+                [context, id] {
+                    if (auto c = context.lock()) c->RemoveData(id);
+                },
+                false);
         },
         this);
 }

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "battle/construction/UnitViews.h"
 #include "battle/consumables/ConsumableSignals.h"
 #include "battle/consumables/grenades/GrenadeSignals.h"
 #include "battle/death/DeathViewControllers.h"
 #include "battle/utils/FloatExtensions.h"
 #include "battle/weapons/ActionStateMachine.h"
+#include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/shoot/RaycastRootView.h"
@@ -21,7 +23,9 @@
 #include "engine/tween/TweenRunner.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/PostActivationConsumableNetworkSignal.h"
+#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "match-network/state/DataCreatedSignal.h"
+#include "match-network/views/PhotonView.h"
 #include "runtime/Format.h"
 #include "shared-logic/data/ActivationTimeStampData.h"
 #include "shared-logic/data/DamageSourceData.h"
@@ -86,6 +90,19 @@ engine::GameObject* GrenadeConsumablePersonController::UnitRoot() const {
     return root ? root->gameObject() : nullptr;
 }
 
+engine::GameObject* GrenadeConsumablePersonController::PersonView() const {
+    auto* root = UnitRoot();
+    if (!root) return nullptr;
+    const bool fpv = _Data && _Data->PersonData && _Data->PersonData->IsFPV();
+    engine::Component* person = nullptr;
+    if (fpv)
+        person = root->GetComponentInChildren<FirstPersonView>(true);
+    else
+        person = root->GetComponentInChildren<ThirdPersonView>(true);
+    // A unit built without person views holds the grenade under its root.
+    return person ? person->gameObject() : root;
+}
+
 engine::Transform* GrenadeConsumablePersonController::AimOrigin() const {
     auto* root = UnitRoot();
     if (!root) return nullptr;
@@ -136,9 +153,11 @@ std::shared_ptr<protocol::GrenadeData> GrenadeConsumablePersonController::Activa
         if (_Logger) _Logger->LogError("Cant get GrenadeView");
         return CurrentGrenadeData;
     }
+    // The hands of the person view the unit is seen in.
+    engine::GameObject* personView = PersonView();
     engine::Transform* hand = nullptr;
-    if (auto* root = UnitRoot())
-        if (auto* grenadeRoot = root->GetComponentInChildren<GrenadeRootView>(true))
+    if (personView)
+        if (auto* grenadeRoot = personView->GetComponentInChildren<GrenadeRootView>(true))
             hand = grenadeRoot->transform();
     if (!hand) hand = AimOrigin();
     if (hand) {
@@ -146,15 +165,24 @@ std::shared_ptr<protocol::GrenadeData> GrenadeConsumablePersonController::Activa
         object->transform()->SetLocalPositionAndRotation(engine::Vector3(0, 0, 0),
                                                          engine::Quaternion::identity);
     }
+    engine::Ref<GrenadeToBoneSync> sync(
+        personView ? personView->GetComponentInChildren<GrenadeToBoneSync>(true) : nullptr);
+    if (!sync) {
+        if (_Logger) _Logger->LogError("Cant get ItemToBoneWeightSync");
+    } else if (hand) {
+        sync->Push(view, hand);
+    }
     engine::Ref<engine::GameObject> weak(object);
-    disposal->DisposeAction = protocol::Provider<void()>([weak] {
+    disposal->DisposeAction = protocol::Provider<void()>([weak, sync] {
+        if (auto* s = sync.get()) s->Dispose();
         if (auto* o = weak.get()) o->transform()->SetParent(nullptr, true);
     });
     return CurrentGrenadeData;
 }
 
-void GrenadeConsumablePersonController::ProcessNetworkThrow(engine::Vector3 position,
-                                                            engine::Vector3 velocity) {
+void GrenadeConsumablePersonController::ProcessNetworkThrow(
+    engine::Vector3 position, engine::Vector3 velocity,
+    const std::shared_ptr<platform::room::IRoomClient>& room) {
     if (!CurrentGrenadeData) {
         if (_Logger) _Logger->LogError("CurrentGrenadeData is null for grenade ProcessNetworkThrow");
         return;
@@ -167,6 +195,17 @@ void GrenadeConsumablePersonController::ProcessNetworkThrow(engine::Vector3 posi
     view->TrailEnabled = true;
     if (auto disposal = RecordOf<protocol::DisposeAnimationData>(CurrentGrenadeData.get()))
         disposal->DisposeAction();
+    const auto* network = ActivationData ? ActivationData->NetworkData.get() : nullptr;
+    if (room && network && network->ViewId > 0 && !view->GetComponent<matchnet::PhotonView>()) {
+        auto* observer = view->gameObject()->AddComponent<GrenadeRigidbodyView>();
+        observer->Rigidbody = view->Rigidbody;
+        auto* photon = view->gameObject()->AddComponent<matchnet::PhotonView>();
+        photon->Setup(room, network->ViewId);
+        photon->OwnershipTransfer = matchnet::OwnershipOption::Takeover;
+        photon->Synchronization = matchnet::ViewSynchronization::UnreliableOnChange;
+        photon->SetObserved(observer);
+        photon->SetOwnerActorNr(network->OwnerId);
+    }
     view->TrailEmitting = true;
     view->transform()->set_position(position);
     if (auto* body = view->Rigidbody.get()) {
@@ -516,7 +555,7 @@ void GrenadeConsumableController::OnPostActivation(
     auto* presenter = Presenter();
     if (presenter && post->Position && post->Velocity)
         presenter->ProcessNetworkThrow(FloatExtensions::ToVector3(*post->Position),
-                                       FloatExtensions::ToVector3(*post->Velocity));
+                                       FloatExtensions::ToVector3(*post->Velocity), RoomClient);
     auto time = RecordOf<protocol::DetonationTimeData>(_GrenadeData.get());
     if (time && _Fuse && !_Fuse->done) {
         const float t = time->Time;
@@ -534,10 +573,15 @@ void GrenadeConsumableController::OnPostActivation(
         }
     }
     const auto unitId = Data ? Data->IdData : nullptr;
-    if (SignalBus) {
-        SignalBus->FireSignal(weapons::ThrowGrenadeInputSignal{unitId});
-        SignalBus->FireSignal(weapons::GrenadeSelectAnimatorSignal{unitId, false});
-    }
+    if (!SignalBus) return;
+    SignalBus->FireSignal(weapons::ThrowGrenadeInputSignal{unitId});
+    SignalBus->FireSignal(weapons::GrenadeSelectAnimatorSignal{unitId, false});
+    // Back to an empty gun after the throw: reload it at once.
+    const auto active = Data && Data->ItemEquipmentData ? Data->ItemEquipmentData->ActiveItem() : nullptr;
+    auto gun = weapons::ActiveWeapon::GunRecordOf(active ? active->Weapon.get() : nullptr);
+    const auto* ammo = gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
+    if (ammo && ammo->IsClipEmpty())
+        SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(unitId, true));
 }
 
 void GrenadeConsumableController::Explode(const std::shared_ptr<protocol::GrenadeData>& grenade) {

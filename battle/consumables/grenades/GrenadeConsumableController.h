@@ -17,6 +17,7 @@
 #include "match-network/prewarm/BattlePreWarmService.h"
 #include "match-network/protocol/signals/GrenadeActivationData.h"
 #include "match-network/protocol/signals/GrenadePostActivationData.h"
+#include "platform/room/IRoomClient.h"
 #include "shared-logic/data/GrenadeData.h"
 #include "shared-logic/data/PersonData.h"
 
@@ -38,8 +39,10 @@ public:
     virtual void UpdateOverTime(float) {}
     // The release's start state, or null when this view does not throw.
     virtual std::shared_ptr<protocol::GrenadePostActivationData> RequestThrow() = 0;
-    // Launches the grenade from `position` at `velocity` (on every client).
-    void ProcessNetworkThrow(engine::Vector3 position, engine::Vector3 velocity);
+    // Launches the grenade from `position` at `velocity` (on every client); with a room, the grenade
+    // joins it as a view of the activation's id, its body written by the thrower's client.
+    void ProcessNetworkThrow(engine::Vector3 position, engine::Vector3 velocity,
+                             const std::shared_ptr<platform::room::IRoomClient>& room = nullptr);
 
     GrenadeView* CurrentView() const;
     engine::GameObject* CurrentObject() const { return _Grenade.get(); }
@@ -50,6 +53,8 @@ public:
 
 protected:
     engine::GameObject* UnitRoot() const;
+    // The unit's first- or third-person view, as the unit is seen; its root without them.
+    engine::GameObject* PersonView() const;
     engine::Transform* AimOrigin() const;
     bool IsDead() const;
 
@@ -131,6 +136,8 @@ public:
 
     // The local actor's number, for the grenade's network view (0 without a room).
     std::function<std::int32_t()> LocalActor;
+    // The room a thrown grenade's view joins (none: the grenade flies on each client alone).
+    std::shared_ptr<platform::room::IRoomClient> RoomClient;
 
     const std::shared_ptr<protocol::GrenadeData>& CurrentGrenade() const { return _GrenadeData; }
     GrenadeExplodeStrategyBase* ExplodeStrategy() const { return _ExplodeStrategy.get(); }

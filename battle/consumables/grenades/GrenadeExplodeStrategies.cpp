@@ -6,6 +6,7 @@
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
 #include "battle/shooting/RayCastJobUtils.h"
+#include "battle/weapons/damage/DamageDistributionCurve.h"
 #include "battle/weapons/damage/DamageViews.h"
 #include "core/battle-helpers/CollisionCheckView.h"
 #include "core/effects/VisualEffect.h"
@@ -150,7 +151,7 @@ void FragGrenadeExplodeStrategy::ApplyExplosionDamage(
     const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
     if (!ThrowerIsHere() || !grenade || !def.ItemDamageDef) return;
     const auto& damage = *def.ItemDamageDef;
-    const auto* curve = DistributionOf(damage);
+    const auto* curve = weapons::DamageDistributionCurve::Of(damage);
     if (!curve) {
         if (Logger)
             Logger->LogError("Cant get distribution for " + damage.DistributionPath.ValueOr(std::string()));

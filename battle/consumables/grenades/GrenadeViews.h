@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "battle/aim/rails/ItemToBoneWeightSync.h"
 #include "battle/consumables/grenades/TrajectoryPrediction.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
@@ -12,6 +13,8 @@
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "platform/room/IRoomClient.h"
+#include "platform/room/RoomStream.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IViewData.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
@@ -29,6 +32,17 @@ public:
     bool TrailEmitting = false;
 };
 
+// A thrown grenade's body in its room view: the owner writes where it is and how it moves, every
+// other client puts its copy there.
+class GrenadeRigidbodyView final : public engine::MonoBehaviour, public platform::room::IRoomObserved {
+    FOX_CLASS(GrenadeRigidbodyView, "GamePlay.Consumables.GrenadeRigidbodyView", engine::MonoBehaviour)
+public:
+    engine::Ref<engine::Rigidbody> Rigidbody;
+
+    void OnSerializeView(platform::room::RoomStream& stream,
+                         const platform::room::ViewMessageInfo& info) override;
+};
+
 // A grenade record's scene object.
 class GrenadeObjectViewData final : public rt::Object, public protocol::IViewData {
     FOX_CLASS(GrenadeObjectViewData, "GamePlay.Consumables.GrenadeObjectViewData", rt::Object,
@@ -41,6 +55,21 @@ public:
 // Where a unit's grenade sits in its hands.
 class GrenadeRootView final : public engine::MonoBehaviour {
     FOX_CLASS(GrenadeRootView, "GamePlay.Consumables.GrenadeRootView", engine::MonoBehaviour)
+};
+
+// The hand bone a held grenade follows by the animator's weight.
+class GrenadeBoneView final : public engine::MonoBehaviour {
+    FOX_CLASS(GrenadeBoneView, "GamePlay.Consumables.GrenadeBoneView", engine::MonoBehaviour)
+};
+
+// Carries a held grenade between its root and the hand bone, every frame after the animators.
+class GrenadeToBoneSync final : public aim::ItemToBoneWeightSync<GrenadeBoneView, GrenadeView> {
+    FOX_CLASS(GrenadeToBoneSync, "GamePlay.Consumables.GrenadeToBoneSync",
+              aim::ItemToBoneWeightSync<GrenadeBoneView, GrenadeView>)
+public:
+    void LateUpdate() override {
+        if (!Disposed()) UpdateIKSync();
+    }
 };
 
 // A point of a unit's body that a blast must reach, unblocked, to hurt the unit.
@@ -72,19 +101,7 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-// A damage-by-distance curve asset (over distance / range, 0..1).
-class DamageDistributionAsset final : public engine::ScriptableObject {
-    FOX_CLASS(DamageDistributionAsset, "DamageDistributionAsset", engine::ScriptableObject)
-public:
-    engine::AnimationCurve Curve;
-
-    void ReadJson(const nlohmann::json& data) override;
-};
-
 // The definition's armour damage factor without upgrades; 1 when it has none.
 float GrenadeArmorMod(const shared::ItemDamageDef& def);
-
-// The curve a damage definition's distribution path loaded; null when it names none or no curve.
-const engine::AnimationCurve* DistributionOf(const shared::ItemDamageDef& def);
 
 }  // namespace fox::battle::consumables

@@ -8,7 +8,10 @@
 #include "battle/bots/brain/AimingBehaviours.h"
 #include "battle/bots/brain/BotActions.h"
 #include "battle/bots/containers/RandomUtils.h"
+#include "battle/bots/director/AIDirectorContextService.h"
 #include "battle/bots/perception/PlayerPosition.h"
+#include "battle/consumables/ActivationStrategies.h"
+#include "battle/consumables/ConsumableSignals.h"
 #include "battle/match-flow/spawn/SpawnSceneObjects.h"
 #include "battle/tests/bots/BotTestSupport.h"
 #include "core/tests/CoreEngineTest.h"
@@ -132,6 +135,11 @@ protected:
         }
         data = MakeBot(10, 0, config);
         testing::SetMaxHealth(*data, 100, 50);
+        // The bot carries a kit and a grenade.
+        data->BotItems->FAKDescriptor = std::make_shared<match::UnitItemDescriptor>(
+            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::IdIntData>(6));
+        data->BotItems->GrenadeDescriptor = std::make_shared<match::UnitItemDescriptor>(
+            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::IdIntData>(5));
         bus->Subscribe<protocol::RequestToggleAimInputSignal>(
             [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) {
                 aims.push_back(s->AimSet);
@@ -324,7 +332,46 @@ TEST_F(BotActionTest, AGrenadeIsRaisedThenThrown) {
     EXPECT_EQ(steps, (std::vector<std::string>{"aim", "throw"}));
     EXPECT_FALSE(Think(action));
     Run(3.1);
+    // Without a grenade the action idles.
+    auto carried = data->BotItems->GrenadeDescriptor;
+    data->BotItems->GrenadeDescriptor = nullptr;
+    EXPECT_FALSE(Think(action));
+    data->BotItems->GrenadeDescriptor = carried;
     EXPECT_TRUE(Think(action));
+}
+
+// The director's seams: the requests the player's buttons make, a grenade with its strategy, a kit
+// without one.
+TEST_F(BotActionTest, TheDirectorsSeamsAskForTheGrenadeThroughItsStrategyAndTheKitWithout) {
+    std::vector<consumables::ConsumableActivationRequestSignal> requests;
+    bus->Subscribe<consumables::ConsumableActivationRequestSignal>(
+        [&](const consumables::ConsumableActivationRequestSignal& s) { requests.push_back(s); }, this);
+    auto grenadeItem = std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(10),
+                                                                   std::make_shared<protocol::IdIntData>(5));
+    auto kitItem = std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(10),
+                                                               std::make_shared<protocol::IdIntData>(6));
+    data->BotItems->GrenadeDescriptor = grenadeItem;
+    data->EnemyDetectionData->EnemyTargeted.SetValue(true);
+    grenade->ActionDelayRange.Min = grenade->ActionDelayRange.Max = 0.5f;
+    grenade->PreThrowDelayRange.Min = grenade->PreThrowDelayRange.Max = 0.3f;
+    ThrowGrenadeBotAction action(std::make_shared<AnyState>(), data, bus,
+                                 AIDirectorContextService::ConsumableSeams(bus));
+    ASSERT_TRUE(Think(action));
+    Run(0.6);  // past the action's delay, before the throw
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Descriptor, grenadeItem);
+    auto strategy = std::dynamic_pointer_cast<consumables::GrenadeStrategy>(requests[0].Strategy);
+    ASSERT_NE(strategy, nullptr);
+    int throws = 0;
+    strategy->OnThrow = [&](consumables::GrenadeStrategy&) { ++throws; };
+    Run(0.4);
+    EXPECT_EQ(throws, 1);
+
+    AIDirectorContextService::ConsumableSeams(bus).ActivateConsumable(*data, kitItem);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].Descriptor, kitItem);
+    EXPECT_EQ(requests[1].Strategy, nullptr);
+    bus->UnSubscribeFromAll(this);
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "battle/bots/containers/UnitRootView.h"
+#include "battle/construction/UnitViews.h"
 #include "battle/consumables/grenades/DamageConstructorContextService.h"
 #include "battle/consumables/grenades/GrenadeConsumableController.h"
 #include "battle/consumables/grenades/GrenadeSignals.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/tests/consumables/ConsumableTestSupport.h"
+#include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/utils/FloatExtensions.h"
+#include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/damage/DamageDistributionCurve.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/physics/Collider.h"
@@ -23,6 +26,8 @@
 #include "match-network/protocol/signals/GrenadeExplodeNetworkSignal.h"
 #include "match-network/protocol/signals/GrenadeHitNetworkSignal.h"
 #include "match-network/protocol/signals/PostActivationConsumableNetworkSignal.h"
+#include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
+#include "platform/room/RoomStream.h"
 #include "shared-logic/data/DetonationTimeData.h"
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
@@ -146,6 +151,12 @@ protected:
             10, local,
             std::vector{ConsumableItem(5, "GRENADE_FRAG_1", 3,
                                        {def, damage, std::make_shared<shared::ItemVfxDef>()}, grenade_)});
+        if (!extra_.empty()) {
+            // A unit's records are fixed when it is made.
+            auto records = *unit_->unit->Datas;
+            records.insert(records.end(), extra_.begin(), extra_.end());
+            unit_->unit = std::make_shared<protocol::UnitData>(std::move(records));
+        }
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit_->unit));
         controller_ = std::dynamic_pointer_cast<GrenadeConsumableController>(service_->ControllerOf(10, 5));
         ASSERT_TRUE(controller_);
@@ -163,6 +174,39 @@ protected:
     std::vector<std::shared_ptr<protocol::PostActivationConsumableNetworkSignal>> Throws() const {
         return sender_->Of<protocol::PostActivationConsumableNetworkSignal>();
     }
+    // The host's relay of a launch from (0, 1, 0) at 5 m/s ahead.
+    void Launch() {
+        bus_->FireSignal(std::make_shared<protocol::PostActivationConsumableNetworkSignal>(
+            Descriptor(10, 5),
+            std::make_shared<protocol::GrenadePostActivationData>(
+                now_, FloatExtensions::ToVectorN(Vector3(0, 1, 0)),
+                FloatExtensions::ToVectorN(Vector3(0, 0, 5)), nullptr),
+            3));
+    }
+    // The unit holds a gun with that many rounds in its clip, throws, and counts its reload requests.
+    int ReloadsAfterAThrowWith(std::int32_t inClip) {
+        auto gun = weapons::testing::MakeGun(7);
+        auto record = weapons::ActiveWeapon::GunRecordOf(gun.get());
+        if (!record || !record->GamePlayData) return -1;
+        record->GamePlayData->Ammunition->ClipSize = 30;
+        record->GamePlayData->Ammunition->InClip = inClip;
+        auto equipment = std::make_shared<WeaponItemEquipmentData>();
+        auto& list = equipment->ListFor(weapons::testing::MakeSet(1));
+        list.push_back(std::make_shared<protocol::WeaponConstructData>(gun, protocol::ItemList{}));
+        equipment->SetActiveItem(list.front());
+        extra_ = {equipment};
+        int reloads = 0;
+        bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
+            [&reloads](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
+                if (s->Data && s->Data->Id == 10) ++reloads;
+            },
+            &reloads);
+        Make();
+        Activate();
+        Launch();
+        bus_->UnSubscribeFromAll(&reloads);
+        return reloads;
+    }
     void Advance(float seconds) {
         now_ += static_cast<std::int32_t>(std::lround(seconds * 1000.0f));
         Step(seconds);
@@ -174,6 +218,8 @@ protected:
     std::shared_ptr<GrenadeConsumableController> controller_;
     std::shared_ptr<GrenadeStrategy> strategy_;
     std::int32_t now_ = 1000;
+    // Records the next unit carries besides the fixture's.
+    std::vector<std::shared_ptr<protocol::IData>> extra_;
     std::vector<DeconstructionSignal> removals_;
     int cooldowns_ = 0;
     int blasts_ = 0;
@@ -258,9 +304,7 @@ TEST_F(GrenadeControllerTest, ADeadHolderDropsTheGrenade) {
     EXPECT_FALSE(controller_->OnActivationRequest(*Descriptor(10, 5), strategy_, false).IsAllowed);
 }
 
-// Disabled: since the merge with the animation and interface work the relayed completion no longer
-// reaches the remote grenade's fuse (the case passed on its own branch); to be traced.
-TEST_F(GrenadeControllerTest, DISABLED_AnotherClientsGrenadeSendsNothingAndExplodesWhenTold) {
+TEST_F(GrenadeControllerTest, AnotherClientsGrenadeSendsNothingAndExplodesWhenTold) {
     Make(false);
     bus_->FireSignal(std::make_shared<protocol::ActivateConsumableNetworkSignal>(
         Descriptor(10, 5),
@@ -274,6 +318,122 @@ TEST_F(GrenadeControllerTest, DISABLED_AnotherClientsGrenadeSendsNothingAndExplo
     EXPECT_EQ(removals_.size(), 1u);
     EXPECT_TRUE(sender_->sent().empty());
     EXPECT_EQ(blasts_, 0);
+}
+
+TEST_F(GrenadeControllerTest, TheGrenadeIsInTheBattleContextFromItsUseToItsRemoval) {
+    Make();
+    const std::size_t before = context_->DataCount();
+    Activate();
+    ASSERT_EQ(context_->DataCount(), before + 1);
+    Advance(3.1f);  // exploded in hand: removal 5 s later
+    EXPECT_EQ(context_->DataCount(), before + 1);
+    Advance(5.1f);
+    EXPECT_EQ(context_->DataCount(), before);
+}
+
+// The unit's person views as unit construction makes them: each holds the grenade at its root, with
+// the sync to the hand bone.
+class GrenadeHoldTest : public GrenadeControllerTest {
+protected:
+    struct Person {
+        engine::Transform* root = nullptr;
+        GrenadeToBoneSync* sync = nullptr;
+    };
+    template <class TView>
+    Person AddPerson(engine::GameObject* unit, const char* name) {
+        auto* person = engine::GameObject::Create(name, unit->transform());
+        person->AddComponent<TView>();
+        auto* hand = engine::GameObject::Create("Hand", person->transform());
+        hand->transform()->set_localPosition({0.3f, 1.2f, 0.2f});
+        Person p;
+        p.root = engine::GameObject::Create("GrenadeRoot", hand->transform())
+                     ->AddComponent<GrenadeRootView>()
+                     ->transform();
+        p.sync = person->AddComponent<GrenadeToBoneSync>();
+        p.sync->_BoneView =
+            engine::GameObject::Create("GrenadeBone", hand->transform())->AddComponent<GrenadeBoneView>();
+        return p;
+    }
+    void MakeWithViews(bool local) {
+        auto* unit = engine::GameObject::Create("Unit");
+        unit->AddComponent<UnitRootView>();
+        first_ = AddPerson<FirstPersonView>(unit, "FirstPerson");
+        third_ = AddPerson<ThirdPersonView>(unit, "ThirdPerson");
+        viewData_ = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(unit));
+        extra_ = {viewData_};
+        Make(local);
+    }
+    void HoldThenThrow(bool local) {
+        MakeWithViews(local);
+        if (local)
+            Activate();
+        else
+            bus_->FireSignal(std::make_shared<protocol::ActivateConsumableNetworkSignal>(
+                Descriptor(10, 5),
+                std::make_shared<protocol::GrenadeActivationData>(
+                    now_, std::make_shared<protocol::NetworkData>(1501, 1),
+                    std::make_shared<protocol::EquipmentIdData>(5)),
+                3));
+        auto* object = controller_->Presenter()->CurrentObject();
+        ASSERT_TRUE(object);
+        const Person& held = local ? first_ : third_;
+        const Person& other = local ? third_ : first_;
+        EXPECT_EQ(object->transform()->parent(), held.root);
+        EXPECT_FALSE(held.sync->Disposed());
+        EXPECT_TRUE(other.sync->Disposed());
+        // The launch takes it out of the hand and off the bone.
+        Launch();
+        EXPECT_EQ(object->transform()->parent(), nullptr);
+        EXPECT_TRUE(held.sync->Disposed());
+    }
+    Person first_, third_;
+    std::shared_ptr<protocol::ViewData> viewData_;
+};
+
+TEST_F(GrenadeHoldTest, TheLocalPlayersGrenadeIsHeldInFirstPersonUntilItIsThrown) {
+    HoldThenThrow(true);
+}
+
+TEST_F(GrenadeHoldTest, AnotherUnitsGrenadeIsHeldInThirdPersonUntilItIsThrown) {
+    HoldThenThrow(false);
+}
+
+TEST_F(GrenadeControllerTest, AThrowBackToAnEmptyClipAsksForAReload) {
+    EXPECT_EQ(ReloadsAfterAThrowWith(0), 1);
+}
+
+TEST_F(GrenadeControllerTest, AThrowBackToALoadedClipAsksForNoReload) {
+    EXPECT_EQ(ReloadsAfterAThrowWith(5), 0);
+}
+
+// ---- the grenade's room view ----
+
+TEST(GrenadeRigidbodyViewTest, TheOwnersBodyIsWhatTheOthersRead) {
+    engine::Engine::Options options;
+    options.consoleToSpdlog = false;
+    engine::Engine engine(options);
+    auto make = [] {
+        auto* object = engine::GameObject::Create("Grenade");
+        auto* view = object->AddComponent<GrenadeRigidbodyView>();
+        view->Rigidbody = engine::Ref<engine::Rigidbody>(object->AddComponent<engine::Rigidbody>());
+        return view;
+    };
+    auto* owner = make();
+    auto* other = make();
+    owner->Rigidbody->set_position({1, 2, 3});
+    owner->Rigidbody->set_velocity({0, -1, 4});
+    owner->Rigidbody->set_angularVelocity({0.5f, 0, 0});
+    auto written = platform::room::RoomStream::ForWriting();
+    owner->OnSerializeView(written, {});
+    auto read = platform::room::RoomStream::ForReading(written.TakeItems());
+    other->OnSerializeView(read, {});
+    EXPECT_EQ(other->Rigidbody->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(other->Rigidbody->velocity(), Vector3(0, -1, 4));
+    EXPECT_EQ(other->Rigidbody->angularVelocity(), Vector3(0.5f, 0, 0));
+    // A stream cut short moves nothing.
+    auto cut = platform::room::RoomStream::ForReading({platform::room::StreamVector3{9, 9, 9}});
+    other->OnSerializeView(cut, {});
+    EXPECT_EQ(other->Rigidbody->position(), Vector3(1, 2, 3));
 }
 
 // ---- blast damage ----

@@ -6,13 +6,16 @@
 #include "battle/damage/effects/GameEffects.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/utils/DataContainer.h"
+#include "battle/weapons/damage/DamageDistributionCurve.h"
 #include "battle/weapons/damage/DamageUtils.h"
 #include "battle/weapons/damage/DamageViews.h"
 #include "core/logging/ScopedCaptureLog.h"
+#include "core/resources/ResourceLoaderService.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "match-network/items/ItemsService.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -124,6 +127,41 @@ TEST_F(DamageUtilsTest, FalloffOverTheRange) {
     EXPECT_FLOAT_EQ(Fill(&falloff).Damage, 50);
     GunDamageEvaluationData none{0, 100, 30, curve};
     EXPECT_EQ(Fill(&none).Damage, 0);
+}
+
+// The rifle's definition as the content names its curve, loaded by the items service as in a match.
+TEST_F(DamageUtilsTest, AGunsDamageFallsWithDistanceAlongItsContentCurve) {
+    engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
+    container().RegisterInstance<core::IResourceLoaderService>(
+        std::make_shared<core::ResourceLoaderService>());
+    auto items = std::make_shared<matchnet::ItemsService>();
+    container().BuildUp(items);
+    auto module = std::make_shared<shared::ItemsModule>();
+    auto rifle = std::make_shared<shared::ItemDamageDef>(def_);
+    rifle->Id = std::string("RIFLE_AR_1");
+    rifle->DistributionPath = std::string("Settings/Damage/Distribution/Rifle");
+    module->ItemDefinitionDatas.Add("RIFLE_AR_1", std::make_shared<protocol::ItemDefinitionData>(
+                                                      std::vector<std::shared_ptr<protocol::Def>>{rifle}));
+    items->Load(module);
+    ASSERT_NE(DamageDistributionCurve::Of(*rifle), nullptr);
+    def_ = *rifle;
+    auto curve = [this](float t) { return DamageDistributionCurve::Evaluate(def_, t); };
+    // Full damage up to half the range (30 m of 60), then down the curve to the farthest 100 m.
+    float previous = 101;
+    for (float distance : {10.0f, 30.0f, 50.0f, 75.0f, 100.0f}) {
+        SCOPED_TRACE(distance);
+        GunDamageEvaluationData falloff{30, 100, distance, curve};
+        const float damage = Fill(&falloff).Damage;
+        if (distance <= 30)
+            EXPECT_FLOAT_EQ(damage, 100);
+        else
+            EXPECT_LT(damage, previous);
+        previous = damage;
+    }
+    EXPECT_NEAR(previous, 100 * DamageDistributionCurve::Evaluate(def_, 1), 1e-3f);
+    GunDamageEvaluationData beyond{30, 100, 150, curve};
+    EXPECT_FLOAT_EQ(Fill(&beyond).Damage, previous);
+    EXPECT_EQ(DamageDistributionCurve::Evaluate(shared::ItemDamageDef(), 1), 1.0f);
 }
 
 TEST_F(DamageUtilsTest, EffectsOfAttackerAndVictim) {
