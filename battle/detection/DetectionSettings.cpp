@@ -17,5 +17,3 @@ void VisibilitySettings::ReadJson(const nlohmann::json& data) {
 }  // namespace fox::battle::detection
 
 FOX_TYPE(fox::battle::detection::VisibilitySettings)
-
-FOX_TYPE(fox::battle::detection::SniperZoomEnableSignal)

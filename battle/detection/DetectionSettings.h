@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/weapons/sniper/SniperZoomSignals.h"
 #include "engine/resources/ScriptableObject.h"
 #include "shared-logic/data/IdIntData.h"
 
@@ -20,12 +21,8 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-// The sniper zoom's state as the local player's view changes it.
-enum class SniperZoomState : std::int32_t { Normal = 0, Aim = 1, SniperZoom = 2 };
-
-struct SniperZoomEnableSignal {
-    FOX_STRUCT(SniperZoomEnableSignal, "GamePlay.Weapons.SniperZoomEnableSignal")
-    SniperZoomState State = SniperZoomState::Normal;
-};
+// The sniper zoom's state as the local player's view changes it (the zoom's own signal).
+using SniperZoomState = weapons::AimState;
+using SniperZoomEnableSignal = weapons::SniperZoomEnableSignal;
 
 }  // namespace fox::battle::detection

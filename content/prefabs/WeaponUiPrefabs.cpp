@@ -73,9 +73,9 @@ void BuildCrossHair(core::Panel& crossHair) {
     view->TooFarMark = engine::Ref<engine::Canvas>(Child<engine::Canvas>(v, "TooFar"));
     view->DistanceText = engine::Ref<engine::Text>(Label(v, "Distance"));
     auto* glow = Child<battle::aim::GlowView>(v, "Glow");
-    glow->_CanvasGroup =
+    glow->CanvasGroup =
         engine::Ref<engine::CanvasGroup>(glow->gameObject()->AddComponent<engine::CanvasGroup>());
-    glow->Rect =
+    glow->RectTransform =
         engine::Ref<engine::RectTransform>(glow->gameObject()->AddComponent<engine::RectTransform>());
     for (const char* side : {"Up", "Down", "Left", "Right"})
         view->GlowArrow.emplace_back(Child<engine::Image>(*glow->gameObject(), side));

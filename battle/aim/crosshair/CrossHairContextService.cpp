@@ -255,14 +255,14 @@ void CrossHairContextService::LateTick() {
         const float c = settings.GlowFactorA - settings.MaxGlowSize * (glow / 100.0f - 1.0f);
         size = engine::Vector2(c, c);
         if (!(size == _GlowSize)) {
-            if (_View->Glow && _View->Glow->Rect) _View->Glow->Rect->set_sizeDelta(size);
+            if (_View->Glow && _View->Glow->RectTransform) _View->Glow->RectTransform->set_sizeDelta(size);
             _GlowSize = size;
         }
         _View->SetGlowColor(engine::Color::Lerp(settings.NormalColor, settings.GlowEndColor, glow / 100.0f));
     }
     const float alpha = !(size == engine::Vector2(0, 0)) && glow != 0.0f && _IsGlowVisible ? 1.0f : 0.0f;
     if (alpha != _GlowAlpha) {
-        if (_View->Glow && _View->Glow->_CanvasGroup) _View->Glow->_CanvasGroup->set_alpha(alpha);
+        if (_View->Glow && _View->Glow->CanvasGroup) _View->Glow->CanvasGroup->set_alpha(alpha);
         _GlowAlpha = alpha;
     }
 

@@ -15,20 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/views/ImageView.h"
+#include "ui/views/PictureViews.h"
 #include "ui/views/StandardTextView.h"
 
 namespace fox::battle::aim {
 
 // The glow ring: its size is the ring, its canvas group shows or hides it.
-class GlowView final : public core::CanvasGroupView {
-    FOX_CLASS(GlowView, "GlowView", core::CanvasGroupView)
-public:
-    engine::Ref<engine::RectTransform> Rect;
-    void RemapReferences(const engine::ObjectRemap& remap) override {
-        core::CanvasGroupView::RemapReferences(remap);
-        remap(Rect);
-    }
-};
+using GlowView = ui::GlowView;
 
 // The crosshair's too-far mark with the missing distance, and the glow ring with its arrows.
 class CrossHairView final : public core::View {

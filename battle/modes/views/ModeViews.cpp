@@ -43,5 +43,3 @@ FOX_TYPE(fox::battle::modes::PointsAlarmView)
 FOX_TYPE(fox::battle::modes::TeamFinalScoreView)
 FOX_TYPE(fox::battle::modes::TeamResultsPanel)
 FOX_TYPE(fox::battle::modes::TeamScoreView)
-
-FOX_TYPE(fox::battle::modes::PlayerPointsView)

@@ -15,6 +15,7 @@
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/views/PlayerPointsView.h"
 #include "ui/views/StandardTextView.h"
 #include "ui/views/UiEffectAnimatableView.h"
 #include "ui/views/progress/SimpleProgressLine.h"
@@ -104,9 +105,7 @@ public:
 };
 
 // The local player's points (the killer panel).
-class PlayerPointsView final : public ui::StandardTextView {
-    FOX_CLASS(PlayerPointsView, "PlayerPointsView", ui::StandardTextView)
-};
+using PlayerPointsView = ui::PlayerPointsView;
 
 // The effect that plays on a point's disc when it is captured.
 class CapturedPointAnimView final : public ui::UiEffectAnimatableView {

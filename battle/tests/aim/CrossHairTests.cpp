@@ -50,9 +50,9 @@ protected:
         view_->TooFarMark = engine::Ref<engine::Canvas>(CrossHairPart<engine::Canvas>(p, "TooFar"));
         view_->DistanceText = engine::Ref<engine::Text>(CrossHairPart<engine::Text>(p, "Distance"));
         auto* glow = CrossHairPart<GlowView>(p, "Glow");
-        glow->_CanvasGroup =
+        glow->CanvasGroup =
             engine::Ref<engine::CanvasGroup>(glow->gameObject()->AddComponent<engine::CanvasGroup>());
-        glow->Rect =
+        glow->RectTransform =
             engine::Ref<engine::RectTransform>(glow->gameObject()->AddComponent<engine::RectTransform>());
         view_->Glow = engine::Ref<GlowView>(glow);
         reload_ = CrossHairPart<CrossHairReloadView>(p, "Reload");
@@ -93,7 +93,7 @@ protected:
         else
             machine_->ChangeState<weapons::IdleState>();
     }
-    float Alpha() const { return view_->Glow->_CanvasGroup->alpha(); }
+    float Alpha() const { return view_->Glow->CanvasGroup->alpha(); }
 
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
     std::shared_ptr<weapons::FGSettingsService> userSettings_ =
@@ -183,11 +183,12 @@ TEST_F(CrossHairTest, TheGlowRingNarrowsWithTheFocusAndHidesAtZeroOrWhenFiringBy
 
     glow_->CurrentGlow = 0.001f;
     service->LateTick();
-    EXPECT_NEAR(view_->Glow->Rect->sizeDelta().x, settings.GlowFactorA + settings.MaxGlowSize, 0.01f);
+    EXPECT_NEAR(view_->Glow->RectTransform->sizeDelta().x, settings.GlowFactorA + settings.MaxGlowSize,
+                0.01f);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
     glow_->CurrentGlow = 100;
     service->LateTick();
-    EXPECT_FLOAT_EQ(view_->Glow->Rect->sizeDelta().x, settings.GlowFactorA);
+    EXPECT_FLOAT_EQ(view_->Glow->RectTransform->sizeDelta().x, settings.GlowFactorA);
     EXPECT_EQ(view_->LastColor, settings.GlowEndColor);
 
     userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);

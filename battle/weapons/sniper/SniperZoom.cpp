@@ -202,6 +202,5 @@ FOX_TYPE(fox::battle::weapons::SniperZoomController)
 
 FOX_TYPE(fox::battle::weapons::ActivateSecondCameraSignal)
 FOX_TYPE(fox::battle::weapons::SniperDataGroup)
-FOX_TYPE(fox::battle::weapons::SniperZoomEnableSignal)
 FOX_TYPE(fox::battle::weapons::SniperZoomView)
 FOX_TYPE(fox::battle::weapons::ZoomHostView)

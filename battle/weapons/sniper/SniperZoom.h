@@ -14,6 +14,7 @@
 #include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/WeaponSignals.h"
+#include "battle/weapons/sniper/SniperZoomSignals.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/ui/View.h"
@@ -32,14 +33,6 @@
 #include "ui/panels/PanelClasses.h"
 
 namespace fox::battle::weapons {
-
-enum class AimState : std::int32_t { Normal = 0, Aim = 1, SniperZoom = 2 };
-
-// What the view does around aiming: plain, aiming, or behind the scope overlay.
-struct SniperZoomEnableSignal {
-    FOX_STRUCT(SniperZoomEnableSignal, "GamePlay.Weapons.SniperZoomEnableSignal")
-    AimState State = AimState::Normal;
-};
 
 // Switches the unit's second (weapon) camera on or off.
 struct ActivateSecondCameraSignal {
