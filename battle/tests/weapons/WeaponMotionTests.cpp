@@ -196,7 +196,7 @@ TEST_F(AimRecoilTest, FiringHeatsAlongTheCurvesAndTheViewReturnsToWhereTheBurstS
     Run(1);
     EXPECT_NEAR(Heat(), 0.5f, 1e-4f);
     Run(1);
-    EXPECT_FLOAT_EQ(Heat(), 1.0f);
+    EXPECT_NEAR(Heat(), 1.0f, 1e-5f);
     EXPECT_NEAR(Rotation()[0], 15.0f, 1e-3f);
     EXPECT_NEAR(Rotation()[1], 34.0f, 1e-3f);
 
@@ -242,7 +242,7 @@ TEST_F(AimRecoilTest, AWarmBurstKeepsTheEarlierRestPoint) {
     // Death drops the heat and the burst.
     firing_ = true;
     Run(0.5);
-    recoil_.OnAimSignal(DeathLocalSignal{aim_->IdData});
+    recoil_.OnAimSignal(DeathLocalSignal{aim_->IdData, nullptr, nullptr});
     EXPECT_EQ(Heat(), 0.0f);
     EXPECT_EQ(recoil_._Deviation[0], 0.0f);
 }

@@ -13,6 +13,7 @@
 #include "battle/construction/UnitViews.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/units/data/UnitRecords.h"
+#include "battle/weapons/WeaponViews.h"
 #include "battle/weapons/views/WeaponViewController.h"
 #include "battle/weapons/views/WeaponViewProcessors.h"
 #include "core/helpers/gameplay/LayerUtils.h"
@@ -222,7 +223,7 @@ TEST_F(WeaponViewControllerTest, ThePistolHoldersDeathDropsThePistolAndTheMainWe
     constructor_->Flush();
     group->ItemEquipmentData->SetActiveItem(pistol_);
     journal_.clear();
-    controller->OnDeath({group->IdData});
+    controller->OnDeath({group->IdData, nullptr, nullptr});
     EXPECT_EQ(journal_, (std::vector<std::string>{"PISTOL drop", "RIFLE drop"}));
 
     // A dead unit shows nothing more; the colliders follow the active weapon of this unit only.
@@ -257,7 +258,7 @@ TEST_F(WeaponViewControllerTest, OnlyAThirdPersonUnitKeepsItsMeleeAndItsMeleeVie
 }
 
 TEST_F(WeaponViewControllerTest, AWeaponNoProcessorTakesFailsTheCache) {
-    auto group = MakeUnit(true);
+    auto group = MakeUnit(false);
     auto controller = MakeController(group, false);
     rifle_->ConstructionLayer.Layers = std::vector<std::string>{"Char"};
     controller->CreateCache({group->IdData});
