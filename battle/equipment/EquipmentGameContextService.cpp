@@ -24,6 +24,8 @@
 
 namespace fox::battle::equipment {
 void EquipmentGameContextService::Load() {
+    _Scope = _GameContainer;
+    _GameContainer.reset();
     auto& bus = *_SignalBus;
     auto& processor = *ControllersProcessor;
     using PointCapture = matchnet::SnapshotUpdatedSignal<protocol::PointCaptureModeSnapshot>;
@@ -96,11 +98,11 @@ DataControllersProcessor::Controllers EquipmentGameContextService::GetController
 }
 
 void EquipmentGameContextService::ResolveLateServices() {
-    if (!_GameContainer) return;
-    auto resolve = [this](auto& service) {
+    auto scope = _Scope.lock();
+    if (!scope) return;
+    auto resolve = [&scope](auto& service) {
         using Service = typename std::decay_t<decltype(service)>::element_type;
-        if (!service && _GameContainer->IsRegistred(rt::TypeOf<Service>()))
-            service = _GameContainer->Resolve<Service>();
+        if (!service && scope->IsRegistred(rt::TypeOf<Service>())) service = scope->Resolve<Service>();
     };
     resolve(_FirstPersonAnimatorService);
     resolve(_ThirdPersonAnimatorService);

@@ -55,7 +55,9 @@ private:
     std::shared_ptr<FpsCameraAnimatorService> _FpsCameraAnimatorService;
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
     std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;
+    // Held weakly once loaded: the scope holds this service.
     std::shared_ptr<core::GameContainer> _GameContainer;
+    std::weak_ptr<core::GameContainer> _Scope;
     std::map<std::int32_t, std::shared_ptr<protocol::UnitEquipmentDataGroup>> _Datas;
     std::map<std::int32_t, std::shared_ptr<protocol::EquipmentSnapshotData>> _LastSnapshotDatas;
 };
