@@ -8,6 +8,7 @@
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/movement/views/SmallViewSignals.h"
+#include "battle/weapons/recoil/RecoilControllers.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
@@ -106,8 +107,9 @@ AimContextService::ControllerList AimContextService::GetControllers(
     auto input =
         std::make_shared<UserAimInputController>(group, _SensitivitySettings, _Logger, _AimInputSettings);
     input->InputService = _InputService;
-    // The recoil controller goes second and the melee aim controller last once they are built.
-    return {input, std::make_shared<AimRotationController>(group, _AimAssistSettings, _Logger, _UserSettings),
+    // The melee aim controller goes last once it is built.
+    return {input, std::make_shared<weapons::AimRecoilController>(group, _Logger),
+            std::make_shared<AimRotationController>(group, _AimAssistSettings, _Logger, _UserSettings),
             std::make_shared<AimResultController>(group, _AimSettings, _Logger)};
 }
 

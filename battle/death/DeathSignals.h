@@ -21,6 +21,7 @@ struct WeaponCollidersEnabledSignal {
     FOX_STRUCT(WeaponCollidersEnabledSignal, "GamePlay.Weapons.WeaponCollidersEnabledSignal")
     std::shared_ptr<protocol::IdIntData> Id;
     bool Enabled = false;
+    const std::shared_ptr<protocol::IdIntData>& Data() const { return Id; }
 };
 
 // Shows or hides a unit's immortality look.

@@ -1,5 +1,6 @@
 #include "battle/equipment/EquipmentGameContextService.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "battle/controllers/SignalRoutes.h"
@@ -9,18 +10,22 @@
 #include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/selection/SelectionSignals.h"
 #include "battle/weapons/states/ActionStates.h"
+#include "battle/weapons/views/WeaponViewController.h"
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "match-network/protocol/weapons/ShowMeleeViewSignal.h"
 #include "match-network/state/SnapshotUpdatedSignal.h"
 #include "platform/codec/JsonDump.h"
 #include "runtime/Format.h"
 
 namespace fox::battle::equipment {
 void EquipmentGameContextService::Load() {
+    _Scope = _GameContainer;
+    _GameContainer.reset();
     auto& bus = *_SignalBus;
     auto& processor = *ControllersProcessor;
     using PointCapture = matchnet::SnapshotUpdatedSignal<protocol::PointCaptureModeSnapshot>;
@@ -50,9 +55,13 @@ void EquipmentGameContextService::Load() {
         },
         this);
     processor.SubscribeSignal<weapons::SelectEquipmentRequestSignal>(bus, this);
+    processor.SubscribeSignal<weapons::PleaseCacheWeaponViewsSignal>(bus, this);
     processor.SubscribeSignal<weapons::UpdateActiveWeaponSignal>(bus, this);
-    // The weapon views' signals (caching, rebuilding, melee view, death and life, colliders) join this
-    // list with the weapon view controller.
+    processor.SubscribeSignal<weapons::ReconstructWeaponViewSignal>(bus, this);
+    processor.SubscribeSignal<protocol::ShowMeleeViewSignal>(bus, this);
+    processor.SubscribeSignal<DeathLocalSignal>(bus, this);
+    processor.SubscribeSignal<LiveLocalSignal>(bus, this);
+    processor.SubscribeSignal<WeaponCollidersEnabledSignal>(bus, this);
     bus.Subscribe<protocol::EndGameSignal>(
         [this](const protocol::EndGameSignal&) {
             if (ControllersProcessor) ControllersProcessor->ShutDown();
@@ -79,9 +88,25 @@ void EquipmentGameContextService::OnUnitCreated(const protocol::UnitData& unit) 
 
 DataControllersProcessor::Controllers EquipmentGameContextService::GetControllers(
     const std::shared_ptr<protocol::IDataGroup>& group) {
-    // The weapon view controller goes between these two when it is built.
+    ResolveLateServices();
     return {std::make_shared<EquipmentGameController>(group, _MessageSender, _SignalBus, _Logger),
+            std::make_shared<weapons::WeaponViewController>(
+                group, _ResourceLoaderService, _SignalBus, _Logger, _FirstPersonAnimatorService,
+                _ThirdPersonAnimatorService, _FpsCameraAnimatorService, _SettingsGameService,
+                _BattlePreWarmService, _ItemConfigsService),
             std::make_shared<WeaponEquipmentController>(group, _Logger)};
+}
+
+void EquipmentGameContextService::ResolveLateServices() {
+    auto scope = _Scope.lock();
+    if (!scope) return;
+    auto resolve = [&scope](auto& service) {
+        using Service = typename std::decay_t<decltype(service)>::element_type;
+        if (!service && scope->IsRegistred(rt::TypeOf<Service>())) service = scope->Resolve<Service>();
+    };
+    resolve(_FirstPersonAnimatorService);
+    resolve(_ThirdPersonAnimatorService);
+    resolve(_FpsCameraAnimatorService);
 }
 
 DataControllersProcessor::Routes EquipmentGameContextService::GetSubscriptions() {
@@ -90,8 +115,18 @@ DataControllersProcessor::Routes EquipmentGameContextService::GetSubscriptions()
            &EquipmentGameController::SelectEquipmentRequestReceived>(),
         To<protocol::SelectWeaponNetworkSignal, EquipmentGameController,
            &EquipmentGameController::OnEquipmentChanged>(),
+        To<weapons::ReconstructWeaponViewSignal, weapons::WeaponViewController,
+           &weapons::WeaponViewController::ReconstructView>(),
+        To<weapons::PleaseCacheWeaponViewsSignal, weapons::WeaponViewController,
+           &weapons::WeaponViewController::CreateCache>(),
         To<weapons::UpdateActiveWeaponSignal, WeaponEquipmentController,
            &WeaponEquipmentController::UpdateActiveWeapon>(),
+        To<protocol::ShowMeleeViewSignal, weapons::WeaponViewController,
+           &weapons::WeaponViewController::OnShowMeleeView>(),
+        To<DeathLocalSignal, weapons::WeaponViewController, &weapons::WeaponViewController::OnDeath>(),
+        To<LiveLocalSignal, weapons::WeaponViewController, &weapons::WeaponViewController::OnLive>(),
+        To<WeaponCollidersEnabledSignal, weapons::WeaponViewController,
+           &weapons::WeaponViewController::OnWeaponCollidersTrigger>(),
     };
 }
 

@@ -5,9 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "battle/animation/UnitAnimatorServices.h"
 #include "battle/match-flow/GameContextService.h"
+#include "core/di/GameContainer.h"
 #include "core/frame/UnityEventProvider.h"
+#include "core/resources/IResourceLoaderService.h"
+#include "core/settings/SettingsGameService.h"
 #include "match-network/connection/IMessageSender.h"
+#include "match-network/items/ItemConfigsService.h"
 #include "match-network/protocol/model/UnitEquipmentDataGroup.h"
 #include "match-network/protocol/snapshots/EquipmentSnapshotData.h"
 #include "shared-logic/data/UnitData.h"
@@ -19,8 +24,10 @@ namespace fox::battle::equipment {
 class EquipmentGameContextService final : public battle::GameContextService {
     FOX_CLASS(EquipmentGameContextService, "GamePlay.Equipment.EquipmentGameContextService",
               battle::GameContextService)
-    FOX_DEPENDENCIES(EquipmentGameContextService, FOX_DEPENDENCY(_EngineEventProvider),
-                     FOX_DEPENDENCY(_MessageSender))
+    FOX_DEPENDENCIES(EquipmentGameContextService, FOX_DEPENDENCY(_ResourceLoaderService),
+                     FOX_DEPENDENCY(_EngineEventProvider), FOX_DEPENDENCY(_MessageSender),
+                     FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_ItemConfigsService),
+                     FOX_DEPENDENCY(_GameContainer))
 
 public:
     EquipmentGameContextService() = default;
@@ -37,9 +44,20 @@ public:
 
 private:
     void OnUnitCreated(const protocol::UnitData& unit);
+    void ResolveLateServices();
 
+    std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
+    // Bound after this service: taken from the battle scope when the first unit comes.
+    std::shared_ptr<FirstPersonAnimatorService> _FirstPersonAnimatorService;
+    std::shared_ptr<ThirdPersonAnimatorService> _ThirdPersonAnimatorService;
+    std::shared_ptr<FpsCameraAnimatorService> _FpsCameraAnimatorService;
+    std::shared_ptr<core::SettingsGameService> _SettingsGameService;
+    std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;
+    // Held weakly once loaded: the scope holds this service.
+    std::shared_ptr<core::GameContainer> _GameContainer;
+    std::weak_ptr<core::GameContainer> _Scope;
     std::map<std::int32_t, std::shared_ptr<protocol::UnitEquipmentDataGroup>> _Datas;
     std::map<std::int32_t, std::shared_ptr<protocol::EquipmentSnapshotData>> _LastSnapshotDatas;
 };

@@ -11,6 +11,8 @@
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/listeners/ArmamentSignalListeners.h"
+#include "battle/weapons/motion/WeaponMotionControllers.h"
+#include "battle/weapons/recoil/RecoilControllers.h"
 #include "battle/weapons/selection/EquipUpClip.h"
 #include "battle/weapons/selection/SelectWeaponController.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
@@ -120,21 +122,23 @@ DataControllersProcessor::Controllers WeaponGameContextService::GetControllers(
     auto logger = _Logger;
     auto weapons = std::dynamic_pointer_cast<protocol::WeaponDataGroup>(group);
     auto characterController = weapons ? weapons->CharacterControllerData : nullptr;
-    // The weapon movement, crouch rotation, weapon rotation offset and recoil controllers go between
-    // these two, and the weapon animator update controller after them, as they are built.
+    auto movementSettings = _SettingsGame ? _SettingsGame->GetSettings<MovementSettings>() : nullptr;
     return {std::make_shared<ArmamentController>(
                 group, _SettingsGame, _SignalBus, _Logger, _MessageSender, _SharedTimeContextService,
                 _CoroutineExecutor, aimButton, _ItemConfigsService,
                 [logger, aimButton, characterController](ArmamentController& c) {
                     AddArmamentListeners(c, logger, aimButton, characterController);
                 }),
+            std::make_shared<WeaponMovementController>(group, _Logger, _ItemConfigsService),
+            std::make_shared<CrouchRotationController>(group, _Logger, movementSettings),
+            std::make_shared<WeaponRotationOffsetController>(group, _SettingsGame, _Logger, _SignalBus),
+            std::make_shared<RecoilController>(group, _Logger, _ItemConfigsService),
             std::make_shared<SelectWeaponController>(group, _Logger, _MessageSender, _SignalBus),
-            std::make_shared<EquipUpClip>(group, _Logger)};
+            std::make_shared<EquipUpClip>(group, _Logger),
+            std::make_shared<WeaponAnimatorUpdateController>(group, _Logger)};
 }
 
 DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
-    // The table's rows for the controllers still to come (weapon movement, recoil, weapon rotation
-    // offset) take their places between these as those controllers are built.
     return {
         ToListeners<ThrowGrenadeInputSignal>(),
         ToListeners<AimingGrenadeInputSignal>(),
@@ -148,7 +152,11 @@ DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
         ToListeners<UpdatePostProcesses>(),
         ToListeners<protocol::DropGlowSignal>(),
         ToListeners<DrawWeaponSignal>(),
+        To<WeaponViewesIsCachedSignal, WeaponMovementController,
+           &WeaponMovementController::OnWeaponsCached>(),
         To<WeaponViewesIsCachedSignal, ArmamentController, &ArmamentController::OnWeaponsCached>(),
+        To<protocol::CalculateRecoilSignal, RecoilController, &RecoilController::CalculateRecoil>(),
+        To<DrawWeaponSignal, RecoilController, &RecoilController::OnWeaponChange>(),
         To<protocol::SelectWeaponNetworkSignal, SelectWeaponController,
            &SelectWeaponController::OnSelectWeaponSignalReceived>(),
         To<SwitchWeaponRequestSignal, SelectWeaponController,
@@ -158,6 +166,11 @@ DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
         To<SwitchWeaponSignal, SelectWeaponController,
            &SelectWeaponController::ItemActivationIntentReceived>(),
         To<UpdateWeaponControllersSignal, ArmamentController, &ArmamentController::OnDriverChange>(),
+        To<UpdateWeaponControllersSignal, WeaponMovementController,
+           &WeaponMovementController::OnDriverChange>(),
+        To<UpdateWeaponControllersSignal, WeaponRotationOffsetController,
+           &WeaponRotationOffsetController::OnDriverChange>(),
+        To<UpdateWeaponControllersSignal, RecoilController, &RecoilController::OnDriverChange>(),
         To<UpdateWeaponControllersSignal, SelectWeaponController, &SelectWeaponController::OnDriverChange>(),
         To<RemoveGunAnimatorSignal, EquipUpClip, &EquipUpClip::OnRemoveGun>(),
         To<PistolSelectAnimatorSignal, EquipUpClip, &EquipUpClip::OnPistolSelect>(),

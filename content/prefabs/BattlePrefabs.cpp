@@ -2,6 +2,7 @@
 
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
+#include "content/prefabs/WeaponPrefabs.h"
 #include "content/prefabs/WeaponUiPrefabs.h"
 
 #include <memory>
@@ -364,10 +365,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
         engine::GameObject::Create("Head", spine->transform());
     });
 
-    resources.RegisterPrefab("Prefabs/Weapons/Models/RIFLE_AR", [](engine::GameObject& root) {
-        engine::GameObject::Create("Barrel", root.transform());
-        engine::GameObject::Create("Magazine", root.transform());
-    });
+    RegisterWeaponPrefabs(resources);
 
     for (core::SightType type : core::kSightTypes)
         Single<core::SightView>(resources, std::string("Prefabs/UI/Sights/") + core::SightTypeName(type));

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/aim/rails/AimTargetViews.h"
 #include "battle/aim/rails/BaseRail.h"
+#include "battle/animation/WeaponRig.h"
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/construction/UnitViews.h"
@@ -14,6 +16,8 @@
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/damage/DamageViews.h"
+#include "battle/weapons/views/WeaponItemViews.h"
+#include "content/prefabs/WeaponPrefabs.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/CharacterController.h"
@@ -24,6 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "match-network/views/AnimatorCachedParameters.h"
 #include "match-network/views/SpeedProvider.h"
+#include "ui/markers/SceneMarkerViews.h"
 
 namespace fox::content {
 namespace {
@@ -134,6 +139,53 @@ void BuildGrenadeTargets(engine::GameObject& root, engine::GameObject& body, eng
     BuildGrenadeHold(body, hand);
 }
 
+// What the weapon views place held models on, for one person type: the recoil root with the gun
+// root below it, the pistol and melee roots, the weapon rig with its grip target, the bones the held
+// items go to and their syncs, driven by the person's animator. The views are returned in order for
+// the unit's root to list.
+std::vector<core::View*> BuildWeaponHolders(engine::GameObject& person, engine::Transform* parent,
+                                            protocol::PersonType personType) {
+    std::vector<core::View*> views;
+    auto root = [&](auto* view) {
+        view->_PersonType = personType;
+        views.push_back(view);
+        return view;
+    };
+    auto* recoil = root(
+        engine::GameObject::Create("RecoilRoot", parent)->AddComponent<battle::weapons::RecoilRootView>());
+    root(engine::GameObject::Create("GunRoot", recoil->transform())
+             ->AddComponent<battle::weapons::GunRootView>());
+    root(engine::GameObject::Create("PistolRoot", parent)->AddComponent<battle::weapons::PistolRootView>());
+    root(engine::GameObject::Create("MeleeRoot", parent)->AddComponent<battle::weapons::MeleeRootView>());
+
+    auto* rigObject = engine::GameObject::Create("WeaponRig", person.transform());
+    auto* target =
+        engine::GameObject::Create("GripTarget", rigObject->transform())->AddComponent<ui::IKRigView>();
+    target->SetLink(WeaponGripLink());
+    auto* rig = rigObject->AddComponent<ui::RigSetupView>();
+    rig->Validate();
+    views.push_back(person.AddComponent<battle::WeaponRigSync>());
+
+    auto* animator = person.GetComponent<engine::Animator>();
+    auto* bones = engine::GameObject::Create("HeldItemBones", parent);
+    auto sync = [&](auto* syncView, auto* bone) {
+        syncView->_Animator = animator;
+        syncView->_BoneView = bone;
+        views.push_back(syncView);
+    };
+    auto* syncs = engine::GameObject::Create("HeldItemSyncs", person.transform());
+    sync(syncs->AddComponent<battle::weapons::WeaponToBoneSync>(),
+         engine::GameObject::Create("WeaponBone", bones->transform())->AddComponent<ui::WeaponBoneView>());
+    sync(
+        syncs->AddComponent<battle::weapons::MagazineToBoneSync>(),
+        engine::GameObject::Create("MagazineBone", bones->transform())->AddComponent<ui::MagazineBoneView>());
+    sync(syncs->AddComponent<battle::weapons::PistolToBoneSync>(),
+         engine::GameObject::Create("PistolBone", bones->transform())->AddComponent<ui::PistolBoneView>());
+    sync(syncs->AddComponent<battle::weapons::MeleeToBoneSync>(),
+         engine::GameObject::Create("MeleeBone", bones->transform())->AddComponent<ui::MeleeBoneView>());
+    return views;
+}
+
 void BuildUnitRoot(engine::GameObject& root) {
     auto* view = root.AddComponent<battle::UnitRootView>();
     root.AddComponent<battle::DataContainer>();
@@ -210,6 +262,9 @@ void BuildUnitRoot(engine::GameObject& root) {
     marker->SetActive(false);
     BuildAimTargets(root, *body);
     BuildGrenadeTargets(root, *body, *hand);
+    for (core::View* holder : BuildWeaponHolders(*body, hand->transform(), protocol::PersonType::Third))
+        view->AddView(holder);
+    third->Validate();
 }
 
 void BuildCameraHost(engine::GameObject& root) {
@@ -225,6 +280,11 @@ void BuildCameraHost(engine::GameObject& root) {
     first->OnValidate();
     BuildGrenadeHold(*arms, *engine::GameObject::Create("Hand", arms->transform()));
     host->AddView(first);
+    // The weapon in the hands tilts with the crouch node and is moved by the arms' IK pass.
+    auto* crouch = engine::GameObject::Create("CrouchRotation", arms->transform());
+    crouch->AddComponent<battle::weapons::CrouchRotationNodeView>();
+    BuildWeaponHolders(*arms, crouch->transform(), protocol::PersonType::First);
+    arms->AddComponent<battle::AnimatorIKController>()->OnValidate();
 }
 
 }  // namespace

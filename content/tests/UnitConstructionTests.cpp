@@ -18,12 +18,16 @@
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/WeaponSignals.h"
+#include "battle/weapons/WeaponViews.h"
 #include "battle/weapons/selection/EquipUpClip.h"
 #include "battle/weapons/selection/SelectWeaponController.h"
 #include "battle/weapons/selection/SelectionSignals.h"
 #include "battle/weapons/states/ActionStates.h"
 #include "battle/weapons/states/UnitStates.h"
+#include "battle/weapons/views/WeaponItemViews.h"
+#include "battle/weapons/views/WeaponViewController.h"
 #include "content/prefabs/UnitPrefabs.h"
+#include "content/prefabs/WeaponPrefabs.h"
 #include "core/contexts/GameContext.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "core/logging/ILogger.h"
@@ -39,8 +43,10 @@
 #include "match-network/protocol/model/EnemyDetectionData.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"
 #include "match-network/protocol/model/UIScaleData.h"
+#include "match-network/protocol/model/UnitEquipmentDataGroup.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "match-network/tests/items/ItemTestSupport.h"
 #include "match-network/views/CharacterNetworkController.h"
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
@@ -419,6 +425,57 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
     // Drawn on entering the state, and once more on leaving it for a unit that is not the local player's.
     EXPECT_EQ(draws, 2);
     bus_->UnSubscribeFromAll(this);
+}
+
+// The sample rifle's model built for a unit's set and shown in its hands: the local player's in the
+// first-person arms, another's on the body.
+TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
+    RegisterWeaponPrefabs(engine().resources());
+    const auto mine = Construct(0, 1);
+    const auto other = Construct(1, 2);
+    ASSERT_TRUE(mine && other);
+    for (const auto& data : {mine, other}) {
+        auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitEquipmentDataGroup>(*data);
+        ASSERT_TRUE(group && group->ItemEquipmentData && group->PersonData && group->ViewData);
+        matchnet::test::ItemBuilder rifle{100, "RIFLE_AR", "Weapon/Ranged/Primary/Rifle"};
+        rifle.prefab = "Prefabs/Weapons/Models";
+        rifle.defs.push_back(matchnet::test::Def<shared::ItemShootDef>("RIFLE_AR_1"));
+        auto item = rifle.Build();
+        item->Add(std::make_shared<protocol::GunGamePlayData>());
+        const auto set = battle::weapons::testing::MakeSet(1);
+        auto construct = std::make_shared<protocol::WeaponConstructData>(item, protocol::ItemList{});
+        group->ItemEquipmentData->ListFor(set).push_back(construct);
+        group->ItemEquipmentData->SetActiveItem(construct);
+
+        int cached = 0;
+        bus_->Subscribe<battle::weapons::WeaponViewesIsCachedSignal>(
+            [&cached](const battle::weapons::WeaponViewesIsCachedSignal&) { ++cached; }, this);
+        auto controller = std::make_shared<battle::weapons::WeaponViewController>(
+            group, std::make_shared<core::ResourceLoaderService>(), bus_,
+            std::make_shared<core::LoggerStub>(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        bus_->Subscribe<battle::weapons::ReconstructWeaponViewSignal>(
+            [controller](const battle::weapons::ReconstructWeaponViewSignal& s) {
+                controller->ReconstructView(s);
+            },
+            this);
+        controller->CreateCache({group->IdData});
+        for (int i = 0; i < 3 && !controller->IsInitialized; ++i) step().Step();
+        ASSERT_TRUE(controller->IsInitialized);
+        EXPECT_EQ(cached, 1);
+        auto* views = dynamic_cast<battle::weapons::WeaponViewsContainer*>(construct->ViewContainer.get());
+        ASSERT_TRUE(views && views->Views);
+        const bool first = group->PersonData->IsFPV();
+        EXPECT_EQ(first, data == mine);
+        const auto person = first ? protocol::PersonType::First : protocol::PersonType::Third;
+        battle::weapons::GunRootView* gunRoot = nullptr;
+        for (auto* root : Root(*data)->GetViews<battle::weapons::GunRootView>())
+            if (root->PersonType() == person) gunRoot = root;
+        ASSERT_NE(gunRoot, nullptr);
+        EXPECT_EQ(views->Views->transform()->parent(), gunRoot->transform());
+        EXPECT_EQ(views->Views->gameObject()->layer(),
+                  engine::LayerMask::NameToLayer(first ? "Interaction/PlayerHands" : "Bones"));
+        bus_->UnSubscribeFromAll(this);
+    }
 }
 
 }  // namespace

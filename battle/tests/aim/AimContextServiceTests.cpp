@@ -3,6 +3,7 @@
 #include "battle/aim/AimControllers.h"
 #include "battle/aim/ReachableTarget.h"
 #include "battle/tests/aim/AimTestSupport.h"
+#include "battle/weapons/recoil/RecoilControllers.h"
 
 namespace fox::battle::aim::testing {
 namespace {
@@ -21,10 +22,11 @@ TEST_F(AimContextServiceTest, BuildsTheControllersInUpdateOrderAndTurnsTheCurren
     Create(player);
     const auto* list = service_->ControllersOf(0);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->size(), 3u);
+    ASSERT_EQ(list->size(), 4u);
     EXPECT_NE(dynamic_cast<UserAimInputController*>((*list)[0].get()), nullptr);
-    EXPECT_NE(dynamic_cast<AimRotationController*>((*list)[1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<AimResultController*>((*list)[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<weapons::AimRecoilController*>((*list)[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AimRotationController*>((*list)[2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AimResultController*>((*list)[3].get()), nullptr);
     EXPECT_EQ(service_->LocalPlayerAimData->IdData->Id, 0);
     EXPECT_FLOAT_EQ(player.assistance->AimAdditionalDistance, 10.0f);  // MaxAimDistance
     EXPECT_FLOAT_EQ(player.sensitivity->UserSensitivityX, 1.0f);

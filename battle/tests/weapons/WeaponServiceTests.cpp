@@ -165,7 +165,7 @@ TEST_F(WeaponServiceTest, EveryUnitGetsItsControllersAndFreshRoutes) {
     EXPECT_EQ(first.Listeners().at(&rt::TypeOf<protocol::ReloadWeaponRequestSignal>()).size(), 2u);
     const auto a = service_->GetSubscriptions();
     const auto b = service_->GetSubscriptions();
-    ASSERT_EQ(a.size(), 21u);
+    ASSERT_EQ(a.size(), 27u);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         EXPECT_NE(a[i], b[i]);

@@ -35,7 +35,7 @@ int Mask(Names names) {
 }  // namespace
 
 void LayerUtils::ApplyProjectLayers(engine::LayerTable& table) {
-    const std::array<std::string_view, 10> order{BaseLayer,
+    const std::array<std::string_view, 12> order{BaseLayer,
                                                  ActionLayer,
                                                  Movement,
                                                  Foliage,
@@ -44,7 +44,9 @@ void LayerUtils::ApplyProjectLayers(engine::LayerTable& table) {
                                                  LayerNameAllyAction,
                                                  LayerNameHostileAction,
                                                  AllyBonesLayerName,
-                                                 HostileBonesLayerName};
+                                                 HostileBonesLayerName,
+                                                 Bones,
+                                                 PlayerHands};
     int layer = 8;
     for (std::string_view name : order) table.SetLayerName(layer++, std::string(name));
 }

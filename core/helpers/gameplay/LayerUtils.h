@@ -23,8 +23,12 @@ struct LayerUtils {
     static constexpr std::string_view ActionLayer = "Action";
     static constexpr std::string_view Movement = "Movement";
     static constexpr std::string_view Foliage = "Foliage";
+    // Render layers of weapon models: on bodies, and in the local player's first-person hands.
+    static constexpr std::string_view Bones = "Bones";
+    static constexpr std::string_view PlayerHands = "Interaction/PlayerHands";
 
-    // Names the project's layers in the table (Base = 8 up to Bones/Hostile = 17).
+    // Names the project's layers in the table (Base = 8 up to Bones/Hostile = 17, then the render layers
+    // Bones = 18 and Interaction/PlayerHands = 19).
     static void ApplyProjectLayers(engine::LayerTable& table);
 
     // An ally's shot hits hostile bones and the level, and the other way round.

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/settings/GameplaySettings.h"
+#include "battle/units/controllers/DataGroupController.h"
+#include "battle/weapons/WeaponSignals.h"
+#include "core/settings/SettingsGameService.h"
+#include "core/signals/SignalBus.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/resources/ScriptableObject.h"
+#include "match-network/items/ItemConfigs.h"
+#include "match-network/items/ItemConfigsService.h"
+#include "match-network/protocol/model/WeaponDataGroup.h"
+#include "runtime/Object.h"
+#include "shared-logic/data/DataGroupFields.h"
+#include "shared-logic/data/IDefGroup.h"
+#include "shared-logic/definitions/records/ItemAimingDef.h"
+#include "shared-logic/definitions/records/ItemAugmentDef.h"
+#include "shared-logic/definitions/records/ItemRecoilDef.h"
+#include "shared-logic/definitions/records/ItemRestPositionDef.h"
+
+namespace fox::battle {
+class AnimatorIKController;
+}
+
+// The per-unit controllers that make the weapon in the first-person hands feel held: the blend to the
+// sight with inertia, the sway, the crouch tilt and the clip indicator of the animators.
+namespace fox::battle::weapons {
+
+class RecoilRootView;
+class GunRootView;
+class CrouchRotationNodeView;
+
+// A weapon's definitions that move it in the hands.
+class GunMovementDefGroup : public rt::Object, public protocol::IDefGroup {
+    FOX_CLASS(GunMovementDefGroup, "GamePlay.Weapons.GunMovementDefGroup", rt::Object, protocol::IDefGroup)
+public:
+    std::shared_ptr<shared::ItemRestPositionDef> RestPositionDef;
+    std::shared_ptr<shared::ItemRecoilDef> RecoilDef;
+    std::shared_ptr<shared::ItemAimingDef> AimingDef;
+    std::shared_ptr<shared::ItemAugmentDef> AugmentDef;
+    FOX_DATA_GROUP(GunMovementDefGroup, FOX_GROUP_FIELD(RestPositionDef, CanBeNull),
+                   FOX_GROUP_FIELD(RecoilDef, CanBeNull), FOX_GROUP_FIELD(AimingDef, CanBeNull),
+                   FOX_GROUP_FIELD(AugmentDef, CanBeNull))
+};
+
+// The sway of the weapon ("Config/GunSwingSettings").
+class GunSwingSettings final : public engine::ScriptableObject {
+    FOX_CLASS(GunSwingSettings, "Settings.GamePlay.Weapons.GunSwingSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/GunSwingSettings";
+    float ShiftSmooth = 0.5f;
+    float ReturnSmooth = 0.4f;
+    float AngleSpeed = 0.05f;
+    float MaxOffset = 0.5f;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+// The unit's first-person views the motion controllers move, found once the scene object has them.
+struct FirstPersonMotionViews {
+    static AnimatorIKController* IkController(const protocol::WeaponDataGroup& data);
+    static RecoilRootView* RecoilRoot(const protocol::WeaponDataGroup& data);
+    static GunRootView* GunRoot(const protocol::WeaponDataGroup& data);
+    static CrouchRotationNodeView* CrouchNode(const protocol::WeaponDataGroup& data);
+};
+
+// Blends the first-person weapon from its rest pose to its aim pose while aiming and lets it lag
+// behind the camera's turns; runs on the IK pass of the first-person arms, for the local player.
+class WeaponMovementController final : public DataGroupController<protocol::WeaponDataGroup> {
+    FOX_CLASS(WeaponMovementController, "GamePlay.Weapons.WeaponMovementController",
+              DataGroupController<protocol::WeaponDataGroup>)
+public:
+    WeaponMovementController(const std::shared_ptr<protocol::IDataGroup>& data,
+                             std::shared_ptr<core::ILogger> logger,
+                             std::shared_ptr<matchnet::ItemConfigsService> itemConfigs = nullptr);
+    ~WeaponMovementController() override;
+
+    void OnDriverChange(const UpdateWeaponControllersSignal&);
+    void OnWeaponsCached(const WeaponViewesIsCachedSignal&);
+    // One IK pass.
+    void OnAnimatorIK();
+    // The active weapon's movement definitions, aiming config and aim time.
+    void ReloadWeaponSettings(const std::shared_ptr<protocol::WeaponConstructData>& data);
+
+    engine::Vector3 ResultPosition{};
+    engine::Quaternion InertiaRotation = engine::Quaternion::identity;
+    std::shared_ptr<GunMovementDefGroup> ActiveGunSettings;
+    std::shared_ptr<matchnet::ItemAimingConfig> _AimConfig;
+    float _AimTime = 0;
+    float BlendRatio() const { return _BlendRatio; }
+    bool WeaponsCached() const { return _WeaponsCached; }
+
+private:
+    void SubscribeIK();
+
+    std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigs;
+    engine::Vector3 _Velocity{};
+    float _BlendRatio = 0;
+    bool _IsCurrent = false;
+    bool _WeaponsCached = false;
+    engine::Ref<AnimatorIKController> _IkController;
+    std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
+};
+
+// The smoothed sway angle from the look input, passed to the animator (local player only).
+class WeaponRotationOffsetController final : public DataGroupController<protocol::WeaponDataGroup> {
+    FOX_CLASS(WeaponRotationOffsetController, "GamePlay.Weapons.WeaponRotationOffsetController",
+              DataGroupController<protocol::WeaponDataGroup>)
+public:
+    static constexpr float sigmoidSteepness = 15.0f;
+
+    WeaponRotationOffsetController(const std::shared_ptr<protocol::IDataGroup>& data,
+                                   std::shared_ptr<core::SettingsGameService> settings,
+                                   std::shared_ptr<core::ILogger> logger,
+                                   std::shared_ptr<core::SignalBus> bus);
+
+    void UpdateController() override;
+    void OnDriverChange(const UpdateWeaponControllersSignal&);
+    // The smoothing factor toward `target`: near the shift smoothing away from the centre, near the
+    // return smoothing back to it.
+    float SmoothFactor(float current, float target) const;
+
+    float CurrentX = 0;
+    float CurrentY = 0;
+
+private:
+    std::shared_ptr<GunSwingSettings> _Settings;
+    std::shared_ptr<core::SignalBus> _SignalBus;
+    // One per unit, reused every frame.
+    WeaponInertiaAnimatorSignal _Signal;
+    bool _IsCurrent = false;
+};
+
+// Tilts the first-person weapon while crouching, every unit, on the late frame.
+class CrouchRotationController final : public DataGroupController<protocol::WeaponDataGroup> {
+    FOX_CLASS(CrouchRotationController, "GamePlay.Weapons.CrouchRotationController",
+              DataGroupController<protocol::WeaponDataGroup>)
+public:
+    CrouchRotationController(const std::shared_ptr<protocol::IDataGroup>& data,
+                             std::shared_ptr<core::ILogger> logger,
+                             std::shared_ptr<MovementSettings> settings);
+
+    void LateUpdateController() override;
+    float Ratio() const { return _Ratio; }
+
+private:
+    std::shared_ptr<MovementSettings> _Settings;
+    engine::Ref<CrouchRotationNodeView> _Node;
+    float _Ratio = 0;
+};
+
+// Tells every animator of the local player's unit whether the clip is full ("ClipIsFull").
+class WeaponAnimatorUpdateController final : public DataGroupController<protocol::WeaponDataGroup> {
+    FOX_CLASS(WeaponAnimatorUpdateController, "GamePlay.Weapons.WeaponAnimatorUpdateController",
+              DataGroupController<protocol::WeaponDataGroup>)
+public:
+    WeaponAnimatorUpdateController(const std::shared_ptr<protocol::IDataGroup>& data,
+                                   std::shared_ptr<core::ILogger> logger);
+    void UpdateController() override;
+};
+
+}  // namespace fox::battle::weapons
