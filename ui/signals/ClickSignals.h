@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runtime/Object.h"
+#include "shared-logic/data/Item.h"
 
 namespace fox::ui {
 
@@ -32,6 +34,8 @@ struct CloseClickSignal {
 };
 struct ConsumableClickSignal {
     FOX_STRUCT(ConsumableClickSignal, "Signals.UI.ConsumableClickSignal")
+    // The consumable clicked; a button's own press leaves it empty.
+    std::shared_ptr<protocol::Item> Item;
 };
 struct CrouchClickSignal {
     FOX_STRUCT(CrouchClickSignal, "Signals.UI.CrouchClickSignal")

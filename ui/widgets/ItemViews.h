@@ -16,12 +16,12 @@
 namespace fox::ui {
 
 // The parts of an item card found by type: X(class, base, full name).
-#define FOX_ITEM_VIEWS(X)                                         \
-    X(ItemWidgetFrameView, ImageView, "ItemWidgetFrameView")      \
-    X(ItemImageView, RawImageView, "ItemImageView")               \
-    X(ItemNameView, StandardTextView, "ItemNameView")             \
-    X(CurrencyImageView, ImageView, "CurrencyImageView")          \
-    X(LevelNumberView, StandardTextView, "LevelNumberView")       \
+#define FOX_ITEM_VIEWS(X)                                    \
+    X(ItemWidgetFrameView, ImageView, "ItemWidgetFrameView") \
+    X(ItemImageView, RawImageView, "ItemImageView")          \
+    X(ItemNameView, StandardTextView, "ItemNameView")        \
+    X(CurrencyImageView, ImageView, "CurrencyImageView")     \
+    X(LevelNumberView, StandardTextView, "LevelNumberView")  \
     X(LayoutUIView, core::View, "LayoutUIView")
 
 FOX_ITEM_VIEWS(FOX_TABLE_VIEW_DECLARE)

@@ -20,8 +20,7 @@ void ItemWidgetView::OnValidate() {
 
 void ItemWidgetView::Awake() {
     core::ViewsContainer::Awake();
-    controller_ = std::make_shared<ui::ButtonStatesController>(
-        GetComponentInChildren<engine::Button>(true));
+    controller_ = std::make_shared<ui::ButtonStatesController>(GetComponentInChildren<engine::Button>(true));
 }
 
 void ItemWidgetView::RemapReferences(const engine::ObjectRemap& remap) {
