@@ -4,12 +4,15 @@
 
 namespace fox::ui {
 
-IArea* AreaRoutedButton::Area() const { return dynamic_cast<IArea*>(_AreaComponent.get()); }
+IArea* AreaRoutedButton::Area() const {
+    return dynamic_cast<IArea*>(_AreaComponent.get());
+}
 
 void AreaRoutedButton::Start() {
     engine::Transform* area = AreaControllerTransform.get();
     if (!area) return;
-    _AreaComponent = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(area->gameObject()->GetComponent<IArea>()));
+    _AreaComponent = engine::Ref<engine::Component>(
+        dynamic_cast<engine::Component*>(area->gameObject()->GetComponent<IArea>()));
 }
 
 void AreaRoutedButton::OnPointerDown(engine::PointerEventData& eventData) {

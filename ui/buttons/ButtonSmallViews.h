@@ -19,7 +19,15 @@
 namespace fox::ui {
 
 // The colour looks of the menu's standard button; a state container names its states after them.
-enum class ButtonColorType : std::int32_t { Default = 0, Blue = 1, Green = 2, Gold = 3, Gray = 4, Lock = 5, Red = 6 };
+enum class ButtonColorType : std::int32_t {
+    Default = 0,
+    Blue = 1,
+    Green = 2,
+    Gold = 3,
+    Gray = 4,
+    Lock = 5,
+    Red = 6
+};
 
 // What a standard button is for: picks its icon.
 enum class ButtonType : std::int32_t {
@@ -80,8 +88,8 @@ public:
 };
 
 // The button widgets typed for one screen: X(class, base, full name).
-#define FOX_BUTTON_WIDGET_VIEWS(X)                                           \
-    X(EquipButtonWidgetView, ButtonWidgetView, "EquipButtonWidgetView")     \
+#define FOX_BUTTON_WIDGET_VIEWS(X)                                      \
+    X(EquipButtonWidgetView, ButtonWidgetView, "EquipButtonWidgetView") \
     X(UpgradeButtonWidgetView, ButtonWidgetView, "UpgradeButtonWidgetView")
 
 FOX_BUTTON_WIDGET_VIEWS(FOX_TABLE_VIEW_DECLARE)

@@ -46,15 +46,15 @@ class WalletWidgetView final : public core::MonoContainer<core::ViewsContainer> 
 };
 
 // Button and list views typed for one screen: X(class, base, full name).
-#define FOX_SCREEN_BUTTON_VIEWS(X)                                                        \
-    X(SelectBattleModeButtonView, ButtonStatesView, "SelectBattleModeButtonView")         \
-    X(CloseButtonView, ButtonView, "GamePlay.Spawn.CloseButtonView")                      \
-    X(HpBarButtonView, ButtonView, "HpBarButtonView")                                     \
-    X(OfferButtonView, ButtonView, "OfferButtonView")                                     \
-    X(OfferBuyButtonView, ButtonView, "OfferBuyButtonView")                               \
-    X(PickupItemWidgetView, ItemWidgetView, "PickupItemWidgetView")                       \
-    X(HorizontalLayoutView, LayoutUIView, "HorizontalLayoutView")                         \
-    X(ItemWidgetLiteScrollView, LayoutUIView, "ItemWidgetLiteScrollView")                 \
+#define FOX_SCREEN_BUTTON_VIEWS(X)                                                \
+    X(SelectBattleModeButtonView, ButtonStatesView, "SelectBattleModeButtonView") \
+    X(CloseButtonView, ButtonView, "GamePlay.Spawn.CloseButtonView")              \
+    X(HpBarButtonView, ButtonView, "HpBarButtonView")                             \
+    X(OfferButtonView, ButtonView, "OfferButtonView")                             \
+    X(OfferBuyButtonView, ButtonView, "OfferBuyButtonView")                       \
+    X(PickupItemWidgetView, ItemWidgetView, "PickupItemWidgetView")               \
+    X(HorizontalLayoutView, LayoutUIView, "HorizontalLayoutView")                 \
+    X(ItemWidgetLiteScrollView, LayoutUIView, "ItemWidgetLiteScrollView")         \
     X(ItemWidgetStandardScrollView, LayoutUIView, "ItemWidgetStandardScrollView")
 
 FOX_SCREEN_BUTTON_VIEWS(FOX_TABLE_VIEW_DECLARE)

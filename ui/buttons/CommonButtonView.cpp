@@ -70,13 +70,15 @@ void CommonButtonView::SetIcoByType(ui::ButtonType type) {
     }
 }
 
-void CommonButtonView::SetCurrency(std::int32_t currencyType, std::int32_t currencyAmount, bool isNotEnoughCurrency,
-                                   const std::string& iconPath) {
+void CommonButtonView::SetCurrency(std::int32_t currencyType, std::int32_t currencyAmount,
+                                   bool isNotEnoughCurrency, const std::string& iconPath) {
     auto* widget = _CurrencyWidgetView.get();
     if (!widget) return;
     const bool shown = currencyAmount > 0;
     widget->gameObject()->SetActive(shown);
-    if (shown) ViewExtensions::ProcessPriceByType(widget, currencyType, currencyAmount, iconPath, !isNotEnoughCurrency);
+    if (shown)
+        ViewExtensions::ProcessPriceByType(widget, currencyType, currencyAmount, iconPath,
+                                           !isNotEnoughCurrency);
 }
 
 void CommonButtonView::RemapReferences(const engine::ObjectRemap& remap) {

@@ -115,7 +115,9 @@ public:
     engine::Ref<CommonButtonView> ButtonView;
 
     // The button view on the same object.
-    void OnValidate() override { ButtonView = engine::Ref<CommonButtonView>(GetComponent<CommonButtonView>()); }
+    void OnValidate() override {
+        ButtonView = engine::Ref<CommonButtonView>(GetComponent<CommonButtonView>());
+    }
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(ButtonView); }
 };
 

@@ -24,8 +24,8 @@ struct UpgradeClickSignal {
 struct CurrencySpentLocalSignal {
     FOX_STRUCT(CurrencySpentLocalSignal, "Signals.UI.CurrencySpentLocalSignal")
     CurrencySpentLocalSignal() = default;
-    CurrencySpentLocalSignal(std::string currencyType, std::int32_t source, std::string itemId, std::int32_t amount,
-                             std::int32_t upgradeLvl = 0)
+    CurrencySpentLocalSignal(std::string currencyType, std::int32_t source, std::string itemId,
+                             std::int32_t amount, std::int32_t upgradeLvl = 0)
         : CurrencyType(std::move(currencyType)),
           Source(source),
           ItemId(std::move(itemId)),

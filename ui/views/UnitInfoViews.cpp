@@ -72,19 +72,21 @@ void StandartScrollRect::ShowItem(int index) {
     if (!content) return;
     float itemHeight = 0.0f;
     if (content->transform()->childCount() > 0)
-        if (auto* first = content->transform()->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>())
+        if (auto* first =
+                content->transform()->GetChild(0)->gameObject()->GetComponent<engine::RectTransform>())
             itemHeight = first->rect().height;
     auto* layout = content->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
     const float spacing = layout ? layout->spacing() : 0.0f;
     const float contentHeight = content->rect().height;
-    const float target =
-        std::clamp((static_cast<float>(index) - 1.5f) * (itemHeight + spacing), 0.0f, std::max(0.0f, contentHeight));
+    const float target = std::clamp((static_cast<float>(index) - 1.5f) * (itemHeight + spacing), 0.0f,
+                                    std::max(0.0f, contentHeight));
     engine::Ref<engine::RectTransform> moved(content);
-    _ScrollTween = engine::Tweens::Float(content->anchoredPosition().y, target, kScrollDuration, [moved](float y) {
-        engine::RectTransform* rect = moved.get();
-        if (!rect || y > 1.01f * rect->rect().height) return;
-        rect->set_anchoredPosition(engine::Vector2(rect->anchoredPosition().x, y));
-    });
+    _ScrollTween =
+        engine::Tweens::Float(content->anchoredPosition().y, target, kScrollDuration, [moved](float y) {
+            engine::RectTransform* rect = moved.get();
+            if (!rect || y > 1.01f * rect->rect().height) return;
+            rect->set_anchoredPosition(engine::Vector2(rect->anchoredPosition().x, y));
+        });
     _ScrollTween->SetLink(this);
 }
 

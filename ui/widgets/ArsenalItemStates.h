@@ -32,28 +32,28 @@ public:
     bool IsActive = false;
 };
 
-#define FOX_ARSENAL_ITEM_STATES(X)         \
-    X(AnyArsenalItemState)                 \
-    X(MaxLevelState)                       \
-    X(InstallUpgradeItemState)             \
-    X(DisabledArsenalItemState)            \
-    X(EquipArsenalItemState)               \
-    X(UnequipArsenalItemState)             \
-    X(BuyConsumableArsenalItemState)       \
-    X(CantUpgradeState)                    \
-    X(GoToCasesState)                      \
-    X(LockedArsenalItemState)              \
-    X(LockedByLockedItemArsenalItemState)  \
-    X(UnlockArsenalItemState)              \
-    X(UpgradeArsenalItemState)             \
-    X(UpgradeIsLockedState)                \
+#define FOX_ARSENAL_ITEM_STATES(X)        \
+    X(AnyArsenalItemState)                \
+    X(MaxLevelState)                      \
+    X(InstallUpgradeItemState)            \
+    X(DisabledArsenalItemState)           \
+    X(EquipArsenalItemState)              \
+    X(UnequipArsenalItemState)            \
+    X(BuyConsumableArsenalItemState)      \
+    X(CantUpgradeState)                   \
+    X(GoToCasesState)                     \
+    X(LockedArsenalItemState)             \
+    X(LockedByLockedItemArsenalItemState) \
+    X(UnlockArsenalItemState)             \
+    X(UpgradeArsenalItemState)            \
+    X(UpgradeIsLockedState)               \
     X(UpgradePreviewArsenalItemState)
 
-#define FOX_ARSENAL_STATE_DECLARE(Cls)                                                    \
-    class Cls final : public ArsenalItemState {                                           \
-        FOX_CLASS(Cls, "MainMenu.Arsenal.States." #Cls, ArsenalItemState)                 \
-    public:                                                                               \
-        using ArsenalItemState::ArsenalItemState;                                         \
+#define FOX_ARSENAL_STATE_DECLARE(Cls)                                    \
+    class Cls final : public ArsenalItemState {                           \
+        FOX_CLASS(Cls, "MainMenu.Arsenal.States." #Cls, ArsenalItemState) \
+    public:                                                               \
+        using ArsenalItemState::ArsenalItemState;                         \
     };
 FOX_ARSENAL_ITEM_STATES(FOX_ARSENAL_STATE_DECLARE)
 #undef FOX_ARSENAL_STATE_DECLARE
@@ -85,9 +85,9 @@ class ArsenalMarker : public rt::Object, public protocol::IData {
     X(UpgradeIsEquipped)       \
     X(UpgradeSameIsEquipped)
 
-#define FOX_ARSENAL_MARKER_DECLARE(Cls)                                       \
-    class Cls final : public ArsenalMarker {                                  \
-        FOX_CLASS(Cls, "MainMenu.Arsenal.Markers." #Cls, ArsenalMarker)       \
+#define FOX_ARSENAL_MARKER_DECLARE(Cls)                                 \
+    class Cls final : public ArsenalMarker {                            \
+        FOX_CLASS(Cls, "MainMenu.Arsenal.Markers." #Cls, ArsenalMarker) \
     };
 FOX_ARSENAL_MARKERS(FOX_ARSENAL_MARKER_DECLARE)
 #undef FOX_ARSENAL_MARKER_DECLARE

@@ -108,7 +108,8 @@ void ViewExtensions::ProcessButton(core::ViewsContainer* container, const Button
         if (!currency) return;
         auto* image = state->GetView<CurrencyImageView>();
         ShowObject(image, true);
-        if (auto* count = state->GetView<CurrencyCountTextView>()) count->set_Text(std::to_string(currency->Cost));
+        if (auto* count = state->GetView<CurrencyCountTextView>())
+            count->set_Text(std::to_string(currency->Cost));
         if (image && image->Image())
             image->Image()->set_sprite(LoadIcon("Button/" + currency->Currency.ValueOr(std::string())));
     };
@@ -125,7 +126,8 @@ void ViewExtensions::ProcessButton(core::ViewsContainer* container, const Button
     top.CheckForSubState<LockedByMaxLevel>();
     if (auto level = markers.GetData<LockedByLevel>()) {
         if (auto* lock = container->GetView<LockByLevelView>())
-            if (auto* number = lock->GetView<LevelNumberView>()) number->set_Text(std::to_string(level->Level));
+            if (auto* number = lock->GetView<LevelNumberView>())
+                number->set_Text(std::to_string(level->Level));
         top.SetState("LockedByLevel");
     }
     top.CheckForSubState<LockedByCards>();
@@ -153,7 +155,8 @@ void ViewExtensions::ProcessRarity(core::ViewsContainer* container, const shared
                 PalleteColor(rt::Format("{0}{1}", view->PalletColorPrefix(), rarityDef->Rarity)).ToColor());
 }
 
-void ViewExtensions::ProcessLabel(core::ViewsContainer* container, const protocol::Item* item, int rewardItemLevel) {
+void ViewExtensions::ProcessLabel(core::ViewsContainer* container, const protocol::Item* item,
+                                  int rewardItemLevel) {
     if (!container || !item) return;
     auto* label = container->GetView<LabelBottomLeftStatesContainer>();
     if (!label) return;
@@ -167,26 +170,30 @@ void ViewExtensions::ProcessLabel(core::ViewsContainer* container, const protoco
         label->SetState(rewardItemLevel == 1 ? "RewardLabelNew" : "RewardLabelAvailable");
 }
 
-void ViewExtensions::ProcessRewardLevel(core::ViewsContainer* container, int unlockLevel, int maxUnlockedLevel) {
+void ViewExtensions::ProcessRewardLevel(core::ViewsContainer* container, int unlockLevel,
+                                        int maxUnlockedLevel) {
     if (!container) return;
     auto* canvas = container->GetView<ItemLevelCanvasView>();
     if (!canvas) return;
     const bool shown = unlockLevel > 1;
     canvas->SetActive(shown, 0.0f);
     if (!shown) return;
-    if (auto* text = container->GetView<ItemLevelTextView>()) text->set_Text(std::to_string(maxUnlockedLevel));
+    if (auto* text = container->GetView<ItemLevelTextView>())
+        text->set_Text(std::to_string(maxUnlockedLevel));
 }
 
-void ViewExtensions::ProcessCardsProgress(core::ViewsContainer* container, const protocol::Item& inventoryItem,
-                                          const protocol::Item* cardItem, const DefinitionsLookup& clientData,
-                                          bool isItemLocked, bool isActive, std::string& currentCount,
+void ViewExtensions::ProcessCardsProgress(core::ViewsContainer* container,
+                                          const protocol::Item& inventoryItem, const protocol::Item* cardItem,
+                                          const DefinitionsLookup& clientData, bool isItemLocked,
+                                          bool isActive, std::string& currentCount,
                                           std::string& unlockCount) {
     currentCount.clear();
     unlockCount.clear();
     auto id = inventoryItem.GetData<protocol::DefIdData>();
     auto level = inventoryItem.GetData<protocol::LevelData>();
     const int levelValue = level ? level->Level : 0;
-    const std::string key = rt::Format("{0}_{1}", id ? id->Id.ValueOr(std::string()) : std::string(), levelValue + 1);
+    const std::string key =
+        rt::Format("{0}_{1}", id ? id->Id.ValueOr(std::string()) : std::string(), levelValue + 1);
 
     auto definitions = DefinitionsOfItem(&inventoryItem);
     auto maxLevel = definitions ? definitions->Get<shared::ItemMaxLevelDef>() : nullptr;
@@ -210,10 +217,11 @@ void ViewExtensions::ProcessCardsProgress(core::ViewsContainer* container, const
 }
 
 void ViewExtensions::ProcessUpgradeCardsProgress(core::ViewsContainer* /*container*/,
-                                                 const protocol::Item& inventoryItem, const protocol::Item* cardItem,
-                                                 const DefinitionsLookup& /*clientData*/, bool /*isItemLocked*/,
-                                                 bool /*isActive*/, std::string& currentCount,
-                                                 std::string& unlockCount) {
+                                                 const protocol::Item& inventoryItem,
+                                                 const protocol::Item* cardItem,
+                                                 const DefinitionsLookup& /*clientData*/,
+                                                 bool /*isItemLocked*/, bool /*isActive*/,
+                                                 std::string& currentCount, std::string& unlockCount) {
     auto definitions = DefinitionsOfItem(&inventoryItem);
     auto upgrade = definitions ? definitions->Get<shared::ItemUpgradeDef>() : nullptr;
     unlockCount = upgrade ? std::to_string(upgrade->UpgradePrice) : std::string();
@@ -222,13 +230,14 @@ void ViewExtensions::ProcessUpgradeCardsProgress(core::ViewsContainer* /*contain
 
 void ViewExtensions::ProcessCardItem(core::ViewsContainer* container, const protocol::Item& item,
                                      const protocol::Item* cardItem, int /*gainedCount*/,
-                                     const shared::ItemUpgradeDef* upgradeDef, const DefinitionsLookup& clientData) {
+                                     const shared::ItemUpgradeDef* upgradeDef,
+                                     const DefinitionsLookup& clientData) {
     if (!container || !upgradeDef || upgradeDef->UpgradePrice <= 0) return;
     for (auto* card : container->GetViews<CardItemView>()) card->SetActive(true, kFadeDuration);
     auto unlock = item.GetData<protocol::UnlockData>();
     std::string current, unlockCount;
-    ProcessCardsProgress(container, item, cardItem, clientData, !(unlock && unlock->IsUnlocked), true, current,
-                         unlockCount);
+    ProcessCardsProgress(container, item, cardItem, clientData, !(unlock && unlock->IsUnlocked), true,
+                         current, unlockCount);
     if (auto* data = container->GetView<ItemWidgetDataView>())
         if (auto* states = data->GetView<core::StatesContainer>()) states->SetState("Shop");
     for (auto* level : container->GetViews<ItemLevelCanvasView>()) level->SetActive(false, kFadeDuration);
@@ -250,7 +259,8 @@ void ViewExtensions::ProcessIapPrice(core::ViewsContainer* container, const std:
     if (auto* count = container->GetView<CurrencyCountTextView>()) count->set_Text(price);
 }
 
-void ViewExtensions::ProcessPrice(core::ViewsContainer* container, const protocol::Item* currencyItem, int cost) {
+void ViewExtensions::ProcessPrice(core::ViewsContainer* container, const protocol::Item* currencyItem,
+                                  int cost) {
     if (!container) return;
     const std::string text = std::to_string(cost);
     if (auto* image = container->GetView<CurrencyImageView>()) {
@@ -260,7 +270,8 @@ void ViewExtensions::ProcessPrice(core::ViewsContainer* container, const protoco
             ShowObject(image, true);
             auto definitions = DefinitionsOfItem(currencyItem);
             auto icon = definitions ? definitions->Get<shared::ItemIconDef>() : nullptr;
-            if (icon && image->Image()) image->Image()->set_sprite(LoadIcon(icon->IconPath.ValueOr(std::string())));
+            if (icon && image->Image())
+                image->Image()->set_sprite(LoadIcon(icon->IconPath.ValueOr(std::string())));
         }
     }
     if (auto* count = container->GetView<CurrencyCountTextView>()) count->set_Text(text);
@@ -296,8 +307,8 @@ void ViewExtensions::ProcessIcon(core::ViewsContainer* container, engine::Textur
 std::unique_ptr<engine::Sprite> ViewExtensions::ToSprite(engine::Texture2D* texture) {
     const float w = texture ? static_cast<float>(texture->width()) : 0.0f;
     const float h = texture ? static_cast<float>(texture->height()) : 0.0f;
-    return std::make_unique<engine::Sprite>(texture ? texture->name() : std::string(), engine::Rect{0, 0, w, h},
-                                            engine::Vector2{0.5f, 0.5f}, texture);
+    return std::make_unique<engine::Sprite>(texture ? texture->name() : std::string(),
+                                            engine::Rect{0, 0, w, h}, engine::Vector2{0.5f, 0.5f}, texture);
 }
 
 void ViewExtensions::ProcessItemHeader(core::ViewsContainer* container, const std::string& header) {
@@ -319,7 +330,8 @@ std::string ViewExtensions::CountText(int min, int max, bool withSubIcon) {
 
 namespace {
 
-void ShowCount(core::ViewsContainer* container, bool upgradable, const std::string& text, engine::Sprite* subIcon) {
+void ShowCount(core::ViewsContainer* container, bool upgradable, const std::string& text,
+               engine::Sprite* subIcon) {
     if (!container) return;
     if (auto* canvas = container->GetView<ItemCountCanvasView>()) canvas->SetActive(!upgradable, 0.0f);
     if (upgradable) return;

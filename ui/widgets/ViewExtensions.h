@@ -84,7 +84,8 @@ struct ViewExtensions {
     static constexpr std::int32_t kRealCurrencyType = 4;
 
     // The definitions of an item's next level by key ("{id}_{level}"), or null when there are none.
-    using DefinitionsLookup = std::function<std::shared_ptr<protocol::ItemDefinitionData>(const std::string&)>;
+    using DefinitionsLookup =
+        std::function<std::shared_ptr<protocol::ItemDefinitionData>(const std::string&)>;
 
     template <class T>
     static void ProcessView(core::ViewsContainer* container, const std::function<void(T*)>& action) {
@@ -94,19 +95,23 @@ struct ViewExtensions {
 
     static void ProcessButton(core::ViewsContainer* container, const ButtonData& buttonData);
     static void ProcessRarity(core::ViewsContainer* container, const shared::ItemRarityDef* rarityDef);
-    static void ProcessLabel(core::ViewsContainer* container, const protocol::Item* item, int rewardItemLevel);
+    static void ProcessLabel(core::ViewsContainer* container, const protocol::Item* item,
+                             int rewardItemLevel);
     static void ProcessRewardLevel(core::ViewsContainer* container, int unlockLevel, int maxUnlockedLevel);
     static void ProcessCardsProgress(core::ViewsContainer* container, const protocol::Item& inventoryItem,
                                      const protocol::Item* cardItem, const DefinitionsLookup& clientData,
                                      bool isItemLocked, bool isActive, std::string& currentCount,
                                      std::string& unlockCount);
-    static void ProcessUpgradeCardsProgress(core::ViewsContainer* container, const protocol::Item& inventoryItem,
-                                            const protocol::Item* cardItem, const DefinitionsLookup& clientData,
-                                            bool isItemLocked, bool isActive, std::string& currentCount,
+    static void ProcessUpgradeCardsProgress(core::ViewsContainer* container,
+                                            const protocol::Item& inventoryItem,
+                                            const protocol::Item* cardItem,
+                                            const DefinitionsLookup& clientData, bool isItemLocked,
+                                            bool isActive, std::string& currentCount,
                                             std::string& unlockCount);
     static void ProcessCardItem(core::ViewsContainer* container, const protocol::Item& item,
                                 const protocol::Item* cardItem, int gainedCount,
-                                const shared::ItemUpgradeDef* upgradeDef, const DefinitionsLookup& clientData);
+                                const shared::ItemUpgradeDef* upgradeDef,
+                                const DefinitionsLookup& clientData);
     // The progress a gain of cards adds on a bar of `price`: min(gained, price - owned) / price.
     static float CardsGainDelta(int price, int owned, int gained);
     static void ProcessCardButton(core::ViewsContainer* container, bool enabled);
@@ -115,7 +120,8 @@ struct ViewExtensions {
     static void ProcessPrice(core::ViewsContainer* container, const protocol::Item* currencyItem, int cost);
     static void ProcessPriceByType(core::ViewsContainer* container, std::int32_t currencyType, int cost,
                                    const std::string& iconPath, bool isEnough);
-    static void ProcessIcon(core::ViewsContainer* container, engine::Texture2D* texture, const std::string& state);
+    static void ProcessIcon(core::ViewsContainer* container, engine::Texture2D* texture,
+                            const std::string& state);
     // A sprite over the whole texture, pivot in the middle; the caller owns it.
     static std::unique_ptr<engine::Sprite> ToSprite(engine::Texture2D* texture);
     static void ProcessItemHeader(core::ViewsContainer* container, const std::string& header);

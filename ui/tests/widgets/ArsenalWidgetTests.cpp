@@ -155,7 +155,8 @@ TEST_F(ArsenalButtonTest, TheFirstMarkerInOrderNamesTheStateAndTheCaptionIsFille
     auto* states = States(card);
     container->Validate();
 
-    ViewExtensions::ProcessButton(container, Data({std::make_shared<CanUpgrade>(), std::make_shared<CanEquip>()}));
+    ViewExtensions::ProcessButton(container,
+                                  Data({std::make_shared<CanUpgrade>(), std::make_shared<CanEquip>()}));
     EXPECT_EQ(states->CurrentState(), "CanEquip");
     EXPECT_EQ(captions_["CanEquip"]->Text(), "Go");
 }
@@ -199,8 +200,10 @@ TEST_F(ArsenalWidgetTest, CountTexts) {
         bool subIcon;
         std::string text;
     };
-    const std::vector<Case> singles{{1000, 1000, false, "x1000"}, {1001, 1001, false, "x1 001"},
-                                    {0, 0, false, "-"},          {1001, 1001, true, "1 001"},
+    const std::vector<Case> singles{{1000, 1000, false, "x1000"},
+                                    {1001, 1001, false, "x1 001"},
+                                    {0, 0, false, "-"},
+                                    {1001, 1001, true, "1 001"},
                                     {7, 7, true, "7"}};
     for (const auto& c : singles) EXPECT_EQ(ViewExtensions::CountText(c.min, c.subIcon), c.text) << c.min;
     EXPECT_EQ(ViewExtensions::CountText(3, 3, false), "x3");
@@ -313,7 +316,9 @@ TEST_F(ArsenalWidgetTest, TheBottomLeftLabelFollowsUnlockGroupAndLevel) {
     };
     const std::vector<Case> cases{
         {{}, 1, "IsNotUnlockable"},
-        {{unlock(), std::make_shared<protocol::WrappedDefinitionsData>(grenade)}, 1, "NotAllowedForConsumable"},
+        {{unlock(), std::make_shared<protocol::WrappedDefinitionsData>(grenade)},
+         1,
+         "NotAllowedForConsumable"},
         {{unlock()}, 1, "LevelDataIsNull"},
         {{unlock(), std::make_shared<protocol::LevelData>(3)}, 1, "RewardLabelNew"},
         {{unlock(), std::make_shared<protocol::LevelData>(3)}, 2, "RewardLabelAvailable"},
