@@ -101,5 +101,4 @@ void TouchInput::OnDestroy() {
 
 }  // namespace fox::battle::input
 
-FOX_TYPE(fox::battle::input::IArea)
 FOX_TYPE(fox::battle::input::TouchInput)

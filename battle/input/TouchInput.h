@@ -13,13 +13,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "runtime/Object.h"
+#include "ui/buttons/AreaRoutedButton.h"
 
 namespace fox::battle::input {
 
-// Marks a touch area that a button laid over it may pass its pointer events on to.
-class IArea {
-    FOX_INTERFACE(IArea, "FG.UI.IArea")
-};
+// The touch-area mark is the interface's (its area-routed buttons look for it).
+using IArea = ui::IArea;
 
 // The look area: the first finger on it is tracked, and its movement in inches, scaled by the
 // sensitivities, becomes a look delta smoothed at the settings' damping and reported every frame.

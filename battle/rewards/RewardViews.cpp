@@ -49,7 +49,6 @@ engine::Coroutine KeysStorageAnimView::Count() {
 FOX_TYPE(fox::battle::rewards::BattleKeysView)
 FOX_TYPE(fox::battle::rewards::PreviousLevelView)
 FOX_TYPE(fox::battle::rewards::NextLevelView)
-FOX_TYPE(fox::battle::rewards::DeltaTextView)
 FOX_TYPE(fox::battle::rewards::BackgroundProgressLine)
 FOX_TYPE(fox::battle::rewards::GameKeysItemView)
 FOX_TYPE(fox::battle::rewards::GameKeysView)

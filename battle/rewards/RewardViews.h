@@ -14,6 +14,7 @@
 #include "ui/views/StandardTextGraphicColor.h"
 #include "ui/views/StandardTextView.h"
 #include "ui/views/UiEffectAnimatableView.h"
+#include "ui/views/UnitInfoViews.h"
 #include "ui/views/progress/ProgressLine.h"
 
 namespace fox::battle::rewards {
@@ -30,9 +31,8 @@ class PreviousLevelView final : public ui::StandardTextView {
 class NextLevelView final : public ui::StandardTextView {
     FOX_CLASS(NextLevelView, "NextLevelView", ui::StandardTextView)
 };
-class DeltaTextView : public ui::StandardTextView {
-    FOX_CLASS(DeltaTextView, "DeltaTextView", ui::StandardTextView)
-};
+// The change texts are the interface's.
+using DeltaTextView = ui::DeltaTextView;
 // A change of rating points.
 class RpDeltaTextView final : public DeltaTextView {
     FOX_CLASS(RpDeltaTextView, "RpDeltaTextView", DeltaTextView)

@@ -49,7 +49,6 @@
 #include "ui/views/ExperienceRewardView.h"
 #include "ui/views/GameTopCenterWidget.h"
 #include "ui/views/GraphicColor.h"
-#include "ui/views/HealthView.h"
 #include "ui/views/ImageView.h"
 #include "ui/views/ItemRenderTypeView.h"
 #include "ui/views/LabelViews.h"
@@ -61,6 +60,7 @@
 #include "ui/views/RewardSoftView.h"
 #include "ui/views/StandardCountView.h"
 #include "ui/views/StandardDescriptionView.h"
+#include "ui/views/UnitInfoViews.h"
 #include "ui/views/UserNameView.h"
 #include "ui/views/UserWidgetView.h"
 #include "ui/views/WaitingForIconRenderCanvasGroupView.h"
@@ -121,7 +121,7 @@ void KillerParts(battle::modes::PlayerDeathPanel& death, battle::modes::KillerIn
     info.AddView(portrait);
     info.AddView(TextView<ui::UserNameView>(*info.gameObject(), "KillerName"));
     auto* health = Child<ui::HealthView>(*info.gameObject(), "Health");
-    health->_Fill = engine::Ref<engine::Image>(health->gameObject()->AddComponent<engine::Image>());
+    health->HealthCountText = engine::Ref<engine::Text>(TextLabel(*health->gameObject(), "Count"));
     info.AddView(health);
     auto* weapon = Child<ui::ItemWidgetView>(*death.gameObject(), "MurderWeapon");
     death.AddView(weapon);

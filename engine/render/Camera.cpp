@@ -25,6 +25,12 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(field_of_view_, aspect(), near_, far_);
 }
 
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
+    const Vector3 ndc = projectionMatrix().MultiplyPoint(view);
+    return Vector3((ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, -view.z);
+}
+
 void Camera::Render() {
     if (RenderTexture* target = target_.get()) target->Clear(background_);
     ++render_count_;

@@ -46,6 +46,8 @@ public:
     // Camera space looks down -Z (the world's forward is flipped), as the engine's does.
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
+    // (0, 0) bottom left to (1, 1) top right of the view; z is the distance in front of the camera.
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
 
     // Renders once into the target (the screen when none).
     void Render();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "runtime/Object.h"
+#include "shared-logic/data/Item.h"
 #include "shared-logic/signals/ConsoleCommandAttribute.h"
 
 namespace fox::ui {
@@ -34,6 +36,8 @@ struct CloseClickSignal {
 };
 struct ConsumableClickSignal {
     FOX_STRUCT(ConsumableClickSignal, "Signals.UI.ConsumableClickSignal")
+    // The consumable clicked; a button's own press leaves it empty.
+    std::shared_ptr<protocol::Item> Item;
 };
 struct CrouchClickSignal {
     FOX_STRUCT(CrouchClickSignal, "Signals.UI.CrouchClickSignal")

@@ -5,6 +5,7 @@
 #include "ui/signals/CaseSignalSources.h"
 #include "ui/signals/ClickSignalSources.h"
 #include "ui/signals/ClickSignals.h"
+#include "ui/signals/MenuSignals.h"
 #include "ui/signals/TouchAreaView.h"
 
 FOX_TYPE(fox::ui::AdRewardButtonView)
@@ -33,6 +34,8 @@ FOX_TYPE(fox::ui::CrouchSignalSourceButton)
 FOX_TYPE(fox::ui::CurrencyClickSignal)
 FOX_TYPE(fox::ui::CurrencySignalSource)
 FOX_TYPE(fox::ui::EnterClickSignal)
+FOX_TYPE(fox::ui::CurrencySpentLocalSignal)
+FOX_TYPE(fox::ui::DisplayPopUpSignal)
 FOX_TYPE(fox::ui::EquipButtonClickSignal)
 FOX_TYPE(fox::ui::EquipButtonSignalSource)
 FOX_TYPE(fox::ui::GetRewardSignal)
@@ -107,4 +110,6 @@ FOX_TYPE(fox::ui::TryOpenGameSettingsButtonSource)
 FOX_TYPE(fox::ui::TryOpenGameSettingsSignal)
 FOX_TYPE(fox::ui::UnitConstructionButton)
 FOX_TYPE(fox::ui::UpgradeButtonClickSignal)
+FOX_TYPE(fox::ui::UpgradeClickSignal)
 FOX_TYPE(fox::ui::UpgradeSignalSource)
+FOX_TYPE(fox::ui::WeaponClickSignal)

@@ -1,6 +1,9 @@
 #include "battle/death/killer-arsenal/KillerArsenalProcessors.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <algorithm>
 #include <utility>
 
 #include "core/libraries/IconLibraries.h"
@@ -125,7 +128,11 @@ void FillKillerWidget(ui::ItemWidgetView& widget, const protocol::Item& item,
 
 void HealthViewUpdateController::Refresh() {
     if (!_View || !_Group) return;
-    _View->SetHealth(_Group->Health(), KillerMaxHealth(*_Group));
+    // The plate's health count, within the unit's maximum.
+    const float max = KillerMaxHealth(*_Group);
+    float health = std::max(0.0f, _Group->Health());
+    if (max > 0.0f) health = std::min(health, max);
+    if (auto* text = _View->HealthCountText.get()) text->set_text(std::to_string(std::lround(health)));
 }
 
 KillerArsenalProcessor::KillerArsenalProcessor(std::shared_ptr<core::SignalBus> signalBus,

@@ -9,6 +9,7 @@
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "ui/buttons/CommonButtonView.h"
 
 namespace fox::battle {
 
@@ -54,29 +55,10 @@ class EmptyRoomPanel final : public core::Panel {
 
 // The end panels' Next button is a NextSourceButton (its press is a NextClickSignal).
 
-// The look of a shared button: state, icon colour, icon and caption.
-enum class ButtonState : std::uint8_t { Default = 0, Gray = 1 };
-enum class ButtonIconColor : std::uint8_t { Default = 0, Green = 1 };
-enum class ButtonType : std::uint8_t { None = 0, Claim = 1 };
-
-class CommonButtonView final : public core::View {
-    FOX_CLASS(CommonButtonView, "UI.Buttons.CommonButtonView", core::View)
-public:
-    void SetState(ButtonState state, ButtonIconColor iconColor) {
-        State = state;
-        IconColor = iconColor;
-    }
-    void SetIcon(ButtonType type) { Icon = type; }
-    void SetText(std::string text) {
-        Text = text;
-        if (Label) Label->set_text(std::move(text));
-    }
-
-    ButtonState State = ButtonState::Default;
-    ButtonIconColor IconColor = ButtonIconColor::Default;
-    ButtonType Icon = ButtonType::None;
-    std::string Text;
-    engine::Ref<engine::Text> Label;
-};
+// The shared button is the interface's standard one; the end screens name its looks so.
+using ButtonState = ui::ButtonColorType;
+using ButtonIconColor = ui::ButtonColorType;
+using ButtonType = ui::ButtonType;
+using CommonButtonView = ui::CommonButtonView;
 
 }  // namespace fox::battle

@@ -38,7 +38,7 @@ void EndGameButtonsStateService::Load() {
             auto* button = parent ? parent->GetComponent<CommonButtonView>() : nullptr;
             if (!button) return;
             button->SetState(ButtonState::Gray, ButtonIconColor::Green);
-            button->SetIcon(ButtonType::Claim);
+            button->SetIcoByType(ButtonType::Claim);
             std::string text =
                 _Localization ? _Localization->Get("Common/Claim") : std::string("Common/Claim");
             std::transform(text.begin(), text.end(), text.begin(),

@@ -8,7 +8,6 @@
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::CancelLeaveClickSignal)
-FOX_TYPE(fox::battle::CommonButtonView)
 FOX_TYPE(fox::battle::ContinueBattleClickSignal)
 FOX_TYPE(fox::battle::EmptyRoomPanel)
 FOX_TYPE(fox::battle::EndGameRatingsSignal)

@@ -9,5 +9,4 @@
 FOX_TYPE(fox::battle::movement::BattleUIButtonView)
 FOX_TYPE(fox::battle::movement::CrouchNodeView)
 FOX_TYPE(fox::battle::movement::GunshotAimAssistantSignal)
-FOX_TYPE(fox::battle::movement::SlotGroupTypeSetupView)
 FOX_TYPE(fox::battle::movement::UpgradesSlotClickSignal)

@@ -145,6 +145,8 @@ protected:
             engine::Ref<engine::Image>(portrait_->gameObject()->AddComponent<engine::Image>());
         name_ = Label<ui::UserNameView>(*info, "Name");
         health_ = Part<ui::HealthView>(*info, "Health");
+        health_->HealthCountText =
+            engine::Ref<engine::Text>(health_->gameObject()->AddComponent<engine::Text>());
         widget_ = Part<ui::ItemWidgetView>(*panel_, "MurderWeapon");
         weaponName_ = Label<ui::ItemNameView>(*widget_, "WeaponName");
         levelCanvas_ = Part<ui::ItemLevelCanvasView>(*widget_, "LevelCanvas");
@@ -193,7 +195,7 @@ TEST_F(KillerArsenalTest, AKillShowsTheKillerTheWeaponAndThePlayersScore) {
     Die(kMe, kKiller, killer_.inSet->GetData<protocol::IdIntData>()->Id);
     EXPECT_EQ(Portrait(), "Icons/HELMET_KILLER");
     EXPECT_EQ(name_->Text(), "Name_KILLER");
-    EXPECT_FLOAT_EQ(health_->Fraction(), 0.6f);
+    EXPECT_EQ(health_->HealthCountText->text(), "60");
     EXPECT_EQ(weaponName_->Text(), "RIFLE_KILLER");
     EXPECT_EQ(level_->Text(), "2");
     EXPECT_EQ(maxLevel_->Text(), "3");
@@ -220,7 +222,7 @@ TEST_F(KillerArsenalTest, ADeathWithoutAKillerShowsThePlayersOwnArsenal) {
     Die(kMe, std::nullopt, me_.inSet->GetData<protocol::IdIntData>()->Id);
     EXPECT_EQ(Portrait(), "Icons/HELMET_ME");
     EXPECT_EQ(name_->Text(), "Name_ME");
-    EXPECT_FLOAT_EQ(health_->Fraction(), 0.0f);
+    EXPECT_EQ(health_->HealthCountText->text(), "0");
     EXPECT_EQ(weaponName_->Text(), "RIFLE_ME");
 }
 
