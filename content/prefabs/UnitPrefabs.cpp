@@ -7,12 +7,14 @@
 #include "battle/aim/rails/AimTargetViews.h"
 #include "battle/aim/rails/BaseRail.h"
 #include "battle/bots/containers/UnitRootView.h"
+#include "battle/cameras/CameraViews.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/death/EnabledWithRagdoll.h"
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/AnimatorBehaviours.h"
+#include "battle/weapons/WeaponViews.h"
 #include "battle/weapons/damage/DamageViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -201,6 +203,10 @@ void BuildUnitRoot(engine::GameObject& root) {
     marker->SetActive(false);
     BuildAimTargets(root, *body);
     BuildGrenadeTargets(root, *body, *hand);
+    // Where the death camera hangs: behind and above the body; its death offset keeps this height.
+    auto* nest = engine::GameObject::Create("TPSCameraNest", root.transform());
+    nest->transform()->set_localPosition({0, 1.8f, -3.0f});
+    nest->AddComponent<battle::cameras::TPSCameraNestCustomView>();
 }
 
 void BuildCameraHost(engine::GameObject& root) {
@@ -215,6 +221,11 @@ void BuildCameraHost(engine::GameObject& root) {
     auto* first = arms->AddComponent<battle::FirstPersonView>();
     first->OnValidate();
     host->AddView(first);
+    // The first-person shot follows the view point below the shake node, which the shots and blasts move.
+    auto* shake = engine::GameObject::Create("CameraShake", root.transform());
+    shake->AddComponent<battle::cameras::ShakeView>();
+    engine::GameObject::Create("FollowedCamera", shake->transform())
+        ->AddComponent<battle::weapons::FollowedTransform>();
 }
 
 }  // namespace
