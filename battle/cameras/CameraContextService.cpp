@@ -46,24 +46,24 @@ void CameraContextService::Load() {
             if (s && s->Data) OnUnitCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<weapons::ChangeFovSignal>([this](const weapons::ChangeFovSignal& s) { OnFovChange(s); },
-                                                    this);
+    _SignalBus->Subscribe<weapons::ChangeFovSignal>(
+        [this](const weapons::ChangeFovSignal& s) { OnFovChange(s); }, this);
     _SignalBus->Subscribe<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnLocalDeath(s); }, this);
     _SignalBus->Subscribe<ResurrectSignal>([this](const ResurrectSignal& s) { OnResurrect(s); }, this);
     _SignalBus->Subscribe<PostProccessCameraSignal>(
         [this](const PostProccessCameraSignal& s) { OnHitFlash(s.AbberationValue); }, this);
     _SignalBus->Subscribe<ActivateSecondCameraSignal>(
         [this](const ActivateSecondCameraSignal& s) { OnActivateSecondCamera(s.IsActive); }, this);
-    _SignalBus->Subscribe<ChangeDriverSignal>([this](const ChangeDriverSignal& s) { OnDriverChanged(s.Data); },
-                                              this);
+    _SignalBus->Subscribe<ChangeDriverSignal>(
+        [this](const ChangeDriverSignal& s) { OnDriverChanged(s.Data); }, this);
     _SignalBus->Subscribe<protocol::EndGameSignal>(
         [this](const protocol::EndGameSignal&) {
             _GameFinished = true;
             if (_PostProcessController) _PostProcessController->CutAllEffects();
         },
         this);
-    _SignalBus->Subscribe<RespawnIsUnlockedSignal>([this](const RespawnIsUnlockedSignal&) { OnRespawnUnlocked(); },
-                                                   this);
+    _SignalBus->Subscribe<RespawnIsUnlockedSignal>(
+        [this](const RespawnIsUnlockedSignal&) { OnRespawnUnlocked(); }, this);
     _SignalBus->Subscribe<StartDesaturationSignal>(
         [this](const StartDesaturationSignal& s) { OnStartDesaturation(s.CurrentTime); }, this);
     _SignalBus->Subscribe<SetDesaturationSignal>(
@@ -71,16 +71,17 @@ void CameraContextService::Load() {
             if (_PostProcessController) _PostProcessController->SetDesaturation(s.Value, true);
         },
         this);
-    _SignalBus->Subscribe<core::LoadingFinishedSignal>([this](const core::LoadingFinishedSignal&) { OnLoadingFinished(); },
-                                                       this);
+    _SignalBus->Subscribe<core::LoadingFinishedSignal>(
+        [this](const core::LoadingFinishedSignal&) { OnLoadingFinished(); }, this);
 
     if (_EventProvider) _fixedTick = _EventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
     if (!_SettingsGame) _SettingsGame = FromBattle<core::SettingsGameService>();
-    _SceneCameraSettings =
-        _SettingsGame ? _SettingsGame->GetSettings<SceneCameraSettings>() : std::make_shared<SceneCameraSettings>();
+    _SceneCameraSettings = _SettingsGame ? _SettingsGame->GetSettings<SceneCameraSettings>()
+                                         : std::make_shared<SceneCameraSettings>();
 
     TakeSceneRigs();
-    _SceneCameraController = std::make_shared<SceneCameraController>(_SceneCameraMonoData, _SceneCameraSettings);
+    _SceneCameraController =
+        std::make_shared<SceneCameraController>(_SceneCameraMonoData, _SceneCameraSettings);
     _SceneCameraController->SetCameraTarget<LevelCameraView>(TransformOfView(_SceneCameraTarget.get()));
     _SceneCameraController->SetSceneCameraPositions();
     if (_SpawnGroupSceneObject)
@@ -89,20 +90,24 @@ void CameraContextService::Load() {
 }
 
 void CameraContextService::TakeSceneRigs() {
-    if (auto rig = FromBattle<SceneCameraMonoData>()) _SceneCameraMonoData = engine::Ref<SceneCameraMonoData>(rig.get());
-    if (auto rig = FromBattle<TpsCameraMonoData>()) _TpsCameraMonoData = engine::Ref<TpsCameraMonoData>(rig.get());
+    if (auto rig = FromBattle<SceneCameraMonoData>())
+        _SceneCameraMonoData = engine::Ref<SceneCameraMonoData>(rig.get());
+    if (auto rig = FromBattle<TpsCameraMonoData>())
+        _TpsCameraMonoData = engine::Ref<TpsCameraMonoData>(rig.get());
     if (auto target = FromBattle<SceneCameraTarget>())
         _SceneCameraTarget = engine::Ref<SceneCameraTarget>(target.get());
     if (auto spawns = FromBattle<SpawnGroupSceneObject>())
         _SpawnGroupSceneObject = engine::Ref<SpawnGroupSceneObject>(spawns.get());
     // A battle scene without its own rigs gets the content's.
     if (_SceneCameraMonoData || _TpsCameraMonoData || !_ResourceLoaderService) return;
-    auto* rigs = dynamic_cast<engine::GameObject*>(
-        _ResourceLoaderService->LoadResourceOnScene(rt::TypeOf<engine::GameObject>(), CameraRigsPath, nullptr, false));
+    auto* rigs = dynamic_cast<engine::GameObject*>(_ResourceLoaderService->LoadResourceOnScene(
+        rt::TypeOf<engine::GameObject>(), CameraRigsPath, nullptr, false));
     if (!rigs) return;
     _OwnRigs = engine::Ref<engine::GameObject>(rigs);
-    _SceneCameraMonoData = engine::Ref<SceneCameraMonoData>(rigs->GetComponentInChildren<SceneCameraMonoData>(true));
-    _TpsCameraMonoData = engine::Ref<TpsCameraMonoData>(rigs->GetComponentInChildren<TpsCameraMonoData>(true));
+    _SceneCameraMonoData =
+        engine::Ref<SceneCameraMonoData>(rigs->GetComponentInChildren<SceneCameraMonoData>(true));
+    _TpsCameraMonoData =
+        engine::Ref<TpsCameraMonoData>(rigs->GetComponentInChildren<TpsCameraMonoData>(true));
 }
 
 void CameraContextService::Unload() {
@@ -117,7 +122,9 @@ void CameraContextService::Unload() {
     if (auto* rigs = _OwnRigs.get()) engine::Object::Destroy(rigs);
 }
 
-std::shared_ptr<CameraData> CameraContextService::Data() const { return core::ShareEngineObject(GetCurrentCamera()); }
+std::shared_ptr<CameraData> CameraContextService::Data() const {
+    return core::ShareEngineObject(GetCurrentCamera());
+}
 
 CameraData* CameraContextService::GetCurrentCamera() const {
     if (CameraData* current = _CurrentCamera.get()) return current;
@@ -150,14 +157,16 @@ void CameraContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitDat
     SetLocalUnit(group);
     _UserView = engine::Ref<UnitRootView>(root);
     if (_SceneCameraController) {
-        _SceneCameraController->SetCameraFollow<ScriptedCameraView>(TransformOfView(UnderRoot<TPSCameraNestCustomView>(root)));
+        _SceneCameraController->SetCameraFollow<ScriptedCameraView>(
+            TransformOfView(UnderRoot<TPSCameraNestCustomView>(root)));
         _SceneCameraController->SetCameraLook<ScriptedCameraView>(
             TransformOfView(UnderRoot<aim::ChestCameraTargetView>(root)));
     }
     std::vector<engine::Ref<engine::Behaviour>> controllers;
     SceneCameraMonoData* scene = _SceneCameraMonoData.get();
     if (scene && scene->SecondCameraData) controllers = scene->SecondCameraData->PostProcessControllers();
-    if (const auto& factory = PostProcessUpdaters::GetFactory()) _PostProcessController = factory(controllers, group);
+    if (const auto& factory = PostProcessUpdaters::GetFactory())
+        _PostProcessController = factory(controllers, group);
 }
 
 void CameraContextService::OnDriverChanged(const std::shared_ptr<protocol::UnitData>& unit) {
@@ -167,7 +176,8 @@ void CameraContextService::OnDriverChanged(const std::shared_ptr<protocol::UnitD
     SetLocalUnit(group);
     if (!group->CurrentData || !group->CurrentData->IsCurrent() || !_SceneCameraController) return;
     UnitRootView* root = RootViewOf(group->ViewData.get());
-    _SceneCameraController->SetCameraFollow<FpsCameraView>(TransformOfView(UnderRoot<weapons::FollowedTransform>(root)));
+    _SceneCameraController->SetCameraFollow<FpsCameraView>(
+        TransformOfView(UnderRoot<weapons::FollowedTransform>(root)));
 }
 
 void CameraContextService::SetLocalUnit(const std::shared_ptr<protocol::CameraDataGroup>& group) {
@@ -176,7 +186,8 @@ void CameraContextService::SetLocalUnit(const std::shared_ptr<protocol::CameraDa
     ActivateCamera(_SceneCameraMonoData.get(), true);
     ActivateCamera(_TpsCameraMonoData.get(), false);
     if (_SceneCameraController) _SceneCameraController->SetTrigger<ToFpsTrigger>();
-    _SignalBus->FireSignal(core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::CameraSet});
+    _SignalBus->FireSignal(
+        core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::CameraSet});
     _DesaturationCanBestarted = true;
 }
 
@@ -272,14 +283,16 @@ void CameraContextService::OnLocalDeath(const DeathLocalSignal& signal) {
                                                _SceneCameraSettings->EndComposerXValue,
                                                _SceneCameraSettings->ComposerDuration, [camera](float v) {
                                                    if (auto* c = camera.get())
-                                                       if (auto* composer = c->GetComposer()) composer->ScreenY = v;
+                                                       if (auto* composer = c->GetComposer())
+                                                           composer->ScreenY = v;
                                                });
             tween->SetLink(scripted);
             Track(tween);
         }
     const engine::Vector3 direction = (position - killer).normalized();
     if (auto* nest = UnderRoot<TPSCameraNestCustomView>(user))
-        nest->transform()->set_localPosition(DeathCameraOffset(direction, nest->transform()->localPosition()));
+        nest->transform()->set_localPosition(
+            DeathCameraOffset(direction, nest->transform()->localPosition()));
     if (_SceneCameraController) _SceneCameraController->SetTrigger<ToScriptedTrigger>();
 }
 

@@ -7,8 +7,8 @@
 
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/cameras/CameraRigs.h"
-#include "battle/cameras/CameraViews.h"
 #include "battle/cameras/CameraSettingsRecords.h"
+#include "battle/cameras/CameraViews.h"
 #include "battle/cameras/IPostProcessUpdater.h"
 #include "battle/cameras/SceneCameraController.h"
 #include "battle/match-flow/spawn/SpawnSceneObjects.h"
@@ -39,8 +39,8 @@ namespace fox::battle::cameras {
 class CameraContextService final : public core::GameContextService, public core::IDataProvider<CameraData> {
     FOX_CLASS(CameraContextService, "GamePlay.Cameras.CameraContextService", core::GameContextService,
               core::IDataProvider<CameraData>)
-    FOX_DEPENDENCIES(CameraContextService, FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_EventProvider),
-                     FOX_DEPENDENCY(_SettingsGame))
+    FOX_DEPENDENCIES(CameraContextService, FOX_DEPENDENCY(_ResourceLoaderService),
+                     FOX_DEPENDENCY(_EventProvider), FOX_DEPENDENCY(_SettingsGame))
 
 public:
     // The rigs a battle scene without its own gets (the scene rig, its second rig, the third-person rig).

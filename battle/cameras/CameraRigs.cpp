@@ -11,9 +11,13 @@ void CameraData::RemapReferences(const engine::ObjectRemap& remap) {
     remap(_AudioListener);
 }
 
-void SceneCameraMonoData::Awake() { core::RegisterSceneObject<core::GameContainer>(this); }
+void SceneCameraMonoData::Awake() {
+    core::RegisterSceneObject<core::GameContainer>(this);
+}
 
-void SceneCameraMonoData::OnDestroy() { core::UnregisterSceneObject<core::GameContainer>(this); }
+void SceneCameraMonoData::OnDestroy() {
+    core::UnregisterSceneObject<core::GameContainer>(this);
+}
 
 void SceneCameraMonoData::RemapReferences(const engine::ObjectRemap& remap) {
     CameraData::RemapReferences(remap);
@@ -23,9 +27,13 @@ void SceneCameraMonoData::RemapReferences(const engine::ObjectRemap& remap) {
     remap(SecondCameraData);
 }
 
-void TpsCameraMonoData::Awake() { core::RegisterSceneObject<core::GameContainer>(this); }
+void TpsCameraMonoData::Awake() {
+    core::RegisterSceneObject<core::GameContainer>(this);
+}
 
-void TpsCameraMonoData::OnDestroy() { core::UnregisterSceneObject<core::GameContainer>(this); }
+void TpsCameraMonoData::OnDestroy() {
+    core::UnregisterSceneObject<core::GameContainer>(this);
+}
 
 }  // namespace fox::battle::cameras
 

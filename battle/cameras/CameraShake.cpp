@@ -25,14 +25,14 @@ engine::Vector3 CameraShake::SampleNoise(float t) {
 
 void CameraShake::Tick(float deltaTime) {
     _ShakeDurationTimeLeft -= deltaTime;
-    _CurrentIntensity =
-        _ShakeDurationTimeLeft > 0.0f
-            ? engine::Mathf::Clamp01(engine::Mathf::Lerp(0.0f, _TargetIntensity,
-                                                         _ShakeDurationTimeLeft / _ShakeDurationTime))
-            : 0.0f;
+    _CurrentIntensity = _ShakeDurationTimeLeft > 0.0f
+                            ? engine::Mathf::Clamp01(engine::Mathf::Lerp(
+                                  0.0f, _TargetIntensity, _ShakeDurationTimeLeft / _ShakeDurationTime))
+                            : 0.0f;
     _NoiseOffset += deltaTime * _CameraShakeSettings->Roughness;
     _PositionOffset =
-        engine::Vector3::Scale(SampleNoise(_NoiseOffset), _CameraShakeSettings->PositionAmplitude) * _CurrentIntensity;
+        engine::Vector3::Scale(SampleNoise(_NoiseOffset), _CameraShakeSettings->PositionAmplitude) *
+        _CurrentIntensity;
     _RotationOffset = engine::Quaternion::Euler(
         engine::Vector3::Scale(SampleNoise(-_NoiseOffset), _CameraShakeSettings->RotationAmplitude) *
         _CurrentIntensity);

@@ -34,7 +34,8 @@ void CameraShakeService::Load() {
         },
         this);
     _CameraShaker = std::make_shared<CameraShake>(_CameraShakeSettings);
-    if (_EventProvider) _tick = _EventProvider->OnUpdate().Subscribe([this] { Tick(engine::Time::deltaTime()); });
+    if (_EventProvider)
+        _tick = _EventProvider->OnUpdate().Subscribe([this] { Tick(engine::Time::deltaTime()); });
 }
 
 void CameraShakeService::Unload() {
@@ -63,21 +64,25 @@ void CameraShakeService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>
     _ItemCameraRecoilConfig = nullptr;
     _DataGroup = group;
     UnitRootView* root = RootViewOf(group->ViewData.get());
-    _ShakeView = engine::Ref<ShakeView>(root ? root->gameObject()->GetComponentInChildren<ShakeView>(true) : nullptr);
+    _ShakeView =
+        engine::Ref<ShakeView>(root ? root->gameObject()->GetComponentInChildren<ShakeView>(true) : nullptr);
 }
 
 void CameraShakeService::LoadRecoilConfig() {
     _ItemCameraRecoilConfig = nullptr;
     if (!_DataGroup || !_DataGroup->ItemEquipmentData || !_ItemConfigsService) return;
     const auto& active = _DataGroup->ItemEquipmentData->ActiveItem();
-    auto wrapped = active && active->Weapon ? active->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped =
+        active && active->Weapon ? active->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     if (!name || !name->Name) return;
     if (auto configs = _ItemConfigsService->GetItemConfigs(*name->Name))
         _ItemCameraRecoilConfig = configs->GetConfig<matchnet::ItemCameraRecoilConfig>();
 }
 
-float CameraShakeService::RandomSign() { return _Random.value() > 0.5f ? 1.0f : -1.0f; }
+float CameraShakeService::RandomSign() {
+    return _Random.value() > 0.5f ? 1.0f : -1.0f;
+}
 
 void CameraShakeService::OnShot(const std::shared_ptr<protocol::IdIntData>& source) {
     if (!IsLocal(source)) return;
@@ -101,7 +106,8 @@ void CameraShakeService::KickRotation() {
     const float force = _CameraShootOffsetSettings->RotateForce;
     const float size = _Random.Range(0.2f * force, force);
     const float roll = size * RandomSign();
-    _TargetRotation = node->transform()->localRotation() * engine::Quaternion::AngleAxis(roll, engine::Vector3::forward);
+    _TargetRotation =
+        node->transform()->localRotation() * engine::Quaternion::AngleAxis(roll, engine::Vector3::forward);
 }
 
 void CameraShakeService::KickPosition() {
@@ -120,8 +126,10 @@ void CameraShakeService::Tick(float dt) {
     engine::Transform* t = node->transform();
     if (_CameraShootOffsetSettings) {
         const auto& s = *_CameraShootOffsetSettings;
-        _TargetLocalRotation = engine::Quaternion::Slerp(t->localRotation(), _TargetRotation, dt * s.PushSmooth);
-        _TargetRotation = engine::Quaternion::Slerp(_TargetRotation, engine::Quaternion::identity, dt * s.ReturnSmooth);
+        _TargetLocalRotation =
+            engine::Quaternion::Slerp(t->localRotation(), _TargetRotation, dt * s.PushSmooth);
+        _TargetRotation =
+            engine::Quaternion::Slerp(_TargetRotation, engine::Quaternion::identity, dt * s.ReturnSmooth);
         _TargetLocalMovePosition = engine::Vector3::Slerp(t->localPosition(), _TargetMove, dt * s.PushSmooth);
         _TargetMove = engine::Vector3::Slerp(_TargetMove, engine::Vector3::zero, dt * s.ReturnSmooth);
     }

@@ -39,7 +39,9 @@ public:
 
     const CameraShake* CameraShaker() const { return _CameraShaker.get(); }
     ShakeView* Node() const { return _ShakeView.get(); }
-    const std::shared_ptr<matchnet::ItemCameraRecoilConfig>& RecoilConfig() const { return _ItemCameraRecoilConfig; }
+    const std::shared_ptr<matchnet::ItemCameraRecoilConfig>& RecoilConfig() const {
+        return _ItemCameraRecoilConfig;
+    }
     const engine::Vector3& TargetMove() const { return _TargetMove; }
     const engine::Quaternion& TargetRotation() const { return _TargetRotation; }
     // The kick's draws come from this stream.

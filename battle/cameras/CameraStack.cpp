@@ -9,7 +9,7 @@ namespace fox::battle::cameras {
 namespace {
 
 std::vector<engine::Ref<engine::Camera>>::iterator FindCamera(std::vector<engine::Ref<engine::Camera>>& list,
-                                                               const engine::Camera* camera) {
+                                                              const engine::Camera* camera) {
     return std::find_if(list.begin(), list.end(), [camera](const auto& c) { return c.get() == camera; });
 }
 

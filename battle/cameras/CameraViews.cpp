@@ -36,9 +36,13 @@ void CameraManager::SetTrigger(std::string_view trigger) {
         if (camera && camera->AnimatedTarget) camera->AnimatedTarget->SetTrigger(trigger);
 }
 
-void SceneCameraTarget::Awake() { core::RegisterSceneObject<core::GameContainer>(this); }
+void SceneCameraTarget::Awake() {
+    core::RegisterSceneObject<core::GameContainer>(this);
+}
 
-void SceneCameraTarget::OnDestroy() { core::UnregisterSceneObject<core::GameContainer>(this); }
+void SceneCameraTarget::OnDestroy() {
+    core::UnregisterSceneObject<core::GameContainer>(this);
+}
 
 namespace {
 std::vector<CameraFocusPoint*>& FocusPointList() {
@@ -47,16 +51,22 @@ std::vector<CameraFocusPoint*>& FocusPointList() {
 }
 }  // namespace
 
-CameraFocusPoint::~CameraFocusPoint() { std::erase(FocusPointList(), this); }
+CameraFocusPoint::~CameraFocusPoint() {
+    std::erase(FocusPointList(), this);
+}
 
 void CameraFocusPoint::OnEnable() {
     auto& points = FocusPointList();
     if (std::find(points.begin(), points.end(), this) == points.end()) points.push_back(this);
 }
 
-void CameraFocusPoint::OnDisable() { std::erase(FocusPointList(), this); }
+void CameraFocusPoint::OnDisable() {
+    std::erase(FocusPointList(), this);
+}
 
-const std::vector<CameraFocusPoint*>& CameraFocusPoint::CameraFocusPoints() { return FocusPointList(); }
+const std::vector<CameraFocusPoint*>& CameraFocusPoint::CameraFocusPoints() {
+    return FocusPointList();
+}
 
 void CameraSettings::Start() {
     if (!_cam) return;

@@ -10,9 +10,13 @@ PostProcessUpdaters::Factory& FactorySlot() {
 }
 }  // namespace
 
-void PostProcessUpdaters::SetFactory(Factory factory) { FactorySlot() = std::move(factory); }
+void PostProcessUpdaters::SetFactory(Factory factory) {
+    FactorySlot() = std::move(factory);
+}
 
-const PostProcessUpdaters::Factory& PostProcessUpdaters::GetFactory() { return FactorySlot(); }
+const PostProcessUpdaters::Factory& PostProcessUpdaters::GetFactory() {
+    return FactorySlot();
+}
 
 }  // namespace fox::battle::cameras
 

@@ -8,7 +8,8 @@ SceneCameraController::SceneCameraController(engine::Ref<SceneCameraMonoData> ca
                                              std::shared_ptr<SceneCameraSettings> settings)
     : _CameraData(std::move(cameraData)),
       _Settings(std::move(settings)),
-      _TriggerMap{"ToSteady", "ToScripted", "ToEnemyFollow", "ToTransition", "ToFps", "ToStart", "ToRespawn"} {}
+      _TriggerMap{"ToSteady", "ToScripted", "ToEnemyFollow", "ToTransition",
+                  "ToFps",    "ToStart",    "ToRespawn"} {}
 
 void SceneCameraController::SetTrigger(int index) {
     SceneCameraMonoData* data = _CameraData.get();

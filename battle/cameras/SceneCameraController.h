@@ -27,7 +27,8 @@ struct ToRespawnCameraTrigger {};
 class SceneCameraController final : public rt::Object {
     FOX_CLASS(SceneCameraController, "GamePlay.Cameras.SceneCameraController", rt::Object)
 public:
-    SceneCameraController(engine::Ref<SceneCameraMonoData> cameraData, std::shared_ptr<SceneCameraSettings> settings);
+    SceneCameraController(engine::Ref<SceneCameraMonoData> cameraData,
+                          std::shared_ptr<SceneCameraSettings> settings);
 
     template <class TTrigger>
     void SetTrigger() {
@@ -87,18 +88,32 @@ private:
 };
 
 template <>
-inline int SceneCameraController::TriggerIndex<ToSteadyTrigger>() { return 0; }
+inline int SceneCameraController::TriggerIndex<ToSteadyTrigger>() {
+    return 0;
+}
 template <>
-inline int SceneCameraController::TriggerIndex<ToScriptedTrigger>() { return 1; }
+inline int SceneCameraController::TriggerIndex<ToScriptedTrigger>() {
+    return 1;
+}
 template <>
-inline int SceneCameraController::TriggerIndex<ToEnemyFollowTrigger>() { return 2; }
+inline int SceneCameraController::TriggerIndex<ToEnemyFollowTrigger>() {
+    return 2;
+}
 template <>
-inline int SceneCameraController::TriggerIndex<ToTransitionTrigger>() { return 3; }
+inline int SceneCameraController::TriggerIndex<ToTransitionTrigger>() {
+    return 3;
+}
 template <>
-inline int SceneCameraController::TriggerIndex<ToFpsTrigger>() { return 4; }
+inline int SceneCameraController::TriggerIndex<ToFpsTrigger>() {
+    return 4;
+}
 template <>
-inline int SceneCameraController::TriggerIndex<ToStartCameraTrigger>() { return 5; }
+inline int SceneCameraController::TriggerIndex<ToStartCameraTrigger>() {
+    return 5;
+}
 template <>
-inline int SceneCameraController::TriggerIndex<ToRespawnCameraTrigger>() { return 6; }
+inline int SceneCameraController::TriggerIndex<ToRespawnCameraTrigger>() {
+    return 6;
+}
 
 }  // namespace fox::battle::cameras

@@ -11,12 +11,13 @@ namespace fox::battle::cameras {
 engine::Vector3 PerlinNoise::GetPositionNoise(const PerlinNoiseData& data) const {
     const engine::Vector3 v = engine::Vector3::Scale(data.Time, Frequency) + data.Offsets;
     using engine::Mathf;
-    return {(Mathf::PerlinNoise(v.x, 0.0f) - 0.5f) * Amplitude.x, (Mathf::PerlinNoise(v.y, 0.0f) - 0.5f) * Amplitude.y,
+    return {(Mathf::PerlinNoise(v.x, 0.0f) - 0.5f) * Amplitude.x,
+            (Mathf::PerlinNoise(v.y, 0.0f) - 0.5f) * Amplitude.y,
             (Mathf::PerlinNoise(v.z, 0.0f) - 0.5f) * Amplitude.z};
 }
 
-TransformNoise::TransformNoise(std::shared_ptr<TransformNoiseSettings> settings, std::function<bool()> isSpecial,
-                               std::function<float(float, float)> random)
+TransformNoise::TransformNoise(std::shared_ptr<TransformNoiseSettings> settings,
+                               std::function<bool()> isSpecial, std::function<float(float, float)> random)
     : _Settings(settings ? std::move(settings) : std::make_shared<TransformNoiseSettings>()),
       _IsSpecial(std::move(isSpecial)) {
     if (!random) random = [](float min, float max) { return engine::Random::Range(min, max); };
@@ -29,10 +30,12 @@ TransformNoise::TransformNoise(std::shared_ptr<TransformNoiseSettings> settings,
 void TransformNoise::UpdateNoise(const engine::Vector3& velocity) {
     _Position = engine::Vector3::zero;
     _EulerRotation = engine::Vector3::zero;
-    _VelocityMul = _Settings->NoiseMultiplierOverVelocity.Evaluate(velocity.magnitude() / _Settings->MaxVelocity);
+    _VelocityMul =
+        _Settings->NoiseMultiplierOverVelocity.Evaluate(velocity.magnitude() / _Settings->MaxVelocity);
     const float t = engine::Time::time();
     _NoiseData.Time = {t, t, t};
-    for (const PerlinNoise& noise : _Settings->PositionNoises) _Position = _Position + noise.GetPositionNoise(_NoiseData);
+    for (const PerlinNoise& noise : _Settings->PositionNoises)
+        _Position = _Position + noise.GetPositionNoise(_NoiseData);
     for (const PerlinNoise& noise : _Settings->RotationNoises)
         _EulerRotation = _EulerRotation + noise.GetRotationNoise(_NoiseData);
 }
@@ -42,9 +45,13 @@ float TransformNoise::Factor() const {
     return amount * _VelocityMul * (_Settings->Enabled ? 1.0f : 0.0f);
 }
 
-engine::Vector3 TransformNoise::NoisedPosition() const { return _Position * Factor(); }
+engine::Vector3 TransformNoise::NoisedPosition() const {
+    return _Position * Factor();
+}
 
-engine::Quaternion TransformNoise::NoisedRotation() const { return engine::Quaternion::Euler(_EulerRotation * Factor()); }
+engine::Quaternion TransformNoise::NoisedRotation() const {
+    return engine::Quaternion::Euler(_EulerRotation * Factor());
+}
 
 NoiseApplier::NoiseApplier(std::shared_ptr<TransformNoise> noiseController,
                            std::vector<engine::Ref<engine::Transform>> targets)

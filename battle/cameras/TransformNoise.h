@@ -31,9 +31,12 @@ struct PerlinNoiseData {
 class PerlinNoise final : public BasicNoise<PerlinNoiseData> {
 public:
     PerlinNoise() = default;
-    PerlinNoise(engine::Vector3 amplitude, engine::Vector3 frequency) : Amplitude(amplitude), Frequency(frequency) {}
+    PerlinNoise(engine::Vector3 amplitude, engine::Vector3 frequency)
+        : Amplitude(amplitude), Frequency(frequency) {}
     engine::Vector3 GetPositionNoise(const PerlinNoiseData& data) const override;
-    engine::Vector3 GetRotationNoise(const PerlinNoiseData& data) const override { return GetPositionNoise(data); }
+    engine::Vector3 GetRotationNoise(const PerlinNoiseData& data) const override {
+        return GetPositionNoise(data);
+    }
 
     engine::Vector3 Amplitude;
     engine::Vector3 Frequency;
@@ -81,7 +84,8 @@ private:
 class NoiseApplier final : public rt::Object {
     FOX_CLASS(NoiseApplier, "GamePlay.NoiseApplier", rt::Object)
 public:
-    NoiseApplier(std::shared_ptr<TransformNoise> noiseController, std::vector<engine::Ref<engine::Transform>> targets);
+    NoiseApplier(std::shared_ptr<TransformNoise> noiseController,
+                 std::vector<engine::Ref<engine::Transform>> targets);
     void ApplyNoise();
 
     bool Additive = true;

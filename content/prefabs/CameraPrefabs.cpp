@@ -26,8 +26,8 @@ struct Shot {
     const char* trigger;
     int camera;  // index in the rig's child cameras: level, first person, scripted, free look
 };
-constexpr Shot kShots[] = {{"Start", "ToStart", 0},       {"Steady", "ToSteady", 0},
-                           {"Scripted", "ToScripted", 2}, {"EnemyFollow", "ToEnemyFollow", 3},
+constexpr Shot kShots[] = {{"Start", "ToStart", 0},           {"Steady", "ToSteady", 0},
+                           {"Scripted", "ToScripted", 2},     {"EnemyFollow", "ToEnemyFollow", 3},
                            {"Transition", "ToTransition", 3}, {"Fps", "ToFps", 1},
                            {"Respawn", "ToRespawn", 3}};
 
@@ -72,7 +72,8 @@ void BuildSceneRig(engine::GameObject& object) {
     auto* camera = main->AddComponent<engine::Camera>();
     auto* listener = main->AddComponent<engine::AudioListener>();
     auto* brain = main->AddComponent<engine::VirtualCameraBrain>();
-    main->AddComponent<engine::VirtualCameraUpdater>()->_Brain = engine::Ref<engine::VirtualCameraBrain>(brain);
+    main->AddComponent<engine::VirtualCameraUpdater>()->_Brain =
+        engine::Ref<engine::VirtualCameraBrain>(brain);
     main->AddComponent<MainCamera>()->_Camera = engine::Ref<engine::Camera>(camera);
     rig->_Camera.emplace_back(camera);
     rig->_AudioListener = engine::Ref<engine::AudioListener>(listener);
@@ -91,15 +92,17 @@ void BuildSceneRig(engine::GameObject& object) {
     auto* level = ChildCamera<LevelCameraView>(shots->transform(), "LevelCamera", *rig);
     level->VirtualCamera()->AddTransposer();
     level->VirtualCamera()->AddComposer();
-    ChildCamera<FpsCameraView>(shots->transform(), "FpsCamera", *rig)->VirtualCamera()->AimSameAsFollow = true;
+    ChildCamera<FpsCameraView>(shots->transform(), "FpsCamera", *rig)->VirtualCamera()->AimSameAsFollow =
+        true;
     auto* scripted = ChildCamera<ScriptedCameraView>(shots->transform(), "ScriptedCamera", *rig);
     scripted->VirtualCamera()->AddTransposer().FollowOffset = engine::Vector3::zero;
     scripted->VirtualCamera()->AddComposer();
     ChildCamera<FreeLookCameraView>(shots->transform(), "FreeLookCamera", *rig);
     for (const Shot& shot : kShots)
         driven->Instructions.push_back(
-            {shot.state, engine::Ref<engine::VirtualCamera>(
-                             rig->ChildCameras[static_cast<std::size_t>(shot.camera)]->GetComponent<engine::VirtualCamera>())});
+            {shot.state,
+             engine::Ref<engine::VirtualCamera>(rig->ChildCameras[static_cast<std::size_t>(shot.camera)]
+                                                    ->GetComponent<engine::VirtualCamera>())});
 }
 
 void BuildTpsRig(engine::GameObject& object) {
@@ -115,10 +118,11 @@ void BuildTpsRig(engine::GameObject& object) {
 }  // namespace
 
 void RegisterCameraPrefabs(engine::ResourceStore& resources) {
-    resources.RegisterPrefab(battle::cameras::CameraContextService::CameraRigsPath, [](engine::GameObject& root) {
-        BuildSceneRig(*engine::GameObject::Create("SceneCameraRig", root.transform()));
-        BuildTpsRig(*engine::GameObject::Create("TpsCameraRig", root.transform()));
-    });
+    resources.RegisterPrefab(
+        battle::cameras::CameraContextService::CameraRigsPath, [](engine::GameObject& root) {
+            BuildSceneRig(*engine::GameObject::Create("SceneCameraRig", root.transform()));
+            BuildTpsRig(*engine::GameObject::Create("TpsCameraRig", root.transform()));
+        });
 }
 
 }  // namespace fox::content

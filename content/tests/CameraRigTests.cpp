@@ -22,8 +22,10 @@ class CameraRigTest : public battle::cameras::testing::CameraServicesTest {
 protected:
     CameraRigTest() {
         RegisterCameraPrefabs(engine().resources());
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<CameraContextService>(container());
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
+        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<CameraContextService>(
+            container());
     }
     engine::Camera* Main() const { return service_->GetCurrentCamera()->Camera().front().get(); }
 

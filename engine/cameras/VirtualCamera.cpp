@@ -38,7 +38,9 @@ VirtualCamera::VirtualCamera(const VirtualCamera& other)
       transposer_(other.transposer_),
       composer_(other.composer_) {}
 
-VirtualCamera::~VirtualCamera() { Unlist(); }
+VirtualCamera::~VirtualCamera() {
+    Unlist();
+}
 
 void VirtualCamera::OnEnable() {
     activation_ = NextActivation();
@@ -49,7 +51,9 @@ void VirtualCamera::OnEnable() {
     }
 }
 
-void VirtualCamera::OnDisable() { Unlist(); }
+void VirtualCamera::OnDisable() {
+    Unlist();
+}
 
 void VirtualCamera::Unlist() {
     if (!listed_) return;
@@ -106,10 +110,11 @@ CameraState VirtualCamera::UpdateCameraState() {
                 // of the field of view.
                 const float vertical = Lens.FieldOfView;
                 const float aspect = static_cast<float>(Camera::kScreenWidth) / Camera::kScreenHeight;
-                const float horizontal = 2.0f * std::atan(std::tan(vertical * 0.5f * Mathf::Deg2Rad) * aspect) *
-                                         Mathf::Rad2Deg;
-                state.Rotation = state.Rotation * Quaternion::Euler((composer_.ScreenY - 0.5f) * vertical,
-                                                                    -(composer_.ScreenX - 0.5f) * horizontal, 0.0f);
+                const float horizontal =
+                    2.0f * std::atan(std::tan(vertical * 0.5f * Mathf::Deg2Rad) * aspect) * Mathf::Rad2Deg;
+                state.Rotation =
+                    state.Rotation * Quaternion::Euler((composer_.ScreenY - 0.5f) * vertical,
+                                                       -(composer_.ScreenX - 0.5f) * horizontal, 0.0f);
             }
         }
     }

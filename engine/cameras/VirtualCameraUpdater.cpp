@@ -4,7 +4,9 @@
 
 namespace fox::engine {
 
-VirtualCameraUpdater::~VirtualCameraUpdater() { Unhook(); }
+VirtualCameraUpdater::~VirtualCameraUpdater() {
+    Unhook();
+}
 
 void VirtualCameraUpdater::OnEnable() {
     if (hook_ || !Engine::Current()) return;
@@ -14,7 +16,9 @@ void VirtualCameraUpdater::OnEnable() {
     });
 }
 
-void VirtualCameraUpdater::OnDisable() { Unhook(); }
+void VirtualCameraUpdater::OnDisable() {
+    Unhook();
+}
 
 void VirtualCameraUpdater::Unhook() {
     if (!hook_) return;

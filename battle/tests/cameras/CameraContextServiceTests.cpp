@@ -43,7 +43,8 @@ protected:
             [this](const core::LoadingScreenCheckSignal& s) { checks_.push_back(s.MyEventType); }, this);
     }
     void Load() {
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<CameraContextService>(container());
+        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<CameraContextService>(
+            container());
     }
     // The service with the local unit and a remote killer 5 ahead of it.
     void LoadWithUnits() {
@@ -53,9 +54,9 @@ protected:
         Create(killer_);
     }
     void Die(std::int32_t killer) {
-        bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(10),
-                                          killer < 0 ? nullptr : std::make_shared<protocol::IdIntData>(killer),
-                                          nullptr});
+        bus_->FireSignal(
+            DeathLocalSignal{std::make_shared<protocol::IdIntData>(10),
+                             killer < 0 ? nullptr : std::make_shared<protocol::IdIntData>(killer), nullptr});
     }
     std::string State() const { return std::string(rig_.animator->GetCurrentAnimatorStateInfo(0).name); }
 
@@ -145,7 +146,8 @@ TEST_F(CameraContextServiceTest, RespawnUnlockAndResurrectionSwitchTheTeamsRespa
     bus_->FireSignal(RespawnIsUnlockedSignal{});
     EXPECT_TRUE(respawns_[1]->gameObject()->activeSelf());  // the local unit's team
     EXPECT_FALSE(respawns_[0]->gameObject()->activeSelf());
-    EXPECT_EQ(updater_->calls, (std::vector<std::string>{"fading off", "desaturation 0.000000", "aberration 0.000000"}));
+    EXPECT_EQ(updater_->calls,
+              (std::vector<std::string>{"fading off", "desaturation 0.000000", "aberration 0.000000"}));
 
     auto* look = rig_.freeLook;
     look->SetLookAndFollow(local_.chest);
@@ -239,7 +241,8 @@ TEST_F(CameraContextServiceTest, AnEarlyDesaturationPlaysOnlyWhatIsLeftAtLoading
     }
 }
 
-TEST_F(CameraContextServiceTest, ADesaturationOnceTheCameraIsSetFallsFromNearlyFullAndTheConsoleForcesAValue) {
+TEST_F(CameraContextServiceTest,
+       ADesaturationOnceTheCameraIsSetFallsFromNearlyFullAndTheConsoleForcesAValue) {
     LoadWithUnits();
     bus_->FireSignal(StartDesaturationSignal{1.0f});
     step().Step(0.05);

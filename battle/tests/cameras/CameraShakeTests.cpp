@@ -10,8 +10,8 @@
 #include "battle/tests/cameras/CameraTestSupport.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "match-network/protocol/items/ItemConfigsContainer.h"
-#include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/protocol/items/WeaponConstructData.h"
+#include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "shared-logic/data/Item.h"
 #include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/data/ShootData.h"
@@ -78,19 +78,23 @@ protected:
         items_->Add("Rifle", configs);
         recoil_ = recoil;
         container().RegisterInstance(items_);
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<CameraShakeService>(container());
+        service_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<CameraShakeService>(container());
         auto name = std::make_shared<shared::ItemNameDef>();
         name->Name = std::string("Rifle");
         auto definitions =
             std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{name});
         auto rifle = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(1), std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
-        equipment_->SetActiveItem(std::make_shared<protocol::WeaponConstructData>(rifle, protocol::ItemList{}));
+            std::make_shared<protocol::IdIntData>(1),
+            std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
+        equipment_->SetActiveItem(
+            std::make_shared<protocol::WeaponConstructData>(rifle, protocol::ItemList{}));
         Create(local_);
     }
     void Shoot(std::int32_t id = 10) {
-        bus_->FireSignal(std::make_shared<protocol::ShootNetworkSignal>(std::make_shared<protocol::IdIntData>(id),
-                                                                        rt::Nullable<std::vector<std::shared_ptr<protocol::HitData>>>()));
+        bus_->FireSignal(std::make_shared<protocol::ShootNetworkSignal>(
+            std::make_shared<protocol::IdIntData>(id),
+            rt::Nullable<std::vector<std::shared_ptr<protocol::HitData>>>()));
     }
 
     std::shared_ptr<matchnet::ItemConfigsService> items_ = std::make_shared<matchnet::ItemConfigsService>();
@@ -138,8 +142,8 @@ TEST_F(CameraShakeServiceTest, TwoShotsInAFrameStartFromTheSamePoseAndAimingUses
 
 TEST_F(CameraShakeServiceTest, TheKickSpringsBackAndABlastShakesTheNodeAndFlashesTheScreen) {
     std::vector<float> flashes;
-    bus_->Subscribe<PostProccessCameraSignal>([&](const PostProccessCameraSignal& s) { flashes.push_back(s.AbberationValue); },
-                                              this);
+    bus_->Subscribe<PostProccessCameraSignal>(
+        [&](const PostProccessCameraSignal& s) { flashes.push_back(s.AbberationValue); }, this);
     Shoot();
     service_->Tick(0.02f);
     EXPECT_NE(local_.shake->localRotation(), Quaternion::identity);
@@ -167,11 +171,13 @@ TEST_F(TransformNoiseTest, DisabledNoiseGivesNothingAndLayersAddUp) {
     settings->NoiseMultiplierOverVelocity = engine::AnimationCurve::Linear(0, 1, 1, 1);
     settings->PositionNoises = {PerlinNoise({1, 1, 1}, {1, 1, 1}), PerlinNoise({2, 0, 0}, {0.5f, 1, 1})};
     auto fixed = [](float, float) { return 0.25f; };
-    TransformNoise noise(settings, [] { return false; }, fixed);
+    TransformNoise noise(
+        settings, [] { return false; }, fixed);
     EXPECT_EQ(noise.NoiseData().Offsets, Vector3(0.25f, 0.25f, 0.25f));
     noise.UpdateNoise({1, 0, 0});
     PerlinNoiseData data{Vector3::zero, Vector3(0.25f, 0.25f, 0.25f)};
-    const Vector3 sum = settings->PositionNoises[0].GetPositionNoise(data) + settings->PositionNoises[1].GetPositionNoise(data);
+    const Vector3 sum = settings->PositionNoises[0].GetPositionNoise(data) +
+                        settings->PositionNoises[1].GetPositionNoise(data);
     EXPECT_NEAR(noise.NoisedPosition().x, sum.x * 0.5f, 1e-6f);
     settings->Enabled = false;
     EXPECT_EQ(noise.NoisedPosition(), Vector3::zero);
@@ -182,7 +188,8 @@ TEST_F(TransformNoiseTest, AdditiveNoiseAppliedTwiceLeavesTheBaseAndOneNoise) {
     auto settings = std::make_shared<TransformNoiseSettings>();
     settings->NoiseMultiplierOverVelocity = engine::AnimationCurve::Linear(0, 1, 1, 1);
     settings->PositionNoises = {PerlinNoise({1, 1, 1}, {1, 1, 1})};
-    auto noise = std::make_shared<TransformNoise>(settings, [] { return true; }, [](float, float) { return 3.0f; });
+    auto noise = std::make_shared<TransformNoise>(
+        settings, [] { return true; }, [](float, float) { return 3.0f; });
     auto* target = engine::GameObject::Create("Target")->transform();
     target->set_localPosition({1, 2, 3});
     NoiseApplier applier(noise, {engine::Ref<engine::Transform>(target)});

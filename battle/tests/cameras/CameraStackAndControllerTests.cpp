@@ -30,7 +30,9 @@ TEST_F(CameraStackTest, ExactlyTheTopCameraIsOnAndAPushedStackedCameraMovesToThe
     auto* b = Make("B");
     auto* c = Make("C");
     std::vector<std::string> changes;
-    stack_.OnCameraChanged = [&](engine::Camera* camera, bool on) { changes.push_back(camera->name() + (on ? "+" : "-")); };
+    stack_.OnCameraChanged = [&](engine::Camera* camera, bool on) {
+        changes.push_back(camera->name() + (on ? "+" : "-"));
+    };
     stack_.Push(a);
     stack_.Push(b);
     stack_.Push(c);
@@ -119,8 +121,9 @@ TEST_F(SceneCameraControllerTest, ViewsAreFoundByTheirExactTypeOnly) {
 }
 
 TEST_F(SceneCameraControllerTest, TriggersMapToTheRigsAnimatorNamesInOrder) {
-    EXPECT_EQ(controller_.TriggerNames(), (std::vector<std::string>{"ToSteady", "ToScripted", "ToEnemyFollow",
-                                                                    "ToTransition", "ToFps", "ToStart", "ToRespawn"}));
+    EXPECT_EQ(controller_.TriggerNames(),
+              (std::vector<std::string>{"ToSteady", "ToScripted", "ToEnemyFollow", "ToTransition", "ToFps",
+                                        "ToStart", "ToRespawn"}));
     controller_.SetTrigger<ToScriptedTrigger>();
     step().StepFrames(2, 0.02);
     EXPECT_EQ(std::string(rig_.animator->GetCurrentAnimatorStateInfo(0).name), "Scripted");

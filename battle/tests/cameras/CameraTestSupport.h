@@ -63,7 +63,8 @@ struct CameraUnit {
     std::shared_ptr<protocol::UnitData> data;
     std::shared_ptr<protocol::DeathData> death = std::make_shared<protocol::DeathData>(false);
 
-    CameraUnit(std::int32_t id, bool local, std::uint8_t team = 0, protocol::CompositeData::DataList extra = {}) {
+    CameraUnit(std::int32_t id, bool local, std::uint8_t team = 0,
+               protocol::CompositeData::DataList extra = {}) {
         root = engine::GameObject::Create("Unit" + std::to_string(id));
         root->AddComponent<UnitRootView>();
         auto point = [this](const char* name, engine::Vector3 at) {
@@ -79,8 +80,8 @@ struct CameraUnit {
         followed = followedObject->AddComponent<weapons::FollowedTransform>()->transform();
         protocol::CompositeData::DataList list{
             std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::CurrentClientData>(local),
-            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; })), death,
-            std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root))};
+            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; })),
+            death, std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root))};
         for (auto& d : extra) list.push_back(d);
         data = std::make_shared<protocol::UnitData>(std::move(list));
     }
@@ -102,12 +103,13 @@ struct SceneRig {
         auto controller = std::make_shared<engine::AnimatorController>();
         std::vector<engine::AnimatorState> states{{"Start"}, {"Fps"}, {"Scripted"}};
         engine::AnimatorControllerLayer layer{"Base", 1, false, states, "Start", {}};
-        for (const char* trigger : {"ToSteady", "ToScripted", "ToEnemyFollow", "ToTransition", "ToFps", "ToStart",
-                                    "ToRespawn"})
+        for (const char* trigger :
+             {"ToSteady", "ToScripted", "ToEnemyFollow", "ToTransition", "ToFps", "ToStart", "ToRespawn"})
             controller->parameters.push_back({trigger, engine::AnimatorControllerParameterType::Trigger});
         for (const char* from : {"Start", "Fps", "Scripted"}) {
             layer.transitions.push_back({from, "Fps", {{engine::AnimatorConditionMode::If, "ToFps"}}});
-            layer.transitions.push_back({from, "Scripted", {{engine::AnimatorConditionMode::If, "ToScripted"}}});
+            layer.transitions.push_back(
+                {from, "Scripted", {{engine::AnimatorConditionMode::If, "ToScripted"}}});
         }
         controller->layers = {layer};
         auto* object = engine::GameObject::Create("SceneRig");
@@ -117,7 +119,8 @@ struct SceneRig {
         rig->CameraAnimator = engine::Ref<engine::Animator>(animator);
         main = engine::GameObject::Create("Main", object->transform())->AddComponent<engine::Camera>();
         rig->_Camera.emplace_back(main);
-        auto* second = engine::GameObject::Create("Second", object->transform())->AddComponent<SecondCameraData>();
+        auto* second =
+            engine::GameObject::Create("Second", object->transform())->AddComponent<SecondCameraData>();
         hands = second->gameObject()->AddComponent<engine::Camera>();
         second->_Camera.emplace_back(hands);
         rig->SecondCameraData = engine::Ref<SecondCameraData>(second);
@@ -133,7 +136,8 @@ struct SceneRig {
     T* Child(const char* name) {
         auto* object = engine::GameObject::Create(name, rig->transform());
         auto* view = object->AddComponent<T>();
-        view->_VirtualCamera = engine::Ref<engine::VirtualCamera>(object->AddComponent<engine::VirtualCamera>());
+        view->_VirtualCamera =
+            engine::Ref<engine::VirtualCamera>(object->AddComponent<engine::VirtualCamera>());
         rig->ChildCameras.emplace_back(view);
         return view;
     }
@@ -149,9 +153,9 @@ protected:
         container().RegisterInstance(game_);
         events_ = engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance(core::ShareEngineObject(events_));
-        PostProcessUpdaters::SetFactory(
-            [this](const std::vector<engine::Ref<engine::Behaviour>>&, const std::shared_ptr<protocol::CameraDataGroup>&)
-                -> std::shared_ptr<IPostProcessUpdater> { return updater_; });
+        PostProcessUpdaters::SetFactory([this](const std::vector<engine::Ref<engine::Behaviour>>&,
+                                               const std::shared_ptr<protocol::CameraDataGroup>&)
+                                            -> std::shared_ptr<IPostProcessUpdater> { return updater_; });
     }
     ~CameraServicesTest() override {
         PostProcessUpdaters::SetFactory(nullptr);

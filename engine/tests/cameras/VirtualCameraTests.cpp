@@ -91,7 +91,9 @@ TEST_F(VirtualCameraTest, TheUpdaterRunsAfterLateUpdateSoTheShotSeesTargetsMoved
     Brain();
     auto* target = GameObject::Create("Target");
     auto* mover = target->AddComponent<Recorder>();
-    mover->onLateUpdate = [](Recorder& r) { r.transform()->set_position(r.transform()->position() + Vector3(1, 0, 0)); };
+    mover->onLateUpdate = [](Recorder& r) {
+        r.transform()->set_position(r.transform()->position() + Vector3(1, 0, 0));
+    };
     auto* shot = Shot("Shot", 10);
     shot->SetFollow(target->transform());
     step().Step(0.02);
