@@ -141,7 +141,9 @@ TEST_F(CameraContextServiceTest, ALocalDeathFadesTheEffectsAndRunsTheScriptedSho
 
 TEST_F(CameraContextServiceTest, RespawnUnlockAndResurrectionSwitchTheTeamsRespawnCameraAndResetTheShots) {
     LoadWithUnits();
+    step().StepFrames(2, 0.02);
     Die(20);
+    step().StepFrames(2, 0.02);
     updater_->calls.clear();
     bus_->FireSignal(RespawnIsUnlockedSignal{});
     EXPECT_TRUE(respawns_[1]->gameObject()->activeSelf());  // the local unit's team

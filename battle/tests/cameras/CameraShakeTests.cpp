@@ -8,6 +8,7 @@
 #include "battle/cameras/CameraSignals.h"
 #include "battle/cameras/TransformNoise.h"
 #include "battle/tests/cameras/CameraTestSupport.h"
+#include "battle/units/data/UnitDataGroups.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "match-network/protocol/items/ItemConfigsContainer.h"
 #include "match-network/protocol/items/WeaponConstructData.h"
@@ -70,6 +71,7 @@ TEST(CameraShake, TheOffsetsAreTheNoiseScaledByTheAmplitudesAndTheIntensity) {
 class CameraShakeServiceTest : public CameraServicesTest {
 protected:
     CameraShakeServiceTest() {
+        RegisterUnitDataGroups();
         auto recoil = std::make_shared<matchnet::ItemCameraRecoilConfig>();
         recoil->NormalCameraForce = {10, 20, 5, 3};
         recoil->AimCameraForce = {1, 2, 5, 3};
