@@ -9,6 +9,7 @@
 #include "app/tests/TempFolder.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
+#include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "peers/backend/BackendPeer.h"
@@ -64,8 +65,16 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
         return text;
     };
 
+    // The battle's start-up ends once every unit is built and the player's own is driven: with a
+    // loading limit shorter than the match, one that never ended would throw the player out mid-match.
+    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
+    auto connection = core::ContainerHolder::Container()->Resolve<core::MatchmakerConnectionSettings>();
+    ASSERT_TRUE(connection) << all();
+    connection->MaxLoadingTime = 8;
+
     ASSERT_TRUE(run.RunUntilDone(300)) << all();
     EXPECT_EQ(run.game().MatchesEnded(), 1) << all();
+    EXPECT_FALSE(run.log().Contains("MaxSceneLoadingTime")) << all();
     // What the match earned leaves with the last commands, and the back-end takes every batch.
     EXPECT_TRUE(run.SendPendingCommands(20));
     EXPECT_FALSE(run.log().Contains("HASH_CHECK_FAILED"));

@@ -9,6 +9,7 @@
 #include "shared-logic/records/ShopTabType.h"
 #include "ui/signals/ButtonSignalSource.h"
 #include "ui/signals/ClickSignals.h"
+#include "ui/widgets/ItemViews.h"
 
 namespace fox::ui {
 
@@ -221,13 +222,6 @@ class UnitConstructionButton final : public ButtonSignalSource<ToUnitConstructio
 class UpgradeSignalSource final : public ButtonSignalSource<UpgradeButtonClickSignal> {
     FOX_CLASS(UpgradeSignalSource, "UI.Buttons.UpgradeSignalSource",
               ButtonSignalSource<UpgradeButtonClickSignal>)
-};
-
-// An item node of a widget: its item type names the group that its activation button fires.
-class NodeSetupView final : public core::View {
-    FOX_CLASS(NodeSetupView, "NodeSetupView", core::View)
-public:
-    std::string ItemType;
 };
 
 // The sources that fill their record from their own fields.

@@ -3,7 +3,11 @@
 namespace fox::battle {
 
 protocol::DriverType SpawnDriverType(protocol::DriverType recorded, bool isCurrent) {
-    return BattleSettings::AutoplayLocalUnit && isCurrent ? protocol::DriverType::Bot : recorded;
+    // A unit nobody drives yet stays so: its spawn then changes the driver, which the battle's
+    // readiness and the play states wait for.
+    return BattleSettings::AutoplayLocalUnit && isCurrent && recorded == protocol::DriverType::User
+               ? protocol::DriverType::Bot
+               : recorded;
 }
 
 bool IsPlayerUnit(bool isLocal, protocol::DriverType driver, bool isCurrent) {

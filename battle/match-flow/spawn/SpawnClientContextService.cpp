@@ -151,7 +151,8 @@ void SpawnClientContextService::OnBuilt(const std::shared_ptr<protocol::Spawnabl
         _Context->AddData({composite});
     auto group = core::ObjectCast<protocol::SpawnDataGroup>(
         composite->GetDataGroup(rt::TypeOf<protocol::SpawnDataGroup>()));
-    if (group) PlaceUnit(*group, *entry);
+    // The host lists units before their spawn: those have no point to stand on yet.
+    if (group && entry->Spawned.value_or(false)) PlaceUnit(*group, *entry);
     _SignalBus->FireSignal(std::make_shared<DataCreatedSignal>(unit));
     _SpawnedUnits.try_emplace(entry->UnitId->Id, unit);
 }

@@ -23,6 +23,7 @@
 #include "battle/weapons/selection/SelectionSignals.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
+#include "engine/app/Screen.h"
 #include "engine/input/DisplayMetrics.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
@@ -352,7 +353,8 @@ TEST_F(JoystickTest, TheFirstFingerDragsTheValueUpToLengthOneAndReleaseZeroesIt)
 class TouchLookTest : public battle::testing::BattleServicesTest {
 protected:
     TouchLookTest() {
-        engine::DisplayMetrics::Set(1920, 400);
+        engine::Screen::SetResolution(1920, 1080);
+        engine::DisplayMetrics::SetXdpi(400);
         auto* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
         auto* rect = canvas->AddComponent<engine::RectTransform>();

@@ -289,6 +289,41 @@ TEST_F(SpawnTest, UnderHeadlessPlayTheCurrentUnitIsDrivenAsABotWhateverTheRecord
     EXPECT_FALSE(IsPlayerUnit(true, DriverType::Bot, true));
 }
 
+// The host lists a unit before its spawn, driven by nobody: built then, it stands nowhere, and its
+// spawn is a driver change (the battle's readiness waits for the current unit's).
+TEST_F(SpawnTest, AUnitBuiltBeforeItsSpawnIsPlacedAndDrivenByTheSpawn) {
+    // The current unit under headless play, then another client's unit.
+    for (const std::int32_t unit : {0, 10}) {
+        SCOPED_TRACE(unit);
+        BattleSettings::AutoplayLocalUnit = unit == 0;
+        Entry waiting;
+        waiting.unit = unit;
+        waiting.client = unit / 10;
+        waiting.spawned = false;
+        waiting.group.reset();
+        waiting.point.reset();
+        waiting.driver = DriverType::None;
+        Snapshot({waiting});
+        const int changes = driverChanges_;
+        auto group = context_->GetDataGroupById<protocol::SpawnDataGroup>(unit);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->DriverData->DriverType, DriverType::None);
+        EXPECT_FALSE(group->SpawnedData->IsSpawned);
+        Entry spawned = waiting;
+        spawned.spawned = true;
+        spawned.group = 1;
+        spawned.point = 1;
+        spawned.driver = DriverType::User;
+        Snapshot({spawned});
+        Snapshot({spawned});
+        BattleSettings::AutoplayLocalUnit = false;
+        EXPECT_EQ(Root(unit)->transform()->position(), (engine::Vector3{30, 0, 5}));
+        EXPECT_EQ(group->DriverData->DriverType, unit == 0 ? DriverType::Bot : DriverType::User);
+        EXPECT_EQ(driverChanges_, changes + 1);
+    }
+    EXPECT_TRUE(logger_->errors.empty()) << logger_->errors.front();
+}
+
 TEST_F(SpawnTest, TheLocalUnitLeavingItsPointSendsOneLeaveMessage) {
     Entry remote;
     remote.unit = 10;
