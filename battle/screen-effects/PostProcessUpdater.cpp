@@ -88,3 +88,5 @@ void PostProcessUpdater::Tick() {
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::PostProcessUpdater)

@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "battle/cameras/IPostProcessUpdater.h"
 #include "battle/screen-effects/PostProcessSettings.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "match-network/protocol/model/CameraDataGroup.h"
+#include "runtime/Object.h"
 #include "ui/post-process/FGGamePostProcessController.h"
 
 namespace fox::battle {
@@ -15,7 +17,10 @@ namespace fox::battle {
 // desaturation as health falls, an aberration flash on hits that decays, a fade of the flash on
 // death and a final cut at the end of the match. The camera service owns it and ticks it on the
 // physics step.
-class PostProcessUpdater final {
+class PostProcessUpdater final : public rt::Object, public cameras::IPostProcessUpdater {
+    FOX_CLASS(PostProcessUpdater, "GamePlay.Aberrations.PostProcessUpdater", rt::Object,
+              cameras::IPostProcessUpdater)
+
 public:
     using Controllers = std::vector<engine::Ref<ui::FGGamePostProcessController>>;
 
@@ -25,19 +30,20 @@ public:
     PostProcessUpdater(const PostProcessUpdater&) = delete;
     PostProcessUpdater& operator=(const PostProcessUpdater&) = delete;
 
-    void AddAberration(float value) { _AberrationValue += value; }
-    void SetAberration(float value) { _AberrationValue = value; }
+    void AddAberration(float value) override { _AberrationValue += value; }
+    void SetAberration(float value) override { _AberrationValue = value; }
     // Clamped to 0..MaxDesaturation unless forced; stays until a tick sees health change.
-    void SetDesaturation(float value, bool forced);
+    void SetDesaturation(float value, bool forced) override;
     // For good: nothing shows after it.
-    void CutAllEffects();
+    void CutAllEffects() override;
     // Fades the flash out over FadeDuration; ticking stops until FadeAllEffects is cleared.
-    void FadeAllEffect();
+    void FadeAllEffect() override;
     // One physics step.
-    void Tick();
+    void Tick() override;
 
     bool FadeAllEffects() const { return _FadeAllEffects; }
-    void set_FadeAllEffects(bool value) { _FadeAllEffects = value; }
+    void SetFadeAllEffects(bool value) override { _FadeAllEffects = value; }
+    float AberrationModA() const override { return _PostProcessSettings->AberrationModA; }
 
     // Written directly by the camera service on resurrection and when respawn unlocks.
     float _AberrationValue = 0.0f;

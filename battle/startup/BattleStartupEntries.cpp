@@ -8,6 +8,7 @@
 #include "battle/animation/AnimationStartupEntries.h"
 #include "battle/bots/brain/BotStartupEntries.h"
 #include "battle/bots/director/DirectorStartupEntries.h"
+#include "battle/cameras/CameraStartupEntries.h"
 #include "battle/consumables/ConsumableStartupEntries.h"
 #include "battle/damage/DamageStartupEntries.h"
 #include "battle/death/DeathStartupEntries.h"
@@ -52,6 +53,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : input::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weapons::shoot::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : death::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : cameras::startup::Entries()) entries.push_back(std::move(entry));
     entries.push_back(TaskEntry<HandleClientLoadedTask>("HandleClientLoadedTask"));
     for (auto& entry : end::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : bots::startup::Entries()) entries.push_back(std::move(entry));

@@ -1,5 +1,6 @@
 #include "content/prefabs/BattlePrefabs.h"
 
+#include "content/prefabs/CameraPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
@@ -344,6 +345,7 @@ void BuildGameCanvas(GameObject& root) {
 void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     RegisterUnitPrefabs(resources);
     RegisterWeaponUiPrefabs(resources);
+    RegisterCameraPrefabs(resources);
     Feedback(resources, "HitFeedback", core::HitFeedbackType::Hit);
     Feedback(resources, "CriticalFeedback", core::HitFeedbackType::Critical);
     Feedback(resources, "ArmorBreakFeedback", core::HitFeedbackType::ArmorBreak);

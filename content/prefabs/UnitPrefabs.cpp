@@ -9,12 +9,14 @@
 #include "battle/aim/rails/BaseRail.h"
 #include "battle/animation/WeaponRig.h"
 #include "battle/bots/containers/UnitRootView.h"
+#include "battle/cameras/CameraViews.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/death/EnabledWithRagdoll.h"
 #include "battle/utils/DataContainer.h"
 #include "battle/weapons/AnimatorBehaviours.h"
+#include "battle/weapons/WeaponViews.h"
 #include "battle/weapons/damage/DamageViews.h"
 #include "battle/weapons/views/WeaponItemViews.h"
 #include "content/prefabs/WeaponPrefabs.h"
@@ -265,6 +267,10 @@ void BuildUnitRoot(engine::GameObject& root) {
     for (core::View* holder : BuildWeaponHolders(*body, hand->transform(), protocol::PersonType::Third))
         view->AddView(holder);
     third->Validate();
+    // Where the death camera hangs: behind and above the body; its death offset keeps this height.
+    auto* nest = engine::GameObject::Create("TPSCameraNest", root.transform());
+    nest->transform()->set_localPosition({0, 1.8f, -3.0f});
+    nest->AddComponent<battle::cameras::TPSCameraNestCustomView>();
 }
 
 void BuildCameraHost(engine::GameObject& root) {
@@ -285,6 +291,11 @@ void BuildCameraHost(engine::GameObject& root) {
     crouch->AddComponent<battle::weapons::CrouchRotationNodeView>();
     BuildWeaponHolders(*arms, crouch->transform(), protocol::PersonType::First);
     arms->AddComponent<battle::AnimatorIKController>()->OnValidate();
+    // The first-person shot follows the view point below the shake node, which the shots and blasts move.
+    auto* shake = engine::GameObject::Create("CameraShake", root.transform());
+    shake->AddComponent<battle::cameras::ShakeView>();
+    engine::GameObject::Create("FollowedCamera", shake->transform())
+        ->AddComponent<battle::weapons::FollowedTransform>();
 }
 
 }  // namespace

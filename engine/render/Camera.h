@@ -35,6 +35,9 @@ public:
     float aspect() const;
     void set_aspect(float v) { aspect_ = v, aspect_set_ = true; }
     void ResetAspect() { aspect_set_ = false; }
+    // The layers the camera draws, one bit per layer; everything by default.
+    int cullingMask() const { return culling_mask_; }
+    void set_cullingMask(int mask) { culling_mask_ = mask; }
     Color backgroundColor() const { return background_; }
     void set_backgroundColor(const Color& c) { background_ = c; }
 
@@ -64,6 +67,7 @@ private:
     float orthographic_size_ = 5.0f;
     float aspect_ = 1.0f;
     bool aspect_set_ = false;
+    int culling_mask_ = -1;
     Color background_{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
     Ref<RenderTexture> target_;
     int render_count_ = 0;

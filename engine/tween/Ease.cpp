@@ -34,6 +34,7 @@ float EaseValue(Ease ease, float t) {
             float u = t - 1.0f;
             return 1.0f - 8.0f * u * u * u * u;
         }
+        case Ease::InExpo: return std::pow(2.0f, 10.0f * (t - 1.0f));
     }
     return t;
 }

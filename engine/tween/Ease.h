@@ -16,7 +16,8 @@ enum class Ease {
     InOutSine,
     InQuart,
     OutQuart,
-    InOutQuart
+    InOutQuart,
+    InExpo
 };
 
 // The eased fraction for a progress t in [0, 1]; 0 and 1 map to themselves.

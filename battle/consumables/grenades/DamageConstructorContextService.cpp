@@ -133,8 +133,10 @@ void DamageConstructorContextService::ConstructGrenadeDamage(
             if (local && signal.SettingsDistance > 0) {
                 const float k = signal.Distribution.Evaluate(1.0f - local->RayLen / signal.SettingsDistance);
                 const auto& s = *self->_HitFeedbackSettings;
-                self->_SignalBus->FireSignal(GrenadeCameraShakeSignal{
-                    s.GrenadeShakeMaxForce * k, s.GrenadeShakeMaxTime * k, s.AbberationMaxValue * k});
+                if (self->_CameraShakeService)
+                    self->_CameraShakeService->ShakeCamera(s.GrenadeShakeMaxForce * k,
+                                                           s.GrenadeShakeMaxTime * k,
+                                                           s.AbberationMaxValue * k, false);
             }
             self->ApplyGrenadeDamage(signal.AuthorDataGroup, signal.SourceDataGroup, signal.EquipmentIdData,
                                      exposed, signal.SettingsDamage, signal.ArmorMod, signal.SettingsDistance,

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "battle/cameras/CameraShakeService.h"
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/consumables/grenades/GrenadeSignals.h"
 #include "battle/match-flow/GameContextService.h"
@@ -40,7 +41,7 @@ class DamageConstructorContextService final : public battle::GameContextService 
     FOX_CLASS(DamageConstructorContextService, "GamePlay.Consumables.DamageConstructorContextService",
               battle::GameContextService)
     FOX_DEPENDENCIES(DamageConstructorContextService, FOX_DEPENDENCY(_MessageSender),
-                     FOX_DEPENDENCY(_SettingsGameService))
+                     FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_CameraShakeService))
 public:
     struct RayCastData {
         float RayLen = 0.0f;
@@ -67,6 +68,8 @@ private:
 
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
+    // The local player's camera shakes when a blast reaches it; no shake without the service.
+    std::shared_ptr<cameras::CameraShakeService> _CameraShakeService;
     std::map<std::int32_t, std::shared_ptr<ConsumableDataGroup>> _DamagableDataGroups;
     std::shared_ptr<HitFeedbackSettings> _HitFeedbackSettings;
     std::shared_ptr<ConsumableDataGroup> _UserDataGroup;

@@ -91,12 +91,4 @@ struct GrenadeHitSignal {
     engine::Vector3 Pos;
 };
 
-// A blast reached the local player: the camera shakes by these.
-struct GrenadeCameraShakeSignal {
-    FOX_STRUCT(GrenadeCameraShakeSignal, "GamePlay.Consumables.GrenadeCameraShakeSignal")
-    engine::Vector3 Force;
-    float Duration = 0.0f;
-    float Aberration = 0.0f;
-};
-
 }  // namespace fox::battle::consumables

@@ -6,6 +6,7 @@
 #include "battle/interactables/ShootingRangeBuilder.h"
 #include "battle/modes/control-points/ControlPointControllers.h"
 #include "core/logging/ConsoleLog.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/LayerMask.h"
@@ -60,7 +61,12 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
         const auto& spot = layout.RespawnCameras[t];
         auto* camera = engine::GameObject::Create("RespawnCamera " + std::to_string(t), cameras->transform());
         camera->transform()->set_position({spot.x, spot.y, spot.z});
-        scene.SpawnGroups->PlayerRespawnCameras.emplace_back(camera->AddComponent<RespawnCameraView>());
+        auto* shot = camera->AddComponent<engine::VirtualCamera>();
+        shot->Priority = RespawnCameraView::Priority;
+        shot->AddTransposer();
+        auto* view = camera->AddComponent<RespawnCameraView>();
+        view->_VirtualCamera = engine::Ref<engine::VirtualCamera>(shot);
+        scene.SpawnGroups->PlayerRespawnCameras.emplace_back(view);
     }
 
     // Every map has one, empty on a map without control points: the scene config reads it.

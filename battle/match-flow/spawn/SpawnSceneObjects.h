@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/cameras/CameraViews.h"
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -67,21 +68,14 @@ public:
     std::vector<engine::Ref<PlayersSpawnGroup>> Groups;
 };
 
-// A respawn camera's targets and follow offset; the camera rig itself comes with the cameras.
-class RespawnCameraView final : public core::View {
-    FOX_CLASS(RespawnCameraView, "Gameplay.Spawn.RespawnCameraView", core::View)
+// A team's respawn camera: a virtual camera above the others in priority, live while the camera
+// service has its object on.
+class RespawnCameraView final : public cameras::VirtualCameraHolderView {
+    FOX_CLASS(RespawnCameraView, "Gameplay.Spawn.RespawnCameraView", cameras::VirtualCameraHolderView)
 public:
-    void SetFollow(engine::Transform* target) { Follow = target; }
-    void SetLookAt(engine::Transform* target) { LookAt = target; }
-    void SetLookAndFollow(engine::Transform* target) {
-        Follow = target;
-        LookAt = target;
-    }
-    void SetPosition(float x, float y, float z) { FollowOffset = {x, y, z}; }
-
-    engine::Ref<engine::Transform> Follow;
-    engine::Ref<engine::Transform> LookAt;
-    engine::Vector3 FollowOffset{};
+    static constexpr int Priority = 20;
+    // The follow offset of its transposer.
+    void SetPosition(float x, float y, float z) { SetFollowOffset({x, y, z}); }
 };
 
 // The spawn groups and the respawn cameras by team index, for the cameras and the bots.

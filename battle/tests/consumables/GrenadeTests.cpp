@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "battle/bots/containers/UnitRootView.h"
+#include "battle/cameras/CameraShakeService.h"
+#include "battle/cameras/CameraSignals.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/consumables/grenades/DamageConstructorContextService.h"
 #include "battle/consumables/grenades/GrenadeConsumableController.h"
@@ -443,10 +445,14 @@ class GrenadeDamageTest : public ConsumablesTest {
 protected:
     GrenadeDamageTest() {
         core::gameplay::LayerUtils::ApplyProjectLayers(engine().layers());
+        shake_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<cameras::CameraShakeService>(
+                container());
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<DamageConstructorContextService>(
             container());
-        bus_->Subscribe<GrenadeCameraShakeSignal>(
-            [this](const GrenadeCameraShakeSignal& s) { shakes_.push_back(s); }, this);
+        bus_->Subscribe<cameras::PostProccessCameraSignal>(
+            [this](const cameras::PostProccessCameraSignal& s) { flashes_.push_back(s.AbberationValue); },
+            this);
     }
     struct Body {
         std::shared_ptr<protocol::UnitData> unit;
@@ -483,7 +489,8 @@ protected:
         step().Step();
     }
     std::vector<std::unique_ptr<Body>> bodies_;
-    std::vector<GrenadeCameraShakeSignal> shakes_;
+    std::shared_ptr<cameras::CameraShakeService> shake_;
+    std::vector<float> flashes_;
 };
 
 TEST_F(GrenadeDamageTest, ABlastHurtsEachExposedEnemyOnceFromItsNearestPointAndTheThrowerButNoMate) {
@@ -512,8 +519,12 @@ TEST_F(GrenadeDamageTest, ABlastHurtsEachExposedEnemyOnceFromItsNearestPointAndT
     EXPECT_TRUE(by[10]->IgnoreAuthorDeath);
     EXPECT_EQ(by[10]->ArmorMod, 0.8f);
     // The hidden local player is not hurt, but feels it: k = curve(1 - 3/5).
-    ASSERT_EQ(shakes_.size(), 1u);
-    EXPECT_NEAR(shakes_.front().Duration, HitFeedbackSettings().GrenadeShakeMaxTime * 0.8f, 1e-3f);
+    ASSERT_EQ(flashes_.size(), 1u);
+    EXPECT_NEAR(flashes_.front(), HitFeedbackSettings().AbberationMaxValue * 0.8f, 1e-3f);
+    EXPECT_NEAR(shake_->CameraShaker()->ShakeDurationTime(), HitFeedbackSettings().GrenadeShakeMaxTime * 0.8f,
+                1e-3f);
+    EXPECT_NEAR(shake_->CameraShaker()->TargetIntensity(),
+                HitFeedbackSettings().GrenadeShakeMaxForce.x * 0.8f, 1e-3f);
 }
 
 TEST_F(GrenadeDamageTest, DamageThatLeavesExactlyNothingIsAGrenadeKill) {

@@ -161,7 +161,7 @@ TEST_F(PostProcessUpdaterTest, TheFadeTakesTheFlashDownAndStopsTheTicks) {
     EXPECT_FLOAT_EQ(Module().Aberration, 0.0f);
     EXPECT_FLOAT_EQ(updater_->_AberrationValue, 0.8f);
     // The respawn clears the fade and the ticks show health again.
-    updater_->set_FadeAllEffects(false);
+    updater_->SetFadeAllEffects(false);
     updater_->_AberrationValue = 0;
     updater_->Tick();
     EXPECT_FLOAT_EQ(Module().Desaturation, 0.5f);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "match-network/protocol/items/ItemEquipmentData.h"
+#include "match-network/protocol/items/WeaponConstructData.h"
 #include "match-network/protocol/model/DataGroup.h"
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/ShootData.h"
@@ -17,8 +19,11 @@ public:
     std::shared_ptr<protocol::ViewData> ViewData;
     std::shared_ptr<protocol::CurrentClientData> CurrentData;
     std::shared_ptr<protocol::ShootData> ShootData;
+    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+        ItemEquipmentData;
     FOX_DATA_GROUP(ShakeDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(ViewData),
-                   FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(ShootData))
+                   FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(ShootData),
+                   FOX_GROUP_FIELD(ItemEquipmentData))
 };
 
 }  // namespace fox::battle

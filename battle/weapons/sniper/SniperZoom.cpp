@@ -200,7 +200,6 @@ DataControllersProcessor::Routes SniperZoomContextService::GetSubscriptions() {
 FOX_TYPE(fox::battle::weapons::SniperZoomContextService)
 FOX_TYPE(fox::battle::weapons::SniperZoomController)
 
-FOX_TYPE(fox::battle::weapons::ActivateSecondCameraSignal)
 FOX_TYPE(fox::battle::weapons::SniperDataGroup)
 FOX_TYPE(fox::battle::weapons::SniperZoomView)
 FOX_TYPE(fox::battle::weapons::ZoomHostView)

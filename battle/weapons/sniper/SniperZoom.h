@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/aim/AimSettings.h"
+#include "battle/cameras/CameraSignals.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/GameContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
@@ -34,12 +35,8 @@
 
 namespace fox::battle::weapons {
 
-// Switches the unit's second (weapon) camera on or off.
-struct ActivateSecondCameraSignal {
-    FOX_STRUCT(ActivateSecondCameraSignal, "GamePlay.Cameras.ActivateSecondCameraSignal")
-    std::shared_ptr<protocol::IdIntData> Id;
-    bool IsActive = false;
-};
+// Switches the unit's second (weapon) camera on or off: the cameras' signal.
+using ActivateSecondCameraSignal = cameras::ActivateSecondCameraSignal;
 
 // A scope overlay: its canvas is switched with the zoom, its animator plays the shots.
 class SniperZoomView final : public core::View {

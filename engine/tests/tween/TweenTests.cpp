@@ -209,7 +209,8 @@ TEST_F(TweenTest, QuarticEasesAreSymmetricAboutTheMiddle) {
     };
     for (const Case& c : {Case{Ease::InQuart, 0.5f, 0.0625f}, Case{Ease::OutQuart, 0.5f, 0.9375f},
                           Case{Ease::InOutQuart, 0.25f, 0.03125f}, Case{Ease::InOutQuart, 0.5f, 0.5f},
-                          Case{Ease::InOutQuart, 0.75f, 0.96875f}, Case{Ease::InOutCubic, 0.25f, 0.0625f}})
+                          Case{Ease::InOutQuart, 0.75f, 0.96875f}, Case{Ease::InOutCubic, 0.25f, 0.0625f},
+                          Case{Ease::InExpo, 0.5f, 0.03125f}, Case{Ease::InExpo, 0.9f, 0.5f}})
         EXPECT_FLOAT_EQ(EaseValue(c.ease, c.t), c.value) << static_cast<int>(c.ease) << " at " << c.t;
 }
 

@@ -1,0 +1,3 @@
+#include "engine/audio/AudioListener.h"
+
+FOX_TYPE(fox::engine::AudioListener)
