@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "ui/qm/MainCamera.h"
 
 // The views of the battle's camera rigs that the camera services find by type and drive.
 namespace fox::battle::cameras {
@@ -143,14 +144,8 @@ class GameCameraTargetView final : public core::View {
     FOX_CLASS(GameCameraTargetView, "GamePlay.Cameras.GameCameraTargetView", core::View)
 };
 
-// Marks the main camera of a scene.
-class MainCamera final : public engine::MonoBehaviour {
-    FOX_CLASS(MainCamera, "QM.UI.MainCamera", engine::MonoBehaviour)
-public:
-    engine::Camera* Camera() const { return _Camera.get(); }
-    void RemapReferences(const engine::ObjectRemap& remap) override { remap(_Camera); }
-    engine::Ref<engine::Camera> _Camera;
-};
+// Marks the main camera of a scene: the interface's marker.
+using MainCamera = ui::qm::MainCamera;
 
 // Listed while enabled; no camera of the battle reads the list.
 class CameraFocusPoint final : public engine::MonoBehaviour {

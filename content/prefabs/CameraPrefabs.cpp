@@ -74,7 +74,7 @@ void BuildSceneRig(engine::GameObject& object) {
     auto* brain = main->AddComponent<engine::VirtualCameraBrain>();
     main->AddComponent<engine::VirtualCameraUpdater>()->_Brain =
         engine::Ref<engine::VirtualCameraBrain>(brain);
-    main->AddComponent<MainCamera>()->_Camera = engine::Ref<engine::Camera>(camera);
+    main->AddComponent<MainCamera>();
     rig->_Camera.emplace_back(camera);
     rig->_AudioListener = engine::Ref<engine::AudioListener>(listener);
 
