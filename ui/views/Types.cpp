@@ -11,7 +11,6 @@
 #include "ui/views/ExperienceCountView.h"
 #include "ui/views/ExperienceRewardView.h"
 #include "ui/views/GameTopCenterWidget.h"
-#include "ui/views/HealthView.h"
 #include "ui/views/MyScoreView.h"
 #include "ui/views/PlayerKillsView.h"
 #include "ui/views/PlayerPointsView.h"
