@@ -207,10 +207,12 @@ TEST_F(CameraContextServiceTest, FieldOfViewRequestsOfAnyUnitBlendBothCamerasAnd
 }
 
 TEST_F(CameraContextServiceTest, TheScopeHidesTheHands) {
-    engine().layers().SetLayerName(20, CameraContextService::PlayerHandsLayer);
+    // The project's layer of that name.
+    const int handsLayer = engine::LayerMask::GetMask({CameraContextService::PlayerHandsLayer});
+    ASSERT_NE(handsLayer, 0);
     Load();
     bus_->FireSignal(ActivateSecondCameraSignal{nullptr, true});
-    EXPECT_EQ(rig_.hands->cullingMask(), 1 << 20);
+    EXPECT_EQ(rig_.hands->cullingMask(), handsLayer);
     bus_->FireSignal(ActivateSecondCameraSignal{nullptr, false});
     EXPECT_EQ(rig_.hands->cullingMask(), 0);
 }
