@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
+#include "ui/signals/MonoSignalSource.h"
 
 namespace fox::ui {
 
@@ -26,9 +27,7 @@ class ButtonSignalSource : public core::View,
     FOX_INLINE_CLASS(ButtonSignalSource, TypeName(), core::View)
 
 public:
-    // Class records travel as shared objects, value records by value.
-    using SignalValue =
-        std::conditional_t<std::is_base_of_v<rt::Object, TSignal>, std::shared_ptr<TSignal>, TSignal>;
+    using SignalValue = SignalValueOf<TSignal>;
 
     void OnValidate() override {
         _SignalName = rt::TypeOf<TSignal>().Name();
@@ -57,12 +56,7 @@ public:
     }
 
     // A new record for every press.
-    virtual SignalValue Signal() const {
-        if constexpr (std::is_base_of_v<rt::Object, TSignal>)
-            return std::make_shared<TSignal>();
-        else
-            return TSignal{};
-    }
+    virtual SignalValue Signal() const { return NewSignal<TSignal>(); }
 
     engine::Button* Button() const { return _b.get(); }
     const std::string& SignalName() const { return _SignalName; }
@@ -98,9 +92,7 @@ protected:
 private:
     template <class T>
     static std::shared_ptr<T> Global() {
-        const std::shared_ptr<core::Container>& container = core::ContainerHolder::Container();
-        if (!container || !container->template IsRegistred<T>()) return nullptr;
-        return container->template Resolve<T>();
+        return GlobalService<T>();
     }
 
     static const char* TypeName() {

@@ -23,8 +23,7 @@ class ClickedButtonSignalSource : public MonoSignalSource<TSignal> {
     FOX_INLINE_CLASS(ClickedButtonSignalSource, TypeName(), MonoSignalSource<TSignal>)
 
 public:
-    using SignalValue =
-        std::conditional_t<std::is_base_of_v<rt::Object, TSignal>, std::shared_ptr<TSignal>, TSignal>;
+    using SignalValue = SignalValueOf<TSignal>;
 
     void OnValidate() override {
         MonoSignalSource<TSignal>::OnValidate();
@@ -50,12 +49,7 @@ public:
     }
 
     // A new record for every click.
-    virtual SignalValue Signal() const {
-        if constexpr (std::is_base_of_v<rt::Object, TSignal>)
-            return std::make_shared<TSignal>();
-        else
-            return TSignal{};
-    }
+    virtual SignalValue Signal() const { return NewSignal<TSignal>(); }
 
     engine::Button* Button() const { return _b.get(); }
 

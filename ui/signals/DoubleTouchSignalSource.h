@@ -23,8 +23,7 @@ class DoubleTouchSignalSource : public MonoSignalSource<TSignal>,
     FOX_INLINE_CLASS(DoubleTouchSignalSource, TypeName(), MonoSignalSource<TSignal>)
 
 public:
-    using SignalValue =
-        std::conditional_t<std::is_base_of_v<rt::Object, TSignal>, std::shared_ptr<TSignal>, TSignal>;
+    using SignalValue = SignalValueOf<TSignal>;
 
     void Awake() override {
         if (!_SignalBus) _SignalBus = this->template Global<core::SignalBus>();
@@ -45,12 +44,7 @@ public:
         }
     }
 
-    virtual SignalValue Signal() const {
-        if constexpr (std::is_base_of_v<rt::Object, TSignal>)
-            return std::make_shared<TSignal>();
-        else
-            return TSignal{};
-    }
+    virtual SignalValue Signal() const { return NewSignal<TSignal>(); }
 
     void SetSignalBus(std::shared_ptr<core::SignalBus> bus) { _SignalBus = std::move(bus); }
 

@@ -2,12 +2,35 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "core/di/ContainerHolder.h"
 #include "core/ui/View.h"
 #include "runtime/Object.h"
 
 namespace fox::ui {
+
+// Class records travel as shared objects, value records by value.
+template <class TSignal>
+using SignalValueOf =
+    std::conditional_t<std::is_base_of_v<rt::Object, TSignal>, std::shared_ptr<TSignal>, TSignal>;
+
+// A new record of the signal, as the bus takes it.
+template <class TSignal>
+SignalValueOf<TSignal> NewSignal() {
+    if constexpr (std::is_base_of_v<rt::Object, TSignal>)
+        return std::make_shared<TSignal>();
+    else
+        return TSignal{};
+}
+
+// A service of the global container, or null when it holds none.
+template <class T>
+std::shared_ptr<T> GlobalService() {
+    const std::shared_ptr<core::Container>& container = core::ContainerHolder::Container();
+    if (!container || !container->template IsRegistred<T>()) return nullptr;
+    return container->template Resolve<T>();
+}
 
 // Marks the components that take their services from the global container when they are made.
 class IBuildupable {
@@ -29,9 +52,7 @@ protected:
     // A service of the global container, or null when it holds none.
     template <class T>
     static std::shared_ptr<T> Global() {
-        const std::shared_ptr<core::Container>& container = core::ContainerHolder::Container();
-        if (!container || !container->template IsRegistred<T>()) return nullptr;
-        return container->template Resolve<T>();
+        return GlobalService<T>();
     }
 
     std::string _SignalName;
