@@ -11,13 +11,10 @@ ActivationStrategy::ActivationStrategy(std::shared_ptr<match::UnitItemDescriptor
                                        std::shared_ptr<core::SignalBus> bus)
     : descriptor(std::move(d)), signalBus(std::move(bus)) {}
 
-ActivationStrategy::~ActivationStrategy() {
-    // Subscriptions name this object; none may outlive it.
-    if (signalBus) signalBus->UnSubscribeFromAll(this);
-}
+ActivationStrategy::~ActivationStrategy() = default;
 
 void ActivationStrategy::Dispose() {
-    if (signalBus) signalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 void ActivationStrategy::Request() {
@@ -45,7 +42,7 @@ void GrenadeStrategy::SetupWidget(const std::shared_ptr<ConsumableWidgetViews>& 
     }
     if (!signalBus) return;
     signalBus->UnSubscribe<ForceGrenadeSignal>(this);
-    signalBus->Subscribe<ForceGrenadeSignal>(
+    links_ += signalBus->SubscribeScoped<ForceGrenadeSignal>(
         [this](const std::shared_ptr<ForceGrenadeSignal>& s) {
             if (s->Pressed()) {
                 if (OnStartAiming) OnStartAiming();
@@ -71,8 +68,8 @@ void HealStrategy::SetupWidget(const std::shared_ptr<ConsumableWidgetViews>& wid
     }
     if (!signalBus) return;
     signalBus->UnSubscribe<ForceHealSignal>(this);
-    signalBus->Subscribe<ForceHealSignal>([this](const std::shared_ptr<ForceHealSignal>&) { Request(); },
-                                          this);
+    links_ += signalBus->SubscribeScoped<ForceHealSignal>(
+        [this](const std::shared_ptr<ForceHealSignal>&) { Request(); }, this);
 }
 
 void StimStrategy::SetupWidget(const std::shared_ptr<ConsumableWidgetViews>& widget) {

@@ -7,6 +7,7 @@
 #include "core/signals/SignalBus.h"
 #include "match-network/protocol/data/UnitItemDescriptor.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 
 // How a consumable's button (or a bot) leads to its activation request.
 namespace fox::battle::consumables {
@@ -29,6 +30,8 @@ protected:
     ActivationStrategy(std::shared_ptr<match::UnitItemDescriptor> descriptor,
                        std::shared_ptr<core::SignalBus> signalBus);
     void Request();
+
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 // Press takes the grenade in hand (the request), release throws it.

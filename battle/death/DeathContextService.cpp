@@ -18,22 +18,24 @@ const std::vector<std::shared_ptr<BaseDeathViewController>>* DeathContextService
 
 void DeathContextService::Load() {
     if (!_FgSettingsService) _FgSettingsService = weapons::FGSettingsService::Stored();
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
+    links_ += _SignalBus->SubscribeScoped<matchnet::DataCreatedSignal<protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
             if (s->Data) OnUnitCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnDeath(s); }, this);
-    _SignalBus->Subscribe<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
+    links_ += _SignalBus->SubscribeScoped<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnDeath(s); },
+                                                            this);
+    links_ +=
+        _SignalBus->SubscribeScoped<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
+    links_ += _SignalBus->SubscribeScoped<protocol::EndGameSignal>(
         [this](const protocol::EndGameSignal&) {
             _GameInProgress = false;
             _resurrectionWait.Reset();
         },
         this);
-    _SignalBus->Subscribe<matchnet::GameStartedSignal>(
+    links_ += _SignalBus->SubscribeScoped<matchnet::GameStartedSignal>(
         [](const std::shared_ptr<matchnet::GameStartedSignal>&) {}, this);
-    _SignalBus->Subscribe<GameIsReadySignal>(
+    links_ += _SignalBus->SubscribeScoped<GameIsReadySignal>(
         [this](const GameIsReadySignal&) {
             for (auto& [id, list] : _ViewControllers)
                 for (auto& controller : list)
@@ -47,7 +49,7 @@ void DeathContextService::Load() {
 }
 
 void DeathContextService::Unload() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
     _update.Reset();
     _resurrectionWait.Reset();
 }

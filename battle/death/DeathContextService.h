@@ -53,6 +53,7 @@ private:
     std::shared_ptr<protocol::IdIntData> _CurrentId;
     rt::ScopedSubscription _update;
     rt::ScopedSubscription _resurrectionWait;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle

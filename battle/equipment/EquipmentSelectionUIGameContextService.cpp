@@ -10,12 +10,12 @@
 namespace fox::battle::equipment {
 
 void EquipmentSelectionUIGameContextService::Load() {
-    _SignalBus->Subscribe<DataCreatedSignal>(
+    links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (s && s->Data) OnUnitCreated(*s->Data);
         },
         this);
-    _SignalBus->Subscribe<protocol::SelectWeaponNetworkSignal>(
+    links_ += _SignalBus->SubscribeScoped<protocol::SelectWeaponNetworkSignal>(
         [this](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { OnSelectWeapon(s); }, this);
     if (_GameUiService)
         _ViewsContainer =
@@ -24,7 +24,7 @@ void EquipmentSelectionUIGameContextService::Load() {
 }
 
 void EquipmentSelectionUIGameContextService::Unload() {
-    _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
     _EquipmentSelectionController.reset();
 }
 

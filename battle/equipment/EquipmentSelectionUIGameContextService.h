@@ -8,6 +8,7 @@
 #include "core/resources/IResourceLoaderService.h"
 #include "engine/core/Ref.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
 
 namespace fox::battle::equipment {
@@ -38,6 +39,7 @@ private:
     engine::Ref<EquipmentSelectionPanel> _ViewsContainer;
     std::shared_ptr<protocol::IdIntData> _LocalId;
     std::shared_ptr<EquipmentSelectionDataGroupViewController> _EquipmentSelectionController;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::equipment

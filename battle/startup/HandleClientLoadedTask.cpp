@@ -25,13 +25,13 @@ void HandleClientLoadedTask::Run() {
     });
     onFailed_ = OnFailed.Subscribe([this](core::Task&, const std::exception_ptr&) { Unsubscribe(); });
     _MessageSender->SendNetworkSignal(std::make_shared<protocol::ClientLoadedSignal>(), true, true);
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
+    links_ += _SignalBus->SubscribeScoped<matchnet::DataCreatedSignal<protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
             OnDataCreated(s);
         },
         this);
-    _SignalBus->Subscribe<ChangeDriverSignal>([this](const ChangeDriverSignal& s) { OnChangeDriver(s); },
-                                              this);
+    links_ += _SignalBus->SubscribeScoped<ChangeDriverSignal>(
+        [this](const ChangeDriverSignal& s) { OnChangeDriver(s); }, this);
     const float limit = static_cast<float>(_ConnectionSettings ? _ConnectionSettings->MaxLoadingTime : 60);
     _LoadingWaitCoroutine = _CoroutineExecutor->StartCoroutine(LoadingWait(2.0f * limit));
 }
@@ -62,7 +62,7 @@ void HandleClientLoadedTask::CheckReady() {
 }
 
 void HandleClientLoadedTask::Unsubscribe() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 engine::Coroutine HandleClientLoadedTask::LoadingWait(float seconds) {

@@ -12,6 +12,7 @@
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/state/DataCreatedSignal.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
 
 namespace fox::battle {
@@ -64,6 +65,7 @@ private:
     rt::ScopedSubscription onComplete_;
     rt::ScopedSubscription onFailed_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace startup

@@ -374,7 +374,6 @@ void GameServerNetworkService::Dispose() {
     }
     StopRoutines();
     devSignal_.Reset();
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
 }
 
 }  // namespace fox::matchnet

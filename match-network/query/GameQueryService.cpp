@@ -24,9 +24,7 @@ void GameQueryService::LoadService() {
         _Clients.push_back(std::make_shared<QueryClientDescriptor>(client, this));
 }
 
-void GameQueryService::UnloadService() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+void GameQueryService::UnloadService() {}
 
 }  // namespace fox::matchnet
 

@@ -29,7 +29,6 @@ void SynchronizationService::LoadService() {
 
 void SynchronizationService::UnloadService() {
     subscriptions_.Reset();
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
 }
 
 void SynchronizationService::OnTeamDeathMatch(

@@ -12,7 +12,6 @@ void MatchmakingSearchPanel::Initialize() {
 
 void MatchmakingSearchPanel::OnDestroy() {
     _stats.Reset();
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
     if (_SearchTimer) _SearchTimer->StopTimer();
 }
 

@@ -134,7 +134,7 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
             [this](const std::shared_ptr<protocol::IdIntData>& unit) { Exit(unit); });
     }
     if (_SignalBus) {
-        _SignalBus->Subscribe<DeathLocalSignal>(
+        links_ += _SignalBus->SubscribeScoped<DeathLocalSignal>(
             [this](const DeathLocalSignal& s) {
                 if (!s.ReceiverId) return;
                 if (auto it = _InAreaUnitsEntry.find(s.ReceiverId->Id); it != _InAreaUnitsEntry.end())
@@ -142,7 +142,7 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
                 RemoveTargets(s.ReceiverId->Id);
             },
             this);
-        _SignalBus->Subscribe<protocol::EndGameSignal>(
+        links_ += _SignalBus->SubscribeScoped<protocol::EndGameSignal>(
             [this](const protocol::EndGameSignal&) { _Ticking = false; }, this);
     }
 }
@@ -228,7 +228,7 @@ void PeriodicDamageArea::Unsubscribe() {
     _UpdateSubscription = {};
     _EnterSubscription = {};
     _ExitSubscription = {};
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace fox::battle::consumables

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/EquipmentIdData.h"
 #include "shared-logic/data/IdIntData.h"
 
@@ -131,6 +132,7 @@ private:
     rt::ScopedSubscription _EnterSubscription;
     rt::ScopedSubscription _ExitSubscription;
     rt::ScopedSubscription _UpdateSubscription;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::consumables

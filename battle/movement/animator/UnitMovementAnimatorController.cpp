@@ -45,9 +45,7 @@ void UnitMovementAnimatorController::LateUpdateController() {
     _AnimatorProcessor->UpdateController();
 }
 
-void UnitMovementAnimatorController::Dispose() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+void UnitMovementAnimatorController::Dispose() {}
 
 }  // namespace fox::battle::movement
 

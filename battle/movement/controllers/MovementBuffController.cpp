@@ -16,7 +16,7 @@ MovementBuffController::MovementBuffController(const std::shared_ptr<protocol::I
       _Settings(std::move(settings)),
       _SignalBus(std::move(signalBus)) {
     if (_SignalBus)
-        _SignalBus->Subscribe<protocol::ApplyDamageSignal>(
+        links_ += _SignalBus->SubscribeScoped<protocol::ApplyDamageSignal>(
             [this](const std::shared_ptr<protocol::ApplyDamageSignal>& s) {
                 if (s) OnDamage(*s);
             },
@@ -52,7 +52,7 @@ void MovementBuffController::UpdateController() {
 }
 
 void MovementBuffController::Dispose() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace fox::battle::movement

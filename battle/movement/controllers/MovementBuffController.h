@@ -9,6 +9,7 @@
 #include "core/signals/SignalBus.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "runtime/IDisposable.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::movement {
 
@@ -35,6 +36,7 @@ private:
     std::shared_ptr<MovementBuffSettings> _Settings;
     std::shared_ptr<core::SignalBus> _SignalBus;
     float _FixedTime = 0;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::movement

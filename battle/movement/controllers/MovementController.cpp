@@ -54,7 +54,7 @@ MovementController::MovementController(const std::shared_ptr<protocol::IDataGrou
     _Controllers.push_back(std::make_shared<CCTackleMovementProcessor>(cc, logger, _Settings));
     if (Data && Data->MoveData) Data->MoveData->CanRun = [this] { return EvaluateCanRun(); };
     if (_SignalBus)
-        _SignalBus->Subscribe<ChangeRunSignal>(
+        links_ += _SignalBus->SubscribeScoped<ChangeRunSignal>(
             [this](const std::shared_ptr<ChangeRunSignal>& s) {
                 if (s) OnChangeRun(*s);
             },
@@ -67,7 +67,7 @@ MovementController::~MovementController() {
 }
 
 void MovementController::Dispose() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
     _WeaponChanged.Reset();
     // The run test points at this controller: it goes with it.
     if (Data && Data->MoveData) Data->MoveData->CanRun = nullptr;

@@ -56,6 +56,7 @@ private:
     bool _ForceRun = false;
     std::vector<std::shared_ptr<BaseCCMovementProvider>> _Controllers;
     rt::ScopedSubscription _WeaponChanged;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::movement

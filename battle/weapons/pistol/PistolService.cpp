@@ -17,17 +17,17 @@ bool Is(const std::optional<std::int32_t>& user, const TId& id) {
 }  // namespace
 
 void PistolService::Load() {
-    _SignalBus->Subscribe<SwitchWeaponRequestSignal>(
+    links_ += _SignalBus->SubscribeScoped<SwitchWeaponRequestSignal>(
         [this](const SwitchWeaponRequestSignal& s) {
             if (Is(_UserId, s.Data)) _IsPistolActive = s.Additional;
         },
         this);
-    _SignalBus->Subscribe<protocol::ReloadWeaponRequestSignal>(
+    links_ += _SignalBus->SubscribeScoped<protocol::ReloadWeaponRequestSignal>(
         [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
             if (s && Is(_UserId, s->Data)) _IsPistolActive = false;
         },
         this);
-    _SignalBus->Subscribe<DataCreatedSignal>(
+    links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (!s || !s->Data) return;
             auto current = s->Data->GetData<protocol::CurrentClientData>();
@@ -38,7 +38,7 @@ void PistolService::Load() {
 }
 
 void PistolService::Unload() {
-    _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace fox::battle::weapons

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/contexts/GameContextService.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::weapons {
 
@@ -22,6 +23,7 @@ public:
 private:
     std::optional<std::int32_t> _UserId;
     bool _IsPistolActive = false;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::weapons

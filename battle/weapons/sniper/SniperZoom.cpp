@@ -170,7 +170,6 @@ void SniperZoomContextService::Load() {
 
 void SniperZoomContextService::Unload() {
     UnloadControllers();
-    _SignalBus->UnSubscribeFromAll(this);
 }
 
 void SniperZoomContextService::SetupUnitOf(const std::shared_ptr<protocol::UnitData>& unit) {

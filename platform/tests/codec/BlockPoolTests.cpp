@@ -59,7 +59,9 @@ TEST(BlockPoolTest, EachThreadKeepsItsOwnBlocksAndAnEndedThreadKeepsNone) {
         keptInThread = BlockPool::Kept();
     }).join();
     EXPECT_EQ(keptInThread, 1u);
-    // Made on the ended thread, freed here: this thread keeps it.
+    // Made on the ended thread, freed here: this thread keeps it (the block taken first makes room
+    // in a list that earlier tests may have filled).
+    const auto room = std::allocate_shared<Small>(PoolAllocator<Small>{});
     const std::size_t before = BlockPool::Kept();
     made.reset();
     EXPECT_EQ(BlockPool::Kept(), before + 1);
