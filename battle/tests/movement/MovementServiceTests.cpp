@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::movement::testing {
 namespace {
@@ -42,6 +43,7 @@ protected:
                 std::make_shared<protocol::IdIntData>(id), 10.0f, 0.0f, 0.0f, 0.0f)};
         bus_->FireSignal(signal);
     }
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(MovementTest, EveryUnitGetsTheSixControllersInTickOrder) {
@@ -97,7 +99,7 @@ TEST_F(MovementTest, TheJoystickIndicatorChangesForTheLocalPlayerOnlyAndOnChange
     Create(player.unit);
     Create(bot.unit);
     std::vector<bool> seen;
-    bus_->Subscribe<ChangeJoyStickColorSignal>(
+    links_ += bus_->SubscribeScoped<ChangeJoyStickColorSignal>(
         [&](const ChangeJoyStickColorSignal& s) { seen.push_back(s.CanRun); }, this);
     bot.move->Vector = {0, 1};
     EXPECT_TRUE(bot.move->CanRun());
@@ -108,7 +110,7 @@ TEST_F(MovementTest, TheJoystickIndicatorChangesForTheLocalPlayerOnlyAndOnChange
     EXPECT_FALSE(player.move->CanRun());
     EXPECT_FALSE(player.move->CanRun());
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 TEST_F(MovementTest, TheGaitSetsTheSpeedAndTheStickOnlyPassesTheStayLimit) {
@@ -294,7 +296,7 @@ TEST_F(MovementTest, TheNearestNodeIsSoughtEveryPointOneFiveSecondsAndAtOnceAfte
     unit.cc->set_enabled(false);
     Create(unit.unit);
     std::vector<float> times;
-    bus_->Subscribe<Nodes::NodeChangedSignal>(
+    links_ += bus_->SubscribeScoped<Nodes::NodeChangedSignal>(
         [&](const Nodes::NodeChangedSignal& s) {
             EXPECT_EQ(s.Data->Id, 10);
             times.push_back(engine::Time::time());
@@ -323,7 +325,7 @@ TEST_F(MovementTest, TheNearestNodeIsSoughtEveryPointOneFiveSecondsAndAtOnceAfte
     unit.death->IsDead = false;
     step().Step(kFrame);
     EXPECT_EQ(times.size(), before + 1);
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 TEST_F(MovementTest, InputComesFromTheDriverAndTheMatchEndStopsItInTwoSteps) {

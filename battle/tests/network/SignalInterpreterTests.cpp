@@ -12,6 +12,7 @@
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/CoroutineExecutor.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::network {
 namespace {
@@ -36,27 +37,26 @@ protected:
             core::ShareEngineObject(host->AddComponent<core::CoroutineExecutor>()));
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<SignalInterpreterContextService>(
             container());
-        bus_->Subscribe<GunshotVfxSignal>(
+        links_ += bus_->SubscribeScoped<GunshotVfxSignal>(
             [this](const GunshotVfxSignal& s) { Note("vfx " + std::to_string(s.HitData.size())); }, this);
-        bus_->Subscribe<movement::GunshotAimAssistantSignal>(
+        links_ += bus_->SubscribeScoped<movement::GunshotAimAssistantSignal>(
             [this](const movement::GunshotAimAssistantSignal& s) {
                 Note("assist " + std::to_string(s.ShootSourceId));
             },
             this);
-        bus_->Subscribe<ShootAnimatorSignal>(
+        links_ += bus_->SubscribeScoped<ShootAnimatorSignal>(
             [this](const ShootAnimatorSignal& s) { Note("animator " + std::to_string(s.Data->Id)); }, this);
-        bus_->Subscribe<MeleeVfxSignal>(
+        links_ += bus_->SubscribeScoped<MeleeVfxSignal>(
             [this](const MeleeVfxSignal& s) { Note("melee " + std::to_string(s.HitData.size())); }, this);
-        bus_->Subscribe<GrenadeHitVfxSignal>(
+        links_ += bus_->SubscribeScoped<GrenadeHitVfxSignal>(
             [this](const GrenadeHitVfxSignal& s) { Note("grenade " + std::to_string(s.HitData.size())); },
             this);
-        bus_->Subscribe<consumables::CompleteConsumableActivation>(
+        links_ += bus_->SubscribeScoped<consumables::CompleteConsumableActivation>(
             [this](const std::shared_ptr<consumables::CompleteConsumableActivation>& s) {
                 Note("complete " + std::to_string(s->ActivatedConsumableId->Id));
             },
             this);
     }
-    ~SignalInterpreterTest() override { bus_->UnSubscribeFromAll(this); }
 
     void Note(std::string what) { seen_.push_back(std::to_string(frame_) + ": " + std::move(what)); }
     void Frame() {
@@ -66,6 +66,7 @@ protected:
 
     std::vector<std::string> seen_;
     int frame_ = 0;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(SignalInterpreterTest, AShotIsDrawnThenNoticedThenAnimatedOnThreeFrames) {
