@@ -22,14 +22,6 @@ struct ChangeJoyStickColorSignal {
     bool CanRun = false;
 };
 
-// Running started or stopped (fired by the weapon state machine).
-class ChangeRunStateSignal final : public rt::Object {
-    FOX_CLASS(ChangeRunStateSignal, "GamePlay.Movement.ChangeRunStateSignal", rt::Object)
-public:
-    bool IsRunning = false;
-    bool IsUser = false;
-};
-
 class ChangeInputSignal final : public rt::Object {
     FOX_CLASS(ChangeInputSignal, "GamePlay.Movement.ChangeInputSignal", rt::Object)
 public:

@@ -6,5 +6,4 @@
 FOX_TYPE(fox::battle::movement::ChangeInputSignal)
 FOX_TYPE(fox::battle::movement::ChangeJoyStickColorSignal)
 FOX_TYPE(fox::battle::movement::ChangeRunSignal)
-FOX_TYPE(fox::battle::movement::ChangeRunStateSignal)
 FOX_TYPE(fox::battle::movement::SetSpeedDevSignal)

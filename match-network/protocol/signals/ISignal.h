@@ -1,12 +1,10 @@
 #pragma once
 
-#include "runtime/Object.h"
+#include "core/signals/ISignal.h"
 
 namespace fox::protocol {
 
-// A signal raised on the client's own signal bus.
-class ISignal {
-    FOX_INTERFACE(ISignal, "GameServerProtocol.Sources.Signals.ISignal")
-};
+// A signal raised on the client's own signal bus: the one marker the registry knows by this name.
+using ISignal = core::ISignal;
 
 }  // namespace fox::protocol

@@ -10,5 +10,4 @@
 FOX_TYPE(fox::protocol::ActivationData)
 FOX_TYPE(fox::protocol::IDamageStatistics)
 FOX_TYPE(fox::protocol::INetworkSignal)
-FOX_TYPE(fox::protocol::ISignal)
 FOX_TYPE(fox::protocol::UnitControlPointSignal)
