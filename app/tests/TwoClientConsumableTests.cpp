@@ -38,7 +38,9 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
     {
         run_->Activate(0);
         auto battle = core::ContainerHolder::Container()->Resolve<core::GameContainer>();
-        group = battle->Resolve<core::GameContext>()->GetDataGroupById<battle::consumables::ConsumableDataGroup>(a);
+        group =
+            battle->Resolve<core::GameContext>()->GetDataGroupById<battle::consumables::ConsumableDataGroup>(
+                a);
         run_->Activate(0);
     }
     ASSERT_TRUE(group && group->InventorySharedData && group->InventorySharedData->Inventory);
@@ -56,7 +58,8 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
                                                                   std::make_shared<protocol::IdIntData>(kit));
     auto request = [&] {
         run_->Activate(0);
-        watches_[0].bus->FireSignal(battle::consumables::ConsumableActivationRequestSignal{descriptor, nullptr});
+        watches_[0].bus->FireSignal(
+            battle::consumables::ConsumableActivationRequestSignal{descriptor, nullptr});
     };
     auto used = [&](int i) { return std::count(watches_[i].uses.begin(), watches_[i].uses.end(), kit); };
     // B's shots until A has lost health (a kit on full health is refused at home), then nobody fires

@@ -71,7 +71,8 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
               watches_[0].refusedDamage.end());
     if (!Enet()) {
         EXPECT_GT(run_->host()->Refused(), refusedBefore);
-        EXPECT_TRUE(run_->log(0).Contains("a damage amount of") || run_->log(1).Contains("a damage amount of"));
+        EXPECT_TRUE(run_->log(0).Contains("a damage amount of") ||
+                    run_->log(1).Contains("a damage amount of"));
     }
     RunFor(0.5);
     EXPECT_FALSE(DeadOn(0, b));
@@ -81,8 +82,8 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     // A shoots on until the host marks B dead: both clients hear of the death once and lay B down.
     EndDuel();
     StageDuel(a);
-    ASSERT_TRUE(RunUntil([&] { return watches_[0].Count("death", b) > 0 && watches_[1].Count("death", b) > 0; },
-                         30))
+    ASSERT_TRUE(
+        RunUntil([&] { return watches_[0].Count("death", b) > 0 && watches_[1].Count("death", b) > 0; }, 30))
         << progress_;
     EndDuel();
     StageDuel(-1);
@@ -102,7 +103,8 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     const std::size_t marks[2] = {watches_[0].events.size(), watches_[1].events.size()};
     auto since = [&](int i, const std::string& what) {
         const auto& e = watches_[i].events;
-        return std::count(e.begin() + static_cast<std::ptrdiff_t>(marks[i]), e.end(), std::make_pair(what, b));
+        return std::count(e.begin() + static_cast<std::ptrdiff_t>(marks[i]), e.end(),
+                          std::make_pair(what, b));
     };
     ASSERT_TRUE(RunUntil([&] { return since(0, "resurrect") > 0 && since(1, "resurrect") > 0; }, 20))
         << progress_;

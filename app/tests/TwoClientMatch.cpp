@@ -129,12 +129,15 @@ void TwoClientMatchTest::Attach(int client) {
     bus.Subscribe<matchnet::GameStartedSignal>(
         [&w](const std::shared_ptr<matchnet::GameStartedSignal>&) { w.started = true; }, &w);
     bus.Subscribe<protocol::ShootNetworkSignal>(
-        [&w](const std::shared_ptr<protocol::ShootNetworkSignal>& s) { w.shots.push_back(UnitOf(s->sourceId)); },
+        [&w](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+            w.shots.push_back(UnitOf(s->sourceId));
+        },
         &w);
     bus.Subscribe<battle::network::GunshotVfxSignal>(
         [&w](const battle::network::GunshotVfxSignal& s) { w.drawn.push_back(UnitOf(s.ShootSourceId)); }, &w);
     bus.Subscribe<battle::DeathLocalSignal>(
-        [&w](const battle::DeathLocalSignal& s) { w.events.emplace_back("death", UnitOf(s.ReceiverId)); }, &w);
+        [&w](const battle::DeathLocalSignal& s) { w.events.emplace_back("death", UnitOf(s.ReceiverId)); },
+        &w);
     bus.Subscribe<battle::LiveLocalSignal>(
         [&w](const battle::LiveLocalSignal& s) { w.events.emplace_back("live", UnitOf(s.Id)); }, &w);
     bus.Subscribe<battle::ResurrectSignal>(
@@ -152,7 +155,9 @@ void TwoClientMatchTest::Attach(int client) {
     bus.Subscribe<protocol::SelectWeaponNetworkSignal>(
         [&w](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { w.choices.push_back(s); }, &w);
     bus.Subscribe<battle::weapons::UpdateActiveWeaponSignal>(
-        [&w](const battle::weapons::UpdateActiveWeaponSignal& s) { w.weaponsApplied.push_back(UnitOf(s.Data)); },
+        [&w](const battle::weapons::UpdateActiveWeaponSignal& s) {
+            w.weaponsApplied.push_back(UnitOf(s.Data));
+        },
         &w);
     bus.Subscribe<battle::weapons::DrawWeaponSignal>(
         [&w](const battle::weapons::DrawWeaponSignal& s) { w.weaponsDrawn.push_back(UnitOf(s.Data)); }, &w);
@@ -261,7 +266,8 @@ std::shared_ptr<battle::ai::BotControlDataGroup> TwoClientMatchTest::Unit(int cl
     if (root->IsRegistred<core::GameContainer>()) {
         auto battle = root->Resolve<core::GameContainer>();
         if (battle->IsRegistred<core::GameContext>())
-            group = battle->Resolve<core::GameContext>()->GetDataGroupById<battle::ai::BotControlDataGroup>(unit);
+            group =
+                battle->Resolve<core::GameContext>()->GetDataGroupById<battle::ai::BotControlDataGroup>(unit);
     }
     run_->Activate(0);
     return group;

@@ -68,8 +68,10 @@ TEST_P(ChoiceTest, WeaponAndSetChoicesGoThroughTheHostToBothClients) {
     EXPECT_TRUE(RunUntil(
         [&] {
             return wears(watches_[0]) && wears(watches_[1]) &&
-                   std::count(watches_[0].setsApplied.begin(), watches_[0].setsApplied.end(), a) > setsBefore0 &&
-                   std::count(watches_[1].setsApplied.begin(), watches_[1].setsApplied.end(), a) > setsBefore1;
+                   std::count(watches_[0].setsApplied.begin(), watches_[0].setsApplied.end(), a) >
+                       setsBefore0 &&
+                   std::count(watches_[1].setsApplied.begin(), watches_[1].setsApplied.end(), a) >
+                       setsBefore1;
         },
         5))
         << progress_;
@@ -94,10 +96,11 @@ TEST_P(ChoiceTest, WeaponAndSetChoicesGoThroughTheHostToBothClients) {
 
     // A use of a consumable A holds none of is refused by the host: no client shows it.
     const std::int32_t refusedBeforeUse = Enet() ? 0 : run_->host()->Refused();
-    SendFrom(0, std::make_shared<protocol::ActivateConsumableNetworkSignal>(
-                    std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(a),
-                                                                std::make_shared<protocol::IdIntData>(kNoItem)),
-                    nullptr, 0));
+    SendFrom(0,
+             std::make_shared<protocol::ActivateConsumableNetworkSignal>(
+                 std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(a),
+                                                             std::make_shared<protocol::IdIntData>(kNoItem)),
+                 nullptr, 0));
     RunFor(1);
     if (!Enet()) {
         EXPECT_GT(run_->host()->Refused(), refusedBeforeUse);

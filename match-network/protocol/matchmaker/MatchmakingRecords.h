@@ -40,7 +40,8 @@ struct UnitServerData {
     std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentMapData;
     std::string UnitId;
     rt::Bytes Inventory;
-    FOX_RECORD(UnitServerData, FOX_KEY(0, MaxHealthEquipmentMapData), FOX_KEY(1, UnitId), FOX_KEY(2, Inventory))
+    FOX_RECORD(UnitServerData, FOX_KEY(0, MaxHealthEquipmentMapData), FOX_KEY(1, UnitId),
+               FOX_KEY(2, Inventory))
 };
 
 struct LeagueData {

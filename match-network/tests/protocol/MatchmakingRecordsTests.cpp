@@ -129,8 +129,8 @@ TEST(MatchmakingRecordsTest, APlayersHealthTableComesBackInTheMatch) {
     match->FillTeam(player);
     ServerHostMatch<FGMatchmakerRequest, MatchmakerMatch> host;
     host.Match = match;
-    auto read =
-        std::dynamic_pointer_cast<ServerHostMatch<FGMatchmakerRequest, MatchmakerMatch>>(Decode(host.ToJson()));
+    auto read = std::dynamic_pointer_cast<ServerHostMatch<FGMatchmakerRequest, MatchmakerMatch>>(
+        Decode(host.ToJson()));
     ASSERT_TRUE(read && read->Match);
     ASSERT_EQ(read->Match->Party().size(), 1u);
     const auto& unit = read->Match->Party()[0]->UnitServerData;
