@@ -69,7 +69,6 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
         StageDuel(b);
         EXPECT_TRUE(RunUntil([&] { return HealthOn(0, a) < now - 1.0f && HealthOn(1, a) < now - 1.0f; }, 20))
             << progress_;
-        EndDuel();
         StageDuel(-1);
         RunFor(1.0);
         EXPECT_FALSE(DeadOn(0, a));

@@ -48,7 +48,6 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
         << progress_;
 
     // A copy of A's last hit on B with a hundred times the amount: refused, back to A, and B lives.
-    EndDuel();
     StageDuel(-1);
     RunFor(0.5);
     const auto& sent = watches_[0].damageSent;
@@ -80,12 +79,10 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     EXPECT_EQ(HealthOn(1, b), before);
 
     // A shoots on until the host marks B dead: both clients hear of the death once and lay B down.
-    EndDuel();
     StageDuel(a);
     ASSERT_TRUE(
         RunUntil([&] { return watches_[0].Count("death", b) > 0 && watches_[1].Count("death", b) > 0; }, 30))
         << progress_;
-    EndDuel();
     StageDuel(-1);
     if (!Enet()) {
         EXPECT_EQ(run_->host()->StatisticsOf(b).deaths, 1);

@@ -53,7 +53,7 @@ struct BattleWatch {
     std::vector<std::int32_t> uses;
     // Receivers of the damage records the host sent back refused.
     std::vector<std::int32_t> refusedDamage;
-    // Damage records this client's units sent: (author, receiver) and the last one sent at all.
+    // The damage records this client heard of (its own units' sent back to it), copied.
     struct Sent {
         std::int32_t author = -1, receiver = -1, source = -1, equipment = 0;
         float amount = 0, distance = 0, armorMod = 0, criticalMod = 0;
@@ -103,7 +103,6 @@ protected:
         staged_ = true;
         shooter_ = shooter;
     }
-    void EndDuel() { staged_ = false; }
 
     // Sends a network signal from `client` as its message sender would.
     template <class T>
