@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "core/di/Container.h"
+#include "core/di/ContainerHolder.h"
+#include "core/di/GameContainer.h"
 #include "engine/core/Engine.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/time/ManualClock.h"
@@ -106,6 +108,16 @@ HeadlessGame& SteppedGame::Activate(int client) {
     return game;
 }
 
+bool SteppedGame::AllInBattle() {
+    bool all = true;
+    for (Client& client : clients_) {
+        client.game->Activate();
+        auto root = core::ContainerHolder::Exists() ? core::ContainerHolder::Container() : nullptr;
+        if (!root || !root->IsRegistred<core::GameContainer>()) all = false;
+    }
+    return all;
+}
+
 bool SteppedGame::AllDone() const {
     for (const Client& client : clients_)
         if (!client.done) return false;
@@ -121,6 +133,10 @@ bool SteppedGame::Frame(double seconds) {
     }
     if (network_) {
         network_->Tick();
+        // Until every client is in its battle it waits on peers that run on threads of their own
+        // (the matchmaker's answers, the back-end's): a clock let loose would run out their
+        // time-outs before those threads were scheduled at all on a busy machine.
+        if (!AllInBattle()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else {
         // The host's match clock is the wall clock: the clients' may not run ahead of it.
         const auto now = std::chrono::steady_clock::now();

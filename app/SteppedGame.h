@@ -92,6 +92,8 @@ private:
         double lastFrameSeconds = 0;
     };
     bool AllDone() const;
+    // Whether every client has its battle loaded (each one made current in turn).
+    bool AllInBattle();
 
     std::shared_ptr<engine::ManualClock> clock_;
     // The clock in milliseconds for the matchmaker's threads.

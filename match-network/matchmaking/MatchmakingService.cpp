@@ -37,6 +37,7 @@ std::shared_ptr<matchmaker::ExperienceData> ToRequestExperience(
 std::shared_ptr<match::UnitServerData> ToClientUnit(const std::shared_ptr<matchmaker::UnitServerData>& unit) {
     if (!unit) return nullptr;
     auto data = std::make_shared<match::UnitServerData>();
+    data->MaxHealthEquipmentMapData = unit->MaxHealthEquipmentMapData;
     data->UnitId = std::make_shared<protocol::IdStringData>(unit->UnitId);
     data->Inventory = unit->Inventory;
     return data;
@@ -189,6 +190,7 @@ std::shared_ptr<matchmaker::FGMatchmakerRequest> MatchmakingService::BuildReques
     if (_ServerDataConstructorService) {
         auto unit = _ServerDataConstructorService->GetUnitServerData(userId, false, 1);
         auto wire = std::make_shared<matchmaker::UnitServerData>();
+        wire->MaxHealthEquipmentMapData = unit->MaxHealthEquipmentMapData;
         wire->UnitId = unit->UnitId ? unit->UnitId->Id.ValueOr(std::string()) : std::string();
         wire->Inventory = unit->Inventory.ValueOr(rt::Bytes());
         request->UnitServerData = wire;

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/DateTime.h"
+#include "runtime/Dictionary.h"
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
 #include "runtime/Nullable.h"
@@ -261,6 +262,30 @@ struct Writer<std::vector<E>, std::enable_if_t<!std::is_same_v<E, std::uint8_t>>
             json::Write(out, v[i]);
         }
         out += ']';
+    }
+};
+
+// A dictionary is an object in its insertion order; number keys are written as their text.
+template <class K, class V, class H, class Q>
+struct Writer<rt::Dictionary<K, V, H, Q>> {
+    static void Write(std::string& out, const rt::Dictionary<K, V, H, Q>& v) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : v) {
+            if (!first) out += ',';
+            first = false;
+            if constexpr (std::is_same_v<K, std::string>) {
+                WriteString(out, key);
+            } else {
+                static_assert(std::is_integral_v<K>, "a dictionary key is a text or a whole number");
+                std::string text;
+                json::Write(text, key);
+                WriteString(out, text);
+            }
+            out += ':';
+            json::Write(out, value);
+        }
+        out += '}';
     }
 };
 

@@ -13,6 +13,7 @@
 #include "match-network/protocol/matchmaker/MatchmakerMessages.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/MaxHealthEquipmentMapData.h"
 
 namespace fox::matchnet::matchmaker {
 
@@ -33,11 +34,14 @@ struct ExpRestrictionsData {
                FOX_KEY(2, UseLevelRestrictions))
 };
 
-// The player's unit as the match server needs it; the inventory is packed record bytes.
+// The player's unit as the match server needs it: its health table (which the match record gets
+// unchanged; without it the unit takes no damage), its id, and its inventory as packed record bytes.
 struct UnitServerData {
+    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentMapData;
     std::string UnitId;
     rt::Bytes Inventory;
-    FOX_RECORD(UnitServerData, FOX_KEY(0, UnitId), FOX_KEY(1, Inventory))
+    FOX_RECORD(UnitServerData, FOX_KEY(0, MaxHealthEquipmentMapData), FOX_KEY(1, UnitId),
+               FOX_KEY(2, Inventory))
 };
 
 struct LeagueData {

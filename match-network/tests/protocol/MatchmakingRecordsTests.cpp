@@ -113,6 +113,38 @@ TEST(MatchmakingRecordsTest, AMatchIsReadThroughItsConstructor) {
     }
 }
 
+// The match server's health table of a player's unit goes out with the request and comes back in
+// the match unchanged: without it the match host would never damage that unit.
+TEST(MatchmakingRecordsTest, APlayersHealthTableComesBackInTheMatch) {
+    auto player = Player("host");
+    player->UnitServerData = std::make_shared<UnitServerData>();
+    player->UnitServerData->UnitId = "UNIT_host";
+    player->UnitServerData->Inventory = rt::Bytes{1, 2, 3};
+    protocol::MaxHealthEquipmentMapData::MapType table;
+    table[4] = std::make_shared<protocol::MaxHealthData>(120.0f, 35.5f);
+    table[9] = std::make_shared<protocol::MaxHealthData>(100.0f, 0.0f);
+    player->UnitServerData->MaxHealthEquipmentMapData =
+        std::make_shared<protocol::MaxHealthEquipmentMapData>(table, 4);
+    auto match = std::make_shared<MatchmakerMatch>(TwoTeams({2}));
+    match->FillTeam(player);
+    ServerHostMatch<FGMatchmakerRequest, MatchmakerMatch> host;
+    host.Match = match;
+    auto read = std::dynamic_pointer_cast<ServerHostMatch<FGMatchmakerRequest, MatchmakerMatch>>(
+        Decode(host.ToJson()));
+    ASSERT_TRUE(read && read->Match);
+    ASSERT_EQ(read->Match->Party().size(), 1u);
+    const auto& unit = read->Match->Party()[0]->UnitServerData;
+    ASSERT_TRUE(unit && unit->MaxHealthEquipmentMapData && unit->MaxHealthEquipmentMapData->Map);
+    EXPECT_EQ(unit->UnitId, "UNIT_host");
+    EXPECT_EQ(unit->Inventory, (rt::Bytes{1, 2, 3}));
+    EXPECT_EQ(unit->MaxHealthEquipmentMapData->EquippedSetId, 4);
+    const auto& map = *unit->MaxHealthEquipmentMapData->Map;
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.at(4)->MaxHealth, 120.0f);
+    EXPECT_EQ(map.at(4)->MaxArmor, 35.5f);
+    EXPECT_EQ(map.at(9)->MaxHealth, 100.0f);
+}
+
 TEST(MatchmakingRecordsTest, StubMatchIsFullWithThree) {
     StubMatch stub;
     for (std::size_t n = 0; n < 4; ++n) {

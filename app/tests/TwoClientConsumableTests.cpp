@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/tests/TwoClientMatch.h"
+#include "battle/consumables/ConsumableContextService.h"
+#include "battle/consumables/ConsumableDataGroups.h"
+#include "battle/consumables/ConsumableSignals.h"
+#include "battle/consumables/HealConsumableController.h"
+#include "core/contexts/GameContext.h"
+#include "core/di/GameContainer.h"
+#include "core/signals/SignalBus.h"
+#include "match-network/protocol/data/UnitItemDescriptor.h"
+#include "peers/room/match/MatchHostPlugin.h"
+#include "shared-logic/data/DefIdData.h"
+#include "shared-logic/data/HealData.h"
+#include "shared-logic/data/Inventory.h"
+#include "shared-logic/data/InventorySharedData.h"
+
+// A first-aid kit between two clients: announced by its owner, broadcast and confirmed by the host,
+// counted once; a use the host knows to be out of kits shows nowhere and does not stay pending.
+namespace fox::app::testing {
+namespace {
+
+using ConsumableTest = TwoClientMatchTest;
+
+TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
+    ASSERT_TRUE(RunUntil([this] { return BothReady(); }, 120)) << progress_;
+    const std::int32_t a = watches_[0].localUnit, b = watches_[1].localUnit;
+    const float full = HealthOn(0, a);
+    ASSERT_GT(full, 0.0f);
+
+    // A's kit, as A's client holds it: the test's match has room for one.
+    std::shared_ptr<battle::consumables::ConsumableDataGroup> group;
+    {
+        run_->Activate(0);
+        auto battle = core::ContainerHolder::Container()->Resolve<core::GameContainer>();
+        group =
+            battle->Resolve<core::GameContext>()->GetDataGroupById<battle::consumables::ConsumableDataGroup>(
+                a);
+        run_->Activate(0);
+    }
+    ASSERT_TRUE(group && group->InventorySharedData && group->InventorySharedData->Inventory);
+    std::int32_t kit = -1;
+    for (const auto& item : group->InventorySharedData->Inventory->Items()) {
+        auto def = item ? item->GetData<protocol::DefIdData>() : nullptr;
+        if (def && def->Id.ValueOr(std::string()) == "AIDKIT_SMALL") kit = item->Id()->Id;
+    }
+    ASSERT_GE(kit, 0);
+    auto controller = std::dynamic_pointer_cast<battle::consumables::HealConsumableController>(
+        Consumables(0)->ControllerOf(a, kit));
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->GamePlayData()->CurrentCount, 1);
+    auto descriptor = std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(a),
+                                                                  std::make_shared<protocol::IdIntData>(kit));
+    auto request = [&] {
+        run_->Activate(0);
+        watches_[0].bus->FireSignal(
+            battle::consumables::ConsumableActivationRequestSignal{descriptor, nullptr});
+    };
+    auto used = [&](int i) { return std::count(watches_[i].uses.begin(), watches_[i].uses.end(), kit); };
+    // B's shots until A has lost health (a kit on full health is refused at home), then nobody fires
+    // and A's health settles on both clients.
+    auto hurtA = [&] {
+        const float now = HealthOn(0, a);
+        StageDuel(b);
+        EXPECT_TRUE(RunUntil([&] { return HealthOn(0, a) < now - 1.0f && HealthOn(1, a) < now - 1.0f; }, 20))
+            << progress_;
+        StageDuel(-1);
+        RunFor(1.0);
+        EXPECT_FALSE(DeadOn(0, a));
+    };
+
+    hurtA();
+    const float hurt0 = HealthOn(0, a), hurt1 = HealthOn(1, a);
+    request();
+    ASSERT_TRUE(RunUntil([&] { return used(0) == 1 && used(1) == 1; }, 5)) << progress_;
+    EXPECT_TRUE(RunUntil([&] { return HealthOn(0, a) > hurt0 && HealthOn(1, a) > hurt1; }, 5));
+    RunFor(1.0);
+    // Every snapshot repeats the confirmation; the count falls once.
+    EXPECT_EQ(controller->GamePlayData()->CurrentCount, 0);
+    EXPECT_FALSE(controller->ActivationPending());
+    if (!Enet()) {
+        EXPECT_EQ(run_->host()->ConsumableCount(a, kit), 0);
+    }
+
+    // A client out of step with the host still counts a kit: its use goes out, the host refuses it,
+    // nobody shows it, and the pending flags clear once the confirmation is overdue.
+    EXPECT_TRUE(RunUntil([&] { return controller->GamePlayData()->CoolDownRemaining <= 0.0f; }, 10));
+    hurtA();
+    const float before0 = HealthOn(0, a), before1 = HealthOn(1, a);
+    const std::int32_t refusedBefore = Enet() ? 0 : run_->host()->Refused();
+    controller->GamePlayData()->CurrentCount = 1;
+    request();
+    EXPECT_TRUE(controller->ActivationPending());
+    EXPECT_TRUE(group->HealData && group->HealData->MedkitPending);
+    RunFor(2.0);
+    EXPECT_TRUE(controller->ActivationPending()) << "cleared before the confirmation was due";
+    EXPECT_TRUE(RunUntil([&] { return !controller->ActivationPending(); }, 2));
+    EXPECT_FALSE(group->HealData->MedkitPending);
+    if (!Enet()) {
+        EXPECT_GT(run_->host()->Refused(), refusedBefore);
+    }
+    EXPECT_EQ(used(0), 1);
+    EXPECT_EQ(used(1), 1);
+    EXPECT_LE(HealthOn(0, a), before0);
+    EXPECT_LE(HealthOn(1, a), before1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ConsumableTest, ::testing::Values(false, true), RoomName);
+
+}  // namespace
+}  // namespace fox::app::testing

@@ -1,0 +1,310 @@
+#include "app/tests/TwoClientMatch.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "battle/bots/brain/BotControlDataGroup.h"
+#include "battle/consumables/ConsumableContextService.h"
+#include "battle/damage/DamageSignals.h"
+#include "battle/death/DeathSignals.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/network/InterpretedSignals.h"
+#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/weapons/selection/SelectionSignals.h"
+#include "core/contexts/GameContext.h"
+#include "core/di/Container.h"
+#include "core/di/ContainerHolder.h"
+#include "core/di/GameContainer.h"
+#include "core/signals/SignalBus.h"
+#include "engine/log/CaptureLogSink.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/ManualClock.h"
+#include "match-network/connection/IMessageSender.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/configs/MatchData.h"
+#include "match-network/protocol/data/UnitItemDescriptor.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "match-network/protocol/model/MatchDataIdConverter.h"
+#include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
+#include "match-network/protocol/signals/RefuseDamageSignal.h"
+#include "match-network/protocol/signals/ShootNetworkSignal.h"
+#include "match-network/protocol/units/DamageableHealthState.h"
+#include "match-network/state/GameStartedSignal.h"
+#include "peers/room/match/MatchHostPlugin.h"
+
+namespace fox::app::testing {
+
+namespace fs = std::filesystem;
+
+std::int32_t UnitOf(const std::shared_ptr<protocol::IdIntData>& id) {
+    return id ? id->Id : -1;
+}
+
+std::string RoomName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Enet" : "InProcess";
+}
+
+namespace {
+
+// Replaces `from` on the first line of `file` that holds `line` (a page's records are one a line).
+void Replace(const fs::path& file, const std::string& line, const std::string& from, const std::string& to) {
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto row = text.find(line);
+    ASSERT_NE(row, std::string::npos) << line << " in " << file;
+    const auto end = text.find('\n', row);
+    const auto at = text.find(from, row);
+    ASSERT_TRUE(at != std::string::npos && at < end) << from << " on " << line;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::trunc) << text;
+}
+
+// Open ground of the team deathmatch map, away from its walls and both teams' spawns.
+constexpr float kDuelZ = 22.0f;
+constexpr float kDuelHalfGap = 3.0f;
+
+}  // namespace
+
+void TwoClientMatchTest::SetUp() {
+    const fs::path content = folder_.path() / "content";
+    // Long enough for deaths and revivals; a test ends as soon as it has seen them.
+    WriteContentWithMatchLength(content, 60);
+    // A second equipment set for every new profile, and room for one first-aid kit in a match, so
+    // that a set can be switched and a kit run out within one test.
+    Replace(content / "definitions" / "DefaultItemDef.json", R"("Name": "EQUIPMENT_BOX")", R"("Amount": 0)",
+            R"("Amount": 1)");
+    Replace(content / "definitions" / "ItemEquipmentDef.json", R"("Id": "CHAR_SOLDIER_1")",
+            R"("AidKitsCapacity": {"BaseValue": 2.0)", R"("AidKitsCapacity": {"BaseValue": 0.0)");
+    EditContent(content);
+    fs::create_directories(folder_.path() / "data");
+    SteppedGame::Options options;
+    options.content = content.string();
+    options.data = (folder_.path() / "data").string();
+    options.mode = match::GameModeIds::TeamDeathmatch;
+    // Both clients and eight bots.
+    options.players = 10;
+    options.clients = 2;
+    options.enet = GetParam();
+    options.print = [this](bool error, const std::string& line) {
+        progress_ += (error ? "[error] " : "[info] ") + line + "\n";
+    };
+    run_ = std::make_unique<SteppedGame>(options);
+}
+
+void TwoClientMatchTest::TearDown() {
+    for (int i = 0; i < run_->clients(); ++i) {
+        run_->Activate(i);
+        if (watches_[i].bus) watches_[i].bus->UnSubscribeFromAll(&watches_[i]);
+    }
+    run_.reset();
+}
+
+void TwoClientMatchTest::Attach(int client) {
+    BattleWatch& w = watches_[client];
+    run_->Activate(client);
+    auto root = core::ContainerHolder::Container();
+    if (!root->IsRegistred<core::GameContainer>()) return;
+    auto battle = root->Resolve<core::GameContainer>();
+    if (w.bus && w.battle.lock() == battle) return;
+    if (!root->IsRegistred<match::MatchData>() || !root->IsRegistred<core::SignalBus>() ||
+        !root->IsRegistred<matchnet::matchmaker::ClientMatchData>())
+        return;
+    w.battle = battle;
+    w.bus = root->Resolve<core::SignalBus>();
+    auto match = root->Resolve<match::MatchData>();
+    const auto local = root->Resolve<matchnet::matchmaker::ClientMatchData>()->LocalPlayer;
+    for (std::size_t i = 0; match->ClientsData && i < match->ClientsData->size(); ++i) {
+        const auto& data = (*match->ClientsData)[i];
+        if (data && data->ClientId && *data->ClientId == local)
+            w.localUnit = static_cast<std::int32_t>(i) * match::MatchDataIdConverter::MaxUnitsPerClient;
+    }
+    auto& bus = *w.bus;
+    bus.Subscribe<matchnet::GameStartedSignal>(
+        [&w](const std::shared_ptr<matchnet::GameStartedSignal>&) { w.started = true; }, &w);
+    bus.Subscribe<protocol::ShootNetworkSignal>(
+        [&w](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+            w.shots.push_back(UnitOf(s->sourceId));
+        },
+        &w);
+    bus.Subscribe<battle::network::GunshotVfxSignal>(
+        [&w](const battle::network::GunshotVfxSignal& s) { w.drawn.push_back(UnitOf(s.ShootSourceId)); }, &w);
+    bus.Subscribe<battle::DeathLocalSignal>(
+        [&w](const battle::DeathLocalSignal& s) { w.events.emplace_back("death", UnitOf(s.ReceiverId)); },
+        &w);
+    bus.Subscribe<battle::LiveLocalSignal>(
+        [&w](const battle::LiveLocalSignal& s) { w.events.emplace_back("live", UnitOf(s.Id)); }, &w);
+    bus.Subscribe<battle::ResurrectSignal>(
+        [&w](const battle::ResurrectSignal& s) { w.events.emplace_back("resurrect", UnitOf(s.Id)); }, &w);
+    bus.Subscribe<battle::WeaponCollidersEnabledSignal>(
+        [&w](const battle::WeaponCollidersEnabledSignal& s) {
+            if (s.Enabled) w.events.emplace_back("ragdoll", UnitOf(s.Id));
+        },
+        &w);
+    bus.Subscribe<protocol::ImmortalityTimerStartSignal>(
+        [&w](const std::shared_ptr<protocol::ImmortalityTimerStartSignal>& s) {
+            if (s->ImmortalityTimeMs > 0) w.events.emplace_back("protected", w.localUnit);
+        },
+        &w);
+    bus.Subscribe<protocol::SelectWeaponNetworkSignal>(
+        [&w](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { w.choices.push_back(s); }, &w);
+    bus.Subscribe<battle::weapons::UpdateActiveWeaponSignal>(
+        [&w](const battle::weapons::UpdateActiveWeaponSignal& s) {
+            w.weaponsApplied.push_back(UnitOf(s.Data));
+        },
+        &w);
+    bus.Subscribe<battle::weapons::DrawWeaponSignal>(
+        [&w](const battle::weapons::DrawWeaponSignal& s) { w.weaponsDrawn.push_back(UnitOf(s.Data)); }, &w);
+    bus.Subscribe<battle::weapons::EquipmentSelectedSignal>(
+        [&w](const battle::weapons::EquipmentSelectedSignal& s) { w.setsApplied.push_back(UnitOf(s.Data)); },
+        &w);
+    bus.Subscribe<protocol::ActivateConsumableNetworkSignal>(
+        [&w](const std::shared_ptr<protocol::ActivateConsumableNetworkSignal>& s) {
+            w.uses.push_back(s->Descriptor ? UnitOf(s->Descriptor->ItemId) : -1);
+        },
+        &w);
+    bus.Subscribe<protocol::RefuseDamageSignal>(
+        [&w](const std::shared_ptr<protocol::RefuseDamageSignal>& s) {
+            if (s->DamageDatas)
+                for (const auto& d : *s->DamageDatas) w.refusedDamage.push_back(d ? UnitOf(d->Receiver) : -1);
+        },
+        &w);
+    bus.Subscribe<protocol::ApplyDamageSignal>(
+        [&w](const std::shared_ptr<protocol::ApplyDamageSignal>& s) {
+            if (!s->DamageDatas) return;
+            // Copied now: the shooter writes its records again in place for its next shot.
+            for (const auto& d : *s->DamageDatas) {
+                if (!d) continue;
+                BattleWatch::Sent sent;
+                sent.author = UnitOf(s->DamageAuthor);
+                sent.source = UnitOf(s->DamageSource);
+                sent.equipment = s->EquipmentIdData ? s->EquipmentIdData->Id : 0;
+                sent.receiver = UnitOf(d->Receiver);
+                sent.amount = d->Amount;
+                sent.distance = d->Distance;
+                sent.armorMod = d->ArmorMod;
+                sent.criticalMod = d->CriticalMod;
+                w.damageSent.push_back(sent);
+            }
+        },
+        &w);
+}
+
+void TwoClientMatchTest::Stage() {
+    if (!staged_) return;
+    const float side[2] = {-kDuelHalfGap, kDuelHalfGap};
+    // Facing +x from the left, -x from the right (yaw about up, degrees).
+    const float yaw[2] = {90.0f, 270.0f};
+    for (int i = 0; i < 2; ++i) {
+        if (!watches_[i].bus) continue;
+        run_->Activate(i);
+        auto root = core::ContainerHolder::Container();
+        if (!root->IsRegistred<core::GameContainer>()) continue;
+        auto battle = root->Resolve<core::GameContainer>();
+        if (!battle->IsRegistred<core::GameContext>()) continue;
+        auto context = battle->Resolve<core::GameContext>();
+        for (const auto& unit : context->GetDataGroups<battle::ai::BotControlDataGroup>()) {
+            if (!unit->LocalData || !unit->LocalData->IsLocal()) continue;
+            const std::int32_t id = UnitOf(unit->IdData);
+            if (unit->BotData) unit->BotData->ShootAllowed = id == shooter_;
+            if (id != watches_[i].localUnit || unit->IsDead()) continue;
+            if (engine::Transform* t = unit->RootTransform())
+                t->set_position(engine::Vector3(side[i], 0.0f, kDuelZ));
+            if (unit->MoveData) unit->MoveData->Vector = protocol::Vector(0, 0);
+            if (unit->LookRotationData && unit->LookRotationData->GameCameraRotation) {
+                unit->LookRotationData->GameCameraRotation->SetHorizontalAngle(yaw[i]);
+                unit->LookRotationData->GameCameraRotation->SetVerticalAngle(0.0f);
+            }
+        }
+    }
+    run_->Activate(0);
+}
+
+void TwoClientMatchTest::Frame() {
+    Stage();
+    run_->Frame();
+    for (int i = 0; i < run_->clients(); ++i) Attach(i);
+    run_->Activate(0);
+    auto* host = run_->host();
+    if (!host || host->Ended()) return;
+    for (std::int32_t unit = 0; unit < 10 * match::MatchDataIdConverter::MaxUnitsPerClient;
+         unit += match::MatchDataIdConverter::MaxUnitsPerClient) {
+        const auto* health = host->Health(unit);
+        if (health && health->CurrentHealth() < health->MaxHealth) hostDamaged_ = true;
+    }
+}
+
+bool TwoClientMatchTest::RunUntil(const std::function<bool()>& done, double seconds) {
+    const double until = run_->clock().MonotonicSeconds() + seconds;
+    while (!done() && run_->clock().MonotonicSeconds() < until) Frame();
+    return done();
+}
+
+bool TwoClientMatchTest::BothStarted() const {
+    return watches_[0].started && watches_[1].started && watches_[0].localUnit >= 0 &&
+           watches_[1].localUnit >= 0;
+}
+
+bool TwoClientMatchTest::BothReady() {
+    if (!BothStarted()) return false;
+    for (int i = 0; i < 2; ++i)
+        for (const BattleWatch& w : watches_)
+            if (!Unit(i, w.localUnit)) return false;
+    return true;
+}
+
+std::shared_ptr<battle::ai::BotControlDataGroup> TwoClientMatchTest::Unit(int client, std::int32_t unit) {
+    run_->Activate(client);
+    auto root = core::ContainerHolder::Container();
+    std::shared_ptr<battle::ai::BotControlDataGroup> group;
+    if (root->IsRegistred<core::GameContainer>()) {
+        auto battle = root->Resolve<core::GameContainer>();
+        if (battle->IsRegistred<core::GameContext>())
+            group =
+                battle->Resolve<core::GameContext>()->GetDataGroupById<battle::ai::BotControlDataGroup>(unit);
+    }
+    run_->Activate(0);
+    return group;
+}
+
+std::shared_ptr<battle::consumables::ConsumableContextService> TwoClientMatchTest::Consumables(int client) {
+    run_->Activate(client);
+    auto root = core::ContainerHolder::Container();
+    std::shared_ptr<battle::consumables::ConsumableContextService> service;
+    if (root->IsRegistred<core::GameContainer>()) {
+        auto battle = root->Resolve<core::GameContainer>();
+        if (battle->IsRegistred<battle::consumables::ConsumableContextService>())
+            service = battle->Resolve<battle::consumables::ConsumableContextService>();
+    }
+    run_->Activate(0);
+    return service;
+}
+
+float TwoClientMatchTest::HealthOn(int client, std::int32_t unit) {
+    auto group = Unit(client, unit);
+    if (!group || !group->HealthData) return -1.0f;
+    return group->MaxHealth() + group->HealthData->HealValue();
+}
+
+std::string TwoClientMatchTest::Logs() const {
+    std::string all = progress_;
+    for (int i = 0; i < run_->clients(); ++i) {
+        all += "--- client " + std::to_string(i) + "\n";
+        for (const auto& line : run_->log(i).Lines())
+            if (line.find("provided to defs") == std::string::npos) all += line + "\n";
+    }
+    return all;
+}
+
+bool TwoClientMatchTest::DeadOn(int client, std::int32_t unit) {
+    auto group = Unit(client, unit);
+    return group && group->IsDead();
+}
+
+}  // namespace fox::app::testing
