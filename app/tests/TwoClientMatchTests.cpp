@@ -54,7 +54,7 @@ struct BattleWatch {
     std::vector<std::int32_t> shots, drawn;
     // "death", "live", "resurrect" of a unit, and "protected" (the local unit's countdown).
     std::vector<std::pair<std::string, std::int32_t>> events;
-    std::vector<std::shared_ptr<protocol::SelectWeaponNetworkSignal>> choices;
+    std::vector<std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>> choices;
     std::vector<std::int32_t> weaponsApplied, weaponsDrawn;
     // Items of the consumable uses the host broadcast.
     std::vector<std::int32_t> uses;
@@ -67,7 +67,7 @@ struct BattleWatch {
 // An inventory id no unit of the sample holds.
 constexpr std::int32_t kNoItem = 777;
 
-std::int32_t UnitOf(const std::shared_ptr<protocol::IdIntData>& id) {
+std::int32_t UnitOf(const std::shared_ptr<shared::protocol::IdIntData>& id) {
     return id ? id->Id : -1;
 }
 
@@ -81,7 +81,7 @@ protected:
         SteppedGame::Options options;
         options.content = content.string();
         options.data = (folder_.path() / "data").string();
-        options.mode = match::GameModeIds::TeamDeathmatch;
+        options.mode = matchnet::match::GameModeIds::TeamDeathmatch;
         // Both clients and eight bots: the bots hunt the players, so fights start within seconds.
         options.players = 10;
         options.clients = 2;
@@ -108,23 +108,23 @@ protected:
         if (!root->IsRegistred<core::GameContainer>()) return;
         auto battle = root->Resolve<core::GameContainer>();
         if (w.bus && w.battle.lock() == battle) return;
-        if (!root->IsRegistred<match::MatchData>() || !root->IsRegistred<core::SignalBus>() ||
+        if (!root->IsRegistred<matchnet::match::MatchData>() || !root->IsRegistred<core::SignalBus>() ||
             !root->IsRegistred<matchnet::matchmaker::ClientMatchData>())
             return;
         w.battle = battle;
         w.bus = root->Resolve<core::SignalBus>();
-        auto match = root->Resolve<match::MatchData>();
+        auto match = root->Resolve<matchnet::match::MatchData>();
         const auto local = root->Resolve<matchnet::matchmaker::ClientMatchData>()->LocalPlayer;
         for (std::size_t i = 0; match->ClientsData && i < match->ClientsData->size(); ++i) {
             const auto& data = (*match->ClientsData)[i];
             if (data && data->ClientId && *data->ClientId == local)
-                w.localUnit = static_cast<std::int32_t>(i) * match::MatchDataIdConverter::MaxUnitsPerClient;
+                w.localUnit = static_cast<std::int32_t>(i) * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
         }
         auto& bus = *w.bus;
         bus.Subscribe<matchnet::GameStartedSignal>(
             [&w](const std::shared_ptr<matchnet::GameStartedSignal>&) { w.started = true; }, &w);
-        bus.Subscribe<protocol::ShootNetworkSignal>(
-            [&w](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+        bus.Subscribe<matchnet::protocol::ShootNetworkSignal>(
+            [&w](const std::shared_ptr<matchnet::protocol::ShootNetworkSignal>& s) {
                 w.shots.push_back(UnitOf(s->sourceId));
             },
             &w);
@@ -138,13 +138,13 @@ protected:
             [&w](const battle::LiveLocalSignal& s) { w.events.emplace_back("live", UnitOf(s.Id)); }, &w);
         bus.Subscribe<battle::ResurrectSignal>(
             [&w](const battle::ResurrectSignal& s) { w.events.emplace_back("resurrect", UnitOf(s.Id)); }, &w);
-        bus.Subscribe<protocol::ImmortalityTimerStartSignal>(
-            [&w](const std::shared_ptr<protocol::ImmortalityTimerStartSignal>& s) {
+        bus.Subscribe<matchnet::protocol::ImmortalityTimerStartSignal>(
+            [&w](const std::shared_ptr<matchnet::protocol::ImmortalityTimerStartSignal>& s) {
                 if (s->ImmortalityTimeMs > 0) w.events.emplace_back("protected", w.localUnit);
             },
             &w);
-        bus.Subscribe<protocol::SelectWeaponNetworkSignal>(
-            [&w](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { w.choices.push_back(s); },
+        bus.Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
+            [&w](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) { w.choices.push_back(s); },
             &w);
         bus.Subscribe<battle::weapons::UpdateActiveWeaponSignal>(
             [&w](const battle::weapons::UpdateActiveWeaponSignal& s) {
@@ -154,8 +154,8 @@ protected:
         bus.Subscribe<battle::weapons::DrawWeaponSignal>(
             [&w](const battle::weapons::DrawWeaponSignal& s) { w.weaponsDrawn.push_back(UnitOf(s.Data)); },
             &w);
-        bus.Subscribe<protocol::ActivateConsumableNetworkSignal>(
-            [&w](const std::shared_ptr<protocol::ActivateConsumableNetworkSignal>& s) {
+        bus.Subscribe<matchnet::protocol::ActivateConsumableNetworkSignal>(
+            [&w](const std::shared_ptr<matchnet::protocol::ActivateConsumableNetworkSignal>& s) {
                 w.uses.push_back(s->Descriptor ? UnitOf(s->Descriptor->ItemId) : -1);
             },
             &w);
@@ -168,8 +168,8 @@ protected:
         run_->Activate(0);
         auto* host = run_->host();
         if (!host || host->Ended()) return;
-        for (std::int32_t unit = 0; unit < 10 * match::MatchDataIdConverter::MaxUnitsPerClient;
-             unit += match::MatchDataIdConverter::MaxUnitsPerClient) {
+        for (std::int32_t unit = 0; unit < 10 * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
+             unit += matchnet::match::MatchDataIdConverter::MaxUnitsPerClient) {
             const auto* health = host->Health(unit);
             if (health && health->CurrentHealth() < health->MaxHealth) hostDamaged_ = true;
         }
@@ -204,7 +204,7 @@ TEST_P(TwoClientMatchTest, TheirUnitsShootKillAndReviveThroughTheHost) {
     // A's choice of its next weapon goes to the host, which sends it to both clients; both apply it.
     run_->Activate(0);
     watches_[0].bus->FireSignal(
-        battle::weapons::SwitchWeaponRequestSignal{false, std::make_shared<protocol::IdIntData>(a)});
+        battle::weapons::SwitchWeaponRequestSignal{false, std::make_shared<shared::protocol::IdIntData>(a)});
     auto chosenBy = [](const BattleWatch& w, std::int32_t unit) {
         return std::count_if(w.choices.begin(), w.choices.end(),
                              [unit](const auto& s) { return UnitOf(s->UnitId) == unit; });
@@ -218,8 +218,8 @@ TEST_P(TwoClientMatchTest, TheirUnitsShootKillAndReviveThroughTheHost) {
     // A choice outside the unit's set is refused by the host: nobody hears of it.
     const auto& accepted = watches_[1].choices.back();
     const std::int32_t refusedBefore = GetParam() ? 0 : run_->host()->Refused();
-    auto outside = std::make_shared<protocol::SelectWeaponNetworkSignal>(
-        std::make_shared<protocol::IdIntData>(a), accepted->EquipmentId, 99, accepted->SelectedWeaponId,
+    auto outside = std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
+        std::make_shared<shared::protocol::IdIntData>(a), accepted->EquipmentId, 99, accepted->SelectedWeaponId,
         9999);
     run_->Activate(0);
     core::ContainerHolder::Container()->Resolve<matchnet::IMessageSender>()->SendNetworkSignal(outside);
@@ -243,9 +243,9 @@ TEST_P(TwoClientMatchTest, TheirUnitsShootKillAndReviveThroughTheHost) {
     const std::int32_t refusedBeforeUse = GetParam() ? 0 : run_->host()->Refused();
     run_->Activate(0);
     core::ContainerHolder::Container()->Resolve<matchnet::IMessageSender>()->SendNetworkSignal(
-        std::make_shared<protocol::ActivateConsumableNetworkSignal>(
-            std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(a),
-                                                        std::make_shared<protocol::IdIntData>(kNoItem)),
+        std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
+            std::make_shared<matchnet::match::UnitItemDescriptor>(std::make_shared<shared::protocol::IdIntData>(a),
+                                                        std::make_shared<shared::protocol::IdIntData>(kNoItem)),
             nullptr, 0));
     RunUntil([] { return false; }, 1);
     if (!GetParam()) {
@@ -305,7 +305,7 @@ TEST_P(TwoClientMatchTest, AWeaponSwitchEndsWithTheWeaponDrawnOnBothClients) {
     const std::int32_t a = watches_[0].localUnit;
     run_->Activate(0);
     watches_[0].bus->FireSignal(
-        battle::weapons::SwitchWeaponRequestSignal{false, std::make_shared<protocol::IdIntData>(a)});
+        battle::weapons::SwitchWeaponRequestSignal{false, std::make_shared<shared::protocol::IdIntData>(a)});
     auto drawn = [a](const BattleWatch& w) {
         return std::find(w.weaponsDrawn.begin(), w.weaponsDrawn.end(), a) != w.weaponsDrawn.end();
     };

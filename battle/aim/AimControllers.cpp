@@ -14,7 +14,7 @@ using engine::Mathf;
 
 // --- input ------------------------------------------------------------------------------------------
 
-UserAimInputController::UserAimInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+UserAimInputController::UserAimInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                std::shared_ptr<SensitivitySettings> sensitivity,
                                                std::shared_ptr<core::ILogger> logger,
                                                std::shared_ptr<AimInputSettings> input)
@@ -58,7 +58,7 @@ void UserAimInputController::UpdateController() {
 
 // --- rotation ---------------------------------------------------------------------------------------
 
-AimRotationController::AimRotationController(const std::shared_ptr<protocol::IDataGroup>& data,
+AimRotationController::AimRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                              std::shared_ptr<AimAssistSettings> settings,
                                              std::shared_ptr<core::ILogger> logger,
                                              std::shared_ptr<weapons::FGSettingsService> userSettings)
@@ -70,7 +70,7 @@ void AimRotationController::UpdateController() {
     if (!Data || !IsLocalUnit(*Data) || !Data->LookRotationData) return;
     if (IsCurrentUnit(*Data)) _AimAssistController->UpdateController();
     auto& look = *Data->LookRotationData;
-    if (!look.GameCameraRotation) look.GameCameraRotation = std::make_shared<protocol::GameCameraRotation>();
+    if (!look.GameCameraRotation) look.GameCameraRotation = std::make_shared<shared::protocol::GameCameraRotation>();
     auto& rotation = *look.GameCameraRotation;
     rotation.SetHorizontalAngle(rotation.HorizontalAngle() + look.XInput);
     rotation.SetVerticalAngle(rotation.VerticalAngle() - look.YInput);
@@ -78,7 +78,7 @@ void AimRotationController::UpdateController() {
 
 // --- result -----------------------------------------------------------------------------------------
 
-AimResultController::AimResultController(const std::shared_ptr<protocol::IDataGroup>& data,
+AimResultController::AimResultController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<AimSettings> settings,
                                          std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)), _AimSettings(std::move(settings)) {

@@ -14,7 +14,7 @@ namespace fox::battle {
 
 using Kind = engine::AnimatorControllerParameterType;
 
-UnitActionAnimatorProcessor::UnitActionAnimatorProcessor(const std::shared_ptr<protocol::AnimatorsData>& data,
+UnitActionAnimatorProcessor::UnitActionAnimatorProcessor(const std::shared_ptr<matchnet::protocol::AnimatorsData>& data,
                                                          std::shared_ptr<core::ILogger> logger,
                                                          std::vector<WeaponRigSync*> rigSync,
                                                          std::function<bool()> isPistolActive)

@@ -43,7 +43,7 @@ engine::Transform* TransformOfView(engine::Component* component) {
 }  // namespace
 
 void CameraContextService::Load() {
-    using UnitCreated = matchnet::DataCreatedSignal<protocol::UnitData>;
+    using UnitCreated = matchnet::DataCreatedSignal<shared::protocol::UnitData>;
     _SignalBus->Subscribe<UnitCreated>(
         [this](const std::shared_ptr<UnitCreated>& s) {
             if (s && s->Data) OnUnitCreated(s->Data);
@@ -59,8 +59,8 @@ void CameraContextService::Load() {
         [this](const ActivateSecondCameraSignal& s) { OnActivateSecondCamera(s.IsActive); }, this);
     _SignalBus->Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) { OnDriverChanged(s.Data); }, this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             _GameFinished = true;
             if (_PostProcessController) _PostProcessController->CutAllEffects();
         },
@@ -135,7 +135,7 @@ CameraData* CameraContextService::GetCurrentCamera() const {
     return _TpsCameraMonoData.get();
 }
 
-bool CameraContextService::IsLocal(const std::shared_ptr<protocol::IdIntData>& id) const {
+bool CameraContextService::IsLocal(const std::shared_ptr<shared::protocol::IdIntData>& id) const {
     return id && _CurrentDataGroup && _CurrentDataGroup->IdData && _CurrentDataGroup->IdData->Id == id->Id;
 }
 
@@ -150,8 +150,8 @@ void CameraContextService::FixedTick() {
     if (_SceneCameraController) _SceneCameraController->Tick();
 }
 
-void CameraContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::CameraDataGroup>(*unit);
+void CameraContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
     if (!group) return;
     UnitRootView* root = RootViewOf(group->ViewData.get());
     if (group->IdData && !_UnitViews.contains(group->IdData->Id))
@@ -181,9 +181,9 @@ void CameraContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitDat
         std::move(correction), std::make_shared<PostProcessSettings>(), group);
 }
 
-void CameraContextService::OnDriverChanged(const std::shared_ptr<protocol::UnitData>& unit) {
+void CameraContextService::OnDriverChanged(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (!unit) return;
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::CameraDataGroup>(*unit);
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
     if (!group) return;
     SetLocalUnit(group);
     if (!group->CurrentData || !group->CurrentData->IsCurrent() || !_SceneCameraController) return;
@@ -192,7 +192,7 @@ void CameraContextService::OnDriverChanged(const std::shared_ptr<protocol::UnitD
         TransformOfView(UnderRoot<weapons::FollowedTransform>(root)));
 }
 
-void CameraContextService::SetLocalUnit(const std::shared_ptr<protocol::CameraDataGroup>& group) {
+void CameraContextService::SetLocalUnit(const std::shared_ptr<matchnet::protocol::CameraDataGroup>& group) {
     if (!group->CurrentData || !group->CurrentData->IsCurrent()) return;
     _CurrentDataGroup = group;
     ActivateCamera(_SceneCameraMonoData.get(), true);

@@ -48,12 +48,12 @@ public:
     engine::Random::Generator& Random() { return _Random; }
 
 private:
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
-    void OnShot(const std::shared_ptr<protocol::IdIntData>& source);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
+    void OnShot(const std::shared_ptr<shared::protocol::IdIntData>& source);
     void LoadRecoilConfig();
     void KickRotation();
     void KickPosition();
-    bool IsLocal(const std::shared_ptr<protocol::IdIntData>& id) const;
+    bool IsLocal(const std::shared_ptr<shared::protocol::IdIntData>& id) const;
     float RandomSign();
 
     std::shared_ptr<core::UnityEventProvider> _EventProvider;

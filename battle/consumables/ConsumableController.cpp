@@ -14,11 +14,11 @@
 namespace fox::battle::consumables {
 
 ConsumableControllerBase::ConsumableControllerBase(
-    const std::shared_ptr<protocol::IDataGroup>& data,
-    std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-    std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<matchnet::match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
     std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
     std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer)
@@ -73,7 +73,7 @@ void ConsumableControllerBase::KillTimers(const std::vector<std::string>& ids) {
 }
 
 LocalRequestResult ConsumableControllerBase::OnActivationRequest(
-    const match::UnitItemDescriptor&, const std::shared_ptr<ActivationStrategy>& strategy, bool infinite) {
+    const matchnet::match::UnitItemDescriptor&, const std::shared_ptr<ActivationStrategy>& strategy, bool infinite) {
     _activationStrategy = AsStrategy(strategy);
     auto g = GamePlayData();
     // The cooldown refuses without a word: the button shows it already.
@@ -81,7 +81,7 @@ LocalRequestResult ConsumableControllerBase::OnActivationRequest(
     return OnActivationRequestTyped(infinite);
 }
 
-void ConsumableControllerBase::OnActivated(const std::shared_ptr<protocol::ActivationData>& activationData) {
+void ConsumableControllerBase::OnActivated(const std::shared_ptr<matchnet::protocol::ActivationData>& activationData) {
     OnActivatedTyped(activationData, _activationStrategy);
     if (!Data || !Data->IsSimulatedHere()) return;
     auto defs =
@@ -92,7 +92,7 @@ void ConsumableControllerBase::OnActivated(const std::shared_ptr<protocol::Activ
     if (!_CooldownTimerId.empty()) KillTimers({_CooldownTimerId});
     CancellationToken->Dispose();
     _CooldownTimerId = NewTimerId("ConsCDTimer");
-    std::weak_ptr<protocol::ConsumableGamePlayData> weak = GamePlayData();
+    std::weak_ptr<shared::protocol::ConsumableGamePlayData> weak = GamePlayData();
     auto descriptor = ItemDescriptor;
     auto bus = SignalBus;
     MakeTimer(
@@ -110,7 +110,7 @@ void ConsumableControllerBase::OnActivated(const std::shared_ptr<protocol::Activ
         CancellationToken);
 }
 
-void ConsumableControllerBase::OnActivationConfirmed(const match::UnitItemDescriptor& itemDescriptor,
+void ConsumableControllerBase::OnActivationConfirmed(const matchnet::match::UnitItemDescriptor& itemDescriptor,
                                                      std::optional<std::int32_t> lastActivationData,
                                                      bool infinite) {
     // Any new stamp answers the use this client is waiting for, whoever's screen this is.
@@ -121,7 +121,7 @@ void ConsumableControllerBase::OnActivationConfirmed(const match::UnitItemDescri
     if (!Data || !Data->IsLocalPlayer() || lastActivationData == _LastActivationData) return;
     _LastActivationData = lastActivationData;
     const auto* inventory = Data->InventorySharedData ? Data->InventorySharedData->Inventory.get() : nullptr;
-    auto spend = inventory ? protocol::DataGroupExtensions::GetDataGroupById<protocol::SpendGroup>(
+    auto spend = inventory ? matchnet::protocol::DataGroupExtensions::GetDataGroupById<matchnet::protocol::SpendGroup>(
                                  inventory->Items(), itemDescriptor.ItemId)
                            : nullptr;
     if (infinite || !spend) return;
@@ -135,7 +135,7 @@ void ConsumableControllerBase::OnActivationConfirmed(const match::UnitItemDescri
     if (std::find(parts.begin(), parts.end(), "Heal") != parts.end()) SignalBus->FireSignal(FAKUsedSignal{});
 }
 
-void ConsumableControllerBase::SetGamePlayData(const protocol::ConsumableSnapshotData& snap) {
+void ConsumableControllerBase::SetGamePlayData(const matchnet::protocol::ConsumableSnapshotData& snap) {
     auto g = GamePlayData();
     if (!g) return;
     if (snap.Count) g->CurrentCount = *snap.Count;

@@ -18,15 +18,15 @@ const std::vector<std::shared_ptr<BaseDeathViewController>>* DeathContextService
 
 void DeathContextService::Load() {
     if (!_FgSettingsService) _FgSettingsService = weapons::FGSettingsService::Stored();
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (s->Data) OnUnitCreated(s->Data);
         },
         this);
     _SignalBus->Subscribe<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnDeath(s); }, this);
     _SignalBus->Subscribe<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             _GameInProgress = false;
             _resurrectionWait.Reset();
         },
@@ -52,8 +52,8 @@ void DeathContextService::Unload() {
     _resurrectionWait.Reset();
 }
 
-void DeathContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<DeathDataGroup>(*unit);
+void DeathContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<DeathDataGroup>(*unit);
     if (!group->IdData) return;
     const std::int32_t id = group->IdData->Id;
     auto inProgress = [this] { return _GameInProgress; };
@@ -67,7 +67,7 @@ void DeathContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData
     for (const auto& controller : list) _UpdatableControllers.push_back(controller);
     _ViewControllers[id] = std::move(list);
     if (group->CurrentClientData && group->CurrentClientData->IsCurrent()) _CurrentId = group->IdData;
-    _DeathStateControllers[id] = std::make_shared<DeathStateController>(unit->GetData<protocol::StateData>());
+    _DeathStateControllers[id] = std::make_shared<DeathStateController>(unit->GetData<shared::protocol::StateData>());
 }
 
 void DeathContextService::OnDeath(const DeathLocalSignal& signal) {

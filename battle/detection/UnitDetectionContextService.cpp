@@ -37,7 +37,7 @@ void UnitDetectionContextService::Load() {
                 if (controller) controller->Prepare();
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { _Started = false; },
+    bus.Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { _Started = false; },
                                            this);
     bus.Subscribe<DeathLocalSignal>(
         [this](const DeathLocalSignal& s) {
@@ -78,8 +78,8 @@ UnitDetectionContainer* UnitDetectionContextService::ContainerOf(std::int32_t un
     return _Containers && slot < _Containers->size() ? (*_Containers)[slot].get() : nullptr;
 }
 
-void UnitDetectionContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*unit);
+void UnitDetectionContextService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*unit);
     if (!group->IdData || !group->EnemyDetectionData) return;
     const std::size_t slot = SlotOf(group->IdData->Id);
     if (slot >= _Controllers.size()) {

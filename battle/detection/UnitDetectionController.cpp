@@ -20,11 +20,11 @@ namespace {
 
 constexpr float kRayLength = 500.0f;
 
-std::uint8_t TeamOf(const protocol::AimDataGroup& d) {
+std::uint8_t TeamOf(const matchnet::protocol::AimDataGroup& d) {
     return d.TeamData ? d.TeamData->Index : 0;
 }
 
-std::int32_t SlotOf(const protocol::AimDataGroup& d) {
+std::int32_t SlotOf(const matchnet::protocol::AimDataGroup& d) {
     return d.IdData ? d.IdData->Id / 10 : -1;
 }
 
@@ -34,7 +34,7 @@ float Square(float v) {
 
 }  // namespace
 
-UnitDetectionController::UnitDetectionController(const std::shared_ptr<protocol::IDataGroup>& data,
+UnitDetectionController::UnitDetectionController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                  std::shared_ptr<core::ILogger> logger, std::int32_t clients,
                                                  std::shared_ptr<ContainerMap> containers, bool isLocalPlayer,
                                                  std::shared_ptr<aim::AimSettings> aimSettings,

@@ -56,7 +56,7 @@ std::string Upper(std::string text) {
 }
 
 void Show(ui::StandardTextView* view, std::int32_t value) {
-    if (view) view->set_Text(protocol::IntExtension::ToCachedString(value));
+    if (view) view->set_Text(matchnet::protocol::IntExtension::ToCachedString(value));
 }
 
 // The colour component on the view's own object (a copied canvas's handle may name the template's).
@@ -78,13 +78,13 @@ void KeysGameContextService::Load() {
         _Logger->LogError("Cant find RewardingPanel");
         return;
     }
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             OnUnitCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<protocol::AchievementNetworkSignal>(
-        [this](const std::shared_ptr<protocol::AchievementNetworkSignal>& s) { OnAchievements(*s); }, this);
+    _SignalBus->Subscribe<matchnet::protocol::AchievementNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::AchievementNetworkSignal>& s) { OnAchievements(*s); }, this);
     _SignalBus->Subscribe<EndGameRatingsSignal>(
         [this](const EndGameRatingsSignal& s) { EndGameRatingsSignalHandler(s); }, this);
     _SignalBus->Subscribe<UIAnimationSpeedUp>([this](const UIAnimationSpeedUp&) { OnSpeedUp(); }, this);
@@ -137,13 +137,13 @@ void KeysGameContextService::Unload() {
     }
 }
 
-void KeysGameContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+void KeysGameContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (!unit) return;
-    auto current = unit->GetData<protocol::CurrentClientData>();
-    if (current && current->IsCurrent()) _UserId = unit->GetData<protocol::IdIntData>();
+    auto current = unit->GetData<shared::protocol::CurrentClientData>();
+    if (current && current->IsCurrent()) _UserId = unit->GetData<shared::protocol::IdIntData>();
 }
 
-void KeysGameContextService::OnAchievements(const protocol::AchievementNetworkSignal& signal) {
+void KeysGameContextService::OnAchievements(const matchnet::protocol::AchievementNetworkSignal& signal) {
     if (!signal.AchievementDatas || !_UserId) return;
     for (const auto& data : *signal.AchievementDatas)
         if (data && data->Author && data->Author->Id == _UserId->Id) _AchievementDatas.push_back(data);
@@ -173,10 +173,10 @@ void KeysGameContextService::EndGameRatingsSignalHandler(const EndGameRatingsSig
 void KeysGameContextService::CreateKeysViewData(shared::MatchResult result, std::int32_t place,
                                                 std::int32_t league) {
     _KeysViewData.clear();
-    std::vector<protocol::PointType> points;
+    std::vector<shared::protocol::PointType> points;
     std::string text;
     for (const auto& data : _AchievementDatas) {
-        points.push_back(static_cast<protocol::PointType>(data->AchievementType));
+        points.push_back(static_cast<shared::protocol::PointType>(data->AchievementType));
         if (!text.empty()) text += ", ";
         text += std::to_string(data->AchievementType);
     }

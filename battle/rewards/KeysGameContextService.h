@@ -54,7 +54,7 @@ public:
     void Load() override;
     void Unload() override;
 
-    const std::vector<std::shared_ptr<protocol::AchievementData>>& AchievementDatas() const {
+    const std::vector<std::shared_ptr<matchnet::protocol::AchievementData>>& AchievementDatas() const {
         return _AchievementDatas;
     }
     const std::vector<KeyViewData>& KeysViewData() const { return _KeysViewData; }
@@ -71,8 +71,8 @@ public:
     std::shared_ptr<RewardingVisualSettings> _RewardVisualSettings;
 
 private:
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
-    void OnAchievements(const protocol::AchievementNetworkSignal& signal);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
+    void OnAchievements(const matchnet::protocol::AchievementNetworkSignal& signal);
     void EndGameRatingsSignalHandler(const EndGameRatingsSignal& signal);
     void CreateKeysViewData(shared::MatchResult result, std::int32_t place, std::int32_t league);
     void OnKeysAdded(const std::vector<shared::AchievementKeysData>& data, std::int32_t earned,
@@ -94,8 +94,8 @@ private:
 
     engine::Ref<RewardingPanel> _RewardingPanel;
     std::unique_ptr<KeysGameController> _KeysGameController;
-    std::vector<std::shared_ptr<protocol::AchievementData>> _AchievementDatas;
-    std::shared_ptr<protocol::IdIntData> _UserId;
+    std::vector<std::shared_ptr<matchnet::protocol::AchievementData>> _AchievementDatas;
+    std::shared_ptr<shared::protocol::IdIntData> _UserId;
     std::vector<KeyViewData> _KeysViewData;
     std::int32_t _EarnedKeys = 0;
     std::int32_t _BonusKeys = 0;

@@ -26,7 +26,7 @@ void LeaguesUIGameContextService::Load() {
         if (auto defs = _SharedLogic->Container()->Resolve<shared::DefsList<shared::LeagueDef>>())
             _LeagueDefs.assign(defs->begin(), defs->end());
     }
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); },
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { OnEndGame(); },
                                                    this);
     _SignalBus->Subscribe<shared::UpdateLeagueScoresSharedLogicSignal>(
         [this](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>&) {
@@ -68,9 +68,9 @@ void LeaguesUIGameContextService::OnEndGame() {
     if (!view) return;
     if (auto* previous = Part<PreviousLevelView>(view))
         previous->set_Text(
-            protocol::IntExtension::ToCachedString(_InitialLeagueDef ? _InitialLeagueDef->Level : 0));
+            matchnet::protocol::IntExtension::ToCachedString(_InitialLeagueDef ? _InitialLeagueDef->Level : 0));
     if (auto* count = Part<ui::ExperienceCountView>(view))
-        count->set_Text(protocol::IntExtension::ToCachedString(_InitialScores));
+        count->set_Text(matchnet::protocol::IntExtension::ToCachedString(_InitialScores));
     if (auto* next = Part<NextLevelView>(view))
         next->set_Text(_TargetLeagueDef ? std::to_string(_TargetLeagueDef->Level) : std::string());
     float foreground = 1.0f;

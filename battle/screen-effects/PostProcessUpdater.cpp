@@ -18,7 +18,7 @@ void WriteScreenAberration(ui::ColorCorrectionModule& module, float value) {
 }
 
 // The maximum health of the unit's equipped set; 0 when the unit has none.
-float ScreenEffectMaxHealth(const protocol::CameraDataGroup& group) {
+float ScreenEffectMaxHealth(const matchnet::protocol::CameraDataGroup& group) {
     const auto& table = group.MaxHealthMapData;
     if (!table || !table->Map) return 0.0f;
     const auto* entry = table->Map->TryGetValue(table->EquippedSetId);
@@ -28,7 +28,7 @@ float ScreenEffectMaxHealth(const protocol::CameraDataGroup& group) {
 }  // namespace
 
 PostProcessUpdater::PostProcessUpdater(Controllers controllers, std::shared_ptr<PostProcessSettings> settings,
-                                       std::shared_ptr<protocol::CameraDataGroup> dataGroup)
+                                       std::shared_ptr<matchnet::protocol::CameraDataGroup> dataGroup)
     : _PostProcessController(std::move(controllers)),
       _PostProcessSettings(settings ? std::move(settings) : std::make_shared<PostProcessSettings>()),
       _dataGroup(std::move(dataGroup)) {}

@@ -42,7 +42,7 @@ public:
     void Run() override;
 
 private:
-    void OnDataCreated(const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& signal);
+    void OnDataCreated(const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& signal);
     void OnChangeDriver(const ChangeDriverSignal& signal);
     void CheckReady();
     void Unsubscribe();
@@ -51,7 +51,7 @@ private:
 
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
     std::shared_ptr<core::SceneManagerService> _SceneManagerService;
     std::shared_ptr<core::MatchmakerConnectionSettings> _ConnectionSettings;

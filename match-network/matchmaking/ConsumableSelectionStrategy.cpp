@@ -6,7 +6,7 @@
 
 namespace fox::matchnet {
 
-std::shared_ptr<protocol::ItemDefinitionData> ConsumableSelectionStrategy::GetItem(const GroupedDefs& defs,
+std::shared_ptr<shared::protocol::ItemDefinitionData> ConsumableSelectionStrategy::GetItem(const GroupedDefs& defs,
                                                                                    const std::string&,
                                                                                    std::int32_t botLevel,
                                                                                    std::int32_t) {

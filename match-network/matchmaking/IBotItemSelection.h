@@ -13,7 +13,7 @@ namespace fox::matchnet {
 class IBotItemSelection {
 public:
     virtual ~IBotItemSelection() = default;
-    virtual std::shared_ptr<protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
+    virtual std::shared_ptr<shared::protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
                                                                   const std::string& itemGroup,
                                                                   std::int32_t botLevel,
                                                                   std::int32_t capAmount) = 0;

@@ -9,7 +9,7 @@ void GameQueryService::LoadService() {
         // The match data comes from the room: one the converter cannot read leaves the local player
         // unknown (-1) instead of failing the join.
         try {
-            _IdConverter = std::make_shared<match::MatchDataIdConverter>(_MatchData, _Logger);
+            _IdConverter = std::make_shared<matchnet::match::MatchDataIdConverter>(_MatchData, _Logger);
             _LocalPlayerStringId = _ClientMatchData->LocalPlayer;
             _LocalPlayerIntId = _IdConverter->GetIntClientId(_LocalPlayerStringId);
             _AlliedTeamId = _IdConverter->GetClientTeam(_LocalPlayerStringId);

@@ -25,15 +25,15 @@ class GameQueryService;
 class QueryClientDescriptor final : public rt::Object {
     FOX_CLASS(QueryClientDescriptor, "QueryClientDescriptor", rt::Object)
 public:
-    QueryClientDescriptor(std::shared_ptr<match::ClientData> clientData, GameQueryService* gameQueryService)
+    QueryClientDescriptor(std::shared_ptr<matchnet::match::ClientData> clientData, GameQueryService* gameQueryService)
         : _ClientData(std::move(clientData)), _GameQueryService(gameQueryService) {}
 
-    bool IsBot() const { return _ClientData && _ClientData->DriverType == protocol::DriverType::Bot; }
-    const std::shared_ptr<match::ClientData>& ClientData() const { return _ClientData; }
+    bool IsBot() const { return _ClientData && _ClientData->DriverType == shared::protocol::DriverType::Bot; }
+    const std::shared_ptr<matchnet::match::ClientData>& ClientData() const { return _ClientData; }
     GameQueryService* QueryService() const { return _GameQueryService; }
 
 private:
-    std::shared_ptr<match::ClientData> _ClientData;
+    std::shared_ptr<matchnet::match::ClientData> _ClientData;
     // The service owns its descriptors.
     GameQueryService* _GameQueryService;
 };
@@ -58,10 +58,10 @@ public:
     const std::string& LocalPlayerStringId() const { return _LocalPlayerStringId; }
     std::int32_t LocalPlayerIntId() const { return _LocalPlayerIntId; }
     // Null until loaded, and when the match data cannot be read.
-    const std::shared_ptr<match::MatchDataIdConverter>& IdConverter() const { return _IdConverter; }
+    const std::shared_ptr<matchnet::match::MatchDataIdConverter>& IdConverter() const { return _IdConverter; }
 
     // Owner ids are client ids.
-    bool IsLocalPlayer(const protocol::OwnerData& ownerData) const {
+    bool IsLocalPlayer(const shared::protocol::OwnerData& ownerData) const {
         return ownerData.Owner == _LocalPlayerIntId;
     }
 
@@ -70,10 +70,10 @@ private:
     std::uint8_t _HostileTeamId = 1;
     std::string _LocalPlayerStringId;
     std::int32_t _LocalPlayerIntId = -1;
-    std::shared_ptr<match::MatchDataIdConverter> _IdConverter;
+    std::shared_ptr<matchnet::match::MatchDataIdConverter> _IdConverter;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::ILogger> _Logger;
     std::vector<std::shared_ptr<QueryClientDescriptor>> _Clients;
 };

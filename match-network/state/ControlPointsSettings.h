@@ -21,7 +21,7 @@ public:
     }
 
     // A settings object with one child view per control point of the layout, in its order.
-    static ControlPointsSettings* Create(const match::MapLayout& layout);
+    static ControlPointsSettings* Create(const matchnet::match::MapLayout& layout);
 
 private:
     std::vector<ControlPointLevelView*> _ControlPointsLevelViews;

@@ -7,7 +7,8 @@
 
 namespace fox::matchnet {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 void GameContextServerStateService::Load() {
     SubscribeToModeSnapshots(*_SignalBus, this, [this](const auto& s) { OnSnapshot(s); });
@@ -40,9 +41,9 @@ void GameContextServerStateService::Apply(const GameStateSnapshot& state, const 
     if (state.GameStarted.value_or(false) && !_GameStarted)
         _SignalBus->FireSignal(std::make_shared<GameStartedSignal>());
 
-    const protocol::EndGame none;
-    const protocol::EndGame& next = state.EndGame ? *state.EndGame : none;
-    const protocol::EndGame& last = _EndGame ? *_EndGame : none;
+    const matchnet::protocol::EndGame none;
+    const matchnet::protocol::EndGame& next = state.EndGame ? *state.EndGame : none;
+    const matchnet::protocol::EndGame& last = _EndGame ? *_EndGame : none;
     if (next.GameEndReason == last.GameEndReason && next.WinTeam == last.WinTeam) return;
     _EndGame = next;
     _SignalBus->FireSignalSafe(EndGameSignal(next.WinTeam, next.GameEndReason));

@@ -27,18 +27,18 @@ public:
     bool PlayersLoaded() const { return _PlayersLoaded; }
     bool SceneConfigsReceived() const { return _SceneConfigsReceived; }
     bool GameStarted() const { return _GameStarted; }
-    const std::optional<protocol::EndGame>& EndGame() const { return _EndGame; }
+    const std::optional<matchnet::protocol::EndGame>& EndGame() const { return _EndGame; }
 
 private:
     template <class T>
     void OnSnapshot(const std::shared_ptr<SnapshotUpdatedSignal<T>>& signal);
-    void Apply(const protocol::GameStateSnapshot& state, const protocol::TimeSnapshot* time);
+    void Apply(const matchnet::protocol::GameStateSnapshot& state, const matchnet::protocol::TimeSnapshot* time);
 
-    std::shared_ptr<match::SpawnConfig> _SpawnConfig;
+    std::shared_ptr<matchnet::match::SpawnConfig> _SpawnConfig;
     bool _PlayersLoaded = false;
     bool _SceneConfigsReceived = false;
     bool _GameStarted = false;
-    std::optional<protocol::EndGame> _EndGame;
+    std::optional<matchnet::protocol::EndGame> _EndGame;
 };
 
 }  // namespace fox::matchnet

@@ -11,7 +11,8 @@
 
 namespace fox::matchnet {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 

@@ -6,7 +6,8 @@
 
 namespace fox::matchnet {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 void TimeContextService::Load() {
     _SignalBus->Subscribe<GameStartedSignal>(

@@ -32,7 +32,7 @@ private:
     void OnGameStarted(const std::shared_ptr<GameStartedSignal>& signal);
     std::int32_t EndFrom(std::int32_t start) const;
 
-    std::shared_ptr<match::TimeConfig> _TimeConfig;
+    std::shared_ptr<matchnet::match::TimeConfig> _TimeConfig;
     std::optional<std::int32_t> _GameStartTimestamp;
     std::optional<std::int32_t> _GameEndTimestamp;
 };

@@ -45,7 +45,7 @@ float LagSeconds(std::int32_t now, std::int32_t sent) {
 MovementNetworkProcessor::MovementNetworkProcessor(engine::Transform* unitRootTransform,
                                                    SpeedProvider* speedProvider, PhotonView* photonView,
                                                    std::shared_ptr<SyncSettings> syncSettings,
-                                                   std::shared_ptr<protocol::MoveData> dataMoveData)
+                                                   std::shared_ptr<shared::protocol::MoveData> dataMoveData)
     : NetworkProcessor(photonView),
       _UnitRootTransform(unitRootTransform),
       _SpeedProvider(speedProvider),

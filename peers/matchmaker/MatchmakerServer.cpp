@@ -174,13 +174,13 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
         // "Random" is this server's choice; the sample game plays each mode on its own map, so the
         // match's map follows its mode whatever map the client asked for.
         std::uint8_t mode = modes.front();
-        if (mode == match::GameModeIds::Random && _settings.RandomMode)
+        if (mode == matchnet::match::GameModeIds::Random && _settings.RandomMode)
             mode = *_settings.RandomMode;
-        else if (mode == match::GameModeIds::Random)
+        else if (mode == matchnet::match::GameModeIds::Random)
             mode = std::uniform_int_distribution<int>(0, 1)(_modeRandom) == 0
-                       ? match::GameModeIds::TeamDeathmatch
-                       : match::GameModeIds::PointCapture;
-        const std::uint8_t map = match::MapLayout::MapIndexForMode(mode);
+                       ? matchnet::match::GameModeIds::TeamDeathmatch
+                       : matchnet::match::GameModeIds::PointCapture;
+        const std::uint8_t map = matchnet::match::MapLayout::MapIndexForMode(mode);
         auto config = std::make_shared<mm::GameModesConfig>();
         config->GameModes = {mode};
         auto league = std::make_shared<mm::LeagueConfig>();

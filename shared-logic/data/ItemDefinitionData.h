@@ -12,7 +12,7 @@
 #include "shared-logic/data/IDefGroup.h"
 #include "shared-logic/definitions/Def.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Every definition record of one item (at one level): its ItemDef first, then the other tables' rows.
 // On the wire only the union's cases keep their contents; the other definitions travel as nil.
@@ -63,4 +63,4 @@ private:
     mutable size_t _lookupsLength = 0;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

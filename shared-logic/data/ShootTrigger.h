@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A weapon's fire-rate and burst state. The time comes from the clock it is given (the engine's in the
 // client), never from the system clock, so the fire rate does not jump with the wall clock.
@@ -40,4 +40,4 @@ private:
     rt::DateTime _LastShootTime;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -56,7 +56,7 @@ engine::Vector3 StaticAimAssistProcessor::GetTargetPoint(const AssistTargetPoint
 // --- dynamic ----------------------------------------------------------------------------------------
 
 DynamicAimAssistProcessor::DynamicAimAssistProcessor(
-    std::shared_ptr<protocol::AimDataGroup> data, std::shared_ptr<AimAssistSettings> settings,
+    std::shared_ptr<matchnet::protocol::AimDataGroup> data, std::shared_ptr<AimAssistSettings> settings,
     DeltasFunc getDeltas, GlowPointFunc glowPoint,
     const std::shared_ptr<weapons::FGSettingsService>& userSettings)
     : Settings(std::move(settings)),

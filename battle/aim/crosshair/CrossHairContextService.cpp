@@ -69,7 +69,7 @@ void CrossHairGrenadeController::Unload() {
 // --- crosshair --------------------------------------------------------------------------------------
 
 void CrossHairContextService::Load() {
-    protocol::DataGroupGetter::Register<PlayerDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<PlayerDataGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
     if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
     _Settings = _SettingsGame->GetSettings<CrossHairSettings>();
@@ -172,7 +172,7 @@ void CrossHairContextService::SetReloadViewShown(bool shown) {
     if (_ReloadView) _ReloadView->gameObject()->SetActive(shown);
 }
 
-bool CrossHairContextService::IsLocal(const protocol::IdIntData* id) const {
+bool CrossHairContextService::IsLocal(const shared::protocol::IdIntData* id) const {
     return id && LocalUserUnitDataGroup && LocalUserUnitDataGroup->IdData &&
            LocalUserUnitDataGroup->IdData->Id == id->Id;
 }
@@ -180,14 +180,14 @@ bool CrossHairContextService::IsLocal(const protocol::IdIntData* id) const {
 void CrossHairContextService::UpdateCurrentWeapon() {
     const auto& equipment = LocalUserUnitDataGroup->ItemEquipmentData;
     const auto& active = equipment ? equipment->ActiveItem() : nullptr;
-    CurrentWeapon = active && active->Weapon ? active->Weapon->GetData<protocol::GunGamePlayData>() : nullptr;
+    CurrentWeapon = active && active->Weapon ? active->Weapon->GetData<shared::protocol::GunGamePlayData>() : nullptr;
 }
 
-void CrossHairContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+void CrossHairContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (LocalUserUnitDataGroup) return;
-    auto current = unit->GetData<protocol::CurrentClientData>();
+    auto current = unit->GetData<shared::protocol::CurrentClientData>();
     if (!current || !current->IsCurrent()) return;
-    LocalUserUnitDataGroup = protocol::DataGroupGetter::GetDataGroupClient<PlayerDataGroup>(*unit);
+    LocalUserUnitDataGroup = matchnet::protocol::DataGroupGetter::GetDataGroupClient<PlayerDataGroup>(*unit);
     UpdateCurrentWeapon();
     auto machine = LocalUserUnitDataGroup->StateData
                        ? LocalUserUnitDataGroup->StateData->DataMachine<weapons::ActionStateMachine>()
@@ -237,7 +237,7 @@ void CrossHairContextService::OnUnitCreated(const std::shared_ptr<protocol::Unit
 
 namespace {
 
-float ValueOfOr(const protocol::Provider<float()>& value, float otherwise) {
+float ValueOfOr(const shared::protocol::Provider<float()>& value, float otherwise) {
     return value ? value() : otherwise;
 }
 

@@ -71,12 +71,12 @@ public:
     CrossHairReloadView* ReloadView() const { return _ReloadView.get(); }
 
 private:
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void ApplyShootByButton(bool shootByButton);
     void SetReloadViewShown(bool shown);
     void SetGlowShown(bool shown);
     void UpdateCurrentWeapon();
-    bool IsLocal(const protocol::IdIntData* id) const;
+    bool IsLocal(const shared::protocol::IdIntData* id) const;
 
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
@@ -93,7 +93,7 @@ private:
     engine::Ref<core::SightView> _CurrentSight;
     engine::Ref<core::SightView> _PreviousSight;
     std::shared_ptr<PlayerDataGroup> LocalUserUnitDataGroup;
-    std::shared_ptr<protocol::GunGamePlayData> CurrentWeapon;
+    std::shared_ptr<shared::protocol::GunGamePlayData> CurrentWeapon;
     std::vector<std::shared_ptr<rt::IDisposable>> _StateSubscriptions;
     bool _Reloading = false;
     bool _IsGlowVisible = true;

@@ -34,17 +34,17 @@ void SelectionItemUISettings::ReadJson(const nlohmann::json& data) {
 
 namespace {
 
-std::shared_ptr<shared::ItemGroupDef> ItemGroupOf(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+std::shared_ptr<shared::ItemGroupDef> ItemGroupOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped ? wrapped->Get<shared::ItemGroupDef>() : nullptr;
 }
 
-std::string GroupTextOf(const protocol::Item& item) {
+std::string GroupTextOf(const shared::protocol::Item& item) {
     auto group = ItemGroupOf(item);
     return group && group->Group ? *group->Group : std::string();
 }
 
-using ItemRequest = matchnet::RequestItemModelRenderSignal<std::shared_ptr<protocol::WeaponConstructData>>;
+using ItemRequest = matchnet::RequestItemModelRenderSignal<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ std::vector<EquipmentWeapon> CurrentEquipmentWeapons(const WeaponSelectionUIGrou
     if (!list) return weapons;
     for (const auto& construct : *list) {
         if (!construct || !construct->Weapon) continue;
-        auto gun = construct->Weapon->GetData<protocol::GunGamePlayData>();
+        auto gun = construct->Weapon->GetData<shared::protocol::GunGamePlayData>();
         if (!gun) continue;
         auto group = ItemGroupOf(*construct->Weapon);
         weapons.push_back(EquipmentWeapon{construct, gun,
@@ -68,7 +68,7 @@ std::vector<EquipmentWeapon> CurrentEquipmentWeapons(const WeaponSelectionUIGrou
 // --- the base ---------------------------------------------------------------------------------------
 
 InBattleItemWidgetNodeController::InBattleItemWidgetNodeController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node)
     : DataGroupController(data, std::move(logger)),
       _SignalBus(std::move(bus)),
@@ -104,7 +104,7 @@ void InBattleItemWidgetNodeController::StopObserver() {
 // --- weapon nodes -----------------------------------------------------------------------------------
 
 GunBattleItemWidgetController::GunBattleItemWidgetController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node,
     std::shared_ptr<SelectionItemUISettings> settings)
     : InBattleItemWidgetNodeController(data, std::move(logger), std::move(bus), node),
@@ -218,7 +218,7 @@ void GunBattleItemWidgetController::Dispose() {
 // --- consumable nodes -------------------------------------------------------------------------------
 
 ConsumableBattleItemWidgetController::ConsumableBattleItemWidgetController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node)
     : InBattleItemWidgetNodeController(data, std::move(logger), std::move(bus), node) {
     if (ui::ItemWidgetView* view = node.ItemWidgetView) {
@@ -246,16 +246,16 @@ void ConsumableBattleItemWidgetController::UpdateController() {
     const std::string itemType = node_NodeSetup ? node_NodeSetup->ItemType : std::string();
     const auto& set =
         Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
-    const protocol::EquipmentData* equipment = set ? set->EquipmentData.get() : nullptr;
+    const shared::protocol::EquipmentData* equipment = set ? set->EquipmentData.get() : nullptr;
     for (const auto& item : Data->InventorySharedData->Inventory->Items()) {
-        auto consumable = item ? item->GetData<protocol::ConsumableGamePlayData>() : nullptr;
+        auto consumable = item ? item->GetData<shared::protocol::ConsumableGamePlayData>() : nullptr;
         if (!consumable) continue;
         if (GroupTextOf(*item).rfind(itemType, 0) != 0) continue;
-        auto itemId = item->GetData<protocol::IdIntData>();
+        auto itemId = item->GetData<shared::protocol::IdIntData>();
         if (!equipment || !equipment->GetEquippedItem(itemId.get())) continue;
 
-        auto descriptor = std::make_shared<match::UnitItemDescriptor>(Data->IdData, itemId);
-        auto wrapped = item->GetData<protocol::WrappedDefinitionsData>();
+        auto descriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(Data->IdData, itemId);
+        auto wrapped = item->GetData<shared::protocol::WrappedDefinitionsData>();
         auto consume = wrapped ? wrapped->Get<shared::ItemConsumeDef>() : nullptr;
         auto activator =
             consume ? shared::DefinitionObjects::ActivationStrategyActivator<consumables::StrategyActivator>(
@@ -289,7 +289,7 @@ void ConsumableBattleItemWidgetController::Dispose() {
 // --- consumables panel ------------------------------------------------------------------------------
 
 void ConsumablesPanelController::AddWidget(std::int32_t itemId, ui::ConsumableWidgetView* view,
-                                           std::shared_ptr<protocol::ConsumableGamePlayData> data) {
+                                           std::shared_ptr<shared::protocol::ConsumableGamePlayData> data) {
     ConsumableWidgetViews[itemId] = Widget{engine::Ref<ui::ConsumableWidgetView>(view), std::move(data)};
 }
 
@@ -299,7 +299,7 @@ ui::CoolDawnView* ConsumablesPanelController::ShadeOf(std::int32_t itemId) const
     return it->second.View->gameObject()->GetComponentInChildren<ui::CoolDawnView>(true);
 }
 
-void ConsumablesPanelController::SetCooldown(const match::UnitItemDescriptor& descriptor,
+void ConsumablesPanelController::SetCooldown(const matchnet::match::UnitItemDescriptor& descriptor,
                                              const shared::ItemCooldownDef& cooldownDef) {
     if (!descriptor.ItemId) return;
     const std::int32_t itemId = descriptor.ItemId->Id;

@@ -40,8 +40,8 @@ struct ItemWidgetNode {
 
 // A weapon of the unit's selected set as the panel reads it.
 struct EquipmentWeapon {
-    std::shared_ptr<protocol::WeaponConstructData> Construct;
-    std::shared_ptr<protocol::GunGamePlayData> Gun;
+    std::shared_ptr<matchnet::protocol::WeaponConstructData> Construct;
+    std::shared_ptr<shared::protocol::GunGamePlayData> Gun;
     // The item group text ("Weapon/Ranged/Primary/Rifle") and its parts.
     std::string Group;
     std::vector<std::string> Groups;
@@ -61,7 +61,7 @@ public:
     bool Observing() const { return CurrentObserver && CurrentObserver->IsActive(); }
 
 protected:
-    InBattleItemWidgetNodeController(const std::shared_ptr<protocol::IDataGroup>& data,
+    InBattleItemWidgetNodeController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                      std::shared_ptr<core::ILogger> logger,
                                      std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node);
     // Runs `pass` now and then every `interval` seconds of game time (every frame for 0) until stopped;
@@ -91,7 +91,7 @@ public:
     static constexpr float SelectFadeTime = 0.2f;
     static constexpr float LowAmmoPart = 0.4f;
 
-    GunBattleItemWidgetController(const std::shared_ptr<protocol::IDataGroup>& data,
+    GunBattleItemWidgetController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                   std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus,
                                   ItemWidgetNode node, std::shared_ptr<SelectionItemUISettings> settings);
 
@@ -122,7 +122,7 @@ class ConsumableBattleItemWidgetController final : public InBattleItemWidgetNode
     FOX_CLASS(ConsumableBattleItemWidgetController, "GamePlay.UI.ConsumableBattleItemWidgetController",
               InBattleItemWidgetNodeController)
 public:
-    ConsumableBattleItemWidgetController(const std::shared_ptr<protocol::IDataGroup>& data,
+    ConsumableBattleItemWidgetController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<core::ILogger> logger,
                                          std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node);
 
@@ -154,13 +154,13 @@ public:
 
     struct Widget {
         engine::Ref<ui::ConsumableWidgetView> View;
-        std::shared_ptr<protocol::ConsumableGamePlayData> Data;
+        std::shared_ptr<shared::protocol::ConsumableGamePlayData> Data;
     };
 
     void AddWidget(std::int32_t itemId, ui::ConsumableWidgetView* view,
-                   std::shared_ptr<protocol::ConsumableGamePlayData> data);
+                   std::shared_ptr<shared::protocol::ConsumableGamePlayData> data);
     // Shades the item's icon for the cooldown; a second cooldown of the item restarts it.
-    void SetCooldown(const match::UnitItemDescriptor& descriptor, const shared::ItemCooldownDef& cooldownDef);
+    void SetCooldown(const matchnet::match::UnitItemDescriptor& descriptor, const shared::ItemCooldownDef& cooldownDef);
     void ResetCoolDown(std::int32_t itemId);
     // The widget's counter: the count left and the inventory's ("2/3").
     void Update(std::int32_t itemId);

@@ -19,7 +19,7 @@ bool Contains(const std::vector<std::string>& groups, const char* name) {
 
 }  // namespace
 
-WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<protocol::IDataGroup>& data,
+WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                          std::shared_ptr<core::ILogger> logger,
                                                          std::shared_ptr<core::SignalBus> bus,
                                                          core::ViewsContainer* hud,
@@ -58,7 +58,7 @@ void WeaponSelectionUIController::UpdateController() {
 }
 
 void WeaponSelectionUIController::OnWeaponSelected(
-    const std::shared_ptr<protocol::ItemActivationIntentSignal>& signal) {
+    const std::shared_ptr<matchnet::protocol::ItemActivationIntentSignal>& signal) {
     if (!signal) return;
     // A tap always asks for the other weapon than the one the switcher shows.
     const std::int32_t key = _SwitcherValue == 0.0f ? SecondaryKey : PrimaryKey;

@@ -31,13 +31,13 @@ public:
     static constexpr std::int32_t PrimaryKey = 0;
     static constexpr std::int32_t SecondaryKey = 1;
 
-    WeaponSelectionUIController(const std::shared_ptr<protocol::IDataGroup>& data,
+    WeaponSelectionUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                 std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus,
                                 core::ViewsContainer* hud, core::SettingsGameService& settings);
 
     void UpdateController() override;
     void Dispose() override;
-    void OnWeaponSelected(const std::shared_ptr<protocol::ItemActivationIntentSignal>& signal);
+    void OnWeaponSelected(const std::shared_ptr<matchnet::protocol::ItemActivationIntentSignal>& signal);
     void OnWeaponSwitchAllowed(const std::shared_ptr<weapons::SwitchWeaponAllowed>& signal);
 
     const std::vector<std::shared_ptr<InBattleItemWidgetNodeController>>& GroupControllers() const {

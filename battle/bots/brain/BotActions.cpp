@@ -29,7 +29,7 @@ void ReloadOnNoAmmoBotAction::Execute() {
         .AppendCallback([this] {
             CheckForDumbReload();
             if (ActionTweenSequence && SignalBus)
-                SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(Id(), true));
+                SignalBus->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
         })
         .AppendInterval(ActionData->ReloadCoolDown)
         .AppendCallback([this] { ActionTweenSequence.reset(); });
@@ -122,7 +122,7 @@ void AimingBotAction::Execute() {
             if (enemies && !ActionData->ActionDice.Check()) return;
             if (SignalBus)
                 SignalBus->FireSignal(
-                    std::make_shared<protocol::RequestToggleAimInputSignal>(Id(), enemies, false));
+                    std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(Id(), enemies, false));
         });
 }
 
@@ -132,7 +132,7 @@ CrouchBotAction::~CrouchBotAction() {
 }
 
 void CrouchBotAction::ToggleCrouch() {
-    if (SignalBus) SignalBus->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(Id()));
+    if (SignalBus) SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(Id()));
 }
 
 void CrouchBotAction::Execute() {

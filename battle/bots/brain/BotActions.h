@@ -62,7 +62,7 @@ protected:
         if (tween) tween->Kill();
         tween.reset();
     }
-    std::shared_ptr<protocol::IdIntData> Id() const { return Data->IdData; }
+    std::shared_ptr<shared::protocol::IdIntData> Id() const { return Data->IdData; }
 
 private:
     static const char* TypeName() {

@@ -40,12 +40,12 @@ BotActionSeams AIDirectorContextService::ConsumableSeams(const std::shared_ptr<c
     BotActionSeams seams;
     std::weak_ptr<core::SignalBus> weakBus = bus;
     seams.ActivateConsumable = [weakBus](BotControlDataGroup&, const std::shared_ptr<rt::Object>& item) {
-        auto descriptor = std::dynamic_pointer_cast<match::UnitItemDescriptor>(item);
+        auto descriptor = std::dynamic_pointer_cast<matchnet::match::UnitItemDescriptor>(item);
         if (auto b = weakBus.lock(); b && descriptor)
             b->FireSignal(consumables::ConsumableActivationRequestSignal{descriptor, nullptr});
     };
     seams.CreateGrenadeStrategy = [weakBus](const std::shared_ptr<rt::Object>& item, core::SignalBus&) {
-        auto descriptor = std::dynamic_pointer_cast<match::UnitItemDescriptor>(item);
+        auto descriptor = std::dynamic_pointer_cast<matchnet::match::UnitItemDescriptor>(item);
         auto b = weakBus.lock();
         if (!descriptor || !b) return BotGrenadeThrow{};
         // The action's sequence holds the strategy through these two calls; the grenade controller
@@ -67,8 +67,8 @@ void AIDirectorOverrideSettings::OnDestroy() {
 
 namespace {
 
-std::shared_ptr<BotControlDataGroup> BotGroup(const std::shared_ptr<protocol::UnitData>& unit) {
-    return unit ? protocol::DataGroupGetter::GetDataGroupClient<BotControlDataGroup>(*unit) : nullptr;
+std::shared_ptr<BotControlDataGroup> BotGroup(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    return unit ? matchnet::protocol::DataGroupGetter::GetDataGroupClient<BotControlDataGroup>(*unit) : nullptr;
 }
 
 template <class T>
@@ -102,7 +102,7 @@ void AIDirectorContextService::ResolveSceneObjects() {
     if (!_TrajectoryHolder) _TrajectoryHolder = FromBattle<TrajectorySettings>();
     if (!_SpawnGroupSceneObject) _SpawnGroupSceneObject = FromBattle<SpawnGroupSceneObject>();
     if (!_ControlPointService) _ControlPointService = FromBattle<modes::ControlPointsContextService>();
-    if (!_SpawnConfig) _SpawnConfig = FromBattle<match::SpawnConfig>();
+    if (!_SpawnConfig) _SpawnConfig = FromBattle<matchnet::match::SpawnConfig>();
     if (!_SettingsGame) _SettingsGame = FromBattle<core::SettingsGameService>();
 }
 
@@ -112,12 +112,12 @@ void AIDirectorContextService::Load() {
     auto sender = _MessageSender;
     _SpawnRequester = std::make_unique<BotSpawnRequester>(
         _MatchData, _AIConfig,
-        [sender](const std::shared_ptr<protocol::ClientsSpawnRequestSignal>& request) {
+        [sender](const std::shared_ptr<matchnet::protocol::ClientsSpawnRequestSignal>& request) {
             if (sender) sender->SendNetworkSignal(request, true, false);
         },
         [](std::int32_t min, std::int32_t max) { return RandomUtils::rng().Next(min, max + 1); });
-    auto spawnGroup = [](const std::shared_ptr<protocol::UnitData>& unit) {
-        return unit ? protocol::DataGroupGetter::GetDataGroupClient<protocol::SpawnDataGroup>(*unit)
+    auto spawnGroup = [](const std::shared_ptr<shared::protocol::UnitData>& unit) {
+        return unit ? matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::SpawnDataGroup>(*unit)
                     : nullptr;
     };
     _SignalBus->Subscribe<DataCreatedSignal>(
@@ -135,8 +135,8 @@ void AIDirectorContextService::Load() {
             OnLocalUnitDeath(s.ReceiverId->Id);
         },
         this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             _SpawnRequester->Stop();
             _MatchEnded = true;
             _RespawnIn = -1;
@@ -222,8 +222,8 @@ void AIDirectorContextService::SubscribeSignals() {
             if (s) OnUnitCreated(s->Data);
         },
         this);
-    bus.Subscribe<protocol::ApplyDamageSignal>(
-        [this](const std::shared_ptr<protocol::ApplyDamageSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ApplyDamageSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ApplyDamageSignal>& s) {
             if (!s) return;
             for (const auto& module : _Submodules) module->ProcessSignal(*s);
         },
@@ -293,8 +293,8 @@ void AIDirectorContextService::SubscribeSignals() {
                 engine::Ref<SpawnGroupSceneObject>(_SpawnGroupSceneObject.get()));
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             ReportWalks();
             _MatchStarted = false;
             _Roster->Clear();
@@ -326,7 +326,7 @@ void AIDirectorContextService::SyncBrains() {
         if (_BotsOnMap->Contains(id) && _BotsOnMap->Get(id) != brain) _BotsOnMap->Set(id, brain);
 }
 
-void AIDirectorContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+void AIDirectorContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     auto data = BotGroup(unit);
     if (!data || !data->IdData) return;
     auto position = std::make_shared<PlayerPosition>();
@@ -344,7 +344,7 @@ void AIDirectorContextService::OnUnitCreated(const std::shared_ptr<protocol::Uni
                                                      PlayerPositions{position});
     _PartakerDatas->Set(data->IdData->Id, data);
 
-    if (!data->DriverData || data->DriverData->DriverType != protocol::DriverType::Bot) return;
+    if (!data->DriverData || data->DriverData->DriverType != shared::protocol::DriverType::Bot) return;
     const std::int32_t team = data->TeamData ? data->TeamData->Index : 0;
     _TaskPools->PoolOf(team, GameModeIndex());
     _TaskPools->AddRandomMoveTask(team, _InteresPointsData);

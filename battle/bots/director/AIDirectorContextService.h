@@ -78,7 +78,7 @@ public:
     std::shared_ptr<TrajectorySettings> _TrajectoryHolder;
     std::shared_ptr<SpawnGroupSceneObject> _SpawnGroupSceneObject;
     std::shared_ptr<modes::ControlPointsContextService> _ControlPointService;
-    std::shared_ptr<match::SpawnConfig> _SpawnConfig;
+    std::shared_ptr<matchnet::match::SpawnConfig> _SpawnConfig;
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
 
     bool BotsActive = true;
@@ -94,16 +94,16 @@ private:
     void SetInterestPoints(const std::string& scene);
     void SubscribeSignals();
     void CreateSubmodules();
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void OnControlPointsLoaded();
     void OnPointCaptured(std::optional<std::int32_t> newOwner, std::int32_t index);
     void OnResetRange(const ResetRangeSignal& signal);
     void OnLocalUnitDeath(std::int32_t id);
     void SyncBrains();
 
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
-    std::shared_ptr<match::AIConfig> _AIConfig;
+    std::shared_ptr<matchnet::match::AIConfig> _AIConfig;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
     std::shared_ptr<AISettings> _AISettings;
     std::unique_ptr<BotSpawnRequester> _SpawnRequester;

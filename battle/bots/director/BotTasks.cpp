@@ -159,7 +159,7 @@ bool NemesisMoveToPlayerTask::CanBeAccepted(BotControlDataGroup& data, BlackBoar
             if (positions)
                 for (const auto& p : positions->Value) {
                     if (!p || !p->DataGroup || !p->DataGroup->DriverData ||
-                        p->DataGroup->DriverData->DriverType != protocol::DriverType::User)
+                        p->DataGroup->DriverData->DriverType != shared::protocol::DriverType::User)
                         continue;
                     if (p->Team == TeamOf(data)) continue;
                     if (taken && std::find(taken->Value.begin(), taken->Value.end(), p->UnitId()) !=

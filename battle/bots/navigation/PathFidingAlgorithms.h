@@ -34,7 +34,7 @@ struct PathDescriptionHash {
 // A unit's nearest node changed.
 struct NodeChangedSignal {
     FOX_STRUCT(NodeChangedSignal, "Nodes.NodeChangedSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     std::int32_t NewNode = 0;
 };
 

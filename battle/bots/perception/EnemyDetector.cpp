@@ -62,7 +62,7 @@ void EnemyDetector::Initialize() {
     }
 }
 
-void EnemyDetector::ProcessSignal(const protocol::ApplyDamageSignal& signal) {
+void EnemyDetector::ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) {
     if (!signal.DamageDatas || !_BotsOnMap) return;
     for (const auto& damage : *signal.DamageDatas) {
         if (!damage || !damage->Receiver || damage->Amount <= 10) continue;
@@ -238,13 +238,13 @@ const std::vector<AttackerInfo>* EnemyDetector::AttackersOf(std::int32_t id) con
     return list ? &list->List : nullptr;
 }
 
-void PlayerAttackProcessor::ProcessSignal(const protocol::ApplyDamageSignal& signal) {
+void PlayerAttackProcessor::ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) {
     if (!_Partakers || !signal.DamageAuthor || !signal.DamageDatas) return;
     const std::int32_t author = signal.DamageAuthor->Id;
     if (!_Partakers->Contains(author)) return;
     const auto& authorGroup = _Partakers->Get(author);
     if (!authorGroup || !authorGroup->DriverData ||
-        authorGroup->DriverData->DriverType != protocol::DriverType::User)
+        authorGroup->DriverData->DriverType != shared::protocol::DriverType::User)
         return;
     for (const auto& damage : *signal.DamageDatas) {
         if (!damage || !damage->Receiver || !_Partakers->Contains(damage->Receiver->Id)) continue;

@@ -29,7 +29,7 @@ public:
 
     // At match start: the lists of every partaker that has none.
     void Initialize();
-    void ProcessSignal(const protocol::ApplyDamageSignal& signal) override;
+    void ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) override;
     void Tick(float deltaTime) override;
     // The detection pass itself (Tick runs it every _UpdateDelay seconds).
     void Detect();
@@ -86,7 +86,7 @@ class PlayerAttackProcessor final : public rt::Object, public IAISubmodule {
 public:
     PlayerAttackProcessor(std::shared_ptr<PartakerTable> partakers, float fakCoolDown)
         : _Partakers(std::move(partakers)), _FAKCoolDown(fakCoolDown) {}
-    void ProcessSignal(const protocol::ApplyDamageSignal& signal) override;
+    void ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) override;
     void Tick(float) override {}
 
     std::shared_ptr<PartakerTable> _Partakers;

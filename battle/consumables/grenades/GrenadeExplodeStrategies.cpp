@@ -53,7 +53,7 @@ GrenadeTechData* GrenadeDefGroup::TechData() const {
     return nullptr;
 }
 
-GrenadeDefGroup GrenadeDefGroup::Of(const protocol::WrappedDefinitionsData* definitions) {
+GrenadeDefGroup GrenadeDefGroup::Of(const shared::protocol::WrappedDefinitionsData* definitions) {
     GrenadeDefGroup g;
     if (!definitions) return g;
     g.ItemGrenadeDef = definitions->Get<shared::ItemGrenadeDef>();
@@ -90,9 +90,9 @@ void GrenadeExplodeStrategyBase::DrawExplosion(engine::GameObject* grenade, cons
     PlayEffect(EffectName(vfxPath), grenade->transform()->position(), engine::Quaternion::identity);
 }
 
-void GrenadeExplodeStrategyBase::SendExploded(const std::shared_ptr<protocol::IdIntData>& sourceId) {
+void GrenadeExplodeStrategyBase::SendExploded(const std::shared_ptr<shared::protocol::IdIntData>& sourceId) {
     if (SendNetworkSignal)
-        SendNetworkSignal(std::make_shared<protocol::GrenadeExplodeNetworkSignal>(sourceId));
+        SendNetworkSignal(std::make_shared<matchnet::protocol::GrenadeExplodeNetworkSignal>(sourceId));
 }
 
 void GrenadeExplodeStrategyBase::ApplyCollisionCheck(GrenadeView* grenadeView,
@@ -119,8 +119,8 @@ bool FragGrenadeExplodeStrategy::CheckCollision(const engine::Collision& collisi
 }
 
 void FragGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
-                                               const std::shared_ptr<protocol::IdIntData>&,
-                                               const std::shared_ptr<protocol::EquipmentIdData>&,
+                                               const std::shared_ptr<shared::protocol::IdIntData>&,
+                                               const std::shared_ptr<shared::protocol::EquipmentIdData>&,
                                                const GrenadeDefGroup& def) {
     if (!grenade) return;
     const engine::Vector3 from = grenade->transform()->position();
@@ -147,8 +147,8 @@ void FragGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
 }
 
 void FragGrenadeExplodeStrategy::ApplyExplosionDamage(
-    engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
-    const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
+    engine::GameObject* grenade, const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
     if (!ThrowerIsHere() || !grenade || !def.ItemDamageDef) return;
     const auto& damage = *def.ItemDamageDef;
     const auto* curve = weapons::DamageDistributionCurve::Of(damage);
@@ -177,8 +177,8 @@ PeriodicGrenadeExplodeStrategy::~PeriodicGrenadeExplodeStrategy() {
 }
 
 void PeriodicGrenadeExplodeStrategy::ExplodeResult(
-    engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
-    const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
+    engine::GameObject* grenade, const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
     if (!grenade) return;
     const engine::Vector3 from = grenade->transform()->position();
     std::optional<engine::RaycastHit> ground;

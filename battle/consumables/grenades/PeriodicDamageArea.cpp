@@ -37,10 +37,10 @@ void PeriodicDamageAreaView::ResetSpheres() {
 }
 
 void PeriodicDamageAreaView::Tell(engine::Collider& other,
-                                  rt::Event<const std::shared_ptr<protocol::IdIntData>&>& event) {
+                                  rt::Event<const std::shared_ptr<shared::protocol::IdIntData>&>& event) {
     auto* container =
         other.gameObject() ? other.gameObject()->GetComponentInParent<DataContainer>() : nullptr;
-    auto id = container ? container->GetData<protocol::IdIntData>() : nullptr;
+    auto id = container ? container->GetData<shared::protocol::IdIntData>() : nullptr;
     if (!id) {
         core::ConsoleLog::LogError("Cant get IdDataWrapper from gameObject " +
                                    (other.gameObject() ? other.gameObject()->name() : std::string()));
@@ -107,11 +107,11 @@ void PeriodicVisualView::ModifyMesh() {
 }
 
 PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
-                                       std::shared_ptr<protocol::IdIntData> authorId,
-                                       std::shared_ptr<protocol::IdIntData> sourceId,
+                                       std::shared_ptr<shared::protocol::IdIntData> authorId,
+                                       std::shared_ptr<shared::protocol::IdIntData> sourceId,
                                        std::shared_ptr<core::SignalBus> signalBus,
                                        const GrenadeDefGroup& grenadeDefGroup,
-                                       std::shared_ptr<protocol::EquipmentIdData> equipmentIdData,
+                                       std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData,
                                        const engine::Mesh& mesh)
     : _AreaView(areaView),
       _AuthorId(std::move(authorId)),
@@ -129,9 +129,9 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
     if (areaView) {
         _UpdateSubscription = areaView->OnUpdate.Subscribe([this] { Tick(engine::Time::deltaTime()); });
         _EnterSubscription = areaView->OnEnter.Subscribe(
-            [this](const std::shared_ptr<protocol::IdIntData>& unit) { Enter(unit); });
+            [this](const std::shared_ptr<shared::protocol::IdIntData>& unit) { Enter(unit); });
         _ExitSubscription = areaView->OnExit.Subscribe(
-            [this](const std::shared_ptr<protocol::IdIntData>& unit) { Exit(unit); });
+            [this](const std::shared_ptr<shared::protocol::IdIntData>& unit) { Exit(unit); });
     }
     if (_SignalBus) {
         _SignalBus->Subscribe<DeathLocalSignal>(
@@ -142,8 +142,8 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
                 RemoveTargets(s.ReceiverId->Id);
             },
             this);
-        _SignalBus->Subscribe<protocol::EndGameSignal>(
-            [this](const protocol::EndGameSignal&) { _Ticking = false; }, this);
+        _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+            [this](const matchnet::protocol::EndGameSignal&) { _Ticking = false; }, this);
     }
 }
 
@@ -190,7 +190,7 @@ void PeriodicDamageArea::Damage(PeriodicDamageTarget& target) {
                                                      _ArmorMod, _EquipmentIdData, _DamageType});
 }
 
-void PeriodicDamageArea::Enter(const std::shared_ptr<protocol::IdIntData>& unit) {
+void PeriodicDamageArea::Enter(const std::shared_ptr<shared::protocol::IdIntData>& unit) {
     if (!unit || _Disposed) return;
     auto& count = _InAreaUnitsEntry[unit->Id];
     if (count <= 0) {
@@ -201,7 +201,7 @@ void PeriodicDamageArea::Enter(const std::shared_ptr<protocol::IdIntData>& unit)
     ++count;
 }
 
-void PeriodicDamageArea::Exit(const std::shared_ptr<protocol::IdIntData>& unit) {
+void PeriodicDamageArea::Exit(const std::shared_ptr<shared::protocol::IdIntData>& unit) {
     if (!unit) return;
     auto& count = _InAreaUnitsEntry[unit->Id];
     --count;

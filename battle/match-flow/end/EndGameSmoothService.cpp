@@ -18,7 +18,7 @@ float Lerp(float a, float b, float t) {
 }  // namespace
 
 void EndGameSmoothService::Load() {
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal& s) { OnEndGame(s); },
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); },
                                                    this);
     _SignalBus->Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { Restore(); }, this);
     _SignalBus->Subscribe<RestoreOnlyTimeScaleSignal>(
@@ -31,7 +31,7 @@ void EndGameSmoothService::Unload() {
     engine::Time::set_timeScale(1.0f);
 }
 
-void EndGameSmoothService::OnEndGame(const protocol::EndGameSignal& signal) {
+void EndGameSmoothService::OnEndGame(const matchnet::protocol::EndGameSignal& signal) {
     // A second end of the match changes nothing: one sequence runs.
     if (_ShownNextScreen || _Transition || _Screen) return;
     _Winner = signal.WinnerTeamIndex;

@@ -34,7 +34,7 @@ public:
     float _TimeTillNextScreen = 10.0f;
 
 private:
-    void OnEndGame(const protocol::EndGameSignal& signal);
+    void OnEndGame(const matchnet::protocol::EndGameSignal& signal);
     void TransitionStep();
     void ScreenStep();
     void Restore();

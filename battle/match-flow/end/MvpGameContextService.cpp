@@ -17,7 +17,7 @@ void MvpGameContextService::Load() {
     }
     _TextPanel = engine::Ref<WinLoseRuntimeLocalizationTextView>(
         _MvpPanel->GetView<WinLoseRuntimeLocalizationTextView>());
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); },
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { OnEndGame(); },
                                                    this);
 }
 
@@ -30,8 +30,8 @@ void MvpGameContextService::OnEndGame() {
 }
 
 void EndGameButtonsStateService::Load() {
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             auto* panel = _UiService ? _UiService->GetPanel<RewardingPanel>() : nullptr;
             auto* next = panel ? panel->GetComponentInChildren<NextSourceButton>(true) : nullptr;
             auto* parent = next ? next->transform()->parent() : nullptr;

@@ -48,7 +48,7 @@ void WinLoseViewController::Show(const std::optional<std::int32_t>& winner) {
 }
 
 void WinLoseGameContextService::Load() {
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal& s) { OnEndGame(s); },
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); },
                                                    this);
     _ViewsContainer = engine::Ref<WinLosePanel>(_UiService ? _UiService->GetPanel<WinLosePanel>() : nullptr);
     const auto teams = MatchTeams::Of(_MatchData.get(), _ClientMatchData.get());
@@ -56,7 +56,7 @@ void WinLoseGameContextService::Load() {
                                                                          teams.Hostile, _Localization);
 }
 
-void WinLoseGameContextService::OnEndGame(const protocol::EndGameSignal& signal) {
+void WinLoseGameContextService::OnEndGame(const matchnet::protocol::EndGameSignal& signal) {
     _WinLoseViewViewController->Show(signal.WinnerTeamIndex);
     const auto teams = MatchTeams::Of(_MatchData.get(), _ClientMatchData.get());
     PlayOnMapSignal report;

@@ -10,7 +10,8 @@
 
 namespace fox::battle::modes {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 // The keys are made once: a snapshot entry recolours every disc.
 engine::Color GetNeutralColor() {

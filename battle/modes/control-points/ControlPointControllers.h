@@ -84,7 +84,7 @@ private:
     engine::Ref<matchnet::ControlPointLevelView> View;
     engine::Ref<ControlPointWrapper> _Wrapper;
     engine::Ref<TriggerView> _Trigger;
-    const protocol::IControlPointStateDescriptor* _WrappedDescriptor = nullptr;
+    const matchnet::protocol::IControlPointStateDescriptor* _WrappedDescriptor = nullptr;
     int _AllyTeamId;
     float normalizedState = 0.0f;
 };

@@ -21,10 +21,10 @@ void CollectViews(const core::Panel* panel, std::vector<V*>& out) {
 
 PointsViewController::PointsViewController(std::vector<TeamScoreView*> points,
                                            std::vector<TeamFinalScoreView*> finals,
-                                           std::shared_ptr<match::PointsConfig> config,
+                                           std::shared_ptr<matchnet::match::PointsConfig> config,
                                            std::shared_ptr<TeamPointsData> data,
                                            std::shared_ptr<ModeTeams> teams, std::uint8_t modeId)
-    : _PointsConfig(config ? std::move(config) : std::make_shared<match::PointsConfig>()),
+    : _PointsConfig(config ? std::move(config) : std::make_shared<matchnet::match::PointsConfig>()),
       _TeamPointsData(std::move(data)),
       _Teams(teams ? std::move(teams) : std::make_shared<ModeTeams>()),
       _GameModId(modeId) {
@@ -109,7 +109,7 @@ void PointsContextService::Load() {
     }
     if (finals.empty()) _Logger->LogError("Cant find team score final panels");
     const std::uint8_t mode = _MatchData ? _MatchData->GameModeIndex : 0;
-    std::shared_ptr<match::PointsConfig> config;
+    std::shared_ptr<matchnet::match::PointsConfig> config;
     if (_PointsConfigAllMods)
         config =
             mode == 1 ? _PointsConfigAllMods->TeamDeathMatchConfig : _PointsConfigAllMods->PointCaptureConfig;
@@ -121,11 +121,11 @@ void PointsContextService::Load() {
         if (s->RestoredDiffSnapshot)
             OnSnapshot(*s->RestoredDiffSnapshot,
                        std::is_same_v<Snapshot,
-                                      matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>);
+                                      matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>);
     });
 }
 
-void PointsContextService::OnSnapshot(const protocol::ModeSnapshotLists& restored, bool kills) {
+void PointsContextService::OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored, bool kills) {
     if (!restored.TeamPointsSnapshots) return;
     for (const auto& entry : *restored.TeamPointsSnapshots) {
         if (!entry || !entry->Id) continue;

@@ -11,7 +11,8 @@
 
 namespace fox::battle::modes {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 constexpr std::size_t kFullMatch = 10;

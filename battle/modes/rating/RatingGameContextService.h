@@ -42,13 +42,13 @@ public:
     std::function<std::shared_ptr<shared::LeagueDef>()> CurrentLeague;
 
 private:
-    void OnSnapshot(const protocol::ModeSnapshotLists& restored);
-    void OnEndGame(const protocol::EndGameSignal& signal);
+    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored);
+    void OnEndGame(const matchnet::protocol::EndGameSignal& signal);
     void CreateRatings();
     void OnStandUp();
 
     std::shared_ptr<ModeTeams> _Teams;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::IDataProvider<PlayerPerformanceMap>> _PlayerPerformance;
     std::map<std::int32_t, std::int32_t> _PointsByPlayer;
     // The entries of the last snapshot by position (the host lists the units in one order each time);

@@ -8,7 +8,7 @@
 
 namespace fox::battle::movement {
 
-CCTackleMovementProcessor::CCTackleMovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+CCTackleMovementProcessor::CCTackleMovementProcessor(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                      std::shared_ptr<core::ILogger> logger,
                                                      std::shared_ptr<MovementSettings> settings)
     : BaseCCMovementProvider(data, std::move(logger)), _MovementSettings(std::move(settings)) {}

@@ -12,7 +12,7 @@ namespace fox::battle::movement {
 class BattleUIButtonView : public core::View {
     FOX_CLASS(BattleUIButtonView, "Gameplay.UI.BattleUIButtonView", core::View)
 public:
-    virtual void Init(const std::shared_ptr<protocol::ItemDefinitionData>& definitions,
+    virtual void Init(const std::shared_ptr<shared::protocol::ItemDefinitionData>& definitions,
                       const std::shared_ptr<rt::Object>& consumableData) {
         _Definitions = definitions;
         _ConsumableData = consumableData;
@@ -20,7 +20,7 @@ public:
     virtual bool SupportsActivatingPhase() const { return false; }
 
 protected:
-    std::shared_ptr<protocol::ItemDefinitionData> _Definitions;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> _Definitions;
     std::shared_ptr<rt::Object> _ConsumableData;
 };
 

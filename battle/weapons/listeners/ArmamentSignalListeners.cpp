@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kAdditional = "Additional";
 
-using Unit = protocol::WeaponDataGroup;
+using Unit = matchnet::protocol::WeaponDataGroup;
 
 const UnitId& IdOf(const ArmamentController& c) {
     return c.Data->IdData;
@@ -50,14 +50,14 @@ bool ActiveGroupPathIsAdditional(const ArmamentController& c) {
     return defs && defs->GroupDef && Contains(defs->GroupDef->GroupPath(), kAdditional);
 }
 
-protocol::Ammunition* ActiveAmmo(const ArmamentController& c) {
+shared::protocol::Ammunition* ActiveAmmo(const ArmamentController& c) {
     auto gun = c.ActiveGunData();
     return gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
 }
 
 // The behaviour of that type on the states of the unit's animator of a kind, or null.
 template <class TBehaviour>
-std::shared_ptr<TBehaviour> BehaviourOf(const Unit& d, protocol::AnimatorType kind) {
+std::shared_ptr<TBehaviour> BehaviourOf(const Unit& d, matchnet::protocol::AnimatorType kind) {
     engine::Animator* animator = d.AnimatorsData ? battle::AnimatorOf(*d.AnimatorsData, kind) : nullptr;
     return animator ? animator->GetBehaviour<TBehaviour>() : nullptr;
 }
@@ -67,8 +67,8 @@ void SwitchToPrevious(ArmamentController& c) {
 }
 
 void DropGlowAndAim(ArmamentController& c) {
-    c.SignalBus->FireSignal(std::make_shared<protocol::DropGlowSignal>(IdOf(c)));
-    c.SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(IdOf(c), false, false));
+    c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropGlowSignal>(IdOf(c)));
+    c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(IdOf(c), false, false));
 }
 
 void ToIdle(ArmamentController& c) {
@@ -107,11 +107,11 @@ ShootAttemptSignalListener::ShootAttemptSignalListener(ArmamentController& contr
       _LastShot(engine::Time::timeAsDouble()),
       _Settings(controller.Settings->GetSettings<AutoShootSettings>()) {}
 
-void ShootAttemptSignalListener::OnSignal(const std::shared_ptr<protocol::ShootAttemptSignal>& signal) {
+void ShootAttemptSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& signal) {
     ArmamentController& c = Controller;
     const Unit& d = *c.Data;
     if (c.DataMachine->IsCurrentState<PistolState>()) {
-        auto pistol = BehaviourOf<PistolBehaviour>(d, protocol::AnimatorType::ThirdPerson);
+        auto pistol = BehaviourOf<PistolBehaviour>(d, matchnet::protocol::AnimatorType::ThirdPerson);
         if (pistol && !pistol->IsBehaviourActive) return;  // not yet in hand
     }
     const bool inRange = EnemyInGlowRange(d, _Settings->GlowDistance);
@@ -203,7 +203,7 @@ void ShootAttemptSignalListener::StopFiring() {
 
 // --- reloading --------------------------------------------------------------------------------------
 
-void ReloadSignalListener::OnSignal(const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& signal) {
+void ReloadSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& signal) {
     auto gun = Controller.ActiveGunData();
     auto wrapped = gun && gun->DefinitionsData ? gun->DefinitionsData : nullptr;
     auto reloadDef = wrapped ? wrapped->Get<shared::ItemReloadDef>() : nullptr;
@@ -221,7 +221,7 @@ void ReloadSignalListener::OnSignal(const std::shared_ptr<protocol::ReloadWeapon
 float ReloadSignalListener::PreReloadDelay() const {
     auto weapon = ActiveWeapon::Of(*Controller.Data);
     auto wrapped =
-        weapon && weapon->Weapon ? weapon->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+        weapon && weapon->Weapon ? weapon->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     const auto& configs = Controller.ItemConfigs();
     if (!name || !name->Name || !configs) return 0;
@@ -230,7 +230,7 @@ float ReloadSignalListener::PreReloadDelay() const {
     return config ? config->Delay : 0;
 }
 
-void ReloadSignalListener::Reload(const std::shared_ptr<protocol::IdIntData>& id) {
+void ReloadSignalListener::Reload(const std::shared_ptr<shared::protocol::IdIntData>& id) {
     ArmamentController& c = Controller;
     if (!c.DataMachine->IsCurrentState<ICanReload>()) {
         if (c.DataMachine->IsCurrentState<ICanSwitchToSpecial>()) SwitchToPrevious(c);
@@ -251,7 +251,7 @@ void ReloadSignalListener::Reload(const std::shared_ptr<protocol::IdIntData>& id
     DropGlowAndAim(c);
     auto key = std::make_shared<StateBlockerKey>(true);
     c.SignalBus->FireSignal(ReloadGunAnimatorSignal{id, key, _Partial});
-    if (!_Partial) c.SignalBus->FireSignal(std::make_shared<protocol::DropHeatSignal>(IdOf(c)));
+    if (!_Partial) c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropHeatSignal>(IdOf(c)));
     auto done = [&c] { ToIdle(c); };
     std::shared_ptr<IReloadLogic> logic;
     if (_Partial) {
@@ -260,7 +260,7 @@ void ReloadSignalListener::Reload(const std::shared_ptr<protocol::IdIntData>& id
         logic = std::make_shared<PartialReloadLogic>(
             key, gun->GamePlayData, done,
             BehaviourOf<PartReloadedBehaviour>(
-                d, local ? protocol::AnimatorType::FirstPerson : protocol::AnimatorType::ThirdPerson));
+                d, local ? matchnet::protocol::AnimatorType::FirstPerson : matchnet::protocol::AnimatorType::ThirdPerson));
     } else {
         logic = std::make_shared<ReloadLogic>(key, gun->GamePlayData, done);
     }
@@ -276,7 +276,7 @@ ToggleAimSignalListener::ToggleAimSignalListener(ArmamentController& controller,
     if (_AimButtonContainer) _AimButtonContainer->SetState("Normal");
 }
 
-void ToggleAimSignalListener::OnSignal(const std::shared_ptr<protocol::RequestToggleAimInputSignal>& signal) {
+void ToggleAimSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& signal) {
     if (!signal) return;
     ArmamentController& c = Controller;
     const Unit& d = *c.Data;
@@ -321,7 +321,7 @@ void CrouchSignalListenerStrategy::Process() {
 }
 
 TackleSignalListenerStrategy::TackleSignalListenerStrategy(
-    ArmamentController& controller, std::shared_ptr<protocol::CharacterControllerData> characterController)
+    ArmamentController& controller, std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController)
     : _Controller(controller),
       _MovementSettings(controller.Settings->GetSettings<MovementSettings>()),
       _CameraSettings(controller.Settings->GetSettings<FpsCameraSettings>()),
@@ -367,13 +367,13 @@ void TackleSignalListenerStrategy::StartCooldown() {
 
 ToggleCrouchSignalListener::ToggleCrouchSignalListener(
     ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<protocol::CharacterControllerData> characterController)
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController)
     : ArmamentSignalListener(controller, std::move(logger)),
       _Strategies{
           std::make_shared<CrouchSignalListenerStrategy>(controller),
           std::make_shared<TackleSignalListenerStrategy>(controller, std::move(characterController))} {}
 
-void ToggleCrouchSignalListener::OnSignal(const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>&) {
+void ToggleCrouchSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>&) {
     for (const auto& strategy : _Strategies)
         if (strategy->Condition()) strategy->Process();
 }
@@ -397,7 +397,7 @@ void AimingGrenadeSignalListener::OnSignal(const AimingGrenadeInputSignal&) {
 
 void ThrowGrenadeSignalListener::OnSignal(const ThrowGrenadeInputSignal&) {
     ArmamentController& c = Controller;
-    c.SignalBus->FireSignal(std::make_shared<protocol::DropGlowSignal>(IdOf(c)));
+    c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropGlowSignal>(IdOf(c)));
     if (!c.DataMachine->IsCurrentState<ICanThrowGrenade>()) return;
     c.DataMachine->ChangeState(std::make_shared<GrenadeThrownState>(
         c.GetStateTransactionSettings()->GrenadeThrowOutTime,
@@ -426,7 +426,7 @@ void HealingSignalListener::OnSignal(const HealingInputSignal& signal) {
                     const auto* ammo = ActiveAmmo(c);
                     if (ammo && ammo->IsClipEmpty())
                         c.SignalBus->FireSignal(
-                            std::make_shared<protocol::ReloadWeaponRequestSignal>(IdOf(c), true));
+                            std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(IdOf(c), true));
                     else
                         ToIdle(c);
                 }));
@@ -439,12 +439,12 @@ void HealingSignalListener::OnSignal(const HealingInputSignal& signal) {
 void DeadSignalListener::OnSignal(const DeathLocalSignal&) {
     ArmamentController& c = Controller;
     const Unit& d = *c.Data;
-    c.SignalBus->FireSignal(std::make_shared<protocol::DropGlowSignal>(IdOf(c)));
+    c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropGlowSignal>(IdOf(c)));
     if (d.ShootData && d.ShootData->IsAiming)
         c.SignalBus->FireSignal(
-            std::make_shared<protocol::RequestToggleAimInputSignal>(IdOf(c), false, true));
+            std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(IdOf(c), false, true));
     if (d.MoveData && d.MoveData->IsCrouching)
-        c.SignalBus->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(IdOf(c)));
+        c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(IdOf(c)));
     if (c.DataMachine->IsCurrentState<PistolState>()) SwitchToPrevious(c);
 }
 
@@ -456,7 +456,7 @@ void LiveSignalListener::OnSignal(const LiveLocalSignal&) {
     RaiseWeaponLayer(*c.SignalBus, IdOf(c), 0);
 }
 
-void GlowDropSignalListener::OnSignal(const std::shared_ptr<protocol::DropGlowSignal>&) {
+void GlowDropSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::DropGlowSignal>&) {
     if (auto& glow = Controller.Data->GlowData) glow->CurrentGlow = 0;
 }
 
@@ -470,22 +470,22 @@ void DrawWeaponSignalListener::OnSignal(const DrawWeaponSignal&) {
 
 void AddArmamentListeners(ArmamentController& c, std::shared_ptr<core::ILogger> logger,
                           core::StatesContainer* aimButtonContainer,
-                          std::shared_ptr<protocol::CharacterControllerData> characterController) {
+                          std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController) {
     c.AddListener<ThrowGrenadeInputSignal>(std::make_shared<ThrowGrenadeSignalListener>(c, logger));
     c.AddListener<AimingGrenadeInputSignal>(std::make_shared<AimingGrenadeSignalListener>(c, logger));
     c.AddListener<HealingInputSignal>(std::make_shared<HealingSignalListener>(c, logger));
     c.AddListener<DeathLocalSignal>(std::make_shared<DeadSignalListener>(c, logger));
     c.AddListener<LiveLocalSignal>(std::make_shared<LiveSignalListener>(c, logger));
-    c.AddListener<protocol::RequestToggleAimInputSignal>(
+    c.AddListener<matchnet::protocol::RequestToggleAimInputSignal>(
         std::make_shared<ToggleAimSignalListener>(c, logger, aimButtonContainer));
-    c.AddListener<protocol::RequestToggleCrouchInputSignal>(
+    c.AddListener<matchnet::protocol::RequestToggleCrouchInputSignal>(
         std::make_shared<ToggleCrouchSignalListener>(c, logger, std::move(characterController)));
-    c.AddListener<protocol::ShootAttemptSignal>(std::make_shared<ShootAttemptSignalListener>(c, logger));
-    c.AddListener<protocol::ReloadWeaponRequestSignal>(std::make_shared<ReloadSignalListener>(c, logger));
-    c.AddListener<protocol::ReloadWeaponRequestSignal>(
+    c.AddListener<matchnet::protocol::ShootAttemptSignal>(std::make_shared<ShootAttemptSignalListener>(c, logger));
+    c.AddListener<matchnet::protocol::ReloadWeaponRequestSignal>(std::make_shared<ReloadSignalListener>(c, logger));
+    c.AddListener<matchnet::protocol::ReloadWeaponRequestSignal>(
         std::make_shared<PartialReloadSignalListener>(c, logger));
     c.AddListener<UpdatePostProcesses>(std::make_shared<PostProcessesListener>(c, logger));
-    c.AddListener<protocol::DropGlowSignal>(std::make_shared<GlowDropSignalListener>(c, logger));
+    c.AddListener<matchnet::protocol::DropGlowSignal>(std::make_shared<GlowDropSignalListener>(c, logger));
     c.AddListener<DrawWeaponSignal>(std::make_shared<DrawWeaponSignalListener>(c, logger));
 }
 

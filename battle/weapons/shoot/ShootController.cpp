@@ -22,18 +22,18 @@
 namespace fox::battle::weapons {
 namespace {
 
-float ValueOf(const protocol::Provider<float()>& provider, float fallback = 0.0f) {
+float ValueOf(const shared::protocol::Provider<float()>& provider, float fallback = 0.0f) {
     return provider ? provider() : fallback;
 }
 
-bool IsBot(const protocol::DriverData* driver) {
-    return driver && driver->DriverType == protocol::DriverType::Bot;
+bool IsBot(const shared::protocol::DriverData* driver) {
+    return driver && driver->DriverType == shared::protocol::DriverType::Bot;
 }
 
 }  // namespace
 
-ShootController::ShootController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                 std::shared_ptr<protocol::WeaponDataGroup> weaponDataGroup,
+ShootController::ShootController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                                 std::shared_ptr<matchnet::protocol::WeaponDataGroup> weaponDataGroup,
                                  std::shared_ptr<core::SignalBus> signalBus,
                                  std::shared_ptr<core::ILogger> logger,
                                  std::shared_ptr<DamageSettings> damageSettings,
@@ -47,11 +47,11 @@ ShootController::ShootController(const std::shared_ptr<protocol::IDataGroup>& da
     ShooterCamera();
     if (_WeaponDataGroup && _WeaponDataGroup->ItemEquipmentData) {
         _GunChanged = _WeaponDataGroup->ItemEquipmentData->OnDataChanged.Subscribe(
-            [this](const std::shared_ptr<protocol::WeaponConstructData>& gun) { BindActiveGun(gun); });
+            [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>& gun) { BindActiveGun(gun); });
         BindActiveGun(_WeaponDataGroup->ItemEquipmentData->ActiveItem());
     }
     _ShootAttemptSignal =
-        std::make_shared<protocol::ShootAttemptSignal>(Data ? Data->IdData : nullptr, _DefaultFForceFunc);
+        std::make_shared<matchnet::protocol::ShootAttemptSignal>(Data ? Data->IdData : nullptr, _DefaultFForceFunc);
     UpdateEquipment();
 }
 
@@ -74,13 +74,13 @@ engine::Transform* ShootController::ShooterCamera() {
     return camera;
 }
 
-void ShootController::BindActiveGun(const std::shared_ptr<protocol::WeaponConstructData>& gun) {
+void ShootController::BindActiveGun(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& gun) {
     _ActiveGun = gun;
     _DamageDef = nullptr;
     _GroupDef = nullptr;
     _LastGroup.clear();
     _WeaponDamageMod = nullptr;
-    auto wrapped = gun && gun->Weapon ? gun->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = gun && gun->Weapon ? gun->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     if (!wrapped) return;
     _DamageDef = wrapped->Get<shared::ItemDamageDef>();
     _GroupDef = wrapped->Get<shared::ItemGroupDef>();
@@ -93,7 +93,7 @@ void ShootController::BindActiveGun(const std::shared_ptr<protocol::WeaponConstr
 }
 
 void ShootController::UpdateEquipment() {
-    protocol::ItemList equipment;
+    matchnet::protocol::ItemList equipment;
     if (_Inventory) {
         try {
             matchnet::ClientDataUtils::SelectedEquipmentData(*_Inventory, equipment);
@@ -184,7 +184,7 @@ AttackData& ShootController::NextRecord(std::size_t index) {
     reused.Distance = 0;
     reused.ArmorMod = 0;
     reused.CriticalMod = 0;
-    reused.OnKillAchievement = protocol::DamageResultType::None;
+    reused.OnKillAchievement = shared::protocol::DamageResultType::None;
     reused.IsKill = false;
     return reused;
 }
@@ -225,7 +225,7 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
                 record.Damage *= factor;
                 auto& group = _HitGroups[victim.IdData->Id];
                 if (!group) {
-                    auto receiver = std::make_shared<protocol::DamageReceiverDataGroup>();
+                    auto receiver = std::make_shared<matchnet::protocol::DamageReceiverDataGroup>();
                     receiver->IdData = victim.IdData;
                     receiver->DriverData = victim.DriverData;
                     group = std::move(receiver);
@@ -244,7 +244,7 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
             record.ArmorMod = 0;
             record.CriticalMod = 0;
             record.IsCriticalHit = false;
-            record.OnKillAchievement = protocol::DamageResultType::None;
+            record.OnKillAchievement = shared::protocol::DamageResultType::None;
         }
     }
     _AttackDatas->resize(count);
@@ -264,7 +264,7 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
     // The gun id is never written after it is made, so readers may share it; the signal is made again
     // only while a reader still holds the last one.
     if (!_ShotGunId || _ShotGunId->Id != gunId)
-        _ShotGunId = std::make_shared<protocol::EquipmentIdData>(gunId);
+        _ShotGunId = std::make_shared<shared::protocol::EquipmentIdData>(gunId);
     if (!_ShootLocalSignal || _ShootLocalSignal.use_count() != 1) {
         _ShootLocalSignal = std::make_shared<ShootLocalSignal>(Data->IdData, _AttackDatas, _ShotGunId);
     } else {

@@ -54,7 +54,7 @@ void ReloadState::OnExit() {
 
 MeleeState::MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<MeleeSettings> settings,
                        std::shared_ptr<shared::ItemDamageDef> meleeDamageDef, BusPtr bus, UnitId id,
-                       std::shared_ptr<protocol::WeaponConstructData> meleeConstructData,
+                       std::shared_ptr<matchnet::protocol::WeaponConstructData> meleeConstructData,
                        std::function<void()> onComplete, std::shared_ptr<TransformData> transformData)
     : _Target(std::move(target)),
       _Settings(std::move(settings)),
@@ -67,8 +67,8 @@ MeleeState::MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<Mele
 
 void MeleeState::OnEnter() {
     _SignalBus->FireSignal(MeleeAnimatorSignal{_Id, std::make_shared<StateBlockerKey>(true)});
-    _SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(_Id, false, false));
-    _SignalBus->FireSignal(std::make_shared<protocol::ShowMeleeViewSignal>(_Id, _ConstructData));
+    _SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(_Id, false, false));
+    _SignalBus->FireSignal(std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(_Id, _ConstructData));
     _StartTime = engine::Time::time();
     LowerWeaponLayer(*_SignalBus, _Id, 0.1f);
 }
@@ -93,7 +93,7 @@ void MeleeState::Attack() {
     const engine::Vector3 at = _Target->Go->transform()->position();
     const engine::Vector3 normal = _Target->Direction * -1.0f;
     auto record = std::make_shared<AttackData>();
-    record->HitData = std::make_shared<protocol::HitData>(std::vector<float>{at.x, at.y, at.z},
+    record->HitData = std::make_shared<shared::protocol::HitData>(std::vector<float>{at.x, at.y, at.z},
                                                           std::vector<float>{normal.x, normal.y, normal.z},
                                                           std::uint8_t{2}, victim->IdData->Id);
     engine::Vector3 from{0, 0, 0};
@@ -104,14 +104,14 @@ void MeleeState::Attack() {
     DamageUtils::FillAllDatasForMelee(*_DamageDef, victim->IdData, *record, victim->ImmortalData.get(),
                                       engine::Vector3::Distance(from, at), nullptr);
 
-    auto weaponId = std::make_shared<protocol::EquipmentIdData>(0);
+    auto weaponId = std::make_shared<shared::protocol::EquipmentIdData>(0);
     if (_ConstructData && _ConstructData->Weapon)
         if (auto id = _ConstructData->Weapon->Id()) weaponId->Id = id->Id;
     _SignalBus->FireSignal(std::make_shared<MeleeLocalSignal>(
         _Id, std::make_shared<AttackDataList>(AttackDataList{record}), weaponId));
 }
 
-GrenadeAimingState::GrenadeAimingState(std::shared_ptr<protocol::AimAssistanceData> aimAssistance,
+GrenadeAimingState::GrenadeAimingState(std::shared_ptr<shared::protocol::AimAssistanceData> aimAssistance,
                                        std::function<void()> onEnd, BusPtr bus, UnitId id,
                                        const engine::Object* owner)
     : _AimAssistance(std::move(aimAssistance)),
@@ -176,7 +176,7 @@ void HealState::OnExit() {
     RaiseWeaponLayer(*_SignalBus, _Id, 0.25f);
 }
 
-AimingTransaction::AimingTransaction(std::shared_ptr<protocol::WeaponDataGroup> data,
+AimingTransaction::AimingTransaction(std::shared_ptr<matchnet::protocol::WeaponDataGroup> data,
                                      std::shared_ptr<FpsCameraSettings> camera, BusPtr bus,
                                      std::function<void()> onEnd, core::StatesContainer* aimButton)
     : TransactionState(std::move(onEnd)),
@@ -190,7 +190,7 @@ void AimingTransaction::OnStateEnter() {
     auto weapon = ActiveWeapon::Of(*_Data);
     auto defs = ActiveWeapon::ActiveDefinitions(*_Data);
     if (weapon && defs && defs->AugmentDef)
-        _Duration = protocol::DefinitionExtensions::GetAimTime(*defs->AugmentDef, &weapon->Upgrades);
+        _Duration = matchnet::protocol::DefinitionExtensions::GetAimTime(*defs->AugmentDef, &weapon->Upgrades);
 }
 
 void AimingTransaction::OnToggle() {

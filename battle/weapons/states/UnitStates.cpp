@@ -26,7 +26,7 @@ void DischargingState::Execute() {
 }
 
 GlowState::GlowState(WeaponMachine* weaponMachine, std::function<void()> toPrevious,
-                     std::function<void()> exitFire, std::shared_ptr<protocol::WeaponDataGroup> data,
+                     std::function<void()> exitFire, std::shared_ptr<matchnet::protocol::WeaponDataGroup> data,
                      BusPtr bus, float glowDistance, std::function<bool()> forced,
                      std::function<void(bool)> onCharged, std::function<bool()> canShoot)
     : _WeaponMachine(weaponMachine),

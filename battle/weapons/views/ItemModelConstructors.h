@@ -19,7 +19,7 @@ class IItemModelConstructor {
 public:
     using Constructed = std::function<void(core::ViewsContainer*)>;
     using Failed = std::function<void(const std::string&)>;
-    virtual void Construct(const std::shared_ptr<protocol::WeaponConstructData>& data, LoadingContext context,
+    virtual void Construct(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data, LoadingContext context,
                            Constructed constructed, Failed failed) = 0;
 };
 
@@ -34,7 +34,7 @@ public:
     WeaponModelLoader(const WeaponModelLoader&) = delete;
     WeaponModelLoader& operator=(const WeaponModelLoader&) = delete;
 
-    void Load(const std::shared_ptr<protocol::WeaponConstructData>& data, IItemModelConstructor::Constructed,
+    void Load(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data, IItemModelConstructor::Constructed,
               IItemModelConstructor::Failed);
 
 private:
@@ -50,7 +50,7 @@ class StandardItemModelConstructor final : public rt::Object, public IItemModelC
 public:
     explicit StandardItemModelConstructor(std::shared_ptr<core::IResourceLoaderService> resourceLoader)
         : _Loader(std::move(resourceLoader)) {}
-    void Construct(const std::shared_ptr<protocol::WeaponConstructData>& data, LoadingContext context,
+    void Construct(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data, LoadingContext context,
                    Constructed constructed, Failed failed) override;
 
 private:
@@ -64,7 +64,7 @@ class TpsWeaponModelConstructor final : public rt::Object, public IItemModelCons
 public:
     explicit TpsWeaponModelConstructor(std::shared_ptr<core::IResourceLoaderService> resourceLoader)
         : _Loader(std::move(resourceLoader)) {}
-    void Construct(const std::shared_ptr<protocol::WeaponConstructData>& data, LoadingContext context,
+    void Construct(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data, LoadingContext context,
                    Constructed constructed, Failed failed) override;
 
 private:

@@ -131,14 +131,14 @@ void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& sig
     if (!_InventoryModule || !_CaseConstructor) throw rt::NullReferenceException();
     const std::string caseId = signal.CaseId.ValueOr(std::string());
     std::optional<CaseDataGroup> playerCase;
-    const protocol::Inventory& inventory = *_InventoryModule->Inventory();
+    const shared::protocol::Inventory& inventory = *_InventoryModule->Inventory();
     if (!caseId.empty()) {
         // A case id of text is the definition id its item holds.
         if (auto item = inventory::FirstWithDefId(
-                inventory, caseId, [](const protocol::Item& i) { return CaseDataGroup::Of(i).has_value(); }))
+                inventory, caseId, [](const shared::protocol::Item& i) { return CaseDataGroup::Of(i).has_value(); }))
             playerCase = CaseDataGroup::Of(*item);
     } else {
-        for (const std::shared_ptr<protocol::Item>& item : inventory.Items()) {
+        for (const std::shared_ptr<shared::protocol::Item>& item : inventory.Items()) {
             if (!item) continue;
             playerCase = CaseDataGroup::Of(*item);
             if (playerCase && playerCase->DefIdData->Id == signal.CaseId) break;

@@ -24,8 +24,8 @@ namespace fox::shared {
 
 KeysModule::~KeysModule() = default;
 
-std::optional<AchievementKeysType> KeysModule::AchievementKeyByPointType(protocol::PointType point) {
-    using P = protocol::PointType;
+std::optional<AchievementKeysType> KeysModule::AchievementKeyByPointType(shared::protocol::PointType point) {
+    using P = shared::protocol::PointType;
     using A = AchievementKeysType;
     switch (point) {
         case P::Butcher: return A::Monster20;
@@ -126,7 +126,7 @@ void KeysModule::SerializedState(const rt::Bytes& value) {
     }
 }
 
-std::shared_ptr<protocol::Item> KeysModule::InventoryKeys() const {
+std::shared_ptr<shared::protocol::Item> KeysModule::InventoryKeys() const {
     if (!_InventoryModule) throw rt::NullReferenceException();
     for (const auto& item : _InventoryModule->Inventory()->Items())
         if (item && inventory::DefIdOf(*item) == "CURRENCY_KEYS") return item;
@@ -184,7 +184,7 @@ void KeysModule::OnAddAchievementKeys(const AddAchievementKeysSharedLogicSignal&
     };
 
     if (!signal.Points.IsNull()) {
-        for (protocol::PointType point : *signal.Points) {
+        for (shared::protocol::PointType point : *signal.Points) {
             const std::optional<AchievementKeysType> type = AchievementKeyByPointType(point);
             if (!type) continue;
             auto line = std::find_if(report.begin(), report.end(),

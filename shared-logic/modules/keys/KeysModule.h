@@ -63,10 +63,10 @@ public:
         return _AchievementKeysDefByType;
     }
     // The first inventory item of "CURRENCY_KEYS"; std::out_of_range when the inventory has none.
-    std::shared_ptr<protocol::Item> InventoryKeys() const;
+    std::shared_ptr<shared::protocol::Item> InventoryKeys() const;
 
     // The achievement a match point earns, if any.
-    static std::optional<AchievementKeysType> AchievementKeyByPointType(protocol::PointType point);
+    static std::optional<AchievementKeysType> AchievementKeyByPointType(shared::protocol::PointType point);
 
     void OnInjected() override;
     void MakeDefaultState() override;

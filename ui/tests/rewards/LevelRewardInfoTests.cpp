@@ -63,7 +63,7 @@ protected:
 
     void AddCharacter(std::int32_t level, float hp, const std::string& group = "Equipment/Char/Char/Hero",
                       const std::string& itemName = "HERO") {
-        auto item = std::make_shared<protocol::ItemDef>();
+        auto item = std::make_shared<shared::protocol::ItemDef>();
         item->Id = itemName + "_" + std::to_string(level);
         auto groupDef = std::make_shared<shared::ItemGroupDef>();
         groupDef->Group = group;
@@ -71,10 +71,10 @@ protected:
         equipment->Hp = std::make_shared<shared::ComplexValue>(hp, 0.0f, 0.0f);
         auto name = std::make_shared<shared::ItemNameDef>();
         name->Name = itemName;
-        auto defs = std::make_shared<protocol::ItemDefinitionData>(
-            protocol::ItemDefinitionData::DefList{item, groupDef, equipment, name});
+        auto defs = std::make_shared<shared::protocol::ItemDefinitionData>(
+            shared::protocol::ItemDefinitionData::DefList{item, groupDef, equipment, name});
         inventory->GetDefinitionsWrapper().WrappedDatas[*item->Id] =
-            std::make_shared<protocol::WrappedDefinitionsData>(defs);
+            std::make_shared<shared::protocol::WrappedDefinitionsData>(defs);
     }
 
     template <class TProcess>
