@@ -23,9 +23,9 @@ void AimContextService::Load() {
     if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
     _AimInputSettings = _SettingsGame->GetSettings<AimInputSettings>();
     _AimSettings = _SettingsGame->GetSettings<AimSettings>();
-    _AimAssistSettings = _SettingsGame->GetSettings<AimAssistSettings>();
-    _SensitivitySettings = _SettingsGame->GetSettings<SensitivitySettings>();
-    _HeadSettings = _SettingsGame->GetSettings<HeadSettings>();
+    aimAssistSettings_ = _SettingsGame->GetSettings<AimAssistSettings>();
+    sensitivitySettings_ = _SettingsGame->GetSettings<SensitivitySettings>();
+    headSettings_ = _SettingsGame->GetSettings<HeadSettings>();
 
     auto& bus = *_SignalBus;
     bus.Subscribe<DataCreatedSignal>(
@@ -62,7 +62,7 @@ void AimContextService::Load() {
     bus.Subscribe<AimAssistEnableSignal>([](const AimAssistEnableSignal&) {}, this);
     if (_EngineEventProvider) {
         _update = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
-        _lateUpdate = _EngineEventProvider->OnLateUpdate().Subscribe([] {});
+        lateUpdate_ = _EngineEventProvider->OnLateUpdate().Subscribe([] {});
     }
     Targets[0];
     Targets[1];
@@ -70,7 +70,7 @@ void AimContextService::Load() {
 
 void AimContextService::Unload() {
     _update.Reset();
-    _lateUpdate.Reset();
+    lateUpdate_.Reset();
 }
 
 template <class TSignal>
@@ -105,11 +105,11 @@ AimContextService::ControllerList AimContextService::GetControllers(
     const std::shared_ptr<matchnet::protocol::AimDataGroup>& group,
     const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>&) {
     auto input =
-        std::make_shared<UserAimInputController>(group, _SensitivitySettings, _Logger, _AimInputSettings);
+        std::make_shared<UserAimInputController>(group, sensitivitySettings_, _Logger, _AimInputSettings);
     input->InputService = _InputService;
     // The melee aim controller goes last once it is built.
     return {input, std::make_shared<weapons::AimRecoilController>(group, _Logger),
-            std::make_shared<AimRotationController>(group, _AimAssistSettings, _Logger, _UserSettings),
+            std::make_shared<AimRotationController>(group, aimAssistSettings_, _Logger, _UserSettings),
             std::make_shared<AimResultController>(group, _AimSettings, _Logger)};
 }
 

@@ -56,11 +56,11 @@ private:
     std::shared_ptr<weapons::FGSettingsService> _UserSettings;
     std::shared_ptr<AimInputSettings> _AimInputSettings;
     std::shared_ptr<AimSettings> _AimSettings;
-    std::shared_ptr<AimAssistSettings> _AimAssistSettings;
-    std::shared_ptr<SensitivitySettings> _SensitivitySettings;
-    std::shared_ptr<HeadSettings> _HeadSettings;
+    std::shared_ptr<AimAssistSettings> aimAssistSettings_;
+    std::shared_ptr<SensitivitySettings> sensitivitySettings_;
+    std::shared_ptr<HeadSettings> headSettings_;
     rt::ScopedSubscription _update;
-    rt::ScopedSubscription _lateUpdate;
+    rt::ScopedSubscription lateUpdate_;
 };
 
 }  // namespace fox::battle::aim

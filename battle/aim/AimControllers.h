@@ -34,8 +34,8 @@ public:
     std::shared_ptr<IAimInputSource> InputService;
 
 private:
-    std::shared_ptr<SensitivitySettings> _SensitivitySettings;
-    std::shared_ptr<AimInputSettings> _InputSettings;
+    std::shared_ptr<SensitivitySettings> sensitivitySettings_;
+    std::shared_ptr<AimInputSettings> inputSettings_;
 };
 
 // Adds the frame's look input to the look rotation, after aim assist has had its say for the current
@@ -49,10 +49,10 @@ public:
                           std::shared_ptr<weapons::FGSettingsService> userSettings);
 
     void UpdateController() override;
-    AimAssistController& Assist() { return *_AimAssistController; }
+    AimAssistController& Assist() { return *aimAssistController_; }
 
 private:
-    std::shared_ptr<AimAssistController> _AimAssistController;
+    std::shared_ptr<AimAssistController> aimAssistController_;
 };
 
 // Applies the look rotation to the unit: yaw to its root, pitch (clamped) to its camera host.
@@ -70,8 +70,8 @@ private:
     bool FindTransforms();
 
     std::shared_ptr<AimSettings> _AimSettings;
-    engine::Ref<engine::Transform> _RootView;
-    engine::Ref<engine::Transform> _CameraHost;
+    engine::Ref<engine::Transform> rootView_;
+    engine::Ref<engine::Transform> cameraHost_;
 };
 
 }  // namespace fox::battle::aim

@@ -77,7 +77,7 @@ void CameraContextService::Load() {
     _SignalBus->Subscribe<core::LoadingFinishedSignal>(
         [this](const core::LoadingFinishedSignal&) { OnLoadingFinished(); }, this);
 
-    if (_EventProvider) _fixedTick = _EventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
+    if (_EventProvider) fixedTick_ = _EventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
     if (!_SettingsGame) _SettingsGame = FromBattle<core::SettingsGameService>();
     _SceneCameraSettings = _SettingsGame ? _SettingsGame->GetSettings<SceneCameraSettings>()
                                          : std::make_shared<SceneCameraSettings>();
@@ -106,7 +106,7 @@ void CameraContextService::TakeSceneRigs() {
     auto* rigs = dynamic_cast<engine::GameObject*>(_ResourceLoaderService->LoadResourceOnScene(
         rt::TypeOf<engine::GameObject>(), CameraRigsPath, nullptr, false));
     if (!rigs) return;
-    _OwnRigs = engine::Ref<engine::GameObject>(rigs);
+    ownRigs_ = engine::Ref<engine::GameObject>(rigs);
     _SceneCameraMonoData =
         engine::Ref<SceneCameraMonoData>(rigs->GetComponentInChildren<SceneCameraMonoData>(true));
     _TpsCameraMonoData =
@@ -114,15 +114,15 @@ void CameraContextService::TakeSceneRigs() {
 }
 
 void CameraContextService::Unload() {
-    _fixedTick.Reset();
-    for (auto& tween : _FovTweens)
+    fixedTick_.Reset();
+    for (auto& tween : fovTweens_)
         if (tween) tween->Kill();
     for (auto& tween : _Tweens)
         if (tween) tween->Kill();
-    _FovTweens.clear();
+    fovTweens_.clear();
     _Tweens.clear();
     if (_EnemyFollowTween) _EnemyFollowTween->Kill();
-    if (auto* rigs = _OwnRigs.get()) engine::Object::Destroy(rigs);
+    if (auto* rigs = ownRigs_.get()) engine::Object::Destroy(rigs);
 }
 
 std::shared_ptr<CameraData> CameraContextService::Data() const {
@@ -213,9 +213,9 @@ void CameraContextService::ActivateCamera(CameraData* rig, bool enable) {
 
 void CameraContextService::OnFovChange(const weapons::ChangeFovSignal& signal) {
     // A new request ends the running blends, which would otherwise fight over the lens.
-    for (auto& tween : _FovTweens)
+    for (auto& tween : fovTweens_)
         if (tween) tween->Kill();
-    _FovTweens.clear();
+    fovTweens_.clear();
     if (!_SceneCameraController) return;
     if (engine::VirtualCamera* fps = _SceneCameraController->GetCamera<FpsCameraView>()) {
         engine::Ref<engine::VirtualCamera> camera(fps);
@@ -224,7 +224,7 @@ void CameraContextService::OnFovChange(const weapons::ChangeFovSignal& signal) {
                                                if (camera) camera->Lens.FieldOfView = v;
                                            });
         tween->SetLink(fps);
-        _FovTweens.push_back(tween);
+        fovTweens_.push_back(tween);
     }
     SceneCameraMonoData* scene = _SceneCameraMonoData.get();
     if (!scene || !scene->SecondCameraData) return;
@@ -237,7 +237,7 @@ void CameraContextService::OnFovChange(const weapons::ChangeFovSignal& signal) {
                                                if (camera) camera->set_fieldOfView(v);
                                            });
         tween->SetLink(second);
-        _FovTweens.push_back(tween);
+        fovTweens_.push_back(tween);
     }
 }
 

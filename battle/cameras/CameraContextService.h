@@ -99,14 +99,14 @@ private:
     std::map<std::int32_t, engine::Ref<UnitRootView>> _UnitViews;
     engine::Ref<UnitRootView> _UserView;
     std::shared_ptr<engine::Tween> _EnemyFollowTween;
-    std::vector<std::shared_ptr<engine::Tween>> _FovTweens;
+    std::vector<std::shared_ptr<engine::Tween>> fovTweens_;
     std::vector<std::shared_ptr<engine::Tween>> _Tweens;
     bool _GameFinished = false;
     bool _DesaturationCanBestarted = false;
     std::optional<float> _DesaturationStarted;
     float _DesaturationDuration = 0.0f;
-    engine::Ref<engine::GameObject> _OwnRigs;
-    rt::ScopedSubscription _fixedTick;
+    engine::Ref<engine::GameObject> ownRigs_;
+    rt::ScopedSubscription fixedTick_;
 };
 
 }  // namespace fox::battle::cameras

@@ -40,9 +40,9 @@ void CameraShakeService::Load() {
 
 void CameraShakeService::Unload() {
     _tick.Reset();
-    if (_DataGroup && _DataGroup->ItemEquipmentData && _weaponChanged)
-        _DataGroup->ItemEquipmentData->OnDataChanged.Remove(_weaponChanged);
-    _weaponChanged = {};
+    if (_DataGroup && _DataGroup->ItemEquipmentData && weaponChanged_)
+        _DataGroup->ItemEquipmentData->OnDataChanged.Remove(weaponChanged_);
+    weaponChanged_ = {};
 }
 
 bool CameraShakeService::IsLocal(const std::shared_ptr<shared::protocol::IdIntData>& id) const {
@@ -58,9 +58,9 @@ void CameraShakeService::ShakeCamera(const engine::Vector3& force, float time, f
 void CameraShakeService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<ShakeDataGroup>(*unit);
     if (!group || !group->CurrentData || !group->CurrentData->IsCurrent()) return;
-    if (_DataGroup && _DataGroup->ItemEquipmentData && _weaponChanged)
-        _DataGroup->ItemEquipmentData->OnDataChanged.Remove(_weaponChanged);
-    _weaponChanged = {};
+    if (_DataGroup && _DataGroup->ItemEquipmentData && weaponChanged_)
+        _DataGroup->ItemEquipmentData->OnDataChanged.Remove(weaponChanged_);
+    weaponChanged_ = {};
     _ItemCameraRecoilConfig = nullptr;
     _DataGroup = group;
     UnitRootView* root = RootViewOf(group->ViewData.get());
@@ -88,8 +88,8 @@ void CameraShakeService::OnShot(const std::shared_ptr<shared::protocol::IdIntDat
     if (!IsLocal(source)) return;
     if (!_ItemCameraRecoilConfig) {
         LoadRecoilConfig();
-        if (_DataGroup->ItemEquipmentData && !_weaponChanged)
-            _weaponChanged = _DataGroup->ItemEquipmentData->OnDataChanged.Add(
+        if (_DataGroup->ItemEquipmentData && !weaponChanged_)
+            weaponChanged_ = _DataGroup->ItemEquipmentData->OnDataChanged.Add(
                 [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>&) { LoadRecoilConfig(); });
     }
     if (!_ItemCameraRecoilConfig) return;

@@ -70,8 +70,8 @@ private:
     std::shared_ptr<CameraShake> _CameraShaker;
     std::shared_ptr<CameraShakeSettings> _CameraShakeSettings;
     engine::Random::Generator _Random;
-    bool _WatchingWeapon = false;
-    rt::Subscription _weaponChanged{};
+    bool watchingWeapon_ = false;
+    rt::Subscription weaponChanged_{};
     rt::ScopedSubscription _tick;
 };
 

@@ -38,7 +38,7 @@ ConsumableControllerBase::ConsumableControllerBase(
 
 ConsumableControllerBase::~ConsumableControllerBase() {
     *_Alive = false;
-    if (_UpdatableTimers && _UpdatableTimers->Controller()) _UpdatableTimers->KillTimer(_OwnTimers);
+    if (_UpdatableTimers && _UpdatableTimers->Controller()) _UpdatableTimers->KillTimer(ownTimers_);
 }
 
 std::string ConsumableControllerBase::NewTimerId(const char* what) const {
@@ -62,8 +62,8 @@ std::shared_ptr<core::TimerProcessor> ConsumableControllerBase::MakeTimer(
     auto timer = std::make_shared<core::TimerProcessor>(id, duration, std::move(end), std::move(progress),
                                                         std::move(token));
     // Finished timers leave the list when it grows past a few: ids are unique, so old ones only cost space.
-    if (_OwnTimers.size() > 32) _OwnTimers.erase(_OwnTimers.begin(), _OwnTimers.begin() + 16);
-    _OwnTimers.push_back(id);
+    if (ownTimers_.size() > 32) ownTimers_.erase(ownTimers_.begin(), ownTimers_.begin() + 16);
+    ownTimers_.push_back(id);
     if (_UpdatableTimers && _UpdatableTimers->Controller()) _UpdatableTimers->SetTimer(timer);
     return timer;
 }
@@ -89,14 +89,14 @@ void ConsumableControllerBase::OnActivated(const std::shared_ptr<matchnet::proto
     auto cooldownDef = defs ? defs->Get<shared::ItemCooldownDef>() : nullptr;
     const float cooldown = cooldownDef ? cooldownDef->Cooldown : 0.0f;
     // The previous cooldown stops: the new one replaces it.
-    if (!_CooldownTimerId.empty()) KillTimers({_CooldownTimerId});
+    if (!cooldownTimerId_.empty()) KillTimers({cooldownTimerId_});
     CancellationToken->Dispose();
-    _CooldownTimerId = NewTimerId("ConsCDTimer");
+    cooldownTimerId_ = NewTimerId("ConsCDTimer");
     std::weak_ptr<shared::protocol::ConsumableGamePlayData> weak = GamePlayData();
     auto descriptor = ItemDescriptor;
     auto bus = SignalBus;
     MakeTimer(
-        _CooldownTimerId, cooldown,
+        cooldownTimerId_, cooldown,
         [bus, descriptor] {
             if (bus) bus->FireSignal(CoolDownReadySignal{descriptor});
         },
@@ -114,8 +114,8 @@ void ConsumableControllerBase::OnActivationConfirmed(const matchnet::match::Unit
                                                      std::optional<std::int32_t> lastActivationData,
                                                      bool infinite) {
     // Any new stamp answers the use this client is waiting for, whoever's screen this is.
-    if (lastActivationData && lastActivationData != _ConfirmedStamp) {
-        _ConfirmedStamp = lastActivationData;
+    if (lastActivationData && lastActivationData != confirmedStamp_) {
+        confirmedStamp_ = lastActivationData;
         StopAwaitingConfirmation();
     }
     if (!Data || !Data->IsLocalPlayer() || lastActivationData == _LastActivationData) return;
@@ -144,9 +144,9 @@ void ConsumableControllerBase::SetGamePlayData(const matchnet::protocol::Consuma
 
 void ConsumableControllerBase::AwaitConfirmation() {
     StopAwaitingConfirmation();
-    _ConfirmTimerId = NewTimerId("ConsConfirmTimer");
-    MakeTimer(_ConfirmTimerId, ConfirmTimeout, [this] {
-        _ConfirmTimerId.clear();
+    confirmTimerId_ = NewTimerId("ConsConfirmTimer");
+    MakeTimer(confirmTimerId_, ConfirmTimeout, [this] {
+        confirmTimerId_.clear();
         if (_Logger)
             _Logger->LogWarning("Consumable use not confirmed in time: " +
                                 (ItemDescriptor && ItemDescriptor->ItemId
@@ -157,9 +157,9 @@ void ConsumableControllerBase::AwaitConfirmation() {
 }
 
 void ConsumableControllerBase::StopAwaitingConfirmation() {
-    if (_ConfirmTimerId.empty()) return;
-    KillTimers({_ConfirmTimerId});
-    _ConfirmTimerId.clear();
+    if (confirmTimerId_.empty()) return;
+    KillTimers({confirmTimerId_});
+    confirmTimerId_.clear();
 }
 
 }  // namespace fox::battle::consumables

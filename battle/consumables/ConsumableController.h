@@ -114,13 +114,13 @@ protected:
     std::optional<std::int32_t> _LastActivationData;
 
 private:
-    std::string _ConfirmTimerId;
-    std::string _CooldownTimerId;
+    std::string confirmTimerId_;
+    std::string cooldownTimerId_;
     // The last stamp any snapshot named, for the confirmation deadline.
-    std::optional<std::int32_t> _ConfirmedStamp;
+    std::optional<std::int32_t> confirmedStamp_;
     // Timer callbacks hold this weakly: they do nothing once the controller is gone.
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
-    std::vector<std::string> _OwnTimers;
+    std::vector<std::string> ownTimers_;
 };
 
 // The base typed over the controller's activation data, definitions and strategy: the derived

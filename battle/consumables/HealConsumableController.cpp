@@ -116,11 +116,11 @@ LocalRequestResult HealConsumableController::OnLocalRequest(bool infinite) {
         ClearPending();
         return {false, {}};
     }
-    _BlockKey = std::make_shared<weapons::StateBlockerKey>(true);
+    blockKey_ = std::make_shared<weapons::StateBlockerKey>(true);
     auto unitId = Data ? Data->IdData : nullptr;
     if (SignalBus) {
-        SignalBus->FireSignal(weapons::HealAnimatorSignal{unitId, _BlockKey});
-        SignalBus->FireSignal(weapons::HealingInputSignal{unitId, _BlockKey});
+        SignalBus->FireSignal(weapons::HealAnimatorSignal{unitId, blockKey_});
+        SignalBus->FireSignal(weapons::HealingInputSignal{unitId, blockKey_});
     }
     AwaitConfirmation();
     return {true, {}};
@@ -224,8 +224,8 @@ void HealConsumableController::StartStimEffect() {
 }
 
 void HealConsumableController::ReleaseBlock() {
-    if (_BlockKey) _BlockKey->IsActive = false;
-    _BlockKey = nullptr;
+    if (blockKey_) blockKey_->IsActive = false;
+    blockKey_ = nullptr;
 }
 
 void HealConsumableController::ClearPending() {

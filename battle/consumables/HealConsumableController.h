@@ -80,7 +80,7 @@ private:
     std::optional<bool> _ViewInFPV;
     // The heal's own record of the last confirmed use; the base keeps its own for the count.
     std::optional<std::int32_t> _LastActivationData;
-    weapons::StateBlockerKeyPtr _BlockKey;
+    weapons::StateBlockerKeyPtr blockKey_;
 };
 
 }  // namespace fox::battle::consumables

@@ -141,9 +141,9 @@ private:
     // Keeps the arrays replaced during a tick alive until the outermost tick ends.
     class TickScope {
     public:
-        explicit TickScope(DataControllersProcessor& owner) : owner_(owner) { ++owner_._TickDepth; }
+        explicit TickScope(DataControllersProcessor& owner) : owner_(owner) { ++owner_.tickDepth_; }
         ~TickScope() {
-            if (--owner_._TickDepth == 0) owner_._Retired.clear();
+            if (--owner_.tickDepth_ == 0) owner_._Retired.clear();
         }
         TickScope(const TickScope&) = delete;
         TickScope& operator=(const TickScope&) = delete;
@@ -162,7 +162,7 @@ private:
     MappedIntArray<Slot> _Controllers;
     MappedIntArray<std::shared_ptr<RouteMap>> _DictionaryDelegates;
     std::vector<rt::ScopedSubscription> _Ticks;
-    int _TickDepth = 0;
+    int tickDepth_ = 0;
     std::vector<std::shared_ptr<Controllers>> _Retired;
 };
 

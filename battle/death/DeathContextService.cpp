@@ -28,7 +28,7 @@ void DeathContextService::Load() {
     _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
         [this](const matchnet::protocol::EndGameSignal&) {
             _GameInProgress = false;
-            _resurrectionWait.Reset();
+            resurrectionWait_.Reset();
         },
         this);
     _SignalBus->Subscribe<matchnet::GameStartedSignal>(
@@ -49,7 +49,7 @@ void DeathContextService::Load() {
 void DeathContextService::Unload() {
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
     _update.Reset();
-    _resurrectionWait.Reset();
+    resurrectionWait_.Reset();
 }
 
 void DeathContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
@@ -100,11 +100,11 @@ void DeathContextService::OnLive(const LiveLocalSignal& signal) {
 
 void DeathContextService::WaitForResurrection() {
     if (!_EventProvider) return;
-    _resurrectionWait = _EventProvider->OnUpdate().Subscribe([this] {
+    resurrectionWait_ = _EventProvider->OnUpdate().Subscribe([this] {
         if (engine::Time::time() - _LiveLocalSignalTime <= _RessurectionWaiting) return;
         // Ending the wait may free this callback: nothing below reads it.
         DeathContextService* self = this;
-        self->_resurrectionWait.Reset();
+        self->resurrectionWait_.Reset();
         self->_SignalBus->FireSignal(ResurrectSignal{self->_CurrentId});
     });
 }

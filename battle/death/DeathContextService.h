@@ -52,7 +52,7 @@ private:
     bool _GameInProgress = true;
     std::shared_ptr<shared::protocol::IdIntData> _CurrentId;
     rt::ScopedSubscription _update;
-    rt::ScopedSubscription _resurrectionWait;
+    rt::ScopedSubscription resurrectionWait_;
 };
 
 }  // namespace fox::battle

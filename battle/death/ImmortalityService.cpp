@@ -57,7 +57,7 @@ ImmortalityUserController::ImmortalityUserController(std::shared_ptr<core::Unity
 void ImmortalityUserController::Unload() {
     if (_SignalBus) _SignalBus->UnSubscribe<matchnet::protocol::ImmortalityTimerStartSignal>(this);
     _Timer.Reset();
-    _TimerRunning = false;
+    timerRunning_ = false;
 }
 
 void ImmortalityUserController::OnTimerStart(const matchnet::protocol::ImmortalityTimerStartSignal& signal) {
@@ -67,16 +67,16 @@ void ImmortalityUserController::OnTimerStart(const matchnet::protocol::Immortali
         _ImmortalityNormalTime, _CurrentUserIdData});
     // The countdown keeps whole seconds only: 2500 ms run 2 s.
     const std::int32_t seconds = signal.ImmortalityTimeMs / 1000;
-    _TimerEnd = engine::Time::unscaledTimeAsDouble() + seconds;
-    _TimerRunning = true;
+    timerEnd_ = engine::Time::unscaledTimeAsDouble() + seconds;
+    timerRunning_ = true;
     _Timer.Reset();
     if (_EngineEventProvider) _Timer = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
 }
 
 void ImmortalityUserController::Tick() {
-    const double remaining = _TimerEnd - engine::Time::unscaledTimeAsDouble();
+    const double remaining = timerEnd_ - engine::Time::unscaledTimeAsDouble();
     if (remaining <= 0) {
-        _TimerRunning = false;
+        timerRunning_ = false;
         _ImmortalityNormalTime->NormalizedTime = 0;
         _Timer.Reset();
         return;

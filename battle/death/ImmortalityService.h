@@ -55,7 +55,7 @@ public:
 
     void Unload();
     const std::shared_ptr<ImmortalityTimeWrapper>& Wrapper() const { return _ImmortalityNormalTime; }
-    bool IsRunning() const { return _TimerRunning; }
+    bool IsRunning() const { return timerRunning_; }
 
 private:
     void OnTimerStart(const matchnet::protocol::ImmortalityTimerStartSignal& signal);
@@ -68,8 +68,8 @@ private:
     float _CommonImmortalTime = 0;
     std::shared_ptr<shared::protocol::IdIntData> _CurrentUserIdData;
     // The countdown: its end on the unscaled clock, running while the frame step is registered.
-    double _TimerEnd = 0;
-    bool _TimerRunning = false;
+    double timerEnd_ = 0;
+    bool timerRunning_ = false;
     rt::ScopedSubscription _Timer;
 };
 

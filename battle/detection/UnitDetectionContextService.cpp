@@ -53,7 +53,7 @@ void UnitDetectionContextService::Load() {
         this);
     bus.Subscribe<SniperZoomEnableSignal>(
         [this](const SniperZoomEnableSignal& s) {
-            if (_LocalPlayerController) _LocalPlayerController->SetVisibility(s.State);
+            if (localPlayerController_) localPlayerController_->SetVisibility(s.State);
         },
         this);
     if (_EngineEventProvider) _update = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
@@ -95,7 +95,7 @@ void UnitDetectionContextService::OnDataCreated(const std::shared_ptr<shared::pr
     auto controller = std::make_shared<UnitDetectionController>(
         group, _Logger, static_cast<std::int32_t>(_Controllers.size()), _Containers, local, _AimSettings,
         _FocusSystemSettings, _VisibilitySettings);
-    if (local) _LocalPlayerController = controller;
+    if (local) localPlayerController_ = controller;
     _Controllers[slot] = controller;
     // Candidates are fixed at the start; a unit built later joins everyone's lists at once.
     if (_Started)

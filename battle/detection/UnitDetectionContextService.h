@@ -32,7 +32,7 @@ public:
 
     UnitDetectionController* ControllerOf(std::int32_t unitId) const;
     UnitDetectionContainer* ContainerOf(std::int32_t unitId) const;
-    UnitDetectionController* LocalPlayerController() const { return _LocalPlayerController.get(); }
+    UnitDetectionController* LocalPlayerController() const { return localPlayerController_.get(); }
     bool Started() const { return _Started; }
 
 private:
@@ -47,7 +47,7 @@ private:
     std::map<std::uint8_t, std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> _Targets;
     std::shared_ptr<UnitDetectionController::ContainerMap> _Containers;
     std::vector<std::shared_ptr<UnitDetectionController>> _Controllers;
-    std::shared_ptr<UnitDetectionController> _LocalPlayerController;
+    std::shared_ptr<UnitDetectionController> localPlayerController_;
     bool _Started = false;
     rt::ScopedSubscription _update;
 };

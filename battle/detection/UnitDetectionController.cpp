@@ -42,7 +42,7 @@ UnitDetectionController::UnitDetectionController(const std::shared_ptr<shared::p
                                                  std::shared_ptr<VisibilitySettings> visibilitySettings)
     : DataGroupController(data, std::move(logger)),
       _UnitDetectionMap(std::move(containers)),
-      _IsLocalPlayer(isLocalPlayer),
+      isLocalPlayer_(isLocalPlayer),
       _AimSettings(std::move(aimSettings)),
       _FocusSystemSettings(std::move(focusSettings)),
       _VisibilitySettings(std::move(visibilitySettings)) {
@@ -71,7 +71,7 @@ void UnitDetectionController::Prepare() {
     for (const auto& container : *_UnitDetectionMap) {
         const auto group = container ? container->AimDataGroup() : nullptr;
         if (!group || group == Data) continue;
-        if (!_IsLocalPlayer && TeamOf(*group) == team) continue;
+        if (!isLocalPlayer_ && TeamOf(*group) == team) continue;
         _Units.push_back(container);
     }
 }
@@ -146,7 +146,7 @@ void UnitDetectionController::CheckTargetsReach() {
     out.EnemyDirections.assign(_EnemyDirectionsValues.begin(),
                                _EnemyDirectionsValues.begin() + static_cast<std::ptrdiff_t>(count));
     out.EnemiesAround.SetValue(count > 0);
-    if (_IsLocalPlayer) UpdateFocusTarget();
+    if (isLocalPlayer_) UpdateFocusTarget();
     _ReachableCount = 0;
 }
 

@@ -51,7 +51,7 @@ private:
     engine::Transform* Camera();
 
     std::shared_ptr<ContainerMap> _UnitDetectionMap;
-    bool _IsLocalPlayer = false;
+    bool isLocalPlayer_ = false;
     std::vector<std::shared_ptr<UnitDetectionContainer>> _Units;
     bool _AwaitingRayCast = false;
     std::vector<std::shared_ptr<aim::ReachableTarget>> _ReachableTargets;

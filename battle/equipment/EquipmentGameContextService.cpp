@@ -24,7 +24,7 @@
 
 namespace fox::battle::equipment {
 void EquipmentGameContextService::Load() {
-    _Scope = _GameContainer;
+    scope_ = _GameContainer;
     _GameContainer.reset();
     auto& bus = *_SignalBus;
     auto& processor = *ControllersProcessor;
@@ -98,7 +98,7 @@ DataControllersProcessor::Controllers EquipmentGameContextService::GetController
 }
 
 void EquipmentGameContextService::ResolveLateServices() {
-    auto scope = _Scope.lock();
+    auto scope = scope_.lock();
     if (!scope) return;
     auto resolve = [&scope](auto& service) {
         using Service = typename std::decay_t<decltype(service)>::element_type;

@@ -57,7 +57,7 @@ private:
     std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;
     // Held weakly once loaded: the scope holds this service.
     std::shared_ptr<core::GameContainer> _GameContainer;
-    std::weak_ptr<core::GameContainer> _Scope;
+    std::weak_ptr<core::GameContainer> scope_;
     std::map<std::int32_t, std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup>> _Datas;
     std::map<std::int32_t, std::shared_ptr<matchnet::protocol::EquipmentSnapshotData>> _LastSnapshotDatas;
 };

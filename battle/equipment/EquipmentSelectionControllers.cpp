@@ -45,7 +45,7 @@ EquipmentSelectionDataGroupViewController::EquipmentSelectionDataGroupViewContro
     const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     core::ViewsContainer* panel, core::IResourceLoaderService* resources,
     std::shared_ptr<core::SignalBus> clicks)
-    : DataGroupController(data, std::move(logger)), _Clicks(std::move(clicks)) {
+    : DataGroupController(data, std::move(logger)), clicks_(std::move(clicks)) {
     auto* host = panel ? panel->GetView<EquipmentItemsHostView>() : nullptr;
     if (!host) throw std::runtime_error("There is no EquipmentItemsHostView");
     _EquipmentHost = engine::Ref<EquipmentItemsHostView>(host);
@@ -75,7 +75,7 @@ void EquipmentSelectionDataGroupViewController::CreateButtons(std::int32_t from,
             _EquipmentHost->AddView(view);
             if (auto* button = view->GetView<SelectEquipmentButton>()) {
                 button->SetId(n);
-                button->SetSignalBus(_Clicks);
+                button->SetSignalBus(clicks_);
             }
             if (auto* text = view->GetView<EquipmentIndexTextView>()) text->Text = std::to_string(n);
         }

@@ -80,7 +80,7 @@ private:
     engine::Ref<EquipmentItemsHostView> _EquipmentHost;
     EquipmentItemView* _EquipmentItemPrefab = nullptr;
     std::vector<std::unique_ptr<EquipmentSelectionViewController>> _EquipmentSelectionViewControllers;
-    std::shared_ptr<core::SignalBus> _Clicks;
+    std::shared_ptr<core::SignalBus> clicks_;
 };
 
 // The menu's panel: a click selects the set at once; bought equipment boxes add buttons.

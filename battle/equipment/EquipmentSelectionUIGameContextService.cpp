@@ -35,7 +35,7 @@ void EquipmentSelectionUIGameContextService::OnUnitCreated(const shared::protoco
         _Logger->LogWarning("There is no EquipmentSelectionPanel: the equipment buttons are not shown");
         return;
     }
-    _LocalId = unit.GetData<shared::protocol::IdIntData>();
+    localId_ = unit.GetData<shared::protocol::IdIntData>();
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<EquipmentSelectionDataGroup>(unit);
     _EquipmentSelectionController = std::make_shared<EquipmentSelectionDataGroupViewController>(
         group, _Logger, _ViewsContainer.get(), _ResourceLoaderService.get(), _SignalBus);
@@ -44,7 +44,7 @@ void EquipmentSelectionUIGameContextService::OnUnitCreated(const shared::protoco
 
 void EquipmentSelectionUIGameContextService::OnSelectWeapon(
     const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal) {
-    if (!signal || !signal->UnitId || !_LocalId || signal->UnitId->Id != _LocalId->Id) return;
+    if (!signal || !signal->UnitId || !localId_ || signal->UnitId->Id != localId_->Id) return;
     if (_EquipmentSelectionController) _EquipmentSelectionController->UpdateController();
 }
 

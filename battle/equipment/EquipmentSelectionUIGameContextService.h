@@ -36,7 +36,7 @@ private:
     std::shared_ptr<GameUiService> _GameUiService;
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
     engine::Ref<EquipmentSelectionPanel> _ViewsContainer;
-    std::shared_ptr<shared::protocol::IdIntData> _LocalId;
+    std::shared_ptr<shared::protocol::IdIntData> localId_;
     std::shared_ptr<EquipmentSelectionDataGroupViewController> _EquipmentSelectionController;
 };
 

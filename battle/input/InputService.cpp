@@ -46,7 +46,7 @@ void InputService::Load() {
         [this](const weapons::AimConfirmedSignal&) { _AimFlag = !_AimFlag; }, this);
     bus.Subscribe<TouchInputChangedSignal>(
         [this](const TouchInputChangedSignal& s) {
-            _TouchDelta = s.TouchDelta;
+            touchDelta_ = s.TouchDelta;
             _HasTouch = s.HasTouch;
         },
         this);
@@ -97,11 +97,11 @@ void InputService::Load() {
             if (id && s.Id && s.Id->Id == id->Id) _ForceShootStatus = false;
         },
         this);
-    if (_EventProvider) _lateUpdate = _EventProvider->OnLateUpdate().Subscribe([this] { Poll(); });
+    if (_EventProvider) lateUpdate_ = _EventProvider->OnLateUpdate().Subscribe([this] { Poll(); });
 }
 
 void InputService::Unload() {
-    _lateUpdate.Reset();
+    lateUpdate_.Reset();
 }
 
 void InputService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
@@ -109,7 +109,7 @@ void InputService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitDat
     matchnet::protocol::DataGroupGetter::Fill(*group, *unit);
     if (!group->CurrentClientData || !group->CurrentClientData->IsCurrent()) return;
     _LocalDataGroup = group;
-    _LocalDriver = unit->GetData<shared::protocol::DriverData>();
+    localDriver_ = unit->GetData<shared::protocol::DriverData>();
 }
 
 bool InputService::HasLocalUnit() const {
@@ -124,7 +124,7 @@ void InputService::Poll() {
     if (!_ConnectionInfoContextService || !_ConnectionInfoContextService->IsConnected()) return;
     auto id = LocalId();
     if (!id) return;
-    if (_LocalDriver && _LocalDriver->DriverType == shared::protocol::DriverType::Bot) return;
+    if (localDriver_ && localDriver_->DriverType == shared::protocol::DriverType::Bot) return;
 
     if (engine::Input::GetKeyDown(engine::KeyCode::Z)) _ForceShootStatus = !_ForceShootStatus;
     _TargetForceShoot = _ForceShootStatus;

@@ -55,7 +55,7 @@ void MovementContextService::Load() {
 
 void MovementContextService::Unload() {
     UnloadControllers();
-    _PendingEquipment.reset();
+    pendingEquipment_.reset();
 }
 
 void MovementContextService::SubscribePasses(bool update, bool fixedUpdate, bool lateUpdate) {
@@ -82,12 +82,12 @@ void MovementContextService::OnEquipmentSelected(std::int32_t unitId) {
 void MovementContextService::OnUnitDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit);
     if (!group || !group->IdData) return;
-    _PendingEquipment =
+    pendingEquipment_ =
         matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(*unit);
     std::erase_if(_Groups, [&](const auto& g) { return g->IdData && g->IdData->Id == group->IdData->Id; });
     _Groups.push_back(group);
     SetupUnit(group->IdData->Id, group);
-    _PendingEquipment.reset();
+    pendingEquipment_.reset();
 }
 
 DataControllersProcessor::Controllers MovementContextService::GetControllers(
@@ -95,7 +95,7 @@ DataControllersProcessor::Controllers MovementContextService::GetControllers(
     return {
         std::make_shared<MovementInputController>(group, _Logger, Joystick),
         std::make_shared<MovementBuffController>(group, _Logger, _MovementBuffSettings, _SignalBus),
-        std::make_shared<MovementController>(group, _MovementSettings, _PendingEquipment, _Logger,
+        std::make_shared<MovementController>(group, _MovementSettings, pendingEquipment_, _Logger,
                                              _SignalBus),
         std::make_shared<UnitMovementAnimatorController>(group, _AnimatorSettings, _Logger, _SignalBus,
                                                          LookFade),

@@ -65,7 +65,7 @@ private:
     std::shared_ptr<GroundCheckSettings> _GroundCheckSettings;
     std::vector<std::shared_ptr<MovementDataGroup>> _Groups;
     // The equipment group of the unit being set up, for its movement controller.
-    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> _PendingEquipment;
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> pendingEquipment_;
 };
 
 }  // namespace fox::battle::movement

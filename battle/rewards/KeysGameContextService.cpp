@@ -92,7 +92,7 @@ void KeysGameContextService::Load() {
     _KeysGameController = std::make_unique<KeysGameController>(_RewardingPanel.get());
     _AchievementDatas.clear();
     if (_KeysGlobalContextService) {
-        _keysAdded = _KeysGlobalContextService->KeysAdded.Subscribe(
+        keysAdded_ = _KeysGlobalContextService->KeysAdded.Subscribe(
             [this](const std::vector<shared::AchievementKeysData>& data, std::int32_t earned,
                    std::int32_t bonus) { OnKeysAdded(data, earned, bonus); });
     }
@@ -113,12 +113,12 @@ void KeysGameContextService::Load() {
         _RewardVisualSettings = _SettingsGameService
                                     ? _SettingsGameService->GetSettings<RewardingVisualSettings>()
                                     : std::make_shared<RewardingVisualSettings>();
-    _RewardPerformDelay = _RewardVisualSettings->RewardPerformDelay;
+    rewardPerformDelay_ = _RewardVisualSettings->RewardPerformDelay;
     if (!SpriteOf) SpriteOf = IconSprite;
-    _LeagueLevelAtLoad = CurrentLeagueLevel();
+    leagueLevelAtLoad_ = CurrentLeagueLevel();
 
     if (_GameUiService) {
-        _uiListener = _GameUiService->AddStateChangeListener(
+        uiListener_ = _GameUiService->AddStateChangeListener(
             [this](const std::shared_ptr<GameUiState>&, const std::shared_ptr<GameUiState>& entered) {
                 if (entered && dynamic_cast<RewardingState*>(entered.get())) OnRewardingStateEnter();
             });
@@ -128,9 +128,9 @@ void KeysGameContextService::Load() {
 }
 
 void KeysGameContextService::Unload() {
-    _keysAdded.Reset();
-    if (_GameUiService && _uiListener) _GameUiService->RemoveStateChangeListener(_uiListener);
-    _uiListener = 0;
+    keysAdded_.Reset();
+    if (_GameUiService && uiListener_) _GameUiService->RemoveStateChangeListener(uiListener_);
+    uiListener_ = 0;
     for (auto* tween : {&_Sequence, &_AchievementTween, &_KeysTween, &_SoftTween}) {
         if (*tween) (*tween)->Kill(false);
         tween->reset();
@@ -183,7 +183,7 @@ void KeysGameContextService::CreateKeysViewData(shared::MatchResult result, std:
     _Logger->Log("Points is: " + text);
     // A ranking that names no league (0: levels start at 1) is compared to the level the battle
     // started with, so that an unchanged league never counts as a new one.
-    const std::int32_t before = league != 0 ? league : _LeagueLevelAtLoad;
+    const std::int32_t before = league != 0 ? league : leagueLevelAtLoad_;
     auto request = std::make_shared<shared::AddAchievementKeysSharedLogicSignal>();
     request->Points = std::move(points);
     request->MatchResult = result;
@@ -247,7 +247,7 @@ void KeysGameContextService::CreateAchievement() {
         next();
         return;
     }
-    _AchievementTween = engine::Tweens::DelayedCall(_RewardPerformDelay, next, true);
+    _AchievementTween = engine::Tweens::DelayedCall(rewardPerformDelay_, next, true);
 }
 
 void KeysGameContextService::ShowAchievement(const KeyViewData& data) {
@@ -296,14 +296,14 @@ void KeysGameContextService::StartCounters() {
 
 void KeysGameContextService::OnSpeedUp() {
     if (_AchievementsStarted) {
-        _RewardPerformDelay /= 3.0f;
+        rewardPerformDelay_ /= 3.0f;
         _AchievementsStarted = false;
     }
     if (_ScoreStarted) {
         if (_SoftTween) _SoftTween->Kill(true);
         if (_KeysTween) _KeysTween->Kill(true);
         _ScoreStarted = false;
-        _RewardPerformDelay *= 3.0f;
+        rewardPerformDelay_ *= 3.0f;
     }
 }
 

@@ -59,7 +59,7 @@ public:
     }
     const std::vector<KeyViewData>& KeysViewData() const { return _KeysViewData; }
     // This service's own delay between two cards (a speed-up changes it, never the settings asset).
-    float RewardPerformDelay() const { return _RewardPerformDelay; }
+    float RewardPerformDelay() const { return rewardPerformDelay_; }
     std::int32_t SoftToAdd() const { return _SoftToAdd; }
     std::int32_t EarnedKeys() const { return _EarnedKeys; }
     std::int32_t BonusKeys() const { return _BonusKeys; }
@@ -109,14 +109,14 @@ private:
     std::shared_ptr<engine::Tween> _KeysTween;
     std::shared_ptr<engine::Tween> _Sequence;
     std::function<void()> _RewardingVisualAction;
-    float _RewardPerformDelay = 0.5f;
+    float rewardPerformDelay_ = 0.5f;
     std::int32_t _SoftToAdd = 0;
     bool _AchievementsStarted = false;
     bool _ScoreStarted = false;
     // The league level when the battle loaded: what a ranking that names no league is compared to.
-    std::int32_t _LeagueLevelAtLoad = 0;
-    int _uiListener = 0;
-    rt::ScopedSubscription _keysAdded;  // last: it ends before what the handler uses
+    std::int32_t leagueLevelAtLoad_ = 0;
+    int uiListener_ = 0;
+    rt::ScopedSubscription keysAdded_;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::battle::rewards

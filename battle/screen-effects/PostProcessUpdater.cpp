@@ -34,7 +34,7 @@ PostProcessUpdater::PostProcessUpdater(Controllers controllers, std::shared_ptr<
       _dataGroup(std::move(dataGroup)) {}
 
 PostProcessUpdater::~PostProcessUpdater() {
-    if (_FadeTween) _FadeTween->Kill();
+    if (fadeTween_) fadeTween_->Kill();
 }
 
 void PostProcessUpdater::ForEach(void (*apply)(ui::ColorCorrectionModule&, float), float value) const {
@@ -50,15 +50,15 @@ void PostProcessUpdater::SetDesaturation(float value, bool forced) {
 void PostProcessUpdater::CutAllEffects() {
     _AberrationValue = 0.0f;
     _CutAllEffects = true;
-    if (_FadeTween) _FadeTween->Kill();
+    if (fadeTween_) fadeTween_->Kill();
     ForEach(WriteScreenDesaturation, 0.0f);
     ForEach(WriteScreenAberration, 0.0f);
 }
 
 void PostProcessUpdater::FadeAllEffect() {
     _FadeAllEffects = true;
-    if (_FadeTween) _FadeTween->Kill();
-    _FadeTween =
+    if (fadeTween_) fadeTween_->Kill();
+    fadeTween_ =
         engine::Tweens::Float(_AberrationValue, 0.0f, _PostProcessSettings->FadeDuration,
                               // A flash above 1 shows as 1, as the ticks show it.
                               [this](float value) { ForEach(WriteScreenAberration, std::min(value, 1.0f)); });

@@ -57,7 +57,7 @@ private:
     std::shared_ptr<PostProcessSettings> _PostProcessSettings;
     std::shared_ptr<matchnet::protocol::CameraDataGroup> _dataGroup;
     bool _FadeAllEffects = false;
-    std::shared_ptr<engine::Tween> _FadeTween;
+    std::shared_ptr<engine::Tween> fadeTween_;
 };
 
 }  // namespace fox::battle

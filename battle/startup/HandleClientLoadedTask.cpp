@@ -55,8 +55,8 @@ void HandleClientLoadedTask::OnChangeDriver(const ChangeDriverSignal& signal) {
 }
 
 void HandleClientLoadedTask::CheckReady() {
-    if (!_AllCharactersLoaded || !_CurrentReady || _Finishing) return;
-    _Finishing = true;
+    if (!_AllCharactersLoaded || !_CurrentReady || finishing_) return;
+    finishing_ = true;
     if (_LoadingWaitCoroutine.running()) _CoroutineExecutor->StopCoroutine(_LoadingWaitCoroutine);
     _CoroutineExecutor->StartCoroutine(FinishAtEndOfFrame());
 }

@@ -60,7 +60,7 @@ private:
     engine::CoroutineHandle _LoadingWaitCoroutine;
     bool _AllCharactersLoaded = false;
     bool _CurrentReady = false;
-    bool _Finishing = false;
+    bool finishing_ = false;
     rt::ScopedSubscription onComplete_;
     rt::ScopedSubscription onFailed_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

@@ -60,7 +60,7 @@ ArmamentController::ArmamentController(
     : DataGroupController(data, std::move(logger)),
       Settings(std::move(settings)),
       SignalBus(std::move(signalBus)),
-      _ListenerBuilder(std::move(listenerBuilder)),
+      listenerBuilder_(std::move(listenerBuilder)),
       _CoroutineExecutor(std::move(coroutineExecutor)),
       _SharedTimeContextService(std::move(sharedTime)),
       _AimButtonContainer(aimButtonContainer),
@@ -103,9 +103,9 @@ void ArmamentController::KillTimers() {
 }
 
 void ArmamentController::Initialize() {
-    if (_ListenerBuilder) _ListenerBuilder(*this);
+    if (listenerBuilder_) listenerBuilder_(*this);
     _MovementSettings = Settings->GetSettings<MovementSettings>();
-    _Caches->AutoShoot = Settings->GetSettings<AutoShootSettings>();
+    caches_->AutoShoot = Settings->GetSettings<AutoShootSettings>();
     _StateTransactionSettings = Settings->GetSettings<StateTransactionSettings>();
     CameraSettings = Settings->GetSettings<FpsCameraSettings>();
     _RunHiddenTimer = _MovementSettings->RunDelay;
@@ -205,7 +205,7 @@ std::vector<std::shared_ptr<GunRecord>> ArmamentController::CurrentEquipmentWeap
 }
 
 void ArmamentController::RefreshActiveWeaponCaches() {
-    Caches& c = *_Caches;
+    Caches& c = *caches_;
     auto active = ActiveWeapon::Of(*Data);
     c.ActiveGunDef = ActiveGunDefinitions();
     c.SightDef = nullptr;
@@ -247,7 +247,7 @@ void ArmamentController::SendGunId() {
 
 void ArmamentController::AssociateData() {
     RefreshActiveWeaponCaches();
-    std::shared_ptr<Caches> c = _Caches;
+    std::shared_ptr<Caches> c = caches_;
     const matchnet::protocol::WeaponDataGroup& d = *Data;
     // Weak: each function lives in a record of the unit and must not keep the unit's records alive.
     std::weak_ptr<shared::protocol::ShootData> shootWeak = d.ShootData;

@@ -129,11 +129,11 @@ public:
     // Fills the clip and the free ammunition of every weapon of every equipment set.
     void ReloadWeaponInSelectedEquipment();
     void ReloadOrDrawAdditional();
-    const matchnet::protocol::ItemList& GetUpgrades() const { return _Caches->Upgrades; }
+    const matchnet::protocol::ItemList& GetUpgrades() const { return caches_->Upgrades; }
 
     bool RunBlock() const { return _RunBlock; }
     void SetRunBlock(bool value) { _RunBlock = value; }
-    const std::shared_ptr<GunModifierCache>& ModifierCache() const { return _Caches->ModifierCache; }
+    const std::shared_ptr<GunModifierCache>& ModifierCache() const { return caches_->ModifierCache; }
     const std::shared_ptr<StateTransactionSettings>& GetStateTransactionSettings() const {
         return _StateTransactionSettings;
     }
@@ -143,7 +143,7 @@ public:
     }
     std::shared_ptr<GunRecord> ActiveGunData() const;
     std::shared_ptr<matchnet::protocol::GunDefGroup> ActiveGunDefinitions() const;
-    const std::shared_ptr<shared::ItemSightDef>& SightDef() const { return _Caches->SightDef; }
+    const std::shared_ptr<shared::ItemSightDef>& SightDef() const { return caches_->SightDef; }
     // The gun records of the selected set's weapons, in list order.
     std::vector<std::shared_ptr<GunRecord>> CurrentEquipmentWeapons() const;
     float RunHiddenTimer() const { return _RunHiddenTimer; }
@@ -184,10 +184,10 @@ private:
     UnitId Id() const { return Data ? Data->IdData : nullptr; }
     bool IsUserHere() const;
 
-    std::shared_ptr<Caches> _Caches = std::make_shared<Caches>();
+    std::shared_ptr<Caches> caches_ = std::make_shared<Caches>();
     bool _IsCurrent = false;
     ListenerTable _Listeners;
-    ListenerBuilder _ListenerBuilder;
+    ListenerBuilder listenerBuilder_;
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
     std::shared_ptr<MovementSettings> _MovementSettings;
     std::shared_ptr<StateTransactionSettings> _StateTransactionSettings;

@@ -55,10 +55,10 @@ public:
     std::uint8_t AlliedTeamId() const { return _AlliedTeamId; }
     // The match has exactly two teams, 0 and 1.
     std::uint8_t HostileTeamId() const { return _HostileTeamId; }
-    const std::string& LocalPlayerStringId() const { return _LocalPlayerStringId; }
+    const std::string& LocalPlayerStringId() const { return localPlayerStringId_; }
     std::int32_t LocalPlayerIntId() const { return _LocalPlayerIntId; }
     // Null until loaded, and when the match data cannot be read.
-    const std::shared_ptr<matchnet::match::MatchDataIdConverter>& IdConverter() const { return _IdConverter; }
+    const std::shared_ptr<matchnet::match::MatchDataIdConverter>& IdConverter() const { return idConverter_; }
 
     // Owner ids are client ids.
     bool IsLocalPlayer(const shared::protocol::OwnerData& ownerData) const {
@@ -68,9 +68,9 @@ public:
 private:
     std::uint8_t _AlliedTeamId = 0;
     std::uint8_t _HostileTeamId = 1;
-    std::string _LocalPlayerStringId;
+    std::string localPlayerStringId_;
     std::int32_t _LocalPlayerIntId = -1;
-    std::shared_ptr<matchnet::match::MatchDataIdConverter> _IdConverter;
+    std::shared_ptr<matchnet::match::MatchDataIdConverter> idConverter_;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
     std::shared_ptr<matchnet::match::MatchData> _MatchData;

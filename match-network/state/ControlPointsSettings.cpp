@@ -10,7 +10,7 @@
 namespace fox::matchnet {
 
 void ControlPointsSettings::Awake() {
-    _ControlPointsLevelViews = GetComponentsInChildren<ControlPointLevelView>(true);
+    controlPointsLevelViews_ = GetComponentsInChildren<ControlPointLevelView>(true);
     core::RegisterSceneObject<core::GameContainer>(this);
 }
 

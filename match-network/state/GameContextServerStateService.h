@@ -24,10 +24,10 @@ class GameContextServerStateService final : public core::GameContextService {
 public:
     void Load() override;
 
-    bool PlayersLoaded() const { return _PlayersLoaded; }
-    bool SceneConfigsReceived() const { return _SceneConfigsReceived; }
+    bool PlayersLoaded() const { return playersLoaded_; }
+    bool SceneConfigsReceived() const { return sceneConfigsReceived_; }
     bool GameStarted() const { return _GameStarted; }
-    const std::optional<matchnet::protocol::EndGame>& EndGame() const { return _EndGame; }
+    const std::optional<matchnet::protocol::EndGame>& EndGame() const { return endGame_; }
 
 private:
     template <class T>
@@ -35,10 +35,10 @@ private:
     void Apply(const matchnet::protocol::GameStateSnapshot& state, const matchnet::protocol::TimeSnapshot* time);
 
     std::shared_ptr<matchnet::match::SpawnConfig> _SpawnConfig;
-    bool _PlayersLoaded = false;
-    bool _SceneConfigsReceived = false;
+    bool playersLoaded_ = false;
+    bool sceneConfigsReceived_ = false;
     bool _GameStarted = false;
-    std::optional<matchnet::protocol::EndGame> _EndGame;
+    std::optional<matchnet::protocol::EndGame> endGame_;
 };
 
 }  // namespace fox::matchnet

@@ -54,7 +54,7 @@ private:
     std::shared_ptr<IMessageSender> _MessageSender;
     std::unordered_map<std::int32_t, std::shared_ptr<matchnet::protocol::ISnapshot>> _Snapshots;
     std::deque<std::int32_t> _Order;
-    std::optional<std::int32_t> _LastAnnounced;
+    std::optional<std::int32_t> lastAnnounced_;
     rt::ScopedSubscriptions subscriptions_;
 };
 

@@ -59,7 +59,7 @@ private:
     float _SmoothedNormalizedLag = 0;
     float _NormalizedLag = 0;
     // One warning per unit for blocks refused as unusable.
-    bool _WarnedBadBlock = false;
+    bool warnedBadBlock_ = false;
 };
 
 }  // namespace fox::matchnet

@@ -25,19 +25,19 @@ public:
     Provider<std::int32_t()> QueueCount;
     std::int32_t CurrentQueueCount = 0;
 
-    rt::DateTime LastShootTime() const { return _LastShootTime; }
+    rt::DateTime LastShootTime() const { return lastShootTime_; }
 
     void Activate() {
-        _LastShootTime = UtcNow();
+        lastShootTime_ = UtcNow();
         ++CurrentQueueCount;
     }
-    bool IsActive() const { return (UtcNow() - _LastShootTime).TotalSeconds() <= MinActiveTime(); }
+    bool IsActive() const { return (UtcNow() - lastShootTime_).TotalSeconds() <= MinActiveTime(); }
     // More shots since the last reset than one burst allows.
     bool IsQueueEmpty() const { return QueueCount() < CurrentQueueCount; }
     void ResetQueue() { CurrentQueueCount = 0; }
 
 private:
-    rt::DateTime _LastShootTime;
+    rt::DateTime lastShootTime_;
 };
 
 }  // namespace fox::shared::protocol

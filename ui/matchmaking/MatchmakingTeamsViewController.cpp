@@ -75,8 +75,8 @@ MatchmakingTeamsViewController::~MatchmakingTeamsViewController() {
 }
 
 void MatchmakingTeamsViewController::Dispose() {
-    if (_CoroutineExecutor && _BotsRoutine.running()) _CoroutineExecutor->StopCoroutine(_BotsRoutine);
-    _BotsRoutine = {};
+    if (_CoroutineExecutor && botsRoutine_.running()) _CoroutineExecutor->StopCoroutine(botsRoutine_);
+    botsRoutine_ = {};
 }
 
 std::vector<UnitMMWidgetView*> MatchmakingTeamsViewController::EmptyWidgets(std::int32_t side) const {
@@ -161,8 +161,8 @@ void MatchmakingTeamsViewController::OnMatchStats(const matchnet::MatchStatsUpda
 
 void MatchmakingTeamsViewController::OnMatchData(const matchnet::MatchDataUpdatedSignal& signal) {
     if (!_CoroutineExecutor || !signal.Data) return;
-    if (_BotsRoutine.running()) _CoroutineExecutor->StopCoroutine(_BotsRoutine);
-    _BotsRoutine = _CoroutineExecutor->StartCoroutine(ShowBots(signal.Data));
+    if (botsRoutine_.running()) _CoroutineExecutor->StopCoroutine(botsRoutine_);
+    botsRoutine_ = _CoroutineExecutor->StartCoroutine(ShowBots(signal.Data));
 }
 
 engine::Coroutine MatchmakingTeamsViewController::ShowBots(std::shared_ptr<matchnet::match::MatchData> data) {
@@ -177,7 +177,7 @@ engine::Coroutine MatchmakingTeamsViewController::ShowBots(std::shared_ptr<match
         FillWidget(client, widget, false);
         co_await engine::WaitForSeconds{0.1f};
     }
-    _BotsRoutine = {};
+    botsRoutine_ = {};
 }
 
 void MatchmakingTeamsViewController::FillWidget(

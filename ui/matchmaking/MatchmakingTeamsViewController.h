@@ -79,7 +79,7 @@ private:
     std::int32_t _UserTeamIndex = 0;
     std::string _UserClientId;
     std::set<std::string> _ConnectedClients;
-    engine::CoroutineHandle _BotsRoutine;
+    engine::CoroutineHandle botsRoutine_;
     std::shared_ptr<shared::InventoryModule> _InventoryModule;
     // Head icons by sprite path; the widgets' images refer to them.
     std::map<std::string, std::unique_ptr<engine::Sprite>> _Icons;

@@ -94,9 +94,9 @@ public:
 
 private:
     std::shared_ptr<matchnet::protocol::AimDataGroup> _Data;
-    DeltasFunc _GetDeltas;
-    GlowPointFunc _GlowPoint;
-    rt::ScopedSubscription _enabledChanged;
+    DeltasFunc getDeltas_;
+    GlowPointFunc glowPoint_;
+    rt::ScopedSubscription enabledChanged_;
 };
 
 }  // namespace fox::battle::aim

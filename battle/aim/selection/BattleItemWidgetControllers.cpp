@@ -76,8 +76,8 @@ InBattleItemWidgetNodeController::InBattleItemWidgetNodeController(
       node_ItemWidgetView(node.ItemWidgetView) {
     if (ui::ItemWidgetView* view = node.ItemWidgetView) {
         engine::GameObject* root = view->gameObject();
-        for (AmmoView* ammo : root->GetComponentsInChildren<AmmoView>(true)) _AmmoViews.emplace_back(ammo);
-        _RenderType =
+        for (AmmoView* ammo : root->GetComponentsInChildren<AmmoView>(true)) ammoViews_.emplace_back(ammo);
+        renderType_ =
             engine::Ref<ui::ItemRenderTypeView>(root->GetComponentInChildren<ui::ItemRenderTypeView>(true));
         _Image = engine::Ref<ui::ItemImageView>(root->GetComponentInChildren<ui::ItemImageView>(true));
         _Background = engine::Ref<BackgroundView>(root->GetComponentInChildren<BackgroundView>(true));
@@ -121,10 +121,10 @@ void GunBattleItemWidgetController::UpdateController() {
     auto machine = Data->StateData ? Data->StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
     for (const EquipmentWeapon& gun : CurrentEquipmentWeapons(*Data)) {
         if (gun.Group.find(itemType) == std::string::npos) continue;
-        if (!_AmmoViews.empty())
+        if (!ammoViews_.empty())
             StartObserver(ObserverInterval, [this, gun](bool first) {
                 if (!first)
-                    for (const auto& ammo : _AmmoViews) {
+                    for (const auto& ammo : ammoViews_) {
                         if (!ammo) continue;
                         ammo->set_CurrentCount(gun.Gun->Ammunition->InClip);
                         ammo->set_Amount(gun.Gun->Ammunition->FreeAmmo);
@@ -135,7 +135,7 @@ void GunBattleItemWidgetController::UpdateController() {
             // The picture stays empty until the renderer answers.
             ItemRequest request;
             request.ConstructData = gun.Construct;
-            if (_RenderType) request.Type = _RenderType->Type;
+            if (renderType_) request.Type = renderType_->Type;
             request.ResponseAction = [image = _Image](engine::Object* texture) {
                 if (ui::ItemImageView* view = image.get(); view && view->Image())
                     view->Image()->set_texture(dynamic_cast<engine::Texture2D*>(texture));
@@ -153,7 +153,7 @@ void GunBattleItemWidgetController::UpdateController() {
             CallbackType::OnExit, [this, gun](weapons::ReloadState&) {
                 Reloading = false;
                 // A new clip may blink again.
-                if (IsActive(gun)) _WarningPlayed = false;
+                if (IsActive(gun)) warningPlayed_ = false;
                 CheckLowAmmo(gun);
             }));
     }
@@ -177,7 +177,7 @@ void GunBattleItemWidgetController::SetBackground(engine::Color color) {
 
 void GunBattleItemWidgetController::StartWarning() {
     SetBackground(Settings->NormalAmmoColor);
-    if (_WarningPlayed) {
+    if (warningPlayed_) {
         // Once per clip: after the blink the colour simply stays low.
         SetBackground(Settings->LowAmmoColor);
         return;
@@ -188,7 +188,7 @@ void GunBattleItemWidgetController::StartWarning() {
     LowAmmoTween->SetEase(engine::Ease::Linear)
         .SetLoops(Settings->TickCount, engine::Tween::LoopType::Yoyo)
         .OnComplete([this] { SetBackground(Settings->LowAmmoColor); });
-    _WarningPlayed = true;
+    warningPlayed_ = true;
 }
 
 void GunBattleItemWidgetController::StopWarning() {
@@ -199,8 +199,8 @@ void GunBattleItemWidgetController::StopWarning() {
 
 void GunBattleItemWidgetController::SetSelected(bool selected) {
     if (!_CanvasGroup) return;
-    if (_SelectFade) _SelectFade->Kill();
-    _SelectFade = engine::Tweens::Fade(
+    if (selectFade_) selectFade_->Kill();
+    selectFade_ = engine::Tweens::Fade(
         *_CanvasGroup, selected ? Settings->SelectedOpacity : Settings->DeselectedOpacity, SelectFadeTime);
     if (engine::Image* frame = _Frame ? _Frame->Image() : nullptr)
         frame->set_color(selected ? Settings->SelectedFrameColor : Settings->DeselectedFrameColor);
@@ -210,7 +210,7 @@ void GunBattleItemWidgetController::Dispose() {
     StopObserver();
     if (LowAmmoTween) LowAmmoTween->Kill();
     LowAmmoTween.reset();
-    if (_SelectFade) _SelectFade->Kill();
+    if (selectFade_) selectFade_->Kill();
     for (const auto& subscription : Disposables) subscription->Dispose();
     Disposables.clear();
 }
@@ -227,8 +227,8 @@ ConsumableBattleItemWidgetController::ConsumableBattleItemWidgetController(
             root->GetComponentInChildren<movement::BattleUIButtonView>(true));
         // The node's button drives whichever strategy the consumable has.
         if (auto* button = root->GetComponentInChildren<ui::ButtonView>(true)) {
-            _Press = button->OnPress.Subscribe([widget = _Widget] { widget->ButtonView->Press(); });
-            _Release = button->OnRelease.Subscribe([widget = _Widget] { widget->ButtonView->Release(); });
+            press_ = button->OnPress.Subscribe([widget = _Widget] { widget->ButtonView->Press(); });
+            release_ = button->OnRelease.Subscribe([widget = _Widget] { widget->ButtonView->Release(); });
         }
     }
 }
@@ -269,7 +269,7 @@ void ConsumableBattleItemWidgetController::UpdateController() {
         if (oolDownView) oolDownView->Init(wrapped ? wrapped->Definitions : nullptr, consumable);
         StartObserver(0.0f, [this, consumable](bool first) {
             if (first) return;
-            for (const auto& ammo : _AmmoViews) {
+            for (const auto& ammo : ammoViews_) {
                 if (!ammo) continue;
                 ammo->set_CurrentCount(consumable->CurrentCount);
                 ammo->set_LowAmmoColor(consumable->CurrentCount < 2);
@@ -282,8 +282,8 @@ void ConsumableBattleItemWidgetController::UpdateController() {
 void ConsumableBattleItemWidgetController::Dispose() {
     StopObserver();
     DisposeActivators();
-    _Press.Reset();
-    _Release.Reset();
+    press_.Reset();
+    release_.Reset();
 }
 
 // --- consumables panel ------------------------------------------------------------------------------

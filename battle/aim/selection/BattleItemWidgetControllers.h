@@ -57,7 +57,7 @@ class InBattleItemWidgetNodeController : public DataGroupController<WeaponSelect
     FOX_CLASS(InBattleItemWidgetNodeController, "GamePlay.UI.InBattleItemWidgetNodeController",
               DataGroupController<WeaponSelectionUIGroup>, rt::IDisposable)
 public:
-    const std::vector<engine::Ref<AmmoView>>& AmmoViews() const { return _AmmoViews; }
+    const std::vector<engine::Ref<AmmoView>>& AmmoViews() const { return ammoViews_; }
     bool Observing() const { return CurrentObserver && CurrentObserver->IsActive(); }
 
 protected:
@@ -72,8 +72,8 @@ protected:
     std::shared_ptr<core::SignalBus> _SignalBus;
     engine::Ref<ui::NodeSetupView> node_NodeSetup;
     engine::Ref<ui::ItemWidgetView> node_ItemWidgetView;
-    std::vector<engine::Ref<AmmoView>> _AmmoViews;
-    engine::Ref<ui::ItemRenderTypeView> _RenderType;
+    std::vector<engine::Ref<AmmoView>> ammoViews_;
+    engine::Ref<ui::ItemRenderTypeView> renderType_;
     engine::Ref<ui::ItemImageView> _Image;
     engine::Ref<BackgroundView> _Background;
     engine::Ref<engine::CanvasGroup> _CanvasGroup;
@@ -99,7 +99,7 @@ public:
     void Dispose() override;
 
     bool WarningRunning() const { return LowAmmoTween != nullptr; }
-    bool WarningPlayed() const { return _WarningPlayed; }
+    bool WarningPlayed() const { return warningPlayed_; }
 
 private:
     bool IsActive(const EquipmentWeapon& gun) const;
@@ -111,9 +111,9 @@ private:
 
     std::shared_ptr<SelectionItemUISettings> Settings;
     std::shared_ptr<engine::Tween> LowAmmoTween;
-    std::shared_ptr<engine::Tween> _SelectFade;
+    std::shared_ptr<engine::Tween> selectFade_;
     bool Reloading = false;
-    bool _WarningPlayed = false;
+    bool warningPlayed_ = false;
     std::vector<std::shared_ptr<rt::IDisposable>> Disposables;
 };
 
@@ -141,8 +141,8 @@ private:
     std::vector<std::shared_ptr<consumables::ActivationStrategy>> ConsumablesActivators;
     std::shared_ptr<consumables::ConsumableWidgetViews> _Widget =
         std::make_shared<consumables::ConsumableWidgetViews>();
-    rt::ScopedSubscription _Press;
-    rt::ScopedSubscription _Release;
+    rt::ScopedSubscription press_;
+    rt::ScopedSubscription release_;
 };
 
 // A panel of consumable widgets with their cooldown shades and counts. No battle service makes one:

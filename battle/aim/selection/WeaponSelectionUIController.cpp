@@ -33,13 +33,13 @@ WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<s
         for (ui::NodeSetupView* setup : hud->gameObject()->GetComponentsInChildren<ui::NodeSetupView>(true)) {
             ItemWidgetNode node{setup, setup->gameObject()->GetComponentInChildren<ui::ItemWidgetView>(true)};
             if (setup->ItemType.find("Weapon") != std::string::npos)
-                _GroupControllers.push_back(std::make_shared<GunBattleItemWidgetController>(
+                groupControllers_.push_back(std::make_shared<GunBattleItemWidgetController>(
                     data, _Logger, _SignalBus, node, selection));
             else if (setup->ItemType.find("Consumable") != std::string::npos)
-                _GroupControllers.push_back(
+                groupControllers_.push_back(
                     std::make_shared<ConsumableBattleItemWidgetController>(data, _Logger, _SignalBus, node));
             else
-                _GroupControllers.push_back(nullptr);
+                groupControllers_.push_back(nullptr);
         }
     }
     const auto weapons = CurrentEquipmentWeapons(*Data);
@@ -53,7 +53,7 @@ WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<s
 }
 
 void WeaponSelectionUIController::UpdateController() {
-    for (const auto& node : _GroupControllers)
+    for (const auto& node : groupControllers_)
         if (node) node->UpdateController();
 }
 
@@ -61,7 +61,7 @@ void WeaponSelectionUIController::OnWeaponSelected(
     const std::shared_ptr<matchnet::protocol::ItemActivationIntentSignal>& signal) {
     if (!signal) return;
     // A tap always asks for the other weapon than the one the switcher shows.
-    const std::int32_t key = _SwitcherValue == 0.0f ? SecondaryKey : PrimaryKey;
+    const std::int32_t key = switcherValue_ == 0.0f ? SecondaryKey : PrimaryKey;
     auto target = _WeaponSwitchMap.find(key);
     if (target == _WeaponSwitchMap.end()) {
         _Logger->LogWarning("No weapon for the " + std::string(key == PrimaryKey ? "primary" : "secondary") +
@@ -74,13 +74,13 @@ void WeaponSelectionUIController::OnWeaponSelected(
 
 void WeaponSelectionUIController::OnWeaponSwitchAllowed(
     const std::shared_ptr<weapons::SwitchWeaponAllowed>&) {
-    _SwitcherValue = _SwitcherValue == 0.0f ? 1.0f : 0.0f;
-    if (WeaponSwitcherDriver) WeaponSwitcherDriver->SetTargetFraction(_SwitcherValue);
+    switcherValue_ = switcherValue_ == 0.0f ? 1.0f : 0.0f;
+    if (WeaponSwitcherDriver) WeaponSwitcherDriver->SetTargetFraction(switcherValue_);
     UpdateController();
 }
 
 void WeaponSelectionUIController::Dispose() {
-    for (const auto& node : _GroupControllers)
+    for (const auto& node : groupControllers_)
         if (node) node->Dispose();
 }
 

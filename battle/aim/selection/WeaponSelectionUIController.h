@@ -41,18 +41,18 @@ public:
     void OnWeaponSwitchAllowed(const std::shared_ptr<weapons::SwitchWeaponAllowed>& signal);
 
     const std::vector<std::shared_ptr<InBattleItemWidgetNodeController>>& GroupControllers() const {
-        return _GroupControllers;
+        return groupControllers_;
     }
     const std::map<std::int32_t, std::int32_t>& WeaponSwitchMap() const { return _WeaponSwitchMap; }
-    float SwitcherValue() const { return _SwitcherValue; }
+    float SwitcherValue() const { return switcherValue_; }
 
 private:
     std::shared_ptr<core::SignalBus> _SignalBus;
     engine::Ref<ui::UIDampingInterpolatorDriver> WeaponSwitcherDriver;
     // An empty entry for a node of another kind.
-    std::vector<std::shared_ptr<InBattleItemWidgetNodeController>> _GroupControllers;
+    std::vector<std::shared_ptr<InBattleItemWidgetNodeController>> groupControllers_;
     std::map<std::int32_t, std::int32_t> _WeaponSwitchMap;
-    float _SwitcherValue = 0.0f;
+    float switcherValue_ = 0.0f;
 };
 
 }  // namespace fox::battle::aim

@@ -38,11 +38,11 @@ void ReloadOnNoAmmoBotAction::Execute() {
 void ReloadOnNoAmmoBotAction::CheckForDumbReload() {
     engine::Transform* root = Data->RootTransform();
     bool backTurned = false;
-    if (root && Data->ShootData && _Seams.HitObjectForward) {
+    if (root && Data->ShootData && seams_.HitObjectForward) {
         const engine::Vector3 f = root->forward();
         for (const auto& hit : Data->ShootData->LastHitDataGroup) {
             if (!hit) continue;
-            const auto forward = _Seams.HitObjectForward(*hit);
+            const auto forward = seams_.HitObjectForward(*hit);
             if (forward && engine::Vector3::Dot(*forward, f) >= ActionData->DumbReloadMinDot) {
                 backTurned = true;
                 break;
@@ -76,8 +76,8 @@ void HealYourselfBotAction::Execute() {
     ActionTweenSequence->AppendInterval(ActionData->ActionDelayRange.GetRandom())
         .AppendCallback([this] {
             if (!DiceCheckCallback(ActionData->ActionDice)) return;
-            if (_Seams.ActivateConsumable && Data->BotItems)
-                _Seams.ActivateConsumable(*Data, Data->BotItems->FAKDescriptor);
+            if (seams_.ActivateConsumable && Data->BotItems)
+                seams_.ActivateConsumable(*Data, Data->BotItems->FAKDescriptor);
             _Index = 0;
         })
         .AppendInterval(cooldown + 2)
@@ -92,8 +92,8 @@ void HealYourselfBotAction::OnDead() {
 void ThrowGrenadeBotAction::Execute() {
     auto descriptor = Data->BotItems ? Data->BotItems->GrenadeDescriptor : nullptr;
     auto strategy = std::make_shared<BotGrenadeThrow>();
-    if (_Seams.CreateGrenadeStrategy && SignalBus)
-        *strategy = _Seams.CreateGrenadeStrategy(descriptor, *SignalBus);
+    if (seams_.CreateGrenadeStrategy && SignalBus)
+        *strategy = seams_.CreateGrenadeStrategy(descriptor, *SignalBus);
     const float cooldown = Data->BotItems ? Data->BotItems->GrenadeCooldown : 0.0f;
     ActionTweenSequence = NewSequence();
     ActionTweenSequence->AppendInterval(ActionData->ActionDelayRange.GetRandom())

@@ -110,7 +110,7 @@ void AIDirectorContextService::Load() {
     ResolveSceneObjects();
     // The spawn requests are the match's, not the thinking's: they run in scenes without a graph too.
     auto sender = _MessageSender;
-    _SpawnRequester = std::make_unique<BotSpawnRequester>(
+    spawnRequester_ = std::make_unique<BotSpawnRequester>(
         _MatchData, _AIConfig,
         [sender](const std::shared_ptr<matchnet::protocol::ClientsSpawnRequestSignal>& request) {
             if (sender) sender->SendNetworkSignal(request, true, false);
@@ -122,24 +122,24 @@ void AIDirectorContextService::Load() {
     };
     _SignalBus->Subscribe<DataCreatedSignal>(
         [this, spawnGroup](const std::shared_ptr<DataCreatedSignal>& s) {
-            if (s) _SpawnRequester->OnUnit(spawnGroup(s->Data));
+            if (s) spawnRequester_->OnUnit(spawnGroup(s->Data));
         },
         this);
     _SignalBus->Subscribe<ChangeMasterSignal>(
-        [this, spawnGroup](const ChangeMasterSignal& s) { _SpawnRequester->OnUnit(spawnGroup(s.Data)); },
+        [this, spawnGroup](const ChangeMasterSignal& s) { spawnRequester_->OnUnit(spawnGroup(s.Data)); },
         this);
     _SignalBus->Subscribe<DeathLocalSignal>(
         [this](const DeathLocalSignal& s) {
             if (!s.ReceiverId) return;
-            _SpawnRequester->OnDeath(s.ReceiverId->Id);
+            spawnRequester_->OnDeath(s.ReceiverId->Id);
             OnLocalUnitDeath(s.ReceiverId->Id);
         },
         this);
     _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
         [this](const matchnet::protocol::EndGameSignal&) {
-            _SpawnRequester->Stop();
-            _MatchEnded = true;
-            _RespawnIn = -1;
+            spawnRequester_->Stop();
+            matchEnded_ = true;
+            respawnIn_ = -1;
         },
         this);
     _BotsOnMap = std::make_shared<BrainTable>(ClientCount());
@@ -152,9 +152,9 @@ void AIDirectorContextService::Load() {
     _AISettings = _SettingsGame ? _SettingsGame->GetSettings<AISettings>() : nullptr;
     if (!_AISettings) _AISettings = std::make_shared<AISettings>();
     _AISettings->Dispose();
-    _TaskPools = std::make_unique<TeamTaskPools>(_PublicBlackBoard, _AISettings->DirectorConfig);
+    taskPools_ = std::make_unique<TeamTaskPools>(_PublicBlackBoard, _AISettings->DirectorConfig);
     auto logger = _Logger;
-    _Roster = std::make_unique<BotRoster>(
+    roster_ = std::make_unique<BotRoster>(
         [this](const std::shared_ptr<BotControlDataGroup>& data) { return CreateCombatBrain(data); },
         [logger](const std::string& line) {
             if (logger) logger->Log(line);
@@ -176,11 +176,11 @@ bool AIDirectorContextService::LoadNavigation(const std::string& scene) {
         if (_Logger)
             _Logger->LogWarning(std::string("No ") + Nodes::AINodeEditorStrings::NODE_DATA +
                                 " found for scene " + scene + (error.empty() ? "" : ": " + error));
-        _Navigation = NavigationState::NoNodeData;
+        navigation_ = NavigationState::NoNodeData;
         return false;
     }
     Nodes::PathFidingAlgorithms::SetGraph(*graph);
-    _Navigation = NavigationState::Loaded;
+    navigation_ = NavigationState::Loaded;
     return true;
 }
 
@@ -231,7 +231,7 @@ void AIDirectorContextService::SubscribeSignals() {
     bus.Subscribe<DeathLocalSignal>(
         [this](const DeathLocalSignal& s) {
             if (!s.ReceiverId) return;
-            if (auto brain = _Roster->Brain(s.ReceiverId->Id)) brain->ProcessSignal(s);
+            if (auto brain = roster_->Brain(s.ReceiverId->Id)) brain->ProcessSignal(s);
         },
         this);
     bus.Subscribe<Nodes::NodeChangedSignal>(
@@ -250,14 +250,14 @@ void AIDirectorContextService::SubscribeSignals() {
     bus.Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) {
             auto data = BotGroup(s.Data);
-            const bool hadBrain = data && data->IdData && _Roster->Brain(data->IdData->Id);
-            _Roster->OnDriverChanged(data);
+            const bool hadBrain = data && data->IdData && roster_->Brain(data->IdData->Id);
+            roster_->OnDriverChanged(data);
             // The host's bots come without a driver and become bots here: without a random-move task
             // of their own they would never walk.
-            if (!hadBrain && data && data->IdData && _Roster->Brain(data->IdData->Id)) {
+            if (!hadBrain && data && data->IdData && roster_->Brain(data->IdData->Id)) {
                 const std::int32_t team = data->TeamData ? data->TeamData->Index : 0;
-                _TaskPools->PoolOf(team, GameModeIndex());
-                _TaskPools->AddRandomMoveTask(team, _InteresPointsData);
+                taskPools_->PoolOf(team, GameModeIndex());
+                taskPools_->AddRandomMoveTask(team, _InteresPointsData);
             }
             SyncBrains();
         },
@@ -266,7 +266,7 @@ void AIDirectorContextService::SubscribeSignals() {
         [this](const ToggleBotsSignal& s) {
             if (s.BotsActive < 1) {
                 BotsActive = false;
-                for (const auto& [id, brain] : _Roster->Brains()) brain->ResetBot();
+                for (const auto& [id, brain] : roster_->Brains()) brain->ResetBot();
             } else {
                 BotsActive = true;
             }
@@ -297,7 +297,7 @@ void AIDirectorContextService::SubscribeSignals() {
         [this](const matchnet::protocol::EndGameSignal&) {
             ReportWalks();
             _MatchStarted = false;
-            _Roster->Clear();
+            roster_->Clear();
             _BotsOnMap->Clear();
             _PartakerDatas->Clear();
             _PublicBlackBoard->SetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS, {});
@@ -305,7 +305,7 @@ void AIDirectorContextService::SubscribeSignals() {
         this);
     bus.Subscribe<ChangeMasterSignal>(
         [this](const ChangeMasterSignal&) {
-            _Roster->OnMasterChanged();
+            roster_->OnMasterChanged();
             SyncBrains();
         },
         this);
@@ -322,7 +322,7 @@ void AIDirectorContextService::CreateSubmodules() {
 }
 
 void AIDirectorContextService::SyncBrains() {
-    for (const auto& [id, brain] : _Roster->Brains())
+    for (const auto& [id, brain] : roster_->Brains())
         if (_BotsOnMap->Contains(id) && _BotsOnMap->Get(id) != brain) _BotsOnMap->Set(id, brain);
 }
 
@@ -346,13 +346,13 @@ void AIDirectorContextService::OnUnitCreated(const std::shared_ptr<shared::proto
 
     if (!data->DriverData || data->DriverData->DriverType != shared::protocol::DriverType::Bot) return;
     const std::int32_t team = data->TeamData ? data->TeamData->Index : 0;
-    _TaskPools->PoolOf(team, GameModeIndex());
-    _TaskPools->AddRandomMoveTask(team, _InteresPointsData);
+    taskPools_->PoolOf(team, GameModeIndex());
+    taskPools_->AddRandomMoveTask(team, _InteresPointsData);
     if (Overridden()) {
         if (data->BotData) data->BotData->ShootAllowed = false;
-        _Roster->OnCreated(data, CreatePathBrain(data));
+        roster_->OnCreated(data, CreatePathBrain(data));
     } else {
-        _Roster->OnCreated(data);
+        roster_->OnCreated(data);
     }
     SyncBrains();
 }
@@ -385,12 +385,12 @@ void AIDirectorContextService::OnControlPointsLoaded() {
     // The nemesis targets' list is the load's; a second list here would free the targets taken.
     if (_PublicBlackBoard->IsEmpty(AIBlackboardValue::NEMESIS_TARGETS))
         _PublicBlackBoard->SetClass<std::vector<std::int32_t>>(AIBlackboardValue::NEMESIS_TARGETS, {});
-    _TaskPools->OnPointsLoaded(GameModeIndex());
+    taskPools_->OnPointsLoaded(GameModeIndex());
 }
 
 void AIDirectorContextService::OnPointCaptured(std::optional<std::int32_t> newOwner, std::int32_t index) {
     _EventPool->AddEvent(std::make_shared<PointCapturedEvent>(newOwner, index));
-    _TaskPools->OnPointCaptured(newOwner, index);
+    taskPools_->OnPointCaptured(newOwner, index);
 }
 
 void AIDirectorContextService::OnResetRange(const ResetRangeSignal& signal) {
@@ -403,8 +403,8 @@ void AIDirectorContextService::OnResetRange(const ResetRangeSignal& signal) {
     }
     const auto& group = (*groups)[signal.ObjID];
     std::size_t j = 0;
-    const auto& active = _Roster->ActiveBots();
-    for (const auto& [id, brain] : _Roster->Brains()) {
+    const auto& active = roster_->ActiveBots();
+    for (const auto& [id, brain] : roster_->Brains()) {
         brain->ResetBot();
         BlackBoard& board = *brain->BlackBoard;
         engine::Transform* root = brain->Data ? brain->Data->RootTransform() : nullptr;
@@ -426,15 +426,15 @@ void AIDirectorContextService::OnResetRange(const ResetRangeSignal& signal) {
 }
 
 void AIDirectorContextService::OnLocalUnitDeath(std::int32_t id) {
-    if (!BattleSettings::AutoplayLocalUnit || _MatchEnded || !_PartakerDatas) return;
+    if (!BattleSettings::AutoplayLocalUnit || matchEnded_ || !_PartakerDatas) return;
     const auto& data = _PartakerDatas->Contains(id) ? _PartakerDatas->Get(id) : nullptr;
     if (!data || !data->CurrentClientData || !data->CurrentClientData->IsCurrent()) return;
-    _RespawnIn = _SpawnConfig ? static_cast<float>(_SpawnConfig->SpawnTimeoutMs) / 1000.0f : 0.0f;
+    respawnIn_ = _SpawnConfig ? static_cast<float>(_SpawnConfig->SpawnTimeoutMs) / 1000.0f : 0.0f;
 }
 
 void AIDirectorContextService::TrackWalks() {
-    for (std::int32_t id : _Roster->ActiveBots()) {
-        auto brain = _Roster->Brain(id);
+    for (std::int32_t id : roster_->ActiveBots()) {
+        auto brain = roster_->Brain(id);
         engine::Transform* root = brain && brain->Data ? brain->Data->RootTransform() : nullptr;
         if (!root) continue;
         const engine::Vector3 p = root->position();
@@ -470,16 +470,16 @@ void AIDirectorContextService::Unload() {
 }
 
 void AIDirectorContextService::Tick(float deltaTime) {
-    if (_SpawnRequester) _SpawnRequester->Tick(deltaTime);
-    if (_RespawnIn >= 0) {
-        _RespawnIn -= deltaTime;
-        if (_RespawnIn < 0) _SignalBus->FireSignal(SpawnIntentSignal{});
+    if (spawnRequester_) spawnRequester_->Tick(deltaTime);
+    if (respawnIn_ >= 0) {
+        respawnIn_ -= deltaTime;
+        if (respawnIn_ < 0) _SignalBus->FireSignal(SpawnIntentSignal{});
     }
-    if (!BotsActive || !_MatchStarted || !_Roster || _Roster->ActiveBots().empty()) return;
+    if (!BotsActive || !_MatchStarted || !roster_ || roster_->ActiveBots().empty()) return;
     for (const auto& module : _Submodules) module->Tick(deltaTime);
-    _Roster->Tick(deltaTime);
+    roster_->Tick(deltaTime);
     if (BattleSettings::AutoplayLocalUnit) TrackWalks();
-    if (_TaskPools) _TaskPools->Update(engine::Time::realtimeSinceStartup());
+    if (taskPools_) taskPools_->Update(engine::Time::realtimeSinceStartup());
     if (_EventPoolRefreshTime <= _EventPoolRefreshDelay) {
         _EventPool->RemoveOldEvents();
         _EventPoolRefreshDelay = 0;
@@ -492,7 +492,7 @@ std::shared_ptr<BotBrainController> AIDirectorContextService::CreateCombatBrain(
     const std::shared_ptr<BotControlDataGroup>& data) {
     auto config = data->Config();
     const std::int32_t team = data->TeamData ? data->TeamData->Index : 0;
-    auto pool = _TaskPools ? _TaskPools->PoolOf(team, GameModeIndex()) : std::make_shared<TaskPool>();
+    auto pool = taskPools_ ? taskPools_->PoolOf(team, GameModeIndex()) : std::make_shared<TaskPool>();
     using Q = BehaviorSequenceGroup;
     using S = BehaviorSelectorGroup;
     BehaviorList attack{

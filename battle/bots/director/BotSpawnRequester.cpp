@@ -11,8 +11,8 @@ BotSpawnRequester::BotSpawnRequester(std::shared_ptr<matchnet::match::MatchData>
                                      std::shared_ptr<matchnet::match::AIConfig> config, Send send, Draw draw)
     : _MatchData(std::move(matchData)),
       _Config(std::move(config)),
-      _Send(std::move(send)),
-      _Draw(std::move(draw)) {}
+      send_(std::move(send)),
+      draw_(std::move(draw)) {}
 
 bool BotSpawnRequester::IsBotUnit(std::int32_t unitId) const {
     if (unitId < 0 || !_MatchData || !_MatchData->ClientsData) return false;
@@ -51,7 +51,7 @@ void BotSpawnRequester::OnDeath(std::int32_t unitId) {
 void BotSpawnRequester::Schedule(std::int32_t unitId) {
     const std::int32_t min = _Config ? std::max(0, _Config->MinRespawnDelayMs) : 0;
     const std::int32_t max = _Config ? std::max(min, _Config->MaxRespawnDelayMs) : min;
-    _Respawns[unitId] = static_cast<float>(_Draw ? _Draw(min, max) : min) / 1000.0f;
+    _Respawns[unitId] = static_cast<float>(draw_ ? draw_(min, max) : min) / 1000.0f;
 }
 
 void BotSpawnRequester::Tick(float deltaTime) {
@@ -76,14 +76,14 @@ void BotSpawnRequester::Stop() {
 }
 
 void BotSpawnRequester::Request(const matchnet::protocol::SpawnDataGroup& unit) {
-    if (!_Send) return;
+    if (!send_) return;
     auto request = std::make_shared<matchnet::protocol::ClientsSpawnRequestSignal>();
     request->UnitId = unit.IdIntData;
     // The view the host listed for the unit, from the top of its owner's block.
     request->NetworkViewId =
         unit.NetworkViewData && unit.NetworkViewData->ViewId ? *unit.NetworkViewData->ViewId : 0;
     request->IsBot = true;
-    _Send(request);
+    send_(request);
 }
 
 }  // namespace fox::battle::ai

@@ -42,8 +42,8 @@ private:
 
     std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchnet::match::AIConfig> _Config;
-    Send _Send;
-    Draw _Draw;
+    Send send_;
+    Draw draw_;
     std::map<std::int32_t, std::shared_ptr<matchnet::protocol::SpawnDataGroup>> _Units;
     // Unit id → seconds left before its respawn request.
     std::map<std::int32_t, float> _Respawns;

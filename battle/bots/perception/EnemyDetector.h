@@ -75,9 +75,9 @@ private:
     std::vector<View> _Views;
     // The pairs judged in this pass, by position index (row × count + column).
     std::vector<std::uint8_t> _Judged;
-    MappedIntArray<std::shared_ptr<StructValue<float>>> _ReceivedDamage;
-    float _LastFov = -1;
-    float _LastCosHalf = 0;
+    MappedIntArray<std::shared_ptr<StructValue<float>>> receivedDamage_;
+    float lastFov_ = -1;
+    float lastCosHalf_ = 0;
 };
 
 // Notes when a human player hits a unit: a bot then holds off its first-aid kit for a while.

@@ -377,7 +377,7 @@ GrenadeConsumableController::GrenadeConsumableController(
 
 GrenadeConsumableController::~GrenadeConsumableController() {
     if (_Strategy) _Strategy->OnThrow = nullptr;
-    if (_Fuse) KillTimers({_Fuse->timerId, _Fuse->offsetTimerId});
+    if (fuse_) KillTimers({fuse_->timerId, fuse_->offsetTimerId});
 }
 
 GrenadeConsumablePersonController* GrenadeConsumableController::Presenter() const {
@@ -399,8 +399,8 @@ float GrenadeConsumableController::AimingTime() const {
 
 std::shared_ptr<matchnet::protocol::GrenadeActivationData> GrenadeConsumableController::ActivationData() const {
     const std::int32_t actor = LocalActor ? LocalActor() : 0;
-    _LastViewNumber = (_LastViewNumber + 1) % kGrenadeViews;
-    const std::int32_t view = actor * kGrenadeViewsPerActor + kFirstGrenadeView + _LastViewNumber;
+    lastViewNumber_ = (lastViewNumber_ + 1) % kGrenadeViews;
+    const std::int32_t view = actor * kGrenadeViewsPerActor + kFirstGrenadeView + lastViewNumber_;
     const std::int32_t item = ItemDescriptor && ItemDescriptor->ItemId ? ItemDescriptor->ItemId->Id : 0;
     return std::make_shared<matchnet::protocol::GrenadeActivationData>(
         ServerTime ? ServerTime() : 0, std::make_shared<matchnet::protocol::NetworkData>(view, actor),
@@ -483,7 +483,7 @@ void GrenadeConsumableController::OnActivatedUse(
             time->Time = std::max(total - elapsed, 0.0f);
             if (auto* p = Presenter()) p->UpdateOverTime(time->Time - time->TimeOffset);
         });
-    _Fuse = fuse;
+    fuse_ = fuse;
     if (auto complete = RecordOf<CompleteActivationData>(_GrenadeData.get()))
         complete->CompleteAction = [this, weakFuse] {
             if (auto f = weakFuse.lock()) CompleteFuse(f);
@@ -497,7 +497,7 @@ void GrenadeConsumableController::CompleteFuse(const std::shared_ptr<Fuse>& fuse
     if (!fuse || fuse->done) return;
     fuse->done = true;
     KillTimers({fuse->timerId, fuse->offsetTimerId});
-    if (auto time = RecordOf<shared::protocol::DetonationTimeData>(_GrenadeData.get()); time && _Fuse == fuse) {
+    if (auto time = RecordOf<shared::protocol::DetonationTimeData>(_GrenadeData.get()); time && fuse_ == fuse) {
         time->Time = 0.0f;
         if (auto* p = Presenter()) p->UpdateOverTime(0.0f - time->TimeOffset);
     }
@@ -538,7 +538,7 @@ void GrenadeConsumableController::Release() {
     if (SendNetworkMessageSignal)
         SendNetworkMessageSignal(std::make_shared<matchnet::protocol::PostActivationConsumableNetworkSignal>(
             ItemDescriptor, post, gamePlay ? gamePlay->CurrentCount : 0));
-    std::weak_ptr<Fuse> weakFuse = _Fuse;
+    std::weak_ptr<Fuse> weakFuse = fuse_;
     if (_ExplodeStrategy && presenter)
         _ExplodeStrategy->ApplyCollisionCheck(presenter->CurrentView(), [this, weakFuse] {
             if (auto f = weakFuse.lock()) CompleteFuse(f);
@@ -557,15 +557,15 @@ void GrenadeConsumableController::OnPostActivation(
         presenter->ProcessNetworkThrow(FloatExtensions::ToVector3(*post->Position),
                                        FloatExtensions::ToVector3(*post->Velocity), RoomClient);
     auto time = RecordOf<shared::protocol::DetonationTimeData>(_GrenadeData.get());
-    if (time && _Fuse && !_Fuse->done) {
+    if (time && fuse_ && !fuse_->done) {
         const float t = time->Time;
         const float delay = Delay();
         if (t > delay) {
             time->TimeOffset = t - delay;
             // Thrown while still held: it goes off Delay seconds after the release.
-            _Fuse->offsetTimerId = NewTimerId("GrenadeOffset");
-            std::weak_ptr<Fuse> weakFuse = _Fuse;
-            MakeTimer(_Fuse->offsetTimerId, delay, [this, weakFuse] {
+            fuse_->offsetTimerId = NewTimerId("GrenadeOffset");
+            std::weak_ptr<Fuse> weakFuse = fuse_;
+            MakeTimer(fuse_->offsetTimerId, delay, [this, weakFuse] {
                 if (auto f = weakFuse.lock()) CompleteFuse(f);
             });
         } else {
@@ -612,7 +612,7 @@ void GrenadeConsumableController::Explode(const std::shared_ptr<shared::protocol
     if (_Strategy) _Strategy->OnThrow = nullptr;
     _Strategy = nullptr;
     if (auto detonation = RecordOf<shared::protocol::DetonationData>(grenade.get())) detonation->IsDetonated = true;
-    if (_Fuse && !_Fuse->offsetTimerId.empty()) KillTimers({_Fuse->offsetTimerId});
+    if (fuse_ && !fuse_->offsetTimerId.empty()) KillTimers({fuse_->offsetTimerId});
 }
 
 void GrenadeConsumableController::OnUnitDead() {

@@ -169,11 +169,11 @@ private:
 
     std::map<shared::protocol::PersonType, std::unique_ptr<GrenadeConsumablePersonController>> _ConsumableControllers;
     std::shared_ptr<shared::protocol::GrenadeData> _GrenadeData;
-    std::shared_ptr<Fuse> _Fuse;
+    std::shared_ptr<Fuse> fuse_;
     std::shared_ptr<GrenadeStrategy> _Strategy;
     std::unique_ptr<GrenadeExplodeStrategyBase> _ExplodeStrategy;
     GrenadeDefGroup _Defs;
-    mutable std::int32_t _LastViewNumber = 0;
+    mutable std::int32_t lastViewNumber_ = 0;
 };
 
 }  // namespace fox::battle::consumables

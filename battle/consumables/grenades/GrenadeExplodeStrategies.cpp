@@ -173,7 +173,7 @@ PeriodicGrenadeExplodeStrategy::PeriodicGrenadeExplodeStrategy(std::shared_ptr<c
                                  std::move(sendNetworkSignal)) {}
 
 PeriodicGrenadeExplodeStrategy::~PeriodicGrenadeExplodeStrategy() {
-    for (const auto& area : _Areas) area->Dispose();
+    for (const auto& area : areas_) area->Dispose();
 }
 
 void PeriodicGrenadeExplodeStrategy::ExplodeResult(
@@ -208,13 +208,13 @@ void PeriodicGrenadeExplodeStrategy::ExplodeResult(
     }
     if (!ThrowerIsHere()) return;
     SendExploded(sourceId);
-    std::erase_if(_Areas, [](const auto& area) { return area->Disposed(); });
+    std::erase_if(areas_, [](const auto& area) { return area->Disposed(); });
     auto* view = TakeAreaView();
     view->transform()->SetPositionAndRotation(ground->point, engine::Quaternion::identity);
     const engine::Mesh mesh = visual ? visual->Mesh() : PeriodicVisualView::Disc(2, 8);
     _Area = std::make_shared<PeriodicDamageArea>(view, Data->IdData, sourceId, SignalBus, def,
                                                  equipmentIdData, mesh);
-    _Areas.push_back(_Area);
+    areas_.push_back(_Area);
 }
 
 }  // namespace fox::battle::consumables

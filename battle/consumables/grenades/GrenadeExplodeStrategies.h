@@ -117,7 +117,7 @@ public:
 private:
     std::shared_ptr<PeriodicDamageArea> _Area;
     // Every area still running: a newer one does not end an older one.
-    std::vector<std::shared_ptr<PeriodicDamageArea>> _Areas;
+    std::vector<std::shared_ptr<PeriodicDamageArea>> areas_;
 };
 
 }  // namespace fox::battle::consumables

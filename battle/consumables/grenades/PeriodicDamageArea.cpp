@@ -122,15 +122,15 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
         _Lifetime = damage->Lifetime;
         _DamagePerTick = damage->DamagePerTick;
         _TimeBetweenDamage = damage->TickPerSeconds > 0 ? 1.0f / damage->TickPerSeconds : 0.0f;
-        _ArmorMod = GrenadeArmorMod(*damage);
+        armorMod_ = GrenadeArmorMod(*damage);
     }
-    if (grenadeDefGroup.ItemGrenadeDef) _DamageType = grenadeDefGroup.ItemGrenadeDef->DamageType;
+    if (grenadeDefGroup.ItemGrenadeDef) damageType_ = grenadeDefGroup.ItemGrenadeDef->DamageType;
     LaySpheres(mesh);
     if (areaView) {
-        _UpdateSubscription = areaView->OnUpdate.Subscribe([this] { Tick(engine::Time::deltaTime()); });
-        _EnterSubscription = areaView->OnEnter.Subscribe(
+        updateSubscription_ = areaView->OnUpdate.Subscribe([this] { Tick(engine::Time::deltaTime()); });
+        enterSubscription_ = areaView->OnEnter.Subscribe(
             [this](const std::shared_ptr<shared::protocol::IdIntData>& unit) { Enter(unit); });
-        _ExitSubscription = areaView->OnExit.Subscribe(
+        exitSubscription_ = areaView->OnExit.Subscribe(
             [this](const std::shared_ptr<shared::protocol::IdIntData>& unit) { Exit(unit); });
     }
     if (_SignalBus) {
@@ -143,7 +143,7 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
             },
             this);
         _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
-            [this](const matchnet::protocol::EndGameSignal&) { _Ticking = false; }, this);
+            [this](const matchnet::protocol::EndGameSignal&) { ticking_ = false; }, this);
     }
 }
 
@@ -171,7 +171,7 @@ void PeriodicDamageArea::LaySpheres(const engine::Mesh& mesh) {
 }
 
 void PeriodicDamageArea::Tick(float dt) {
-    if (!_Ticking || _Disposed) return;
+    if (!ticking_ || _Disposed) return;
     _CurrentTime += dt;
     if (_TimeBetweenDamage > 0)
         for (auto& target : _DamageMap) {
@@ -187,7 +187,7 @@ void PeriodicDamageArea::Damage(PeriodicDamageTarget& target) {
     target.LastDamageTime = _CurrentTime;
     if (!_SignalBus) return;
     _SignalBus->FireSignal(ApplyPeriodicDamageSignal{_AuthorId, _SourceId, target.Id, _DamagePerTick,
-                                                     _ArmorMod, _EquipmentIdData, _DamageType});
+                                                     armorMod_, _EquipmentIdData, damageType_});
 }
 
 void PeriodicDamageArea::Enter(const std::shared_ptr<shared::protocol::IdIntData>& unit) {
@@ -225,9 +225,9 @@ void PeriodicDamageArea::Dispose() {
 }
 
 void PeriodicDamageArea::Unsubscribe() {
-    _UpdateSubscription = {};
-    _EnterSubscription = {};
-    _ExitSubscription = {};
+    updateSubscription_ = {};
+    enterSubscription_ = {};
+    exitSubscription_ = {};
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
 }
 

@@ -120,17 +120,17 @@ private:
     float _Lifetime = 0.0f;
     float _DamagePerTick = 0.0f;
     float _TimeBetweenDamage = 0.0f;
-    float _ArmorMod = 1.0f;
-    shared::DamageType _DamageType{};
+    float armorMod_ = 1.0f;
+    shared::DamageType damageType_{};
     std::shared_ptr<shared::protocol::EquipmentIdData> _EquipmentIdData;
     float _CurrentTime = 0.0f;
     std::vector<PeriodicDamageTarget> _DamageMap;
     std::map<std::int32_t, std::int32_t> _InAreaUnitsEntry;
-    bool _Ticking = true;
+    bool ticking_ = true;
     bool _Disposed = false;
-    rt::ScopedSubscription _EnterSubscription;
-    rt::ScopedSubscription _ExitSubscription;
-    rt::ScopedSubscription _UpdateSubscription;
+    rt::ScopedSubscription enterSubscription_;
+    rt::ScopedSubscription exitSubscription_;
+    rt::ScopedSubscription updateSubscription_;
 };
 
 }  // namespace fox::battle::consumables

@@ -141,7 +141,7 @@ KillerArsenalProcessor::KillerArsenalProcessor(std::shared_ptr<core::SignalBus> 
     : _SignalBus(std::move(signalBus)),
       _MurderWeapon(murderWeapon),
       _KillerImage(killerImage),
-      _IconPath(iconPath ? std::move(iconPath) : IconPathOf([](const std::string& id) {
+      iconPath_(iconPath ? std::move(iconPath) : IconPathOf([](const std::string& id) {
           return core::IconLibraries::Instance().GetIcon(id, core::IconSizeType::Default);
       })) {}
 
@@ -150,7 +150,7 @@ KillerArsenalProcessor::~KillerArsenalProcessor() {
 }
 
 engine::Sprite* KillerArsenalProcessor::Icon(const std::string& id) {
-    const std::string path = _IconPath(id);
+    const std::string path = iconPath_(id);
     if (path.empty()) return nullptr;
     auto& sprite = _Icons[path];
     if (!sprite) sprite = std::make_unique<engine::Sprite>(path);

@@ -46,7 +46,7 @@ private:
     bool _ShownNextScreen = false;
     float _WinLooseScreenTime = 0;
     engine::Ref<engine::CanvasGroup> _GameHudCanvasGroup;
-    rt::ScopedSubscription _Transition;
+    rt::ScopedSubscription transition_;
     rt::ScopedSubscription _Screen;
 };
 

@@ -18,14 +18,14 @@ void EndGameUnitsService::Load() {
     _SignalBus->Subscribe<EndGameRatingsSignal>([this](const EndGameRatingsSignal& s) { OnRatings(s); },
                                                 this);
     if (_GameUiService)
-        _UiListener = _GameUiService->AddStateChangeListener(
+        uiListener_ = _GameUiService->AddStateChangeListener(
             [this](const std::shared_ptr<GameUiState>& left, const std::shared_ptr<GameUiState>& entered) {
                 OnStateChange(left, entered);
             });
 }
 
 void EndGameUnitsService::Unload() {
-    if (_GameUiService) _GameUiService->RemoveStateChangeListener(_UiListener);
+    if (_GameUiService) _GameUiService->RemoveStateChangeListener(uiListener_);
 }
 
 void EndGameUnitsService::OnStateChange(const std::shared_ptr<GameUiState>& left,

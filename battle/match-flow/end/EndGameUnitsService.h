@@ -45,7 +45,7 @@ private:
     DataStateMachine<EndGameUnitsState> _StateMachine;
     std::shared_ptr<EndGameUnitsTopState> _EndGameUnitsTopState;
     std::shared_ptr<EndGameUnitsTeamState> _EndGameUnitsTeamState;
-    int _UiListener = 0;
+    int uiListener_ = 0;
 };
 
 }  // namespace fox::battle

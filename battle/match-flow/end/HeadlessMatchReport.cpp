@@ -148,13 +148,13 @@ void HeadlessMatchReport::Leave() {
         _Print("left the battle before its end");
         return;
     }
-    ++_MatchesEnded;
+    ++matchesEnded_;
     std::string score;
     for (const auto& [team, points] : battle->points)
         score += (score.empty() ? "" : ":") + std::to_string(points);
     const auto [median, max] = MedianAndMax(battle->frames);
     const double duration = battle->ended - (battle->started >= 0 ? battle->started : 0.0);
-    _Print("match " + std::to_string(_MatchesEnded) + ": " + battle->mode + " on " + battle->map + ", " +
+    _Print("match " + std::to_string(matchesEnded_) + ": " + battle->mode + " on " + battle->map + ", " +
            Seconds(duration) + " s, " +
            (battle->winner ? "winner team " + std::to_string(*battle->winner) : std::string("draw")) +
            ", score " + (score.empty() ? "-" : score) + ", kills " + std::to_string(battle->kills) +

@@ -34,7 +34,7 @@ void SpawnClientContextService::Load() {
             "SpawnClientContextService loaded without its match data, sender, unit construction, "
             "server state or client match data");
     try {
-        _IdConverter = std::make_unique<matchnet::match::MatchDataIdConverter>(_MatchData, _Logger);
+        idConverter_ = std::make_unique<matchnet::match::MatchDataIdConverter>(_MatchData, _Logger);
     } catch (const std::exception& e) {
         _Logger->LogError(std::string("SpawnClientContextService: the match data's ids cannot be read: ") +
                           e.what());
@@ -208,9 +208,9 @@ void SpawnClientContextService::OnPointFree(const std::string& clientId, SpawnPo
 }
 
 std::string SpawnClientContextService::ClientTextId(const std::optional<std::int32_t>& clientDataId) const {
-    if (!clientDataId || !_IdConverter) return {};
+    if (!clientDataId || !idConverter_) return {};
     try {
-        return _IdConverter->GetStringClientId(*clientDataId);
+        return idConverter_->GetStringClientId(*clientDataId);
     } catch (const std::out_of_range&) {
         _Logger->LogError("SpawnClientContextService: no client " + std::to_string(*clientDataId));
         return {};
@@ -219,7 +219,7 @@ std::string SpawnClientContextService::ClientTextId(const std::optional<std::int
 
 std::int32_t SpawnClientContextService::AllocateViewId() {
     const std::int32_t actor = _RoomClient ? _RoomClient->LocalActorNumber() : 0;
-    return actor * ViewsPerPlayer + ++_LastViewNumber;
+    return actor * ViewsPerPlayer + ++lastViewNumber_;
 }
 
 void SpawnClientContextService::OnSpawnIntent() {
@@ -239,7 +239,7 @@ void SpawnClientContextService::OnSpawnIntent() {
     auto request = std::make_shared<matchnet::protocol::ClientsSpawnRequestSignal>();
     try {
         request->UnitId =
-            _IdConverter ? _IdConverter->GetIntUnitId("UNIT_" + _ClientMatchData->LocalPlayer) : nullptr;
+            idConverter_ ? idConverter_->GetIntUnitId("UNIT_" + _ClientMatchData->LocalPlayer) : nullptr;
     } catch (const std::out_of_range&) {
         request->UnitId = nullptr;
     }

@@ -67,11 +67,11 @@ private:
     std::shared_ptr<IUnitConstructionService> _ConstructionGameContextService;
     std::shared_ptr<matchnet::GameContextServerStateService> _GameState;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
-    std::unique_ptr<matchnet::match::MatchDataIdConverter> _IdConverter;
+    std::unique_ptr<matchnet::match::MatchDataIdConverter> idConverter_;
     std::map<std::int32_t, std::shared_ptr<shared::protocol::UnitData>> _SpawnedUnits;
     std::map<SpawnPointObserver*, rt::ScopedSubscription> _PointSubscriptions;
     std::set<std::int32_t> _Building;
-    std::int32_t _LastViewNumber = 0;
+    std::int32_t lastViewNumber_ = 0;
     bool _Loaded = false;
 };
 

@@ -28,10 +28,10 @@ namespace fox::battle {
 
 void SpawnRecordUnitConstruction::Load() {
     try {
-        _IdConverter = std::make_unique<matchnet::match::MatchDataIdConverter>(_MatchData, _Logger);
+        idConverter_ = std::make_unique<matchnet::match::MatchDataIdConverter>(_MatchData, _Logger);
         if (_ClientMatchData) {
-            _LocalClientId = _IdConverter->GetIntClientId(_ClientMatchData->LocalPlayer);
-            _LocalTeam = _IdConverter->GetClientTeam(_ClientMatchData->LocalPlayer);
+            localClientId_ = idConverter_->GetIntClientId(_ClientMatchData->LocalPlayer);
+            localTeam_ = idConverter_->GetClientTeam(_ClientMatchData->LocalPlayer);
         }
     } catch (const std::exception& e) {
         _Logger->LogError(
@@ -41,9 +41,9 @@ void SpawnRecordUnitConstruction::Load() {
 }
 
 void SpawnRecordUnitConstruction::Unload() {
-    for (auto& root : _Roots)
+    for (auto& root : roots_)
         if (root) engine::Object::Destroy(root.get());
-    _Roots.clear();
+    roots_.clear();
 }
 
 bool SpawnRecordUnitConstruction::IsLocalOwner(std::int32_t networkOwnerId) const {
@@ -53,19 +53,19 @@ bool SpawnRecordUnitConstruction::IsLocalOwner(std::int32_t networkOwnerId) cons
 void SpawnRecordUnitConstruction::ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
                                                 Built built) {
     const std::int32_t unitId = entry->UnitId->Id;
-    const bool current = entry->ClientDataId && *entry->ClientDataId == _LocalClientId;
+    const bool current = entry->ClientDataId && *entry->ClientDataId == localClientId_;
     std::uint8_t team = 0;
     std::string name;
-    if (_IdConverter && entry->ClientDataId) {
+    if (idConverter_ && entry->ClientDataId) {
         try {
-            const auto& clientId = _IdConverter->GetStringClientId(*entry->ClientDataId);
-            team = _IdConverter->GetClientTeam(clientId);
+            const auto& clientId = idConverter_->GetStringClientId(*entry->ClientDataId);
+            team = idConverter_->GetClientTeam(clientId);
             name = clientId;
         } catch (const std::out_of_range&) {
         }
     }
     auto* root = engine::GameObject::Create("Unit " + std::to_string(unitId));
-    _Roots.emplace_back(root);
+    roots_.emplace_back(root);
     auto local = std::make_shared<shared::protocol::LocalData>();
     auto network = std::make_shared<shared::protocol::NetworkViewData>(entry->NetworkViewId, entry->NetworkOwnerId);
     // Locality follows the unit's network view, which moves with its owner.
@@ -74,7 +74,7 @@ void SpawnRecordUnitConstruction::ConstructUnit(const std::shared_ptr<matchnet::
         auto n = weakNetwork.lock();
         return n && n->OwnerId && IsLocalOwner(*n->OwnerId);
     };
-    const std::uint8_t localTeam = _LocalTeam;
+    const std::uint8_t localTeam = localTeam_;
     shared::protocol::CompositeData::DataList datas{
         std::make_shared<shared::protocol::IdIntData>(unitId),
         std::make_shared<shared::protocol::LookRotationData>(),

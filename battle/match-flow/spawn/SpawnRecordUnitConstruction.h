@@ -36,10 +36,10 @@ private:
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
     std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
-    std::unique_ptr<matchnet::match::MatchDataIdConverter> _IdConverter;
-    std::int32_t _LocalClientId = -1;
-    std::uint8_t _LocalTeam = 0;
-    std::vector<engine::Ref<engine::GameObject>> _Roots;
+    std::unique_ptr<matchnet::match::MatchDataIdConverter> idConverter_;
+    std::int32_t localClientId_ = -1;
+    std::uint8_t localTeam_ = 0;
+    std::vector<engine::Ref<engine::GameObject>> roots_;
 };
 
 }  // namespace fox::battle

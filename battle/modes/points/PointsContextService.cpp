@@ -31,7 +31,7 @@ PointsViewController::PointsViewController(std::vector<TeamScoreView*> points,
     for (auto* v : points) _PointsViews.emplace_back(v);
     _Shown.assign(_PointsViews.size(), _PointsConfig->StartPointsAmount);
     for (auto* v : finals) _FinalPointsViews.emplace_back(v);
-    _FinalShown.assign(_FinalPointsViews.size(), _PointsConfig->StartPointsAmount);
+    finalShown_.assign(_FinalPointsViews.size(), _PointsConfig->StartPointsAmount);
     for (auto& v : _PointsViews) SetScore(*v, _PointsConfig->StartPointsAmount);
     for (auto& v : _FinalPointsViews) SetFinalScore(*v, _PointsConfig->StartPointsAmount);
     for (auto& v : _PointsViews) {
@@ -91,8 +91,8 @@ void PointsViewController::Update() {
         auto& v = _FinalPointsViews[i];
         if (!v) continue;
         const int score = scoreOf(v->teamColor());
-        if (score == _FinalShown[i]) continue;
-        _FinalShown[i] = score;
+        if (score == finalShown_[i]) continue;
+        finalShown_[i] = score;
         SetFinalScore(*v, score);
     }
 }

@@ -41,7 +41,7 @@ private:
     // What each score view shows, so that an unchanged score is not written again.
     std::vector<int> _Shown;
     std::vector<engine::Ref<TeamFinalScoreView>> _FinalPointsViews;
-    std::vector<int> _FinalShown;
+    std::vector<int> finalShown_;
     std::shared_ptr<matchnet::match::PointsConfig> _PointsConfig;
     std::shared_ptr<TeamPointsData> _TeamPointsData;
     std::shared_ptr<ModeTeams> _Teams;

@@ -80,9 +80,9 @@ core::EventLogView* EventProcessor::Take() {
 void EventProcessor::Process(const std::vector<EventItemData>& lines) {
     for (const EventItemData& data : lines) {
         core::EventLogView* view = Take();
-        if (!_HasLineHeight) {
+        if (!hasLineHeight_) {
             _LineHeight = HeightOf(view);
-            _HasLineHeight = true;
+            hasLineHeight_ = true;
         }
         _EventLines.push_back({engine::Ref<core::EventLogView>(view), data});
         if (_RoutineExecutor) {

@@ -122,7 +122,7 @@ private:
     std::vector<engine::CoroutineHandle> _Routines;
     float _LineDistanceY = kLineDistanceY;
     float _LineHeight = 0.0f;
-    bool _HasLineHeight = false;
+    bool hasLineHeight_ = false;
 };
 
 // The battle's per-unit statistics, the kill feed and the local player's score on the death panel.

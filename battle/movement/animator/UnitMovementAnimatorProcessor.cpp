@@ -37,7 +37,7 @@ UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(
       VerticalVelocity(engine::Animator::StringToHash("VerticalVelocity")),
       ColliderHeight(engine::Animator::StringToHash("ColliderHeight")),
       _Settings(std::move(settings)),
-      _LookFadeState(lookFadeState ? std::move(lookFadeState) : LookFadeState(&InLookFadeState)) {
+      lookFadeState_(lookFadeState ? std::move(lookFadeState) : LookFadeState(&InLookFadeState)) {
     engine::GameObject* root = Data ? UnitRoot(Data->ViewData.get()) : nullptr;
     if (root) {
         _CharacterController = root->GetComponent<engine::CharacterController>();
@@ -76,7 +76,7 @@ void UnitMovementAnimatorProcessor::UpdateController() {
         h = std::sin(theta);
         v = std::cos(theta);
     }
-    const bool fading = _LookFadeState && _LookFadeState(Data->StateData.get());
+    const bool fading = lookFadeState_ && lookFadeState_(Data->StateData.get());
     const float change = dt * _Settings->RotationVerticalOnReloadResetSpeed;
     _ignoreMul = engine::Mathf::Clamp01(_ignoreMul + (fading ? -change : change));
     const shared::protocol::LookRotationData* look = Data->LookRotationData.get();

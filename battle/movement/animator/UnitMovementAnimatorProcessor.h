@@ -60,7 +60,7 @@ private:
     float _ignoreMul = 0;
     std::shared_ptr<AnimatorSettings> _Settings;
     engine::Ref<matchnet::SpeedProvider> _SpeedProvider;
-    LookFadeState _LookFadeState;
+    LookFadeState lookFadeState_;
 };
 
 }  // namespace fox::battle::movement

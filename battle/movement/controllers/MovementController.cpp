@@ -68,7 +68,7 @@ MovementController::~MovementController() {
 
 void MovementController::Dispose() {
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-    _WeaponChanged.Reset();
+    weaponChanged_.Reset();
     // The run test points at this controller: it goes with it.
     if (Data && Data->MoveData) Data->MoveData->CanRun = nullptr;
 }
@@ -104,7 +104,7 @@ void MovementController::UpdateEquipmentSpeed() {
                 if (upgrade) modifiers.push_back(upgrade);
         }
         // Attached once: a new subscription replaces the last.
-        _WeaponChanged = equipment->ItemEquipmentData->OnDataChanged.Subscribe(
+        weaponChanged_ = equipment->ItemEquipmentData->OnDataChanged.Subscribe(
             [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>&) { UpdateEquipmentSpeed(); });
     }
     auto def =

@@ -55,7 +55,7 @@ private:
     float _EquipmentRunSpeed = 1;
     bool _ForceRun = false;
     std::vector<std::shared_ptr<BaseCCMovementProvider>> _Controllers;
-    rt::ScopedSubscription _WeaponChanged;
+    rt::ScopedSubscription weaponChanged_;
 };
 
 }  // namespace fox::battle::movement

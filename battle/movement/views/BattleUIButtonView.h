@@ -15,13 +15,13 @@ public:
     virtual void Init(const std::shared_ptr<shared::protocol::ItemDefinitionData>& definitions,
                       const std::shared_ptr<rt::Object>& consumableData) {
         _Definitions = definitions;
-        _ConsumableData = consumableData;
+        consumableData_ = consumableData;
     }
     virtual bool SupportsActivatingPhase() const { return false; }
 
 protected:
     std::shared_ptr<shared::protocol::ItemDefinitionData> _Definitions;
-    std::shared_ptr<rt::Object> _ConsumableData;
+    std::shared_ptr<rt::Object> consumableData_;
 };
 
 }  // namespace fox::battle::movement

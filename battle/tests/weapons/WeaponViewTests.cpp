@@ -78,8 +78,8 @@ class RecordingProcessor final : public rt::Object, public IWeaponViewProcessor 
                      IWeaponViewProcessor)
 public:
     RecordingProcessor(shared::protocol::PersonType person, ConstructPtr data, std::vector<std::string>* journal)
-        : Data(std::move(data)), _Person(person), _Journal(journal) {}
-    shared::protocol::PersonType PersonType() const override { return _Person; }
+        : Data(std::move(data)), person_(person), _Journal(journal) {}
+    shared::protocol::PersonType PersonType() const override { return person_; }
     const std::vector<std::string>& ConstructionLayer() const override {
         return *Data->ConstructionLayer.Layers;
     }
@@ -95,7 +95,7 @@ public:
     ConstructPtr Data;
 
 private:
-    shared::protocol::PersonType _Person;
+    shared::protocol::PersonType person_;
     std::vector<std::string>* _Journal;
 };
 

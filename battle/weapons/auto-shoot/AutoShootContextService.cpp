@@ -20,7 +20,7 @@ void AutoShootContextService::Load() {
     if (!_UserSettings) _UserSettings = std::make_shared<FGSettingsService>();
     _AutoShootSettings = _SettingsGame->GetSettings<AutoShootSettings>();
     if (_EngineEventProvider)
-        _fixedUpdate = _EngineEventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
+        fixedUpdate_ = _EngineEventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
     _SignalBus->Subscribe<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (s && s->Data) OnDataCreated(s->Data);
@@ -34,7 +34,7 @@ void AutoShootContextService::Load() {
 
 void AutoShootContextService::Unload() {
     _Started = false;
-    _fixedUpdate.Reset();
+    fixedUpdate_.Reset();
     for (auto& [id, entries] : Dictionary)
         for (const auto& entry : entries)
             if (auto* disposable = dynamic_cast<rt::IDisposable*>(entry.get())) disposable->Dispose();

@@ -45,7 +45,7 @@ private:
     std::shared_ptr<FGSettingsService> _UserSettings;
     std::shared_ptr<AutoShootSettings> _AutoShootSettings;
     bool _Started = false;
-    rt::ScopedSubscription _fixedUpdate;
+    rt::ScopedSubscription fixedUpdate_;
 };
 
 }  // namespace fox::battle::weapons

@@ -71,7 +71,7 @@ ShootUIController::ShootUIController(const std::shared_ptr<shared::protocol::IDa
     }
     auto setting = userSettings ? userSettings->GetValue("ShootByButtonEnabled") : nullptr;
     Apply(setting && setting->Value());
-    if (setting) _setting = setting->Changed.Subscribe([this](bool value) { Apply(value); });
+    if (setting) setting_ = setting->Changed.Subscribe([this](bool value) { Apply(value); });
 }
 
 void ShootUIController::Apply(bool shootByButton) {
@@ -86,7 +86,7 @@ void ShootUIController::Click(bool flag) {
 }
 
 void ShootUIController::Dispose() {
-    _setting.Reset();
+    setting_.Reset();
     _buttons.Reset();
 }
 

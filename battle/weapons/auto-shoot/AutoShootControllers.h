@@ -60,7 +60,7 @@ private:
     engine::Ref<ShootCanvasView> _Right;
     engine::Ref<ShootLeftCanvasView> _Left;
     std::shared_ptr<core::SignalBus> _SignalBus;
-    rt::ScopedSubscription _setting;
+    rt::ScopedSubscription setting_;
     rt::ScopedSubscriptions _buttons;
 };
 

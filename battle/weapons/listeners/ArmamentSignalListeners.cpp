@@ -208,7 +208,7 @@ void ReloadSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::Re
     auto wrapped = gun && gun->DefinitionsData ? gun->DefinitionsData : nullptr;
     auto reloadDef = wrapped ? wrapped->Get<shared::ItemReloadDef>() : nullptr;
     const bool partial = reloadDef && reloadDef->IsPartial;
-    if (partial != _Partial) return;
+    if (partial != partial_) return;
     auto id = signal ? signal->Data : nullptr;
     const float delay = PreReloadDelay();
     if (delay > 0)
@@ -237,7 +237,7 @@ void ReloadSignalListener::Reload(const std::shared_ptr<shared::protocol::IdIntD
         return;
     }
     auto gun = c.ActiveGunData();
-    if (_Partial) {
+    if (partial_) {
         auto reloadDef =
             gun && gun->DefinitionsData ? gun->DefinitionsData->Get<shared::ItemReloadDef>() : nullptr;
         if (!reloadDef || !reloadDef->IsPartial) return;
@@ -250,11 +250,11 @@ void ReloadSignalListener::Reload(const std::shared_ptr<shared::protocol::IdIntD
     if (!ammo || ammo->IsClipFull() || ammo->FreeAmmo < 1) return;
     DropGlowAndAim(c);
     auto key = std::make_shared<StateBlockerKey>(true);
-    c.SignalBus->FireSignal(ReloadGunAnimatorSignal{id, key, _Partial});
-    if (!_Partial) c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropHeatSignal>(IdOf(c)));
+    c.SignalBus->FireSignal(ReloadGunAnimatorSignal{id, key, partial_});
+    if (!partial_) c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropHeatSignal>(IdOf(c)));
     auto done = [&c] { ToIdle(c); };
     std::shared_ptr<IReloadLogic> logic;
-    if (_Partial) {
+    if (partial_) {
         const Unit& d = *c.Data;
         const bool local = d.CurrentData && d.CurrentData->IsCurrent();
         logic = std::make_shared<PartialReloadLogic>(

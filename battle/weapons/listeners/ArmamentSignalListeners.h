@@ -76,13 +76,13 @@ public:
 
 protected:
     ReloadSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger, bool partial)
-        : ArmamentSignalListener(controller, std::move(logger)), _Partial(partial) {}
+        : ArmamentSignalListener(controller, std::move(logger)), partial_(partial) {}
 
 private:
     void Reload(const std::shared_ptr<shared::protocol::IdIntData>& id);
     float PreReloadDelay() const;
 
-    bool _Partial;
+    bool partial_;
 };
 
 class PartialReloadSignalListener final : public ReloadSignalListener {

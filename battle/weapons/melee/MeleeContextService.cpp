@@ -41,14 +41,14 @@ void MeleeContextService::Unload() {
 void MeleeContextService::SetupUnitOf(const shared::protocol::UnitData& unit) {
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<MeleeDataGroup>(unit);
     if (!group->IdData) return;
-    _SetupStateData = unit.GetData<shared::protocol::StateData>();
+    setupStateData_ = unit.GetData<shared::protocol::StateData>();
     try {
         SetupUnit(group->IdData->Id, group);
     } catch (...) {
-        _SetupStateData = nullptr;
+        setupStateData_ = nullptr;
         throw;
     }
-    _SetupStateData = nullptr;
+    setupStateData_ = nullptr;
 }
 
 DataControllersProcessor::Controllers MeleeContextService::GetControllers(
@@ -58,7 +58,7 @@ DataControllersProcessor::Controllers MeleeContextService::GetControllers(
     return {
         std::make_shared<MeleeActivationController>(group, _Logger, _SignalBus),
         std::make_shared<MeleeController>(group, _Logger, _SignalBus, *settings, _FGSettingsService,
-                                          _SetupStateData),
+                                          setupStateData_),
     };
 }
 

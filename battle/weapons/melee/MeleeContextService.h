@@ -43,7 +43,7 @@ private:
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
     std::shared_ptr<FGSettingsService> _FGSettingsService;
     // The unit being set up: its state data, which the melee records do not carry.
-    std::shared_ptr<shared::protocol::StateData> _SetupStateData;
+    std::shared_ptr<shared::protocol::StateData> setupStateData_;
 };
 
 }  // namespace fox::battle::weapons

@@ -121,7 +121,7 @@ void WeaponMovementController::OnDriverChange(const UpdateWeaponControllersSigna
 }
 
 void WeaponMovementController::OnWeaponsCached(const WeaponViewesIsCachedSignal&) {
-    _WeaponsCached = true;
+    weaponsCached_ = true;
     SubscribeIK();
 }
 
@@ -232,14 +232,14 @@ void CrouchRotationController::LateUpdateController() {
     const bool crouching = Data->MoveData && Data->MoveData->IsCrouching;
     const float time = _Settings->CrouchWeaponRotationTime;
     const float dt = engine::Time::deltaTime();
-    _Ratio = time > 0 ? engine::Mathf::Clamp01(_Ratio + (crouching ? 1.0f : -1.0f) * dt / time)
+    ratio_ = time > 0 ? engine::Mathf::Clamp01(ratio_ + (crouching ? 1.0f : -1.0f) * dt / time)
                       : (crouching ? 1.0f : 0.0f);
-    if (Data->ShootData && Data->ShootData->IsAiming) _Ratio = 0;
+    if (Data->ShootData && Data->ShootData->IsAiming) ratio_ = 0;
     // Only units seen in first person have the node; it is looked for until it is there.
     if (!_Node) _Node = FirstPersonMotionViews::CrouchNode(*Data);
     if (_Node)
         _Node->transform()->set_localRotation(
-            engine::Quaternion::Euler(0, 0, _Ratio * _Settings->CrouchWeaponZAngle));
+            engine::Quaternion::Euler(0, 0, ratio_ * _Settings->CrouchWeaponZAngle));
 }
 
 // ---- clip indicator ----

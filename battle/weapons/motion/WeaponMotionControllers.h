@@ -92,7 +92,7 @@ public:
     std::shared_ptr<matchnet::ItemAimingConfig> _AimConfig;
     float _AimTime = 0;
     float BlendRatio() const { return _BlendRatio; }
-    bool WeaponsCached() const { return _WeaponsCached; }
+    bool WeaponsCached() const { return weaponsCached_; }
 
 private:
     void SubscribeIK();
@@ -101,7 +101,7 @@ private:
     engine::Vector3 _Velocity{};
     float _BlendRatio = 0;
     bool _IsCurrent = false;
-    bool _WeaponsCached = false;
+    bool weaponsCached_ = false;
     engine::Ref<AnimatorIKController> _IkController;
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
 };
@@ -145,12 +145,12 @@ public:
                              std::shared_ptr<MovementSettings> settings);
 
     void LateUpdateController() override;
-    float Ratio() const { return _Ratio; }
+    float Ratio() const { return ratio_; }
 
 private:
     std::shared_ptr<MovementSettings> _Settings;
     engine::Ref<CrouchRotationNodeView> _Node;
-    float _Ratio = 0;
+    float ratio_ = 0;
 };
 
 // Tells every animator of the local player's unit whether the clip is full ("ClipIsFull").

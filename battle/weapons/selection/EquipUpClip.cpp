@@ -37,15 +37,15 @@ void EquipUpClip::UpdateController() {
     if (_Pending) {
         _Key = std::move(_Pending);
         _Pending = nullptr;
-        _Playing = Behaviour();
-        if (!_Playing) return;
-        _ExitAt = engine::Time::time() + Seconds;
-        _Playing->OnStateEnter();
+        playing_ = Behaviour();
+        if (!playing_) return;
+        exitAt_ = engine::Time::time() + Seconds;
+        playing_->OnStateEnter();
         return;
     }
-    if (!_Playing || engine::Time::time() < _ExitAt) return;
-    auto playing = std::move(_Playing);
-    _Playing = nullptr;
+    if (!playing_ || engine::Time::time() < exitAt_) return;
+    auto playing = std::move(playing_);
+    playing_ = nullptr;
     if (_Key) _Key->IsActive = false;
     _Key = nullptr;
     playing->OnStateExit();

@@ -26,7 +26,7 @@ public:
     void OnPistolSelect(const PistolSelectAnimatorSignal& signal);
     void UpdateController() override;
 
-    bool Playing() const { return _Playing != nullptr; }
+    bool Playing() const { return playing_ != nullptr; }
 
 private:
     void Start(StateBlockerKeyPtr key);
@@ -35,8 +35,8 @@ private:
     // The key of the switch waiting for its first frame, and of the one in the state.
     StateBlockerKeyPtr _Pending;
     StateBlockerKeyPtr _Key;
-    std::shared_ptr<EquipUpWeaponActionBehaviour> _Playing;
-    float _ExitAt = 0;
+    std::shared_ptr<EquipUpWeaponActionBehaviour> playing_;
+    float exitAt_ = 0;
 };
 
 }  // namespace fox::battle::weapons

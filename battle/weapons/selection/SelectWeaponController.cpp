@@ -243,7 +243,7 @@ void SelectWeaponController::ChangeWeapon(const matchnet::protocol::SelectWeapon
     if (behaviour) {
         if (_Logger) _Logger->Log("Set action to EquipUpWeaponActionBehaviour");
         // The behaviour belongs to the animator, which may outlive this controller.
-        std::weak_ptr<int> life = _Life;
+        std::weak_ptr<int> life = life_;
         behaviour->SetEnterEventAction(kDrawWeaponEvent, [this, life, id] {
             if (life.expired()) return;
             if (_Logger) _Logger->Log(rt::Format("Fire draw weapon for: {0}!", id ? id->Id : -1));

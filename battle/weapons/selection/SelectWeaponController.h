@@ -63,7 +63,7 @@ private:
     std::int32_t _LastSwitchSignalId = 0;
     bool _IsCurrent = false;
     // Ends with the controller: the animator's actions check it.
-    std::shared_ptr<int> _Life = std::make_shared<int>(0);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace fox::battle::weapons

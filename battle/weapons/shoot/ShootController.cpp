@@ -46,7 +46,7 @@ ShootController::ShootController(const std::shared_ptr<shared::protocol::IDataGr
     if (Data && Data->InventorySharedData) _Inventory = Data->InventorySharedData->Inventory;
     ShooterCamera();
     if (_WeaponDataGroup && _WeaponDataGroup->ItemEquipmentData) {
-        _GunChanged = _WeaponDataGroup->ItemEquipmentData->OnDataChanged.Subscribe(
+        gunChanged_ = _WeaponDataGroup->ItemEquipmentData->OnDataChanged.Subscribe(
             [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>& gun) { BindActiveGun(gun); });
         BindActiveGun(_WeaponDataGroup->ItemEquipmentData->ActiveItem());
     }
@@ -194,23 +194,23 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
     auto& shoot = *Data->ShootData;
     float factor = 1.0f;
     if (_WeaponDamageMod) factor = shoot.IsAiming ? _WeaponDamageMod->AimMod : _WeaponDamageMod->DefaultMod;
-    _ShotGroups.clear();
+    shotGroups_.clear();
     // Scene objects do not change while a shot's results are read: what one collider gave stands for
     // the next ray that hits it.
-    _LastHit.Collider = nullptr;
+    lastHit_.Collider = nullptr;
     std::size_t count = 0;
     for (const engine::RaycastHit& hit : hits) {
         AttackData& record = NextRecord(count++);
         if (hit.collider) {
-            if (hit.collider != _LastHit.Collider) {
-                _LastHit.Collider = hit.collider;
-                _LastHit.Surface = DamageUtils::SurfaceOf(hit.collider);
-                _LastHit.CriticalPoint = hit.collider->GetComponent<CriticalPointView>();
-                _LastHit.Damagable = DamageUtils::IsDamagable(hit.collider->gameObject(), _LastHit.Victim);
+            if (hit.collider != lastHit_.Collider) {
+                lastHit_.Collider = hit.collider;
+                lastHit_.Surface = DamageUtils::SurfaceOf(hit.collider);
+                lastHit_.CriticalPoint = hit.collider->GetComponent<CriticalPointView>();
+                lastHit_.Damagable = DamageUtils::IsDamagable(hit.collider->gameObject(), lastHit_.Victim);
             }
-            DamageUtils::ApplyHitData(hit, _LastHit.Surface, record);
-            const DamagableUtilsDataGroup& victim = _LastHit.Victim;
-            if (_DamageDef && _LastHit.Damagable) {
+            DamageUtils::ApplyHitData(hit, lastHit_.Surface, record);
+            const DamagableUtilsDataGroup& victim = lastHit_.Victim;
+            if (_DamageDef && lastHit_.Damagable) {
                 GunDamageEvaluationData evaluation;
                 evaluation.MinRange = ValueOf(shoot.DamageRange) * 0.5f;
                 evaluation.MaxRange = _DamageSettings->MaxCurveRange;
@@ -220,7 +220,7 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
                 DamageUtils::FillAllDatas(*_DamageDef, victim.IdData, record, victim.ImmortalData.get(),
                                           Data->UserEffectsData.get(), victim.UserEffectsData.get(),
                                           Data->DriverData.get(), victim.DriverData.get(), &evaluation, hit,
-                                          _LastHit.CriticalPoint,
+                                          lastHit_.CriticalPoint,
                                           _ActiveGun ? &_ActiveGun->Upgrades : nullptr, &_Equipment);
                 record.Damage *= factor;
                 auto& group = _HitGroups[victim.IdData->Id];
@@ -230,8 +230,8 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
                     receiver->DriverData = victim.DriverData;
                     group = std::move(receiver);
                 }
-                if (std::find(_ShotGroups.begin(), _ShotGroups.end(), group) == _ShotGroups.end())
-                    _ShotGroups.push_back(group);
+                if (std::find(shotGroups_.begin(), shotGroups_.end(), group) == shotGroups_.end())
+                    shotGroups_.push_back(group);
             }
         } else {
             const engine::Vector3 direction = NextShotDirection();
@@ -250,12 +250,12 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
     _AttackDatas->resize(count);
     // The set is rebuilt only when this shot hit other units than the last, so a repeated hit on the
     // same units allocates nothing.
-    const bool same = shoot.LastHitDataGroup.size() == _ShotGroups.size() &&
-                      std::all_of(_ShotGroups.begin(), _ShotGroups.end(),
+    const bool same = shoot.LastHitDataGroup.size() == shotGroups_.size() &&
+                      std::all_of(shotGroups_.begin(), shotGroups_.end(),
                                   [&](const auto& g) { return shoot.LastHitDataGroup.count(g) != 0; });
     if (!same) {
         shoot.LastHitDataGroup.clear();
-        shoot.LastHitDataGroup.insert(_ShotGroups.begin(), _ShotGroups.end());
+        shoot.LastHitDataGroup.insert(shotGroups_.begin(), shotGroups_.end());
     }
     if (shoot.ShootTrigger) shoot.ShootTrigger->Activate();
     std::int32_t gunId = 0;
@@ -263,16 +263,16 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
         if (auto id = _ActiveGun->Weapon->Id()) gunId = id->Id;
     // The gun id is never written after it is made, so readers may share it; the signal is made again
     // only while a reader still holds the last one.
-    if (!_ShotGunId || _ShotGunId->Id != gunId)
-        _ShotGunId = std::make_shared<shared::protocol::EquipmentIdData>(gunId);
-    if (!_ShootLocalSignal || _ShootLocalSignal.use_count() != 1) {
-        _ShootLocalSignal = std::make_shared<ShootLocalSignal>(Data->IdData, _AttackDatas, _ShotGunId);
+    if (!shotGunId_ || shotGunId_->Id != gunId)
+        shotGunId_ = std::make_shared<shared::protocol::EquipmentIdData>(gunId);
+    if (!shootLocalSignal_ || shootLocalSignal_.use_count() != 1) {
+        shootLocalSignal_ = std::make_shared<ShootLocalSignal>(Data->IdData, _AttackDatas, shotGunId_);
     } else {
-        _ShootLocalSignal->SourceId = Data->IdData;
-        _ShootLocalSignal->AttackDatas = _AttackDatas;
-        _ShootLocalSignal->EquipmentIdData = _ShotGunId;
+        shootLocalSignal_->SourceId = Data->IdData;
+        shootLocalSignal_->AttackDatas = _AttackDatas;
+        shootLocalSignal_->EquipmentIdData = shotGunId_;
     }
-    _SignalBus->FireSignal(_ShootLocalSignal);
+    _SignalBus->FireSignal(shootLocalSignal_);
 }
 
 void ShootController::Update(float deltaTime) {

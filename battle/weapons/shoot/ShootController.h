@@ -88,7 +88,7 @@ private:
     // One group per unit hit, for LastHitDataGroup.
     std::unordered_map<std::int32_t, std::shared_ptr<shared::protocol::IDataGroup>> _HitGroups;
     // The groups the current shot hit, in order, before they replace LastHitDataGroup.
-    std::vector<std::shared_ptr<shared::protocol::IDataGroup>> _ShotGroups;
+    std::vector<std::shared_ptr<shared::protocol::IDataGroup>> shotGroups_;
     // What a shot's rays found on the collider last hit: the rays of one shot mostly hit one body.
     struct ColliderLookup {
         const engine::Collider* Collider = nullptr;
@@ -97,10 +97,10 @@ private:
         bool Damagable = false;
         DamagableUtilsDataGroup Victim;
     };
-    ColliderLookup _LastHit;
-    std::shared_ptr<ShootLocalSignal> _ShootLocalSignal;
-    std::shared_ptr<shared::protocol::EquipmentIdData> _ShotGunId;
-    rt::ScopedSubscription _GunChanged;
+    ColliderLookup lastHit_;
+    std::shared_ptr<ShootLocalSignal> shootLocalSignal_;
+    std::shared_ptr<shared::protocol::EquipmentIdData> shotGunId_;
+    rt::ScopedSubscription gunChanged_;
     // Shots still queued when the controller goes see this expire and do nothing.
     std::shared_ptr<int> _Lifetime = std::make_shared<int>(0);
 };

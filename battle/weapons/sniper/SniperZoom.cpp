@@ -108,7 +108,7 @@ void SniperZoomController::OnToggle(const ToggleSniperZoomSignal& signal) {
     _IsAimShooting = _IsRechargable && (signal.IsActive || signal.IsAutomatic);
     if (SniperZoomView* overlay = TakeOverlay(*sight->AimingUI)) {
         if (_ZoomHost) overlay->transform()->SetParent(_ZoomHost->transform(), false);
-        _Overlay = engine::Ref<SniperZoomView>(overlay);
+        overlay_ = engine::Ref<SniperZoomView>(overlay);
     }
     _Logger->Log(std::string("Toggle sniper AIM to <b>") + (signal.IsActive ? "True" : "False") + "</b>");
     _SignalBus->FireSignal(ui::ScreenBlackSignal(
@@ -118,12 +118,12 @@ void SniperZoomController::OnToggle(const ToggleSniperZoomSignal& signal) {
 void SniperZoomController::OnFadeCompleted(bool completed) {
     if (!completed) return;
     _Logger->Log(std::string("Set canvas enabled to ") + (_Current ? "True" : "False"));
-    if (SniperZoomView* overlay = _Overlay.get(); overlay && overlay->Canvas)
+    if (SniperZoomView* overlay = overlay_.get(); overlay && overlay->Canvas)
         overlay->Canvas->set_enabled(_Current);
     if (_Current && _UiService && _UiService->IsCurrentState<LiveState>()) {
         _Logger->Log("Set UI canvas to sniper state.");
         _SignalBus->FireSignal(SniperZoomEnableSignal{AimState::SniperZoom});
-        _SniperSightAnimator = _Overlay ? _Overlay->Animator : engine::Ref<engine::Animator>();
+        _SniperSightAnimator = overlay_ ? overlay_->Animator : engine::Ref<engine::Animator>();
         _UiService->SwitchToUIState<SniperAimingState>();
     } else {
         const auto state = _UiService ? _UiService->CurrentState() : nullptr;

@@ -90,7 +90,7 @@ public:
     bool HasAimingUI() const { return _HasAimingUI; }
     bool IsAimed() const { return _IsAimed; }
     bool IsAimShooting() const { return _IsAimShooting; }
-    SniperZoomView* Overlay() const { return _Overlay.get(); }
+    SniperZoomView* Overlay() const { return overlay_.get(); }
 
 private:
     std::shared_ptr<shared::ItemSightDef> Sight() const;
@@ -104,7 +104,7 @@ private:
     std::shared_ptr<aim::AimSettings> _AimSettings;
     std::shared_ptr<core::IResourceLoaderService> _Resources;
     std::map<std::string, std::vector<engine::Ref<SniperZoomView>>> _Pool;
-    engine::Ref<SniperZoomView> _Overlay;
+    engine::Ref<SniperZoomView> overlay_;
     bool _Current = false;
     bool _IsAimed = false;
     bool _HasAimingUI = false;

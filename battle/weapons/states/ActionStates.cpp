@@ -32,12 +32,12 @@ void RaiseWeaponLayer(core::SignalBus& bus, const UnitId& id, float transition) 
 }
 
 void RunState::OnEnter() {
-    if (_MoveData) _MoveData->IsRunning = true;
+    if (moveData_) moveData_->IsRunning = true;
     if (_Animation) _Animation(true);
 }
 
 void RunState::OnExit() {
-    if (_MoveData) _MoveData->IsRunning = false;
+    if (moveData_) moveData_->IsRunning = false;
     if (_Animation) _Animation(false);
     if (_OnExit) _OnExit();
 }
@@ -63,7 +63,7 @@ MeleeState::MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<Mele
       _Id(std::move(id)),
       _ConstructData(std::move(meleeConstructData)),
       _OnComplete(std::move(onComplete)),
-      _TransformData(std::move(transformData)) {}
+      transformData_(std::move(transformData)) {}
 
 void MeleeState::OnEnter() {
     _SignalBus->FireSignal(MeleeAnimatorSignal{_Id, std::make_shared<StateBlockerKey>(true)});
@@ -75,8 +75,8 @@ void MeleeState::OnEnter() {
 
 void MeleeState::Execute() {
     const float elapsed = engine::Time::time() - _StartTime;
-    if (!_Attacked && elapsed > _Settings->DelayBeforeAttack()) {
-        _Attacked = true;
+    if (!attacked_ && elapsed > _Settings->DelayBeforeAttack()) {
+        attacked_ = true;
         Attack();
     }
     if (elapsed > _Settings->Time()) {
@@ -97,8 +97,8 @@ void MeleeState::Attack() {
                                                           std::vector<float>{normal.x, normal.y, normal.z},
                                                           std::uint8_t{2}, victim->IdData->Id);
     engine::Vector3 from{0, 0, 0};
-    if (_TransformData && _TransformData->Position) {
-        const auto p = _TransformData->Position();
+    if (transformData_ && transformData_->Position) {
+        const auto p = transformData_->Position();
         from = engine::Vector3(p[0], p[1], p[2]);
     }
     DamageUtils::FillAllDatasForMelee(*_DamageDef, victim->IdData, *record, victim->ImmortalData.get(),
@@ -114,7 +114,7 @@ void MeleeState::Attack() {
 GrenadeAimingState::GrenadeAimingState(std::shared_ptr<shared::protocol::AimAssistanceData> aimAssistance,
                                        std::function<void()> onEnd, BusPtr bus, UnitId id,
                                        const engine::Object* owner)
-    : _AimAssistance(std::move(aimAssistance)),
+    : aimAssistance_(std::move(aimAssistance)),
       _OnEnd(std::move(onEnd)),
       _SignalBus(std::move(bus)),
       _Id(std::move(id)),
@@ -125,13 +125,13 @@ GrenadeAimingState::~GrenadeAimingState() {
 }
 
 void GrenadeAimingState::OnEnter() {
-    if (_AimAssistance) _AimAssistance->AimAssistanceIsActive = false;
+    if (aimAssistance_) aimAssistance_->AimAssistanceIsActive = false;
     KillTimer();
     _Timer = engine::Tweens::DelayedCall(
         MaxAimTime,
         [this] {
             _Timer.reset();
-            if (_AimAssistance) _AimAssistance->AimAssistanceIsActive = true;
+            if (aimAssistance_) aimAssistance_->AimAssistanceIsActive = true;
             if (_OnEnd) _OnEnd();
         },
         true);
@@ -183,7 +183,7 @@ AimingTransaction::AimingTransaction(std::shared_ptr<matchnet::protocol::WeaponD
       _Data(std::move(data)),
       _Camera(std::move(camera)),
       _SignalBus(std::move(bus)),
-      _AimButton(aimButton) {}
+      aimButton_(aimButton) {}
 
 void AimingTransaction::OnStateEnter() {
     _Duration = 0;
@@ -197,7 +197,7 @@ void AimingTransaction::OnToggle() {
     const bool aim = IsForward();
     const UnitId& id = _Data->IdData;
     if (_Data->ShootData) _Data->ShootData->IsAiming = aim;
-    if (_AimButton) _AimButton->SetState(aim ? "Aim" : "Normal");
+    if (aimButton_) aimButton_->SetState(aim ? "Aim" : "Normal");
     if (_Data->CurrentData && _Data->CurrentData->IsCurrent()) {
         if (aim) {
             const auto& fov = *_Data->AimFOVData;

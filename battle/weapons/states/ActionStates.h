@@ -104,12 +104,12 @@ class RunState final : public PlainState<IDataState>,
 public:
     RunState(std::shared_ptr<shared::protocol::MoveData> moveData, std::function<void()> onExit,
              std::function<void(bool)> animation)
-        : _MoveData(std::move(moveData)), _OnExit(std::move(onExit)), _Animation(std::move(animation)) {}
+        : moveData_(std::move(moveData)), _OnExit(std::move(onExit)), _Animation(std::move(animation)) {}
     void OnEnter() override;
     void OnExit() override;
 
 private:
-    std::shared_ptr<shared::protocol::MoveData> _MoveData;
+    std::shared_ptr<shared::protocol::MoveData> moveData_;
     std::function<void()> _OnExit;
     std::function<void(bool)> _Animation;
 };
@@ -167,7 +167,7 @@ public:
     void OnEnter() override;
     void Execute() override;
 
-    bool IsAttacked() const { return _Attacked; }
+    bool IsAttacked() const { return attacked_; }
 
 private:
     void Attack();
@@ -179,9 +179,9 @@ private:
     UnitId _Id;
     std::shared_ptr<matchnet::protocol::WeaponConstructData> _ConstructData;
     std::function<void()> _OnComplete;
-    std::shared_ptr<TransformData> _TransformData;
+    std::shared_ptr<TransformData> transformData_;
     float _StartTime = 0;
-    bool _Attacked = false;
+    bool attacked_ = false;
     bool _Completed = false;
 };
 
@@ -203,7 +203,7 @@ public:
 private:
     void KillTimer();
 
-    std::shared_ptr<shared::protocol::AimAssistanceData> _AimAssistance;
+    std::shared_ptr<shared::protocol::AimAssistanceData> aimAssistance_;
     std::function<void()> _OnEnd;
     BusPtr _SignalBus;
     UnitId _Id;
@@ -289,7 +289,7 @@ private:
     std::shared_ptr<matchnet::protocol::WeaponDataGroup> _Data;
     std::shared_ptr<FpsCameraSettings> _Camera;
     BusPtr _SignalBus;
-    core::StatesContainer* _AimButton;
+    core::StatesContainer* aimButton_;
     float _Duration = 0;
 };
 

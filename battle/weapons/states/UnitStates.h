@@ -107,12 +107,12 @@ private:
     bool EnemyInGlowRange() const;
     void Discharge(float dropDelay);
 
-    WeaponMachine* _WeaponMachine;
+    WeaponMachine* weaponMachine_;
     std::function<void()> _ToPrevious;
     std::function<void()> _ExitFire;
     std::shared_ptr<matchnet::protocol::WeaponDataGroup> _Data;
     BusPtr _SignalBus;
-    float _GlowDistance;
+    float glowDistance_;
     std::function<bool()> _Forced;
     std::function<void(bool)> _OnCharged;
     std::function<bool()> _CanShoot;

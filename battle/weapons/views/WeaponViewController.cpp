@@ -190,7 +190,7 @@ void WeaponViewController::WatchMeleeWeight() {
     engine::GameObject* body = third ? third->gameObject() : nullptr;
     auto* sync = body ? body->GetComponentInChildren<MeleeToBoneSync>(true) : nullptr;
     if (!sync) return;
-    _MeleeWeightWatch = sync->OnWeightChanged.Subscribe([this](float weight) {
+    meleeWeightWatch_ = sync->OnWeightChanged.Subscribe([this](float weight) {
         if (weight == 1.0f && SignalBus)
             SignalBus->FireSignal(
                 std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(Data->IdData, _ActiveMelee));

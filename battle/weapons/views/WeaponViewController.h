@@ -104,7 +104,7 @@ private:
     void ReconstructWithDefault(const ConstructData& data, bool isForDrop);
     void WatchMeleeWeight();
 
-    rt::ScopedSubscription _MeleeWeightWatch;
+    rt::ScopedSubscription meleeWeightWatch_;
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
 };
 

@@ -45,7 +45,7 @@ void CaseModule::OnInjected() {
     _CaseConstructor = std::make_unique<CaseConstructor>(_InventoryModule, _RandomModule, _ItemCasePoolDefs);
     // Pool cells carry their reward count already: they take the pools' processor, not the one that
     // turns a cell's cost into a count (their cost is 0, which would give nothing).
-    _CellsProcessors = {std::make_shared<CellCustomCostProcessor>(),
+    cellsProcessors_ = {std::make_shared<CellCustomCostProcessor>(),
                         std::make_shared<CountRewardsProcessor::PoolProcessor>()};
     if (!_SignalBus) return;
     _links.Reset();
@@ -156,7 +156,7 @@ void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& sig
 
     Fire(caseId, -1);
     std::shared_ptr<CompleteCaseData> opened = _CaseConstructor->Construct(data);
-    for (const std::shared_ptr<ICellsProcessor>& processor : _CellsProcessors)
+    for (const std::shared_ptr<ICellsProcessor>& processor : cellsProcessors_)
         processor->Process(*opened->CompleteCellData);
     for (const std::shared_ptr<CompleteCellData>& cell : *opened->CompleteCellData)
         if (!cell->RewardId.ValueOr(std::string()).empty() && cell->RewardCount != 0)

@@ -38,7 +38,7 @@ void ExperienceModule::SerializedState(const rt::Bytes& value) {
 }
 
 void ExperienceModule::StoredState(const rt::Nullable<rt::Bytes>& value) {
-    _StoredState = value;
+    storedState_ = value;
     UpdateLevel();
 }
 
@@ -70,7 +70,7 @@ void ExperienceModule::UpdateLevel() {
                 reached = it->get();
                 break;
             }
-            _NextLevelExperience = (*it)->Experience;
+            nextLevelExperience_ = (*it)->Experience;
         }
     }
     const std::int32_t level = reached ? reached->Level : 0;

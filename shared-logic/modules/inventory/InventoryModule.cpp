@@ -78,7 +78,7 @@ std::shared_ptr<Item> InventoryModule::GetExpItem() {
 }
 
 ChangeCountStrategyFactory& InventoryModule::ChangeCountFactory() {
-    if (!_changeCountFactory) {
+    if (!changeCountFactory_) {
         ChangeCountStrategyFactory::Ctx ctx;
         ctx.CardGained = CardGained.get();
         ctx.FirstCardItemDrop = FirstCardItemDrop.get();
@@ -90,9 +90,9 @@ ChangeCountStrategyFactory& InventoryModule::ChangeCountFactory() {
         // Found in the container rather than injected: its header leads back to this one.
         if (Container() && Container()->IsRegistred<ContractModule>())
             ctx.ContractModule = Container()->Resolve<ContractModule>();
-        _changeCountFactory.emplace(ctx);
+        changeCountFactory_.emplace(ctx);
     }
-    return *_changeCountFactory;
+    return *changeCountFactory_;
 }
 
 void InventoryModule::OnInjected() {
@@ -130,7 +130,7 @@ void InventoryModule::SerializedState(const rt::Bytes& value) {
     auto previous = State;
     try {
         State = platform::LZ4MessagePackSerializer::Deserialize<std::shared_ptr<InventoryModuleState>>(value);
-        _changeCountFactory.reset();
+        changeCountFactory_.reset();
         WrapAndInit();
     } catch (const std::exception& e) {
         Log("Something wrong with inventory because of: {0}", e.what());
@@ -138,7 +138,7 @@ void InventoryModule::SerializedState(const rt::Bytes& value) {
         // fresh default inventory over the stored one: the engine refuses the profile instead.
         if (!previous) throw;
         State = previous;
-        _changeCountFactory.reset();
+        changeCountFactory_.reset();
     }
 }
 
@@ -152,7 +152,7 @@ void InventoryModule::WrapAndInit() {
 void InventoryModule::MakeDefaultState() {
     State = std::make_shared<InventoryModuleState>();
     State->Inventory = std::make_shared<shared::protocol::Inventory>();
-    _changeCountFactory.reset();
+    changeCountFactory_.reset();
     shared::protocol::Inventory& inv = *State->Inventory;
     static const std::string kReplacement = "\xEF\xBF\xBD\xEF\xBF\xBD";
     const auto& defaults = _DefaultItemDefs ? *_DefaultItemDefs : DefsList<DefaultItemDef>();

@@ -98,7 +98,7 @@ private:
     std::shared_ptr<core::SignalBus> _SignalBus;
 
     DefinitionsWrapper _DefinitionsWrapper;
-    std::optional<ChangeCountStrategyFactory> _changeCountFactory;
+    std::optional<ChangeCountStrategyFactory> changeCountFactory_;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 
     shared::protocol::Inventory& Inv();

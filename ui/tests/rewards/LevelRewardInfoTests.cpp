@@ -54,9 +54,9 @@ protected:
                 auto* info = root.AddComponent<LevelRewardInfoView>();
                 info->_LevelText = engine::Ref<engine::Text>(
                     engine::GameObject::Create("Level", root.transform())->AddComponent<engine::Text>());
-                info->_HpText = engine::Ref<engine::Text>(
+                info->hpText_ = engine::Ref<engine::Text>(
                     engine::GameObject::Create("Hp", root.transform())->AddComponent<engine::Text>());
-                info->_HpText->set_text("HP");
+                info->hpText_->set_text("HP");
             });
         rewardLevel->SetLevel(5);
     }
@@ -115,7 +115,7 @@ TEST_F(LevelRewardInfoTest, TheHeaderShowsTheLevelAndTheCharactersHitPointGain) 
     ASSERT_NE(view, nullptr);
     auto* info = view->GetComponent<LevelRewardInfoView>();
     EXPECT_EQ(info->_LevelText->text(), "5");
-    EXPECT_EQ(info->_HpText->text(), "HP +10");
+    EXPECT_EQ(info->hpText_->text(), "HP +10");
     EXPECT_EQ(view->transform()->parent(), content->transform());
     EXPECT_TRUE(logger->errors.empty());
 }
@@ -124,7 +124,7 @@ TEST_F(LevelRewardInfoTest, AMissingLevelIsLoggedAndAppendsNothing) {
     AddCharacter(5, 110.0f);
     auto process = Make<NewItemsLevelRewardProcess>();
     auto* info = process->Process(LevelReward(6))->GetComponent<LevelRewardInfoView>();
-    EXPECT_EQ(info->_HpText->text(), "HP");
+    EXPECT_EQ(info->hpText_->text(), "HP");
     EXPECT_EQ(logger->errors,
               std::vector<std::string>{"No character definition for reward level <b>5</b> or <b>4</b>"});
 }
