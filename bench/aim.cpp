@@ -36,7 +36,8 @@ using engine::Vector3;
 constexpr int kUnits = 10;
 
 struct Unit {
-    std::shared_ptr<matchnet::protocol::AimDataGroup> aim = std::make_shared<matchnet::protocol::AimDataGroup>();
+    std::shared_ptr<matchnet::protocol::AimDataGroup> aim =
+        std::make_shared<matchnet::protocol::AimDataGroup>();
     std::shared_ptr<battle::weapons::AutoShootDataGroup> shoot =
         std::make_shared<battle::weapons::AutoShootDataGroup>();
     engine::Transform* camera = nullptr;
@@ -100,11 +101,12 @@ struct Match {
 
             auto& a = *u.aim;
             a.IdData = std::make_shared<shared::protocol::IdIntData>(i * 10);
-            a.ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
-            a.LocalData =
-                std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; }));
-            a.TeamData =
-                std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; }));
+            a.ViewData =
+                std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
+            a.LocalData = std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([] { return true; }));
+            a.TeamData = std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; }));
             a.DeathData = std::make_shared<shared::protocol::DeathData>(false);
             a.LookRotationData = std::make_shared<shared::protocol::LookRotationData>();
             a.LookRotationData->GameCameraRotation->SetHorizontalAngle(team == 0 ? 0.0f : 180.0f);

@@ -152,8 +152,9 @@ void BM_PointCaptureUpdate(benchmark::State& state) {
     bus->FireSignal(std::make_shared<matchnet::protocol::ClientLoadedSignal>());
 
     auto snapshot = Update();
-    auto signal = std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::PointCaptureModeSnapshot>>(
-        snapshot, snapshot);
+    auto signal =
+        std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::PointCaptureModeSnapshot>>(
+            snapshot, snapshot);
     bus->FireSignal(signal);  // the first update makes the entries and starts the fills
     step.RunFor(2.0);         // the fills run out
 

@@ -188,14 +188,14 @@ struct Shape {
 };
 
 Shape<fox::matchnet::protocol::NetworkMessage, MMessage<MShoot>> ShootShape() {
-    auto shoot =
-        std::make_shared<fox::matchnet::protocol::ShootNetworkSignal>(OurId(21), std::vector<Ptr<fox::shared::protocol::HitData>>{});
+    auto shoot = std::make_shared<fox::matchnet::protocol::ShootNetworkSignal>(
+        OurId(21), std::vector<Ptr<fox::shared::protocol::HitData>>{});
     MMessage<MShoot> theirs{{16, std::make_shared<MShoot>(MShoot{TheirId(21), {}})}};
     for (int i = 0; i < 3; ++i) {
         std::vector<float> position{12.5f + i, 1.25f, -40.5f}, normal{0.125f, 0.75f, 0.5f};
         Opt<std::int32_t> receiver = i == 2 ? Opt<std::int32_t>() : Opt<std::int32_t>(30 + i);
-        shoot->HitData->push_back(
-            std::make_shared<fox::shared::protocol::HitData>(position, normal, std::uint8_t(i + 1), receiver));
+        shoot->HitData->push_back(std::make_shared<fox::shared::protocol::HitData>(
+            position, normal, std::uint8_t(i + 1), receiver));
         theirs.signal.Value->HitData.push_back(
             std::make_shared<MHit>(MHit{position, normal, std::uint8_t(i + 1), receiver}));
     }
@@ -203,9 +203,9 @@ Shape<fox::matchnet::protocol::NetworkMessage, MMessage<MShoot>> ShootShape() {
 }
 
 Shape<fox::matchnet::protocol::NetworkMessage, MMessage<MApplyDamage>> DamageShape() {
-    auto apply = std::make_shared<fox::matchnet::protocol::ApplyDamageSignal>(OurId(21), OurId(21),
-                                                               std::make_shared<fox::shared::protocol::EquipmentIdData>(2),
-                                                               std::vector<Ptr<fox::matchnet::protocol::DamageData>>{});
+    auto apply = std::make_shared<fox::matchnet::protocol::ApplyDamageSignal>(
+        OurId(21), OurId(21), std::make_shared<fox::shared::protocol::EquipmentIdData>(2),
+        std::vector<Ptr<fox::matchnet::protocol::DamageData>>{});
     MMessage<MApplyDamage> theirs{
         {14, std::make_shared<MApplyDamage>(MApplyDamage{TheirId(21), {}, TheirId(2), TheirId(21)})}};
     for (int i = 0; i < 4; ++i) {
@@ -226,7 +226,8 @@ Shape<fox::matchnet::protocol::PointCaptureModeSnapshot, MPointCapture> Snapshot
         auto cp = std::make_shared<fox::matchnet::protocol::ControlPointSnapshot>();
         cp->Id = std::uint8_t(p);
         cp->CurrentCapturePoints = 10.0f * p + 0.375f;
-        cp->ControlPointStateDescriptor = std::make_shared<fox::matchnet::protocol::OwnedByTeamStateDescriptor>(p % 2);
+        cp->ControlPointStateDescriptor =
+            std::make_shared<fox::matchnet::protocol::OwnedByTeamStateDescriptor>(p % 2);
         cp->ControlPointPopulation = std::vector<std::int32_t>{p * 10, p * 10 + 1};
         cp->CPPopulationChanged = p % 2 == 0;
         points.push_back(cp);
@@ -273,7 +274,8 @@ Shape<fox::matchnet::protocol::PointCaptureModeSnapshot, MPointCapture> Snapshot
         sp->SelectedWeaponViewId = 2001 + u;
         sp->SpawnGroup = u % 2;
         sp->SpawnPoint = u;
-        sp->DriverType = u % 2 ? fox::shared::protocol::DriverType::Bot : fox::shared::protocol::DriverType::User;
+        sp->DriverType =
+            u % 2 ? fox::shared::protocol::DriverType::Bot : fox::shared::protocol::DriverType::User;
         spawnable.push_back(sp);
         m.SpawnableSnapshots.push_back(std::make_shared<MSpawnable>(
             MSpawnable{TheirId(id), u / 2, true, 1001 + u, 2001 + u, u % 2, u, {}, u % 2 ? 2 : 1, {}}));
@@ -458,7 +460,9 @@ void BM_Snapshot_DecodeLz4_AgainstMsgpackCxx(benchmark::State& state) {
     DecodeAgainstTheirs(
         state, 1,
         [&] {
-            auto value = LZ4MessagePackSerializer::Deserialize<fox::matchnet::protocol::PointCaptureModeSnapshot>(f.lz4);
+            auto value =
+                LZ4MessagePackSerializer::Deserialize<fox::matchnet::protocol::PointCaptureModeSnapshot>(
+                    f.lz4);
             benchmark::DoNotOptimize(value.get());
         },
         [&] {
@@ -496,7 +500,8 @@ void BM_Damage_Decode_MsgpackCxx(benchmark::State& s) {
 void BM_Snapshot_DecodeLz4_Ours(benchmark::State& state) {
     const auto& f = Snapshot();
     for (auto _ : state) {
-        auto value = LZ4MessagePackSerializer::Deserialize<fox::matchnet::protocol::PointCaptureModeSnapshot>(f.lz4);
+        auto value =
+            LZ4MessagePackSerializer::Deserialize<fox::matchnet::protocol::PointCaptureModeSnapshot>(f.lz4);
         benchmark::DoNotOptimize(value.get());
     }
     state.counters["plain"] = static_cast<double>(f.plain.size());

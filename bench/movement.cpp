@@ -61,8 +61,10 @@ std::shared_ptr<battle::MovementDataGroup> MakeGroup(int id) {
     group->GroundData = std::make_shared<shared::protocol::GroundData>();
     group->CurrentClientData = std::make_shared<shared::protocol::CurrentClientData>(id == 0);
     group->MoveData = std::make_shared<shared::protocol::MoveData>(shared::protocol::Vector(0.3f, 0.9f));
-    group->ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
-    group->LocalData = std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; }));
+    group->ViewData =
+        std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
+    group->LocalData = std::make_shared<shared::protocol::LocalData>(
+        shared::protocol::Provider<bool()>([] { return true; }));
     group->DeathData = std::make_shared<shared::protocol::DeathData>(false);
     group->NavigationData = std::make_shared<shared::protocol::NavigationData>();
     group->LookRotationData = std::make_shared<shared::protocol::LookRotationData>();

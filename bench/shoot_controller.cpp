@@ -45,11 +45,11 @@ std::shared_ptr<shared::protocol::Item> Gun() {
     auto group = std::make_shared<shared::ItemGroupDef>();
     group->Id = std::string("SHOTGUN");
     group->Group = std::string("Weapon/Ranged/Primary/Shotgun");
-    auto definitions =
-        std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{damage, group});
-    return std::make_shared<shared::protocol::Item>(
-        shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(3),
-                                          std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{damage, group});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(3),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
 }
 
 struct Range {
@@ -57,7 +57,8 @@ struct Range {
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<battle::weapons::ShootDataGroup> group =
         std::make_shared<battle::weapons::ShootDataGroup>();
-    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weapon = std::make_shared<matchnet::protocol::WeaponDataGroup>();
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weapon =
+        std::make_shared<matchnet::protocol::WeaponDataGroup>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::unique_ptr<battle::weapons::ShootController> controller;
     std::vector<engine::RaycastHit> hits;
@@ -70,10 +71,12 @@ struct Range {
         auto* root = engine::GameObject::Create("Shooter");
         root->AddComponent<battle::weapons::RaycastRootView>();
         group->IdData = std::make_shared<shared::protocol::IdIntData>(10);
-        group->ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
+        group->ViewData =
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
         group->ShootData = std::make_shared<shared::protocol::ShootData>();
         group->MoveData = std::make_shared<shared::protocol::MoveData>();
-        group->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
+        group->DriverData =
+            std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
         auto& shoot = *group->ShootData;
         shoot.NumberOfRays = [] { return 8.0f; };
         shoot.MinSpreadRadius = [] { return 3.0f; };

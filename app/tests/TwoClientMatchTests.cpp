@@ -118,7 +118,8 @@ protected:
         for (std::size_t i = 0; match->ClientsData && i < match->ClientsData->size(); ++i) {
             const auto& data = (*match->ClientsData)[i];
             if (data && data->ClientId && *data->ClientId == local)
-                w.localUnit = static_cast<std::int32_t>(i) * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
+                w.localUnit =
+                    static_cast<std::int32_t>(i) * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
         }
         auto& bus = *w.bus;
         bus.Subscribe<matchnet::GameStartedSignal>(
@@ -144,7 +145,9 @@ protected:
             },
             &w);
         bus.Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
-            [&w](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) { w.choices.push_back(s); },
+            [&w](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) {
+                w.choices.push_back(s);
+            },
             &w);
         bus.Subscribe<battle::weapons::UpdateActiveWeaponSignal>(
             [&w](const battle::weapons::UpdateActiveWeaponSignal& s) {
@@ -219,8 +222,8 @@ TEST_P(TwoClientMatchTest, TheirUnitsShootKillAndReviveThroughTheHost) {
     const auto& accepted = watches_[1].choices.back();
     const std::int32_t refusedBefore = GetParam() ? 0 : run_->host()->Refused();
     auto outside = std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
-        std::make_shared<shared::protocol::IdIntData>(a), accepted->EquipmentId, 99, accepted->SelectedWeaponId,
-        9999);
+        std::make_shared<shared::protocol::IdIntData>(a), accepted->EquipmentId, 99,
+        accepted->SelectedWeaponId, 9999);
     run_->Activate(0);
     core::ContainerHolder::Container()->Resolve<matchnet::IMessageSender>()->SendNetworkSignal(outside);
     RunUntil([] { return false; }, 1);
@@ -244,8 +247,9 @@ TEST_P(TwoClientMatchTest, TheirUnitsShootKillAndReviveThroughTheHost) {
     run_->Activate(0);
     core::ContainerHolder::Container()->Resolve<matchnet::IMessageSender>()->SendNetworkSignal(
         std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
-            std::make_shared<matchnet::match::UnitItemDescriptor>(std::make_shared<shared::protocol::IdIntData>(a),
-                                                        std::make_shared<shared::protocol::IdIntData>(kNoItem)),
+            std::make_shared<matchnet::match::UnitItemDescriptor>(
+                std::make_shared<shared::protocol::IdIntData>(a),
+                std::make_shared<shared::protocol::IdIntData>(kNoItem)),
             nullptr, 0));
     RunUntil([] { return false; }, 1);
     if (!GetParam()) {

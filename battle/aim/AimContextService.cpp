@@ -36,12 +36,15 @@ void AimContextService::Load() {
     bus.Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) {
             if (!s.Data) return;
-            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*s.Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(
+                    *s.Data);
             if (IsLocalUnit(*group) && IsUserDriven(*group)) LocalPlayerAimData = group;
             if (group->IdData) _SignalBus->FireSignal(UpdateAimControllersSignal{group->IdData});
         },
         this);
-    bus.Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { Unload(); }, this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { Unload(); }, this);
     bus.Subscribe<movement::GunshotAimAssistantSignal>(
         [this](const movement::GunshotAimAssistantSignal& s) { Forward(s.ShootSourceId, s); }, this);
     bus.Subscribe<matchnet::protocol::ShootNetworkSignal>(
@@ -84,7 +87,8 @@ void AimContextService::Forward(std::int32_t unitId, const TSignal& signal) {
 }
 
 void AimContextService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*unit);
     if (!group->IdData) return;
     if (group->AimAssistanceData)
         group->AimAssistanceData->AimAdditionalDistance = static_cast<float>(_AimSettings->MaxAimDistance);

@@ -34,8 +34,9 @@ public:
 
     using ControllerList = std::vector<std::shared_ptr<IDataGroupController>>;
     // The unit's controllers in update order.
-    ControllerList GetControllers(const std::shared_ptr<matchnet::protocol::AimDataGroup>& group,
-                                  const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>& targets);
+    ControllerList GetControllers(
+        const std::shared_ptr<matchnet::protocol::AimDataGroup>& group,
+        const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>& targets);
     const ControllerList* ControllersOf(std::int32_t unitId) const;
     // One frame of every unit's controllers (what the frame tick runs when it may).
     void Tick();

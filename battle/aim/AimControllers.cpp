@@ -70,7 +70,8 @@ void AimRotationController::UpdateController() {
     if (!Data || !IsLocalUnit(*Data) || !Data->LookRotationData) return;
     if (IsCurrentUnit(*Data)) aimAssistController_->UpdateController();
     auto& look = *Data->LookRotationData;
-    if (!look.GameCameraRotation) look.GameCameraRotation = std::make_shared<shared::protocol::GameCameraRotation>();
+    if (!look.GameCameraRotation)
+        look.GameCameraRotation = std::make_shared<shared::protocol::GameCameraRotation>();
     auto& rotation = *look.GameCameraRotation;
     rotation.SetHorizontalAngle(rotation.HorizontalAngle() + look.XInput);
     rotation.SetVerticalAngle(rotation.VerticalAngle() - look.YInput);

@@ -28,7 +28,8 @@ public:
     }
 
     void Init(DotFunc dot, DirectionFunc direction, DistanceFunc distance,
-              std::shared_ptr<rt::Object> viewsContainer, std::shared_ptr<matchnet::protocol::AimDataGroup> group) {
+              std::shared_ptr<rt::Object> viewsContainer,
+              std::shared_ptr<matchnet::protocol::AimDataGroup> group) {
         Dot = std::move(dot);
         Direction = std::move(direction);
         Distance = std::move(distance);

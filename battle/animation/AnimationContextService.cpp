@@ -40,7 +40,8 @@ void AnimationContextService::Load() {
             if (ControllersProcessor) ControllersProcessor->ShutDown();
         },
         this);
-    bus.Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { _Ended = true; }, this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { _Ended = true; }, this);
     processor.SubscribeSignal<RemoveGunAnimatorSignal>(bus, this);
     processor.SubscribeSignal<ReloadGunAnimatorSignal>(bus, this);
     processor.SubscribeSignal<matchnet::ReloadGunAnimatorSignal>(bus, this);

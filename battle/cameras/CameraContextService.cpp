@@ -151,7 +151,8 @@ void CameraContextService::FixedTick() {
 }
 
 void CameraContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
     if (!group) return;
     UnitRootView* root = RootViewOf(group->ViewData.get());
     if (group->IdData && !_UnitViews.contains(group->IdData->Id))
@@ -183,7 +184,8 @@ void CameraContextService::OnUnitCreated(const std::shared_ptr<shared::protocol:
 
 void CameraContextService::OnDriverChanged(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (!unit) return;
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
     if (!group) return;
     SetLocalUnit(group);
     if (!group->CurrentData || !group->CurrentData->IsCurrent() || !_SceneCameraController) return;

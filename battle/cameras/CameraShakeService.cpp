@@ -72,8 +72,9 @@ void CameraShakeService::LoadRecoilConfig() {
     _ItemCameraRecoilConfig = nullptr;
     if (!_DataGroup || !_DataGroup->ItemEquipmentData || !_ItemConfigsService) return;
     const auto& active = _DataGroup->ItemEquipmentData->ActiveItem();
-    auto wrapped =
-        active && active->Weapon ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = active && active->Weapon
+                       ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                       : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     if (!name || !name->Name) return;
     if (auto configs = _ItemConfigsService->GetItemConfigs(*name->Name))
@@ -90,7 +91,9 @@ void CameraShakeService::OnShot(const std::shared_ptr<shared::protocol::IdIntDat
         LoadRecoilConfig();
         if (_DataGroup->ItemEquipmentData && !weaponChanged_)
             weaponChanged_ = _DataGroup->ItemEquipmentData->OnDataChanged.Add(
-                [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>&) { LoadRecoilConfig(); });
+                [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>&) {
+                    LoadRecoilConfig();
+                });
     }
     if (!_ItemCameraRecoilConfig) return;
     const bool aiming = _DataGroup->ShootData && _DataGroup->ShootData->IsAiming;

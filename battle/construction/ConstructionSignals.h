@@ -10,7 +10,8 @@
 namespace fox::battle {
 
 class DevClearConsoleSignal final : public rt::Object, public matchnet::protocol::ISignal {
-    FOX_CLASS(DevClearConsoleSignal, "DevTools.DevClearConsoleSignal", rt::Object, matchnet::protocol::ISignal)
+    FOX_CLASS(DevClearConsoleSignal, "DevTools.DevClearConsoleSignal", rt::Object,
+              matchnet::protocol::ISignal)
 };
 
 // Asks for the list of the battle's units.

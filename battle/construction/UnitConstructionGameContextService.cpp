@@ -206,8 +206,8 @@ std::shared_ptr<BodyItemEquipmentData> UnitConstructionGameContextService::GetUn
 }
 
 std::shared_ptr<shared::protocol::UnitData> UnitConstructionGameContextService::CreateUnitData(
-    const matchnet::protocol::SpawnableDataSnapshot& snapshot, const std::shared_ptr<matchnet::match::ClientData>& client,
-    std::int32_t indexInTeam) {
+    const matchnet::protocol::SpawnableDataSnapshot& snapshot,
+    const std::shared_ptr<matchnet::match::ClientData>& client, std::int32_t indexInTeam) {
     const std::string clientId = client->ClientId.ValueOr(std::string());
     const std::string nickname = client->Nickname.ValueOr(std::string());
     const bool isCurrent = !clientId.empty() && clientId == _Use.Queries.LocalClientId();
@@ -257,8 +257,8 @@ std::shared_ptr<shared::protocol::UnitData> UnitConstructionGameContextService::
         std::make_shared<shared::protocol::DriverData>(100, SpawnDriverType(*snapshot.DriverType, isCurrent)),
         std::make_shared<shared::protocol::NameData>(nickname),
         std::make_shared<shared::protocol::AvatarData>(client->AvatarId),
-        std::make_shared<shared::protocol::TeamData>(team,
-                                             [queries, team] { return queries.AlliedTeamId() == team; }),
+        std::make_shared<shared::protocol::TeamData>(
+            team, [queries, team] { return queries.AlliedTeamId() == team; }),
         maxHealth,
         std::make_shared<shared::protocol::ViewData>(),
         std::make_shared<shared::protocol::MoveData>(shared::protocol::Vector(0, 0)),
@@ -313,8 +313,8 @@ std::shared_ptr<shared::protocol::UnitData> UnitConstructionGameContextService::
     return std::make_shared<shared::protocol::UnitData>(std::move(datas));
 }
 
-void UnitConstructionGameContextService::ConstructAsync(const matchnet::protocol::SpawnableDataSnapshot& snapshot,
-                                                        Completed completed) {
+void UnitConstructionGameContextService::ConstructAsync(
+    const matchnet::protocol::SpawnableDataSnapshot& snapshot, Completed completed) {
     if (!snapshot.ClientDataId || !snapshot.UnitId || !snapshot.OwnerId || !snapshot.NetworkViewId ||
         !snapshot.NetworkOwnerId || !snapshot.DriverType)
         throw std::invalid_argument("A unit's snapshot without its client, unit, owner, view or driver");
@@ -403,7 +403,8 @@ void UnitConstructionGameContextService::OnModelsBuilt(const std::shared_ptr<Uni
                                    (third ? third->gameObject()->name() : root->gameObject()->name()) +
                                    "</b>");
     } else if (auto animators = build->Data->GetData<matchnet::protocol::AnimatorsData>()) {
-        animators->Animators.push_back(MakeAnimatorData(matchnet::protocol::AnimatorType::ThirdPerson, animator));
+        animators->Animators.push_back(
+            MakeAnimatorData(matchnet::protocol::AnimatorType::ThirdPerson, animator));
     }
     if (!_ResourceLoaderService) return;
     auto* host =
@@ -469,10 +470,12 @@ void UnitConstructionGameContextService::OnUnitViewLoaded(const std::shared_ptr<
 }
 
 void UnitConstructionGameContextService::ApplyDrivableLocality(
-    std::int32_t newOwner, shared::protocol::OwnerData& ownerData, const shared::protocol::LocalData& localData,
-    UnitRootView* root, const std::string& name, std::int32_t /*avatarId*/, shared::protocol::DriverData& driverData,
-    shared::protocol::DriverType newDriverType, std::uint8_t teamIndex, shared::protocol::NetworkViewData& networkViewData,
-    std::int32_t newNetworkOwnerId, bool /*isDead*/, const shared::protocol::PersonData& personData) {
+    std::int32_t newOwner, shared::protocol::OwnerData& ownerData,
+    const shared::protocol::LocalData& localData, UnitRootView* root, const std::string& name,
+    std::int32_t /*avatarId*/, shared::protocol::DriverData& driverData,
+    shared::protocol::DriverType newDriverType, std::uint8_t teamIndex,
+    shared::protocol::NetworkViewData& networkViewData, std::int32_t newNetworkOwnerId, bool /*isDead*/,
+    const shared::protocol::PersonData& personData) {
     ownerData.Owner = newOwner;
     driverData.DriverType = newDriverType;
     networkViewData.OwnerId = newNetworkOwnerId;

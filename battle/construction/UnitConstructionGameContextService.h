@@ -87,13 +87,15 @@ public:
     void ApplyDrivableLocality(std::int32_t newOwner, shared::protocol::OwnerData& ownerData,
                                const shared::protocol::LocalData& localData, UnitRootView* root,
                                const std::string& name, std::int32_t avatarId,
-                               shared::protocol::DriverData& driverData, shared::protocol::DriverType newDriverType,
-                               std::uint8_t teamIndex, shared::protocol::NetworkViewData& networkViewData,
+                               shared::protocol::DriverData& driverData,
+                               shared::protocol::DriverType newDriverType, std::uint8_t teamIndex,
+                               shared::protocol::NetworkViewData& networkViewData,
                                std::int32_t newNetworkOwnerId, bool isDead,
                                const shared::protocol::PersonData& personData);
 
     // What spawning asks: the unit of a spawn record, and a built unit handed to a new owner or driver.
-    void ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry, Built built) override;
+    void ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
+                       Built built) override;
     void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit, std::int32_t ownerId,
                                shared::protocol::DriverType driverType, std::int32_t networkOwnerId) override;
 
@@ -106,11 +108,13 @@ public:
 private:
     struct UnitBuild;
 
-    std::shared_ptr<shared::protocol::UnitData> CreateUnitData(const matchnet::protocol::SpawnableDataSnapshot& snapshot,
-                                                       const std::shared_ptr<matchnet::match::ClientData>& client,
-                                                       std::int32_t indexInTeam);
-    std::shared_ptr<shared::protocol::Inventory> DecodeInventory(const matchnet::match::ClientData& client) const;
-    std::shared_ptr<BodyItemEquipmentData> GetUnitItemEquipment(const shared::protocol::Inventory& inventory) const;
+    std::shared_ptr<shared::protocol::UnitData> CreateUnitData(
+        const matchnet::protocol::SpawnableDataSnapshot& snapshot,
+        const std::shared_ptr<matchnet::match::ClientData>& client, std::int32_t indexInTeam);
+    std::shared_ptr<shared::protocol::Inventory> DecodeInventory(
+        const matchnet::match::ClientData& client) const;
+    std::shared_ptr<BodyItemEquipmentData> GetUnitItemEquipment(
+        const shared::protocol::Inventory& inventory) const;
     void ConstructUnit(const std::shared_ptr<UnitBuild>& build);
     void OnModelsBuilt(const std::shared_ptr<UnitBuild>& build);
     void SetupFpv(const std::shared_ptr<UnitBuild>& build, CameraHostView* host);

@@ -151,7 +151,7 @@ std::shared_ptr<ConsumableControllerBase> ConsumableContextService::Find(
 std::shared_ptr<ConsumableControllerBase> ConsumableContextService::ControllerOf(std::int32_t unitId,
                                                                                  std::int32_t itemId) const {
     return Find(std::make_shared<matchnet::match::UnitItemDescriptor>(std::make_shared<IdIntData>(unitId),
-                                                            std::make_shared<IdIntData>(itemId)));
+                                                                      std::make_shared<IdIntData>(itemId)));
 }
 
 bool ConsumableContextService::Send(const std::shared_ptr<INetworkSignal>& signal) {

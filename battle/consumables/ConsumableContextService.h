@@ -46,15 +46,17 @@ public:
 
 private:
     using ControllerMap =
-        rt::Dictionary<std::shared_ptr<matchnet::match::UnitItemDescriptor>, std::shared_ptr<ConsumableControllerBase>,
-                       matchnet::match::UnitItemDescriptorHash, matchnet::match::UnitItemDescriptorEqual>;
+        rt::Dictionary<std::shared_ptr<matchnet::match::UnitItemDescriptor>,
+                       std::shared_ptr<ConsumableControllerBase>, matchnet::match::UnitItemDescriptorHash,
+                       matchnet::match::UnitItemDescriptorEqual>;
 
     void CreateControllers(const shared::protocol::UnitData& unit);
     void OnRequest(const ConsumableActivationRequestSignal& signal);
     void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored);
     void OnRevival(const std::shared_ptr<shared::protocol::IdIntData>& id);
     bool Send(const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
-    std::shared_ptr<ConsumableControllerBase> Find(const std::shared_ptr<matchnet::match::UnitItemDescriptor>& d) const;
+    std::shared_ptr<ConsumableControllerBase> Find(
+        const std::shared_ptr<matchnet::match::UnitItemDescriptor>& d) const;
 
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
     std::shared_ptr<matchnet::match::ItemConfig> _ItemConfig;

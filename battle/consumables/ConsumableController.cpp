@@ -17,9 +17,10 @@ ConsumableControllerBase::ConsumableControllerBase(
     const std::shared_ptr<shared::protocol::IDataGroup>& data,
     std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<matchnet::match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
+    SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
     std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer)
     : DataGroupController(data, std::move(logger)),
@@ -73,7 +74,8 @@ void ConsumableControllerBase::KillTimers(const std::vector<std::string>& ids) {
 }
 
 LocalRequestResult ConsumableControllerBase::OnActivationRequest(
-    const matchnet::match::UnitItemDescriptor&, const std::shared_ptr<ActivationStrategy>& strategy, bool infinite) {
+    const matchnet::match::UnitItemDescriptor&, const std::shared_ptr<ActivationStrategy>& strategy,
+    bool infinite) {
     _activationStrategy = AsStrategy(strategy);
     auto g = GamePlayData();
     // The cooldown refuses without a word: the button shows it already.
@@ -81,7 +83,8 @@ LocalRequestResult ConsumableControllerBase::OnActivationRequest(
     return OnActivationRequestTyped(infinite);
 }
 
-void ConsumableControllerBase::OnActivated(const std::shared_ptr<matchnet::protocol::ActivationData>& activationData) {
+void ConsumableControllerBase::OnActivated(
+    const std::shared_ptr<matchnet::protocol::ActivationData>& activationData) {
     OnActivatedTyped(activationData, _activationStrategy);
     if (!Data || !Data->IsSimulatedHere()) return;
     auto defs =
@@ -110,9 +113,9 @@ void ConsumableControllerBase::OnActivated(const std::shared_ptr<matchnet::proto
         CancellationToken);
 }
 
-void ConsumableControllerBase::OnActivationConfirmed(const matchnet::match::UnitItemDescriptor& itemDescriptor,
-                                                     std::optional<std::int32_t> lastActivationData,
-                                                     bool infinite) {
+void ConsumableControllerBase::OnActivationConfirmed(
+    const matchnet::match::UnitItemDescriptor& itemDescriptor, std::optional<std::int32_t> lastActivationData,
+    bool infinite) {
     // Any new stamp answers the use this client is waiting for, whoever's screen this is.
     if (lastActivationData && lastActivationData != confirmedStamp_) {
         confirmedStamp_ = lastActivationData;
@@ -121,9 +124,10 @@ void ConsumableControllerBase::OnActivationConfirmed(const matchnet::match::Unit
     if (!Data || !Data->IsLocalPlayer() || lastActivationData == _LastActivationData) return;
     _LastActivationData = lastActivationData;
     const auto* inventory = Data->InventorySharedData ? Data->InventorySharedData->Inventory.get() : nullptr;
-    auto spend = inventory ? matchnet::protocol::DataGroupExtensions::GetDataGroupById<matchnet::protocol::SpendGroup>(
-                                 inventory->Items(), itemDescriptor.ItemId)
-                           : nullptr;
+    auto spend =
+        inventory ? matchnet::protocol::DataGroupExtensions::GetDataGroupById<matchnet::protocol::SpendGroup>(
+                        inventory->Items(), itemDescriptor.ItemId)
+                  : nullptr;
     if (infinite || !spend) return;
     const std::string id = spend->DefIdData ? spend->DefIdData->Id.ValueOr(std::string()) : std::string();
     if (SignalBus) SignalBus->FireSignal(ChangeConsumableCount{id, -1});

@@ -23,7 +23,8 @@
 
 namespace fox::battle::consumables {
 
-using ConsumableGamePlayGroup = matchnet::protocol::GamePlayDataGroup<shared::protocol::ConsumableGamePlayData>;
+using ConsumableGamePlayGroup =
+    matchnet::protocol::GamePlayDataGroup<shared::protocol::ConsumableGamePlayData>;
 // Sends one network signal; false when it could not be sent.
 using SendNetworkMessage = std::function<bool(const std::shared_ptr<matchnet::protocol::INetworkSignal>&)>;
 

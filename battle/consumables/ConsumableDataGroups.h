@@ -50,14 +50,14 @@ public:
     std::shared_ptr<shared::protocol::BotData> BotData;
     std::shared_ptr<battle::BotItems> BotItems;
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
-    FOX_DATA_GROUP(ConsumableDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
-                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(TeamData),
-                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(HealData), FOX_GROUP_FIELD(HealthData),
-                   FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(StateData),
-                   FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(EquipmentsInventoryData),
-                   FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(SelectedEquipmentData),
-                   FOX_GROUP_FIELD(PersonData), FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(BotItems),
-                   FOX_GROUP_FIELD(CurrentClientData))
+    FOX_DATA_GROUP(ConsumableDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(ViewData),
+                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(HealData),
+                   FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(MoveData),
+                   FOX_GROUP_FIELD(StateData), FOX_GROUP_FIELD(InventorySharedData),
+                   FOX_GROUP_FIELD(EquipmentsInventoryData), FOX_GROUP_FIELD(ItemEquipmentData),
+                   FOX_GROUP_FIELD(SelectedEquipmentData), FOX_GROUP_FIELD(PersonData),
+                   FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(BotItems), FOX_GROUP_FIELD(CurrentClientData))
 
     bool IsLocalPlayer() const { return CurrentClientData && CurrentClientData->IsCurrent(); }
     bool IsSimulatedHere() const { return LocalData && LocalData->_IsLocal && LocalData->IsLocal(); }

@@ -27,9 +27,9 @@ public:
 
     // Null for a name in no table.
     static const ControllerFactory* Controller(const std::string& name);
-    static std::shared_ptr<ActivationStrategy> Strategy(const std::string& name,
-                                                        std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
-                                                        std::shared_ptr<core::SignalBus> signalBus);
+    static std::shared_ptr<ActivationStrategy> Strategy(
+        const std::string& name, std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
+        std::shared_ptr<core::SignalBus> signalBus);
 };
 
 }  // namespace fox::battle::consumables

@@ -26,10 +26,10 @@ HealConsumableController::HealConsumableController(
     const std::shared_ptr<shared::protocol::IDataGroup>& data,
     std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<matchnet::match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
-    std::shared_ptr<rt::Object> hpButtonView,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
+    SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<ConsumableGamePlayGroup> inventoryData, std::shared_ptr<rt::Object> hpButtonView,
     std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer, std::shared_ptr<matchnet::BattlePreWarmService>)
     : HealControllerBase(data, std::move(itemDescriptor), std::move(resourceLoaderService),
@@ -109,8 +109,8 @@ LocalRequestResult HealConsumableController::OnLocalRequest(bool infinite) {
     }
     _ActivationPending = true;
     if (Data && Data->HealData) Data->HealData->MedkitPending = true;
-    auto signal =
-        std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(ItemDescriptor, ActivationData(), count);
+    auto signal = std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
+        ItemDescriptor, ActivationData(), count);
     if (!SendNetworkMessageSignal || !SendNetworkMessageSignal(signal)) {
         // Nothing left this client: nothing will confirm or refuse it.
         ClearPending();
@@ -132,9 +132,9 @@ void HealConsumableController::OnActivatedUse(const std::shared_ptr<matchnet::pr
     _ViewInFPV = Data && Data->PersonData && Data->PersonData->IsFPV();
 }
 
-void HealConsumableController::OnActivationConfirmed(const matchnet::match::UnitItemDescriptor& itemDescriptor,
-                                                     std::optional<std::int32_t> lastActivationData,
-                                                     bool infinite) {
+void HealConsumableController::OnActivationConfirmed(
+    const matchnet::match::UnitItemDescriptor& itemDescriptor, std::optional<std::int32_t> lastActivationData,
+    bool infinite) {
     if (!lastActivationData || lastActivationData == _LastActivationData) {
         HealControllerBase::OnActivationConfirmed(itemDescriptor, lastActivationData, infinite);
         return;

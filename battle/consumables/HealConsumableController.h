@@ -17,8 +17,8 @@
 
 namespace fox::battle::consumables {
 
-using HealControllerBase =
-    ConsumableController<matchnet::protocol::HealActivationData, shared::protocol::WrappedDefinitionsData, HealStrategy>;
+using HealControllerBase = ConsumableController<matchnet::protocol::HealActivationData,
+                                                shared::protocol::WrappedDefinitionsData, HealStrategy>;
 
 // First-aid kits and stims: the local check (state, count, whether the kit would heal anything), the
 // announcement, and once the server confirms the use the predicted healing as timed effects and, for a

@@ -36,7 +36,8 @@ public:
     virtual void Reset() = 0;
     virtual void SetGamePlayData(const matchnet::protocol::ConsumableSnapshotData& snap) = 0;
     // The server broadcast the follow-up of a use (a thrown grenade's start).
-    virtual void OnPostActivation(const std::shared_ptr<matchnet::protocol::ActivationData>& objActivationData) = 0;
+    virtual void OnPostActivation(
+        const std::shared_ptr<matchnet::protocol::ActivationData>& objActivationData) = 0;
     virtual void OnUnitDead() = 0;
     virtual void OnUnitAlive() = 0;
 };

@@ -71,7 +71,8 @@ public:
     // disposes the controllers it loses and drops its earlier routes (warned when the unit differs:
     // two units of one client are not supported).
     DataControllersProcessor& SetupControllers(std::int32_t id, Controllers controllers);
-    DataControllersProcessor& SetupControllers(const shared::protocol::IdIntData& id, Controllers controllers) {
+    DataControllersProcessor& SetupControllers(const shared::protocol::IdIntData& id,
+                                               Controllers controllers) {
         return SetupControllers(id.Id, std::move(controllers));
     }
     // Binds each route to the first controller of the slot of exactly its subscriber type. A slot

@@ -32,13 +32,15 @@ public:
     std::shared_ptr<matchnet::protocol::ClientContextDataGroup> _ClientData;
 
     // The result kind of one record on a unit of that armour, before it is applied.
-    static shared::protocol::DamageResultType ResultOf(const matchnet::protocol::DamageData& damage, float armor);
+    static shared::protocol::DamageResultType ResultOf(const matchnet::protocol::DamageData& damage,
+                                                       float armor);
 
 private:
     using DamageRule = std::function<void(HealthDataGroup&, const matchnet::protocol::DamageData&)>;
 
     void OnDamage(const matchnet::protocol::ApplyDamageSignal& signal);
-    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& snapshot, const matchnet::protocol::ModeSnapshotLists& restored);
+    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& snapshot,
+                    const matchnet::protocol::ModeSnapshotLists& restored);
     HealthDataGroup* GroupOf(std::int32_t id);
     std::string KillWeaponType(const matchnet::protocol::ApplyDamageSignal& signal) const;
     bool Connected() const;

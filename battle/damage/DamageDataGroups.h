@@ -45,12 +45,13 @@ public:
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
     std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;
     std::shared_ptr<matchnet::protocol::UIScaleData> UIScaleData;
-    FOX_DATA_GROUP(HealthDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
-                   FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(NameData),
-                   FOX_GROUP_FIELD(AvatarData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(ViewData),
-                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(GlowData), FOX_GROUP_FIELD(TeamData),
-                   FOX_GROUP_FIELD(HealData), FOX_GROUP_FIELD(CurrentClientData),
-                   FOX_GROUP_FIELD(EnemyDetectionData), FOX_GROUP_FIELD(UIScaleData))
+    FOX_DATA_GROUP(HealthDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(HealthData),
+                   FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(AvatarData),
+                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(DeathData),
+                   FOX_GROUP_FIELD(GlowData), FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(HealData),
+                   FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(EnemyDetectionData),
+                   FOX_GROUP_FIELD(UIScaleData))
 
     // Current values: the maximum of the equipped set plus the sums (0 without a health table).
     float Health() const;
@@ -73,7 +74,8 @@ public:
 };
 
 class SpeedStimDataGroup final : public matchnet::protocol::DataGroup {
-    FOX_CLASS(SpeedStimDataGroup, "Gameplay.Features.Buffing.SpeedStimDataGroup", matchnet::protocol::DataGroup)
+    FOX_CLASS(SpeedStimDataGroup, "Gameplay.Features.Buffing.SpeedStimDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
     std::shared_ptr<shared::protocol::MoveData> MoveData;

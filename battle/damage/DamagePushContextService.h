@@ -18,7 +18,8 @@ public:
     DamagePushContextService() = default;
     void Load() override;
 
-    const std::map<std::int32_t, std::shared_ptr<matchnet::protocol::DamagePushDataGroup>>& DamagePushDatas() const {
+    const std::map<std::int32_t, std::shared_ptr<matchnet::protocol::DamagePushDataGroup>>& DamagePushDatas()
+        const {
         return _DamagePushDatas;
     }
 

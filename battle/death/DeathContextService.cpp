@@ -67,7 +67,8 @@ void DeathContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::
     for (const auto& controller : list) _UpdatableControllers.push_back(controller);
     _ViewControllers[id] = std::move(list);
     if (group->CurrentClientData && group->CurrentClientData->IsCurrent()) _CurrentId = group->IdData;
-    _DeathStateControllers[id] = std::make_shared<DeathStateController>(unit->GetData<shared::protocol::StateData>());
+    _DeathStateControllers[id] =
+        std::make_shared<DeathStateController>(unit->GetData<shared::protocol::StateData>());
 }
 
 void DeathContextService::OnDeath(const DeathLocalSignal& signal) {

@@ -38,10 +38,10 @@ public:
     std::shared_ptr<shared::protocol::NameData> NameData;
     std::shared_ptr<::fox::battle::FirstExperienceUnitData> FirstExperienceUnitData;
     std::shared_ptr<shared::protocol::TeamData> TeamData;
-    FOX_DATA_GROUP(DeathDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(AnimatorsData),
-                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(SpawnedData),
-                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(PhotonData),
-                   FOX_GROUP_FIELD(PersonData), FOX_GROUP_FIELD(DamagePushData),
+    FOX_DATA_GROUP(DeathDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(AnimatorsData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(ViewData),
+                   FOX_GROUP_FIELD(SpawnedData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DriverData),
+                   FOX_GROUP_FIELD(PhotonData), FOX_GROUP_FIELD(PersonData), FOX_GROUP_FIELD(DamagePushData),
                    FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(CharacterControllerData),
                    FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(FirstExperienceUnitData),
                    FOX_GROUP_FIELD(TeamData))

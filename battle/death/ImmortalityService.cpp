@@ -115,8 +115,8 @@ void ImmortalityService::Load() {
         [this](const ImmortalLocalSignal& s) {
             if (!backend::SharedLogicClient::DeveloperMode::Enabled() || !_MessageSender) return;
             _MessageSender->SendNetworkSignal(
-                std::make_shared<matchnet::protocol::ImmortalNetworkSignal>(s.Mode > 0, _CurrentUserIdData), true,
-                true);
+                std::make_shared<matchnet::protocol::ImmortalNetworkSignal>(s.Mode > 0, _CurrentUserIdData),
+                true, true);
         },
         this);
     _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
@@ -131,7 +131,9 @@ void ImmortalityService::Unload() {
 }
 
 void ImmortalityService::OnUnitCreated(const shared::protocol::UnitData& unit) {
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::ImmortalityDataGroup>(unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::ImmortalityDataGroup>(
+            unit);
     if (!group->IdData) return;
     if (group->CurrentData && group->CurrentData->IsCurrent()) {
         _CurrentUserIdData = group->IdData;

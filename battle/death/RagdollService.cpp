@@ -42,9 +42,9 @@ RagdollDestroyController::RagdollDestroyController(const std::shared_ptr<shared:
     }
 }
 
-RagdollActivateController::RagdollActivateController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                     std::shared_ptr<weapons::FGSettingsService> settings,
-                                                     std::shared_ptr<core::ILogger> logger)
+RagdollActivateController::RagdollActivateController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<weapons::FGSettingsService> settings, std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)), _FgSettingsService(std::move(settings)) {
     for (auto& bone : BonesOf(Data.get()))
         if (IsLimb(*bone)) _RagdollBonesView.push_back(bone);
@@ -69,7 +69,9 @@ void RagdollService::Load() {
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (!s->Data) return;
-            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::RagdollDataGroup>(*s->Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::RagdollDataGroup>(
+                    *s->Data);
             if (!group->IdData) return;
             _Controllers->Set(group->IdData->Id, GetControllers(group));
         },

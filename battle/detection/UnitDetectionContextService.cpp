@@ -37,8 +37,8 @@ void UnitDetectionContextService::Load() {
                 if (controller) controller->Prepare();
         },
         this);
-    bus.Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { _Started = false; },
-                                           this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { _Started = false; }, this);
     bus.Subscribe<DeathLocalSignal>(
         [this](const DeathLocalSignal& s) {
             if (!s.ReceiverId) return;
@@ -79,7 +79,8 @@ UnitDetectionContainer* UnitDetectionContextService::ContainerOf(std::int32_t un
 }
 
 void UnitDetectionContextService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*unit);
     if (!group->IdData || !group->EnemyDetectionData) return;
     const std::size_t slot = SlotOf(group->IdData->Id);
     if (slot >= _Controllers.size()) {

@@ -77,7 +77,9 @@ void EquipmentGameContextService::Unload() {
 }
 
 void EquipmentGameContextService::OnUnitCreated(const shared::protocol::UnitData& unit) {
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(
+            unit);
     if (!group->IdData) return;
     const std::int32_t id = group->IdData->Id;
     if (_Datas.contains(id))

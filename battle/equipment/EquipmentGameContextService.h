@@ -40,7 +40,8 @@ public:
         const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
 
     // The entries of a snapshot's equipment list, in order.
-    void ApplyEquipmentSnapshot(const std::vector<std::shared_ptr<matchnet::protocol::EquipmentSnapshotData>>& entries);
+    void ApplyEquipmentSnapshot(
+        const std::vector<std::shared_ptr<matchnet::protocol::EquipmentSnapshotData>>& entries);
 
 private:
     void OnUnitCreated(const shared::protocol::UnitData& unit);

@@ -17,10 +17,10 @@ namespace {
 
 bool GroupContains(const shared::protocol::Item* item, const char* part) {
     auto wrapped = item ? item->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
-    auto group =
-        wrapped && wrapped->Definitions
-            ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)
-            : nullptr;
+    auto group = wrapped && wrapped->Definitions
+                     ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(
+                           *wrapped->Definitions)
+                     : nullptr;
     return group && group->Group && group->Group->find(part) != std::string::npos;
 }
 
@@ -115,8 +115,8 @@ void EquipmentGameController::OnEquipmentChanged(
     if (_SignalBus) _SignalBus->FireSignal(weapons::EquipmentSelectedSignal{Data->IdData});
 }
 
-WeaponEquipmentController::WeaponEquipmentController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                     std::shared_ptr<core::ILogger> logger)
+WeaponEquipmentController::WeaponEquipmentController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)) {
     // Another player's inventory comes from the network: a set it cannot fill is logged, and the unit
     // goes on without a weapon in hand rather than failing its whole creation.

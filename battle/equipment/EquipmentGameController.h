@@ -39,7 +39,8 @@ private:
 
 // Puts the unit's weapons in its equipment: every set's weapon list and the first primary weapon of
 // the selected set in hand, then the weapon whose gun is active after each switch.
-class WeaponEquipmentController final : public DataGroupController<matchnet::protocol::UnitEquipmentDataGroup> {
+class WeaponEquipmentController final
+    : public DataGroupController<matchnet::protocol::UnitEquipmentDataGroup> {
     FOX_CLASS(WeaponEquipmentController, "GamePlay.Weapons.WeaponEquipmentController",
               DataGroupController<matchnet::protocol::UnitEquipmentDataGroup>)
 public:

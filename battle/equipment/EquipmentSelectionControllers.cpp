@@ -23,8 +23,9 @@ std::int32_t EquipmentSelectionViewController::EquipmentId() const {
     return button ? button->Id() : 0;
 }
 
-void EquipmentSelectionViewController::SetData(std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> set,
-                                               std::shared_ptr<matchnet::protocol::SelectedEquipmentData> selected) {
+void EquipmentSelectionViewController::SetData(
+    std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> set,
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> selected) {
     _EquipmentItemDataGroup = std::move(set);
     _SelectedEquipment = std::move(selected);
 }

@@ -16,7 +16,10 @@ void EquipmentSelectionUIGameContextService::Load() {
         },
         this);
     _SignalBus->Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
-        [this](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) { OnSelectWeapon(s); }, this);
+        [this](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) {
+            OnSelectWeapon(s);
+        },
+        this);
     if (_GameUiService)
         _ViewsContainer =
             engine::Ref<EquipmentSelectionPanel>(_GameUiService->GetPanel<EquipmentSelectionPanel>());

@@ -67,7 +67,8 @@ void InputService::Load() {
     bus.Subscribe<ReloadClickSignal>(
         [this](const ReloadClickSignal&) {
             if (auto id = LocalId())
-                _SignalBus->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(id, true));
+                _SignalBus->FireSignal(
+                    std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(id, true));
         },
         this);
     bus.Subscribe<SwitchWeaponClickSignal>(
@@ -83,7 +84,8 @@ void InputService::Load() {
     bus.Subscribe<CrouchClickSignal>(
         [this](const CrouchClickSignal&) {
             if (auto id = LocalId())
-                _SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(id));
+                _SignalBus->FireSignal(
+                    std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(id));
         },
         this);
     bus.Subscribe<weapons::ShootClickSignal>(

@@ -83,7 +83,8 @@ void MovementContextService::OnUnitDataCreated(const std::shared_ptr<shared::pro
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit);
     if (!group || !group->IdData) return;
     pendingEquipment_ =
-        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(*unit);
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(
+            *unit);
     std::erase_if(_Groups, [&](const auto& g) { return g->IdData && g->IdData->Id == group->IdData->Id; });
     _Groups.push_back(group);
     SetupUnit(group->IdData->Id, group);

@@ -59,11 +59,13 @@ void SignalInterpreterContextService::OnMelee(const matchnet::protocol::MeleeNet
     _SignalBus->FireSignal(MeleeVfxSignal{signal.sourceId, HitsOf(signal)});
 }
 
-void SignalInterpreterContextService::OnGrenadeHit(const matchnet::protocol::GrenadeHitNetworkSignal& signal) {
+void SignalInterpreterContextService::OnGrenadeHit(
+    const matchnet::protocol::GrenadeHitNetworkSignal& signal) {
     _SignalBus->FireSignal(GrenadeHitVfxSignal{signal.sourceId, HitsOf(signal)});
 }
 
-void SignalInterpreterContextService::OnGrenadeExplode(const matchnet::protocol::GrenadeExplodeNetworkSignal& signal) {
+void SignalInterpreterContextService::OnGrenadeExplode(
+    const matchnet::protocol::GrenadeExplodeNetworkSignal& signal) {
     _SignalBus->FireSignal(std::make_shared<consumables::CompleteConsumableActivation>(signal.SourceId));
 }
 

@@ -84,7 +84,10 @@ void KeysGameContextService::Load() {
         },
         this);
     _SignalBus->Subscribe<matchnet::protocol::AchievementNetworkSignal>(
-        [this](const std::shared_ptr<matchnet::protocol::AchievementNetworkSignal>& s) { OnAchievements(*s); }, this);
+        [this](const std::shared_ptr<matchnet::protocol::AchievementNetworkSignal>& s) {
+            OnAchievements(*s);
+        },
+        this);
     _SignalBus->Subscribe<EndGameRatingsSignal>(
         [this](const EndGameRatingsSignal& s) { EndGameRatingsSignalHandler(s); }, this);
     _SignalBus->Subscribe<UIAnimationSpeedUp>([this](const UIAnimationSpeedUp&) { OnSpeedUp(); }, this);

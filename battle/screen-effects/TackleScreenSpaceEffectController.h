@@ -14,8 +14,9 @@ namespace fox::battle {
 
 // Plays the tackle's screen effect of the local player along the tackle's timeline: the effect
 // view's fraction is TackleFovCurve over the time since the tackle began, as a share of TackleTime.
-class TackleScreenSpaceEffectController final : public DataGroupController<matchnet::protocol::WeaponDataGroup>,
-                                                public rt::IDisposable {
+class TackleScreenSpaceEffectController final
+    : public DataGroupController<matchnet::protocol::WeaponDataGroup>,
+      public rt::IDisposable {
     FOX_CLASS(TackleScreenSpaceEffectController, "GamePlay.Movement.TackleScreenSpaceEffectController",
               DataGroupController<matchnet::protocol::WeaponDataGroup>, rt::IDisposable)
 public:

@@ -42,7 +42,8 @@ public:
     void Run() override;
 
 private:
-    void OnDataCreated(const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& signal);
+    void OnDataCreated(
+        const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& signal);
     void OnChangeDriver(const ChangeDriverSignal& signal);
     void CheckReady();
     void Unsubscribe();

@@ -4,7 +4,8 @@
 
 namespace fox::battle::weapons {
 
-std::shared_ptr<matchnet::protocol::WeaponConstructData> ActiveWeapon::Of(const matchnet::protocol::WeaponDataGroup& data) {
+std::shared_ptr<matchnet::protocol::WeaponConstructData> ActiveWeapon::Of(
+    const matchnet::protocol::WeaponDataGroup& data) {
     return data.ItemEquipmentData ? data.ItemEquipmentData->ActiveItem() : nullptr;
 }
 

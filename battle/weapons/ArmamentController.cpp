@@ -43,7 +43,8 @@ float Spread(const Caches& c, float matchnet::ItemSpreadConfig::*config, float s
 }
 
 template <class TDef, class TValue>
-TValue FromDef(const Caches& c, std::shared_ptr<TDef> matchnet::protocol::GunDefGroup::*def, TValue TDef::*value) {
+TValue FromDef(const Caches& c, std::shared_ptr<TDef> matchnet::protocol::GunDefGroup::*def,
+               TValue TDef::*value) {
     const TDef* d = c.ActiveGunDef ? (*c.ActiveGunDef.*def).get() : nullptr;
     return d ? d->*value : TValue{};
 }
@@ -51,9 +52,9 @@ TValue FromDef(const Caches& c, std::shared_ptr<TDef> matchnet::protocol::GunDef
 }  // namespace
 
 ArmamentController::ArmamentController(
-    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::SettingsGameService> settings,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<matchnet::IMessageSender> messageSender,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<core::SettingsGameService> settings, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::IMessageSender> messageSender,
     std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> sharedTime,
     std::shared_ptr<core::ICoroutineExecutor> coroutineExecutor, core::StatesContainer* aimButtonContainer,
     std::shared_ptr<matchnet::ItemConfigsService> itemConfigsService, ListenerBuilder listenerBuilder)
@@ -75,8 +76,8 @@ ArmamentController::ArmamentController(
     CrouchStateMachine.ChangeState<EmptyState>();
     if (SignalBus) {
         SignalBus->Subscribe<StateInfoSignal>([this](const StateInfoSignal&) { OnStateInfo(); }, this);
-        SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { OnGameEnd(); },
-                                                      this);
+        SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+            [this](const matchnet::protocol::EndGameSignal&) { OnGameEnd(); }, this);
     }
 }
 
@@ -220,8 +221,9 @@ void ArmamentController::RefreshActiveWeaponCaches() {
     c.ModifierCache = std::make_shared<GunModifierCache>(c.ActiveGunDef.get(), c.Upgrades);
     c.HeatConfig = nullptr;
     c.SpreadConfig = nullptr;
-    auto wrapped =
-        active && active->Weapon ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = active && active->Weapon
+                       ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                       : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     if (name && name->Name && _ItemConfigsService)
         if (auto configs = _ItemConfigsService->GetItemConfigs(*name->Name)) {
@@ -257,8 +259,9 @@ void ArmamentController::AssociateData() {
     };
 
     if (auto& shoot = d.ShootData) {
-        auto trigger = std::make_shared<shared::protocol::ShootTrigger>(
-            shared::protocol::Provider<rt::DateTime()>([] { return rt::DateTime(engine::Time::UtcNowTicks()); }));
+        auto trigger =
+            std::make_shared<shared::protocol::ShootTrigger>(shared::protocol::Provider<rt::DateTime()>(
+                [] { return rt::DateTime(engine::Time::UtcNowTicks()); }));
         trigger->MinActiveTime = [c] { return c->HeatConfig ? c->HeatConfig->TriggerMul : 0.0f; };
         trigger->QueueCount = [] { return 0; };
         shoot->ShootTrigger = trigger;

@@ -16,7 +16,8 @@ bool IsScope(const shared::protocol::Item* item) {
 
 }  // namespace
 
-GunModifierCache::GunModifierCache(const matchnet::protocol::GunDefGroup* defs, const matchnet::protocol::ItemList& upgrades) {
+GunModifierCache::GunModifierCache(const matchnet::protocol::GunDefGroup* defs,
+                                   const matchnet::protocol::ItemList& upgrades) {
     using matchnet::protocol::DefinitionExtensions;
     if (!defs) return;
     matchnet::protocol::ItemList withoutScopes;

@@ -59,14 +59,15 @@ void WeaponGameContextService::Load() {
         this);
     bus.Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
         [this](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
-            if (_GameStarted) ControllersProcessor->OnSignal<matchnet::protocol::RequestToggleAimInputSignal>(s);
+            if (_GameStarted)
+                ControllersProcessor->OnSignal<matchnet::protocol::RequestToggleAimInputSignal>(s);
         },
         this);
     processor.SubscribeSignal<matchnet::protocol::ReloadWeaponRequestSignal>(bus, this);
     processor.SubscribeSignal<UpdatePostProcesses>(bus, this);
     processor.SubscribeSignal<SwitchWeaponRequestSignal>(bus, this);
-    bus.Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { _GameStarted = false; },
-                                           this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { _GameStarted = false; }, this);
     processor.SubscribeSignal<AimingGrenadeInputSignal>(bus, this);
     processor.SubscribeSignal<ThrowGrenadeInputSignal>(bus, this);
     processor.SubscribeSignal<matchnet::protocol::ShootAttemptSignal>(bus, this);
@@ -105,7 +106,8 @@ void WeaponGameContextService::OnRestoreTimeScale() {
 }
 
 void WeaponGameContextService::SetupUnitOf(const shared::protocol::UnitData& unit) {
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(unit);
     if (!group->IdData) return;
     SetupUnit(group->IdData->Id, group);
 }

@@ -32,7 +32,8 @@ class SwitchWeaponSignal final : public rt::Object {
     FOX_CLASS(SwitchWeaponSignal, "GamePlay.Weapons.SwitchWeaponSignal", rt::Object)
 public:
     SwitchWeaponSignal() = default;
-    SwitchWeaponSignal(std::string group, std::int32_t targetId, std::shared_ptr<shared::protocol::IdIntData> data)
+    SwitchWeaponSignal(std::string group, std::int32_t targetId,
+                       std::shared_ptr<shared::protocol::IdIntData> data)
         : Group(std::move(group)), TargetId(targetId), Data(std::move(data)) {}
 
     std::string Group;
@@ -70,7 +71,8 @@ class MeleeTargetChangedSignal final : public rt::Object {
     FOX_CLASS(MeleeTargetChangedSignal, "Gameplay.Features.Weapons.MeleeTargetChangedSignal", rt::Object)
 public:
     MeleeTargetChangedSignal() = default;
-    MeleeTargetChangedSignal(std::shared_ptr<MeleeTarget> target, std::shared_ptr<shared::protocol::IdIntData> data)
+    MeleeTargetChangedSignal(std::shared_ptr<MeleeTarget> target,
+                             std::shared_ptr<shared::protocol::IdIntData> data)
         : Target(std::move(target)), Data(std::move(data)) {}
 
     std::shared_ptr<MeleeTarget> Target;

@@ -264,7 +264,8 @@ void BuildUnitRoot(engine::GameObject& root) {
     marker->SetActive(false);
     BuildAimTargets(root, *body);
     BuildGrenadeTargets(root, *body, *hand);
-    for (core::View* holder : BuildWeaponHolders(*body, hand->transform(), shared::protocol::PersonType::Third))
+    for (core::View* holder :
+         BuildWeaponHolders(*body, hand->transform(), shared::protocol::PersonType::Third))
         view->AddView(holder);
     third->Validate();
     // Where the death camera hangs: behind and above the body; its death offset keeps this height.

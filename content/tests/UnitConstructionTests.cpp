@@ -67,7 +67,8 @@ using battle::UnitConstructionGameContextService;
 
 constexpr const char* kLocalId = "6f1c0a5e-2b7d-4c1e-9a3f-0d2e4b6c8a10";
 
-std::shared_ptr<matchnet::match::ClientData> Client(const std::string& id, const std::string& nick, std::uint8_t team) {
+std::shared_ptr<matchnet::match::ClientData> Client(const std::string& id, const std::string& nick,
+                                                    std::uint8_t team) {
     auto client = std::make_shared<matchnet::match::ClientData>();
     client->ClientId = id;
     client->Nickname = nick;
@@ -110,8 +111,9 @@ protected:
     // The context owns its services until it unloads.
     ~UnitConstructionTest() override { context_->UnloadService(); }
 
-    std::shared_ptr<shared::protocol::UnitData> Construct(std::int32_t client, std::int32_t owner,
-                                                  shared::protocol::DriverType driver = shared::protocol::DriverType::User) {
+    std::shared_ptr<shared::protocol::UnitData> Construct(
+        std::int32_t client, std::int32_t owner,
+        shared::protocol::DriverType driver = shared::protocol::DriverType::User) {
         matchnet::protocol::SpawnableDataSnapshot snapshot;
         snapshot.ClientDataId = client;
         snapshot.UnitId = std::make_shared<shared::protocol::IdIntData>(client * 10);
@@ -120,8 +122,8 @@ protected:
         snapshot.NetworkOwnerId = 7;
         snapshot.DriverType = driver;
         std::shared_ptr<shared::protocol::UnitData> completed;
-        service_->ConstructAsync(snapshot,
-                                 [&](const std::shared_ptr<shared::protocol::UnitData>& d) { completed = d; });
+        service_->ConstructAsync(
+            snapshot, [&](const std::shared_ptr<shared::protocol::UnitData>& d) { completed = d; });
         for (int i = 0; i < 3 && !completed; ++i) step().Step();
         return completed;
     }
@@ -210,8 +212,10 @@ TEST_F(UnitConstructionTest, AUnitHoldsItsRecordsInOrderAndIsRegisteredAtOnce) {
     }
     EXPECT_EQ(context_->DataCount(), 1u);
     EXPECT_EQ(data->GetData<matchnet::protocol::EnemyDetectionData>()->PlayersInView.size(), 3u);
-    EXPECT_FALSE(data->GetData<matchnet::protocol::UIScaleData>()->HPBarVisible);  // the fixture's UI settings
-    auto spawn = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::SpawnDataGroup>(*data);
+    EXPECT_FALSE(
+        data->GetData<matchnet::protocol::UIScaleData>()->HPBarVisible);  // the fixture's UI settings
+    auto spawn =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::SpawnDataGroup>(*data);
     EXPECT_TRUE(spawn->PhotonData);
     EXPECT_TRUE(spawn->NameData);
 }
@@ -278,9 +282,10 @@ TEST_F(UnitConstructionTest, NamesLayersAndDataContainerFollowOwnerDriverAndTeam
     auto* body = allyRoot->GetView<battle::ThirdPersonView>()->Animator();
     ASSERT_EQ(body->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
     service_->ApplyDrivableLocality(
-        3, *ally->GetData<shared::protocol::OwnerData>(), *ally->GetData<shared::protocol::LocalData>(), allyRoot, "x", 0,
-        *ally->GetData<shared::protocol::DriverData>(), shared::protocol::DriverType::Bot, 1,
-        *ally->GetData<shared::protocol::NetworkViewData>(), 7, false, *ally->GetData<shared::protocol::PersonData>());
+        3, *ally->GetData<shared::protocol::OwnerData>(), *ally->GetData<shared::protocol::LocalData>(),
+        allyRoot, "x", 0, *ally->GetData<shared::protocol::DriverData>(), shared::protocol::DriverType::Bot,
+        1, *ally->GetData<shared::protocol::NetworkViewData>(), 7, false,
+        *ally->GetData<shared::protocol::PersonData>());
     EXPECT_EQ(allyRoot->gameObject()->name(), "Remote(3) NetworkOwner: 7 Driver: Bot Team: 1 Nick: x");
     EXPECT_EQ(body->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
     EXPECT_EQ(ally->GetData<shared::protocol::DriverData>()->DriverType, shared::protocol::DriverType::Bot);
@@ -369,15 +374,17 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
     const auto mine = Construct(0, 1);
     const auto data = Construct(1, 2);  // a remote unit: the switch plays on its body
     ASSERT_TRUE(mine && data);
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(*data);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(*data);
     ASSERT_TRUE(group && group->AnimatorsData && group->CharacterControllerData);
     EXPECT_EQ(battle::CharacterControllerOf(group->CharacterControllerData.get()),
               Root(*data)->GetComponent<engine::CharacterController>());
-    engine::Animator* body = battle::AnimatorOf(*group->AnimatorsData, matchnet::protocol::AnimatorType::ThirdPerson);
+    engine::Animator* body =
+        battle::AnimatorOf(*group->AnimatorsData, matchnet::protocol::AnimatorType::ThirdPerson);
     ASSERT_EQ(body, Root(*data)->GetView<battle::ThirdPersonView>()->Animator());
     // Every unit's animator runs a state script of its own.
-    auto* otherBody =
-        battle::AnimatorOf(*mine->GetData<matchnet::protocol::AnimatorsData>(), matchnet::protocol::AnimatorType::ThirdPerson);
+    auto* otherBody = battle::AnimatorOf(*mine->GetData<matchnet::protocol::AnimatorsData>(),
+                                         matchnet::protocol::AnimatorType::ThirdPerson);
     ASSERT_TRUE(body->GetBehaviour<EquipUpWeaponActionBehaviour>());
     EXPECT_NE(body->GetBehaviour<EquipUpWeaponActionBehaviour>(),
               otherBody->GetBehaviour<EquipUpWeaponActionBehaviour>());
@@ -386,12 +393,13 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
     const auto guns =
         std::vector<std::shared_ptr<shared::protocol::Item>>{support::MakeGun(100), support::MakeGun(101)};
     const auto set = support::MakeSet(1);
-    set->EquipmentData =
-        std::make_shared<shared::protocol::EquipmentData>(7, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{});
+    set->EquipmentData = std::make_shared<shared::protocol::EquipmentData>(
+        7, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{});
     group->SelectedEquipmentData->SetEquipmentItemDataGroup(set);
     auto& constructs = group->ItemEquipmentData->ListFor(set);
     for (const auto& gun : guns)
-        constructs.push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
+        constructs.push_back(
+            std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
     group->ItemEquipmentData->SetActiveItem(constructs.front());
     guns[0]->GetData<shared::protocol::GunGamePlayData>()->IsActive = true;
     auto machine = std::make_shared<ActionStateMachine>();
@@ -435,7 +443,8 @@ TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
     const auto other = Construct(1, 2);
     ASSERT_TRUE(mine && other);
     for (const auto& data : {mine, other}) {
-        auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(*data);
+        auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<
+            matchnet::protocol::UnitEquipmentDataGroup>(*data);
         ASSERT_TRUE(group && group->ItemEquipmentData && group->PersonData && group->ViewData);
         matchnet::test::ItemBuilder rifle{100, "RIFLE_AR", "Weapon/Ranged/Primary/Rifle"};
         rifle.prefab = "Prefabs/Weapons/Models";
@@ -443,7 +452,8 @@ TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
         auto item = rifle.Build();
         item->Add(std::make_shared<shared::protocol::GunGamePlayData>());
         const auto set = battle::weapons::testing::MakeSet(1);
-        auto construct = std::make_shared<matchnet::protocol::WeaponConstructData>(item, matchnet::protocol::ItemList{});
+        auto construct =
+            std::make_shared<matchnet::protocol::WeaponConstructData>(item, matchnet::protocol::ItemList{});
         group->ItemEquipmentData->ListFor(set).push_back(construct);
         group->ItemEquipmentData->SetActiveItem(construct);
 

@@ -41,7 +41,7 @@ std::vector<PointInfo> ReadPointsValues(const nlohmann::json& version) {
     for (const nlohmann::json& entry : version.at("PointsValues"))
         list.push_back({static_cast<shared::protocol::PointType>(entry.at("Type").get<std::uint8_t>()),
                         matchnet::match::PointData(entry.at("Value").get<std::int32_t>(),
-                                         entry.at("Priority").get<std::int32_t>())});
+                                                   entry.at("Priority").get<std::int32_t>())});
     return list;
 }
 
@@ -144,14 +144,22 @@ ClientConfigVersion::ClientConfigVersion() {
 
     using Styles = std::vector<std::shared_ptr<matchnet::match::Style>>;
     Styles styles = {
-        std::make_shared<matchnet::match::Style>(DamageResultType::CriticalHit, PointType::HeadShot, Equals(1)),
-        std::make_shared<matchnet::match::Style>(DamageResultType::GrenadeKill, PointType::BoomMaster, AtLeast(2)),
-        std::make_shared<matchnet::match::Style>(DamageResultType::GrenadeKill, PointType::BoomDestroyer, Equals(1)),
-        std::make_shared<matchnet::match::Style>(DamageResultType::MeleeKill, PointType::StealthMaster, Equals(1)),
-        std::make_shared<matchnet::match::Style>(DamageResultType::DroneKill, PointType::DroneMaster, AtLeast(2)),
-        std::make_shared<matchnet::match::Style>(DamageResultType::DroneKill, PointType::DroneBomber, Equals(1)),
-        std::make_shared<matchnet::match::Style>(DamageResultType::TurretKill, PointType::TurretMaster, Equals(1)),
-        std::make_shared<matchnet::match::Style>(DamageResultType::PistolKill, PointType::WildWest, Equals(1)),
+        std::make_shared<matchnet::match::Style>(DamageResultType::CriticalHit, PointType::HeadShot,
+                                                 Equals(1)),
+        std::make_shared<matchnet::match::Style>(DamageResultType::GrenadeKill, PointType::BoomMaster,
+                                                 AtLeast(2)),
+        std::make_shared<matchnet::match::Style>(DamageResultType::GrenadeKill, PointType::BoomDestroyer,
+                                                 Equals(1)),
+        std::make_shared<matchnet::match::Style>(DamageResultType::MeleeKill, PointType::StealthMaster,
+                                                 Equals(1)),
+        std::make_shared<matchnet::match::Style>(DamageResultType::DroneKill, PointType::DroneMaster,
+                                                 AtLeast(2)),
+        std::make_shared<matchnet::match::Style>(DamageResultType::DroneKill, PointType::DroneBomber,
+                                                 Equals(1)),
+        std::make_shared<matchnet::match::Style>(DamageResultType::TurretKill, PointType::TurretMaster,
+                                                 Equals(1)),
+        std::make_shared<matchnet::match::Style>(DamageResultType::PistolKill, PointType::WildWest,
+                                                 Equals(1)),
     };
     const rt::TimeSpan between = rt::TimeSpan::FromSeconds(5);
     std::vector<std::shared_ptr<matchnet::match::KillInRowDataConfig>> rows = {
@@ -189,7 +197,8 @@ std::shared_ptr<matchnet::match::PointsValuesConfig> ClientConfigVersion::Points
 
 std::shared_ptr<matchnet::match::AchievementProcessorsConfigsLibrary>
 ClientConfigVersion::AchievementProcessorsConfigsLibrary() const {
-    return std::make_shared<matchnet::match::AchievementProcessorsConfigsLibrary>(_AchievementProcessorConfigs);
+    return std::make_shared<matchnet::match::AchievementProcessorsConfigsLibrary>(
+        _AchievementProcessorConfigs);
 }
 
 void ClientConfigVersionsLibrary::ReadJson(const nlohmann::json& data) {
@@ -198,17 +207,19 @@ void ClientConfigVersionsLibrary::ReadJson(const nlohmann::json& data) {
         const nlohmann::json& v = entry.at("version");
         ConfigForBattle config;
         config.Battle = entry.at("Battle").get<std::int32_t>();
-        config.version.ControlPointsConfig = ReadRecord<matchnet::match::ControlPointsConfig>(v, "ControlPointsConfig");
+        config.version.ControlPointsConfig =
+            ReadRecord<matchnet::match::ControlPointsConfig>(v, "ControlPointsConfig");
         config.version.TimeConfig = ReadRecord<matchnet::match::TimeConfig>(v, "TimeConfig");
         config.version.TenderConfig = ReadRecord<matchnet::match::TenderConfig>(v, "TenderConfig");
-        config.version.PointsConfigAllMods = ReadRecord<matchnet::match::PointsConfigAllMods>(v, "PointsConfigAllMods");
+        config.version.PointsConfigAllMods =
+            ReadRecord<matchnet::match::PointsConfigAllMods>(v, "PointsConfigAllMods");
         config.version.HealthSynchronizationConfig =
             ReadRecord<matchnet::match::HealthSynchronizationConfig>(v, "HealthSynchronizationConfig");
         config.version.SpawnConfig = ReadRecord<matchnet::match::SpawnConfig>(v, "SpawnConfig");
         config.version.AiConfig = ReadRecord<matchnet::match::AIConfig>(v, "AiConfig");
         config.version._PointsValuesDictionary = ReadPointsValues(v);
-        const auto achievements =
-            ReadRecord<matchnet::match::AchievementProcessorsConfigsLibrary>(v, "AchievementProcessorsConfigsLibrary");
+        const auto achievements = ReadRecord<matchnet::match::AchievementProcessorsConfigsLibrary>(
+            v, "AchievementProcessorsConfigsLibrary");
         config.version._AchievementProcessorConfigs =
             achievements->Configs ? *achievements->Configs
                                   : matchnet::match::AchievementProcessorsConfigsLibrary::ConfigList{};

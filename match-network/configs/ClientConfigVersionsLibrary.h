@@ -46,7 +46,8 @@ struct ClientConfigVersion {
     // type throws (std::invalid_argument).
     std::shared_ptr<matchnet::match::PointsValuesConfig> PointsValuesConfig() const;
     // The feat-detector configs themselves are shared with the set.
-    std::shared_ptr<matchnet::match::AchievementProcessorsConfigsLibrary> AchievementProcessorsConfigsLibrary() const;
+    std::shared_ptr<matchnet::match::AchievementProcessorsConfigsLibrary>
+    AchievementProcessorsConfigsLibrary() const;
 };
 
 // The rules set of one battle number; Battle -1 is the default.

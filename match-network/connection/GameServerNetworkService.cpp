@@ -46,13 +46,16 @@ ConfigEncoder FindConfigEncoder(const rt::Type& type) {
         {&rt::TypeOf<matchnet::match::AchievementProcessorsConfigsLibrary>(),
          &EncodeConfig<matchnet::match::AchievementProcessorsConfigsLibrary>},
         {&rt::TypeOf<matchnet::match::TenderConfig>(), &EncodeConfig<matchnet::match::TenderConfig>},
-        {&rt::TypeOf<matchnet::match::ControlPointsConfig>(), &EncodeConfig<matchnet::match::ControlPointsConfig>},
+        {&rt::TypeOf<matchnet::match::ControlPointsConfig>(),
+         &EncodeConfig<matchnet::match::ControlPointsConfig>},
         {&rt::TypeOf<matchnet::match::HealthSynchronizationConfig>(),
          &EncodeConfig<matchnet::match::HealthSynchronizationConfig>},
         {&rt::TypeOf<matchnet::match::ItemConfig>(), &EncodeConfig<matchnet::match::ItemConfig>},
         {&rt::TypeOf<matchnet::match::MatchData>(), &EncodeConfig<matchnet::match::MatchData>},
-        {&rt::TypeOf<matchnet::match::PointsConfigAllMods>(), &EncodeConfig<matchnet::match::PointsConfigAllMods>},
-        {&rt::TypeOf<matchnet::match::PointsValuesConfig>(), &EncodeConfig<matchnet::match::PointsValuesConfig>},
+        {&rt::TypeOf<matchnet::match::PointsConfigAllMods>(),
+         &EncodeConfig<matchnet::match::PointsConfigAllMods>},
+        {&rt::TypeOf<matchnet::match::PointsValuesConfig>(),
+         &EncodeConfig<matchnet::match::PointsValuesConfig>},
         {&rt::TypeOf<matchnet::match::SpawnConfig>(), &EncodeConfig<matchnet::match::SpawnConfig>},
         {&rt::TypeOf<matchnet::match::TimeConfig>(), &EncodeConfig<matchnet::match::TimeConfig>},
     };
@@ -192,7 +195,8 @@ platform::room::RoomProperties GameServerNetworkService::CreateRoomProperties(
     };
     add(matchData);
     if (_ClientConfigsService)
-        for (const std::shared_ptr<matchnet::match::IConfig>& config : _ClientConfigsService->Configs()) add(config);
+        for (const std::shared_ptr<matchnet::match::IConfig>& config : _ClientConfigsService->Configs())
+            add(config);
     return properties;
 }
 

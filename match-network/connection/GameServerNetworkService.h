@@ -77,7 +77,8 @@ public:
     platform::room::RoomOptions MakeRoomOptions(const platform::room::RoomProperties& properties) const;
 
     // The match and every registered config, each under its key as its LZ4 MessagePack form.
-    platform::room::RoomProperties CreateRoomProperties(const std::shared_ptr<matchnet::match::MatchData>& matchData);
+    platform::room::RoomProperties CreateRoomProperties(
+        const std::shared_ptr<matchnet::match::MatchData>& matchData);
     // The key and value of one config by its run-time type; none (and an error) when it has no key.
     std::optional<std::pair<std::string, std::vector<std::uint8_t>>> CallDynamicMethod(
         const std::shared_ptr<matchnet::match::IConfig>& config) const;

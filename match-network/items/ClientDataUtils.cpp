@@ -47,7 +47,8 @@ std::string DefIdOf(const shared::protocol::Item& item) {
     return id ? id->Id.ValueOr(std::string()) : std::string();
 }
 
-std::vector<std::shared_ptr<shared::protocol::ItemEquip>> EquippedOf(const shared::protocol::EquipmentData& equipment) {
+std::vector<std::shared_ptr<shared::protocol::ItemEquip>> EquippedOf(
+    const shared::protocol::EquipmentData& equipment) {
     std::vector<std::shared_ptr<shared::protocol::ItemEquip>> equipped;
     if (equipment.ItemEquips)
         for (const auto& entry : *equipment.ItemEquips)
@@ -56,12 +57,13 @@ std::vector<std::shared_ptr<shared::protocol::ItemEquip>> EquippedOf(const share
 }
 
 std::shared_ptr<shared::protocol::Item> ItemOf(const shared::protocol::Inventory& inventory,
-                                       const shared::protocol::ItemEquip& entry) {
+                                               const shared::protocol::ItemEquip& entry) {
     if (!entry.ItemId) throw rt::NullReferenceException();
     return matchnet::protocol::InventoryUtils::ItemById(inventory, entry.ItemId->Id);
 }
 
-const shared::protocol::EquipmentData& SelectedSet(const matchnet::protocol::ClientContextDataGroup& clientData) {
+const shared::protocol::EquipmentData& SelectedSet(
+    const matchnet::protocol::ClientContextDataGroup& clientData) {
     if (!clientData.SelectedEquipmentSharedData ||
         !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup ||
         !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup->EquipmentData)
@@ -80,7 +82,8 @@ void AddOnce(ItemList& items, const std::shared_ptr<shared::protocol::Item>& ite
 }
 
 template <class Statistic>
-std::int32_t SumOverEquipment(const matchnet::protocol::ClientContextDataGroup& clientData, Statistic statistic) {
+std::int32_t SumOverEquipment(const matchnet::protocol::ClientContextDataGroup& clientData,
+                              Statistic statistic) {
     const auto& inventory = InventoryOf(clientData);
     std::int32_t total = 0;
     for (const auto& entry : EquippedOf(SelectedSet(clientData))) {
@@ -96,8 +99,8 @@ std::int32_t SumOverEquipment(const matchnet::protocol::ClientContextDataGroup& 
 
 }  // namespace
 
-EquippedBodyPartData ClientDataUtils::GetEquippedItem(const matchnet::protocol::ClientContextDataGroup& clientData,
-                                                      const std::string& group) {
+EquippedBodyPartData ClientDataUtils::GetEquippedItem(
+    const matchnet::protocol::ClientContextDataGroup& clientData, const std::string& group) {
     const auto equipped = EquippedOf(SelectedSet(clientData));
     if (equipped.empty()) throw std::runtime_error("There is no equipped items!");
     const auto& inventory = InventoryOf(clientData);
@@ -106,7 +109,7 @@ EquippedBodyPartData ClientDataUtils::GetEquippedItem(const matchnet::protocol::
         auto definitions = DefinitionsOf(*item);
         if (!definitions)
             throw matchnet::protocol::DefinitionsCastException("<color=red>There is no itemDefGroup for " +
-                                                     DefIdOf(*item) + "</color>");
+                                                               DefIdOf(*item) + "</color>");
         if (Contains(GroupOf(*definitions), group.c_str())) return {definitions, item};
     }
     throw std::invalid_argument("Sequence contains no matching element");
@@ -210,15 +213,16 @@ ItemList ClientDataUtils::GetEquippedItems(const shared::protocol::Inventory* in
         for (const auto& entry : EquippedOf(*equipment)) {
             auto item = ItemOf(*inventory, *entry);
             AddOnce(items, item);
-            if (auto upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item,
-                                                                                    entry.get(), nullptr))
+            if (auto upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
+                    *inventory, *item, entry.get(), nullptr))
                 for (const auto& upgrade : *upgrades) AddOnce(items, upgrade);
         }
     }
     return items;
 }
 
-std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(std::shared_ptr<shared::protocol::Inventory> inventory) {
+std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(
+    std::shared_ptr<shared::protocol::Inventory> inventory) {
     return [inventory]() {
         if (!inventory) throw matchnet::protocol::DefinitionsCastException("inventory is null!");
         ItemList items;
@@ -237,12 +241,13 @@ std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(std::shared_ptr<sha
             };
             if (has("Weapon") || has("Equipment")) {
                 auto entry = equipment->GetEquippedItem(item->GetData<shared::protocol::IdIntData>().get());
-                auto upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item,
-                                                                                    entry.get(), nullptr);
+                auto upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
+                    *inventory, *item, entry.get(), nullptr);
                 total += static_cast<std::int32_t>(
                     matchnet::protocol::DefinitionExtensions::GetRP(*rp, upgrades ? &*upgrades : nullptr));
             } else if (has("Consumable")) {
-                total += static_cast<std::int32_t>(matchnet::protocol::DefinitionExtensions::GetRP(*rp, nullptr));
+                total +=
+                    static_cast<std::int32_t>(matchnet::protocol::DefinitionExtensions::GetRP(*rp, nullptr));
             }
         }
         return total;
@@ -257,7 +262,8 @@ ItemList ClientDataUtils::GetTrueEquipmentDataItems(const shared::protocol::Inve
         auto copy = platform::MessagePackSerializer::Deserialize<shared::protocol::Item>(
             platform::MessagePackSerializer::Serialize(*item));
         definitions.WrapDefinitions(*copy);
-        if (auto equipment = copy->GetData<shared::protocol::EquipmentData>(); equipment && equipment->ItemEquips)
+        if (auto equipment = copy->GetData<shared::protocol::EquipmentData>();
+            equipment && equipment->ItemEquips)
             std::erase_if(*equipment->ItemEquips,
                           [](const auto& entry) { return !entry || !entry->IsEquipped; });
         copies.push_back(copy);

@@ -51,7 +51,8 @@ struct ClientDataUtils {
     static std::int32_t GetTotalArmor(const matchnet::protocol::ClientContextDataGroup& clientData);
     static bool CanBePreviewed(const shared::protocol::Item& item);
     // The rating points of the selected set, computed at each call.
-    static std::function<std::int32_t()> TotalRPGetter(std::shared_ptr<shared::protocol::Inventory> inventory);
+    static std::function<std::int32_t()> TotalRPGetter(
+        std::shared_ptr<shared::protocol::Inventory> inventory);
     // The set marked default-selected (std::invalid_argument for none), and the equipped items.
     static std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData(
         const shared::protocol::Inventory& inventory, ItemList& equippedItems);
@@ -69,7 +70,8 @@ struct ClientDataUtils {
     template <class T>
     static void TEST_Serialization(const T& record);
 
-    static std::shared_ptr<shared::protocol::Item> ItemById(const shared::protocol::Inventory& inventory, std::int32_t id) {
+    static std::shared_ptr<shared::protocol::Item> ItemById(const shared::protocol::Inventory& inventory,
+                                                            std::int32_t id) {
         return matchnet::protocol::InventoryUtils::ItemById(inventory, id);
     }
 };

@@ -18,7 +18,8 @@ namespace fox::matchnet {
 namespace {
 
 // The equipped set's capacities; null when complexData has no usable table.
-const shared::protocol::ConsumableEquipmentData* Capacities(const shared::protocol::CompositeData* complexData) {
+const shared::protocol::ConsumableEquipmentData* Capacities(
+    const shared::protocol::CompositeData* complexData) {
     auto map = complexData ? complexData->GetData<shared::protocol::ConsumableEquipmentMapData>() : nullptr;
     if (!map || !map->Map || !map->Map->ContainsKey(map->EquippedSetId)) return nullptr;
     return map->Data().get();
@@ -33,8 +34,8 @@ const DataActivator* DataActivator::Of(const shared::ItemGamePlayDef& def) {
     return loaded ? dynamic_cast<const DataActivator*>(loaded->Resource.get()) : nullptr;
 }
 
-std::vector<std::shared_ptr<shared::protocol::IData>> DataActivator::Activate(const shared::protocol::Item&,
-                                                                      const shared::protocol::CompositeData*) const {
+std::vector<std::shared_ptr<shared::protocol::IData>> DataActivator::Activate(
+    const shared::protocol::Item&, const shared::protocol::CompositeData*) const {
     return {};
 }
 

@@ -168,7 +168,8 @@ void ItemsService::OverrideRestPositions() {
     bool replaced = false;
     for (const auto& [id, definitions] : _ItemsModule->ItemDefinitionDatas) {
         if (!definitions || !definitions->Defs) continue;
-        auto prefab = matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemPrefabDef>(*definitions);
+        auto prefab =
+            matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemPrefabDef>(*definitions);
         if (!prefab) continue;
         const std::string prefabPath = prefab->PrefabPath.ValueOr(std::string());
         const std::string name = prefabPath.substr(prefabPath.rfind('/') + 1);
@@ -179,8 +180,8 @@ void ItemsService::OverrideRestPositions() {
         };
         auto* loaded = load("DefOverriders/" + name + "/ItemRestPositionDef");
         if (!loaded)
-            if (auto group =
-                    matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*definitions);
+            if (auto group = matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(
+                    *definitions);
                 group && !group->GroupArray().empty())
                 loaded = load("DefOverriders/" + group->GroupArray().back() + "/ItemRestPositionDef");
         if (!loaded) loaded = load("DefOverriders/ItemRestPositionDef");

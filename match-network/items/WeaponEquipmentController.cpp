@@ -16,16 +16,17 @@ namespace {
 
 bool GroupContains(const shared::protocol::Item& item, const char* part) {
     auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
-    auto group =
-        wrapped && wrapped->Definitions
-            ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)
-            : nullptr;
+    auto group = wrapped && wrapped->Definitions
+                     ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(
+                           *wrapped->Definitions)
+                     : nullptr;
     return group && group->Group.ValueOr(std::string()).find(part) != std::string::npos;
 }
 
 }  // namespace
 
-WeaponEquipmentController::WeaponEquipmentController(std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> data)
+WeaponEquipmentController::WeaponEquipmentController(
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> data)
     : _Data(std::move(data)) {
     if (!_Data || !_Data->ItemEquipmentData) throw rt::NullReferenceException();
     CreateConstructDatas();
@@ -44,7 +45,8 @@ void WeaponEquipmentController::CreateConstructDatas() {
             auto item = matchnet::protocol::InventoryUtils::ItemById(inventory, entry->ItemId->Id);
             if (!GroupContains(*item, "Weapon")) continue;
             _Data->ItemEquipmentData->ListFor(set).push_back(
-                matchnet::protocol::InventoryUtils::GetWeaponConstructData(inventory, item, entry.get(), nullptr));
+                matchnet::protocol::InventoryUtils::GetWeaponConstructData(inventory, item, entry.get(),
+                                                                           nullptr));
         }
     }
 }
@@ -67,7 +69,8 @@ void WeaponEquipmentController::UpdateActiveWeapon() {
         _Data->SelectedEquipmentData ? _Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (const auto* list = _Data->ItemEquipmentData->Find(set))
         for (const auto& data : *list) {
-            auto gun = data && data->Weapon ? data->Weapon->GetData<shared::protocol::GunGamePlayData>() : nullptr;
+            auto gun =
+                data && data->Weapon ? data->Weapon->GetData<shared::protocol::GunGamePlayData>() : nullptr;
             if (gun && gun->IsActive) {
                 _Data->ItemEquipmentData->SetActiveItem(data);
                 return;

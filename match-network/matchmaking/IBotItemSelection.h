@@ -14,9 +14,9 @@ class IBotItemSelection {
 public:
     virtual ~IBotItemSelection() = default;
     virtual std::shared_ptr<shared::protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
-                                                                  const std::string& itemGroup,
-                                                                  std::int32_t botLevel,
-                                                                  std::int32_t capAmount) = 0;
+                                                                          const std::string& itemGroup,
+                                                                          std::int32_t botLevel,
+                                                                          std::int32_t capAmount) = 0;
 };
 
 }  // namespace fox::matchnet

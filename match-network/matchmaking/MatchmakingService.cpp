@@ -34,7 +34,8 @@ std::shared_ptr<matchmaker::ExperienceData> ToRequestExperience(
     return data;
 }
 
-std::shared_ptr<matchnet::match::UnitServerData> ToClientUnit(const std::shared_ptr<matchmaker::UnitServerData>& unit) {
+std::shared_ptr<matchnet::match::UnitServerData> ToClientUnit(
+    const std::shared_ptr<matchmaker::UnitServerData>& unit) {
     if (!unit) return nullptr;
     auto data = std::make_shared<matchnet::match::UnitServerData>();
     data->UnitId = std::make_shared<shared::protocol::IdStringData>(unit->UnitId);
@@ -225,10 +226,11 @@ std::shared_ptr<matchnet::match::MatchData> MatchmakingService::BuildMatchData(
             client->ClientId = request->ClientId;
             client->Nickname = request->Nickname;
             client->AvatarId = request->AvatarId;
-            client->DriverType = request->IsBot ? shared::protocol::DriverType::Bot : shared::protocol::DriverType::User;
+            client->DriverType =
+                request->IsBot ? shared::protocol::DriverType::Bot : shared::protocol::DriverType::User;
             client->Score = request->LeagueData ? request->LeagueData->Scores : 0;
-            client->UnitDatas =
-                std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{ToClientUnit(request->UnitServerData)};
+            client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
+                ToClientUnit(request->UnitServerData)};
             client->Experience = ToClientExperience(request->Experience);
             client->FirstExperienceFactor = request->FirstExperienceFactor;
             clients.push_back(client);

@@ -24,8 +24,9 @@ public:
 
     // std::runtime_error "Cant find item def for item group ..." when nothing suits.
     std::shared_ptr<shared::protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
-                                                          const std::string& itemGroup, std::int32_t botLevel,
-                                                          std::int32_t capAmount) override;
+                                                                  const std::string& itemGroup,
+                                                                  std::int32_t botLevel,
+                                                                  std::int32_t capAmount) override;
 
     // The drawing weight of a bundle by its rarity record.
     static std::int32_t RarityWeight(const shared::protocol::ItemDefinitionData& defs);

@@ -77,7 +77,8 @@ void ServerDataConstructorService::Load() {
     _GroupedDefs.Clear();
     for (const auto& [id, definition] : _Defs) {
         if (!definition) continue;
-        auto group = matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*definition);
+        auto group =
+            matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*definition);
         if (!group) continue;
         for (const auto& segment : group->GroupArray()) {
             if (std::find(Groups.begin(), Groups.end(), segment) == Groups.end()) continue;
@@ -162,8 +163,8 @@ std::shared_ptr<matchnet::match::UnitServerData> ServerDataConstructorService::G
     const ComplexInventory inventory = isBot ? GetBotInventory(botLevel) : GetPlayerInventory();
     auto data = std::make_shared<matchnet::match::UnitServerData>();
     data->MaxHealthEquipmentMapData = inventory.MaxHealthMapData;
-    data->UnitId =
-        std::make_shared<shared::protocol::IdStringData>(std::string("UNIT_") + (isBot ? "BOT_" : "") + unitId);
+    data->UnitId = std::make_shared<shared::protocol::IdStringData>(std::string("UNIT_") +
+                                                                    (isBot ? "BOT_" : "") + unitId);
     data->WriteInventory(*inventory.Inventory);
     return data;
 }
@@ -196,7 +197,8 @@ void ServerDataConstructorService::AddItem(shared::protocol::Inventory& inventor
         if (accepts(*definition)) add(inventory, name, GroupedDef::ParseLevel(id), amount);
 }
 
-void ServerDataConstructorService::AddDefaultUpgrades(shared::protocol::Inventory& inventory, ChosenMap& chosen) {
+void ServerDataConstructorService::AddDefaultUpgrades(shared::protocol::Inventory& inventory,
+                                                      ChosenMap& chosen) {
     std::set<std::string> added;
     const auto items = inventory.Items();
     for (const auto& item : items) {
@@ -207,9 +209,9 @@ void ServerDataConstructorService::AddDefaultUpgrades(shared::protocol::Inventor
             if (added.count(name)) continue;
             for (const auto& [id, definition] : _Defs) {
                 auto nameDef =
-                    definition
-                        ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemNameDef>(*definition)
-                        : nullptr;
+                    definition ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemNameDef>(
+                                     *definition)
+                               : nullptr;
                 if (!nameDef || nameDef->Name.ValueOr(std::string()) != name) continue;
                 shared::DefaultInventoryConstructor::AddSets(inventory, name, GroupedDef::ParseLevel(id), 1);
                 chosen.Add(id, definition);
@@ -290,8 +292,8 @@ ComplexEquipmentMapData ServerDataConstructorService::GetComplexEquipmentMapData
                     character = def;
                     continue;
                 }
-                ItemList installed = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(inventory, *item,
-                                                                                         entry.get(), nullptr)
+                ItemList installed = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
+                                         inventory, *item, entry.get(), nullptr)
                                          .value_or(ItemList{});
                 if (installed.empty()) installed.push_back(item);
                 upgrades.insert(upgrades.end(), installed.begin(), installed.end());
@@ -301,7 +303,8 @@ ComplexEquipmentMapData ServerDataConstructorService::GetComplexEquipmentMapData
         const float armor = matchnet::protocol::DefinitionExtensions::GetArmor(*character, &upgrades);
         const std::int32_t grenades =
             matchnet::protocol::DefinitionExtensions::GetGrenadesCapacity(*character, &upgrades);
-        const std::int32_t kits = matchnet::protocol::DefinitionExtensions::GetAidKitsCapacity(*character, &upgrades);
+        const std::int32_t kits =
+            matchnet::protocol::DefinitionExtensions::GetAidKitsCapacity(*character, &upgrades);
         const std::int32_t setId = ItemIdOf(*set);
         if (auto selected = set->GetData<shared::protocol::DefaultSelectedData>();
             selected && selected->IsDefaultSelected)
@@ -310,7 +313,8 @@ ComplexEquipmentMapData ServerDataConstructorService::GetComplexEquipmentMapData
         consumables[setId] = std::make_shared<shared::protocol::ConsumableEquipmentData>(grenades, kits);
     }
     return {std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(health), equippedSetId),
-            std::make_shared<shared::protocol::ConsumableEquipmentMapData>(std::move(consumables), equippedSetId)};
+            std::make_shared<shared::protocol::ConsumableEquipmentMapData>(std::move(consumables),
+                                                                           equippedSetId)};
 }
 
 void ServerDataConstructorService::Activate(ItemList& items, const ComplexEquipmentMapData& maps) const {

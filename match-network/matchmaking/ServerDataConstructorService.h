@@ -59,7 +59,7 @@ public:
     std::int32_t GetAvatarIndex(bool isBot);
     std::shared_ptr<shared::protocol::ExperienceData> GetExperienceData(bool isBot, std::int32_t botLevel);
     std::shared_ptr<matchnet::match::UnitServerData> GetUnitServerData(const std::string& unitId, bool isBot,
-                                                             std::int32_t botLevel);
+                                                                       std::int32_t botLevel);
     ComplexInventory GetBotInventory(std::int32_t botLevel);
     // The hit points, armour and consumable capacities of every equipment set of an inventory.
     ComplexEquipmentMapData GetComplexEquipmentMapData(const shared::protocol::Inventory& inventory) const;

@@ -75,9 +75,9 @@ void UnitResourcesPreWarmProcessor::AddTask(const shared::protocol::Inventory& i
             if (auto config = item->GetData<shared::protocol::ItemConfigData>(); config && _ItemConfigs)
                 if (auto defId = item->GetData<shared::protocol::DefIdData>())
                     config->ItemConfigs = _ItemConfigs->GetItemConfigs(defId->Id.ValueOr(std::string()));
-            ItemList upgrades =
-                matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(inventory, *item, equipmentSet, nullptr)
-                    .value_or(ItemList{});
+            ItemList upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
+                                    inventory, *item, equipmentSet, nullptr)
+                                    .value_or(ItemList{});
             for (const auto& upgrade : upgrades) {
                 if (upgrade) model(PrefabPathOf(*upgrade));
             }

@@ -43,12 +43,12 @@ concept BlankConstructed = requires {
 
 }  // namespace fox::matchnet::protocol
 
-#define FOX_BLANK_CONSTRUCTED(Self)                                                 \
-    template <class>                                                                \
+#define FOX_BLANK_CONSTRUCTED(Self)                                                           \
+    template <class>                                                                          \
     friend struct ::fox::matchnet::protocol::BlankAllocator;                                  \
-                                                                                    \
-public:                                                                             \
-    static std::shared_ptr<Self> FoxBlank() {                                       \
+                                                                                              \
+public:                                                                                       \
+    static std::shared_ptr<Self> FoxBlank() {                                                 \
         return std::allocate_shared<Self>(::fox::matchnet::protocol::BlankAllocator<Self>{}); \
     }
 

@@ -25,7 +25,8 @@ class GameQueryService;
 class QueryClientDescriptor final : public rt::Object {
     FOX_CLASS(QueryClientDescriptor, "QueryClientDescriptor", rt::Object)
 public:
-    QueryClientDescriptor(std::shared_ptr<matchnet::match::ClientData> clientData, GameQueryService* gameQueryService)
+    QueryClientDescriptor(std::shared_ptr<matchnet::match::ClientData> clientData,
+                          GameQueryService* gameQueryService)
         : _ClientData(std::move(clientData)), _GameQueryService(gameQueryService) {}
 
     bool IsBot() const { return _ClientData && _ClientData->DriverType == shared::protocol::DriverType::Bot; }

@@ -23,7 +23,8 @@ using core::ConsoleLog;
 
 namespace {
 
-void FireMatchDataUpdated(core::Container& container, const std::shared_ptr<matchnet::match::MatchData>& data) {
+void FireMatchDataUpdated(core::Container& container,
+                          const std::shared_ptr<matchnet::match::MatchData>& data) {
     if (auto bus = container.Resolve<core::SignalBus>()) bus->FireSignal(MatchDataUpdatedSignal{data});
 }
 

@@ -32,7 +32,8 @@ public:
 private:
     template <class T>
     void OnSnapshot(const std::shared_ptr<SnapshotUpdatedSignal<T>>& signal);
-    void Apply(const matchnet::protocol::GameStateSnapshot& state, const matchnet::protocol::TimeSnapshot* time);
+    void Apply(const matchnet::protocol::GameStateSnapshot& state,
+               const matchnet::protocol::TimeSnapshot* time);
 
     std::shared_ptr<matchnet::match::SpawnConfig> _SpawnConfig;
     bool playersLoaded_ = false;

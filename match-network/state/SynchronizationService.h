@@ -38,16 +38,18 @@ public:
     // Throws, and acknowledges nothing, for a difference whose base is not stored, a number already
     // stored, or a snapshot of neither mode. A snapshot numbered below the newest announced one is
     // stored and acknowledged but not announced: the battle's state never goes back.
-    void ReceiveSnapshot(const std::shared_ptr<matchnet::protocol::ISnapshot>& snapshot, std::int32_t snapshotId,
-                         std::optional<std::int32_t> sourceSnapshotId) override;
+    void ReceiveSnapshot(const std::shared_ptr<matchnet::protocol::ISnapshot>& snapshot,
+                         std::int32_t snapshotId, std::optional<std::int32_t> sourceSnapshotId) override;
 
     // The stored whole snapshot of that number, or null.
     std::shared_ptr<matchnet::protocol::ISnapshot> Find(std::int32_t snapshotId) const;
     std::size_t StoredCount() const { return _Snapshots.size(); }
 
 private:
-    void OnTeamDeathMatch(const std::shared_ptr<matchnet::protocol::TeamDeathMatchModeSnapshotUpdateSignal>& signal);
-    void OnPointCapture(const std::shared_ptr<matchnet::protocol::PointCaptureModeSnapshotUpdateSignal>& signal);
+    void OnTeamDeathMatch(
+        const std::shared_ptr<matchnet::protocol::TeamDeathMatchModeSnapshotUpdateSignal>& signal);
+    void OnPointCapture(
+        const std::shared_ptr<matchnet::protocol::PointCaptureModeSnapshotUpdateSignal>& signal);
     void Store(std::int32_t snapshotId, std::shared_ptr<matchnet::protocol::ISnapshot> snapshot);
 
     std::shared_ptr<core::SignalBus> _SignalBus;

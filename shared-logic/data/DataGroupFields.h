@@ -56,12 +56,13 @@ constexpr auto GroupFields(const Items&... items) {
 //       FOX_DATA_GROUP(AimGroup, FOX_GROUP_FIELD(IdData), FOX_GROUP_FIELD(AimAssistanceData, CanBeNull))
 //   };
 // A derived group lists its base's table first: FOX_DATA_GROUP(Derived, FOX_GROUP_BASE(AimGroup), ...).
-#define FOX_DATA_GROUP(Self, ...)                         \
-public:                                                   \
-    using FoxGroupSelf = Self;                            \
-    static constexpr auto FoxGroupFields() {              \
+#define FOX_DATA_GROUP(Self, ...)                                 \
+public:                                                           \
+    using FoxGroupSelf = Self;                                    \
+    static constexpr auto FoxGroupFields() {                      \
         return ::fox::shared::protocol::GroupFields(__VA_ARGS__); \
     }
-#define FOX_GROUP_FIELD(field, ...) \
-    ::fox::shared::protocol::MakeGroupField(&FoxGroupSelf::field, #field __VA_OPT__(, ::fox::shared::protocol::__VA_ARGS__))
+#define FOX_GROUP_FIELD(field, ...)                               \
+    ::fox::shared::protocol::MakeGroupField(&FoxGroupSelf::field, \
+                                            #field __VA_OPT__(, ::fox::shared::protocol::__VA_ARGS__))
 #define FOX_GROUP_BASE(Base) Base::FoxGroupFields()

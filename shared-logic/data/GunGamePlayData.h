@@ -13,7 +13,8 @@ namespace fox::shared::protocol {
 class GunGamePlayData : public rt::Object, public IData {
     FOX_CLASS(GunGamePlayData, "CommonProtocol.Data.GunGamePlayData", rt::Object, IData)
 public:
-    std::shared_ptr<shared::protocol::Ammunition> Ammunition = std::make_shared<shared::protocol::Ammunition>();
+    std::shared_ptr<shared::protocol::Ammunition> Ammunition =
+        std::make_shared<shared::protocol::Ammunition>();
     bool IsActive = false;
     FOX_RECORD(GunGamePlayData, FOX_KEY(0, Ammunition), FOX_KEY(1, IsActive))
 };

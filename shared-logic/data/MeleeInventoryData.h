@@ -14,7 +14,8 @@ class MeleeInventoryData : public rt::Object, public IData {
     FOX_CLASS(MeleeInventoryData, "CommonProtocol.Data.MeleeInventoryData", rt::Object, IData)
 public:
     MeleeInventoryData() = default;
-    explicit MeleeInventoryData(std::shared_ptr<shared::protocol::DefIdData> defIdData) : DefIdData(defIdData) {}
+    explicit MeleeInventoryData(std::shared_ptr<shared::protocol::DefIdData> defIdData)
+        : DefIdData(defIdData) {}
 
     std::shared_ptr<shared::protocol::DefIdData> DefIdData;
     FOX_RECORD(MeleeInventoryData, FOX_KEY(0, DefIdData))

@@ -107,7 +107,8 @@ public:
     std::shared_ptr<DefsList<PlayerLevelsGeneratedRewardDef>> PlayerLevelsGeneratedRewardDefs =
         DefsPage<PlayerLevelsGeneratedRewardDef>::NewList();
     std::shared_ptr<DefsList<AbilityDef>> AbilityDefs = DefsPage<AbilityDef>::NewList();
-    std::shared_ptr<DefsList<shared::protocol::ItemDef>> ItemDefs = DefsPage<shared::protocol::ItemDef>::NewList();
+    std::shared_ptr<DefsList<shared::protocol::ItemDef>> ItemDefs =
+        DefsPage<shared::protocol::ItemDef>::NewList();
     std::shared_ptr<DefsList<shared::protocol::ItemDurationDef>> ItemDurationDefs =
         DefsPage<shared::protocol::ItemDurationDef>::NewList();
     std::shared_ptr<DefsList<shared::protocol::ItemHealDef>> ItemHealDefs =

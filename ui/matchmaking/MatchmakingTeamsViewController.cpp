@@ -30,10 +30,10 @@ std::string DefIdOf(const shared::protocol::Item& item) {
 
 bool IsHelmet(const shared::protocol::Item& item) {
     auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
-    auto group =
-        wrapped && wrapped->Definitions
-            ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)
-            : nullptr;
+    auto group = wrapped && wrapped->Definitions
+                     ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(
+                           *wrapped->Definitions)
+                     : nullptr;
     if (!group) return false;
     const auto& parts = group->GroupArray();
     return std::find(parts.begin(), parts.end(), "Helmet") != parts.end();
@@ -213,8 +213,8 @@ std::shared_ptr<shared::protocol::Inventory> MatchmakingTeamsViewController::Rea
     // Other phones' bytes: read within the same bound as every unit's inventory.
     auto options = platform::LZ4MessagePackSerializer::Options();
     options.MaxDecompressedLength = matchnet::match::UnitServerData::MaxInventoryPlainBytes;
-    return platform::MessagePackSerializer::Deserialize<shared::protocol::Inventory>(*participant.InventoryBytes,
-                                                                             options);
+    return platform::MessagePackSerializer::Deserialize<shared::protocol::Inventory>(
+        *participant.InventoryBytes, options);
 }
 
 void MatchmakingTeamsViewController::FillWidget(const Participant& participant, UnitMMWidgetView* widget,

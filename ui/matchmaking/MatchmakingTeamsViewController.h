@@ -62,7 +62,8 @@ private:
 
     void FillWidget(const std::shared_ptr<matchnet::matchmaker::FGMatchmakerRequest>& player,
                     UnitMMWidgetView* widget, bool isUser);
-    void FillWidget(const std::shared_ptr<matchnet::match::ClientData>& client, UnitMMWidgetView* widget, bool isUser);
+    void FillWidget(const std::shared_ptr<matchnet::match::ClientData>& client, UnitMMWidgetView* widget,
+                    bool isUser);
     void FillWidget(const Participant& participant, UnitMMWidgetView* widget, bool isUser);
     std::shared_ptr<shared::protocol::Inventory> ReadInventory(const Participant& participant) const;
     engine::Sprite* HeadIcon(const std::string& id);

@@ -183,7 +183,8 @@ void ViewExtensions::ProcessRewardLevel(core::ViewsContainer* container, int unl
 }
 
 void ViewExtensions::ProcessCardsProgress(core::ViewsContainer* container,
-                                          const shared::protocol::Item& inventoryItem, const shared::protocol::Item* cardItem,
+                                          const shared::protocol::Item& inventoryItem,
+                                          const shared::protocol::Item* cardItem,
                                           const DefinitionsLookup& clientData, bool isItemLocked,
                                           bool isActive, std::string& currentCount,
                                           std::string& unlockCount) {
@@ -357,7 +358,8 @@ void ViewExtensions::ProcessCount(core::ViewsContainer* container, int min, int 
 }
 
 void ViewExtensions::ProcessRP(core::ViewsContainer* container, const shared::ItemRPDef* rpDef,
-                               const std::vector<std::shared_ptr<shared::protocol::Item>>* upgrades, bool isLocked) {
+                               const std::vector<std::shared_ptr<shared::protocol::Item>>* upgrades,
+                               bool isLocked) {
     auto* canvas = container ? container->GetView<ItemRPCanvasView>() : nullptr;
     if (!canvas) return;
     float rp = 0.0f;

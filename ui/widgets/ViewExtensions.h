@@ -98,10 +98,11 @@ struct ViewExtensions {
     static void ProcessLabel(core::ViewsContainer* container, const shared::protocol::Item* item,
                              int rewardItemLevel);
     static void ProcessRewardLevel(core::ViewsContainer* container, int unlockLevel, int maxUnlockedLevel);
-    static void ProcessCardsProgress(core::ViewsContainer* container, const shared::protocol::Item& inventoryItem,
-                                     const shared::protocol::Item* cardItem, const DefinitionsLookup& clientData,
-                                     bool isItemLocked, bool isActive, std::string& currentCount,
-                                     std::string& unlockCount);
+    static void ProcessCardsProgress(core::ViewsContainer* container,
+                                     const shared::protocol::Item& inventoryItem,
+                                     const shared::protocol::Item* cardItem,
+                                     const DefinitionsLookup& clientData, bool isItemLocked, bool isActive,
+                                     std::string& currentCount, std::string& unlockCount);
     static void ProcessUpgradeCardsProgress(core::ViewsContainer* container,
                                             const shared::protocol::Item& inventoryItem,
                                             const shared::protocol::Item* cardItem,
@@ -117,7 +118,8 @@ struct ViewExtensions {
     static void ProcessCardButton(core::ViewsContainer* container, bool enabled);
     // `price` is the store's text of an in-app price.
     static void ProcessIapPrice(core::ViewsContainer* container, const std::string& price);
-    static void ProcessPrice(core::ViewsContainer* container, const shared::protocol::Item* currencyItem, int cost);
+    static void ProcessPrice(core::ViewsContainer* container, const shared::protocol::Item* currencyItem,
+                             int cost);
     static void ProcessPriceByType(core::ViewsContainer* container, std::int32_t currencyType, int cost,
                                    const std::string& iconPath, bool isEnough);
     static void ProcessIcon(core::ViewsContainer* container, engine::Texture2D* texture,
@@ -131,7 +133,8 @@ struct ViewExtensions {
                              engine::Sprite* subIcon = nullptr);
     // `upgrades`: the installed upgrades of the item, or null.
     static void ProcessRP(core::ViewsContainer* container, const shared::ItemRPDef* rpDef,
-                          const std::vector<std::shared_ptr<shared::protocol::Item>>* upgrades, bool isLocked);
+                          const std::vector<std::shared_ptr<shared::protocol::Item>>* upgrades,
+                          bool isLocked);
 
     // The text of one count: plain up to 1000, grouped by thousands above, "-" for none.
     static std::string CountText(int count, bool withSubIcon);

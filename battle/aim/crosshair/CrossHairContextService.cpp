@@ -180,7 +180,8 @@ bool CrossHairContextService::IsLocal(const shared::protocol::IdIntData* id) con
 void CrossHairContextService::UpdateCurrentWeapon() {
     const auto& equipment = LocalUserUnitDataGroup->ItemEquipmentData;
     const auto& active = equipment ? equipment->ActiveItem() : nullptr;
-    CurrentWeapon = active && active->Weapon ? active->Weapon->GetData<shared::protocol::GunGamePlayData>() : nullptr;
+    CurrentWeapon =
+        active && active->Weapon ? active->Weapon->GetData<shared::protocol::GunGamePlayData>() : nullptr;
 }
 
 void CrossHairContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {

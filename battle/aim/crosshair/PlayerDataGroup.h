@@ -25,7 +25,8 @@ public:
     std::shared_ptr<shared::protocol::AutoShootData> AutoShootData;
     std::shared_ptr<shared::protocol::GlowData> GlowData;
     std::shared_ptr<shared::protocol::StateData> StateData;
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
     std::shared_ptr<matchnet::protocol::CharacterControllerData> CharacterControllerData;
     std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;

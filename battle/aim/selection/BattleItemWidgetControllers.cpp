@@ -44,7 +44,8 @@ std::string GroupTextOf(const shared::protocol::Item& item) {
     return group && group->Group ? *group->Group : std::string();
 }
 
-using ItemRequest = matchnet::RequestItemModelRenderSignal<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
+using ItemRequest =
+    matchnet::RequestItemModelRenderSignal<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 }  // namespace
 

@@ -160,7 +160,8 @@ public:
     void AddWidget(std::int32_t itemId, ui::ConsumableWidgetView* view,
                    std::shared_ptr<shared::protocol::ConsumableGamePlayData> data);
     // Shades the item's icon for the cooldown; a second cooldown of the item restarts it.
-    void SetCooldown(const matchnet::match::UnitItemDescriptor& descriptor, const shared::ItemCooldownDef& cooldownDef);
+    void SetCooldown(const matchnet::match::UnitItemDescriptor& descriptor,
+                     const shared::ItemCooldownDef& cooldownDef);
     void ResetCoolDown(std::int32_t itemId);
     // The widget's counter: the count left and the inventory's ("2/3").
     void Update(std::int32_t itemId);

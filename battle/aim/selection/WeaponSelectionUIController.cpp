@@ -19,11 +19,9 @@ bool Contains(const std::vector<std::string>& groups, const char* name) {
 
 }  // namespace
 
-WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                         std::shared_ptr<core::ILogger> logger,
-                                                         std::shared_ptr<core::SignalBus> bus,
-                                                         core::ViewsContainer* hud,
-                                                         core::SettingsGameService& settings)
+WeaponSelectionUIController::WeaponSelectionUIController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<core::SignalBus> bus, core::ViewsContainer* hud, core::SettingsGameService& settings)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     if (hud) {
         if (auto* switcher = hud->gameObject()->GetComponentInChildren<ui::WeaponSwitcherView>(true))

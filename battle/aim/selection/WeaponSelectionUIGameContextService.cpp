@@ -41,7 +41,8 @@ void WeaponSelectionUIGameContextService::Unload() {
     _SignalBus->UnSubscribeFromAll(this);
 }
 
-void WeaponSelectionUIGameContextService::SetupUnitOf(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+void WeaponSelectionUIGameContextService::SetupUnitOf(
+    const std::shared_ptr<shared::protocol::UnitData>& unit) {
     // The first local user unit keeps the panel for the battle.
     if (_Group) return;
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<WeaponSelectionUIGroup>(*unit);

@@ -22,7 +22,8 @@ public:
     std::shared_ptr<shared::protocol::DriverData> DriverData;
     std::shared_ptr<shared::protocol::LocalData> LocalData;
     std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
     std::shared_ptr<shared::protocol::StateData> StateData;
     std::shared_ptr<shared::protocol::MoveData> MoveData;

@@ -29,7 +29,8 @@ void ReloadOnNoAmmoBotAction::Execute() {
         .AppendCallback([this] {
             CheckForDumbReload();
             if (ActionTweenSequence && SignalBus)
-                SignalBus->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
+                SignalBus->FireSignal(
+                    std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
         })
         .AppendInterval(ActionData->ReloadCoolDown)
         .AppendCallback([this] { ActionTweenSequence.reset(); });
@@ -132,7 +133,8 @@ CrouchBotAction::~CrouchBotAction() {
 }
 
 void CrouchBotAction::ToggleCrouch() {
-    if (SignalBus) SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(Id()));
+    if (SignalBus)
+        SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(Id()));
 }
 
 void CrouchBotAction::Execute() {

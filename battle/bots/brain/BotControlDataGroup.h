@@ -39,7 +39,8 @@ public:
     std::shared_ptr<shared::protocol::DeathData> DeathData;
     std::shared_ptr<shared::protocol::NavigationData> NavigationData;
     std::shared_ptr<shared::protocol::LookRotationData> LookRotationData;
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
     std::shared_ptr<shared::protocol::TeamData> TeamData;
     std::shared_ptr<shared::protocol::BotData> BotData;
@@ -50,13 +51,14 @@ public:
     std::shared_ptr<shared::protocol::NameData> NameData;
     std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;
     std::shared_ptr<battle::BotSelectedConfigData> BotSelectedConfigData;
-    FOX_DATA_GROUP(BotControlDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
-                   FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(ViewData),
-                   FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData),
-                   FOX_GROUP_FIELD(NavigationData), FOX_GROUP_FIELD(LookRotationData),
-                   FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(BotData),
-                   FOX_GROUP_FIELD(BotItems), FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData),
-                   FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(EnemyDetectionData),
+    FOX_DATA_GROUP(BotControlDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(MoveData),
+                   FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(LocalData),
+                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(NavigationData),
+                   FOX_GROUP_FIELD(LookRotationData), FOX_GROUP_FIELD(ItemEquipmentData),
+                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(BotItems),
+                   FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(ShootData),
+                   FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(EnemyDetectionData),
                    FOX_GROUP_FIELD(BotSelectedConfigData))
 
     bool IsDead() const { return DeathData && DeathData->IsDead; }

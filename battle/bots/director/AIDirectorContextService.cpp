@@ -68,7 +68,8 @@ void AIDirectorOverrideSettings::OnDestroy() {
 namespace {
 
 std::shared_ptr<BotControlDataGroup> BotGroup(const std::shared_ptr<shared::protocol::UnitData>& unit) {
-    return unit ? matchnet::protocol::DataGroupGetter::GetDataGroupClient<BotControlDataGroup>(*unit) : nullptr;
+    return unit ? matchnet::protocol::DataGroupGetter::GetDataGroupClient<BotControlDataGroup>(*unit)
+                : nullptr;
 }
 
 template <class T>
@@ -117,7 +118,8 @@ void AIDirectorContextService::Load() {
         },
         [](std::int32_t min, std::int32_t max) { return RandomUtils::rng().Next(min, max + 1); });
     auto spawnGroup = [](const std::shared_ptr<shared::protocol::UnitData>& unit) {
-        return unit ? matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::SpawnDataGroup>(*unit)
+        return unit ? matchnet::protocol::DataGroupGetter::GetDataGroupClient<
+                          matchnet::protocol::SpawnDataGroup>(*unit)
                     : nullptr;
     };
     _SignalBus->Subscribe<DataCreatedSignal>(

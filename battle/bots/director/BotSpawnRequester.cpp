@@ -17,7 +17,8 @@ BotSpawnRequester::BotSpawnRequester(std::shared_ptr<matchnet::match::MatchData>
 bool BotSpawnRequester::IsBotUnit(std::int32_t unitId) const {
     if (unitId < 0 || !_MatchData || !_MatchData->ClientsData) return false;
     const auto& clients = *_MatchData->ClientsData;
-    const auto index = static_cast<std::size_t>(unitId / matchnet::match::MatchDataIdConverter::MaxUnitsPerClient);
+    const auto index =
+        static_cast<std::size_t>(unitId / matchnet::match::MatchDataIdConverter::MaxUnitsPerClient);
     return index < clients.size() && clients[index] &&
            clients[index]->DriverType == shared::protocol::DriverType::Bot;
 }

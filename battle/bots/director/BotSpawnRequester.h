@@ -21,8 +21,8 @@ public:
     // Returns a delay in [min, max] milliseconds.
     using Draw = std::function<std::int32_t(std::int32_t min, std::int32_t max)>;
 
-    BotSpawnRequester(std::shared_ptr<matchnet::match::MatchData> matchData, std::shared_ptr<matchnet::match::AIConfig> config,
-                      Send send, Draw draw);
+    BotSpawnRequester(std::shared_ptr<matchnet::match::MatchData> matchData,
+                      std::shared_ptr<matchnet::match::AIConfig> config, Send send, Draw draw);
 
     // A unit was built or changed owner: a bot of this device that is not spawned is asked for now;
     // one of this device that is dead is asked for after its respawn delay.

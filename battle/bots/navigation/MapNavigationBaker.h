@@ -22,7 +22,8 @@ public:
     static constexpr float EyeHeight = 1.5f;
 
     static std::shared_ptr<NodeData> BakeNodes(const matchnet::match::MapLayout& layout);
-    static std::shared_ptr<EditorInterestPointData> BakeInterestPoints(const matchnet::match::MapLayout& layout);
+    static std::shared_ptr<EditorInterestPointData> BakeInterestPoints(
+        const matchnet::match::MapLayout& layout);
     static engine::NavMeshBuildSource NavMeshSource(const matchnet::match::MapLayout& layout);
 
     // The files' bytes as the client reads them (LZ4 MessagePack).

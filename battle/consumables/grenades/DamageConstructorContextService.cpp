@@ -72,7 +72,8 @@ void DamageConstructorContextService::Load() {
     _SignalBus->Subscribe<UnitCreated>(
         [this](const std::shared_ptr<UnitCreated>& s) {
             if (!s->Data) return;
-            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<ConsumableDataGroup>(*s->Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<ConsumableDataGroup>(*s->Data);
             if (!group || !group->IdData) return;
             _DamagableDataGroups[group->IdData->Id] = group;
             if (group->IsLocalPlayer()) _UserDataGroup = group;
@@ -145,9 +146,10 @@ void DamageConstructorContextService::ConstructGrenadeDamage(
 }
 
 void DamageConstructorContextService::ApplyGrenadeDamage(
-    const std::shared_ptr<shared::protocol::IdIntData>& author, const std::shared_ptr<shared::protocol::IdIntData>& grenade,
-    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipment, const std::vector<RayCastData>& exposed,
-    float settingsDamage, float armorMod, float settingsDistance,
+    const std::shared_ptr<shared::protocol::IdIntData>& author,
+    const std::shared_ptr<shared::protocol::IdIntData>& grenade,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipment,
+    const std::vector<RayCastData>& exposed, float settingsDamage, float armorMod, float settingsDistance,
     const engine::AnimationCurve& distribution) {
     if (exposed.empty()) {
         if (_Logger) _Logger->LogWarning("There is no raycastsDatas for construct damage!");
@@ -194,7 +196,8 @@ void DamageConstructorContextService::ApplyGrenadeDamage(
                 unit->IdData, amount, 0.0f, armorMod, 1.0f, matchnet::protocol::DamageTarget::Body, result,
                 matchnet::protocol::DamageType::None, true));
         }
-        Send({std::make_shared<matchnet::protocol::ApplyDamageSignal>(author, grenade, equipment, std::move(damages)),
+        Send({std::make_shared<matchnet::protocol::ApplyDamageSignal>(author, grenade, equipment,
+                                                                      std::move(damages)),
               std::make_shared<matchnet::protocol::GrenadeHitNetworkSignal>(grenade, std::move(hits))});
     } catch (const std::exception& e) {
         engine::Debug::LogError(
@@ -216,11 +219,13 @@ void DamageConstructorContextService::ApplyPeriodicDamage(const ApplyPeriodicDam
     const auto result = armor + max.MaxHealth + health - signal.Damage <= 0
                             ? shared::protocol::DamageResultType::GrenadeKill
                             : shared::protocol::DamageResultType::SimpleHit;
-    std::vector<std::shared_ptr<matchnet::protocol::DamageData>> damages{std::make_shared<matchnet::protocol::DamageData>(
-        signal.ReceiverId, signal.Damage, 0.0f, signal.ArmorMod, 1.0f, matchnet::protocol::DamageTarget::Body, result,
-        static_cast<matchnet::protocol::DamageType>(signal.DamageType), true)};
-    Send({std::make_shared<matchnet::protocol::ApplyDamageSignal>(signal.AuthorId, receiver->IdData,
-                                                        signal.EquipmentIdData, std::move(damages))});
+    std::vector<std::shared_ptr<matchnet::protocol::DamageData>> damages{
+        std::make_shared<matchnet::protocol::DamageData>(
+            signal.ReceiverId, signal.Damage, 0.0f, signal.ArmorMod, 1.0f,
+            matchnet::protocol::DamageTarget::Body, result,
+            static_cast<matchnet::protocol::DamageType>(signal.DamageType), true)};
+    Send({std::make_shared<matchnet::protocol::ApplyDamageSignal>(
+        signal.AuthorId, receiver->IdData, signal.EquipmentIdData, std::move(damages))});
 }
 
 void DamageConstructorContextService::Send(const std::vector<std::shared_ptr<rt::Object>>& signals) {

@@ -137,16 +137,21 @@ std::shared_ptr<shared::protocol::GrenadeData> GrenadeConsumablePersonController
     const std::int32_t id =
         activationData && activationData->NetworkData ? activationData->NetworkData->ViewId : 0;
     auto disposal = std::make_shared<shared::protocol::DisposeAnimationData>();
-    CurrentGrenadeData = std::make_shared<shared::protocol::GrenadeData>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(id),
-        activationData && activationData->EquipmentIdData ? activationData->EquipmentIdData
-                                                          : std::make_shared<shared::protocol::EquipmentIdData>(0),
-        std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::DamageSourceData>(),
-        std::make_shared<shared::protocol::ViewData>(std::make_shared<GrenadeObjectViewData>(object)),
-        std::make_shared<shared::protocol::DetonationData>(false), std::make_shared<shared::protocol::ThrowData>(false),
-        std::make_shared<shared::protocol::ActivationTimeStampData>(activationData ? activationData->TimeStamp : 0),
-        std::make_shared<shared::protocol::DetonationTimeData>(), disposal,
-        std::make_shared<CompleteActivationData>()});
+    CurrentGrenadeData =
+        std::make_shared<shared::protocol::GrenadeData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            activationData && activationData->EquipmentIdData
+                ? activationData->EquipmentIdData
+                : std::make_shared<shared::protocol::EquipmentIdData>(0),
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::DamageSourceData>(),
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<GrenadeObjectViewData>(object)),
+            std::make_shared<shared::protocol::DetonationData>(false),
+            std::make_shared<shared::protocol::ThrowData>(false),
+            std::make_shared<shared::protocol::ActivationTimeStampData>(
+                activationData ? activationData->TimeStamp : 0),
+            std::make_shared<shared::protocol::DetonationTimeData>(), disposal,
+            std::make_shared<CompleteActivationData>()});
     ActivationData = activationData;
     _Grenade = engine::Ref<engine::GameObject>(object);
     if (!view) {
@@ -298,7 +303,8 @@ void FpvGrenadeConsumableController::UpdateOverTime(float value) {
     if (SignalBus) SignalBus->FireSignal(DisplayConsumableTimerSignal{false});
 }
 
-std::shared_ptr<matchnet::protocol::GrenadePostActivationData> FpvGrenadeConsumableController::RequestThrow() {
+std::shared_ptr<matchnet::protocol::GrenadePostActivationData>
+FpvGrenadeConsumableController::RequestThrow() {
     StopAiming();
     if (_Logger) _Logger->Log(rt::Format("Request throw grenade with speed: {0}!", _EvaluatedSpeedValue));
     auto* start = _GrenadeSourceView.get();
@@ -310,7 +316,8 @@ std::shared_ptr<matchnet::protocol::GrenadePostActivationData> FpvGrenadeConsuma
         FloatExtensions::ToVectorN(velocity), FloatExtensions::ToVectorN(engine::Quaternion::identity));
 }
 
-std::shared_ptr<matchnet::protocol::GrenadePostActivationData> TpvGrenadeConsumableController::RequestThrow() {
+std::shared_ptr<matchnet::protocol::GrenadePostActivationData>
+TpvGrenadeConsumableController::RequestThrow() {
     if (_Logger) _Logger->Log("Request throw!");
     auto* view = CurrentView();
     if (!view) {
@@ -343,10 +350,11 @@ GrenadeConsumableController::GrenadeConsumableController(
     const std::shared_ptr<shared::protocol::IDataGroup>& data,
     std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<matchnet::match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
-    std::shared_ptr<rt::Object>, std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
+    SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<ConsumableGamePlayGroup> inventoryData, std::shared_ptr<rt::Object>,
+    std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer, std::shared_ptr<matchnet::BattlePreWarmService>)
     : GrenadeControllerBase(
           data, std::move(itemDescriptor), std::move(resourceLoaderService), std::move(definitionsData),
@@ -382,7 +390,8 @@ GrenadeConsumableController::~GrenadeConsumableController() {
 
 GrenadeConsumablePersonController* GrenadeConsumableController::Presenter() const {
     const bool first = Data && Data->IsLocalPlayer();
-    auto it = _ConsumableControllers.find(first ? shared::protocol::PersonType::First : shared::protocol::PersonType::Third);
+    auto it = _ConsumableControllers.find(first ? shared::protocol::PersonType::First
+                                                : shared::protocol::PersonType::Third);
     return it == _ConsumableControllers.end() ? nullptr : it->second.get();
 }
 
@@ -397,7 +406,8 @@ float GrenadeConsumableController::AimingTime() const {
     return _Defs.ItemGrenadeDef ? _Defs.ItemGrenadeDef->AimingTime : 0.0f;
 }
 
-std::shared_ptr<matchnet::protocol::GrenadeActivationData> GrenadeConsumableController::ActivationData() const {
+std::shared_ptr<matchnet::protocol::GrenadeActivationData> GrenadeConsumableController::ActivationData()
+    const {
     const std::int32_t actor = LocalActor ? LocalActor() : 0;
     lastViewNumber_ = (lastViewNumber_ + 1) % kGrenadeViews;
     const std::int32_t view = actor * kGrenadeViewsPerActor + kFirstGrenadeView + lastViewNumber_;
@@ -431,8 +441,8 @@ LocalRequestResult GrenadeConsumableController::OnLocalRequest(bool infinite) {
                     if (logger)
                         logger->LogWarning("Reject activation request because unit state is incorrect.");
                 }};
-    auto signal =
-        std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(ItemDescriptor, ActivationData(), count);
+    auto signal = std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
+        ItemDescriptor, ActivationData(), count);
     // Nothing left this client: nothing will confirm or refuse it.
     if (!SendNetworkMessageSignal || !SendNetworkMessageSignal(signal)) return {false, {}};
     if (SignalBus) {
@@ -497,7 +507,8 @@ void GrenadeConsumableController::CompleteFuse(const std::shared_ptr<Fuse>& fuse
     if (!fuse || fuse->done) return;
     fuse->done = true;
     KillTimers({fuse->timerId, fuse->offsetTimerId});
-    if (auto time = RecordOf<shared::protocol::DetonationTimeData>(_GrenadeData.get()); time && fuse_ == fuse) {
+    if (auto time = RecordOf<shared::protocol::DetonationTimeData>(_GrenadeData.get());
+        time && fuse_ == fuse) {
         time->Time = 0.0f;
         if (auto* p = Presenter()) p->UpdateOverTime(0.0f - time->TimeOffset);
     }
@@ -611,7 +622,8 @@ void GrenadeConsumableController::Explode(const std::shared_ptr<shared::protocol
             DeconstructionSignal{id, tech ? tech->DeconstructionTime : GrenadeTechData().DeconstructionTime});
     if (_Strategy) _Strategy->OnThrow = nullptr;
     _Strategy = nullptr;
-    if (auto detonation = RecordOf<shared::protocol::DetonationData>(grenade.get())) detonation->IsDetonated = true;
+    if (auto detonation = RecordOf<shared::protocol::DetonationData>(grenade.get()))
+        detonation->IsDetonated = true;
     if (fuse_ && !fuse_->offsetTimerId.empty()) KillTimers({fuse_->offsetTimerId});
 }
 

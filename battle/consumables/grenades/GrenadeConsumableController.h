@@ -103,8 +103,8 @@ public:
     static constexpr float kBotThrowSpeed = 20.0f;
 };
 
-using GrenadeControllerBase =
-    ConsumableController<matchnet::protocol::GrenadeActivationData, shared::protocol::WrappedDefinitionsData, GrenadeStrategy>;
+using GrenadeControllerBase = ConsumableController<matchnet::protocol::GrenadeActivationData,
+                                                   shared::protocol::WrappedDefinitionsData, GrenadeStrategy>;
 
 // A grenade item of a unit, on every client: the local check and announcement, the grenade in the hand
 // when the server broadcasts the use, the fuse, the release no earlier than MinDelay after the use, the
@@ -130,7 +130,8 @@ public:
     ~GrenadeConsumableController() override;
 
     std::shared_ptr<matchnet::protocol::GrenadeActivationData> ActivationData() const override;
-    void OnPostActivation(const std::shared_ptr<matchnet::protocol::ActivationData>& objActivationData) override;
+    void OnPostActivation(
+        const std::shared_ptr<matchnet::protocol::ActivationData>& objActivationData) override;
     void OnUnitDead() override;
     void OnUnitAlive() override;
 
@@ -167,7 +168,8 @@ private:
     float Delay() const;
     float AimingTime() const;
 
-    std::map<shared::protocol::PersonType, std::unique_ptr<GrenadeConsumablePersonController>> _ConsumableControllers;
+    std::map<shared::protocol::PersonType, std::unique_ptr<GrenadeConsumablePersonController>>
+        _ConsumableControllers;
     std::shared_ptr<shared::protocol::GrenadeData> _GrenadeData;
     std::shared_ptr<Fuse> fuse_;
     std::shared_ptr<GrenadeStrategy> _Strategy;

@@ -47,10 +47,10 @@ public:
     virtual ~GrenadeExplodeStrategyBase() = default;
 
     virtual void DrawExplosion(engine::GameObject* grenade, const std::string& vfxPath);
-    virtual void ApplyExplosionDamage(engine::GameObject* grenade,
-                                      const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
-                                      const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
-                                      const GrenadeDefGroup& def) = 0;
+    virtual void ApplyExplosionDamage(
+        engine::GameObject* grenade, const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+        const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
+        const GrenadeDefGroup& def) = 0;
     virtual void ExplodeResult(engine::GameObject* grenade,
                                const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
                                const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
@@ -88,7 +88,8 @@ public:
                               const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
                               const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
                               const GrenadeDefGroup& def) override;
-    void ExplodeResult(engine::GameObject* grenade, const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+    void ExplodeResult(engine::GameObject* grenade,
+                       const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
                        const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
                        const GrenadeDefGroup& def) override;
     bool CheckCollision(const engine::Collision& collision) override;
@@ -106,7 +107,8 @@ public:
     void ApplyExplosionDamage(engine::GameObject*, const std::shared_ptr<shared::protocol::IdIntData>&,
                               const std::shared_ptr<shared::protocol::EquipmentIdData>&,
                               const GrenadeDefGroup&) override {}
-    void ExplodeResult(engine::GameObject* grenade, const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+    void ExplodeResult(engine::GameObject* grenade,
+                       const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
                        const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
                        const GrenadeDefGroup& def) override;
     bool CheckCollision(const engine::Collision&) override { return true; }

@@ -84,10 +84,12 @@ struct PeriodicDamageTarget {
 // inside them hurt `TickPerSeconds` times a second for `Lifetime` seconds.
 class PeriodicDamageArea : public std::enable_shared_from_this<PeriodicDamageArea> {
 public:
-    PeriodicDamageArea(PeriodicDamageAreaView* areaView, std::shared_ptr<shared::protocol::IdIntData> authorId,
+    PeriodicDamageArea(PeriodicDamageAreaView* areaView,
+                       std::shared_ptr<shared::protocol::IdIntData> authorId,
                        std::shared_ptr<shared::protocol::IdIntData> sourceId,
                        std::shared_ptr<core::SignalBus> signalBus, const GrenadeDefGroup& grenadeDefGroup,
-                       std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData, const engine::Mesh& mesh);
+                       std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData,
+                       const engine::Mesh& mesh);
     ~PeriodicDamageArea();
     PeriodicDamageArea(const PeriodicDamageArea&) = delete;
     PeriodicDamageArea& operator=(const PeriodicDamageArea&) = delete;

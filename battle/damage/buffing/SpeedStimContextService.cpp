@@ -13,7 +13,8 @@ void SpeedStimContextService::Load() {
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (!s->Data) return;
-            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<SpeedStimDataGroup>(*s->Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<SpeedStimDataGroup>(*s->Data);
             if (!group->IdData) return;
             _SpeedStimDatas.push_back(group);
             _UnitMap[group->IdData->Id] = group;

@@ -67,7 +67,8 @@ void DamageEffectsContextService::OnUnitCreated(const shared::protocol::UnitData
                          : client ? client->FirstExperienceFactor
                                   : 0.0f;
     const std::int32_t team = group->TeamData ? group->TeamData->Index : client ? client->TeamIndex : 0;
-    const matchnet::match::TenderConfig tender = _TenderConfig ? *_TenderConfig : matchnet::match::TenderConfig();
+    const matchnet::match::TenderConfig tender =
+        _TenderConfig ? *_TenderConfig : matchnet::match::TenderConfig();
 
     _SignalBus->FireSignal(std::make_shared<GameEffectAddOrModifySignal>(
         group->IdData,

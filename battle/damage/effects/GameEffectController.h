@@ -10,7 +10,8 @@ namespace fox::battle::effects {
 
 // The unit's id (IdData) and its effects.
 class GameEffectsDataGroup final : public matchnet::protocol::DataGroup {
-    FOX_CLASS(GameEffectsDataGroup, "Gameplay.Features.Effects.GameEffectsDataGroup", matchnet::protocol::DataGroup)
+    FOX_CLASS(GameEffectsDataGroup, "Gameplay.Features.Effects.GameEffectsDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<effects::UserEffectsData> UserEffectsData;
     FOX_DATA_GROUP(GameEffectsDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),

@@ -115,7 +115,8 @@ using EffectList = std::vector<EffectPtr>;
 
 // A unit's effects by their exact type, each type's list in the order added.
 class UserEffectsData final : public rt::Object, public shared::protocol::IData {
-    FOX_CLASS(UserEffectsData, "Gameplay.Features.Effects.UserEffectsData", rt::Object, shared::protocol::IData)
+    FOX_CLASS(UserEffectsData, "Gameplay.Features.Effects.UserEffectsData", rt::Object,
+              shared::protocol::IData)
 public:
     std::vector<std::pair<const rt::Type*, EffectList>> UserEffects;
 

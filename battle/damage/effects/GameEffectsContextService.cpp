@@ -17,7 +17,8 @@ void GameEffectsContextService::Load() {
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (!s->Data) return;
-            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<GameEffectsDataGroup>(*s->Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<GameEffectsDataGroup>(*s->Data);
             if (!group->IdData) return;
             if (!group->UserEffectsData) {
                 if (_Logger)

@@ -18,7 +18,8 @@ namespace fox::battle::healing {
 class HealTheDudeSignal final : public rt::Object {
     FOX_CLASS(HealTheDudeSignal, "Gameplay.Features.Healing.HealTheDudeSignal", rt::Object)
 public:
-    HealTheDudeSignal(std::shared_ptr<shared::protocol::IdIntData> id, std::uint8_t healingType, float healAmount)
+    HealTheDudeSignal(std::shared_ptr<shared::protocol::IdIntData> id, std::uint8_t healingType,
+                      float healAmount)
         : IdIntData(std::move(id)), HealingType(healingType), HealAmount(healAmount) {}
     std::shared_ptr<shared::protocol::IdIntData> IdIntData;
     std::uint8_t HealingType = 0;

@@ -19,13 +19,15 @@ class ArsenalDataGroup final : public matchnet::protocol::DataGroup {
 public:
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
     std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         WeaponEquipmentData;
     std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
     std::shared_ptr<matchnet::protocol::EquipmentsInventoryData> EquipmentsInventoryData;
-    FOX_DATA_GROUP(ArsenalDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(CurrentClientData),
-                   FOX_GROUP_FIELD(SelectedEquipmentData), FOX_GROUP_FIELD(WeaponEquipmentData),
-                   FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(EquipmentsInventoryData))
+    FOX_DATA_GROUP(ArsenalDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(SelectedEquipmentData),
+                   FOX_GROUP_FIELD(WeaponEquipmentData), FOX_GROUP_FIELD(InventorySharedData),
+                   FOX_GROUP_FIELD(EquipmentsInventoryData))
 };
 
 // Makes the group known to the data group getter.

@@ -57,13 +57,15 @@ bool KillerItemIsHelmet(const shared::protocol::Item& item) {
 // The configured visual name, else the definition's name.
 std::string KillerItemVisualName(const shared::protocol::Item& item) {
     if (auto config = item.GetData<shared::protocol::ItemConfigData>())
-        if (auto container = std::dynamic_pointer_cast<matchnet::protocol::ItemConfigsContainer>(config->ItemConfigs))
+        if (auto container =
+                std::dynamic_pointer_cast<matchnet::protocol::ItemConfigsContainer>(config->ItemConfigs))
             if (auto visual = container->GetConfig<matchnet::ItemVisualNameConfig>()) return visual->Name;
     auto name = KillerItemDef<shared::ItemNameDef>(item);
     return name ? name->Name.ValueOr(std::string()) : std::string();
 }
 
-std::shared_ptr<shared::protocol::Item> KillerInventoryItem(const shared::protocol::Inventory& inventory, std::int32_t id) {
+std::shared_ptr<shared::protocol::Item> KillerInventoryItem(const shared::protocol::Inventory& inventory,
+                                                            std::int32_t id) {
     for (const auto& item : inventory.Items())
         if (item && KillerItemId(*item) == id) return item;
     return nullptr;
@@ -193,8 +195,9 @@ void KillerArsenalProcessor::ProcessArsenal(const ArsenalDataGroup& arsenal, std
     ShowWeapon(*item, record);
 }
 
-void KillerArsenalProcessor::ShowWeapon(const shared::protocol::Item& item,
-                                        const std::shared_ptr<matchnet::protocol::WeaponConstructData>& record) {
+void KillerArsenalProcessor::ShowWeapon(
+    const shared::protocol::Item& item,
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& record) {
     if (_MurderWeapon) FillKillerWidget(*_MurderWeapon, item, record, true, _SignalBus.get(), _Alive);
 }
 

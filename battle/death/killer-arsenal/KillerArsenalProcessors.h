@@ -52,7 +52,8 @@ public:
 
 private:
     void ShowPortrait(const ArsenalDataGroup& arsenal);
-    void ShowWeapon(const shared::protocol::Item& item, const std::shared_ptr<matchnet::protocol::WeaponConstructData>& record);
+    void ShowWeapon(const shared::protocol::Item& item,
+                    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& record);
     engine::Sprite* Icon(const std::string& id);
 
     std::shared_ptr<core::SignalBus> _SignalBus;

@@ -63,7 +63,8 @@ void KillerArsenalUIGameContextService::OnDeath(const DeathLocalSignal& signal) 
     if (shown != _Units.end() && shown->second) {
         const shared::protocol::UnitData& unit = *shown->second;
         if (_KillerArsenalUiProcessor)
-            if (auto arsenal = matchnet::protocol::DataGroupGetter::GetDataGroupClient<ArsenalDataGroup>(unit))
+            if (auto arsenal =
+                    matchnet::protocol::DataGroupGetter::GetDataGroupClient<ArsenalDataGroup>(unit))
                 _KillerArsenalUiProcessor->ProcessArsenal(
                     *arsenal, signal.MurderEquipId ? signal.MurderEquipId->Id : -1);
         if (_EnemyProfileUiProcessor)

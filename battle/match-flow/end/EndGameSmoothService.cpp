@@ -18,8 +18,8 @@ float Lerp(float a, float b, float t) {
 }  // namespace
 
 void EndGameSmoothService::Load() {
-    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); }, this);
     _SignalBus->Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { Restore(); }, this);
     _SignalBus->Subscribe<RestoreOnlyTimeScaleSignal>(
         [this](const RestoreOnlyTimeScaleSignal&) { Restore(); }, this);

@@ -13,8 +13,8 @@ EndGameUiStatesGameContextService::EndGameUiStatesGameContextService()
 void EndGameUiStatesGameContextService::Load() {
     if (!_UiService)
         throw std::logic_error("EndGameUiStatesGameContextService loaded without its UI service");
-    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); }, this);
     _SignalBus->Subscribe<NextClickSignal>(
         [this](const NextClickSignal&) {
             _SignalBus->FireSignal(RestoreOnlyTimeScaleSignal{});

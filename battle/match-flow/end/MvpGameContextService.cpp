@@ -17,8 +17,8 @@ void MvpGameContextService::Load() {
     }
     _TextPanel = engine::Ref<WinLoseRuntimeLocalizationTextView>(
         _MvpPanel->GetView<WinLoseRuntimeLocalizationTextView>());
-    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { OnEndGame(); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { OnEndGame(); }, this);
 }
 
 void MvpGameContextService::OnEndGame() {

@@ -48,8 +48,8 @@ void WinLoseViewController::Show(const std::optional<std::int32_t>& winner) {
 }
 
 void WinLoseGameContextService::Load() {
-    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); }, this);
     _ViewsContainer = engine::Ref<WinLosePanel>(_UiService ? _UiService->GetPanel<WinLosePanel>() : nullptr);
     const auto teams = MatchTeams::Of(_MatchData.get(), _ClientMatchData.get());
     _WinLoseViewViewController = std::make_unique<WinLoseViewController>(_ViewsContainer.get(), teams.Allied,

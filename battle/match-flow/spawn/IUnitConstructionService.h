@@ -24,7 +24,8 @@ public:
     // The unit's ownership, locality and control after a change of driver or owner: its owner, driver,
     // network view and locality records take the new values.
     virtual void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit, std::int32_t ownerId,
-                                       shared::protocol::DriverType driverType, std::int32_t networkOwnerId) = 0;
+                                       shared::protocol::DriverType driverType,
+                                       std::int32_t networkOwnerId) = 0;
 };
 
 }  // namespace fox::battle

@@ -95,8 +95,8 @@ MapScene MapSceneBuilder::Build(const matchnet::match::MapLayout& layout) {
 
 void MapSceneBuilder::BuildFromContent(const std::string& mapsDir, const std::string& sceneName) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::path(mapsDir) / sceneName / matchnet::match::MapLayout::FileName,
-                                 error))
+    if (!std::filesystem::exists(
+            std::filesystem::path(mapsDir) / sceneName / matchnet::match::MapLayout::FileName, error))
         return;
     try {
         const MapScene scene = Build(matchnet::match::MapLayout::Read(mapsDir, sceneName));

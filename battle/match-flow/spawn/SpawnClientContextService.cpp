@@ -97,7 +97,8 @@ void SpawnClientContextService::OnSnapshot(const T& snapshot) {
         if (entry) HandleEntry(entry);
 }
 
-void SpawnClientContextService::HandleEntry(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry) {
+void SpawnClientContextService::HandleEntry(
+    const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry) {
     if (!entry->Spawned || !entry->OwnerId || !entry->UnitId) return;
     const std::int32_t unitId = entry->UnitId->Id;
     auto group = _Context->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(unitId);
@@ -137,13 +138,15 @@ void SpawnClientContextService::HandleEntry(const std::shared_ptr<matchnet::prot
     if (sameView && sameOwner) return;
     _ConstructionGameContextService->ApplyDrivableLocality(
         *group, *entry->OwnerId,
-        driver.value_or(group->DriverData ? group->DriverData->DriverType : shared::protocol::DriverType::None),
+        driver.value_or(group->DriverData ? group->DriverData->DriverType
+                                          : shared::protocol::DriverType::None),
         entry->NetworkOwnerId.value_or(0));
     if (unit) _SignalBus->FireSignal(ChangeMasterSignal{unit});
 }
 
-void SpawnClientContextService::OnBuilt(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
-                                        const std::shared_ptr<shared::protocol::UnitData>& unit) {
+void SpawnClientContextService::OnBuilt(
+    const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
+    const std::shared_ptr<shared::protocol::UnitData>& unit) {
     _Building.erase(entry->UnitId->Id);
     if (!unit) return;
     auto composite = std::make_shared<UnitCompositeData>(unit);
@@ -203,8 +206,8 @@ void SpawnClientContextService::OnPointFree(const std::string& clientId, SpawnPo
         handle = std::move(it->second);
         _PointSubscriptions.erase(it);
     }
-    _MessageSender->SendNetworkSignal(std::make_shared<matchnet::protocol::LeaveSpawnPointNetworkSignal>(clientId),
-                                      true, true);
+    _MessageSender->SendNetworkSignal(
+        std::make_shared<matchnet::protocol::LeaveSpawnPointNetworkSignal>(clientId), true, true);
 }
 
 std::string SpawnClientContextService::ClientTextId(const std::optional<std::int32_t>& clientDataId) const {

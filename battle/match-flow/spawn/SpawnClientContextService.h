@@ -54,7 +54,8 @@ private:
     void HandleEntry(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry);
     void OnBuilt(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
                  const std::shared_ptr<shared::protocol::UnitData>& unit);
-    void PlaceUnit(const matchnet::protocol::SpawnDataGroup& group, const matchnet::protocol::SpawnableDataSnapshot& entry);
+    void PlaceUnit(const matchnet::protocol::SpawnDataGroup& group,
+                   const matchnet::protocol::SpawnableDataSnapshot& entry);
     void OnPointFree(const std::string& clientId, SpawnPointObserver* observer);
     void OnSpawnIntent();
     std::string ClientTextId(const std::optional<std::int32_t>& clientDataId) const;

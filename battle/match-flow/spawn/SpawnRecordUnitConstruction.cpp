@@ -50,8 +50,8 @@ bool SpawnRecordUnitConstruction::IsLocalOwner(std::int32_t networkOwnerId) cons
     return _RoomClient && _RoomClient->LocalActorNumber() == networkOwnerId;
 }
 
-void SpawnRecordUnitConstruction::ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
-                                                Built built) {
+void SpawnRecordUnitConstruction::ConstructUnit(
+    const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry, Built built) {
     const std::int32_t unitId = entry->UnitId->Id;
     const bool current = entry->ClientDataId && *entry->ClientDataId == localClientId_;
     std::uint8_t team = 0;
@@ -67,7 +67,8 @@ void SpawnRecordUnitConstruction::ConstructUnit(const std::shared_ptr<matchnet::
     auto* root = engine::GameObject::Create("Unit " + std::to_string(unitId));
     roots_.emplace_back(root);
     auto local = std::make_shared<shared::protocol::LocalData>();
-    auto network = std::make_shared<shared::protocol::NetworkViewData>(entry->NetworkViewId, entry->NetworkOwnerId);
+    auto network =
+        std::make_shared<shared::protocol::NetworkViewData>(entry->NetworkViewId, entry->NetworkOwnerId);
     // Locality follows the unit's network view, which moves with its owner.
     std::weak_ptr<shared::protocol::NetworkViewData> weakNetwork = network;
     local->_IsLocal = [this, weakNetwork] {
@@ -101,7 +102,8 @@ void SpawnRecordUnitConstruction::ConstructUnit(const std::shared_ptr<matchnet::
     built(unit);
 }
 
-void SpawnRecordUnitConstruction::ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit, std::int32_t ownerId,
+void SpawnRecordUnitConstruction::ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit,
+                                                        std::int32_t ownerId,
                                                         shared::protocol::DriverType driverType,
                                                         std::int32_t networkOwnerId) {
     if (unit.OwnerData) unit.OwnerData->Owner = ownerId;

@@ -26,7 +26,8 @@ public:
     void Load() override;
     void Unload() override;
 
-    void ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry, Built built) override;
+    void ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
+                       Built built) override;
     void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit, std::int32_t ownerId,
                                shared::protocol::DriverType driverType, std::int32_t networkOwnerId) override;
 

@@ -9,11 +9,15 @@ namespace fox::battle {
 std::unordered_map<const rt::Type*, UnitCompositeData::Maker>& UnitCompositeData::Makers() {
     static std::unordered_map<const rt::Type*, Maker> makers = [] {
         std::unordered_map<const rt::Type*, Maker> m;
-        m[&rt::TypeOf<matchnet::protocol::SpawnDataGroup>()] = [](const shared::protocol::UnitData& u) -> core::ObjectPtr {
-            return matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::SpawnDataGroup>(u);
+        m[&rt::TypeOf<matchnet::protocol::SpawnDataGroup>()] =
+            [](const shared::protocol::UnitData& u) -> core::ObjectPtr {
+            return matchnet::protocol::DataGroupGetter::GetDataGroupClient<
+                matchnet::protocol::SpawnDataGroup>(u);
         };
-        m[&rt::TypeOf<matchnet::protocol::UnitStateDataGroup>()] = [](const shared::protocol::UnitData& u) -> core::ObjectPtr {
-            return matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitStateDataGroup>(u);
+        m[&rt::TypeOf<matchnet::protocol::UnitStateDataGroup>()] =
+            [](const shared::protocol::UnitData& u) -> core::ObjectPtr {
+            return matchnet::protocol::DataGroupGetter::GetDataGroupClient<
+                matchnet::protocol::UnitStateDataGroup>(u);
         };
         return m;
     }();

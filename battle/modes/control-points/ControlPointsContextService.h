@@ -43,9 +43,9 @@ public:
     std::shared_ptr<shared::protocol::DeathData> DeathData;
     std::shared_ptr<shared::protocol::TeamData> TeamData;
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
-    FOX_DATA_GROUP(UnitViewDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
-                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(TeamData),
-                   FOX_GROUP_FIELD(CurrentData))
+    FOX_DATA_GROUP(UnitViewDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData),
+                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(CurrentData))
 
     std::int32_t Id() const { return IdData ? IdData->Id : -1; }
     bool IsLocal() const { return LocalData && LocalData->IsLocal(); }
@@ -86,8 +86,8 @@ private:
     void OnUnitDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void OnUnitDeath(const DeathLocalSignal& signal);
     void OnDropPointLogs(const std::string& name);
-    void UpdateCaptureState(const matchnet::protocol::ControlPointSnapshot& entry, const ControlPointViewData& data,
-                            PointCaptureState& now);
+    void UpdateCaptureState(const matchnet::protocol::ControlPointSnapshot& entry,
+                            const ControlPointViewData& data, PointCaptureState& now);
     void CorrectPopulation(const matchnet::protocol::ControlPointSnapshot& entry);
     void Cue(const char* name, std::uint8_t id);
     template <class TSignal>

@@ -120,8 +120,8 @@ void PointsContextService::Load() {
         using Snapshot = typename std::decay_t<decltype(*s)>;
         if (s->RestoredDiffSnapshot)
             OnSnapshot(*s->RestoredDiffSnapshot,
-                       std::is_same_v<Snapshot,
-                                      matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>);
+                       std::is_same_v<Snapshot, matchnet::SnapshotUpdatedSignal<
+                                                    matchnet::protocol::TeamDeathMatchModeSnapshot>>);
     });
 }
 

@@ -28,8 +28,9 @@ public:
 class PointsViewController {
 public:
     PointsViewController(std::vector<TeamScoreView*> points, std::vector<TeamFinalScoreView*> finals,
-                         std::shared_ptr<matchnet::match::PointsConfig> config, std::shared_ptr<TeamPointsData> data,
-                         std::shared_ptr<ModeTeams> teams, std::uint8_t modeId);
+                         std::shared_ptr<matchnet::match::PointsConfig> config,
+                         std::shared_ptr<TeamPointsData> data, std::shared_ptr<ModeTeams> teams,
+                         std::uint8_t modeId);
     void Update();
 
 private:

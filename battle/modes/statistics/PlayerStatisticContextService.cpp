@@ -33,8 +33,9 @@ public:
     std::shared_ptr<shared::protocol::NameData> NameData;
     std::shared_ptr<shared::protocol::AvatarData> AvatarData;
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
-    FOX_DATA_GROUP(StatisticUnitDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(TeamData),
-                   FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(AvatarData), FOX_GROUP_FIELD(CurrentClientData))
+    FOX_DATA_GROUP(StatisticUnitDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(AvatarData),
+                   FOX_GROUP_FIELD(CurrentClientData))
 };
 
 void Place(core::EventLogView* view, float y) {

@@ -38,11 +38,10 @@ std::shared_ptr<UnitMovementCCDataGroup> CCGroupOf(const MovementDataGroup* grou
 
 }  // namespace
 
-MovementController::MovementController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                       std::shared_ptr<MovementSettings> settings,
-                                       std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> equipmentData,
-                                       std::shared_ptr<core::ILogger> logger,
-                                       std::shared_ptr<core::SignalBus> signalBus)
+MovementController::MovementController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<MovementSettings> settings,
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> equipmentData,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus)
     : DataGroupController(data, logger),
       _Settings(std::move(settings)),
       _SignalBus(std::move(signalBus)),
@@ -105,12 +104,14 @@ void MovementController::UpdateEquipmentSpeed() {
         }
         // Attached once: a new subscription replaces the last.
         weaponChanged_ = equipment->ItemEquipmentData->OnDataChanged.Subscribe(
-            [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>&) { UpdateEquipmentSpeed(); });
+            [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>&) {
+                UpdateEquipmentSpeed();
+            });
     }
-    auto def =
-        body.ItemDefGroup
-            ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemEquipmentDef>(*body.ItemDefGroup)
-            : nullptr;
+    auto def = body.ItemDefGroup
+                   ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemEquipmentDef>(
+                         *body.ItemDefGroup)
+                   : nullptr;
     if (!def) return;
     _EquipmentWalkSpeed = matchnet::protocol::DefinitionExtensions::GetWalkSpeed(*def, &modifiers);
     _EquipmentRunSpeed = matchnet::protocol::DefinitionExtensions::GetRunSpeed(*def, &modifiers);

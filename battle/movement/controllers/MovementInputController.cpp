@@ -6,9 +6,9 @@
 
 namespace fox::battle::movement {
 
-UserMovementInputController::UserMovementInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                         std::shared_ptr<core::ILogger> logger,
-                                                         JoystickValue joystick)
+UserMovementInputController::UserMovementInputController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    JoystickValue joystick)
     : InputController(data, std::move(logger)), _Joystick(std::move(joystick)) {}
 
 void UserMovementInputController::FixedUpdateController() {
@@ -21,8 +21,8 @@ void UserMovementInputController::ShutDown() {
     if (Data && Data->MoveData) Data->MoveData->Vector = shared::protocol::Vector(0, 0);
 }
 
-BotMovementInputController::BotMovementInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                       std::shared_ptr<core::ILogger> logger)
+BotMovementInputController::BotMovementInputController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger)
     : InputController(data, std::move(logger)) {
     engine::GameObject* root = Data ? UnitRoot(Data->ViewData.get()) : nullptr;
     _Rigidbody = root ? root->GetComponent<engine::Rigidbody>() : nullptr;
@@ -34,7 +34,8 @@ MovementInputController::MovementInputController(const std::shared_ptr<shared::p
     : DataGroupController(data, logger) {
     _InputControllers[shared::protocol::DriverType::User] =
         std::make_shared<UserMovementInputController>(data, logger, std::move(joystick));
-    _InputControllers[shared::protocol::DriverType::Bot] = std::make_shared<BotMovementInputController>(data, logger);
+    _InputControllers[shared::protocol::DriverType::Bot] =
+        std::make_shared<BotMovementInputController>(data, logger);
 }
 
 InputController* MovementInputController::ControllerFor(shared::protocol::DriverType driver) const {

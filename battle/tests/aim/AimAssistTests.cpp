@@ -21,7 +21,8 @@ protected:
     }
 
     std::shared_ptr<matchnet::protocol::AimDataGroup> Group(const AimUnit& u) {
-        return matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*u.unit);
+        return matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(
+            *u.unit);
     }
     std::shared_ptr<AimAssistController> Assist(const AimUnit& u) {
         return std::make_shared<AimAssistController>(Group(u), settings_, nullptr, userSettings_);

@@ -33,7 +33,8 @@ struct AimUnit {
     std::shared_ptr<shared::protocol::UnitData> unit;
     engine::GameObject* root = nullptr;
     engine::Transform* camera = nullptr;
-    std::shared_ptr<shared::protocol::LookRotationData> look = std::make_shared<shared::protocol::LookRotationData>();
+    std::shared_ptr<shared::protocol::LookRotationData> look =
+        std::make_shared<shared::protocol::LookRotationData>();
     std::shared_ptr<shared::protocol::DeathData> death = std::make_shared<shared::protocol::DeathData>(false);
     std::shared_ptr<shared::protocol::DriverData> driver = std::make_shared<shared::protocol::DriverData>();
     std::shared_ptr<shared::protocol::ShootData> shoot = std::make_shared<shared::protocol::ShootData>();
@@ -43,15 +44,18 @@ struct AimUnit {
     std::shared_ptr<matchnet::protocol::EnemyDetectionData> detection =
         std::make_shared<matchnet::protocol::EnemyDetectionData>();
     std::shared_ptr<matchnet::protocol::UIScaleData> ui = std::make_shared<matchnet::protocol::UIScaleData>();
-    std::shared_ptr<shared::protocol::AutoShootData> autoShoot = std::make_shared<shared::protocol::AutoShootData>();
-    std::shared_ptr<shared::protocol::AimAssistanceData> assistance = std::make_shared<shared::protocol::AimAssistanceData>();
+    std::shared_ptr<shared::protocol::AutoShootData> autoShoot =
+        std::make_shared<shared::protocol::AutoShootData>();
+    std::shared_ptr<shared::protocol::AimAssistanceData> assistance =
+        std::make_shared<shared::protocol::AimAssistanceData>();
     std::shared_ptr<shared::protocol::ViewData> view;
     std::shared_ptr<shared::protocol::TeamData> teamData;
     bool local = true;
     float range = 40;
 
     AimUnit(std::int32_t id, std::uint8_t team, engine::Vector3 position, float yaw = 0, bool current = false,
-            shared::protocol::DriverType driverType = shared::protocol::DriverType::Bot, bool isLocal = true) {
+            shared::protocol::DriverType driverType = shared::protocol::DriverType::Bot,
+            bool isLocal = true) {
         local = isLocal;
         driver->DriverType = driverType;
         shoot->WeaponRange = [this] { return range; };
@@ -90,13 +94,15 @@ struct AimUnit {
         rail->RailEnd = end->transform();
         rail->OnValidate();
         view = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
-        teamData =
-            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; }));
+        teamData = std::make_shared<shared::protocol::TeamData>(
+            team, shared::protocol::Provider<bool()>([] { return true; }));
         unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-            std::make_shared<shared::protocol::IdIntData>(id), driver, view, look, death, shoot, glow, sensitivity,
-            detection, ui, autoShoot, assistance, std::make_shared<matchnet::protocol::AutoAimTargetData>(),
+            std::make_shared<shared::protocol::IdIntData>(id), driver, view, look, death, shoot, glow,
+            sensitivity, detection, ui, autoShoot, assistance,
+            std::make_shared<matchnet::protocol::AutoAimTargetData>(),
             std::make_shared<shared::protocol::CurrentClientData>(current),
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([this] { return local; })),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([this] { return local; })),
             teamData});
     }
     AimUnit(const AimUnit&) = delete;

@@ -70,8 +70,8 @@ protected:
 
     // What the shoot controller does for a bot simulated here, every frame.
     void Attempt(const ArmedBot& bot) {
-        bus_->FireSignal(
-            std::make_shared<matchnet::protocol::ShootAttemptSignal>(bot.weapon->IdData, [] { return false; }));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::ShootAttemptSignal>(bot.weapon->IdData,
+                                                                                  [] { return false; }));
     }
 
     std::shared_ptr<weapons::WeaponGameContextService> weapons_;
@@ -83,7 +83,8 @@ TEST_F(AutoFireTest, TwoBotsFacingEachOtherFireAtEachOtherByThemselves) {
     ArmedBot b(10, 1, {0, 0, 12}, 180);
     ArmedBot away(20, 1, {6, 0, 0}, 90);  // looks away from everyone: never fires
     for (const ArmedBot* bot : {&a, &b, &away})
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(bot->UnitData()));
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(bot->UnitData()));
     Start();
     for (int frame = 0; frame < 200; ++frame) {
         for (const ArmedBot* bot : {&a, &b, &away}) Attempt(*bot);

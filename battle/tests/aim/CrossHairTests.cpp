@@ -71,13 +71,13 @@ protected:
         gun_->Ammunition->ClipSize = 10;
         gun_->Ammunition->InClip = 10;
         gunItem->Add(gun_);
-        equipment_->SetActiveItem(
-            std::make_shared<matchnet::protocol::WeaponConstructData>(gunItem, matchnet::protocol::ItemList{}));
+        equipment_->SetActiveItem(std::make_shared<matchnet::protocol::WeaponConstructData>(
+            gunItem, matchnet::protocol::ItemList{}));
         glow_->GlowImplemented = [] { return true; };
         shoot_->WeaponRange = [] { return 40.0f; };
         unit_ = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-            id_, std::make_shared<shared::protocol::CurrentClientData>(true), glow_, shoot_, autoShoot_, detection_,
-            state_, equipment_, std::make_shared<shared::protocol::MoveData>()});
+            id_, std::make_shared<shared::protocol::CurrentClientData>(true), glow_, shoot_, autoShoot_,
+            detection_, state_, equipment_, std::make_shared<shared::protocol::MoveData>()});
     }
 
     std::shared_ptr<CrossHairContextService> Load() {
@@ -104,11 +104,14 @@ protected:
     std::shared_ptr<shared::protocol::StateData> state_ = std::make_shared<shared::protocol::StateData>();
     std::shared_ptr<shared::protocol::GlowData> glow_ = std::make_shared<shared::protocol::GlowData>();
     std::shared_ptr<shared::protocol::ShootData> shoot_ = std::make_shared<shared::protocol::ShootData>();
-    std::shared_ptr<shared::protocol::AutoShootData> autoShoot_ = std::make_shared<shared::protocol::AutoShootData>();
+    std::shared_ptr<shared::protocol::AutoShootData> autoShoot_ =
+        std::make_shared<shared::protocol::AutoShootData>();
     std::shared_ptr<matchnet::protocol::EnemyDetectionData> detection_ =
         std::make_shared<matchnet::protocol::EnemyDetectionData>();
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>> equipment_ =
-        std::make_shared<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+        equipment_ = std::make_shared<matchnet::protocol::ItemEquipmentData<
+            std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
     std::shared_ptr<shared::protocol::GunGamePlayData> gun_;
     std::shared_ptr<shared::protocol::UnitData> unit_;
     ui::CrossHairPanel* panel_ = nullptr;

@@ -130,7 +130,8 @@ TEST_F(UnitDetectionTest, AnAllyIsNeverFocusedButItsBarIsHidden) {
 
 TEST_F(UnitDetectionTest, RaysGoOutOnOddFramesOneBatchAtATime) {
     AimUnit observer(0, 0, {0, 0, 0});
-    AimUnit enemy(10, 1, {0, 0, 10}, 180, false, shared::protocol::DriverType::User, false);  // simulated elsewhere
+    AimUnit enemy(10, 1, {0, 0, 10}, 180, false, shared::protocol::DriverType::User,
+                  false);  // simulated elsewhere
     Create(observer);
     Create(enemy);
     Start();
@@ -163,7 +164,8 @@ TEST_F(UnitDetectionTest, BehindTheObserverOrAfterItsDeathNothingIsSeen) {
     EXPECT_EQ(observer.detection->EnemiesInViewCount, 1);
     EXPECT_EQ(observer.detection->PlayersInView.at(1), nullptr);
     observer.death->IsDead = true;
-    bus_->FireSignal(DeathLocalSignal{observer.unit->GetData<shared::protocol::IdIntData>(), nullptr, nullptr});
+    bus_->FireSignal(
+        DeathLocalSignal{observer.unit->GetData<shared::protocol::IdIntData>(), nullptr, nullptr});
     EXPECT_EQ(observer.detection->EnemiesInViewCount, 0);
     EXPECT_FALSE(observer.detection->EnemiesAround.Value());
     EXPECT_EQ(observer.detection->PlayersInView.at(2), nullptr);

@@ -22,7 +22,8 @@ namespace fox::battle::aim {
 namespace {
 
 using engine::GameObject;
-using Constructs = matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
+using Constructs =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 class QuietReload final : public rt::Object, public weapons::IReloadLogic {
     FOX_INLINE_CLASS(QuietReload, "Tests.Selection.QuietReload", rt::Object, weapons::IReloadLogic)
@@ -69,14 +70,14 @@ protected:
             std::make_shared<shared::protocol::IdIntData>(11),
             std::make_shared<shared::protocol::EquipmentData>(
                 1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{matchnet::test::Entry(1),
-                                                                     matchnet::test::Entry(2),
-                                                                     matchnet::test::Entry(3),
-                                                                     matchnet::test::Entry(4)}),
+                                                                             matchnet::test::Entry(2),
+                                                                             matchnet::test::Entry(3),
+                                                                             matchnet::test::Entry(4)}),
             std::make_shared<shared::protocol::DefaultSelectedData>(true)});
         auto group = set->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>();
         for (const auto& item : {rifle_, pistol_, shotgun_})
-            constructs_->ListFor(group).push_back(
-                std::make_shared<matchnet::protocol::WeaponConstructData>(item, matchnet::protocol::ItemList{}));
+            constructs_->ListFor(group).push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(
+                item, matchnet::protocol::ItemList{}));
         constructs_->SetActiveItem(constructs_->ListFor(group)[0]);
         inventory_ = std::make_shared<shared::protocol::Inventory>(
             matchnet::protocol::ItemList{rifle_, pistol_, shotgun_, grenade, set});
@@ -99,7 +100,8 @@ protected:
         view->CurrentCount = engine::Ref<engine::Text>(view->gameObject()->AddComponent<engine::Text>());
         return {view};
     }
-    std::shared_ptr<shared::protocol::Item> Gun(std::int32_t id, const std::string& name, const std::string& group) {
+    std::shared_ptr<shared::protocol::Item> Gun(std::int32_t id, const std::string& name,
+                                                const std::string& group) {
         auto item = matchnet::test::ItemBuilder{id, name, group}.Build();
         auto gun = std::make_shared<shared::protocol::GunGamePlayData>();
         gun->Ammunition->ClipSize = 10;
@@ -107,16 +109,19 @@ protected:
         item->Add(gun);
         return item;
     }
-    static std::shared_ptr<shared::protocol::GunGamePlayData> GunOf(const std::shared_ptr<shared::protocol::Item>& item) {
+    static std::shared_ptr<shared::protocol::GunGamePlayData> GunOf(
+        const std::shared_ptr<shared::protocol::Item>& item) {
         return item->GetData<shared::protocol::GunGamePlayData>();
     }
 
-    std::shared_ptr<shared::protocol::UnitData> Unit(std::int32_t id, shared::protocol::DriverType driver, bool local) {
+    std::shared_ptr<shared::protocol::UnitData> Unit(std::int32_t id, shared::protocol::DriverType driver,
+                                                     bool local) {
         return std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(id),
             std::make_shared<shared::protocol::InventorySharedData>(inventory_),
             std::make_shared<shared::protocol::DriverData>(0, driver),
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([local] { return local; })),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([local] { return local; })),
             selected_, constructs_, state_, std::make_shared<shared::protocol::MoveData>()});
     }
     std::shared_ptr<WeaponSelectionUIGameContextService> Load() {
@@ -130,7 +135,8 @@ protected:
         return service_;
     }
     void CreatePlayer() {
-        bus_->FireSignal(std::make_shared<DataCreatedSignal>(Unit(0, shared::protocol::DriverType::User, true)));
+        bus_->FireSignal(
+            std::make_shared<DataCreatedSignal>(Unit(0, shared::protocol::DriverType::User, true)));
     }
     GunBattleItemWidgetController& Node(std::size_t i) {
         return dynamic_cast<GunBattleItemWidgetController&>(*service_->Controller()->GroupControllers()[i]);
@@ -161,7 +167,8 @@ protected:
 TEST_F(WeaponSelectionTest, OnlyTheFirstLocalUserUnitGetsThePanel) {
     auto service = Load();
     bus_->FireSignal(std::make_shared<DataCreatedSignal>(Unit(10, shared::protocol::DriverType::Bot, true)));
-    bus_->FireSignal(std::make_shared<DataCreatedSignal>(Unit(20, shared::protocol::DriverType::User, false)));
+    bus_->FireSignal(
+        std::make_shared<DataCreatedSignal>(Unit(20, shared::protocol::DriverType::User, false)));
     EXPECT_EQ(service->Controller(), nullptr);
     CreatePlayer();
     auto* first = service->Controller();
@@ -258,7 +265,7 @@ TEST_F(WeaponSelectionTest, TheConsumablesPanelShadesACooldownAndCountsWhatIsLef
     shared::ItemCooldownDef cooldown;
     cooldown.Cooldown = 1.0f;
     matchnet::match::UnitItemDescriptor grenade(std::make_shared<shared::protocol::IdIntData>(0),
-                                      std::make_shared<shared::protocol::IdIntData>(4));
+                                                std::make_shared<shared::protocol::IdIntData>(4));
     panel.SetCooldown(grenade, cooldown);
     step().RunFor(0.5);
     EXPECT_TRUE(shade->gameObject()->activeSelf());

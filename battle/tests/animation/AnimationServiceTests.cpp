@@ -73,7 +73,8 @@ AnimUnit MakeAnimUnit(std::int32_t id, bool local, bool weaponLayer = true) {
     u.root = engine::GameObject::Create("AnimUnit" + std::to_string(id));
     auto animators = std::make_shared<matchnet::protocol::AnimatorsData>();
     const std::vector<matchnet::protocol::AnimatorType> kinds =
-        local ? std::vector{matchnet::protocol::AnimatorType::ThirdPerson, matchnet::protocol::AnimatorType::Camera,
+        local ? std::vector{matchnet::protocol::AnimatorType::ThirdPerson,
+                            matchnet::protocol::AnimatorType::Camera,
                             matchnet::protocol::AnimatorType::FirstPerson}
               : std::vector{matchnet::protocol::AnimatorType::ThirdPerson};
     for (auto kind : kinds) {
@@ -91,7 +92,7 @@ AnimUnit MakeAnimUnit(std::int32_t id, bool local, bool weaponLayer = true) {
     u.group->LocalData = std::make_shared<shared::protocol::LocalData>([local] { return local; });
     u.data = std::make_shared<shared::protocol::UnitData>(
         shared::protocol::CompositeData::DataList{u.group->IdData, u.group->AnimatorsData, u.group->ViewData,
-                                          u.group->CurrentClientData, u.group->LocalData});
+                                                  u.group->CurrentClientData, u.group->LocalData});
     return u;
 }
 

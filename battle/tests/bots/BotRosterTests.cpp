@@ -12,7 +12,8 @@ namespace {
 
 class BotRosterTest : public ::testing::Test {
 protected:
-    std::shared_ptr<BotControlDataGroup> Unit(std::int32_t id, shared::protocol::DriverType driver, bool* local) {
+    std::shared_ptr<BotControlDataGroup> Unit(std::int32_t id, shared::protocol::DriverType driver,
+                                              bool* local) {
         auto g = testing::MakeBot(id);
         g->DriverData->DriverType = driver;
         g->LocalData = std::make_shared<shared::protocol::LocalData>([local] { return *local; });

@@ -20,7 +20,8 @@ inline std::shared_ptr<BotControlDataGroup> MakeBot(std::int32_t id, std::uint8_
     g->DeathData = std::make_shared<shared::protocol::DeathData>(false);
     g->NavigationData = std::make_shared<shared::protocol::NavigationData>();
     g->LookRotationData = std::make_shared<shared::protocol::LookRotationData>();
-    g->TeamData = std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; }));
+    g->TeamData = std::make_shared<shared::protocol::TeamData>(
+        team, shared::protocol::Provider<bool()>([] { return true; }));
     g->BotData = std::make_shared<shared::protocol::BotData>();
     g->BotItems = std::make_shared<BotItems>();
     g->HealthData = std::make_shared<shared::protocol::HealthData>();

@@ -61,8 +61,9 @@ protected:
     }
 
     // A unit announced as built: its records, a body at `x` and whether this client runs it.
-    std::shared_ptr<shared::protocol::UnitData> Unit(std::int32_t id, std::uint8_t team, shared::protocol::DriverType driver,
-                                             bool local = true, bool current = false, float x = 0) {
+    std::shared_ptr<shared::protocol::UnitData> Unit(std::int32_t id, std::uint8_t team,
+                                                     shared::protocol::DriverType driver, bool local = true,
+                                                     bool current = false, float x = 0) {
         auto g = testing::MakeBot(id, team);
         g->DriverData->DriverType = driver;
         testing::GiveBody(*g, engine::Vector3{x, 0, 0}, engine::Vector3{0, 0, 1});
@@ -83,7 +84,8 @@ protected:
     std::shared_ptr<matchnet::match::MatchData> match = std::make_shared<matchnet::match::MatchData>();
     std::shared_ptr<AIDirectorOverrideSettings> overrideSettings;
     std::shared_ptr<TrajectorySettings> trajectories;
-    std::shared_ptr<matchnet::match::SpawnConfig> spawnConfig = std::make_shared<matchnet::match::SpawnConfig>();
+    std::shared_ptr<matchnet::match::SpawnConfig> spawnConfig =
+        std::make_shared<matchnet::match::SpawnConfig>();
     std::shared_ptr<AIDirectorContextService> director;
 };
 
@@ -193,7 +195,9 @@ TEST_F(DirectorTest, UnderHeadlessPlayTheDeadLocalUnitAsksToSpawnAfterTheSpawnTi
     bus->Subscribe<SpawnIntentSignal>([&](const SpawnIntentSignal&) { ++intents; }, this);
     auto local = Unit(0, 0, shared::protocol::DriverType::Bot, true, true);
     auto bot = Unit(10, 0, shared::protocol::DriverType::Bot);
-    auto id = [](const std::shared_ptr<shared::protocol::UnitData>& u) { return u->GetData<shared::protocol::IdIntData>(); };
+    auto id = [](const std::shared_ptr<shared::protocol::UnitData>& u) {
+        return u->GetData<shared::protocol::IdIntData>();
+    };
     bus->FireSignal(DeathLocalSignal{id(local), nullptr, nullptr});
     director->Tick(3);
     EXPECT_EQ(intents, 0) << "off unless headless play is on";

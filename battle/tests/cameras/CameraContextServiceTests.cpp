@@ -54,9 +54,9 @@ protected:
         Create(killer_);
     }
     void Die(std::int32_t killer) {
-        bus_->FireSignal(
-            DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(10),
-                             killer < 0 ? nullptr : std::make_shared<shared::protocol::IdIntData>(killer), nullptr});
+        bus_->FireSignal(DeathLocalSignal{
+            std::make_shared<shared::protocol::IdIntData>(10),
+            killer < 0 ? nullptr : std::make_shared<shared::protocol::IdIntData>(killer), nullptr});
     }
     std::string State() const { return std::string(rig_.animator->GetCurrentAnimatorStateInfo(0).name); }
 
@@ -195,12 +195,14 @@ TEST_F(CameraContextServiceTest, FieldOfViewRequestsOfAnyUnitBlendBothCamerasAnd
     rig_.fps->VirtualCamera()->Lens.FieldOfView = 60;
     rig_.hands->set_fieldOfView(40);
     // Another unit's id still changes the local cameras.
-    bus_->FireSignal(weapons::ChangeFovSignal{30, 20, 1.0f, std::make_shared<shared::protocol::IdIntData>(20)});
+    bus_->FireSignal(
+        weapons::ChangeFovSignal{30, 20, 1.0f, std::make_shared<shared::protocol::IdIntData>(20)});
     step().RunFor(0.5, 0.05);
     const float midway = rig_.fps->VirtualCamera()->Lens.FieldOfView;
     EXPECT_LT(midway, 60.0f);
     EXPECT_GT(midway, 30.0f);
-    bus_->FireSignal(weapons::ChangeFovSignal{90, 50, 0.2f, std::make_shared<shared::protocol::IdIntData>(10)});
+    bus_->FireSignal(
+        weapons::ChangeFovSignal{90, 50, 0.2f, std::make_shared<shared::protocol::IdIntData>(10)});
     step().RunFor(1.0, 0.05);
     EXPECT_NEAR(rig_.fps->VirtualCamera()->Lens.FieldOfView, 90.0f, 1e-3f);
     EXPECT_NEAR(rig_.hands->fieldOfView(), 50.0f, 1e-3f);

@@ -84,8 +84,8 @@ protected:
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<CameraShakeService>(container());
         auto name = std::make_shared<shared::ItemNameDef>();
         name->Name = std::string("Rifle");
-        auto definitions =
-            std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{name});
+        auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+            shared::protocol::ItemDefinitionData::DefList{name});
         auto rifle = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(1),
             std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
@@ -102,8 +102,10 @@ protected:
     std::shared_ptr<matchnet::ItemConfigsService> items_ = std::make_shared<matchnet::ItemConfigsService>();
     std::shared_ptr<matchnet::ItemCameraRecoilConfig> recoil_;
     std::shared_ptr<shared::protocol::ShootData> shoot_ = std::make_shared<shared::protocol::ShootData>();
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>> equipment_ =
-        std::make_shared<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+        equipment_ = std::make_shared<matchnet::protocol::ItemEquipmentData<
+            std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
     CameraUnit local_{10, true, 0, {shoot_, equipment_}};
     std::shared_ptr<CameraShakeService> service_;
 };

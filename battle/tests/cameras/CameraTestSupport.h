@@ -79,8 +79,10 @@ struct CameraUnit {
         auto* followedObject = engine::GameObject::Create("Followed", shake);
         followed = followedObject->AddComponent<weapons::FollowedTransform>()->transform();
         shared::protocol::CompositeData::DataList list{
-            std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::CurrentClientData>(local),
-            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; })),
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::CurrentClientData>(local),
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; })),
             death, std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root))};
         for (auto& d : extra) list.push_back(d);
         data = std::make_shared<shared::protocol::UnitData>(std::move(list));
@@ -163,7 +165,8 @@ protected:
     }
 
     void Create(const CameraUnit& unit) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit.data));
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit.data));
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();

@@ -129,7 +129,10 @@ TEST_F(ConsumableServiceTest, UnknownUnitsItemsAndDescriptorsAreSkipped) {
     // No consumables: logged; the signal's later subscribers still run.
     bool later = false;
     bus_->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
-        [&](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>&) { later = true; }, this);
+        [&](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>&) {
+            later = true;
+        },
+        this);
     ConsumableUnit bare(30, false, {});
     EXPECT_NO_THROW(Create(bare));
     EXPECT_TRUE(later);
@@ -151,7 +154,9 @@ class UnknownControllerActivator final : public matchnet::ConsumableGamePlayData
     FOX_INLINE_CLASS(UnknownControllerActivator, "Tests.Consumables.UnknownControllerActivator",
                      matchnet::ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const shared::protocol::Item&, const shared::protocol::CompositeData*) const override { return 3; }
+    std::int32_t Count(const shared::protocol::Item&, const shared::protocol::CompositeData*) const override {
+        return 3;
+    }
     std::string GamePlayControllerType() const override { return "NoSuchConsumableController"; }
 };
 

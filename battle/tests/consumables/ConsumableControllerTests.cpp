@@ -35,13 +35,16 @@ protected:
         id_ += 10;
         unit_ = std::make_unique<ConsumableUnit>(
             id_, local, std::vector{ConsumableItem(5, "AIDKIT_SMALL_1", count, std::move(defs), heal_)});
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_->unit));
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_->unit));
         return *unit_;
     }
     std::shared_ptr<HealConsumableController> Controller() {
         return std::dynamic_pointer_cast<HealConsumableController>(service_->ControllerOf(id_, 5));
     }
-    std::shared_ptr<shared::protocol::ConsumableGamePlayData> GamePlay() { return Controller()->GamePlayData(); }
+    std::shared_ptr<shared::protocol::ConsumableGamePlayData> GamePlay() {
+        return Controller()->GamePlayData();
+    }
 
     std::int32_t id_ = 0;
     std::unique_ptr<ConsumableUnit> unit_;
@@ -228,8 +231,8 @@ TEST_F(ConsumableAssetsTest, TheMatchCountIsTheSmallerOfOwnedAndCapacity) {
     capacities.Add(1, std::make_shared<shared::protocol::ConsumableEquipmentData>(3, 2));
     shared::protocol::Item complex(shared::protocol::CompositeData::DataList{
         std::make_shared<shared::protocol::ConsumableEquipmentMapData>(std::move(capacities), 1)});
-    shared::protocol::Item grenade(shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(4),
-                                                             std::make_shared<shared::protocol::AmountData>(7)});
+    shared::protocol::Item grenade(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(4), std::make_shared<shared::protocol::AmountData>(7)});
     auto records =
         engine::ScriptableObject::CreateInstance<GrenadeGamePlayDataActivator>()->Activate(grenade, &complex);
     ASSERT_EQ(records.size(), 1u);

@@ -40,10 +40,9 @@ using matchnet::GrenadeGamePlayDataActivator;
 using matchnet::HealGamePlayDataActivator;
 
 // A consumable item of a unit's inventory with the definitions a test gives it.
-inline std::shared_ptr<shared::protocol::Item> ConsumableItem(std::int32_t id, const std::string& defId,
-                                                      std::int32_t count,
-                                                      std::vector<std::shared_ptr<shared::protocol::Def>> defs,
-                                                      engine::Object* activator) {
+inline std::shared_ptr<shared::protocol::Item> ConsumableItem(
+    std::int32_t id, const std::string& defId, std::int32_t count,
+    std::vector<std::shared_ptr<shared::protocol::Def>> defs, engine::Object* activator) {
     auto gamePlay = std::make_shared<shared::protocol::ConsumableGamePlayData>();
     gamePlay->CurrentCount = count;
     gamePlay->NetworkInventoryCount = count;
@@ -53,10 +52,12 @@ inline std::shared_ptr<shared::protocol::Item> ConsumableItem(std::int32_t id, c
     auto prefab = std::make_shared<shared::ItemPrefabDef>();
     defs.push_back(prefab);
     auto wrapped = std::make_shared<shared::protocol::WrappedDefinitionsData>(
-        std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList(defs)));
+        std::make_shared<shared::protocol::ItemDefinitionData>(
+            shared::protocol::ItemDefinitionData::DefList(defs)));
     return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
         std::make_shared<shared::protocol::IdIntData>(id), gamePlay, wrapped,
-        std::make_shared<shared::protocol::ItemConfigData>(), std::make_shared<shared::protocol::DefIdData>(defId)});
+        std::make_shared<shared::protocol::ItemConfigData>(),
+        std::make_shared<shared::protocol::DefIdData>(defId)});
 }
 
 inline std::shared_ptr<shared::protocol::Def> Cooldown(float seconds) {
@@ -70,7 +71,7 @@ inline std::shared_ptr<shared::protocol::Def> Group(const std::string& group) {
     return d;
 }
 inline std::shared_ptr<shared::protocol::Def> Kit(std::int32_t insta, std::int32_t tick, std::int32_t ticks,
-                                          matchnet::protocol::HealType type, float tickDelay = 1.0f) {
+                                                  matchnet::protocol::HealType type, float tickDelay = 1.0f) {
     auto d = std::make_shared<shared::protocol::ItemHealDef>();
     d->InstaHeal = insta;
     d->TickHeal = tick;
@@ -114,7 +115,8 @@ struct ConsumableUnit {
             std::make_shared<shared::protocol::DeathData>(false),
             std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
             std::make_shared<shared::protocol::CurrentClientData>(local),
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([local] { return local; })),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([local] { return local; })),
             std::make_shared<shared::protocol::PersonData>(local),
             std::make_shared<shared::protocol::InventorySharedData>(
                 std::make_shared<shared::protocol::Inventory>(std::move(items)))});
@@ -147,8 +149,9 @@ protected:
 
     void Start() { bus_->FireSignal(std::make_shared<matchnet::GameStartedSignal>()); }
     std::shared_ptr<matchnet::match::UnitItemDescriptor> Descriptor(std::int32_t unit, std::int32_t item) {
-        return std::make_shared<matchnet::match::UnitItemDescriptor>(std::make_shared<shared::protocol::IdIntData>(unit),
-                                                           std::make_shared<shared::protocol::IdIntData>(item));
+        return std::make_shared<matchnet::match::UnitItemDescriptor>(
+            std::make_shared<shared::protocol::IdIntData>(unit),
+            std::make_shared<shared::protocol::IdIntData>(item));
     }
     void Request(std::int32_t unit, std::int32_t item,
                  std::shared_ptr<ActivationStrategy> strategy = nullptr) {
@@ -169,7 +172,8 @@ protected:
         entry->Count = count;
         entry->NetworkInventoryCount = owned;
         auto snapshot = std::make_shared<matchnet::protocol::TeamDeathMatchModeSnapshot>();
-        snapshot->ConsumableSnapshot = std::vector<std::shared_ptr<matchnet::protocol::ConsumableSnapshotData>>{entry};
+        snapshot->ConsumableSnapshot =
+            std::vector<std::shared_ptr<matchnet::protocol::ConsumableSnapshotData>>{entry};
         bus_->FireSignal(
             std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
                 snapshot, snapshot));

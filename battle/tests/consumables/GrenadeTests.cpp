@@ -159,7 +159,8 @@ protected:
             records.insert(records.end(), extra_.begin(), extra_.end());
             unit_->unit = std::make_shared<shared::protocol::UnitData>(std::move(records));
         }
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_->unit));
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_->unit));
         controller_ = std::dynamic_pointer_cast<GrenadeConsumableController>(service_->ControllerOf(10, 5));
         ASSERT_TRUE(controller_);
         controller_->ServerTime = [this] { return now_; };
@@ -194,7 +195,8 @@ protected:
         record->GamePlayData->Ammunition->InClip = inClip;
         auto equipment = std::make_shared<WeaponItemEquipmentData>();
         auto& list = equipment->ListFor(weapons::testing::MakeSet(1));
-        list.push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
+        list.push_back(
+            std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
         equipment->SetActiveItem(list.front());
         extra_ = {equipment};
         int reloads = 0;
@@ -239,8 +241,8 @@ TEST_F(GrenadeControllerTest, AnEarlyReleaseWaitsForTheMinimumDelayAfterTheUse) 
     EXPECT_TRUE(Throws().empty());
     Advance(0.1f);
     ASSERT_EQ(Throws().size(), 1u);
-    auto post =
-        std::dynamic_pointer_cast<matchnet::protocol::GrenadePostActivationData>(Throws().front()->ActivationData);
+    auto post = std::dynamic_pointer_cast<matchnet::protocol::GrenadePostActivationData>(
+        Throws().front()->ActivationData);
     ASSERT_TRUE(post);
     // A second release of the same grenade does nothing.
     strategy_->PerformThrow();
@@ -298,8 +300,8 @@ TEST_F(GrenadeControllerTest, ADeadHolderDropsTheGrenade) {
     bus_->FireSignal(DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr, nullptr});
     Advance(0.7f);
     ASSERT_EQ(Throws().size(), 1u);
-    auto post =
-        std::dynamic_pointer_cast<matchnet::protocol::GrenadePostActivationData>(Throws().front()->ActivationData);
+    auto post = std::dynamic_pointer_cast<matchnet::protocol::GrenadePostActivationData>(
+        Throws().front()->ActivationData);
     ASSERT_TRUE(post && post->Velocity);
     EXPECT_EQ(FloatExtensions::ToVector3(*post->Velocity), Vector3(0, 0, 0));
     // A dead unit asks for no other.
@@ -310,9 +312,9 @@ TEST_F(GrenadeControllerTest, AnotherClientsGrenadeSendsNothingAndExplodesWhenTo
     Make(false);
     bus_->FireSignal(std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
         Descriptor(10, 5),
-        std::make_shared<matchnet::protocol::GrenadeActivationData>(now_,
-                                                          std::make_shared<matchnet::protocol::NetworkData>(1501, 1),
-                                                          std::make_shared<shared::protocol::EquipmentIdData>(5)),
+        std::make_shared<matchnet::protocol::GrenadeActivationData>(
+            now_, std::make_shared<matchnet::protocol::NetworkData>(1501, 1),
+            std::make_shared<shared::protocol::EquipmentIdData>(5)),
         3));
     ASSERT_TRUE(controller_->CurrentGrenade());
     bus_->FireSignal(
@@ -456,7 +458,8 @@ protected:
     }
     struct Body {
         std::shared_ptr<shared::protocol::UnitData> unit;
-        std::shared_ptr<shared::protocol::HealthData> health = std::make_shared<shared::protocol::HealthData>();
+        std::shared_ptr<shared::protocol::HealthData> health =
+            std::make_shared<shared::protocol::HealthData>();
     };
     Body& Add(std::int32_t id, std::uint8_t team, bool local, float maxHealth, std::vector<Vector3> points) {
         auto* root = engine::GameObject::Create("Unit");
@@ -472,20 +475,23 @@ protected:
         bodies_.push_back(std::make_unique<Body>());
         Body& b = *bodies_.back();
         b.unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-            std::make_shared<shared::protocol::IdIntData>(id), b.health, std::make_shared<shared::protocol::DeathData>(false),
+            std::make_shared<shared::protocol::IdIntData>(id), b.health,
+            std::make_shared<shared::protocol::DeathData>(false),
             std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
             std::make_shared<shared::protocol::CurrentClientData>(local),
-            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; })),
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; })),
             std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root))});
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(b.unit));
         return b;
     }
     void Blast(std::int32_t author,
                engine::AnimationCurve curve = engine::AnimationCurve::Linear(0, 1, 1, 0.5f)) {
-        bus_->FireSignal(ConstructGrenadeDamageAtPointSignal{
-            std::make_shared<shared::protocol::IdIntData>(author), std::make_shared<shared::protocol::IdIntData>(1501),
-            std::make_shared<shared::protocol::EquipmentIdData>(5), 100.0f, 0.8f, 5.0f, Vector3(0, 0, 0),
-            std::move(curve)});
+        bus_->FireSignal(
+            ConstructGrenadeDamageAtPointSignal{std::make_shared<shared::protocol::IdIntData>(author),
+                                                std::make_shared<shared::protocol::IdIntData>(1501),
+                                                std::make_shared<shared::protocol::EquipmentIdData>(5),
+                                                100.0f, 0.8f, 5.0f, Vector3(0, 0, 0), std::move(curve)});
         step().Step();
     }
     std::vector<std::unique_ptr<Body>> bodies_;
@@ -534,24 +540,29 @@ TEST_F(GrenadeDamageTest, DamageThatLeavesExactlyNothingIsAGrenadeKill) {
     Blast(10, engine::AnimationCurve::Constant(0, 1, 1));
     auto damage = sender_->Of<matchnet::protocol::ApplyDamageSignal>();
     ASSERT_EQ(damage.size(), 1u);
-    EXPECT_EQ(damage.front()->DamageDatas->front()->DamageResultType, shared::protocol::DamageResultType::GrenadeKill)
+    EXPECT_EQ(damage.front()->DamageDatas->front()->DamageResultType,
+              shared::protocol::DamageResultType::GrenadeKill)
         << damage.front()->DamageDatas->front()->Amount << " " << target.health->HealValue();
     // A tick that leaves some is a simple hit, and one from a mate hurts nobody.
-    bus_->FireSignal(ApplyPeriodicDamageSignal{
-        std::make_shared<shared::protocol::IdIntData>(10), nullptr, std::make_shared<shared::protocol::IdIntData>(30), 8.0f,
-        1.0f, std::make_shared<shared::protocol::EquipmentIdData>(6), shared::DamageType::Hp});
+    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr,
+                                               std::make_shared<shared::protocol::IdIntData>(30), 8.0f, 1.0f,
+                                               std::make_shared<shared::protocol::EquipmentIdData>(6),
+                                               shared::DamageType::Hp});
     Add(20, 1, false, 100, {});
-    bus_->FireSignal(ApplyPeriodicDamageSignal{
-        std::make_shared<shared::protocol::IdIntData>(20), nullptr, std::make_shared<shared::protocol::IdIntData>(30), 8.0f,
-        1.0f, std::make_shared<shared::protocol::EquipmentIdData>(6), shared::DamageType::Hp});
+    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<shared::protocol::IdIntData>(20), nullptr,
+                                               std::make_shared<shared::protocol::IdIntData>(30), 8.0f, 1.0f,
+                                               std::make_shared<shared::protocol::EquipmentIdData>(6),
+                                               shared::DamageType::Hp});
     damage = sender_->Of<matchnet::protocol::ApplyDamageSignal>();
     ASSERT_EQ(damage.size(), 2u);
     EXPECT_EQ(damage.back()->DamageSource->Id, 30);
-    EXPECT_EQ(damage.back()->DamageDatas->front()->DamageResultType, shared::protocol::DamageResultType::SimpleHit);
+    EXPECT_EQ(damage.back()->DamageDatas->front()->DamageResultType,
+              shared::protocol::DamageResultType::SimpleHit);
     // A tick naming a unit this client never built is skipped with a warning.
-    bus_->FireSignal(ApplyPeriodicDamageSignal{
-        std::make_shared<shared::protocol::IdIntData>(10), nullptr, std::make_shared<shared::protocol::IdIntData>(99), 8.0f,
-        1.0f, std::make_shared<shared::protocol::EquipmentIdData>(6), shared::DamageType::Hp});
+    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr,
+                                               std::make_shared<shared::protocol::IdIntData>(99), 8.0f, 1.0f,
+                                               std::make_shared<shared::protocol::EquipmentIdData>(6),
+                                               shared::DamageType::Hp});
     EXPECT_EQ(sender_->Of<matchnet::protocol::ApplyDamageSignal>().size(), 2u);
     EXPECT_FALSE(logger_->warnings.empty());
 }
@@ -570,8 +581,8 @@ protected:
         defs.ItemDamageDef->ArmorDamageMod = std::make_shared<shared::ComplexValue>(0.5f, 0.0f, 0.0f);
         bus_->Subscribe<ApplyPeriodicDamageSignal>(
             [this](const ApplyPeriodicDamageSignal& s) { ticks_.push_back(s.ReceiverId->Id); }, this);
-        return std::make_unique<PeriodicDamageArea>(view_, std::make_shared<shared::protocol::IdIntData>(10), nullptr,
-                                                    bus_, defs, nullptr, mesh);
+        return std::make_unique<PeriodicDamageArea>(view_, std::make_shared<shared::protocol::IdIntData>(10),
+                                                    nullptr, bus_, defs, nullptr, mesh);
     }
     static std::shared_ptr<shared::protocol::IdIntData> U(std::int32_t id) {
         return std::make_shared<shared::protocol::IdIntData>(id);

@@ -74,7 +74,8 @@ struct TestUnit {
             std::make_shared<shared::protocol::IdIntData>(id), health, heal, death, effects, move, driver,
             std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
             std::make_shared<shared::protocol::CurrentClientData>(local),
-            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; }))});
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; }))});
     }
 };
 

@@ -40,7 +40,8 @@ protected:
             [this](const DeathAnimatorSignal& s) { animator_.push_back(s.IsDead); }, this);
     }
     void Die(const DeathUnit& u) {
-        bus_->FireSignal(DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(u.id), nullptr, nullptr});
+        bus_->FireSignal(
+            DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(u.id), nullptr, nullptr});
     }
     void Live(const DeathUnit& u) {
         bus_->FireSignal(LiveLocalSignal{std::make_shared<shared::protocol::IdIntData>(u.id)});

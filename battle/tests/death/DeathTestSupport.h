@@ -50,8 +50,10 @@ struct DeathUnit {
     matchnet::CharacterNetworkController* net = nullptr;
     std::shared_ptr<weapons::ActionStateMachine> machine;
     std::shared_ptr<shared::protocol::PersonData> person = std::make_shared<shared::protocol::PersonData>();
-    std::shared_ptr<shared::protocol::DamagePushData> push = std::make_shared<shared::protocol::DamagePushData>();
-    std::shared_ptr<shared::protocol::ImmortalData> immortal = std::make_shared<shared::protocol::ImmortalData>();
+    std::shared_ptr<shared::protocol::DamagePushData> push =
+        std::make_shared<shared::protocol::DamagePushData>();
+    std::shared_ptr<shared::protocol::ImmortalData> immortal =
+        std::make_shared<shared::protocol::ImmortalData>();
     std::shared_ptr<shared::protocol::UnitData> data;
 
     DeathUnit(std::int32_t unitId, bool current, bool withMachine = true, bool forceThird = false)
@@ -100,9 +102,10 @@ struct DeathUnit {
             std::make_shared<matchnet::CharacterNetworkControllerView>(net)};
         data = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(unitId),
-            std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitSceneData>(root)), person, push, photon,
-            state, immortal, std::make_shared<shared::protocol::CurrentClientData>(current),
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([current] { return current; })),
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitSceneData>(root)), person, push,
+            photon, state, immortal, std::make_shared<shared::protocol::CurrentClientData>(current),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([current] { return current; })),
             std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User),
             MakeCharacterControllerData(controller)});
     }

@@ -47,7 +47,8 @@ protected:
         auto entry = std::make_shared<matchnet::protocol::DamageableDataSnapshot>();
         entry->Id = std::make_shared<shared::protocol::IdIntData>(unit);
         entry->Immortal = immortal;
-        restored->DamageableSnapshots = std::vector<std::shared_ptr<matchnet::protocol::DamageableDataSnapshot>>{entry};
+        restored->DamageableSnapshots =
+            std::vector<std::shared_ptr<matchnet::protocol::DamageableDataSnapshot>>{entry};
         bus_->FireSignal(
             std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
                 restored, restored));

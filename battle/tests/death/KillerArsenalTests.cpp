@@ -58,7 +58,7 @@ public:
 
 // A weapon with a visual name, a level and a maximum level.
 std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::string& name, std::int32_t level,
-                                       std::int32_t maxLevel) {
+                                               std::int32_t maxLevel) {
     matchnet::test::ItemBuilder builder{id, name, "Weapon/Ranged/Primary/Rifle"};
     auto max = std::make_shared<shared::ItemMaxLevelDef>();
     max->Id = name + "_1";
@@ -86,8 +86,8 @@ struct ArsenalUnit {
         set->IdData = std::make_shared<shared::protocol::IdIntData>(1);
         set->EquipmentData = std::make_shared<shared::protocol::EquipmentData>(
             1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{matchnet::test::Entry(id * 10 + 2)});
-        auto weapons =
-            std::make_shared<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
+        auto weapons = std::make_shared<matchnet::protocol::ItemEquipmentData<
+            std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
         weapons->ListFor(set).push_back(
             std::make_shared<matchnet::protocol::WeaponConstructData>(inSet, matchnet::protocol::ItemList{}));
         shared::protocol::MaxHealthEquipmentMapData::MapType table;
@@ -96,7 +96,8 @@ struct ArsenalUnit {
             std::make_shared<shared::protocol::IdIntData>(id), health,
             std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
             std::make_shared<shared::protocol::NameData>(std::string("Name_" + tag)),
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([local] { return local; })),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([local] { return local; })),
             std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User),
             std::make_shared<shared::protocol::CurrentClientData>(local),
             std::make_shared<shared::protocol::InventorySharedData>(inventory),
@@ -128,9 +129,10 @@ protected:
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.unit));
     }
     void Die(std::int32_t receiver, std::optional<std::int32_t> killer, std::int32_t weapon) {
-        bus_->FireSignal(DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(receiver),
-                                          killer ? std::make_shared<shared::protocol::IdIntData>(*killer) : nullptr,
-                                          std::make_shared<shared::protocol::EquipmentIdData>(weapon)});
+        bus_->FireSignal(
+            DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(receiver),
+                             killer ? std::make_shared<shared::protocol::IdIntData>(*killer) : nullptr,
+                             std::make_shared<shared::protocol::EquipmentIdData>(weapon)});
     }
     std::string Portrait() const {
         auto* sprite = portrait_->Image()->sprite();
@@ -286,8 +288,8 @@ TEST_F(KillerArsenalTest, TheEquipmentPanelPutsEachWeaponOnTheFirstNodeOfItsGrou
     auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
     set->IdData = std::make_shared<shared::protocol::IdIntData>(1);
     arsenal.SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(set);
-    arsenal.WeaponEquipmentData =
-        std::make_shared<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
+    arsenal.WeaponEquipmentData = std::make_shared<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
     auto pistol = matchnet::test::ItemBuilder{7, "PISTOL", "Weapon/Ranged/Additional/Pistol"}.Build();
     for (const auto& item : {me_.inSet, pistol})
         arsenal.WeaponEquipmentData->ListFor(set).push_back(

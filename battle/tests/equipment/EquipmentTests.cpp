@@ -33,7 +33,8 @@
 namespace fox::battle::equipment {
 namespace {
 
-using WeaponEquipment = matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
+using WeaponEquipment =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 class LinesLogger final : public rt::Object, public core::ILogger {
     FOX_INLINE_CLASS(LinesLogger, "Tests.Equipment.LinesLogger", rt::Object, core::ILogger)
@@ -44,21 +45,21 @@ public:
     std::vector<std::string> Lines, Errors, Warnings;
 };
 
-std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::string& name, const std::string& group,
-                                       bool gun) {
+std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::string& name,
+                                               const std::string& group, bool gun) {
     auto item = matchnet::test::ItemBuilder{id, name, group}.Build();
     if (gun) item->Add(std::make_shared<shared::protocol::GunGamePlayData>());
     return item;
 }
 
 std::shared_ptr<shared::protocol::Item> SetItem(std::int32_t itemId, std::int32_t equipmentId,
-                                        std::vector<std::int32_t> weapons, bool isDefault) {
+                                                std::vector<std::int32_t> weapons, bool isDefault) {
     std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries;
     for (auto w : weapons) entries.push_back(matchnet::test::Entry(w));
-    return std::make_shared<shared::protocol::Item>(
-        shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(itemId),
-                                          std::make_shared<shared::protocol::EquipmentData>(equipmentId, entries),
-                                          std::make_shared<shared::protocol::DefaultSelectedData>(isDefault)});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(itemId),
+        std::make_shared<shared::protocol::EquipmentData>(equipmentId, entries),
+        std::make_shared<shared::protocol::DefaultSelectedData>(isDefault)});
 }
 
 // A player's items: a knife (no gun), a rifle, a pistol and a shotgun; set 1 (default) holds the rifle
@@ -76,7 +77,8 @@ struct Unit {
     std::shared_ptr<shared::protocol::UnitData> data;
     std::shared_ptr<matchnet::protocol::SelectedEquipmentData> selected =
         std::make_shared<matchnet::protocol::SelectedEquipmentData>();
-    std::shared_ptr<shared::protocol::SwitchGunData> switchGun = std::make_shared<shared::protocol::SwitchGunData>();
+    std::shared_ptr<shared::protocol::SwitchGunData> switchGun =
+        std::make_shared<shared::protocol::SwitchGunData>();
     std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> health =
         std::make_shared<shared::protocol::MaxHealthEquipmentMapData>();
     std::shared_ptr<WeaponEquipment> weapons = std::make_shared<WeaponEquipment>();
@@ -99,9 +101,9 @@ Unit MakeUnit(std::int32_t id, bool current) {
     state->SetDataMachine([m = u.machine] { return std::shared_ptr<rt::Object>(m); });
     u.machine->ChangeState<weapons::IdleState>();
     u.data = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::InventorySharedData>(inventory),
-        sets, u.selected, u.weapons, std::make_shared<shared::protocol::CurrentClientData>(current), u.health,
-        u.switchGun, state});
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::InventorySharedData>(inventory), sets, u.selected, u.weapons,
+        std::make_shared<shared::protocol::CurrentClientData>(current), u.health, u.switchGun, state});
     return u;
 }
 
@@ -117,7 +119,9 @@ protected:
         bus_->Subscribe<weapons::EquipmentSelectedSignal>(
             [this](const weapons::EquipmentSelectedSignal& s) { selected_.push_back(s.Data->Id); }, this);
         bus_->Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
-            [this](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) { fired_.push_back(s); },
+            [this](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) {
+                fired_.push_back(s);
+            },
             this);
     }
     ~EquipmentServiceTest() override { bus_->UnSubscribeFromAll(this); }
@@ -131,12 +135,12 @@ protected:
         auto s = std::make_shared<matchnet::protocol::TeamDeathMatchModeSnapshot>();
         s->EquipmentSnapshot = std::move(entries);
         bus_->FireSignal(
-            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(s, s));
+            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
+                s, s));
     }
-    static std::shared_ptr<matchnet::protocol::EquipmentSnapshotData> Entry(std::int32_t unit,
-                                                                  std::optional<std::int32_t> set,
-                                                                  std::optional<std::int32_t> weapon,
-                                                                  std::optional<std::int32_t> previous) {
+    static std::shared_ptr<matchnet::protocol::EquipmentSnapshotData> Entry(
+        std::int32_t unit, std::optional<std::int32_t> set, std::optional<std::int32_t> weapon,
+        std::optional<std::int32_t> previous) {
         auto e = std::make_shared<matchnet::protocol::EquipmentSnapshotData>();
         e->Id = std::make_shared<shared::protocol::IdIntData>(unit);
         e->CurrentEquipmentId = set;
@@ -168,7 +172,8 @@ TEST_F(EquipmentServiceTest, AUnitStartsInItsDefaultSetWithItsPrimaryInHand) {
 
 TEST_F(EquipmentServiceTest, TheLocalChoiceIsSentWithThePrimarysPlaceAmongTheGuns) {
     Unit u = Create(0, true);
-    bus_->FireSignal(weapons::SelectEquipmentRequestSignal{std::make_shared<shared::protocol::IdIntData>(0), 2});
+    bus_->FireSignal(
+        weapons::SelectEquipmentRequestSignal{std::make_shared<shared::protocol::IdIntData>(0), 2});
     auto sent = sender_->Of<matchnet::protocol::SelectWeaponNetworkSignal>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->EquipmentId, 2);
@@ -185,7 +190,8 @@ TEST_F(EquipmentServiceTest, TheLocalChoiceIsSentWithThePrimarysPlaceAmongTheGun
         << logger_->Lines.back();
     EXPECT_EQ(u.SelectedId(), 1);  // until the server answers
 
-    bus_->FireSignal(weapons::SelectEquipmentRequestSignal{std::make_shared<shared::protocol::IdIntData>(0), 9});
+    bus_->FireSignal(
+        weapons::SelectEquipmentRequestSignal{std::make_shared<shared::protocol::IdIntData>(0), 9});
     EXPECT_EQ(sender_->sent.size(), 1u);
     EXPECT_EQ(logger_->Errors.size(), 1u);
 }
@@ -247,7 +253,8 @@ TEST_F(EquipmentServiceTest, ThePistolFlagFollowsTheLocalPlayersRequests) {
     Create(0, true);
     Create(10, false);
     auto local = std::make_shared<shared::protocol::IdIntData>(0);
-    bus_->FireSignal(weapons::SwitchWeaponRequestSignal{true, std::make_shared<shared::protocol::IdIntData>(10)});
+    bus_->FireSignal(
+        weapons::SwitchWeaponRequestSignal{true, std::make_shared<shared::protocol::IdIntData>(10)});
     EXPECT_FALSE(pistol->IsPistolActive());
     bus_->FireSignal(weapons::SwitchWeaponRequestSignal{true, local});
     EXPECT_TRUE(pistol->IsPistolActive());

@@ -51,7 +51,9 @@ protected:
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<InputService>(container());
         auto& bus = *bus_;
         bus.Subscribe<matchnet::protocol::MeleeAttackInputSignal>(
-            [this](const std::shared_ptr<matchnet::protocol::MeleeAttackInputSignal>& s) { Note("Melee", s->Data); },
+            [this](const std::shared_ptr<matchnet::protocol::MeleeAttackInputSignal>& s) {
+                Note("Melee", s->Data);
+            },
             this);
         bus.Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
             [this](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
@@ -127,8 +129,8 @@ protected:
         shoot_->ShootTrigger->QueueCount = [] { return 2; };
         driver_->DriverType = driver;
         unit_ = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-            std::make_shared<shared::protocol::IdIntData>(10), std::make_shared<shared::protocol::CurrentClientData>(true),
-            shoot_, driver_});
+            std::make_shared<shared::protocol::IdIntData>(10),
+            std::make_shared<shared::protocol::CurrentClientData>(true), shoot_, driver_});
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_));
     }
 
@@ -154,14 +156,15 @@ TEST_F(LocalInputTest, ClicksBecomeTheLocalUnitsRequestsOnceItExists) {
     EXPECT_EQ(Take(), Lines{}) << "no local unit yet";
     // Another client's unit is not ours.
     bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
-        std::make_shared<shared::protocol::UnitData>(
-            shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(20),
-                                              std::make_shared<shared::protocol::CurrentClientData>(false)})));
+        std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(20),
+            std::make_shared<shared::protocol::CurrentClientData>(false)})));
     clicks();
     EXPECT_EQ(Take(), Lines{});
     CreateLocal();
     // The melee button's own listener adds nothing to what the service asks.
-    MeleeClickSignalListener(bus_, std::make_shared<shared::protocol::IdIntData>(10)).OnSignal(MeleeClickSignal{});
+    MeleeClickSignalListener(bus_, std::make_shared<shared::protocol::IdIntData>(10))
+        .OnSignal(MeleeClickSignal{});
     clicks();
     EXPECT_EQ(Take(), (Lines{"Melee 10", "Reload(force) 10", "Switch 10", "Select(3) 10", "Crouch 10",
                              "Aim(true) 10"}));

@@ -57,7 +57,8 @@ protected:
     engine::GameObject* Toucher(std::optional<std::uint8_t> team) {
         auto* root = engine::GameObject::Create("Unit");
         auto* container = root->AddComponent<DataContainer>();
-        if (team) container->AddData(std::make_shared<shared::protocol::TeamData>(*team, [] { return true; }));
+        if (team)
+            container->AddData(std::make_shared<shared::protocol::TeamData>(*team, [] { return true; }));
         return engine::GameObject::Create("Bone", root->transform());
     }
 

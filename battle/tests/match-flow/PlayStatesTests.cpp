@@ -43,7 +43,7 @@ protected:
     ~PlayStatesTest() override { context_->UnloadService(); }
 
     std::shared_ptr<shared::protocol::UnitData> AddUnit(std::int32_t id, bool local, DriverType driver,
-                                                bool current) {
+                                                        bool current) {
         auto unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(id),
             std::make_shared<shared::protocol::LocalData>([local] { return local; }),
@@ -64,7 +64,8 @@ protected:
         s->GameStateSnapshot = std::make_shared<matchnet::protocol::GameStateSnapshot>();
         s->GameStateSnapshot->GameStarted = true;
         bus_->FireSignal(
-            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(s, s));
+            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
+                s, s));
     }
     static std::shared_ptr<shared::protocol::IdIntData> Id(std::int32_t id) {
         return std::make_shared<shared::protocol::IdIntData>(id);

@@ -28,8 +28,8 @@
 namespace fox::battle {
 namespace {
 
-using shared::protocol::DriverType;
 using matchnet::protocol::SpawnableDataSnapshot;
+using shared::protocol::DriverType;
 
 std::shared_ptr<matchnet::match::ClientData> Client(const std::string& id, std::uint8_t team) {
     auto client = std::make_shared<matchnet::match::ClientData>();
@@ -60,7 +60,8 @@ public:
     void ConstructUnit(const std::shared_ptr<SpawnableDataSnapshot>& entry, Built built) override {
         pending.emplace_back(entry, std::move(built));
     }
-    void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup&, std::int32_t, DriverType, std::int32_t) override {}
+    void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup&, std::int32_t, DriverType,
+                               std::int32_t) override {}
 
     std::vector<std::pair<std::shared_ptr<SpawnableDataSnapshot>, Built>> pending;
 };
@@ -141,7 +142,8 @@ protected:
             s->SpawnableSnapshots->push_back(r);
         }
         bus_->FireSignal(
-            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(s, s));
+            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
+                s, s));
     }
 
     engine::GameObject* Root(std::int32_t unit) {
@@ -254,7 +256,8 @@ TEST_F(SpawnTest, EachDriverChangeFiresOneSignal) {
         std::make_shared<shared::protocol::IdIntData>(10),
         std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitSceneData>(other)),
         std::make_shared<shared::protocol::DriverData>(100, DriverType::User),
-        std::make_shared<shared::protocol::SpawnedData>(true), std::make_shared<shared::protocol::OwnerData>(1),
+        std::make_shared<shared::protocol::SpawnedData>(true),
+        std::make_shared<shared::protocol::OwnerData>(1),
         std::make_shared<shared::protocol::NetworkViewData>(5, 2)});
     context_->AddData({std::make_shared<UnitCompositeData>(unit)});
     Entry foreign;
@@ -404,7 +407,8 @@ TEST_F(SpawnTest, AUnitStillBeingBuiltIsNotBuiltTwice) {
     auto unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
         std::make_shared<shared::protocol::IdIntData>(0),
         std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitSceneData>(root)),
-        std::make_shared<shared::protocol::SpawnedData>(false), std::make_shared<shared::protocol::LookRotationData>()});
+        std::make_shared<shared::protocol::SpawnedData>(false),
+        std::make_shared<shared::protocol::LookRotationData>()});
     deferred->pending[0].second(unit);
     EXPECT_EQ(created_.size(), 1u);
     EXPECT_EQ(root->transform()->position(), (engine::Vector3{30, 0, 0}));

@@ -46,7 +46,8 @@ protected:
         return view;
     }
 
-    std::shared_ptr<matchnet::match::TimeConfig> timeConfig_ = std::make_shared<matchnet::match::TimeConfig>();
+    std::shared_ptr<matchnet::match::TimeConfig> timeConfig_ =
+        std::make_shared<matchnet::match::TimeConfig>();
     ui::GameTopCenterWidget* widget_ = nullptr;
     TimerView* timer_ = nullptr;
 };

@@ -119,7 +119,8 @@ protected:
         return n;
     }
 
-    std::shared_ptr<matchnet::match::ControlPointsConfig> config_ = std::make_shared<matchnet::match::ControlPointsConfig>();
+    std::shared_ptr<matchnet::match::ControlPointsConfig> config_ =
+        std::make_shared<matchnet::match::ControlPointsConfig>();
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
         std::make_shared<matchnet::testing::RecordingMessageSender>();
     matchnet::ControlPointsSettings* settings_ = nullptr;

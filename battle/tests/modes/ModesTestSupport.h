@@ -39,11 +39,12 @@ struct ModeUnit {
         auto driver = std::make_shared<shared::protocol::DriverData>();
         driver->DriverType = shared::protocol::DriverType::User;
         auto idData = std::make_shared<shared::protocol::IdIntData>(id);
-        auto localData =
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([local] { return local; }));
+        auto localData = std::make_shared<shared::protocol::LocalData>(
+            shared::protocol::Provider<bool()>([local] { return local; }));
         unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
             idData, localData, death, driver, std::make_shared<shared::protocol::CurrentClientData>(current),
-            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([ally] { return ally; })),
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([ally] { return ally; })),
             std::make_shared<shared::protocol::NameData>(rt::Nullable<std::string>(name)),
             std::make_shared<shared::protocol::AvatarData>(id)});
         root = engine::GameObject::Create("Unit " + std::to_string(id));

@@ -68,7 +68,8 @@ protected:
         return t;
     }
 
-    std::shared_ptr<matchnet::match::PointsConfigAllMods> configs_ = std::make_shared<matchnet::match::PointsConfigAllMods>();
+    std::shared_ptr<matchnet::match::PointsConfigAllMods> configs_ =
+        std::make_shared<matchnet::match::PointsConfigAllMods>();
     std::vector<TeamScoreView*> scores_;
     std::vector<TeamFinalScoreView*> finals_;
 };

@@ -234,7 +234,8 @@ TEST_F(MovementAnimatorTest, TheHealButtonsActivatingTimeIsTheHealsTicks) {
     auto heal = std::make_shared<shared::protocol::ItemHealDef>();
     heal->TickDelay = 0.5f;
     heal->TickNumber = 4;
-    auto defs = std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{heal});
+    auto defs = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{heal});
     auto* view = engine::GameObject::Create("Heal")->AddComponent<HealBattleUIView>();
     view->Init(defs, nullptr);
     EXPECT_EQ(view->_ActivatingTime, 2.0f);

@@ -37,8 +37,8 @@ protected:
     void Settle() { step().StepFrames(30, kFrame); }
     void Hit(std::int32_t id) {
         auto signal = std::make_shared<matchnet::protocol::ApplyDamageSignal>();
-        signal->DamageDatas =
-            std::vector<std::shared_ptr<matchnet::protocol::DamageData>>{std::make_shared<matchnet::protocol::DamageData>(
+        signal->DamageDatas = std::vector<std::shared_ptr<matchnet::protocol::DamageData>>{
+            std::make_shared<matchnet::protocol::DamageData>(
                 std::make_shared<shared::protocol::IdIntData>(id), 10.0f, 0.0f, 0.0f, 0.0f)};
         bus_->FireSignal(signal);
     }

@@ -39,10 +39,13 @@ struct MoveUnit {
     std::shared_ptr<shared::protocol::DriverData> driver = std::make_shared<shared::protocol::DriverData>();
     std::shared_ptr<shared::protocol::BotData> bot = std::make_shared<shared::protocol::BotData>();
     std::shared_ptr<shared::protocol::ShootData> shoot = std::make_shared<shared::protocol::ShootData>();
-    std::shared_ptr<shared::protocol::NavigationData> navigation = std::make_shared<shared::protocol::NavigationData>();
-    std::shared_ptr<shared::protocol::LookRotationData> look = std::make_shared<shared::protocol::LookRotationData>();
+    std::shared_ptr<shared::protocol::NavigationData> navigation =
+        std::make_shared<shared::protocol::NavigationData>();
+    std::shared_ptr<shared::protocol::LookRotationData> look =
+        std::make_shared<shared::protocol::LookRotationData>();
     std::shared_ptr<shared::protocol::StateData> state = std::make_shared<shared::protocol::StateData>();
-    std::shared_ptr<matchnet::protocol::AnimatorsData> animators = std::make_shared<matchnet::protocol::AnimatorsData>();
+    std::shared_ptr<matchnet::protocol::AnimatorsData> animators =
+        std::make_shared<matchnet::protocol::AnimatorsData>();
     bool local = true;
 
     MoveUnit(std::int32_t id, bool isLocal, bool current, shared::protocol::DriverType driverType,
@@ -70,12 +73,14 @@ struct MoveUnit {
             animator->AddParameter(name, engine::AnimatorControllerParameterType::Float);
         animator->AddParameter("IsGrounded", engine::AnimatorControllerParameterType::Bool);
         body->AddComponent<matchnet::AnimatorCachedParameters>();
-        animators->Animators.push_back(MakeAnimatorData(matchnet::protocol::AnimatorType::ThirdPerson, animator));
+        animators->Animators.push_back(
+            MakeAnimatorData(matchnet::protocol::AnimatorType::ThirdPerson, animator));
         auto view = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
         unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(id), driver, ground,
             std::make_shared<shared::protocol::CurrentClientData>(current), move, view,
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([this] { return local; })),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([this] { return local; })),
             death, navigation, look, bot, shoot, animators, std::make_shared<RigidBodyData>(),
             MakeCharacterControllerData(cc), state});
     }

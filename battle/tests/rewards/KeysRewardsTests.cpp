@@ -32,13 +32,13 @@ protected:
             [this](const CurrencyGainLocalSignal& s) { gains.push_back(s); }, this);
         rewards = Load<KeysGameContextService>();
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
-            std::make_shared<shared::protocol::UnitData>(
-                shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(11),
-                                                  std::make_shared<shared::protocol::CurrentClientData>(true)})));
+            std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+                std::make_shared<shared::protocol::IdIntData>(11),
+                std::make_shared<shared::protocol::CurrentClientData>(true)})));
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
-            std::make_shared<shared::protocol::UnitData>(
-                shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(21),
-                                                  std::make_shared<shared::protocol::CurrentClientData>(false)})));
+            std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+                std::make_shared<shared::protocol::IdIntData>(21),
+                std::make_shared<shared::protocol::CurrentClientData>(false)})));
     }
 
     void Achieve(std::int32_t author, std::vector<P> points) {

@@ -22,8 +22,8 @@ namespace {
 using UnitCreated = matchnet::DataCreatedSignal<shared::protocol::UnitData>;
 
 std::shared_ptr<shared::protocol::UnitData> Unit(bool current) {
-    return std::make_shared<shared::protocol::UnitData>(
-        shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::CurrentClientData>(current)});
+    return std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::CurrentClientData>(current)});
 }
 
 // A match of three clients; the loading limit is 1 s, so the task gives up after 2 s.
@@ -34,8 +34,8 @@ protected:
         container().RegisterInstance(bus_);
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
         auto match = std::make_shared<matchnet::match::MatchData>();
-        match->ClientsData =
-            std::vector<std::shared_ptr<matchnet::match::ClientData>>(3, std::make_shared<matchnet::match::ClientData>());
+        match->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>(
+            3, std::make_shared<matchnet::match::ClientData>());
         container().RegisterInstance(match);
         auto* executor = engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::ICoroutineExecutor>(core::ShareEngineObject(executor));

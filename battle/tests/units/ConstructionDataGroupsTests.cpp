@@ -40,9 +40,11 @@ TEST(ConstructionDataGroups, TheGroupsFillFromOneUnitsRecords) {
     const shared::protocol::UnitData unit(shared::protocol::CompositeData::DataList{
         id, transform, team, animators, body, weapons, std::make_shared<shared::protocol::DeathData>(),
         std::make_shared<shared::protocol::LocalData>(), std::make_shared<shared::protocol::DriverData>(),
-        std::make_shared<matchnet::protocol::SelectedEquipmentData>(), std::make_shared<shared::protocol::ShootData>(),
-        std::make_shared<matchnet::protocol::CharacterControllerData>(), std::make_shared<shared::protocol::MoveData>(),
-        std::make_shared<shared::protocol::ViewData>(), std::make_shared<shared::protocol::ImmortalData>(),
+        std::make_shared<matchnet::protocol::SelectedEquipmentData>(),
+        std::make_shared<shared::protocol::ShootData>(),
+        std::make_shared<matchnet::protocol::CharacterControllerData>(),
+        std::make_shared<shared::protocol::MoveData>(), std::make_shared<shared::protocol::ViewData>(),
+        std::make_shared<shared::protocol::ImmortalData>(),
         std::make_shared<shared::protocol::CurrentClientData>()});
 
     auto melee = DataGroupGetter::GetDataGroupClient<MeleeDataGroup>(unit);

@@ -24,7 +24,8 @@ namespace {
 class MovementProbe final : public DataGroupController<MovementDataGroup> {
     FOX_INLINE_CLASS(MovementProbe, "Tests.MovementProbe", DataGroupController<MovementDataGroup>)
 public:
-    MovementProbe(const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger)
+    MovementProbe(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                  std::shared_ptr<core::ILogger> logger)
         : DataGroupController(data, std::move(logger)) {}
     const std::shared_ptr<core::ILogger>& Logger() const { return _Logger; }
 };
@@ -34,7 +35,8 @@ std::shared_ptr<shared::protocol::UnitData> MakeUnit(int id) {
         std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::MoveData>(),
         std::make_shared<shared::protocol::GroundData>(), std::make_shared<shared::protocol::ShootData>(),
         std::make_shared<shared::protocol::CurrentClientData>(),
-        std::make_shared<matchnet::protocol::CharacterControllerData>(), std::make_shared<matchnet::protocol::AnimatorsData>()});
+        std::make_shared<matchnet::protocol::CharacterControllerData>(),
+        std::make_shared<matchnet::protocol::AnimatorsData>()});
 }
 
 TEST(DataGroupControllerTest, KeepsItsGroupAndLogger) {
@@ -56,7 +58,8 @@ TEST(DataGroupControllerTest, KeepsItsGroupAndLogger) {
 
 TEST(DataGroupControllerTest, AGroupOfAnotherTypeIsAnInvalidCastAndNoneIsStoredEmpty) {
     auto unit = MakeUnit(1);
-    auto camera = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
+    auto camera =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
     EXPECT_THROW({ MovementProbe probe(camera, nullptr); }, core::InvalidCastException);
     MovementProbe empty(nullptr, nullptr);
     EXPECT_EQ(empty.Data, nullptr);
@@ -80,7 +83,8 @@ TEST(UnitDataGroupsTest, GroupsOfOneUnitShareItsRecords) {
     // The character-controller group is no DataGroup: it carries no id.
     EXPECT_EQ(dynamic_cast<matchnet::protocol::DataGroup*>(cc.get()), nullptr);
     static_assert(!std::is_base_of_v<matchnet::protocol::DataGroup, UnitMovementCCDataGroup>);
-    EXPECT_NE(movement.get(), matchnet::protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit).get());
+    EXPECT_NE(movement.get(),
+              matchnet::protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit).get());
 }
 
 TEST(AnimatorsDataTest, LookupTableIsMadeOnFirstUse) {
@@ -105,7 +109,8 @@ TEST_F(UnitComponentsTest, TheBattleReadsTheEngineComponentsBackUntilTheyAreDest
     EXPECT_EQ(CharacterControllerOf(cc.get()), controller);
     // An object the battle did not make is no animator.
     matchnet::protocol::AnimatorsData other;
-    other.Animators.push_back({matchnet::protocol::AnimatorType::ThirdPerson, std::make_shared<rt::Object>(), {}});
+    other.Animators.push_back(
+        {matchnet::protocol::AnimatorType::ThirdPerson, std::make_shared<rt::Object>(), {}});
     EXPECT_EQ(AnimatorOf(other, matchnet::protocol::AnimatorType::ThirdPerson), nullptr);
     engine::Object::DestroyImmediate(object);
     EXPECT_EQ(AnimatorOf(data.Animators[0]), nullptr);

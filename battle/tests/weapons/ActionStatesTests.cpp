@@ -256,7 +256,8 @@ TEST_F(ActionStatesTest, TheMeleeBlowIsStruckOnce) {
     auto damage = std::make_shared<shared::ItemDamageDef>();
     damage->Damage = testing::Value(55);
     damage->ArmorDamageMod = testing::Value(1);
-    auto knife = std::make_shared<matchnet::protocol::WeaponConstructData>(MakeGun(300), matchnet::protocol::ItemList{});
+    auto knife = std::make_shared<matchnet::protocol::WeaponConstructData>(MakeGun(300),
+                                                                           matchnet::protocol::ItemList{});
     auto transform = std::make_shared<TransformData>();
 
     std::vector<std::shared_ptr<MeleeLocalSignal>> blows;

@@ -109,13 +109,15 @@ TEST_F(ArmamentControllerTest, TheAmmunitionFillCoversEverySet) {
 TEST_F(ArmamentControllerTest, AGunWithoutItsDefinitionsStopsTheFill) {
     unit_ = MakeUnit(10);
     auto broken = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(100), std::make_shared<shared::protocol::GunGamePlayData>(),
+        std::make_shared<shared::protocol::IdIntData>(100),
+        std::make_shared<shared::protocol::GunGamePlayData>(),
         std::make_shared<shared::protocol::WrappedDefinitionsData>(
-            std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{[] {
-                auto name = std::make_shared<shared::ItemNameDef>();
-                name->Id = std::string("BROKEN_GUN");
-                return name;
-            }()})),
+            std::make_shared<shared::protocol::ItemDefinitionData>(
+                shared::protocol::ItemDefinitionData::DefList{[] {
+                    auto name = std::make_shared<shared::ItemNameDef>();
+                    name->Id = std::string("BROKEN_GUN");
+                    return name;
+                }()})),
         std::make_shared<shared::protocol::ItemConfigData>()});
     testing::Equip(*unit_, 1, {broken});
     auto c = Make(unit_);
@@ -223,8 +225,9 @@ TEST_F(ArmamentControllerTest, SpreadNumbersComeFromTheConfigOnlyWhileItIsActive
     spread->MaxHeatSpread = testing::Value(9);
     auto heat = std::make_shared<matchnet::ItemHeatConfig>();
     heat->TriggerMul = 0.25f;
-    configs_->Add("RIFLE", std::make_shared<matchnet::protocol::ItemConfigsContainer>(
-                               std::vector<std::shared_ptr<matchnet::protocol::ItemConfigBase>>{spread, heat}));
+    configs_->Add("RIFLE",
+                  std::make_shared<matchnet::protocol::ItemConfigsContainer>(
+                      std::vector<std::shared_ptr<matchnet::protocol::ItemConfigBase>>{spread, heat}));
     auto c = Armed();
     const auto& shoot = *unit_->ShootData;
     EXPECT_EQ(shoot.MinSpreadRadius(), 1);

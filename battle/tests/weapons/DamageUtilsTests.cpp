@@ -140,8 +140,9 @@ TEST_F(DamageUtilsTest, AGunsDamageFallsWithDistanceAlongItsContentCurve) {
     auto rifle = std::make_shared<shared::ItemDamageDef>(def_);
     rifle->Id = std::string("RIFLE_AR_1");
     rifle->DistributionPath = std::string("Settings/Damage/Distribution/Rifle");
-    module->ItemDefinitionDatas.Add("RIFLE_AR_1", std::make_shared<shared::protocol::ItemDefinitionData>(
-                                                      std::vector<std::shared_ptr<shared::protocol::Def>>{rifle}));
+    module->ItemDefinitionDatas.Add("RIFLE_AR_1",
+                                    std::make_shared<shared::protocol::ItemDefinitionData>(
+                                        std::vector<std::shared_ptr<shared::protocol::Def>>{rifle}));
     items->Load(module);
     ASSERT_NE(DamageDistributionCurve::Of(*rifle), nullptr);
     def_ = *rifle;

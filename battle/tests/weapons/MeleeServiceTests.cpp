@@ -27,8 +27,8 @@ namespace {
 
 std::shared_ptr<AttackData> Blow(std::optional<std::int32_t> receiver) {
     auto a = std::make_shared<AttackData>();
-    a->HitData = std::make_shared<shared::protocol::HitData>(std::vector<float>{0, 0, 1},
-                                                     std::vector<float>{0, 0, -1}, std::uint8_t{2}, receiver);
+    a->HitData = std::make_shared<shared::protocol::HitData>(
+        std::vector<float>{0, 0, 1}, std::vector<float>{0, 0, -1}, std::uint8_t{2}, receiver);
     if (receiver) a->ReceiverId = std::make_shared<shared::protocol::IdIntData>(*receiver);
     a->Damage = 40;
     return a;
@@ -45,9 +45,10 @@ protected:
             container());
     }
     void Blows(std::vector<std::shared_ptr<AttackData>> records) {
-        bus_->FireSignal(std::make_shared<MeleeLocalSignal>(
-            std::make_shared<shared::protocol::IdIntData>(0), std::make_shared<AttackDataList>(std::move(records)),
-            std::make_shared<shared::protocol::EquipmentIdData>(9)));
+        bus_->FireSignal(
+            std::make_shared<MeleeLocalSignal>(std::make_shared<shared::protocol::IdIntData>(0),
+                                               std::make_shared<AttackDataList>(std::move(records)),
+                                               std::make_shared<shared::protocol::EquipmentIdData>(9)));
     }
 
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
@@ -82,7 +83,8 @@ TEST_F(MeleeServiceTest, ABlowSendsAllItsHitsAndTheDamageOfThoseWithAReceiver) {
     sender_->sent.clear();
     Blows({Blow(std::nullopt)});
     ASSERT_EQ(sender_->sent.size(), 1u);
-    EXPECT_NE(std::dynamic_pointer_cast<matchnet::protocol::MeleeNetworkSignal>(sender_->sent[0].signal), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<matchnet::protocol::MeleeNetworkSignal>(sender_->sent[0].signal),
+              nullptr);
 }
 
 // The player at the origin looking along +z; melee reach 3, angle 45.
@@ -104,15 +106,16 @@ protected:
     }
     ~MeleeAimTest() override { bus_->UnSubscribeFromAll(this); }
 
-    std::shared_ptr<matchnet::protocol::AimDataGroup> Unit(const char* name, engine::Vector3 at, std::uint8_t team) {
+    std::shared_ptr<matchnet::protocol::AimDataGroup> Unit(const char* name, engine::Vector3 at,
+                                                           std::uint8_t team) {
         auto* root = engine::GameObject::Create(name);
         root->transform()->set_position(at);
         auto g = std::make_shared<matchnet::protocol::AimDataGroup>();
         g->IdData = std::make_shared<shared::protocol::IdIntData>(static_cast<std::int32_t>(groups_.size()));
         g->ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
         g->DeathData = std::make_shared<shared::protocol::DeathData>(false);
-        g->TeamData =
-            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; }));
+        g->TeamData = std::make_shared<shared::protocol::TeamData>(
+            team, shared::protocol::Provider<bool()>([] { return true; }));
         g->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
         g->CurrentClientData = std::make_shared<shared::protocol::CurrentClientData>(true);
         groups_.push_back(g);
@@ -184,7 +187,8 @@ TEST_F(MeleeAimTest, TheChoiceIsAnnouncedEveryTenthOfASecondAndNeverForABot) {
 TEST_F(MeleeAimTest, TheMeleeButtonFollowsTheTargetOfALocalPlayer) {
     auto group = std::make_shared<MeleeDataGroup>();
     group->IdData = std::make_shared<shared::protocol::IdIntData>(0);
-    group->LocalData = std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; }));
+    group->LocalData = std::make_shared<shared::protocol::LocalData>(
+        shared::protocol::Provider<bool()>([] { return true; }));
     group->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
     MeleeActivationController activation(group, nullptr, bus_);
     std::vector<bool> active;

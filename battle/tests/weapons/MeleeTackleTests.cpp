@@ -31,11 +31,11 @@ std::shared_ptr<shared::protocol::Item> MakeKnife(std::int32_t id) {
     auto damage = std::make_shared<shared::ItemDamageDef>();
     damage->Id = std::string("KNIFE");
     damage->Damage = testing::Value(50);
-    auto definitions =
-        std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{melee, damage});
-    return std::make_shared<shared::protocol::Item>(
-        shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(id),
-                                          std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{melee, damage});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
 }
 
 class MeleeControllerTest : public core::testing::CoreEngineTest {
@@ -45,8 +45,8 @@ protected:
         melee->_autoAttackDelay = 1.0f;
         melee->_time = 0.5f;
         group_->IdData = std::make_shared<shared::protocol::IdIntData>(10);
-        group_->LocalData =
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; }));
+        group_->LocalData = std::make_shared<shared::protocol::LocalData>(
+            shared::protocol::Provider<bool()>([] { return true; }));
         group_->ShootData = std::make_shared<shared::protocol::ShootData>();
         group_->ItemEquipmentData = std::make_shared<testing::WeaponEquipment>();
         group_->TransformData = std::make_shared<TransformData>();
@@ -65,10 +65,11 @@ protected:
         auto& ammo = ActiveWeapon::GunRecordOf(gun.get())->GamePlayData->Ammunition;
         ammo = std::make_shared<shared::protocol::Ammunition>();
         ammo->ClipSize = ammo->InClip = 5;
-        list.push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
+        list.push_back(
+            std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
         if (withKnife)
-            list.push_back(
-                std::make_shared<matchnet::protocol::WeaponConstructData>(MakeKnife(101), matchnet::protocol::ItemList{}));
+            list.push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(
+                MakeKnife(101), matchnet::protocol::ItemList{}));
         group_->SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(set);
         group_->ItemEquipmentData->SetActiveItem(list.front());
         return std::make_shared<MeleeController>(group_, logger_, bus_, *settings_, gameSettings_,
@@ -156,7 +157,9 @@ TEST_F(MeleeControllerTest, MeleeInputStrikesOnceAndIsIgnoredDuringTheStrike) {
     // With the clip empty the strike ends in a forced reload instead.
     int reloads = 0;
     bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
-        [&](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) { reloads += s->Force ? 1 : 100; },
+        [&](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
+            reloads += s->Force ? 1 : 100;
+        },
         this);
     testing::AmmoOf(group_->ItemEquipmentData->ActiveItem()->Weapon).InClip = 0;
     c->OnMeleeAttackInput(nullptr);

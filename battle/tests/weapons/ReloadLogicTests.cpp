@@ -24,7 +24,8 @@ protected:
         }
     }
 
-    std::shared_ptr<shared::protocol::GunGamePlayData> gun_ = std::make_shared<shared::protocol::GunGamePlayData>();
+    std::shared_ptr<shared::protocol::GunGamePlayData> gun_ =
+        std::make_shared<shared::protocol::GunGamePlayData>();
     StateBlockerKeyPtr key_ = std::make_shared<StateBlockerKey>(true);
     int completed_ = 0;
 };

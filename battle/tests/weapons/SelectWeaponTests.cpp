@@ -60,7 +60,8 @@ protected:
         animator_->AddBehaviour(equipUp_);
         constructs_ = testing::Equip(*unit_, 1, guns_);
         unit_->SelectedEquipmentData->EquipmentItemDataGroup()->EquipmentData =
-            std::make_shared<shared::protocol::EquipmentData>(7, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{});
+            std::make_shared<shared::protocol::EquipmentData>(
+                7, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{});
         GunOf(0)->IsActive = true;
         unit_->StateData->SetDataMachine([m = machine_] { return std::shared_ptr<rt::Object>(m); });
         machine_->ChangeState<IdleState>();
@@ -102,8 +103,9 @@ protected:
         return sent.empty() ? nullptr : sent.back();
     }
     void Apply(std::int32_t selected, std::int32_t previous = 0, std::int32_t equipment = 7) {
-        controller_->OnSelectWeaponSignalReceived(std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
-            unit_->IdData, equipment, selected, previous, -1));
+        controller_->OnSelectWeaponSignalReceived(
+            std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(unit_->IdData, equipment,
+                                                                            selected, previous, -1));
     }
     std::int32_t HeldIndex() const {
         for (std::size_t i = 0; i < constructs_.size(); ++i)
@@ -225,7 +227,9 @@ TEST_F(SelectWeaponTest, ChangingWeaponMovesTheFlagsAndRunsTheEquipAnimation) {
     int aimOff = 0;
     int glowDrops = 0;
     bus_->Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
-        [&](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) { aimOff += s->AimSet ? 0 : 1; },
+        [&](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
+            aimOff += s->AimSet ? 0 : 1;
+        },
         this);
     bus_->Subscribe<matchnet::protocol::DropGlowSignal>(
         [&](const std::shared_ptr<matchnet::protocol::DropGlowSignal>&) { ++glowDrops; }, this);

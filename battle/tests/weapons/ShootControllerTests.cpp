@@ -72,11 +72,12 @@ protected:
         group_->ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
         group_->ShootData = std::make_shared<shared::protocol::ShootData>();
         group_->MoveData = std::make_shared<shared::protocol::MoveData>();
-        group_->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
-        group_->LocalData =
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; }));
-        group_->TeamData =
-            std::make_shared<shared::protocol::TeamData>(0, shared::protocol::Provider<bool()>([] { return true; }));
+        group_->DriverData =
+            std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
+        group_->LocalData = std::make_shared<shared::protocol::LocalData>(
+            shared::protocol::Provider<bool()>([] { return true; }));
+        group_->TeamData = std::make_shared<shared::protocol::TeamData>(
+            0, shared::protocol::Provider<bool()>([] { return true; }));
         group_->UserEffectsData = std::make_shared<effects::UserEffectsData>();
         group_->StateData = std::make_shared<shared::protocol::StateData>();
         auto& shoot = *group_->ShootData;
@@ -89,8 +90,8 @@ protected:
         shoot.DamageRange = [] { return 40.0f; };
         shoot.DamageDistribution = [](float) { return 1.0f; };
         weapon_->ItemEquipmentData = std::make_shared<testing::WeaponEquipment>();
-        weapon_->ItemEquipmentData->SetActiveItem(
-            std::make_shared<matchnet::protocol::WeaponConstructData>(testing::MakeGun(7), matchnet::protocol::ItemList{}));
+        weapon_->ItemEquipmentData->SetActiveItem(std::make_shared<matchnet::protocol::WeaponConstructData>(
+            testing::MakeGun(7), matchnet::protocol::ItemList{}));
         settings_->DamageMods.push_back(DamageModByState{"Rifle", 1.5f, 1.0f});
 
         auto* enemy = engine::GameObject::Create("Enemy");
@@ -127,7 +128,8 @@ protected:
     void Miss() { engine::GameObject::Find("Enemy")->transform()->set_position({0, 0, -10}); }
 
     std::shared_ptr<ShootDataGroup> group_ = std::make_shared<ShootDataGroup>();
-    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weapon_ = std::make_shared<matchnet::protocol::WeaponDataGroup>();
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weapon_ =
+        std::make_shared<matchnet::protocol::WeaponDataGroup>();
     std::shared_ptr<DamageSettings> settings_ = std::make_shared<DamageSettings>();
     std::shared_ptr<ScriptedRandom> random_ = std::make_shared<ScriptedRandom>();
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
@@ -252,12 +254,13 @@ TEST_F(ShootControllerTest, AccuracyEffectsNarrowOnlyABotsSpread) {
     };
     // MinSpreadRadius 3 makes a spread of 1 degree; moving adds MoveSpreadMod 3 (two degrees).
     group_->ShootData->MoveSpreadMod = [] { return 3.0f; };
-    for (Case c :
-         {Case{shared::protocol::DriverType::User, false, 1.0f}, Case{shared::protocol::DriverType::Bot, false, 0.25f},
-          Case{shared::protocol::DriverType::User, true, 2.0f}}) {
+    for (Case c : {Case{shared::protocol::DriverType::User, false, 1.0f},
+                   Case{shared::protocol::DriverType::Bot, false, 0.25f},
+                   Case{shared::protocol::DriverType::User, true, 2.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.driver));
         group_->DriverData->DriverType = c.driver;
-        group_->MoveData->Vector = c.movingBack ? shared::protocol::Vector{0, -1} : shared::protocol::Vector{0, 0};
+        group_->MoveData->Vector =
+            c.movingBack ? shared::protocol::Vector{0, -1} : shared::protocol::Vector{0, 0};
         group_->ShootData->SpreadHeat = 0;
         random_->values = {kUnitU1, kUnitU2, 0.5f, 0.0f};
         const engine::Vector3 d = Controller().NextShotDirection();

@@ -20,8 +20,8 @@ namespace {
 
 std::shared_ptr<AttackData> Hit(std::int32_t receiver, float damage) {
     auto a = std::make_shared<AttackData>();
-    a->HitData = std::make_shared<shared::protocol::HitData>(std::vector<float>{1, 2, 3},
-                                                     std::vector<float>{0, 0, -1}, std::uint8_t{1}, receiver);
+    a->HitData = std::make_shared<shared::protocol::HitData>(
+        std::vector<float>{1, 2, 3}, std::vector<float>{0, 0, -1}, std::uint8_t{1}, receiver);
     a->ReceiverId = std::make_shared<shared::protocol::IdIntData>(receiver);
     a->Damage = damage;
     return a;
@@ -93,7 +93,8 @@ TEST_F(ShootServiceTest, AShotOfMissesSendsOnlyTheShot) {
 TEST_F(ShootServiceTest, HitsGoAsOneDamageSignalAfterTheShotWithAnalyticsForThePlayerOnly) {
     Shot(0, {Hit(10, 12), Miss(), Hit(1, 3)});
     ASSERT_EQ(sender_->sent.size(), 2u);
-    EXPECT_NE(std::dynamic_pointer_cast<matchnet::protocol::ShootNetworkSignal>(sender_->sent[0].signal), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<matchnet::protocol::ShootNetworkSignal>(sender_->sent[0].signal),
+              nullptr);
     auto damage = std::dynamic_pointer_cast<matchnet::protocol::ApplyDamageSignal>(sender_->sent[1].signal);
     ASSERT_NE(damage, nullptr);
     EXPECT_EQ(damage->DamageDatas->size(), 2u);

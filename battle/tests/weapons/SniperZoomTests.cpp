@@ -20,7 +20,8 @@ namespace fox::battle::weapons {
 namespace {
 
 using engine::GameObject;
-using Constructs = matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
+using Constructs =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 class SniperLinesLogger final : public rt::Object, public core::ILogger {
     FOX_INLINE_CLASS(SniperLinesLogger, "Tests.Sniper.SniperLinesLogger", rt::Object, core::ILogger)
@@ -74,7 +75,9 @@ protected:
         auto driver = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
         bus_->FireSignal(std::make_shared<DataCreatedSignal>(
             std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-                id_, std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; })),
+                id_, std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] {
+                    return true;
+                })),
                 std::make_shared<shared::protocol::CurrentClientData>(true), driver, constructs_})));
     }
     void Aim(bool on) { bus_->FireSignal(ToggleSniperZoomSignal{id_, on, false}); }

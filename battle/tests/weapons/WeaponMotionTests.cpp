@@ -128,7 +128,8 @@ TEST_F(WeaponMotionTest, EveryAnimatorOfTheLocalPlayerIsToldWhetherTheClipIsFull
     controller->parameters.push_back({"ClipIsFull", engine::AnimatorControllerParameterType::Bool});
     std::vector<engine::Animator*> animators;
     unit_->AnimatorsData = std::make_shared<matchnet::protocol::AnimatorsData>();
-    for (auto type : {matchnet::protocol::AnimatorType::ThirdPerson, matchnet::protocol::AnimatorType::FirstPerson}) {
+    for (auto type :
+         {matchnet::protocol::AnimatorType::ThirdPerson, matchnet::protocol::AnimatorType::FirstPerson}) {
         auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
         animator->set_runtimeAnimatorController(controller);
         animators.push_back(animator);
@@ -151,8 +152,8 @@ class AimRecoilTest : public core::testing::CoreEngineTest {
 protected:
     AimRecoilTest() {
         aim_->IdData = std::make_shared<shared::protocol::IdIntData>(10);
-        aim_->LocalData =
-            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; }));
+        aim_->LocalData = std::make_shared<shared::protocol::LocalData>(
+            shared::protocol::Provider<bool()>([] { return true; }));
         aim_->LookRotationData = std::make_shared<shared::protocol::LookRotationData>();
         aim_->LookRotationData->MinDelta = 0.1f;
         aim_->CameraRecoilData = std::make_shared<shared::protocol::CameraRecoilData>();
@@ -186,7 +187,8 @@ protected:
         }
     }
 
-    std::shared_ptr<matchnet::protocol::AimDataGroup> aim_ = std::make_shared<matchnet::protocol::AimDataGroup>();
+    std::shared_ptr<matchnet::protocol::AimDataGroup> aim_ =
+        std::make_shared<matchnet::protocol::AimDataGroup>();
     AimRecoilController recoil_{aim_, nullptr};
     bool firing_ = false;
 };

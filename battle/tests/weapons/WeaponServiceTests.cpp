@@ -80,7 +80,10 @@ protected:
             container());
         bus_->Subscribe<ShootRequestSignal>([this](const ShootRequestSignal&) { ++shots_; }, this);
         bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
-            [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>&) { ++reloadRequests_; }, this);
+            [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>&) {
+                ++reloadRequests_;
+            },
+            this);
         bus_->Subscribe<SwitchToPreviousRequestSignal>(
             [this](const SwitchToPreviousRequestSignal&) { ++switchBacks_; }, this);
         bus_->Subscribe<AimConfirmedSignal>([this](const AimConfirmedSignal&) { ++aimConfirmed_; }, this);
@@ -89,7 +92,8 @@ protected:
     ~WeaponServiceTest() override { bus_->UnSubscribeFromAll(this); }
 
     // A local player's unit with the guns in one set, created in the battle.
-    ArmamentController& Spawn(std::int32_t id, const std::vector<std::shared_ptr<shared::protocol::Item>>& guns) {
+    ArmamentController& Spawn(std::int32_t id,
+                              const std::vector<std::shared_ptr<shared::protocol::Item>>& guns) {
         unit_ = testing::MakeUnit(id);
         unit_->AutoShootData = std::make_shared<shared::protocol::AutoShootData>();
         unit_->MoveData->CanRun = [this] { return canRun_; };
@@ -108,15 +112,16 @@ protected:
         for (int i = 0; i < count; ++i) step().Step(delta);
     }
     void Attempt(bool forced) {
-        bus_->FireSignal(
-            std::make_shared<matchnet::protocol::ShootAttemptSignal>(unit_->IdData, [forced] { return forced; }));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::ShootAttemptSignal>(
+            unit_->IdData, [forced] { return forced; }));
     }
     void Aim(bool set, bool automatic = false) {
         bus_->FireSignal(
             std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(unit_->IdData, set, automatic));
     }
     void Reload() {
-        bus_->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(unit_->IdData, false));
+        bus_->FireSignal(
+            std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(unit_->IdData, false));
     }
     void Crouch() {
         bus_->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(unit_->IdData));

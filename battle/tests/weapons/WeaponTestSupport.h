@@ -97,28 +97,31 @@ inline std::shared_ptr<shared::protocol::Item> MakeGun(std::int32_t id, const Gu
     movement->SpeedMod = 0.9f;
     auto name = def(std::make_shared<shared::ItemNameDef>());
     name->Name = spec.Name;
-    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{
-        shoot, group, damage, spread, aiming, augment, glow, movement, name});
+    auto definitions =
+        std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{
+            shoot, group, damage, spread, aiming, augment, glow, movement, name});
     return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::GunGamePlayData>(),
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::GunGamePlayData>(),
         std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions),
         std::make_shared<shared::protocol::ItemConfigData>()});
 }
 
 // An upgrade item that carries a sight.
 inline std::shared_ptr<shared::protocol::Item> MakeSight(std::int32_t id, std::int32_t viewFov,
-                                                 std::int32_t weaponFov) {
+                                                         std::int32_t weaponFov) {
     auto sight = std::make_shared<shared::ItemSightDef>();
     sight->ViewFOV = viewFov;
     sight->WeaponFOV = weaponFov;
-    auto definitions =
-        std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{sight});
-    return std::make_shared<shared::protocol::Item>(
-        shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(id),
-                                          std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{sight});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
 }
 
-using WeaponEquipment = matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
+using WeaponEquipment =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 inline std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> MakeSet(std::int32_t id) {
     auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
@@ -128,14 +131,14 @@ inline std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> MakeSet(std::
 
 // One unit's weapon records, as unit construction makes them.
 inline std::shared_ptr<matchnet::protocol::WeaponDataGroup> MakeUnit(std::int32_t id, bool local = true,
-                                                           bool current = true) {
+                                                                     bool current = true) {
     auto d = std::make_shared<matchnet::protocol::WeaponDataGroup>();
     d->IdData = std::make_shared<shared::protocol::IdIntData>(id);
     d->ShootData = std::make_shared<shared::protocol::ShootData>();
     d->MoveData = std::make_shared<shared::protocol::MoveData>();
     d->MoveData->CanRun = [] { return true; };
-    d->LocalData =
-        std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([local] { return local; }));
+    d->LocalData = std::make_shared<shared::protocol::LocalData>(
+        shared::protocol::Provider<bool()>([local] { return local; }));
     d->CurrentData = std::make_shared<shared::protocol::CurrentClientData>(current);
     d->StateData = std::make_shared<shared::protocol::StateData>();
     d->AimSensitivityData = std::make_shared<shared::protocol::AimSensitivityData>();
@@ -154,7 +157,8 @@ inline std::shared_ptr<matchnet::protocol::WeaponDataGroup> MakeUnit(std::int32_
 // Equips the unit with the guns as one set (selected) and makes the first active.
 inline std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>> Equip(
     matchnet::protocol::WeaponDataGroup& unit, std::int32_t setId,
-    const std::vector<std::shared_ptr<shared::protocol::Item>>& guns, const matchnet::protocol::ItemList& upgrades = {}) {
+    const std::vector<std::shared_ptr<shared::protocol::Item>>& guns,
+    const matchnet::protocol::ItemList& upgrades = {}) {
     auto set = MakeSet(setId);
     auto& list = unit.ItemEquipmentData->ListFor(set);
     std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>> made;

@@ -77,7 +77,8 @@ class RecordingProcessor final : public rt::Object, public IWeaponViewProcessor 
     FOX_INLINE_CLASS(RecordingProcessor, "Tests.WeaponViews.RecordingProcessor", rt::Object,
                      IWeaponViewProcessor)
 public:
-    RecordingProcessor(shared::protocol::PersonType person, ConstructPtr data, std::vector<std::string>* journal)
+    RecordingProcessor(shared::protocol::PersonType person, ConstructPtr data,
+                       std::vector<std::string>* journal)
         : Data(std::move(data)), person_(person), _Journal(journal) {}
     shared::protocol::PersonType PersonType() const override { return person_; }
     const std::vector<std::string>& ConstructionLayer() const override {
@@ -99,8 +100,8 @@ private:
     std::vector<std::string>* _Journal;
 };
 
-std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::string& name, const std::string& group,
-                                       bool melee = false) {
+std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::string& name,
+                                               const std::string& group, bool melee = false) {
     matchnet::test::ItemBuilder builder{id, name, group};
     if (melee) builder.defs.push_back(matchnet::test::Def<shared::ItemMeleeDef>(name + "_1"));
     builder.defs.push_back(matchnet::test::Def<shared::ItemShootDef>(name + "_1"));
@@ -159,7 +160,7 @@ protected:
     }
 
     std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> set1_ = testing::MakeSet(1),
-                                                      set2_ = testing::MakeSet(2);
+                                                                set2_ = testing::MakeSet(2);
     ConstructPtr rifle_ = Construct(Weapon(1, "RIFLE", "Weapon/Ranged/Primary/Rifle"));
     ConstructPtr pistol_ = Construct(Weapon(2, "PISTOL", "Weapon/Ranged/Additional/Pistol"));
     ConstructPtr knife_ = Construct(Weapon(3, "KNIFE", "Weapon/Melee/Knife", true));
@@ -248,7 +249,8 @@ TEST_F(WeaponViewControllerTest, OnlyAThirdPersonUnitKeepsItsMeleeAndItsMeleeVie
     EXPECT_EQ(controller->_ActiveMelee, knife_);
     constructor_->Flush();
     journal_.clear();
-    controller->OnShowMeleeView(std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(third->IdData, knife_));
+    controller->OnShowMeleeView(
+        std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(third->IdData, knife_));
     EXPECT_EQ(journal_, std::vector<std::string>{"KNIFE show"});
     // Mended: melee data without a cached key logs and does nothing.
     controller->OnShowMeleeView(std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(
@@ -277,7 +279,8 @@ TEST_F(WeaponViewControllerTest, AWeaponNoProcessorTakesFailsTheCache) {
 // ---- processors on a unit's hierarchy ----
 
 template <class T>
-T* Root(const char* name, engine::Transform* parent, shared::protocol::PersonType person, UnitRootView& root) {
+T* Root(const char* name, engine::Transform* parent, shared::protocol::PersonType person,
+        UnitRootView& root) {
     auto* view = engine::GameObject::Create(name, parent)->AddComponent<T>();
     view->_PersonType = person;
     root.AddView(static_cast<core::View*>(view));

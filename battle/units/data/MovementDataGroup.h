@@ -40,13 +40,13 @@ public:
     std::shared_ptr<battle::RigidBodyData> RigidbodyData;
     std::shared_ptr<matchnet::protocol::CharacterControllerData> CharacterControllerData;
     std::shared_ptr<shared::protocol::StateData> StateData;
-    FOX_DATA_GROUP(MovementDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
-                   FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(MoveData),
-                   FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData),
-                   FOX_GROUP_FIELD(NavigationData), FOX_GROUP_FIELD(LookRotationData),
-                   FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(AnimatorsData),
-                   FOX_GROUP_FIELD(RigidbodyData), FOX_GROUP_FIELD(CharacterControllerData),
-                   FOX_GROUP_FIELD(StateData))
+    FOX_DATA_GROUP(MovementDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(GroundData),
+                   FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(ViewData),
+                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(NavigationData),
+                   FOX_GROUP_FIELD(LookRotationData), FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(ShootData),
+                   FOX_GROUP_FIELD(AnimatorsData), FOX_GROUP_FIELD(RigidbodyData),
+                   FOX_GROUP_FIELD(CharacterControllerData), FOX_GROUP_FIELD(StateData))
 };
 
 }  // namespace fox::battle

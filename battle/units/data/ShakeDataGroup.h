@@ -19,7 +19,8 @@ public:
     std::shared_ptr<shared::protocol::ViewData> ViewData;
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
     std::shared_ptr<shared::protocol::ShootData> ShootData;
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
     FOX_DATA_GROUP(ShakeDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(ViewData),
                    FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(ShootData),

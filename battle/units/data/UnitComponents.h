@@ -34,7 +34,7 @@ inline std::shared_ptr<rt::Object> HoldAnimator(engine::Animator* animator) {
 
 // An animator entry over the engine's animator, with every layer's current weight.
 inline matchnet::protocol::AnimatorsData::AnimatorData MakeAnimatorData(matchnet::protocol::AnimatorType type,
-                                                              engine::Animator* animator) {
+                                                                        engine::Animator* animator) {
     matchnet::protocol::AnimatorsData::AnimatorData entry{type, HoldAnimator(animator), {}};
     if (animator)
         for (std::int32_t i = 0; i < animator->layerCount(); ++i)
@@ -53,7 +53,8 @@ inline engine::Animator* AnimatorOf(const matchnet::protocol::AnimatorsData::Ani
     return AnimatorOf(entry.Animator.get());
 }
 // The unit's animator of that kind, or null.
-inline engine::Animator* AnimatorOf(matchnet::protocol::AnimatorsData& data, matchnet::protocol::AnimatorType type) {
+inline engine::Animator* AnimatorOf(matchnet::protocol::AnimatorsData& data,
+                                    matchnet::protocol::AnimatorType type) {
     return AnimatorOf(data.GetAnimatorBy(type).get());
 }
 
@@ -68,7 +69,8 @@ inline std::shared_ptr<matchnet::protocol::CharacterControllerData> MakeCharacte
     return data;
 }
 // The engine controller the record holds, or null (no record, none set, or destroyed).
-inline engine::CharacterController* CharacterControllerOf(const matchnet::protocol::CharacterControllerData* data) {
+inline engine::CharacterController* CharacterControllerOf(
+    const matchnet::protocol::CharacterControllerData* data) {
     const rt::Object* held = data ? data->CharacterController.get() : nullptr;
     return held && &held->GetType() == &rt::TypeOf<CharacterControllerHandle>()
                ? static_cast<const CharacterControllerHandle*>(held)->Controller.get()

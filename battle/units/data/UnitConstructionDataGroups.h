@@ -40,7 +40,8 @@ struct UnitModelConstructorData {
 };
 
 using BodyItemEquipmentData = matchnet::protocol::ItemEquipmentData<UnitModelConstructorData>;
-using WeaponItemEquipmentData = matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
+using WeaponItemEquipmentData =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 // What the in-hand model swap reads of a unit.
 class BodyEquipmentDataGroup : public rt::Object, public shared::protocol::IDataGroup {
@@ -70,17 +71,19 @@ public:
 };
 
 class DeathAgentDataGroup : public matchnet::protocol::DataGroup {
-    FOX_CLASS(DeathAgentDataGroup, "Gameplay.Features.Bots.DeathAgentDataGroup", matchnet::protocol::DataGroup)
+    FOX_CLASS(DeathAgentDataGroup, "Gameplay.Features.Bots.DeathAgentDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<battle::TransformData> TransformData;
     std::shared_ptr<shared::protocol::DeathData> DeathData;
     std::shared_ptr<shared::protocol::TeamData> TeamData;
-    FOX_DATA_GROUP(DeathAgentDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(TransformData),
-                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(TeamData))
+    FOX_DATA_GROUP(DeathAgentDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(TransformData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(TeamData))
 };
 
 class PositionAgentDataGroup : public matchnet::protocol::DataGroup {
-    FOX_CLASS(PositionAgentDataGroup, "Gameplay.Features.Bots.PositionAgentDataGroup", matchnet::protocol::DataGroup)
+    FOX_CLASS(PositionAgentDataGroup, "Gameplay.Features.Bots.PositionAgentDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<battle::TransformData> TransformData;
     std::shared_ptr<shared::protocol::TeamData> TeamData;

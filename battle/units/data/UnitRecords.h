@@ -33,7 +33,8 @@ public:
 // The unit's bot configuration, chosen on the first read (a player's unit that is never driven by a
 // bot never chooses).
 class BotSelectedConfigData final : public rt::Object, public shared::protocol::IData {
-    FOX_CLASS(BotSelectedConfigData, "FG.Gameplay.Data.BotSelectedConfigData", rt::Object, shared::protocol::IData)
+    FOX_CLASS(BotSelectedConfigData, "FG.Gameplay.Data.BotSelectedConfigData", rt::Object,
+              shared::protocol::IData)
 public:
     BotSelectedConfigData() = default;
     explicit BotSelectedConfigData(std::function<std::shared_ptr<BotDataConfig>()> choose)

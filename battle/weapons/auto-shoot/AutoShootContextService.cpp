@@ -26,8 +26,8 @@ void AutoShootContextService::Load() {
             if (s && s->Data) OnDataCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { Unload(); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { Unload(); }, this);
     _SignalBus->Subscribe<matchnet::GameStartedSignal>(
         [this](const std::shared_ptr<matchnet::GameStartedSignal>&) { _Started = true; }, this);
 }

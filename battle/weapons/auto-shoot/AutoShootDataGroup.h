@@ -18,7 +18,8 @@ namespace fox::battle::weapons {
 
 // How the automatic trigger sees a unit.
 class AutoShootDataGroup final : public matchnet::protocol::DataGroup {
-    FOX_CLASS(AutoShootDataGroup, "GamePlay.Weapons.AutoShoot.AutoShootDataGroup", matchnet::protocol::DataGroup)
+    FOX_CLASS(AutoShootDataGroup, "GamePlay.Weapons.AutoShoot.AutoShootDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<shared::protocol::DriverData> DriverType;
     std::shared_ptr<shared::protocol::LocalData> LocalData;
@@ -30,10 +31,10 @@ public:
     std::shared_ptr<shared::protocol::ShootData> ShootData;
     std::shared_ptr<shared::protocol::AimAssistanceData> AimAssistanceData;
     std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;
-    FOX_DATA_GROUP(AutoShootDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(DriverType),
-                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(ViewData),
-                   FOX_GROUP_FIELD(AutoShootData), FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(DeathData),
-                   FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(AimAssistanceData),
+    FOX_DATA_GROUP(AutoShootDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverType), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(CurrentData),
+                   FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(AutoShootData), FOX_GROUP_FIELD(TeamData),
+                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(AimAssistanceData),
                    FOX_GROUP_FIELD(EnemyDetectionData))
 };
 

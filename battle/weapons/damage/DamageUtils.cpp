@@ -99,33 +99,37 @@ void DamageUtils::ApplyHitData(const engine::RaycastHit& hit, std::optional<std:
         record->RecieverIntId = std::nullopt;
         return;
     }
-    record = std::make_shared<shared::protocol::HitData>(std::vector<float>{hit.point.x, hit.point.y, hit.point.z},
-                                                 std::vector<float>{hit.normal.x, hit.normal.y, hit.normal.z},
-                                                 surface, std::nullopt);
+    record = std::make_shared<shared::protocol::HitData>(
+        std::vector<float>{hit.point.x, hit.point.y, hit.point.z},
+        std::vector<float>{hit.normal.x, hit.normal.y, hit.normal.z}, surface, std::nullopt);
 }
 
 void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
-                               const std::shared_ptr<shared::protocol::IdIntData>& idData, AttackData& attackData,
-                               const shared::protocol::ImmortalData* immortalData,
+                               const std::shared_ptr<shared::protocol::IdIntData>& idData,
+                               AttackData& attackData, const shared::protocol::ImmortalData* immortalData,
                                effects::UserEffectsData* shooterEffects,
                                effects::UserEffectsData* victimEffects,
                                const shared::protocol::DriverData* attackerDriverData,
                                const shared::protocol::DriverData* victimDriverData,
                                const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
-                               const matchnet::protocol::ItemList* upgrades, const matchnet::protocol::ItemList* equipment) {
+                               const matchnet::protocol::ItemList* upgrades,
+                               const matchnet::protocol::ItemList* equipment) {
     FillAllDatas(settings, idData, attackData, immortalData, shooterEffects, victimEffects,
                  attackerDriverData, victimDriverData, data, hit,
                  hit.collider ? hit.collider->GetComponent<CriticalPointView>() : nullptr, upgrades,
                  equipment);
 }
 
-void DamageUtils::FillAllDatas(
-    const shared::ItemDamageDef& settings, const std::shared_ptr<shared::protocol::IdIntData>& idData,
-    AttackData& attackData, const shared::protocol::ImmortalData* immortalData,
-    effects::UserEffectsData* shooterEffects, effects::UserEffectsData* victimEffects,
-    const shared::protocol::DriverData* attackerDriverData, const shared::protocol::DriverData* victimDriverData,
-    const GunDamageEvaluationData* data, const engine::RaycastHit& hit, const CriticalPointView* point,
-    const matchnet::protocol::ItemList* upgrades, const matchnet::protocol::ItemList* equipment) {
+void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
+                               const std::shared_ptr<shared::protocol::IdIntData>& idData,
+                               AttackData& attackData, const shared::protocol::ImmortalData* immortalData,
+                               effects::UserEffectsData* shooterEffects,
+                               effects::UserEffectsData* victimEffects,
+                               const shared::protocol::DriverData* attackerDriverData,
+                               const shared::protocol::DriverData* victimDriverData,
+                               const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
+                               const CriticalPointView* point, const matchnet::protocol::ItemList* upgrades,
+                               const matchnet::protocol::ItemList* equipment) {
     using matchnet::protocol::DefinitionExtensions;
     attackData.ReceiverId = idData;
     if (!attackData.HitData) attackData.HitData = std::make_shared<shared::protocol::HitData>();
@@ -181,8 +185,9 @@ void DamageUtils::FillAllDatas(
 
 void DamageUtils::FillAllDatasForMelee(const shared::ItemDamageDef& settings,
                                        const std::shared_ptr<shared::protocol::IdIntData>& idData,
-                                       AttackData& attackData, const shared::protocol::ImmortalData* immortalData,
-                                       float distance, const matchnet::protocol::ItemList* equipment) {
+                                       AttackData& attackData,
+                                       const shared::protocol::ImmortalData* immortalData, float distance,
+                                       const matchnet::protocol::ItemList* equipment) {
     attackData.ReceiverId = idData;
     const bool immortal = immortalData && immortalData->IsImmortal;
     attackData.Damage = immortal || !settings.Damage ? 0.0f : settings.Damage->BaseValue;
@@ -192,21 +197,23 @@ void DamageUtils::FillAllDatasForMelee(const shared::ItemDamageDef& settings,
     attackData.OnKillAchievement = DamageResultType::MeleeKill;
 }
 
-void DamageUtils::TryApplyDamageSignal(const AttackLocalSignal& signal,
-                                       const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
-                                       std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>>& list) {
+void DamageUtils::TryApplyDamageSignal(
+    const AttackLocalSignal& signal,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
+    std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>>& list) {
     if (!signal.AttackDatas || signal.AttackDatas->empty()) return;
     std::vector<std::shared_ptr<matchnet::protocol::DamageData>> datas;
     for (const auto& attack : *signal.AttackDatas) {
         if (!attack || !attack->ReceiverId) continue;
         datas.push_back(std::make_shared<matchnet::protocol::DamageData>(
             attack->ReceiverId, attack->Damage, attack->Distance, attack->ArmorMod, attack->CriticalMod,
-            attack->IsCriticalHit ? matchnet::protocol::DamageTarget::HeadShot : matchnet::protocol::DamageTarget::Body,
+            attack->IsCriticalHit ? matchnet::protocol::DamageTarget::HeadShot
+                                  : matchnet::protocol::DamageTarget::Body,
             attack->OnKillAchievement, matchnet::protocol::DamageType::None, false));
     }
     if (datas.empty()) return;
-    list.push_back(std::make_shared<matchnet::protocol::ApplyDamageSignal>(signal.SourceId, signal.SourceId,
-                                                                 equipmentIdData, std::move(datas)));
+    list.push_back(std::make_shared<matchnet::protocol::ApplyDamageSignal>(
+        signal.SourceId, signal.SourceId, equipmentIdData, std::move(datas)));
 }
 
 }  // namespace fox::battle::weapons

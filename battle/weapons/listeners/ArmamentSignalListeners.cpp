@@ -68,7 +68,8 @@ void SwitchToPrevious(ArmamentController& c) {
 
 void DropGlowAndAim(ArmamentController& c) {
     c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropGlowSignal>(IdOf(c)));
-    c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(IdOf(c), false, false));
+    c.SignalBus->FireSignal(
+        std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(IdOf(c), false, false));
 }
 
 void ToIdle(ArmamentController& c) {
@@ -107,7 +108,8 @@ ShootAttemptSignalListener::ShootAttemptSignalListener(ArmamentController& contr
       _LastShot(engine::Time::timeAsDouble()),
       _Settings(controller.Settings->GetSettings<AutoShootSettings>()) {}
 
-void ShootAttemptSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& signal) {
+void ShootAttemptSignalListener::OnSignal(
+    const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& signal) {
     ArmamentController& c = Controller;
     const Unit& d = *c.Data;
     if (c.DataMachine->IsCurrentState<PistolState>()) {
@@ -203,7 +205,8 @@ void ShootAttemptSignalListener::StopFiring() {
 
 // --- reloading --------------------------------------------------------------------------------------
 
-void ReloadSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& signal) {
+void ReloadSignalListener::OnSignal(
+    const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& signal) {
     auto gun = Controller.ActiveGunData();
     auto wrapped = gun && gun->DefinitionsData ? gun->DefinitionsData : nullptr;
     auto reloadDef = wrapped ? wrapped->Get<shared::ItemReloadDef>() : nullptr;
@@ -220,8 +223,9 @@ void ReloadSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::Re
 
 float ReloadSignalListener::PreReloadDelay() const {
     auto weapon = ActiveWeapon::Of(*Controller.Data);
-    auto wrapped =
-        weapon && weapon->Weapon ? weapon->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = weapon && weapon->Weapon
+                       ? weapon->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                       : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     const auto& configs = Controller.ItemConfigs();
     if (!name || !name->Name || !configs) return 0;
@@ -259,8 +263,8 @@ void ReloadSignalListener::Reload(const std::shared_ptr<shared::protocol::IdIntD
         const bool local = d.CurrentData && d.CurrentData->IsCurrent();
         logic = std::make_shared<PartialReloadLogic>(
             key, gun->GamePlayData, done,
-            BehaviourOf<PartReloadedBehaviour>(
-                d, local ? matchnet::protocol::AnimatorType::FirstPerson : matchnet::protocol::AnimatorType::ThirdPerson));
+            BehaviourOf<PartReloadedBehaviour>(d, local ? matchnet::protocol::AnimatorType::FirstPerson
+                                                        : matchnet::protocol::AnimatorType::ThirdPerson));
     } else {
         logic = std::make_shared<ReloadLogic>(key, gun->GamePlayData, done);
     }
@@ -276,7 +280,8 @@ ToggleAimSignalListener::ToggleAimSignalListener(ArmamentController& controller,
     if (_AimButtonContainer) _AimButtonContainer->SetState("Normal");
 }
 
-void ToggleAimSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& signal) {
+void ToggleAimSignalListener::OnSignal(
+    const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& signal) {
     if (!signal) return;
     ArmamentController& c = Controller;
     const Unit& d = *c.Data;
@@ -321,7 +326,8 @@ void CrouchSignalListenerStrategy::Process() {
 }
 
 TackleSignalListenerStrategy::TackleSignalListenerStrategy(
-    ArmamentController& controller, std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController)
+    ArmamentController& controller,
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController)
     : _Controller(controller),
       _MovementSettings(controller.Settings->GetSettings<MovementSettings>()),
       _CameraSettings(controller.Settings->GetSettings<FpsCameraSettings>()),
@@ -373,7 +379,8 @@ ToggleCrouchSignalListener::ToggleCrouchSignalListener(
           std::make_shared<CrouchSignalListenerStrategy>(controller),
           std::make_shared<TackleSignalListenerStrategy>(controller, std::move(characterController))} {}
 
-void ToggleCrouchSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>&) {
+void ToggleCrouchSignalListener::OnSignal(
+    const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>&) {
     for (const auto& strategy : _Strategies)
         if (strategy->Condition()) strategy->Process();
 }
@@ -444,7 +451,8 @@ void DeadSignalListener::OnSignal(const DeathLocalSignal&) {
         c.SignalBus->FireSignal(
             std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(IdOf(c), false, true));
     if (d.MoveData && d.MoveData->IsCrouching)
-        c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(IdOf(c)));
+        c.SignalBus->FireSignal(
+            std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(IdOf(c)));
     if (c.DataMachine->IsCurrentState<PistolState>()) SwitchToPrevious(c);
 }
 
@@ -480,8 +488,10 @@ void AddArmamentListeners(ArmamentController& c, std::shared_ptr<core::ILogger> 
         std::make_shared<ToggleAimSignalListener>(c, logger, aimButtonContainer));
     c.AddListener<matchnet::protocol::RequestToggleCrouchInputSignal>(
         std::make_shared<ToggleCrouchSignalListener>(c, logger, std::move(characterController)));
-    c.AddListener<matchnet::protocol::ShootAttemptSignal>(std::make_shared<ShootAttemptSignalListener>(c, logger));
-    c.AddListener<matchnet::protocol::ReloadWeaponRequestSignal>(std::make_shared<ReloadSignalListener>(c, logger));
+    c.AddListener<matchnet::protocol::ShootAttemptSignal>(
+        std::make_shared<ShootAttemptSignalListener>(c, logger));
+    c.AddListener<matchnet::protocol::ReloadWeaponRequestSignal>(
+        std::make_shared<ReloadSignalListener>(c, logger));
     c.AddListener<matchnet::protocol::ReloadWeaponRequestSignal>(
         std::make_shared<PartialReloadSignalListener>(c, logger));
     c.AddListener<UpdatePostProcesses>(std::make_shared<PostProcessesListener>(c, logger));

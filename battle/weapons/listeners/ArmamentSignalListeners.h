@@ -43,7 +43,8 @@ private:
     }
 };
 
-class ShootAttemptSignalListener final : public ArmamentSignalListener<matchnet::protocol::ShootAttemptSignal> {
+class ShootAttemptSignalListener final
+    : public ArmamentSignalListener<matchnet::protocol::ShootAttemptSignal> {
     FOX_CLASS(ShootAttemptSignalListener, "GamePlay.Weapons.ShootAttemptSignalListener",
               ArmamentSignalListener<matchnet::protocol::ShootAttemptSignal>)
 public:
@@ -93,7 +94,8 @@ public:
         : ReloadSignalListener(controller, std::move(logger), true) {}
 };
 
-class ToggleAimSignalListener final : public ArmamentSignalListener<matchnet::protocol::RequestToggleAimInputSignal> {
+class ToggleAimSignalListener final
+    : public ArmamentSignalListener<matchnet::protocol::RequestToggleAimInputSignal> {
     FOX_CLASS(ToggleAimSignalListener, "GamePlay.Weapons.ToggleAimSignalListener",
               ArmamentSignalListener<matchnet::protocol::RequestToggleAimInputSignal>)
 public:
@@ -132,8 +134,9 @@ class TackleSignalListenerStrategy final : public rt::Object, public ICrouchSign
     FOX_CLASS(TackleSignalListenerStrategy, "GamePlay.Weapons.TackleSignalListenerStrategy", rt::Object,
               ICrouchSignalListenerStrategy)
 public:
-    TackleSignalListenerStrategy(ArmamentController& controller,
-                                 std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController);
+    TackleSignalListenerStrategy(
+        ArmamentController& controller,
+        std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController);
     bool Condition() const override;
     void Process() override;
     bool CooldownIsActive() const { return _CooldownIsActive; }
@@ -153,8 +156,9 @@ class ToggleCrouchSignalListener final
     FOX_CLASS(ToggleCrouchSignalListener, "GamePlay.Weapons.ToggleCrouchSignalListener",
               ArmamentSignalListener<matchnet::protocol::RequestToggleCrouchInputSignal>)
 public:
-    ToggleCrouchSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
-                               std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController);
+    ToggleCrouchSignalListener(
+        ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
+        std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController);
     void OnSignal(const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>& signal) override;
 
 private:

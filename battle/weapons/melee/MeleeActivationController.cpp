@@ -6,9 +6,9 @@
 
 namespace fox::battle::weapons {
 
-MeleeActivationController::MeleeActivationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                     std::shared_ptr<core::ILogger> logger,
-                                                     std::shared_ptr<core::SignalBus> signalBus)
+MeleeActivationController::MeleeActivationController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<core::SignalBus> signalBus)
     : DataGroupController<MeleeDataGroup>(data, std::move(logger)), _SignalBus(std::move(signalBus)) {}
 
 void MeleeActivationController::OnMeleeTargetChanged(

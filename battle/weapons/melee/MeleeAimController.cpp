@@ -38,7 +38,8 @@ MeleeAimController::MeleeAimController(const std::shared_ptr<shared::protocol::I
       _SignalBus(std::move(signalBus)),
       _Settings(settings ? std::move(settings) : std::make_shared<MeleeSettings>()) {}
 
-engine::Transform* MeleeAimController::TransformOf(const std::shared_ptr<matchnet::protocol::AimDataGroup>& group) {
+engine::Transform* MeleeAimController::TransformOf(
+    const std::shared_ptr<matchnet::protocol::AimDataGroup>& group) {
     auto it = _CachedTransform.find(group.get());
     if (it != _CachedTransform.end() && it->second) return it->second.get();
     engine::Transform* t = CameraHostOf(*group);

@@ -44,7 +44,8 @@ private:
     std::shared_ptr<MeleeTarget> _CurrentTarget = std::make_shared<MeleeTarget>();
     std::shared_ptr<matchnet::protocol::AimDataGroup> _AimDataGroupCurrent;
     engine::Ref<engine::Transform> _LastTargetTransform;
-    std::unordered_map<const matchnet::protocol::AimDataGroup*, engine::Ref<engine::Transform>> _CachedTransform;
+    std::unordered_map<const matchnet::protocol::AimDataGroup*, engine::Ref<engine::Transform>>
+        _CachedTransform;
     float _PassedTime = 0;
 };
 

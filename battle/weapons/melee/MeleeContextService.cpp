@@ -64,7 +64,8 @@ DataControllersProcessor::Controllers MeleeContextService::GetControllers(
 
 DataControllersProcessor::Routes MeleeContextService::GetSubscriptions() {
     return {
-        To<matchnet::protocol::MeleeAttackInputSignal, MeleeController, &MeleeController::OnMeleeAttackInput>(),
+        To<matchnet::protocol::MeleeAttackInputSignal, MeleeController,
+           &MeleeController::OnMeleeAttackInput>(),
         To<EquipmentSelectedSignal, MeleeController, &MeleeController::OnEquipmentSelected>(),
         To<MeleeTargetChangedSignal, MeleeController, &MeleeController::OnMeleeTargetChanged>(),
         To<DeathLocalSignal, MeleeController, &MeleeController::OnDeath>(),
@@ -79,12 +80,14 @@ void MeleeContextService::OnMeleeLocal(const MeleeLocalSignal& signal) {
     if (signal.AttackDatas)
         for (const auto& attack : *signal.AttackDatas)
             if (attack) hits.push_back(attack->HitData);
-    signals.push_back(std::make_shared<matchnet::protocol::MeleeNetworkSignal>(signal.SourceId, std::move(hits)));
+    signals.push_back(
+        std::make_shared<matchnet::protocol::MeleeNetworkSignal>(signal.SourceId, std::move(hits)));
     std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>> damage;
     DamageUtils::TryApplyDamageSignal(signal, signal.EquipmentIdData, damage);
     for (auto& d : damage) signals.push_back(std::move(d));
     if (_MessageSender)
-        _MessageSender->SendNetworkSignals(true, true, signals, rt::TypeOf<matchnet::protocol::INetworkSignal>());
+        _MessageSender->SendNetworkSignals(true, true, signals,
+                                           rt::TypeOf<matchnet::protocol::INetworkSignal>());
 }
 
 }  // namespace fox::battle::weapons

@@ -42,7 +42,8 @@ void MeleeController::FindMelee() {
                                ? construct->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
                                : nullptr;
             if (!wrapped || !wrapped->Definitions) continue;
-            if (auto group = matchnet::protocol::ItemClientExtensions::GetDefinitionsGroup<MeleeDefsGroup>(*wrapped)) {
+            if (auto group =
+                    matchnet::protocol::ItemClientExtensions::GetDefinitionsGroup<MeleeDefsGroup>(*wrapped)) {
                 _ActiveMelee = construct;
                 _MeleeDefsGroup = std::move(group);
                 return;
@@ -115,7 +116,8 @@ void MeleeController::OnMeleeAttackInput(const std::shared_ptr<matchnet::protoco
                                               : nullptr);
             const auto* ammo = gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
             if (ammo && ammo->IsClipEmpty()) {
-                _SignalBus->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
+                _SignalBus->FireSignal(
+                    std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
                 return;
             }
             if (auto m = weakMachine.lock()) m->ChangeState<IdleState>();

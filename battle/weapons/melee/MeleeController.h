@@ -27,9 +27,9 @@ class MeleeController final : public DataGroupController<MeleeDataGroup> {
 public:
     // `stateData` hands out the unit's action machine; `gameSettings` holds "AutoMeleeAttackEnabled"
     // (without it the automatic strike is off).
-    MeleeController(const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                    std::shared_ptr<core::SignalBus> signalBus, core::SettingsGameService& settings,
-                    std::shared_ptr<FGSettingsService> gameSettings,
+    MeleeController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
+                    core::SettingsGameService& settings, std::shared_ptr<FGSettingsService> gameSettings,
                     std::shared_ptr<shared::protocol::StateData> stateData);
 
     void UpdateController() override;
@@ -41,7 +41,9 @@ public:
 
     bool IsArmed() const { return static_cast<bool>(_AutoMeleeAction); }
     float TempTime() const { return _tempTime; }
-    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& ActiveMelee() const { return _ActiveMelee; }
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& ActiveMelee() const {
+        return _ActiveMelee;
+    }
     const std::shared_ptr<MeleeDefsGroup>& MeleeDefinitions() const { return _MeleeDefsGroup; }
 
 private:

@@ -130,15 +130,17 @@ void WeaponMovementController::ReloadWeaponSettings(
     ActiveGunSettings = nullptr;
     _AimConfig = nullptr;
     _AimTime = 0;
-    auto wrapped = data && data->Weapon ? data->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped =
+        data && data->Weapon ? data->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     if (!wrapped || !wrapped->Definitions) return;
-    ActiveGunSettings = matchnet::protocol::ItemClientExtensions::GetDefinitionsGroup<GunMovementDefGroup>(*wrapped);
+    ActiveGunSettings =
+        matchnet::protocol::ItemClientExtensions::GetDefinitionsGroup<GunMovementDefGroup>(*wrapped);
     if (auto name = wrapped->Get<shared::ItemNameDef>(); name && name->Name && _ItemConfigs)
         if (auto configs = _ItemConfigs->GetItemConfigs(*name->Name))
             _AimConfig = configs->GetConfig<matchnet::ItemAimingConfig>();
     if (ActiveGunSettings && ActiveGunSettings->AugmentDef)
-        _AimTime =
-            matchnet::protocol::DefinitionExtensions::GetAimTime(*ActiveGunSettings->AugmentDef, &data->Upgrades);
+        _AimTime = matchnet::protocol::DefinitionExtensions::GetAimTime(*ActiveGunSettings->AugmentDef,
+                                                                        &data->Upgrades);
 }
 
 void WeaponMovementController::OnAnimatorIK() {
@@ -180,8 +182,9 @@ void WeaponMovementController::OnAnimatorIK() {
 // ---- sway ----
 
 WeaponRotationOffsetController::WeaponRotationOffsetController(
-    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::SettingsGameService> settings,
-    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus)
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<core::SettingsGameService> settings, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<core::SignalBus> bus)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     _Settings = settings ? settings->GetSettings<GunSwingSettings>() : nullptr;
     if (!_Settings) _Settings = std::make_shared<GunSwingSettings>();

@@ -37,7 +37,8 @@ class CrouchRotationNodeView;
 
 // A weapon's definitions that move it in the hands.
 class GunMovementDefGroup : public rt::Object, public shared::protocol::IDefGroup {
-    FOX_CLASS(GunMovementDefGroup, "GamePlay.Weapons.GunMovementDefGroup", rt::Object, shared::protocol::IDefGroup)
+    FOX_CLASS(GunMovementDefGroup, "GamePlay.Weapons.GunMovementDefGroup", rt::Object,
+              shared::protocol::IDefGroup)
 public:
     std::shared_ptr<shared::ItemRestPositionDef> RestPositionDef;
     std::shared_ptr<shared::ItemRecoilDef> RecoilDef;

@@ -14,7 +14,9 @@ namespace fox::battle::weapons {
 // The configs of the active gun, built on first use and again when a weapon is drawn; a gun without a
 // config reads the config's defaults. Held by the bound functions, which never hold the controller.
 struct RecoilController::Cache {
-    std::weak_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>> Equipment;
+    std::weak_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+        Equipment;
     std::shared_ptr<matchnet::ItemConfigsService> Configs;
     RecoilDefsGroup Defs;
     bool Built = false;
@@ -28,8 +30,9 @@ struct RecoilController::Cache {
         Defs = {};
         auto equipment = Equipment.lock();
         auto active = equipment ? equipment->ActiveItem() : nullptr;
-        auto wrapped =
-            active && active->Weapon ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
+        auto wrapped = active && active->Weapon
+                           ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                           : nullptr;
         auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
         if (name && name->Name && Configs)
             if (auto configs = Configs->GetItemConfigs(*name->Name)) {
@@ -126,7 +129,8 @@ AimRecoilController::AimRecoilController(const std::shared_ptr<shared::protocol:
                                          std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)) {}
 
-float AimRecoilController::StateMultiplier(const shared::protocol::Provider<float(std::int32_t)>& table) const {
+float AimRecoilController::StateMultiplier(
+    const shared::protocol::Provider<float(std::int32_t)>& table) const {
     if (!table) return 1.0f;
     float product = table(0);
     for (std::int32_t i = 1; i < 4; ++i)

@@ -34,7 +34,8 @@ class RecoilController final : public DataGroupController<matchnet::protocol::We
     FOX_CLASS(RecoilController, "GamePlay.Weapons.RecoilController",
               DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
-    RecoilController(const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    RecoilController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                     std::shared_ptr<core::ILogger> logger,
                      std::shared_ptr<matchnet::ItemConfigsService> itemConfigs);
 
     void CalculateRecoil(const std::shared_ptr<matchnet::protocol::CalculateRecoilSignal>&) {}

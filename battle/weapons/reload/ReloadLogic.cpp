@@ -7,7 +7,8 @@
 
 namespace fox::battle::weapons {
 
-ReloadLogic::ReloadLogic(StateBlockerKeyPtr blockerKey, std::shared_ptr<shared::protocol::GunGamePlayData> gunData,
+ReloadLogic::ReloadLogic(StateBlockerKeyPtr blockerKey,
+                         std::shared_ptr<shared::protocol::GunGamePlayData> gunData,
                          std::function<void()> reloadCallback)
     : _ReloadCallback(std::move(reloadCallback)),
       _StatGamePlayData(std::move(gunData)),

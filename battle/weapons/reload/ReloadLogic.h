@@ -57,7 +57,8 @@ class PartialReloadLogic final : public rt::Object, public IReloadLogic {
 public:
     static constexpr const char* PartReloadedEvent = "Event.PartReloaded";
 
-    PartialReloadLogic(StateBlockerKeyPtr blockerKey, std::shared_ptr<shared::protocol::GunGamePlayData> gunData,
+    PartialReloadLogic(StateBlockerKeyPtr blockerKey,
+                       std::shared_ptr<shared::protocol::GunGamePlayData> gunData,
                        std::function<void()> reloadCallback,
                        std::shared_ptr<PartReloadedBehaviour> partReloadedBehaviour);
 

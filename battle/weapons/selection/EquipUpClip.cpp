@@ -27,8 +27,9 @@ void EquipUpClip::Start(StateBlockerKeyPtr key) {
 // The animator the switch plays on: the hands' for a first-person unit, else the body's.
 std::shared_ptr<EquipUpWeaponActionBehaviour> EquipUpClip::Behaviour() const {
     if (!Data || !Data->AnimatorsData) return nullptr;
-    const auto kind = Data->PersonData && Data->PersonData->IsFPV() ? matchnet::protocol::AnimatorType::FirstPerson
-                                                                    : matchnet::protocol::AnimatorType::ThirdPerson;
+    const auto kind = Data->PersonData && Data->PersonData->IsFPV()
+                          ? matchnet::protocol::AnimatorType::FirstPerson
+                          : matchnet::protocol::AnimatorType::ThirdPerson;
     engine::Animator* animator = AnimatorOf(*Data->AnimatorsData, kind);
     return animator ? animator->GetBehaviour<EquipUpWeaponActionBehaviour>() : nullptr;
 }

@@ -16,11 +16,13 @@ namespace fox::battle::weapons {
 // actions) and `Seconds` of game time later leaves it (the exit actions run) and releases the key. A
 // switch during the clip plays it again from its start. An animator without the behaviour plays nothing.
 class EquipUpClip final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
-    FOX_CLASS(EquipUpClip, "GamePlay.Animation.EquipUpClip", DataGroupController<matchnet::protocol::WeaponDataGroup>)
+    FOX_CLASS(EquipUpClip, "GamePlay.Animation.EquipUpClip",
+              DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
     static constexpr float Seconds = 0.5f;
 
-    EquipUpClip(const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger);
+    EquipUpClip(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                std::shared_ptr<core::ILogger> logger);
 
     void OnRemoveGun(const RemoveGunAnimatorSignal& signal);
     void OnPistolSelect(const PistolSelectAnimatorSignal& signal);

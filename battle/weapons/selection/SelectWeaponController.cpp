@@ -99,8 +99,9 @@ ActionStateMachine* SelectWeaponController::DataMachine() const {
 
 engine::Animator* SelectWeaponController::AnimatorOf() const {
     if (!Data || !Data->AnimatorsData) return nullptr;
-    const auto kind = Data->PersonData && Data->PersonData->IsFPV() ? matchnet::protocol::AnimatorType::FirstPerson
-                                                                    : matchnet::protocol::AnimatorType::ThirdPerson;
+    const auto kind = Data->PersonData && Data->PersonData->IsFPV()
+                          ? matchnet::protocol::AnimatorType::FirstPerson
+                          : matchnet::protocol::AnimatorType::ThirdPerson;
     return battle::AnimatorOf(*Data->AnimatorsData, kind);
 }
 
@@ -133,8 +134,8 @@ void SelectWeaponController::SwitchToPreviousRequestReceived(const SwitchToPrevi
     } else if (_Logger) {
         _Logger->LogError("Cant get previousGunIndex!");
     }
-    Send(std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(signal.Data, SelectedEquipmentId(), previous,
-                                                               previous, _LastSwitchSignalId++));
+    Send(std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
+        signal.Data, SelectedEquipmentId(), previous, previous, _LastSwitchSignalId++));
 }
 
 void SelectWeaponController::ItemActivationIntentReceived(const std::shared_ptr<SwitchWeaponSignal>& signal) {
@@ -192,7 +193,8 @@ void SelectWeaponController::ChangeWeapon(const matchnet::protocol::SelectWeapon
     // 1-2: the wanted weapon; aiming ends.
     if (!Data->SwitchGunData) Data->SwitchGunData = std::make_shared<shared::protocol::SwitchGunData>();
     Data->SwitchGunData->WantedGunIndex = selected;
-    _SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(id, false, false));
+    _SignalBus->FireSignal(
+        std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(id, false, false));
     // 3-7: the flags move to the new weapon, which the equipment then puts in hand.
     auto oldGun = ActiveGunData();
     auto newGun = weapons[static_cast<std::size_t>(selected)];

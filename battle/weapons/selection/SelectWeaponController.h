@@ -36,7 +36,8 @@ public:
     void OnSwitchWeaponSignalReceived(const SwitchWeaponRequestSignal& signal);
     void SwitchToPreviousRequestReceived(const SwitchToPreviousRequestSignal& signal);
     void ItemActivationIntentReceived(const std::shared_ptr<SwitchWeaponSignal>& signal);
-    void OnSelectWeaponSignalReceived(const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal);
+    void OnSelectWeaponSignalReceived(
+        const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal);
     void OnDriverChange(const UpdateWeaponControllersSignal& signal);
 
     // The first weapon from `startId` on, wrapping, whose group is (or is not) the additional one; 0

@@ -47,11 +47,13 @@ ShootController::ShootController(const std::shared_ptr<shared::protocol::IDataGr
     ShooterCamera();
     if (_WeaponDataGroup && _WeaponDataGroup->ItemEquipmentData) {
         gunChanged_ = _WeaponDataGroup->ItemEquipmentData->OnDataChanged.Subscribe(
-            [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>& gun) { BindActiveGun(gun); });
+            [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>& gun) {
+                BindActiveGun(gun);
+            });
         BindActiveGun(_WeaponDataGroup->ItemEquipmentData->ActiveItem());
     }
-    _ShootAttemptSignal =
-        std::make_shared<matchnet::protocol::ShootAttemptSignal>(Data ? Data->IdData : nullptr, _DefaultFForceFunc);
+    _ShootAttemptSignal = std::make_shared<matchnet::protocol::ShootAttemptSignal>(
+        Data ? Data->IdData : nullptr, _DefaultFForceFunc);
     UpdateEquipment();
 }
 
@@ -80,7 +82,8 @@ void ShootController::BindActiveGun(const std::shared_ptr<matchnet::protocol::We
     _GroupDef = nullptr;
     _LastGroup.clear();
     _WeaponDamageMod = nullptr;
-    auto wrapped = gun && gun->Weapon ? gun->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped =
+        gun && gun->Weapon ? gun->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     if (!wrapped) return;
     _DamageDef = wrapped->Get<shared::ItemDamageDef>();
     _GroupDef = wrapped->Get<shared::ItemGroupDef>();

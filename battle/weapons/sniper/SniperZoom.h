@@ -62,7 +62,8 @@ public:
     std::shared_ptr<shared::protocol::LocalData> LocalData;
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
     std::shared_ptr<shared::protocol::DriverData> DriverData;
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
     std::shared_ptr<matchnet::protocol::AnimatorsData> AnimatorsData;
     FOX_DATA_GROUP(SniperDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(LocalData),

@@ -67,7 +67,8 @@ MeleeState::MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<Mele
 
 void MeleeState::OnEnter() {
     _SignalBus->FireSignal(MeleeAnimatorSignal{_Id, std::make_shared<StateBlockerKey>(true)});
-    _SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(_Id, false, false));
+    _SignalBus->FireSignal(
+        std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(_Id, false, false));
     _SignalBus->FireSignal(std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(_Id, _ConstructData));
     _StartTime = engine::Time::time();
     LowerWeaponLayer(*_SignalBus, _Id, 0.1f);
@@ -93,9 +94,9 @@ void MeleeState::Attack() {
     const engine::Vector3 at = _Target->Go->transform()->position();
     const engine::Vector3 normal = _Target->Direction * -1.0f;
     auto record = std::make_shared<AttackData>();
-    record->HitData = std::make_shared<shared::protocol::HitData>(std::vector<float>{at.x, at.y, at.z},
-                                                          std::vector<float>{normal.x, normal.y, normal.z},
-                                                          std::uint8_t{2}, victim->IdData->Id);
+    record->HitData = std::make_shared<shared::protocol::HitData>(
+        std::vector<float>{at.x, at.y, at.z}, std::vector<float>{normal.x, normal.y, normal.z},
+        std::uint8_t{2}, victim->IdData->Id);
     engine::Vector3 from{0, 0, 0};
     if (transformData_ && transformData_->Position) {
         const auto p = transformData_->Position();
@@ -190,7 +191,8 @@ void AimingTransaction::OnStateEnter() {
     auto weapon = ActiveWeapon::Of(*_Data);
     auto defs = ActiveWeapon::ActiveDefinitions(*_Data);
     if (weapon && defs && defs->AugmentDef)
-        _Duration = matchnet::protocol::DefinitionExtensions::GetAimTime(*defs->AugmentDef, &weapon->Upgrades);
+        _Duration =
+            matchnet::protocol::DefinitionExtensions::GetAimTime(*defs->AugmentDef, &weapon->Upgrades);
 }
 
 void AimingTransaction::OnToggle() {

@@ -26,7 +26,8 @@ public:
     TackleState(BusPtr bus, UnitId id, std::shared_ptr<shared::protocol::CurrentClientData> currentClientData,
                 std::shared_ptr<MovementSettings> movementSettings,
                 std::shared_ptr<FpsCameraSettings> cameraSettings,
-                std::shared_ptr<shared::protocol::ViewData> viewData, std::shared_ptr<shared::protocol::ShootData> shootData,
+                std::shared_ptr<shared::protocol::ViewData> viewData,
+                std::shared_ptr<shared::protocol::ShootData> shootData,
                 std::shared_ptr<matchnet::protocol::CharacterControllerData> characterControllerData,
                 std::function<void()> onComplete, std::function<void()> onObstacle);
 

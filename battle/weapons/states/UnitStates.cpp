@@ -26,9 +26,10 @@ void DischargingState::Execute() {
 }
 
 GlowState::GlowState(WeaponMachine* weaponMachine, std::function<void()> toPrevious,
-                     std::function<void()> exitFire, std::shared_ptr<matchnet::protocol::WeaponDataGroup> data,
-                     BusPtr bus, float glowDistance, std::function<bool()> forced,
-                     std::function<void(bool)> onCharged, std::function<bool()> canShoot)
+                     std::function<void()> exitFire,
+                     std::shared_ptr<matchnet::protocol::WeaponDataGroup> data, BusPtr bus,
+                     float glowDistance, std::function<bool()> forced, std::function<void(bool)> onCharged,
+                     std::function<bool()> canShoot)
     : weaponMachine_(weaponMachine),
       _ToPrevious(std::move(toPrevious)),
       _ExitFire(std::move(exitFire)),

@@ -64,13 +64,15 @@ void WeaponModelLoader::Load(const std::shared_ptr<matchnet::protocol::WeaponCon
         nullptr, false);
 }
 
-void StandardItemModelConstructor::Construct(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data,
-                                             LoadingContext, Constructed constructed, Failed) {
+void StandardItemModelConstructor::Construct(
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data, LoadingContext,
+    Constructed constructed, Failed) {
     _Loader.Load(data, std::move(constructed), {});
 }
 
-void TpsWeaponModelConstructor::Construct(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data,
-                                          LoadingContext, Constructed constructed, Failed failed) {
+void TpsWeaponModelConstructor::Construct(
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data, LoadingContext,
+    Constructed constructed, Failed failed) {
     _Loader.Load(data, std::move(constructed), std::move(failed));
 }
 

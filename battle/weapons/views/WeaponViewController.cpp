@@ -144,7 +144,8 @@ void WeaponViewController::CreateCache(const PleaseCacheWeaponViewsSignal&) {
     std::weak_ptr<bool> alive = _Alive;
     // Every model is asked for before any answers (a model built before answers at once), so the
     // cache completes after the last.
-    std::vector<std::pair<std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>, ConstructData>> pending;
+    std::vector<std::pair<std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>, ConstructData>>
+        pending;
     for (const auto& [set, list] : Data->ItemEquipmentData->EquippedConstructionDatas)
         for (const ConstructData& data : list)
             if (data) {
@@ -299,7 +300,8 @@ void WeaponViewController::ReconstructWithDefault(const ConstructData& data, boo
                            {});
 }
 
-void WeaponViewController::OnShowMeleeView(const std::shared_ptr<matchnet::protocol::ShowMeleeViewSignal>& signal) {
+void WeaponViewController::OnShowMeleeView(
+    const std::shared_ptr<matchnet::protocol::ShowMeleeViewSignal>& signal) {
     if (!signal || !signal->ConstructData) return;
     const ConstructData data = signal->ConstructData;
     auto* entry = EntryOf(data);

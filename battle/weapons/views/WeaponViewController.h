@@ -89,7 +89,8 @@ public:
     std::map<std::vector<std::string>, std::shared_ptr<IItemModelConstructor>> _StandardItemConstructor;
     std::shared_ptr<IItemModelConstructor> _TpsWeaponModelConstructor;
     matchnet::protocol::ConstructionLayer _CurrentLayer;
-    std::vector<std::pair<std::function<bool(const matchnet::protocol::WeaponConstructData&)>, ProcessorFactory>>
+    std::vector<
+        std::pair<std::function<bool(const matchnet::protocol::WeaponConstructData&)>, ProcessorFactory>>
         _ConstructActions;
     std::shared_ptr<IWeaponViewProcessor> _SelectedProcessor;
     ConstructData _ActiveMelee;
@@ -98,8 +99,8 @@ public:
 private:
     IItemModelConstructor* UnitConstructor();
     IItemModelConstructor* DefaultConstructor();
-    void Register(const std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>& set, const ConstructData& data,
-                  core::ViewsContainer* model);
+    void Register(const std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>& set,
+                  const ConstructData& data, core::ViewsContainer* model);
     void ProcessWeapon(bool isForDrop, const ConstructData& data);
     void ReconstructWithDefault(const ConstructData& data, bool isForDrop);
     void WatchMeleeWeight();

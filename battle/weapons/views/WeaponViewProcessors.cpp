@@ -46,7 +46,8 @@ std::int32_t WeaponViewControllerData::GetHashCode() const {
 
 const std::shared_ptr<shared::protocol::WrappedDefinitionsData> WeaponViewProcessorBase::Settings() const {
     const auto& data = WeaponViewData.ConstructData;
-    auto wrapped = data && data->Weapon ? data->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped =
+        data && data->Weapon ? data->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     return wrapped && wrapped->Definitions ? wrapped : nullptr;
 }
 

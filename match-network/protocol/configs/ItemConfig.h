@@ -19,9 +19,9 @@ namespace fox::matchnet::match {
 class ItemConfig : public rt::Object, public IConfig {
     FOX_CLASS(ItemConfig, "GameServerProtocol.Sources.Data.Configs.ItemConfig", rt::Object, IConfig)
 public:
-    using DefinitionsMap =
-        rt::Dictionary<std::shared_ptr<shared::protocol::ItemDef>, std::shared_ptr<shared::protocol::ItemDefinitionData>,
-                       shared::protocol::DefPtrHash, shared::protocol::DefPtrEqual>;
+    using DefinitionsMap = rt::Dictionary<std::shared_ptr<shared::protocol::ItemDef>,
+                                          std::shared_ptr<shared::protocol::ItemDefinitionData>,
+                                          shared::protocol::DefPtrHash, shared::protocol::DefPtrEqual>;
     static constexpr const char* ConfigKey = "Item";
 
     ItemConfig() = default;

@@ -96,8 +96,9 @@ HealthChange DamageProcessor::Healing(float heal, HealType type, float missingHe
     return {};
 }
 
-void DamageProcessor::AddDamage(DamageableHealthState& state, const DamageData& damage,
-                                const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData) const {
+void DamageProcessor::AddDamage(
+    DamageableHealthState& state, const DamageData& damage,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData) const {
     auto rule = _DamageProcessMap.find(damage.DamageType);
     if (rule == _DamageProcessMap.end()) return;
     if (!std::isfinite(damage.Amount) || damage.Amount <= 0) return;

@@ -36,7 +36,9 @@ public:
     void SetNickname(rt::Nullable<std::string> value) override { Nickname = std::move(value); }
     std::int32_t GetAvatarId() const override { return AvatarId; }
     void SetAvatarId(std::int32_t value) override { AvatarId = value; }
-    const std::shared_ptr<shared::protocol::ExperienceData>& GetExperience() const override { return Experience; }
+    const std::shared_ptr<shared::protocol::ExperienceData>& GetExperience() const override {
+        return Experience;
+    }
     void SetExperience(std::shared_ptr<shared::protocol::ExperienceData> value) override {
         Experience = std::move(value);
     }

@@ -37,13 +37,15 @@ struct ItemClientExtensions {
     }
 
     template <class T>
-    static bool TryGetDefinition(const shared::protocol::ItemDefinitionData* definitions, std::shared_ptr<T>& def) {
+    static bool TryGetDefinition(const shared::protocol::ItemDefinitionData* definitions,
+                                 std::shared_ptr<T>& def) {
         def = definitions ? GetDefinition<T>(*definitions) : nullptr;
         return def != nullptr;
     }
     // A null wrapper finds nothing; a wrapper without definitions fails as GetDefinition does.
     template <class T>
-    static bool TryGetDefinition(const shared::protocol::WrappedDefinitionsData* wrapped, std::shared_ptr<T>& def) {
+    static bool TryGetDefinition(const shared::protocol::WrappedDefinitionsData* wrapped,
+                                 std::shared_ptr<T>& def) {
         def = wrapped ? GetDefinition<T>(*wrapped) : nullptr;
         return def != nullptr;
     }
@@ -60,7 +62,8 @@ struct ItemClientExtensions {
     }
 
 private:
-    static shared::protocol::ItemDefinitionData& DefinitionsOf(const shared::protocol::WrappedDefinitionsData& wrapped);
+    static shared::protocol::ItemDefinitionData& DefinitionsOf(
+        const shared::protocol::WrappedDefinitionsData& wrapped);
 };
 
 }  // namespace fox::matchnet::protocol

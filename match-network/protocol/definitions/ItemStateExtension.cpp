@@ -7,7 +7,8 @@
 
 namespace fox::matchnet::protocol {
 
-bool ItemStateExtension::IsItemLockedByLevel(const shared::protocol::Item* item, const shared::protocol::ExperienceData& experienceData,
+bool ItemStateExtension::IsItemLockedByLevel(const shared::protocol::Item* item,
+                                             const shared::protocol::ExperienceData& experienceData,
                                              std::int32_t& lockedLevel) {
     auto wrapped = item ? item->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     return IsItemLockedByLevel(wrapped.get(), experienceData, lockedLevel);

@@ -17,7 +17,8 @@ struct WeaponKillEvent : IEventData {
     FOX_STRUCT(WeaponKillEvent, "GameServerProtocol.Sources.Events.WeaponKillEvent")
 public:
     WeaponKillEvent() = default;
-    WeaponKillEvent(std::optional<std::int32_t> weaponId, std::shared_ptr<fox::shared::protocol::IdIntData> victimId,
+    WeaponKillEvent(std::optional<std::int32_t> weaponId,
+                    std::shared_ptr<fox::shared::protocol::IdIntData> victimId,
                     std::shared_ptr<fox::shared::protocol::IdIntData> eventAuthor, bool isTeamKill)
         : WeaponId(weaponId),
           VictimId(std::move(victimId)),

@@ -25,7 +25,8 @@ std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
                                            : nullptr;
 }
 
-ItemList Installed(const shared::protocol::Inventory& inventory, const shared::protocol::ItemEquip* itemEquip) {
+ItemList Installed(const shared::protocol::Inventory& inventory,
+                   const shared::protocol::ItemEquip* itemEquip) {
     ItemList installed;
     if (itemEquip && itemEquip->EquippedSlots)
         for (const auto& [slot, id] : *itemEquip->EquippedSlots)
@@ -39,7 +40,8 @@ std::shared_ptr<ItemDefaultUpgradesConfig> DefaultsConfigOf(const shared::protoc
     return container ? container->GetConfig<ItemDefaultUpgradesConfig>() : nullptr;
 }
 
-std::shared_ptr<shared::protocol::Item> FindDefault(const shared::protocol::Inventory& inventory, const std::string& name) {
+std::shared_ptr<shared::protocol::Item> FindDefault(const shared::protocol::Inventory& inventory,
+                                                    const std::string& name) {
     if (auto it = inventory.DefaultUpgradeCache.find(name); it != inventory.DefaultUpgradeCache.end())
         return it->second;
     std::shared_ptr<shared::protocol::Item> found;
@@ -58,10 +60,12 @@ std::shared_ptr<shared::protocol::Item> FindDefault(const shared::protocol::Inve
 
 }  // namespace
 
-std::shared_ptr<shared::protocol::Item> InventoryUtils::ItemById(const shared::protocol::Inventory& inventory, std::int32_t id) {
+std::shared_ptr<shared::protocol::Item> InventoryUtils::ItemById(const shared::protocol::Inventory& inventory,
+                                                                 std::int32_t id) {
     for (const auto& item : inventory.Items())
         if (item)
-            if (auto itemId = item->GetData<shared::protocol::IdIntData>(); itemId && itemId->Id == id) return item;
+            if (auto itemId = item->GetData<shared::protocol::IdIntData>(); itemId && itemId->Id == id)
+                return item;
     throw std::invalid_argument("Sequence contains no matching element");
 }
 
@@ -71,14 +75,16 @@ std::string InventoryUtils::KindOf(const shared::protocol::Item& upgrade) {
     return group->GroupArray().back();
 }
 
-std::optional<ItemList> InventoryUtils::GetUpgrades(const shared::protocol::Inventory& inventory, const shared::protocol::Item& item,
+std::optional<ItemList> InventoryUtils::GetUpgrades(const shared::protocol::Inventory& inventory,
+                                                    const shared::protocol::Item& item,
                                                     const shared::protocol::ItemEquip* itemEquip) {
     if (WeaponConstructData::ModelPathOf(item).empty()) return std::nullopt;
     return Installed(inventory, itemEquip);
 }
 
 std::optional<ItemList> InventoryUtils::GetUpgradesIncludeDefault(
-    const shared::protocol::Inventory& inventory, const shared::protocol::Item& item, const shared::protocol::ItemEquip* itemEquip,
+    const shared::protocol::Inventory& inventory, const shared::protocol::Item& item,
+    const shared::protocol::ItemEquip* itemEquip,
     const std::shared_ptr<shared::protocol::Item>& selectedUpgrade) {
     if (WeaponConstructData::ModelPathOf(item).empty()) return std::nullopt;
     ItemList result = Installed(inventory, itemEquip);
@@ -101,7 +107,8 @@ std::optional<ItemList> InventoryUtils::GetUpgradesIncludeDefault(
 }
 
 std::shared_ptr<WeaponConstructData> InventoryUtils::GetWeaponConstructData(
-    const shared::protocol::Inventory& inventory, const std::shared_ptr<shared::protocol::Item>& item, const shared::protocol::ItemEquip* itemEquip,
+    const shared::protocol::Inventory& inventory, const std::shared_ptr<shared::protocol::Item>& item,
+    const shared::protocol::ItemEquip* itemEquip,
     const std::shared_ptr<shared::protocol::Item>& selectedUpgrade) {
     if (!item) throw rt::NullReferenceException();
     auto upgrades = GetUpgradesIncludeDefault(inventory, *item, itemEquip, selectedUpgrade);
@@ -127,8 +134,8 @@ std::vector<std::shared_ptr<shared::protocol::ItemDefinitionData>> InventoryUtil
     return defs;
 }
 
-std::shared_ptr<shared::protocol::Item> InventoryUtils::GetCardItemForItem(const shared::protocol::Inventory& inventory,
-                                                         const std::string& itemId) {
+std::shared_ptr<shared::protocol::Item> InventoryUtils::GetCardItemForItem(
+    const shared::protocol::Inventory& inventory, const std::string& itemId) {
     auto it = inventory.CardItemsMap.find(itemId);
     return it == inventory.CardItemsMap.end() ? nullptr : it->second;
 }

@@ -34,7 +34,8 @@ void ItemConfigsContainer::RegisterConfig(const std::shared_ptr<ItemConfigBase>&
     _ConfigsMap.emplace(type, config);
 }
 
-const ItemConfigsContainer& ItemConfigsExtension::ContainerOf(const shared::protocol::ItemConfigData& itemConfigData) {
+const ItemConfigsContainer& ItemConfigsExtension::ContainerOf(
+    const shared::protocol::ItemConfigData& itemConfigData) {
     if (auto container = std::dynamic_pointer_cast<ItemConfigsContainer>(itemConfigData.ItemConfigs))
         return *container;
     const std::string held =

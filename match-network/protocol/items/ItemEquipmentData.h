@@ -20,15 +20,16 @@ template <class TConstructData>
 class ItemEquipmentData : public rt::Object, public shared::protocol::IData {
 public:
     static const rt::Type& StaticType() {
-        static const rt::Type& type = rt::detail::MakeType<ItemEquipmentData, rt::Object, shared::protocol::IData>(
-            ("ItemEquipmentData`1[[" + ConstructName() + "]]").c_str(), rt::TypeKind::Class);
+        static const rt::Type& type =
+            rt::detail::MakeType<ItemEquipmentData, rt::Object, shared::protocol::IData>(
+                ("ItemEquipmentData`1[[" + ConstructName() + "]]").c_str(), rt::TypeKind::Class);
         return type;
     }
     const rt::Type& GetType() const override { return StaticType(); }
 
     using ConstructList = std::vector<TConstructData>;
-    using SetMap =
-        rt::Dictionary<std::shared_ptr<EquipmentItemDataGroup>, ConstructList, shared::protocol::IdDataHash, shared::protocol::IdDataEqual>;
+    using SetMap = rt::Dictionary<std::shared_ptr<EquipmentItemDataGroup>, ConstructList,
+                                  shared::protocol::IdDataHash, shared::protocol::IdDataEqual>;
 
     SetMap EquippedConstructionDatas;
     TConstructData PreviousActiveItem{};

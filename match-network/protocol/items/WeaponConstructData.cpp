@@ -38,7 +38,8 @@ WeaponConstructData::WeaponConstructData(std::shared_ptr<shared::protocol::Item>
     : Weapon(std::move(weapon)), Upgrades(std::move(upgrades)) {
     std::vector<std::string> groups;
     if (Weapon)
-        if (auto wrapped = Weapon->GetData<shared::protocol::WrappedDefinitionsData>(); wrapped && wrapped->Definitions)
+        if (auto wrapped = Weapon->GetData<shared::protocol::WrappedDefinitionsData>();
+            wrapped && wrapped->Definitions)
             if (auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions))
                 groups = group->GroupArray();
     auto has = [&](const char* name) {

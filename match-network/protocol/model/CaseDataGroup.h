@@ -12,7 +12,8 @@
 namespace fox::matchnet::protocol {
 
 class CaseDataGroup : public rt::Object, public shared::protocol::IDataGroup {
-    FOX_CLASS(CaseDataGroup, "CorvidLib.SharedLogic.Modules.CaseDataGroup", rt::Object, shared::protocol::IDataGroup)
+    FOX_CLASS(CaseDataGroup, "CorvidLib.SharedLogic.Modules.CaseDataGroup", rt::Object,
+              shared::protocol::IDataGroup)
 public:
     std::shared_ptr<shared::protocol::DefIdData> DefIdData;
     std::shared_ptr<shared::protocol::WrappedDefinitionsData> WrappedDefinitionsData;

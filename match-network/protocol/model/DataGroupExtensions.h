@@ -44,7 +44,8 @@ public:
 
     // The same search; that composite's first component that is a TData.
     template <class TData, class Datas>
-    static std::shared_ptr<TData> GetDataById(const Datas& datas, const std::shared_ptr<shared::protocol::IdIntData>& id) {
+    static std::shared_ptr<TData> GetDataById(const Datas& datas,
+                                              const std::shared_ptr<shared::protocol::IdIntData>& id) {
         const shared::protocol::CompositeData* found = FindById(datas, id);
         return found ? found->GetData<TData>() : nullptr;
     }
@@ -58,7 +59,8 @@ private:
     }
 
     template <class Datas>
-    static const shared::protocol::CompositeData* FindById(const Datas& datas, const std::shared_ptr<shared::protocol::IdIntData>& id) {
+    static const shared::protocol::CompositeData* FindById(
+        const Datas& datas, const std::shared_ptr<shared::protocol::IdIntData>& id) {
         for (const auto& data : datas) {
             const shared::protocol::CompositeData& composite = Composite(data);
             if (shared::protocol::IdIntData::AreEqual(composite.Id().get(), id.get())) return &composite;

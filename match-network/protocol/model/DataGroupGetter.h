@@ -20,7 +20,8 @@ namespace fox::matchnet::protocol {
 // constructed.
 class DataGroupGetter {
 public:
-    using FillFunction = void (*)(shared::protocol::IDataGroup& group, const shared::protocol::UnitData& unitData);
+    using FillFunction = void (*)(shared::protocol::IDataGroup& group,
+                                  const shared::protocol::UnitData& unitData);
     struct KnownGroup {
         const rt::Type* type;
         FillFunction fill;
@@ -37,7 +38,8 @@ public:
     }
 
     // The same for a group type known at run time; null when the type cannot be made or is no group.
-    static std::shared_ptr<rt::Object> GetDataGroupClient(const rt::Type& type, const shared::protocol::UnitData& unitData);
+    static std::shared_ptr<rt::Object> GetDataGroupClient(const rt::Type& type,
+                                                          const shared::protocol::UnitData& unitData);
 
     // Sets every field of the table to the unit's component of exactly the field's declared type (null
     // when it has none), CanBeNull or not; a field whose type is no component stays null. Two fields of

@@ -11,7 +11,8 @@
 namespace fox::matchnet::protocol {
 
 class DefinitionsGroup : public rt::Object, public shared::protocol::IDataGroup {
-    FOX_CLASS(DefinitionsGroup, "CorvidLib.SharedLogic.Modules.DefinitionsGroup", rt::Object, shared::protocol::IDataGroup)
+    FOX_CLASS(DefinitionsGroup, "CorvidLib.SharedLogic.Modules.DefinitionsGroup", rt::Object,
+              shared::protocol::IDataGroup)
 public:
     std::shared_ptr<shared::protocol::DefIdData> DefIdData;
     std::shared_ptr<shared::protocol::WrappedDefinitionsData> WrappedDefinitionsData;

@@ -14,7 +14,8 @@
 namespace fox::matchnet::protocol {
 
 class HealthFeedBackDataGroup : public rt::Object, public shared::protocol::IDataGroup {
-    FOX_CLASS(HealthFeedBackDataGroup, "GamePlay.FeedBack.HealthFeedBackDataGroup", rt::Object, shared::protocol::IDataGroup)
+    FOX_CLASS(HealthFeedBackDataGroup, "GamePlay.FeedBack.HealthFeedBackDataGroup", rt::Object,
+              shared::protocol::IDataGroup)
 public:
     std::shared_ptr<shared::protocol::LocalData> LocalData;
     std::shared_ptr<shared::protocol::DriverData> DriverData;

@@ -64,11 +64,14 @@ MatchDataIdConverter::MatchDataIdConverter(std::shared_ptr<MatchData> matchData,
 }
 
 template <class TGamePlayData>
-void MatchDataIdConverter::RegisterItems(const std::string& unitId, const shared::protocol::Inventory& inventory) {
+void MatchDataIdConverter::RegisterItems(const std::string& unitId,
+                                         const shared::protocol::Inventory& inventory) {
     using Group = matchnet::protocol::GamePlayDataGroup<TGamePlayData>;
-    for (const auto& group : matchnet::protocol::DataGroupExtensions::GetDataGroupAll<Group>(inventory.Items())) {
+    for (const auto& group :
+         matchnet::protocol::DataGroupExtensions::GetDataGroupAll<Group>(inventory.Items())) {
         std::string key = unitId + "/ITEM/" + group->IdData->ToString();
-        AddUnique(_UnitItemMap, key, std::make_shared<shared::protocol::IdIntData>(_TempItemIndex), "item " + key);
+        AddUnique(_UnitItemMap, key, std::make_shared<shared::protocol::IdIntData>(_TempItemIndex),
+                  "item " + key);
         ++_TempItemIndex;
     }
 }
@@ -99,7 +102,8 @@ std::uint8_t MatchDataIdConverter::GetClientTeam(const std::string& clientId) co
     return GetClientData(clientId)->TeamIndex;
 }
 
-std::shared_ptr<shared::protocol::IdIntData> MatchDataIdConverter::GetIntUnitId(const std::string& unitId) const {
+std::shared_ptr<shared::protocol::IdIntData> MatchDataIdConverter::GetIntUnitId(
+    const std::string& unitId) const {
     return _UnitIdMap.at(unitId);
 }
 
@@ -117,7 +121,8 @@ std::shared_ptr<shared::protocol::Inventory> MatchDataIdConverter::GetInventory(
     return _UnitInventory.at(unitId);
 }
 
-std::shared_ptr<shared::protocol::IdIntData> MatchDataIdConverter::GetItemIntId(const std::string& itemKey) const {
+std::shared_ptr<shared::protocol::IdIntData> MatchDataIdConverter::GetItemIntId(
+    const std::string& itemKey) const {
     return _UnitItemMap.at(itemKey);
 }
 

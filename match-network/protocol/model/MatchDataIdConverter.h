@@ -54,8 +54,8 @@ public:
 private:
     using IdMap = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::IdIntData>>;
     template <class V>
-    using ByUnitId =
-        rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, V, shared::protocol::IdDataHash, shared::protocol::IdDataEqual>;
+    using ByUnitId = rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, V,
+                                    shared::protocol::IdDataHash, shared::protocol::IdDataEqual>;
 
     template <class TGamePlayData>
     void RegisterItems(const std::string& unitId, const shared::protocol::Inventory& inventory);

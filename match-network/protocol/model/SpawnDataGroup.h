@@ -25,7 +25,8 @@
 namespace fox::matchnet::protocol {
 
 class SpawnDataGroup : public rt::Object, public shared::protocol::IDataGroup {
-    FOX_CLASS(SpawnDataGroup, "GamePlay.Construction.SpawnDataGroup", rt::Object, shared::protocol::IDataGroup)
+    FOX_CLASS(SpawnDataGroup, "GamePlay.Construction.SpawnDataGroup", rt::Object,
+              shared::protocol::IDataGroup)
 public:
     std::shared_ptr<shared::protocol::IdIntData> IdIntData;
     std::shared_ptr<shared::protocol::LookRotationData> LookRotationData;

@@ -27,7 +27,8 @@ public:
     std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
     std::shared_ptr<matchnet::protocol::EquipmentsInventoryData> EquipmentsInventoryData;
     std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>> ItemEquipmentData;
+    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>>
+        ItemEquipmentData;
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
     std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
     std::shared_ptr<shared::protocol::SwitchGunData> SwitchGunData;

@@ -12,7 +12,8 @@
 namespace fox::matchnet::protocol {
 
 class UnitStateDataGroup : public rt::Object, public shared::protocol::IDataGroup {
-    FOX_CLASS(UnitStateDataGroup, "GamePlay.GameState.UnitStateDataGroup", rt::Object, shared::protocol::IDataGroup)
+    FOX_CLASS(UnitStateDataGroup, "GamePlay.GameState.UnitStateDataGroup", rt::Object,
+              shared::protocol::IDataGroup)
 public:
     std::shared_ptr<shared::protocol::DriverData> DriverData;
     std::shared_ptr<shared::protocol::LocalData> LocalData;

@@ -54,7 +54,8 @@ public:
     std::shared_ptr<shared::protocol::TeamData> TeamData;
     std::shared_ptr<shared::protocol::StateData> StateData;
     std::shared_ptr<shared::protocol::AimSensitivityData> AimSensitivityData;
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>> ItemEquipmentData;
+    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>>
+        ItemEquipmentData;
     std::shared_ptr<matchnet::protocol::EquipmentsInventoryData> EquipmentsInventoryData;
     std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
     std::shared_ptr<shared::protocol::GlowData> GlowData;

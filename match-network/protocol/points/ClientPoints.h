@@ -18,7 +18,8 @@ namespace fox::matchnet::protocol {
 class ClientPoints : public rt::Object {
     FOX_CLASS(ClientPoints, "GameServerProtocol.Sources.Datas.ClientPoints", rt::Object)
 public:
-    using UnitMap = rt::OrderedMap<std::shared_ptr<shared::protocol::IdIntData>, std::shared_ptr<fox::matchnet::protocol::UnitPoints>,
+    using UnitMap = rt::OrderedMap<std::shared_ptr<shared::protocol::IdIntData>,
+                                   std::shared_ptr<fox::matchnet::protocol::UnitPoints>,
                                    shared::protocol::IdDataHash, shared::protocol::IdDataEqual>;
 
     ClientPoints() = default;

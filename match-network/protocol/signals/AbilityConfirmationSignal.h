@@ -16,7 +16,8 @@ class AbilityConfirmationSignal : public rt::Object, public INetworkSignal {
               INetworkSignal)
 public:
     AbilityConfirmationSignal() = default;
-    AbilityConfirmationSignal(bool abilityAllowed, std::shared_ptr<matchnet::match::UnitItemDescriptor> itemGroup)
+    AbilityConfirmationSignal(bool abilityAllowed,
+                              std::shared_ptr<matchnet::match::UnitItemDescriptor> itemGroup)
         : AbilityAllowed(abilityAllowed), ItemDescriptor(std::move(itemGroup)) {}
 
     bool AbilityAllowed = false;

@@ -16,8 +16,8 @@ class ApplyDamageModEffectSignal : public rt::Object, public ISignal {
     FOX_CLASS(ApplyDamageModEffectSignal, "GameServerProtocol.Sources.Signals.ApplyDamageModEffectSignal",
               rt::Object, ISignal)
 public:
-    ApplyDamageModEffectSignal(std::shared_ptr<fox::shared::protocol::IdIntData> userToBuff, float userDamageMod,
-                               float duration, bool botsOnly)
+    ApplyDamageModEffectSignal(std::shared_ptr<fox::shared::protocol::IdIntData> userToBuff,
+                               float userDamageMod, float duration, bool botsOnly)
         : UserToBuff(std::move(userToBuff)),
           UserDamageMod(userDamageMod),
           Duration(duration),

@@ -15,7 +15,8 @@ class ConsumableSignal {
 public:
     ConsumableSignal() = default;
     ConsumableSignal(std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
-                     std::shared_ptr<fox::matchnet::protocol::ActivationData> activationData, std::int32_t count)
+                     std::shared_ptr<fox::matchnet::protocol::ActivationData> activationData,
+                     std::int32_t count)
         : Descriptor(std::move(descriptor)), ActivationData(std::move(activationData)), Count(count) {}
 
     std::shared_ptr<matchnet::match::UnitItemDescriptor> Descriptor;

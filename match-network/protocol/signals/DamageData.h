@@ -17,12 +17,14 @@ class DamageData : public rt::Object {
     FOX_CLASS(DamageData, "GameServerProtocol.Sources.Signals.DamageData", rt::Object)
 public:
     DamageData() = default;
-    DamageData(std::shared_ptr<fox::shared::protocol::IdIntData> receiver, float amount, float distance,
-               float armorMod, float criticalMod,
-               fox::matchnet::protocol::DamageTarget damageTarget = fox::matchnet::protocol::DamageTarget::Body,
-               fox::shared::protocol::DamageResultType damageResultType = fox::shared::protocol::DamageResultType::None,
-               fox::matchnet::protocol::DamageType damageType = fox::matchnet::protocol::DamageType::None,
-               bool ignoreAuthorDeath = false)
+    DamageData(
+        std::shared_ptr<fox::shared::protocol::IdIntData> receiver, float amount, float distance,
+        float armorMod, float criticalMod,
+        fox::matchnet::protocol::DamageTarget damageTarget = fox::matchnet::protocol::DamageTarget::Body,
+        fox::shared::protocol::DamageResultType damageResultType =
+            fox::shared::protocol::DamageResultType::None,
+        fox::matchnet::protocol::DamageType damageType = fox::matchnet::protocol::DamageType::None,
+        bool ignoreAuthorDeath = false)
         : Receiver(std::move(receiver)),
           Amount(amount),
           ArmorMod(armorMod),

@@ -15,7 +15,8 @@ namespace fox::matchnet::protocol {
 class DamageListSignal {
 public:
     DamageListSignal() = default;
-    DamageListSignal(std::shared_ptr<shared::protocol::IdIntData> damageAuthor, std::shared_ptr<shared::protocol::IdIntData> damageSource,
+    DamageListSignal(std::shared_ptr<shared::protocol::IdIntData> damageAuthor,
+                     std::shared_ptr<shared::protocol::IdIntData> damageSource,
                      std::shared_ptr<fox::shared::protocol::EquipmentIdData> equipmentIdData,
                      rt::Nullable<std::vector<std::shared_ptr<DamageData>>> damageDatas)
         : DamageAuthor(std::move(damageAuthor)),

@@ -17,8 +17,9 @@ class GrenadeHitNetworkSignal : public AttackNetworkSignal {
     FOX_CLASS(GrenadeHitNetworkSignal, "GameServerProtocol.Sources.Signals.GrenadeHitNetworkSignal",
               AttackNetworkSignal)
 public:
-    GrenadeHitNetworkSignal(std::shared_ptr<fox::shared::protocol::IdIntData> sourceId,
-                            rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::HitData>>> hitData)
+    GrenadeHitNetworkSignal(
+        std::shared_ptr<fox::shared::protocol::IdIntData> sourceId,
+        rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::HitData>>> hitData)
         : AttackNetworkSignal(std::move(sourceId), std::move(hitData)) {}
     FOX_BLANK_CONSTRUCTED(GrenadeHitNetworkSignal)
 

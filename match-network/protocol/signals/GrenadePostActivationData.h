@@ -16,7 +16,8 @@ class GrenadePostActivationData : public ActivationData {
 public:
     GrenadePostActivationData() = default;
     GrenadePostActivationData(std::int32_t timeStamp, std::shared_ptr<shared::protocol::VectorN> position,
-                              std::shared_ptr<shared::protocol::VectorN> velocity, std::shared_ptr<shared::protocol::VectorN> rotation)
+                              std::shared_ptr<shared::protocol::VectorN> velocity,
+                              std::shared_ptr<shared::protocol::VectorN> rotation)
         : ActivationData(timeStamp),
           Position(std::move(position)),
           Velocity(std::move(velocity)),

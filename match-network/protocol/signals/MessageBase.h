@@ -23,10 +23,12 @@ public:
     MessageBase() = default;
 
     std::shared_ptr<fox::matchnet::protocol::SnapshotReceivedSignal> SnapshotReceivedSignal;
-    std::shared_ptr<fox::matchnet::protocol::PointCaptureModeSnapshotUpdateSignal> PointCaptureModeSnapshotUpdateSignal;
+    std::shared_ptr<fox::matchnet::protocol::PointCaptureModeSnapshotUpdateSignal>
+        PointCaptureModeSnapshotUpdateSignal;
     std::shared_ptr<fox::matchnet::protocol::TeamDeathMatchModeSnapshotUpdateSignal>
         TeamDeathMatchModeSnapshotUpdateSignal;
-    std::shared_ptr<fox::matchnet::protocol::PointCaptureSceneConfigLoadedSignal> PointCaptureSceneConfigLoadedSignal;
+    std::shared_ptr<fox::matchnet::protocol::PointCaptureSceneConfigLoadedSignal>
+        PointCaptureSceneConfigLoadedSignal;
     std::shared_ptr<fox::matchnet::protocol::TeamDeathMatchSceneConfigLoadedSignal>
         TeamDeathMatchSceneConfigLoadedSignal;
     std::shared_ptr<fox::matchnet::protocol::ClientsLoadedSignal> ClientsLoadedSignal;

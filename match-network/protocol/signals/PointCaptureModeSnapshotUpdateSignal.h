@@ -13,9 +13,10 @@
 namespace fox::matchnet::protocol {
 
 // A whole snapshot, or a difference against SourceSnapshotId.
-class PointCaptureModeSnapshotUpdateSignal : public rt::Object,
-                                             public INetworkSignal,
-                                             public ISnapshotUpdate<fox::matchnet::protocol::PointCaptureModeSnapshot> {
+class PointCaptureModeSnapshotUpdateSignal
+    : public rt::Object,
+      public INetworkSignal,
+      public ISnapshotUpdate<fox::matchnet::protocol::PointCaptureModeSnapshot> {
     FOX_CLASS(PointCaptureModeSnapshotUpdateSignal, "GameServerProtocol.PointCaptureModeSnapshotUpdateSignal",
               rt::Object, INetworkSignal, ISnapshotUpdate<fox::matchnet::protocol::PointCaptureModeSnapshot>)
 public:

@@ -7,7 +7,8 @@
 namespace fox::matchnet::protocol {
 
 // The scene config of a control-point match, sent once it is loaded.
-class PointCaptureSceneConfigLoadedSignal : public ConfigLoadedSignal<matchnet::match::PointCaptureModeSceneConfig> {
+class PointCaptureSceneConfigLoadedSignal
+    : public ConfigLoadedSignal<matchnet::match::PointCaptureModeSceneConfig> {
     FOX_CLASS(PointCaptureSceneConfigLoadedSignal, "GameServerProtocol.PointCaptureSceneConfigLoadedSignal",
               ConfigLoadedSignal<matchnet::match::PointCaptureModeSceneConfig>)
 public:

@@ -20,9 +20,9 @@ class SelectWeaponNetworkSignal : public rt::Object, public INetworkSignal, publ
     FOX_CLASS(SelectWeaponNetworkSignal, "GameServerProtocol.Sources.Signals.SelectWeaponNetworkSignal",
               rt::Object, INetworkSignal, ISignal)
 public:
-    SelectWeaponNetworkSignal(std::shared_ptr<fox::shared::protocol::IdIntData> unitId, std::int32_t equipmentId,
-                              std::int32_t selectedWeaponId, std::int32_t previousWeaponId,
-                              std::int32_t signalId)
+    SelectWeaponNetworkSignal(std::shared_ptr<fox::shared::protocol::IdIntData> unitId,
+                              std::int32_t equipmentId, std::int32_t selectedWeaponId,
+                              std::int32_t previousWeaponId, std::int32_t signalId)
         : UnitId(std::move(unitId)),
           EquipmentId(equipmentId),
           SelectedWeaponId(selectedWeaponId),

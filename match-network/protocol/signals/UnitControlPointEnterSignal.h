@@ -16,7 +16,8 @@ class UnitControlPointEnterSignal : public UnitControlPointSignal {
               UnitControlPointSignal)
 public:
     UnitControlPointEnterSignal() = default;
-    UnitControlPointEnterSignal(std::uint8_t controlPointId, std::shared_ptr<fox::shared::protocol::IdIntData> unitId)
+    UnitControlPointEnterSignal(std::uint8_t controlPointId,
+                                std::shared_ptr<fox::shared::protocol::IdIntData> unitId)
         : UnitControlPointSignal(controlPointId, std::move(unitId)) {}
 
     FOX_RECORD(UnitControlPointEnterSignal, FOX_KEY(0, ControlPointId), FOX_KEY(1, UnitId))

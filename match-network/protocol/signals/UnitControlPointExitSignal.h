@@ -16,7 +16,8 @@ class UnitControlPointExitSignal : public UnitControlPointSignal {
               UnitControlPointSignal)
 public:
     UnitControlPointExitSignal() = default;
-    UnitControlPointExitSignal(std::uint8_t controlPointId, std::shared_ptr<fox::shared::protocol::IdIntData> unitId)
+    UnitControlPointExitSignal(std::uint8_t controlPointId,
+                               std::shared_ptr<fox::shared::protocol::IdIntData> unitId)
         : UnitControlPointSignal(controlPointId, std::move(unitId)) {}
 
     FOX_RECORD(UnitControlPointExitSignal, FOX_KEY(0, ControlPointId), FOX_KEY(1, UnitId))

@@ -18,8 +18,9 @@ class UnitsDeathNetworkSignal : public rt::Object, public INetworkSignal {
               INetworkSignal)
 public:
     UnitsDeathNetworkSignal() = default;
-    UnitsDeathNetworkSignal(rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> deathUnits,
-                            rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> killerUnits)
+    UnitsDeathNetworkSignal(
+        rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> deathUnits,
+        rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> killerUnits)
         : DeathUnits(std::move(deathUnits)), Killers(std::move(killerUnits)) {}
 
     rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> DeathUnits;

@@ -15,7 +15,8 @@ namespace fox::matchnet::protocol {
 class ViewActivationData : public ActivationData {
 public:
     ViewActivationData() = default;
-    ViewActivationData(std::int32_t timeStamp, std::shared_ptr<fox::matchnet::protocol::NetworkData> networkData,
+    ViewActivationData(std::int32_t timeStamp,
+                       std::shared_ptr<fox::matchnet::protocol::NetworkData> networkData,
                        std::shared_ptr<fox::shared::protocol::EquipmentIdData> equipmentIdData)
         : ActivationData(timeStamp),
           NetworkData(std::move(networkData)),

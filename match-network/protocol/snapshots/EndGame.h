@@ -14,7 +14,8 @@ struct EndGame {
     FOX_STRUCT(EndGame, "GameServerProtocol.Sources.Snapshots.EndGame")
 public:
     EndGame() = default;
-    EndGame(std::optional<fox::matchnet::protocol::GameEndReason> gameEndReason, std::optional<std::int32_t> winTeam)
+    EndGame(std::optional<fox::matchnet::protocol::GameEndReason> gameEndReason,
+            std::optional<std::int32_t> winTeam)
         : GameEndReason(gameEndReason), WinTeam(winTeam) {}
 
     std::optional<fox::matchnet::protocol::GameEndReason> GameEndReason;

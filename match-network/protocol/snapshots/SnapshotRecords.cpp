@@ -70,8 +70,8 @@ std::string GameStateSnapshot::ToString() const {
     return rt::Format(
         "ClientsLoaded {0} SceneConfigsReceived {1} PlayersSpawned {2} GameEnded {3} With Reason {4} "
         "WithWinTeam {5}",
-        ClientsLoaded, SceneConfigsReceived, GameStarted, rt::TypeOf<fox::matchnet::protocol::EndGame>().FullName(),
-        reason, end.WinTeam);
+        ClientsLoaded, SceneConfigsReceived, GameStarted,
+        rt::TypeOf<fox::matchnet::protocol::EndGame>().FullName(), reason, end.WinTeam);
 }
 
 std::string TeamPointsSnapshot::ToString() const {

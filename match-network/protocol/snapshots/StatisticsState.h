@@ -21,8 +21,10 @@ public:
 
     std::shared_ptr<fox::shared::protocol::IdIntData> Id;
     rt::Nullable<std::vector<std::shared_ptr<KillStatisticsData>>> KillStatisticsDatas;
-    rt::Nullable<std::vector<std::shared_ptr<fox::matchnet::protocol::DeathStatisticsData>>> DeathStatisticsData;
-    rt::Nullable<std::vector<std::shared_ptr<fox::matchnet::protocol::AssistStatisticsData>>> AssistStatisticsData;
+    rt::Nullable<std::vector<std::shared_ptr<fox::matchnet::protocol::DeathStatisticsData>>>
+        DeathStatisticsData;
+    rt::Nullable<std::vector<std::shared_ptr<fox::matchnet::protocol::AssistStatisticsData>>>
+        AssistStatisticsData;
     FOX_RECORD(StatisticsState, FOX_KEY(0, Id), FOX_KEY(1, KillStatisticsDatas),
                FOX_KEY(2, DeathStatisticsData), FOX_KEY(3, AssistStatisticsData))
 };

@@ -17,7 +17,8 @@ namespace fox::matchnet::protocol {
 // A unit's progress towards its kill achievements; the owner sets each part.
 class AchievementsProgressState {
 public:
-    explicit AchievementsProgressState(std::shared_ptr<shared::protocol::IdIntData> unitId) : UnitId(std::move(unitId)) {}
+    explicit AchievementsProgressState(std::shared_ptr<shared::protocol::IdIntData> unitId)
+        : UnitId(std::move(unitId)) {}
 
     std::shared_ptr<shared::protocol::IdIntData> UnitId;
     std::shared_ptr<fox::matchnet::protocol::KillSeriesAchievementData> KillSeriesAchievementData;

@@ -14,7 +14,9 @@ public:
     explicit AssistAchievementData(float maxHealth) : MaxHealth(maxHealth) {}
 
     float MaxHealth = 0;
-    rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, float, shared::protocol::IdDataHash, shared::protocol::IdDataEqual> ReceivedDamage;
+    rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, float, shared::protocol::IdDataHash,
+                   shared::protocol::IdDataEqual>
+        ReceivedDamage;
 
     void Reset() { ReceivedDamage.clear(); }
 };

@@ -12,7 +12,9 @@ namespace fox::matchnet::protocol {
 // The units this unit killed, with the count of kills.
 class BullyAchievementData {
 public:
-    rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, std::int32_t, shared::protocol::IdDataHash, shared::protocol::IdDataEqual> Victims;
+    rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, std::int32_t, shared::protocol::IdDataHash,
+                   shared::protocol::IdDataEqual>
+        Victims;
 };
 
 }  // namespace fox::matchnet::protocol

@@ -14,9 +14,10 @@ namespace fox::matchnet::protocol {
 class DamageableHealthState {
 public:
     // Takes the maximum from the health table's entry of the equipped set.
-    DamageableHealthState(std::shared_ptr<shared::protocol::IdIntData> unitId, std::uint8_t teamIndex,
-                          std::shared_ptr<fox::shared::protocol::MaxHealthEquipmentMapData> maxHealthEquipmentMapData,
-                          fox::shared::protocol::DriverType driverType);
+    DamageableHealthState(
+        std::shared_ptr<shared::protocol::IdIntData> unitId, std::uint8_t teamIndex,
+        std::shared_ptr<fox::shared::protocol::MaxHealthEquipmentMapData> maxHealthEquipmentMapData,
+        fox::shared::protocol::DriverType driverType);
 
     std::shared_ptr<shared::protocol::IdIntData> UnitId;
     std::uint8_t TeamIndex = 0;

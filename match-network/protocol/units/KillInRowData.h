@@ -12,7 +12,8 @@ namespace fox::matchnet::protocol {
 // Progress towards one kills-in-a-row feat: the times of the kills so far.
 class KillInRowData {
 public:
-    explicit KillInRowData(std::shared_ptr<matchnet::match::KillInRowDataConfig> config) : Config(std::move(config)) {}
+    explicit KillInRowData(std::shared_ptr<matchnet::match::KillInRowDataConfig> config)
+        : Config(std::move(config)) {}
 
     std::shared_ptr<matchnet::match::KillInRowDataConfig> Config;
     std::vector<rt::DateTime> KillTimes;

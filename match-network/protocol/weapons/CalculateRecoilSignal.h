@@ -13,7 +13,8 @@ namespace fox::matchnet::protocol {
 class CalculateRecoilSignal : public rt::Object, public ISignal {
     FOX_CLASS(CalculateRecoilSignal, "GamePlay.Weapons.Signals.CalculateRecoilSignal", rt::Object, ISignal)
 public:
-    explicit CalculateRecoilSignal(std::shared_ptr<shared::protocol::IdIntData> data) : Data(std::move(data)) {}
+    explicit CalculateRecoilSignal(std::shared_ptr<shared::protocol::IdIntData> data)
+        : Data(std::move(data)) {}
 
     std::shared_ptr<shared::protocol::IdIntData> Data;
 };

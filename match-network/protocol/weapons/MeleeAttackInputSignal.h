@@ -13,7 +13,8 @@ namespace fox::matchnet::protocol {
 class MeleeAttackInputSignal : public rt::Object, public ISignal {
     FOX_CLASS(MeleeAttackInputSignal, "GamePlay.Weapons.Signals.MeleeAttackInputSignal", rt::Object, ISignal)
 public:
-    explicit MeleeAttackInputSignal(std::shared_ptr<shared::protocol::IdIntData> data) : Data(std::move(data)) {}
+    explicit MeleeAttackInputSignal(std::shared_ptr<shared::protocol::IdIntData> data)
+        : Data(std::move(data)) {}
 
     std::shared_ptr<shared::protocol::IdIntData> Data;
 };

@@ -14,7 +14,8 @@ class RequestToggleCrouchInputSignal : public rt::Object, public ISignal {
     FOX_CLASS(RequestToggleCrouchInputSignal, "GamePlay.Weapons.Signals.RequestToggleCrouchInputSignal",
               rt::Object, ISignal)
 public:
-    explicit RequestToggleCrouchInputSignal(std::shared_ptr<shared::protocol::IdIntData> data) : Data(std::move(data)) {}
+    explicit RequestToggleCrouchInputSignal(std::shared_ptr<shared::protocol::IdIntData> data)
+        : Data(std::move(data)) {}
 
     std::shared_ptr<shared::protocol::IdIntData> Data;
 };

@@ -14,7 +14,8 @@ namespace fox::matchnet::protocol {
 class ShowMeleeViewSignal : public rt::Object, public ISignal {
     FOX_CLASS(ShowMeleeViewSignal, "GamePlay.Weapons.Signals.ShowMeleeViewSignal", rt::Object, ISignal)
 public:
-    ShowMeleeViewSignal(std::shared_ptr<shared::protocol::IdIntData> data, std::shared_ptr<WeaponConstructData> constructData)
+    ShowMeleeViewSignal(std::shared_ptr<shared::protocol::IdIntData> data,
+                        std::shared_ptr<WeaponConstructData> constructData)
         : Data(std::move(data)), ConstructData(std::move(constructData)) {}
 
     std::shared_ptr<shared::protocol::IdIntData> Data;

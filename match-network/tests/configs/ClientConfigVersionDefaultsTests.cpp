@@ -82,8 +82,9 @@ TEST(ClientConfigVersionDefaults, FeatDetectorsComeInOrderWithTheirLists) {
     EXPECT_FLOAT_EQ(assist->MinimalAssistDamageThreshold, 0.2f);
     EXPECT_EQ(library->GetConfig<matchnet::match::BullyProcessorConfig>()->KillCount, 3);
     EXPECT_EQ(library->GetConfig<matchnet::match::RevengeProcessorConfig>()->KillCount, 2);
-    EXPECT_FLOAT_EQ(library->GetConfig<matchnet::match::SniperAchievementProcessorConfig>()->SniperDistanceThreshold,
-                    35.0f);
+    EXPECT_FLOAT_EQ(
+        library->GetConfig<matchnet::match::SniperAchievementProcessorConfig>()->SniperDistanceThreshold,
+        35.0f);
 
     const auto& styles = *library->GetConfig<matchnet::match::StyleProcessorConfig>()->Styles;
     ASSERT_EQ(styles.size(), 8u);

@@ -126,7 +126,8 @@ TEST_F(MatchConfigsTest, ABattleCountWithItsOwnEntryGetsItsSetAnyOtherTheDefault
     for (const Case& c : std::vector<Case>{{0, 180}, {1, 300}, {57, 300}}) {
         SetBattlesFinished(c.battles);
         auto service = LoadConfigs(SampleLibrary());
-        EXPECT_EQ(container_->Resolve<matchnet::match::TimeConfig>()->GameDurationInSeconds, c.duration) << c.battles;
+        EXPECT_EQ(container_->Resolve<matchnet::match::TimeConfig>()->GameDurationInSeconds, c.duration)
+            << c.battles;
         EXPECT_EQ(service->Configs().size(), 10u);
         service->Unload();
     }
@@ -205,8 +206,8 @@ TEST_F(MatchConfigsTest, RoomPropertiesHoldTheMatchThenEveryConfigEachDecodingTo
               container_->Resolve<matchnet::match::TimeConfig>()->GameDurationInSeconds);
     auto item = LZ4MessagePackSerializer::Deserialize<matchnet::match::ItemConfig>(properties.at("Item"));
     EXPECT_EQ(item->ItemNetworkDefinitions->size(), service->GetClientDefinitionsConfig().size());
-    auto values =
-        LZ4MessagePackSerializer::Deserialize<matchnet::match::PointsValuesConfig>(properties.at("PointsValues"));
+    auto values = LZ4MessagePackSerializer::Deserialize<matchnet::match::PointsValuesConfig>(
+        properties.at("PointsValues"));
     EXPECT_EQ(values->Dictionary->size(), 5u);
     // The record itself, not the config union's [key, record] pair.
     EXPECT_EQ(properties.at("Time"),

@@ -16,8 +16,8 @@ std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> Table(float health,
 }
 
 DamageData Record(float amount, float armorMod, float criticalMod, DamageTarget target, DamageType type) {
-    return DamageData(std::make_shared<shared::protocol::IdIntData>(10), amount, 5.0f, armorMod, criticalMod, target,
-                      shared::protocol::DamageResultType::None, type);
+    return DamageData(std::make_shared<shared::protocol::IdIntData>(10), amount, 5.0f, armorMod, criticalMod,
+                      target, shared::protocol::DamageResultType::None, type);
 }
 
 struct DamageCase {
@@ -49,8 +49,8 @@ TEST(DamageProcessorTest, DamageRulesSplitBetweenArmourAndHealth) {
     const DamageProcessor processor;
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, Table(c.health, c.armor),
-                                    shared::protocol::DriverType::Bot);
+        DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1,
+                                    Table(c.health, c.armor), shared::protocol::DriverType::Bot);
         const auto weapon = std::make_shared<shared::protocol::EquipmentIdData>(3);
         processor.AddDamage(state, c.record, weapon);
         EXPECT_FLOAT_EQ(state.ArmorDamageAmount, c.armorTaken);
@@ -64,7 +64,8 @@ TEST(DamageProcessorTest, DamageRulesSplitBetweenArmourAndHealth) {
 
 TEST(DamageProcessorTest, AUnitAtZeroHealthKeepsItsLastWeapon) {
     const DamageProcessor processor;
-    DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, Table(50, 0), shared::protocol::DriverType::User);
+    DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, Table(50, 0),
+                                shared::protocol::DriverType::User);
     const auto first = std::make_shared<shared::protocol::EquipmentIdData>(1);
     processor.AddDamage(state, Record(80, 1, 1, DamageTarget::Body, DamageType::None), first);
     EXPECT_FLOAT_EQ(state.CurrentHealth(), 0);
@@ -86,7 +87,8 @@ TEST(DamageProcessorTest, HealsFillWhatIsMissingAndNoMore) {
     const DamageProcessor processor;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.heal));
-        DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, Table(100, 100), shared::protocol::DriverType::Bot);
+        DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, Table(100, 100),
+                                    shared::protocol::DriverType::Bot);
         state.HealthDamageAmount = c.missingHealth;
         state.ArmorDamageAmount = c.missingArmor;
         processor.Heal(state, c.heal, c.type);

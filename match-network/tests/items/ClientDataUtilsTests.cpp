@@ -24,8 +24,8 @@ protected:
         items_.push_back(item);
         return item;
     }
-    std::shared_ptr<shared::protocol::Item> Wear(std::int32_t id, const std::string& name, const std::string& group,
-                                         float hp, float armor) {
+    std::shared_ptr<shared::protocol::Item> Wear(std::int32_t id, const std::string& name,
+                                                 const std::string& group, float hp, float armor) {
         auto def = test::Def<shared::ItemEquipmentDef>(name + "_1");
         def->Hp = Cv(hp);
         def->Armor = Cv(armor);
@@ -33,22 +33,24 @@ protected:
         builder.defs = {def};
         return Add(builder);
     }
-    std::shared_ptr<shared::protocol::Item> Set(std::int32_t id,
-                                        std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries,
-                                        bool selected) {
+    std::shared_ptr<shared::protocol::Item> Set(
+        std::int32_t id, std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries, bool selected) {
         auto item = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
-            std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::DefIdData>("EQUIPMENT_BOX"),
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::DefIdData>("EQUIPMENT_BOX"),
             std::make_shared<shared::protocol::EquipmentData>(id, entries),
             std::make_shared<shared::protocol::DefaultSelectedData>(selected)});
         items_.push_back(item);
         return item;
     }
-    matchnet::protocol::ClientContextDataGroup ClientData(const std::shared_ptr<shared::protocol::Item>& set,
-                                                std::shared_ptr<shared::protocol::Item> previewed = nullptr) {
+    matchnet::protocol::ClientContextDataGroup ClientData(
+        const std::shared_ptr<shared::protocol::Item>& set,
+        std::shared_ptr<shared::protocol::Item> previewed = nullptr) {
         inventory_ = std::make_shared<shared::protocol::Inventory>(items_);
         matchnet::protocol::ClientContextDataGroup data;
         data.InventorySharedData = std::make_shared<shared::protocol::InventorySharedData>(inventory_);
-        data.SelectedEquipmentSharedData = std::make_shared<matchnet::protocol::SelectedEquipmentSharedData>();
+        data.SelectedEquipmentSharedData =
+            std::make_shared<matchnet::protocol::SelectedEquipmentSharedData>();
         auto group = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
         group->EquipmentData = set->GetData<shared::protocol::EquipmentData>();
         data.SelectedEquipmentSharedData->EquipmentItemDataGroup = group;

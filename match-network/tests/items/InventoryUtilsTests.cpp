@@ -35,7 +35,8 @@ protected:
     }
     static std::vector<std::string> Names(const ItemList& items) {
         std::vector<std::string> names;
-        for (const auto& item : items) names.push_back(item->GetData<shared::protocol::DefIdData>()->Id.ValueOr(""));
+        for (const auto& item : items)
+            names.push_back(item->GetData<shared::protocol::DefIdData>()->Id.ValueOr(""));
         return names;
     }
 

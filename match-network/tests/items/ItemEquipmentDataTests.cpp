@@ -11,11 +11,13 @@
 namespace fox::matchnet {
 namespace {
 
-using WeaponEquipment = matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
+using WeaponEquipment =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 TEST(ItemEquipmentDataTest, EveryAssignmentRaisesTheEventAndKeepsThePreviousItem) {
     WeaponEquipment data;
-    auto gun = std::make_shared<matchnet::protocol::WeaponConstructData>(nullptr, matchnet::protocol::ItemList{});
+    auto gun =
+        std::make_shared<matchnet::protocol::WeaponConstructData>(nullptr, matchnet::protocol::ItemList{});
     std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>> seen;
     data.OnDataChanged.Add([&](const auto& item) { seen.push_back(item); });
     data.SetActiveItem(gun);
@@ -27,7 +29,8 @@ TEST(ItemEquipmentDataTest, EveryAssignmentRaisesTheEventAndKeepsThePreviousItem
 
 class WeaponEquipmentControllerTest : public ::testing::Test {
 protected:
-    std::shared_ptr<shared::protocol::Item> Add(std::int32_t id, const std::string& name, const std::string& group) {
+    std::shared_ptr<shared::protocol::Item> Add(std::int32_t id, const std::string& name,
+                                                const std::string& group) {
         auto item = test::ItemBuilder{id, name, group}.Build();
         item->Add(std::make_shared<shared::protocol::GunGamePlayData>());
         items_.push_back(item);
@@ -43,11 +46,12 @@ protected:
     std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> Unit(
         std::vector<std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>> sets) {
         auto unit = std::make_shared<matchnet::protocol::UnitEquipmentDataGroup>();
-        unit->InventorySharedData =
-            std::make_shared<shared::protocol::InventorySharedData>(std::make_shared<shared::protocol::Inventory>(items_));
+        unit->InventorySharedData = std::make_shared<shared::protocol::InventorySharedData>(
+            std::make_shared<shared::protocol::Inventory>(items_));
         unit->EquipmentsInventoryData = std::make_shared<matchnet::protocol::EquipmentsInventoryData>();
         unit->EquipmentsInventoryData->Equipments = sets;
-        unit->SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(sets.front());
+        unit->SelectedEquipmentData =
+            std::make_shared<matchnet::protocol::SelectedEquipmentData>(sets.front());
         unit->ItemEquipmentData = std::make_shared<WeaponEquipment>();
         return unit;
     }

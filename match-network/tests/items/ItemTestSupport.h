@@ -64,7 +64,8 @@ struct ItemBuilder {
         auto config = std::make_shared<shared::protocol::ItemConfigData>();
         config->ItemConfigs = configs;
         return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
-            std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::DefIdData>(name),
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::DefIdData>(name),
             std::make_shared<shared::protocol::WrappedDefinitionsData>(
                 std::make_shared<shared::protocol::ItemDefinitionData>(list)),
             config});
@@ -72,12 +73,12 @@ struct ItemBuilder {
 };
 
 inline std::shared_ptr<shared::protocol::ItemEquip> Entry(std::int32_t itemId,
-                                                  std::map<std::int32_t, std::int32_t> slots = {},
-                                                  bool equipped = true) {
+                                                          std::map<std::int32_t, std::int32_t> slots = {},
+                                                          bool equipped = true) {
     shared::protocol::ItemEquip::SlotMap map;
     for (auto [slot, id] : slots) map[slot] = std::make_shared<shared::protocol::IdIntData>(id);
-    return std::make_shared<shared::protocol::ItemEquip>(std::make_shared<shared::protocol::IdIntData>(itemId), map,
-                                                 equipped);
+    return std::make_shared<shared::protocol::ItemEquip>(
+        std::make_shared<shared::protocol::IdIntData>(itemId), map, equipped);
 }
 
 }  // namespace fox::matchnet::test

@@ -29,22 +29,24 @@ protected:
         container().BuildUp(service_);
     }
 
-    std::shared_ptr<shared::protocol::ItemDefinitionData> Add(const std::string& id,
-                                                      std::vector<std::shared_ptr<shared::protocol::Def>> defs) {
+    std::shared_ptr<shared::protocol::ItemDefinitionData> Add(
+        const std::string& id, std::vector<std::shared_ptr<shared::protocol::Def>> defs) {
         auto data = std::make_shared<shared::protocol::ItemDefinitionData>(std::move(defs));
         module_->ItemDefinitionDatas.Add(id, data);
         return data;
     }
     // An item with a model folder, a group and its own rest pose.
-    std::shared_ptr<shared::protocol::ItemDefinitionData> Posed(const std::string& id, const std::string& prefab,
-                                                        const std::string& group) {
+    std::shared_ptr<shared::protocol::ItemDefinitionData> Posed(const std::string& id,
+                                                                const std::string& prefab,
+                                                                const std::string& group) {
         auto prefabDef = test::Def<shared::ItemPrefabDef>(id);
         prefabDef->PrefabPath = prefab;
         auto groupDef = test::Def<shared::ItemGroupDef>(id);
         groupDef->Group = group;
         return Add(id, {prefabDef, groupDef, test::Def<shared::ItemRestPositionDef>(id)});
     }
-    static std::shared_ptr<shared::ItemRestPositionDef> PoseOf(const shared::protocol::ItemDefinitionData& data) {
+    static std::shared_ptr<shared::ItemRestPositionDef> PoseOf(
+        const shared::protocol::ItemDefinitionData& data) {
         return ItemClientExtensions::GetDefinition<shared::ItemRestPositionDef>(data);
     }
 

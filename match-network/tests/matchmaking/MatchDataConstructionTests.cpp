@@ -16,8 +16,8 @@
 namespace fox::matchnet {
 namespace {
 
-std::shared_ptr<matchnet::match::ClientData> Client(shared::protocol::DriverType driver, int level, std::uint8_t team = 0,
-                                          float factor = 1) {
+std::shared_ptr<matchnet::match::ClientData> Client(shared::protocol::DriverType driver, int level,
+                                                    std::uint8_t team = 0, float factor = 1) {
     auto c = std::make_shared<matchnet::match::ClientData>();
     c->DriverType = driver;
     c->TeamIndex = team;

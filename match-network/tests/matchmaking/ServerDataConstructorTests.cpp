@@ -145,15 +145,19 @@ TEST_F(ServerDataConstructorTest, EquippedSetIsTheDefaultSelectedOneOrZero) {
     equipment->Armor = std::make_shared<shared::ComplexValue>(2.5f, 0.0f, 0.0f);
     equipment->GrenadesCapacity = std::make_shared<shared::ComplexValue>(2.0f, 0.0f, 0.0f);
     equipment->AidKitsCapacity = std::make_shared<shared::ComplexValue>(3.0f, 0.0f, 0.0f);
-    defs->Defs = shared::protocol::ItemDefinitionData::DefList{Row<shared::protocol::ItemDef>("hero_1"), group, equipment};
+    defs->Defs = shared::protocol::ItemDefinitionData::DefList{Row<shared::protocol::ItemDef>("hero_1"),
+                                                               group, equipment};
     auto hero = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(7), std::make_shared<shared::protocol::WrappedDefinitionsData>(defs)});
+        std::make_shared<shared::protocol::IdIntData>(7),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(defs)});
     auto set = [](bool selected) {
         shared::protocol::CompositeData::DataList datas{
             std::make_shared<shared::protocol::IdIntData>(5),
             std::make_shared<shared::protocol::EquipmentData>(
-                1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{std::make_shared<shared::protocol::ItemEquip>(
-                       std::make_shared<shared::protocol::IdIntData>(7), shared::protocol::ItemEquip::SlotMap{}, true)})};
+                1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{
+                       std::make_shared<shared::protocol::ItemEquip>(
+                           std::make_shared<shared::protocol::IdIntData>(7),
+                           shared::protocol::ItemEquip::SlotMap{}, true)})};
         if (selected) datas.push_back(std::make_shared<shared::protocol::DefaultSelectedData>(true));
         return std::make_shared<shared::protocol::Item>(datas);
     };

@@ -119,8 +119,12 @@ void ExpectFilledFrom(const TGroup& group, const shared::protocol::UnitData& uni
 }
 
 TEST(DataGroupTest, GroupsComparedByIdAreEqualByTheIdsValue) {
-    auto gun = [](std::shared_ptr<shared::protocol::IdIntData> id) { return WithId<GunGroup>(std::move(id)); };
-    auto set = [](std::shared_ptr<shared::protocol::IdIntData> id) { return WithId<EquipmentItemDataGroup>(std::move(id)); };
+    auto gun = [](std::shared_ptr<shared::protocol::IdIntData> id) {
+        return WithId<GunGroup>(std::move(id));
+    };
+    auto set = [](std::shared_ptr<shared::protocol::IdIntData> id) {
+        return WithId<EquipmentItemDataGroup>(std::move(id));
+    };
     auto five = [] { return std::make_shared<shared::protocol::IdIntData>(5); };
 
     EXPECT_TRUE(GunGroup::AreEqual(gun(five()).get(), gun(five()).get()));
@@ -137,8 +141,9 @@ TEST(DataGroupTest, GroupsComparedByIdAreEqualByTheIdsValue) {
     EXPECT_EQ(set(nullptr)->GetHashCode(), 0);
     EXPECT_EQ(set(std::make_shared<shared::protocol::IdIntData>(7))->GetHashCode(), 7);
     EXPECT_TRUE(*set(five()) == *set(five()));
-    std::unordered_set<std::shared_ptr<EquipmentItemDataGroup>, shared::protocol::IdDataHash, shared::protocol::IdDataEqual> sets{
-        set(five()), set(five()), set(nullptr)};
+    std::unordered_set<std::shared_ptr<EquipmentItemDataGroup>, shared::protocol::IdDataHash,
+                       shared::protocol::IdDataEqual>
+        sets{set(five()), set(five()), set(nullptr)};
     EXPECT_EQ(sets.size(), 2u);
 
     // Another run-time class with the same id is not equal, whatever the id says.
@@ -215,8 +220,8 @@ TEST(DataGroupGetterTest, AMissingComponentLeavesOnlyItsFieldNull) {
     // A group registered from above, as the weapon group will be: without aim assistance only that
     // field is null, and a field of no component type stays null.
     DataGroupGetter::Register<AimLikeGroup>();
-    auto aim =
-        DataGroupGetter::GetDataGroupClient<AimLikeGroup>(*UnitWithout(rt::TypeOf<shared::protocol::AimAssistanceData>()));
+    auto aim = DataGroupGetter::GetDataGroupClient<AimLikeGroup>(
+        *UnitWithout(rt::TypeOf<shared::protocol::AimAssistanceData>()));
     EXPECT_EQ(aim->AimAssistanceData, nullptr);
     EXPECT_EQ(aim->HitSceneObject, nullptr);
     EXPECT_NE(aim->IdData, nullptr);
@@ -252,8 +257,10 @@ TEST(DataGroupGetterTest, ReadsOnlyTheComponentsGivenToTheUnitsConstructor) {
 
 std::shared_ptr<shared::protocol::Item> GunItem(std::int32_t id) {
     return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::GunGamePlayData>(),
-        std::make_shared<shared::protocol::WrappedDefinitionsData>(), std::make_shared<shared::protocol::ItemConfigData>()});
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::GunGamePlayData>(),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(),
+        std::make_shared<shared::protocol::ItemConfigData>()});
 }
 
 TEST(DataGroupExtensionsTest, CollectionLookups) {
@@ -261,8 +268,8 @@ TEST(DataGroupExtensionsTest, CollectionLookups) {
     EXPECT_TRUE(DataGroupExtensions::GetDataGroupAll<GunGroup>(none).empty());
     EXPECT_THROW(DataGroupExtensions::GetDataGroup<GunGroup>(none), core::InvalidOperationException);
 
-    const std::vector<std::shared_ptr<shared::protocol::Item>> items{shared::protocol::test::SmallItem(1), GunItem(2), shared::protocol::test::SmallItem(3),
-                                                   GunItem(4)};
+    const std::vector<std::shared_ptr<shared::protocol::Item>> items{
+        shared::protocol::test::SmallItem(1), GunItem(2), shared::protocol::test::SmallItem(3), GunItem(4)};
     EXPECT_THROW(DataGroupExtensions::GetDataGroup<LevelDataGroup>(items), core::InvalidOperationException);
     EXPECT_EQ(DataGroupExtensions::GetDataGroup<GunGroup>(items)->IdData->Id, 2);
     auto all = DataGroupExtensions::GetDataGroupAll<GunGroup>(items);
@@ -272,14 +279,21 @@ TEST(DataGroupExtensionsTest, CollectionLookups) {
     // The groups are the composites' cached ones.
     EXPECT_EQ(all[1], items[3]->GetDataGroup<GunGroup>());
 
-    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(items, std::make_shared<shared::protocol::IdIntData>(4)), all[1]);
-    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(items, std::make_shared<shared::protocol::IdIntData>(3)),
+    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(
+                  items, std::make_shared<shared::protocol::IdIntData>(4)),
+              all[1]);
+    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(
+                  items, std::make_shared<shared::protocol::IdIntData>(3)),
               nullptr);
-    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(items, std::make_shared<shared::protocol::IdIntData>(9)),
+    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(
+                  items, std::make_shared<shared::protocol::IdIntData>(9)),
               nullptr);
-    EXPECT_EQ(DataGroupExtensions::GetDataById<shared::protocol::DefIdData>(items, std::make_shared<shared::protocol::IdIntData>(3)),
+    EXPECT_EQ(DataGroupExtensions::GetDataById<shared::protocol::DefIdData>(
+                  items, std::make_shared<shared::protocol::IdIntData>(3)),
               items[2]->GetData<shared::protocol::DefIdData>());
-    EXPECT_EQ(DataGroupExtensions::GetDataById<shared::protocol::DefIdData>(items, std::make_shared<shared::protocol::IdIntData>(9)), nullptr);
+    EXPECT_EQ(DataGroupExtensions::GetDataById<shared::protocol::DefIdData>(
+                  items, std::make_shared<shared::protocol::IdIntData>(9)),
+              nullptr);
 
     const std::vector<std::shared_ptr<shared::protocol::Item>> withNull{GunItem(1), nullptr};
     EXPECT_EQ(DataGroupExtensions::GetDataGroup<GunGroup>(withNull)->IdData->Id, 1);

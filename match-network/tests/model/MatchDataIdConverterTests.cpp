@@ -24,7 +24,8 @@ using shared::protocol::Item;
 std::shared_ptr<Item> MatchItem(std::int32_t id, std::shared_ptr<shared::protocol::IData> gamePlay) {
     return std::make_shared<Item>(shared::protocol::CompositeData::DataList{
         std::make_shared<IdIntData>(id), std::move(gamePlay),
-        std::make_shared<shared::protocol::WrappedDefinitionsData>(), std::make_shared<shared::protocol::ItemConfigData>()});
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(),
+        std::make_shared<shared::protocol::ItemConfigData>()});
 }
 std::shared_ptr<Item> Gun(std::int32_t id) {
     return MatchItem(id, std::make_shared<shared::protocol::GunGamePlayData>());
@@ -38,7 +39,8 @@ std::shared_ptr<Item> Body(std::int32_t id) {
         std::make_shared<IdIntData>(id), std::make_shared<shared::protocol::DefIdData>(std::string("BODY"))});
 }
 
-std::shared_ptr<UnitServerData> Unit(const std::string& id, shared::protocol::Inventory::ItemList items = {}) {
+std::shared_ptr<UnitServerData> Unit(const std::string& id,
+                                     shared::protocol::Inventory::ItemList items = {}) {
     auto unit = std::make_shared<UnitServerData>();
     unit->UnitId = std::make_shared<shared::protocol::IdStringData>(id);
     unit->WriteInventory(shared::protocol::Inventory(std::move(items)));

@@ -43,8 +43,8 @@ TEST(ClientDataRecordsTest, AClientListsItsUnits) {
 TEST(ClientDataRecordsTest, AUnitCarriesItsInventoryInTheCompressedForm) {
     shared::protocol::Inventory inventory;
     for (int i = 0; i < 8; ++i)
-        inventory.AddWithIdAllocation(
-            {std::make_shared<shared::protocol::DefIdData>(std::string("WEAPON_RIFLE_") + std::to_string(i))});
+        inventory.AddWithIdAllocation({std::make_shared<shared::protocol::DefIdData>(
+            std::string("WEAPON_RIFLE_") + std::to_string(i))});
     UnitServerData unit;
     unit.UnitId = std::make_shared<shared::protocol::IdStringData>(std::string("UNIT_BOT_1"));
     unit.WriteInventory(inventory);

@@ -24,7 +24,8 @@ std::shared_ptr<shared::ItemLevelLockDef> Lock(int level) {
 
 std::shared_ptr<shared::protocol::Item> ItemWith(shared::protocol::ItemDefinitionData::DefList defs) {
     auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(std::move(defs));
-    return std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
 }
 
 shared::protocol::ExperienceData Level(int level) {
@@ -63,17 +64,19 @@ class SpecialItemDef : public shared::protocol::ItemDef {
 
 TEST(ItemDefinitionLookupsTest, DefinitionsAreFoundByExactType) {
     auto heal = std::make_shared<shared::protocol::ItemHealDef>();
-    shared::protocol::ItemDefinitionData defs(shared::protocol::ItemDefinitionData::DefList{nullptr, std::make_shared<SpecialItemDef>(), heal});
+    shared::protocol::ItemDefinitionData defs(
+        shared::protocol::ItemDefinitionData::DefList{nullptr, std::make_shared<SpecialItemDef>(), heal});
     EXPECT_EQ(ItemClientExtensions::GetDefinition<shared::protocol::ItemDef>(defs), nullptr);
     EXPECT_EQ(ItemClientExtensions::GetDefinition<shared::protocol::ItemHealDef>(defs), heal);
     std::shared_ptr<shared::protocol::ItemHealDef> found;
     EXPECT_TRUE(ItemClientExtensions::TryGetDefinition(&defs, found));
     EXPECT_EQ(found, heal);
 
-    shared::protocol::WrappedDefinitionsData wrapped(std::make_shared<shared::protocol::ItemDefinitionData>(defs));
+    shared::protocol::WrappedDefinitionsData wrapped(
+        std::make_shared<shared::protocol::ItemDefinitionData>(defs));
     EXPECT_EQ(ItemClientExtensions::GetDefinition<shared::protocol::ItemHealDef>(wrapped), heal);
-    EXPECT_FALSE(
-        ItemClientExtensions::TryGetDefinition(static_cast<const shared::protocol::WrappedDefinitionsData*>(nullptr), found));
+    EXPECT_FALSE(ItemClientExtensions::TryGetDefinition(
+        static_cast<const shared::protocol::WrappedDefinitionsData*>(nullptr), found));
     EXPECT_EQ(found, nullptr);
 }
 
@@ -92,7 +95,8 @@ public:
 };
 
 TEST(ItemDefinitionLookupsTest, GroupsAreCachedWithTheDefinitions) {
-    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{});
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{});
     shared::protocol::WrappedDefinitionsData wrapped(definitions);
     EXPECT_EQ(ItemClientExtensions::GetDefinitionsGroup<HealGroup>(wrapped), nullptr);
     definitions->Defs->push_back(std::make_shared<shared::protocol::ItemHealDef>());

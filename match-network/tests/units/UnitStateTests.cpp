@@ -21,7 +21,8 @@ std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> HealthTable() {
 }
 
 TEST(DamageableHealthStateTest, RunningTotals) {
-    DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, HealthTable(), shared::protocol::DriverType::Bot);
+    DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, HealthTable(),
+                                shared::protocol::DriverType::Bot);
     EXPECT_EQ(state.MaxHealth, 100.0f);
     EXPECT_EQ(state.MaxArmor, 40.0f);
     EXPECT_FALSE(state.Dead);

@@ -63,10 +63,10 @@ inline TestUnit MakeUnit(const std::string& name, std::int32_t unitId, std::int3
     tpv->AddComponent<AnimatorCachedParameters>();
     unit.move = std::make_shared<shared::protocol::MoveData>();
     unit.spawned = std::make_shared<shared::protocol::SpawnedData>(true);
-    unit.data = std::make_shared<shared::protocol::UnitData>(
-        shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(unitId),
-                                          std::make_shared<shared::protocol::NetworkViewData>(viewId, owner),
-                                          unit.move, unit.spawned, std::make_shared<shared::protocol::PhotonData>()});
+    unit.data = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(unitId),
+        std::make_shared<shared::protocol::NetworkViewData>(viewId, owner), unit.move, unit.spawned,
+        std::make_shared<shared::protocol::PhotonData>()});
     UnitPhotonProcessor processor(client, std::make_shared<SyncSettings>());
     unit.controller = processor.SetupPhotonView(unit.root, *unit.data, bus);
     return unit;

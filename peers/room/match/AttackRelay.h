@@ -19,7 +19,8 @@ public:
     // The rules' view of the match: whether the sender controls a unit (logging the refusal when it
     // does not), the most hit records one shot of a unit may carry, and how a drop is logged.
     struct Match {
-        std::function<bool(const std::shared_ptr<shared::protocol::IdIntData>& unit, const char* what)> Controls;
+        std::function<bool(const std::shared_ptr<shared::protocol::IdIntData>& unit, const char* what)>
+            Controls;
         std::function<std::int32_t(std::int32_t unit)> MostRays;
         std::function<void(const std::string& what)> Refuse;
     };

@@ -93,7 +93,8 @@ private:
                       Outcome& outcome);
     const Bound& BoundOf(Unit& author, std::int32_t equipment);
     Bound MakeBound(const Unit& author, std::int32_t equipment) const;
-    std::string Problem(const matchnet::protocol::DamageData* d, std::int32_t author, const Bound* bound) const;
+    std::string Problem(const matchnet::protocol::DamageData* d, std::int32_t author,
+                        const Bound* bound) const;
 
     std::vector<std::optional<Unit>> units_;
     DamageFactors factors_;

@@ -195,15 +195,21 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
     created_ = Now(host);
     std::string error;
     const auto& properties = host.Properties();
-    match_ = ReadProperty<matchnet::match::MatchData>(properties, matchnet::match::MatchData::ConfigKey, error);
-    if (match_) time_ = ReadProperty<matchnet::match::TimeConfig>(properties, matchnet::match::TimeConfig::ConfigKey, error);
-    if (time_) spawn_ = ReadProperty<matchnet::match::SpawnConfig>(properties, matchnet::match::SpawnConfig::ConfigKey, error);
+    match_ =
+        ReadProperty<matchnet::match::MatchData>(properties, matchnet::match::MatchData::ConfigKey, error);
+    if (match_)
+        time_ = ReadProperty<matchnet::match::TimeConfig>(properties, matchnet::match::TimeConfig::ConfigKey,
+                                                          error);
+    if (time_)
+        spawn_ = ReadProperty<matchnet::match::SpawnConfig>(properties,
+                                                            matchnet::match::SpawnConfig::ConfigKey, error);
     if (!spawn_) return Fail(error);
-    capture_ =
-        ReadOptional<matchnet::match::ControlPointsConfig>(properties, matchnet::match::ControlPointsConfig::ConfigKey, error);
-    auto points =
-        ReadOptional<matchnet::match::PointsConfigAllMods>(properties, matchnet::match::PointsConfigAllMods::ConfigKey, error);
-    auto tender = ReadOptional<matchnet::match::TenderConfig>(properties, matchnet::match::TenderConfig::ConfigKey, error);
+    capture_ = ReadOptional<matchnet::match::ControlPointsConfig>(
+        properties, matchnet::match::ControlPointsConfig::ConfigKey, error);
+    auto points = ReadOptional<matchnet::match::PointsConfigAllMods>(
+        properties, matchnet::match::PointsConfigAllMods::ConfigKey, error);
+    auto tender = ReadOptional<matchnet::match::TenderConfig>(
+        properties, matchnet::match::TenderConfig::ConfigKey, error);
     if (!error.empty()) return Fail(error);
     DamageFactors factors;
     if (tender) factors.DamageBuff = std::max(tender->DamageBuffFrom, tender->DamageBuffTo);
@@ -213,11 +219,12 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
         match_->ClientsData ? static_cast<std::int32_t>(match_->ClientsData->size()) : 0, factors,
         settings_.Items);
     const std::uint8_t mode = match_->GameModeIndex;
-    if (mode != matchnet::match::GameModeIds::TeamDeathmatch && mode != matchnet::match::GameModeIds::PointCapture)
+    if (mode != matchnet::match::GameModeIds::TeamDeathmatch &&
+        mode != matchnet::match::GameModeIds::PointCapture)
         return Fail("game mode " + std::to_string(mode) + " has no snapshots");
     if (points)
         points_ = mode == matchnet::match::GameModeIds::PointCapture ? points->PointCaptureConfig
-                                                           : points->TeamDeathMatchConfig;
+                                                                     : points->TeamDeathMatchConfig;
     const std::int32_t start = points_ ? points_->StartPointsAmount : 0;
     if (match_->ClientsData) {
         for (const auto& client : *match_->ClientsData)
@@ -225,7 +232,8 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
     }
     if (!settings_.MapsDir.empty()) {
         try {
-            map_ = matchnet::match::MapLayout::Read(settings_.MapsDir, matchnet::match::MapLayout::SceneForMode(mode));
+            map_ = matchnet::match::MapLayout::Read(settings_.MapsDir,
+                                                    matchnet::match::MapLayout::SceneForMode(mode));
         } catch (const std::exception& e) {
             return Fail(e.what());
         }
@@ -306,7 +314,8 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
     const bool tdm = std::dynamic_pointer_cast<TeamDeathMatchSceneConfigLoadedSignal>(signal) != nullptr;
     const bool pc = std::dynamic_pointer_cast<PointCaptureSceneConfigLoadedSignal>(signal) != nullptr;
     if (tdm || pc) {
-        const std::uint8_t mode = tdm ? matchnet::match::GameModeIds::TeamDeathmatch : matchnet::match::GameModeIds::PointCapture;
+        const std::uint8_t mode =
+            tdm ? matchnet::match::GameModeIds::TeamDeathmatch : matchnet::match::GameModeIds::PointCapture;
         if (actor != host.MasterClientId() || mode != match_->GameModeIndex) {
             ConsoleLog::LogWarning("Match host: scene config refused from actor " + std::to_string(actor));
             return;
@@ -333,9 +342,9 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
     if (auto cp = std::dynamic_pointer_cast<UnitControlPointSignal>(signal)) {
         const bool enter = std::dynamic_pointer_cast<UnitControlPointEnterSignal>(signal) != nullptr;
         const char* what = enter ? "a control point enter" : "a control point exit";
-        auto point =
-            std::find_if(map_.ControlPoints.begin(), map_.ControlPoints.end(),
-                         [&](const matchnet::match::MapControlPoint& p) { return p.Id == cp->ControlPointId; });
+        auto point = std::find_if(
+            map_.ControlPoints.begin(), map_.ControlPoints.end(),
+            [&](const matchnet::match::MapControlPoint& p) { return p.Id == cp->ControlPointId; });
         if (point == map_.ControlPoints.end())
             return Refuse(actor,
                           std::string(what) + " of unknown point " + std::to_string(cp->ControlPointId));
@@ -939,7 +948,8 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
             ++team_kills_[it->second.team];
             ++statistics_[author].kills;
             // In team deathmatch a kill is the team's point.
-            if (match_->GameModeIndex == matchnet::match::GameModeIds::TeamDeathmatch) ++team_points_[it->second.team];
+            if (match_->GameModeIndex == matchnet::match::GameModeIds::TeamDeathmatch)
+                ++team_points_[it->second.team];
         }
         // Everyone else who hurt it in this life helped.
         for (std::int32_t helper : attackers_[killed])

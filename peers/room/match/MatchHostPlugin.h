@@ -180,7 +180,8 @@ private:
                      const std::shared_ptr<shared::protocol::IdIntData>& id, const char* what);
     bool Developer(room::IRoomPluginHost& host, std::int32_t actor,
                    const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
-    void Damage(room::IRoomPluginHost& host, std::int32_t actor, const matchnet::protocol::ApplyDamageSignal& signal);
+    void Damage(room::IRoomPluginHost& host, std::int32_t actor,
+                const matchnet::protocol::ApplyDamageSignal& signal);
     // Consumable uses and their follow-ups (ConsumableRules.cpp).
     void Consume(room::IRoomPluginHost& host, std::int32_t actor,
                  const std::shared_ptr<matchnet::protocol::ActivateConsumableNetworkSignal>& use);

@@ -9,7 +9,8 @@ namespace {
 
 const shared::protocol::Item* ItemOf(const shared::protocol::Inventory& inventory, std::int32_t id) {
     for (const auto& item : inventory.Items())
-        if (auto itemId = item ? item->GetData<shared::protocol::IdIntData>() : nullptr; itemId && itemId->Id == id)
+        if (auto itemId = item ? item->GetData<shared::protocol::IdIntData>() : nullptr;
+            itemId && itemId->Id == id)
             return item.get();
     return nullptr;
 }

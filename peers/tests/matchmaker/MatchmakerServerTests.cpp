@@ -105,7 +105,8 @@ TEST(MatchmakerServerTest, ARandomModeSearchGetsAModeAndItsMap) {
         ASSERT_TRUE(WaitUntil([&] { return phone.With([&] { return phone.hosted != nullptr; }); }));
         auto hosted = phone.With([&] { return phone.hosted; });
         const std::uint8_t mode = hosted->GameMode();
-        ASSERT_TRUE(mode == matchnet::match::GameModeIds::TeamDeathmatch || mode == matchnet::match::GameModeIds::PointCapture);
+        ASSERT_TRUE(mode == matchnet::match::GameModeIds::TeamDeathmatch ||
+                    mode == matchnet::match::GameModeIds::PointCapture);
         EXPECT_EQ(hosted->MapIndex(), matchnet::match::MapLayout::MapIndexForMode(mode));
         modes.insert(mode);
     }

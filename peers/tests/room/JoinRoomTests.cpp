@@ -54,7 +54,8 @@ protected:
     }
 
     std::shared_ptr<matchnet::ClientConfigsService> configs_;
-    std::shared_ptr<fox::matchnet::match::MatchData> match_ = std::make_shared<fox::matchnet::match::MatchData>();
+    std::shared_ptr<fox::matchnet::match::MatchData> match_ =
+        std::make_shared<fox::matchnet::match::MatchData>();
     std::vector<std::shared_ptr<fox::matchnet::match::MatchData>> updated_;
 };
 

@@ -105,7 +105,7 @@ protected:
     }
     std::shared_ptr<matchnet::match::UnitItemDescriptor> Of(std::int32_t unit, std::int32_t item) const {
         return std::make_shared<matchnet::match::UnitItemDescriptor>(std::make_shared<IdIntData>(unit),
-                                                           std::make_shared<IdIntData>(item));
+                                                                     std::make_shared<IdIntData>(item));
     }
     // A's use of the item as grenade `view`.
     void Use(std::int32_t item, std::int32_t view, std::int32_t owner = -1) {

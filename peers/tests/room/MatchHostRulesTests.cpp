@@ -74,8 +74,8 @@ RoomProperties Properties(std::uint8_t mode, Rules rules = {}) {
         client->ClientId = std::string(id);
         client->TeamIndex = static_cast<std::uint8_t>(team);
         client->DriverType = driver;
-        client->UnitDatas =
-            std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{std::make_shared<matchnet::match::UnitServerData>()};
+        client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
+            std::make_shared<matchnet::match::UnitServerData>()};
         match->ClientsData->push_back(client);
     }
     matchnet::match::TimeConfig time;
@@ -104,7 +104,8 @@ RoomProperties Properties(std::uint8_t mode, Rules rules = {}) {
     properties[matchnet::match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*match);
     properties[matchnet::match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
     properties[matchnet::match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
-    properties[matchnet::match::ControlPointsConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(capture);
+    properties[matchnet::match::ControlPointsConfig::ConfigKey] =
+        LZ4MessagePackSerializer::Serialize(capture);
     properties[matchnet::match::PointsConfigAllMods::ConfigKey] = LZ4MessagePackSerializer::Serialize(points);
     return properties;
 }
@@ -239,7 +240,8 @@ protected:
         return s;
     }
     // Spawns the unit and streams its view from the client at that place.
-    void SpawnAt(Client& c, std::int32_t unit, std::int32_t view, matchnet::match::MapPoint at, bool bot = false) {
+    void SpawnAt(Client& c, std::int32_t unit, std::int32_t view, matchnet::match::MapPoint at,
+                 bool bot = false) {
         Send(c, SpawnRequest(unit, view, bot));
         auto streamed = std::make_unique<StreamedUnit>();
         streamed->at = at;
@@ -345,8 +347,9 @@ TEST_F(MatchHostRulesTest, SpawnsCountOnlyForTheSendersUnitsOrTheMastersBots) {
     auto last = Last<PointCaptureModeSnapshot>();
     ASSERT_TRUE(last && last->SpawnableSnapshots);
     ASSERT_EQ(last->SpawnableSnapshots->size(), 3u);
-    auto layout = matchnet::match::MapLayout::Read(std::string(FOX_SOURCE_DIR) + "/content/maps",
-                                         matchnet::match::MapLayout::SceneForMode(matchnet::match::GameModeIds::PointCapture));
+    auto layout = matchnet::match::MapLayout::Read(
+        std::string(FOX_SOURCE_DIR) + "/content/maps",
+        matchnet::match::MapLayout::SceneForMode(matchnet::match::GameModeIds::PointCapture));
     const struct {
         std::int32_t unit, client, view, owner, team;
         DriverType driver;

@@ -39,7 +39,8 @@ struct Seat {
 
 // The room's match properties: one unit per seat as `unit` makes it, a 600 s match, the default spawns.
 inline platform::room::RoomProperties HostProperties(
-    std::initializer_list<Seat> seats, const std::function<std::shared_ptr<matchnet::match::UnitServerData>()>& unit) {
+    std::initializer_list<Seat> seats,
+    const std::function<std::shared_ptr<matchnet::match::UnitServerData>()>& unit) {
     auto data = std::make_shared<matchnet::match::MatchData>();
     data->GameModeIndex = matchnet::match::GameModeIds::TeamDeathmatch;
     data->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>();
@@ -150,13 +151,13 @@ protected:
     static void Send(HostClient& c, const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal) {
         platform::room::RaiseEventOptions options;
         options.TargetActors = {platform::room::kServerActor};
-        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, matchnet::protocol::NetworkMessageCodec::Encode(signal),
-                           options, true);
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode,
+                           matchnet::protocol::NetworkMessageCodec::Encode(signal), options, true);
     }
 
     static std::shared_ptr<matchnet::protocol::ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit,
-                                                                             std::int32_t view,
-                                                                             bool bot = false) {
+                                                                                       std::int32_t view,
+                                                                                       bool bot = false) {
         auto s = std::make_shared<matchnet::protocol::ClientsSpawnRequestSignal>();
         s->UnitId = std::make_shared<shared::protocol::IdIntData>(unit);
         s->NetworkViewId = view;

@@ -141,7 +141,8 @@ RoomProperties MatchProperties(std::uint8_t mode, bool time = true, bool spawn =
     if (spawn) {
         matchnet::match::SpawnConfig s;
         s.SpawnTimeoutMs = 3000;
-        properties[matchnet::match::SpawnConfig::ConfigKey] = platform::LZ4MessagePackSerializer::Serialize(s);
+        properties[matchnet::match::SpawnConfig::ConfigKey] =
+            platform::LZ4MessagePackSerializer::Serialize(s);
     }
     return properties;
 }
@@ -222,7 +223,8 @@ protected:
         auto match = std::make_shared<matchnet::match::MatchData>();
         match->GameModeIndex = mode;
         c.RegisterInstance(match);
-        auto layout = matchnet::match::MapLayout::Read(MapsDir(), matchnet::match::MapLayout::SceneForMode(mode));
+        auto layout =
+            matchnet::match::MapLayout::Read(MapsDir(), matchnet::match::MapLayout::SceneForMode(mode));
         c.RegisterInstance<matchnet::SpawnGroupsProvider>(
             std::make_shared<matchnet::MapSpawnGroupsProvider>(layout));
         c.RegisterInstance(core::ShareEngineObject(matchnet::ControlPointsSettings::Create(layout)));

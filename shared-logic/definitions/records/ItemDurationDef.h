@@ -14,7 +14,8 @@
 namespace fox::shared::protocol {
 
 class ItemDurationDef : public shared::protocol::Def, public INetworkDef, public IClientConfigDef {
-    FOX_CLASS(ItemDurationDef, "CommonProtocol.ItemDurationDef", shared::protocol::Def, INetworkDef, IClientConfigDef)
+    FOX_CLASS(ItemDurationDef, "CommonProtocol.ItemDurationDef", shared::protocol::Def, INetworkDef,
+              IClientConfigDef)
 public:
     int32_t Duration = 0;
     FOX_RECORD(ItemDurationDef, FOX_KEY(0, Id), FOX_KEY(1, Duration))

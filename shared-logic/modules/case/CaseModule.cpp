@@ -134,8 +134,9 @@ void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& sig
     const shared::protocol::Inventory& inventory = *_InventoryModule->Inventory();
     if (!caseId.empty()) {
         // A case id of text is the definition id its item holds.
-        if (auto item = inventory::FirstWithDefId(
-                inventory, caseId, [](const shared::protocol::Item& i) { return CaseDataGroup::Of(i).has_value(); }))
+        if (auto item = inventory::FirstWithDefId(inventory, caseId, [](const shared::protocol::Item& i) {
+                return CaseDataGroup::Of(i).has_value();
+            }))
             playerCase = CaseDataGroup::Of(*item);
     } else {
         for (const std::shared_ptr<shared::protocol::Item>& item : inventory.Items()) {

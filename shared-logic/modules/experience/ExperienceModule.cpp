@@ -93,7 +93,8 @@ void ExperienceModule::OnAddExperience(const AddExperienceSharedLogicSignal& sig
         ~Adding() { flag = false; }
     } adding(addingExperience_);
     // A game without an experience item has nowhere to keep experience: nothing is counted.
-    if (const std::shared_ptr<shared::protocol::Item> item = _InventoryModule->GetExpItem(); item && _SignalBus)
+    if (const std::shared_ptr<shared::protocol::Item> item = _InventoryModule->GetExpItem();
+        item && _SignalBus)
         _SignalBus->FireSignal(
             std::make_shared<ChangeItemCountSharedLogicSignal>(inventory::DefIdOf(*item), signal.Experience));
     if (ExperienceUpdated) ExperienceUpdated->Schedule(signal.Experience);

@@ -194,7 +194,8 @@ void ItemsEquipmentBoxStrategy::ApplyDefaultItemsEquip(shared::protocol::Invento
 void CaseItemStrategy::Drop() {
     const std::string id = Id();
     auto held = inventory::FirstWithDefId(_Inventory, id, [](const shared::protocol::Item& item) {
-        return item.HasData<shared::protocol::WrappedDefinitionsData>() && item.HasData<shared::protocol::AmountData>();
+        return item.HasData<shared::protocol::WrappedDefinitionsData>() &&
+               item.HasData<shared::protocol::AmountData>();
     });
     if (held) {
         auto& amount = *held->GetData<shared::protocol::AmountData>();

@@ -16,8 +16,9 @@ class ChangeCountStrategy : public rt::Object {
     FOX_CLASS(ChangeCountStrategy, "CorvidLib.SharedLogic.Modules.ChangeCountStrategy", rt::Object)
 public:
     // Keeps the four arguments, drops when it can, and tells whether it could.
-    bool ChangeRequest(const ChangeItemCountSharedLogicSignal& signal, std::shared_ptr<shared::protocol::Item> item,
-                       std::shared_ptr<ItemGroupDef> groupDef, shared::protocol::Inventory& inventory) {
+    bool ChangeRequest(const ChangeItemCountSharedLogicSignal& signal,
+                       std::shared_ptr<shared::protocol::Item> item, std::shared_ptr<ItemGroupDef> groupDef,
+                       shared::protocol::Inventory& inventory) {
         Signal = &signal;
         Item = std::move(item);
         GroupDef = std::move(groupDef);

@@ -39,8 +39,8 @@ std::shared_ptr<IData> Amount(std::int32_t amount) {
     return std::make_shared<shared::protocol::AmountData>(amount);
 }
 std::shared_ptr<IData> Unlock(bool unlocked) {
-    return std::make_shared<shared::protocol::UnlockData>(std::vector<std::shared_ptr<shared::protocol::IdIntData>>{},
-                                                  unlocked);
+    return std::make_shared<shared::protocol::UnlockData>(
+        std::vector<std::shared_ptr<shared::protocol::IdIntData>>{}, unlocked);
 }
 std::shared_ptr<IData> Cards() {
     return std::make_shared<shared::protocol::ReceivedCardsData>();
@@ -102,22 +102,22 @@ void DefaultInventoryConstructor::AddConsumables(shared::protocol::Inventory& in
     inv.AddWithIdAllocation(
         DataList{DefId(id), Level(level), Amount(amount), Unlock(true), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddSets(shared::protocol::Inventory& inv, const std::string& id, std::int32_t level,
-                                          std::int32_t amount) {
+void DefaultInventoryConstructor::AddSets(shared::protocol::Inventory& inv, const std::string& id,
+                                          std::int32_t level, std::int32_t amount) {
     inv.AddWithIdAllocation(
         DataList{DefId(id), Level(level), Amount(amount), Unlock(false), Cards(), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddCurrencies(shared::protocol::Inventory& inv, const std::string& id, std::int32_t,
-                                                std::int32_t) {
+void DefaultInventoryConstructor::AddCurrencies(shared::protocol::Inventory& inv, const std::string& id,
+                                                std::int32_t, std::int32_t) {
     inv.AddWithIdAllocation(
         DataList{DefId(id), std::make_shared<shared::protocol::CurrencyData>(0), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddExp(shared::protocol::Inventory& inv, const std::string& id, std::int32_t,
-                                         std::int32_t amount) {
+void DefaultInventoryConstructor::AddExp(shared::protocol::Inventory& inv, const std::string& id,
+                                         std::int32_t, std::int32_t amount) {
     inv.AddWithIdAllocation(DataList{DefId(id), Amount(amount), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddCases(shared::protocol::Inventory& inv, const std::string& id, std::int32_t,
-                                           std::int32_t) {
+void DefaultInventoryConstructor::AddCases(shared::protocol::Inventory& inv, const std::string& id,
+                                           std::int32_t, std::int32_t) {
     inv.AddWithIdAllocation(DataList{DefId(id), Amount(0), Wrapped(), Config()});
 }
 void DefaultInventoryConstructor::AddContractSlot(shared::protocol::Inventory& inv, const std::string& id,
@@ -125,12 +125,13 @@ void DefaultInventoryConstructor::AddContractSlot(shared::protocol::Inventory& i
     inv.AddWithIdAllocation(
         DataList{DefId(id), std::make_shared<shared::protocol::UnlockData>(), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddEquipment(shared::protocol::Inventory& inv, const std::string& id, std::int32_t,
-                                               std::int32_t) {
-    inv.AddWithIdAllocation(DataList{
-        DefId(id),
-        std::make_shared<shared::protocol::EquipmentData>(1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
-        std::make_shared<shared::protocol::DefaultSelectedData>(true), Wrapped(), Config()});
+void DefaultInventoryConstructor::AddEquipment(shared::protocol::Inventory& inv, const std::string& id,
+                                               std::int32_t, std::int32_t) {
+    inv.AddWithIdAllocation(DataList{DefId(id),
+                                     std::make_shared<shared::protocol::EquipmentData>(
+                                         1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+                                     std::make_shared<shared::protocol::DefaultSelectedData>(true), Wrapped(),
+                                     Config()});
 }
 
 namespace {
@@ -139,10 +140,12 @@ std::string NameOf(const DefaultItemDef& item) {
 }
 }  // namespace
 
-void DefaultInventoryConstructor::AddDefaultItems(shared::protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultItems(shared::protocol::Inventory& inv,
+                                                  const DefaultItemDef& item) {
     AddItems(inv, NameOf(item), item.Level, 0);
 }
-void DefaultInventoryConstructor::AddDefaultBodyParts(shared::protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultBodyParts(shared::protocol::Inventory& inv,
+                                                      const DefaultItemDef& item) {
     AddBodyParts(inv, NameOf(item), item.Level, 0);
 }
 void DefaultInventoryConstructor::AddDefaultLogicBodyParts(shared::protocol::Inventory& inv,
@@ -153,23 +156,28 @@ void DefaultInventoryConstructor::AddDefaultConsumables(shared::protocol::Invent
                                                         const DefaultItemDef& item) {
     AddConsumables(inv, NameOf(item), item.Level, item.Amount);
 }
-void DefaultInventoryConstructor::AddDefaultSets(shared::protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultSets(shared::protocol::Inventory& inv,
+                                                 const DefaultItemDef& item) {
     AddSets(inv, NameOf(item), item.Level, item.Amount);
 }
-void DefaultInventoryConstructor::AddDefaultCurrencies(shared::protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultCurrencies(shared::protocol::Inventory& inv,
+                                                       const DefaultItemDef& item) {
     AddCurrencies(inv, NameOf(item), 0, 0);
 }
-void DefaultInventoryConstructor::AddDefaultExp(shared::protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultExp(shared::protocol::Inventory& inv,
+                                                const DefaultItemDef& item) {
     AddExp(inv, NameOf(item), 0, item.Amount);
 }
-void DefaultInventoryConstructor::AddDefaultCases(shared::protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultCases(shared::protocol::Inventory& inv,
+                                                  const DefaultItemDef& item) {
     AddCases(inv, NameOf(item), 0, 0);
 }
 void DefaultInventoryConstructor::AddDefaultContractSlot(shared::protocol::Inventory& inv,
                                                          const DefaultItemDef& item) {
     AddContractSlot(inv, NameOf(item), 0, 0);
 }
-void DefaultInventoryConstructor::AddDefaultEquipment(shared::protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultEquipment(shared::protocol::Inventory& inv,
+                                                      const DefaultItemDef& item) {
     AddEquipment(inv, NameOf(item), 0, 0);
 }
 

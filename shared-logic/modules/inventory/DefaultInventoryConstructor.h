@@ -19,34 +19,34 @@ class DefaultInventoryConstructor {
 public:
     using Test = bool (*)(const shared::protocol::ItemDefinitionData& definitions);
     using DefaultAdder = void (*)(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
-    using Adder = void (*)(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                           std::int32_t amount);
+    using Adder = void (*)(shared::protocol::Inventory& inventory, const std::string& itemId,
+                           std::int32_t level, std::int32_t amount);
 
     // For the default-item page (a new player's inventory).
     static const std::vector<std::pair<Test, DefaultAdder>>& DefaultConstructActions();
     // For callers that add items by definition (bot inventories): also equipment boxes.
     static const std::vector<std::pair<Test, Adder>>& ConstructActions();
 
-    static void AddItems(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                         std::int32_t amount);
-    static void AddBodyParts(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                             std::int32_t amount);
+    static void AddItems(shared::protocol::Inventory& inventory, const std::string& itemId,
+                         std::int32_t level, std::int32_t amount);
+    static void AddBodyParts(shared::protocol::Inventory& inventory, const std::string& itemId,
+                             std::int32_t level, std::int32_t amount);
     static void AddLogicBodyParts(shared::protocol::Inventory& inventory, const std::string& itemId,
                                   std::int32_t level, std::int32_t amount);
-    static void AddConsumables(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                               std::int32_t amount);
+    static void AddConsumables(shared::protocol::Inventory& inventory, const std::string& itemId,
+                               std::int32_t level, std::int32_t amount);
     static void AddSets(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
                         std::int32_t amount);
-    static void AddCurrencies(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                              std::int32_t amount);
+    static void AddCurrencies(shared::protocol::Inventory& inventory, const std::string& itemId,
+                              std::int32_t level, std::int32_t amount);
     static void AddExp(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
                        std::int32_t amount);
-    static void AddCases(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                         std::int32_t amount);
-    static void AddContractSlot(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                                std::int32_t amount);
-    static void AddEquipment(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                             std::int32_t amount);
+    static void AddCases(shared::protocol::Inventory& inventory, const std::string& itemId,
+                         std::int32_t level, std::int32_t amount);
+    static void AddContractSlot(shared::protocol::Inventory& inventory, const std::string& itemId,
+                                std::int32_t level, std::int32_t amount);
+    static void AddEquipment(shared::protocol::Inventory& inventory, const std::string& itemId,
+                             std::int32_t level, std::int32_t amount);
 
     static void AddDefaultItems(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
     static void AddDefaultBodyParts(shared::protocol::Inventory& inventory, const DefaultItemDef& item);

@@ -19,7 +19,8 @@ class DefinitionsWrapper {
 public:
     DefinitionsWrapper() = default;
     explicit DefinitionsWrapper(
-        const rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>& definitions);
+        const rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>&
+            definitions);
 
     rt::Dictionary<std::string, std::shared_ptr<shared::protocol::WrappedDefinitionsData>> WrappedDatas;
 

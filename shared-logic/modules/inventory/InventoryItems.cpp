@@ -23,7 +23,8 @@ const std::string& DefIdOf(const shared::protocol::Item& item) {
     return def && def->Id.HasValue() ? *def->Id : none;
 }
 
-std::shared_ptr<shared::protocol::Item> FirstWithDefId(const shared::protocol::Inventory& inventory, const std::string& id) {
+std::shared_ptr<shared::protocol::Item> FirstWithDefId(const shared::protocol::Inventory& inventory,
+                                                       const std::string& id) {
     return FirstWithDefId(inventory, id, [](const shared::protocol::Item&) { return true; });
 }
 
@@ -62,7 +63,8 @@ void Register(shared::protocol::Inventory& inventory, const std::shared_ptr<shar
     inventory.IdItemsMap[id->Id] = item;
 }
 
-std::shared_ptr<shared::protocol::Item> FindByName(const shared::protocol::Inventory& inventory, const std::string& name) {
+std::shared_ptr<shared::protocol::Item> FindByName(const shared::protocol::Inventory& inventory,
+                                                   const std::string& name) {
     for (const auto& item : inventory.Items()) {
         if (!item) continue;
         auto nameDef = DefinitionOf<ItemNameDef>(*item);
@@ -76,7 +78,8 @@ bool IsEquipable(const shared::protocol::Item& item) {
            DefinitionOf<ItemNameDef>(item) != nullptr;
 }
 
-std::shared_ptr<shared::protocol::Item> FindEquipable(const shared::protocol::Inventory& inventory, const std::string& name) {
+std::shared_ptr<shared::protocol::Item> FindEquipable(const shared::protocol::Inventory& inventory,
+                                                      const std::string& name) {
     for (const auto& item : inventory.Items()) {
         if (!item || !IsEquipable(*item)) continue;
         if (DefinitionOf<ItemNameDef>(*item)->Name == name) return item;
@@ -84,7 +87,8 @@ std::shared_ptr<shared::protocol::Item> FindEquipable(const shared::protocol::In
     return nullptr;
 }
 
-std::shared_ptr<shared::protocol::Item> CardsOf(const shared::protocol::Inventory& inventory, const std::string& itemId) {
+std::shared_ptr<shared::protocol::Item> CardsOf(const shared::protocol::Inventory& inventory,
+                                                const std::string& itemId) {
     for (const auto& item : inventory.Items()) {
         if (!item) continue;
         auto card = item->GetData<shared::protocol::CardData>();

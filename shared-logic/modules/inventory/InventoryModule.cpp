@@ -222,9 +222,10 @@ void InventoryModule::ChangeCount(const ChangeItemCountSharedLogicSignal& signal
         if (definitions && definitions->Get<ItemPackDef>()) {
             // Packs one never had cannot be given back: refused before the pack item is made.
             inventory::CheckedCount(0, signal.Amount, id);
-            item = inv.AddWithIdAllocation(DataList{std::make_shared<shared::protocol::DefIdData>(id),
-                                                    std::make_shared<shared::protocol::AmountData>(0),
-                                                    std::make_shared<shared::protocol::WrappedDefinitionsData>()});
+            item = inv.AddWithIdAllocation(
+                DataList{std::make_shared<shared::protocol::DefIdData>(id),
+                         std::make_shared<shared::protocol::AmountData>(0),
+                         std::make_shared<shared::protocol::WrappedDefinitionsData>()});
             _DefinitionsWrapper.WrapDefinitions(*item);
             inventory::Register(inv, item);
         }
@@ -375,7 +376,8 @@ void InventoryModule::EquipUpgrade(const EquipUpgradeSharedLogicSignal& signal) 
         entry = equipment.CreateEquipmentItem(
             std::make_shared<shared::protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
     if (!entry->EquippedSlots) entry->EquippedSlots = shared::protocol::ItemEquip::SlotMap{};
-    (*entry->EquippedSlots)[signal.SlotId] = std::make_shared<shared::protocol::IdIntData>(signal.UpgradeId->Id);
+    (*entry->EquippedSlots)[signal.SlotId] =
+        std::make_shared<shared::protocol::IdIntData>(signal.UpgradeId->Id);
 }
 
 void InventoryModule::UnEquipUpgrade(const UnEquipUpgradeSharedLogicSignal& signal) {

@@ -27,7 +27,8 @@ public:
     void Drop() override;
     bool IsCanDrop() const override;
     // Equips every default item in the loadout; a default item the inventory lacks ends the command.
-    void ApplyDefaultItemsEquip(shared::protocol::Inventory& inventory, const shared::protocol::Item& equipmentItem);
+    void ApplyDefaultItemsEquip(shared::protocol::Inventory& inventory,
+                                const shared::protocol::Item& equipmentItem);
 
 private:
     core::SignalBus& _SignalBus;

@@ -189,11 +189,13 @@ private:
             case 4: s = std::make_shared<UnlockUpgradeSharedLogicSignal>(Pick(items_)); break;
             case 5:
                 s = std::make_shared<EquipUpgradeSharedLogicSignal>(
-                    id(), Int(1, 4), std::make_shared<shared::protocol::IdIntData>(Int(0, 3)), id(), Pick(items_));
+                    id(), Int(1, 4), std::make_shared<shared::protocol::IdIntData>(Int(0, 3)), id(),
+                    Pick(items_));
                 break;
             case 6:
                 s = std::make_shared<UnEquipUpgradeSharedLogicSignal>(
-                    id(), Int(1, 4), std::make_shared<shared::protocol::IdIntData>(Int(0, 3)), id(), Pick(items_));
+                    id(), Int(1, 4), std::make_shared<shared::protocol::IdIntData>(Int(0, 3)), id(),
+                    Pick(items_));
                 break;
             case 7: s = std::make_shared<AddExperienceSharedLogicSignal>(Int(0, 400)); break;
             case 8:

@@ -87,7 +87,8 @@ std::shared_ptr<shared::protocol::Inventory> MakeInventory() {
     auto box = std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{
         std::make_shared<shared::protocol::IdIntData>(0),
         std::make_shared<shared::protocol::DefIdData>(std::string("EQUIPMENT_BOX")),
-        std::make_shared<shared::protocol::EquipmentData>(1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+        std::make_shared<shared::protocol::EquipmentData>(
+            1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
         std::make_shared<shared::protocol::DefaultSelectedData>(true)});
     return std::make_shared<shared::protocol::Inventory>(shared::protocol::Inventory::ItemList{box});
 }
@@ -329,8 +330,9 @@ TEST_F(MatchmakingScreenTest, TheMatchDataFillsBotsOneByOneInClientOrder) {
         inventories.clear();
         const auto bot = shared::protocol::DriverType::Bot;
         Data(1, core::SceneType::Map2,
-             {Client("b1", 0, bot), Client("e1", 1, bot), Client("human", 1, shared::protocol::DriverType::User),
-              Client("b2", 0, bot), Client("b3", 0, bot), Client("e2", 1, bot)});
+             {Client("b1", 0, bot), Client("e1", 1, bot),
+              Client("human", 1, shared::protocol::DriverType::User), Client("b2", 0, bot),
+              Client("b3", 0, bot), Client("e2", 1, bot)});
         std::vector<std::string> order{"User=Me"};
         auto note = [&] {
             for (const std::string& shown : Filled())

@@ -268,9 +268,11 @@ TEST_F(ArsenalWidgetTest, CardsProgressReadsTheNextLevelAndLogsAMissingOne) {
     auto* needed = Label<ItemMaxCardsTextView>(card, "MaxCards");
     container->Validate();
 
-    shared::protocol::Item rifle(shared::protocol::Item::DataList{std::make_shared<shared::protocol::DefIdData>(std::string("rifle")),
-                                                  std::make_shared<shared::protocol::LevelData>(2)});
-    shared::protocol::Item cards(shared::protocol::Item::DataList{std::make_shared<shared::protocol::CurrencyData>(40)});
+    shared::protocol::Item rifle(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::DefIdData>(std::string("rifle")),
+                                         std::make_shared<shared::protocol::LevelData>(2)});
+    shared::protocol::Item cards(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::CurrencyData>(40)});
     std::vector<std::string> asked;
     auto next = std::make_shared<shared::protocol::ItemDefinitionData>();
     auto upgrade = std::make_shared<shared::ItemUpgradeDef>();
@@ -289,8 +291,9 @@ TEST_F(ArsenalWidgetTest, CardsProgressReadsTheNextLevelAndLogsAMissingOne) {
     EXPECT_EQ(current->Text(), "40");
     EXPECT_EQ(needed->Text(), "50");
 
-    shared::protocol::Item other(shared::protocol::Item::DataList{std::make_shared<shared::protocol::DefIdData>(std::string("knife")),
-                                                  std::make_shared<shared::protocol::LevelData>(0)});
+    shared::protocol::Item other(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::DefIdData>(std::string("knife")),
+                                         std::make_shared<shared::protocol::LevelData>(0)});
     ViewExtensions::ProcessCardsProgress(container, other, nullptr, lookup, false, true, have, need);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Cant get target level def for: knife_1"));
     EXPECT_EQ(have, "");

@@ -14,7 +14,8 @@ class KillSeriesDataConfig : public rt::Object {
               rt::Object)
 public:
     KillSeriesDataConfig() = default;
-    KillSeriesDataConfig(shared::protocol::PointType pointsType, std::int32_t killCountForComplete, bool isCycled)
+    KillSeriesDataConfig(shared::protocol::PointType pointsType, std::int32_t killCountForComplete,
+                         bool isCycled)
         : PointsType(pointsType), KillCountForComplete(killCountForComplete), IsCycled(isCycled) {}
 
     shared::protocol::PointType PointsType = shared::protocol::PointType::None;

@@ -16,8 +16,9 @@ class PointCaptureModeSceneConfig : public rt::Object {
               "GameServerProtocol.Sources.Data.Configs.Scene.PointCaptureModeSceneConfig", rt::Object)
 public:
     PointCaptureModeSceneConfig() = default;
-    PointCaptureModeSceneConfig(std::shared_ptr<matchnet::match::SpawnpointsSceneConfig> spawnpointsSceneConfig,
-                                std::shared_ptr<matchnet::match::ControlPointsSceneConfig> controlPointsSceneConfig)
+    PointCaptureModeSceneConfig(
+        std::shared_ptr<matchnet::match::SpawnpointsSceneConfig> spawnpointsSceneConfig,
+        std::shared_ptr<matchnet::match::ControlPointsSceneConfig> controlPointsSceneConfig)
         : SpawnpointsSceneConfig(std::move(spawnpointsSceneConfig)),
           ControlPointsSceneConfig(std::move(controlPointsSceneConfig)) {}
 

@@ -73,7 +73,8 @@ bool LevelFilter::Check(const CaseItemsDataGroup& item, const CompleteCellData&)
 bool LevelItemFilter::Check(const CaseItemsDataGroup& item, const CompleteCellData&) {
     if (!_InventoryModule) throw rt::NullReferenceException();
     const std::string name = item.Name();
-    const std::shared_ptr<shared::protocol::Item> owned = inventory::FindByName(*_InventoryModule->Inventory(), name);
+    const std::shared_ptr<shared::protocol::Item> owned =
+        inventory::FindByName(*_InventoryModule->Inventory(), name);
     if (!owned) return true;
     const std::shared_ptr<shared::protocol::LevelData> level = owned->GetData<shared::protocol::LevelData>();
     if (!level) return true;

@@ -24,13 +24,14 @@ using shared::protocol::Inventory;
 using shared::protocol::Item;
 
 std::shared_ptr<Item> Thing(std::int32_t id, const char* defId) {
-    return std::make_shared<Item>(
-        shared::protocol::CompositeData::DataList{std::make_shared<shared::protocol::IdIntData>(id),
-                                          std::make_shared<shared::protocol::DefIdData>(std::string(defId))});
+    return std::make_shared<Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::DefIdData>(std::string(defId))});
 }
 std::shared_ptr<Item> Card(std::int32_t id, const char* defId, const char* of) {
     return std::make_shared<Item>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::DefIdData>(std::string(defId)),
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::DefIdData>(std::string(defId)),
         std::make_shared<shared::protocol::CardData>(std::string(of))});
 }
 
@@ -83,7 +84,8 @@ TEST(InventoryLookupTest, ItemsAddedLaterKeepTheFirstFirst) {
     ExpectLookupsWalk(inventory, "a second A");
     // Ids are not always fresh: a stored list can end below an earlier id.
     inventory._Items->push_back(Thing(0, "X"));
-    auto again = inventory.AddWithIdAllocation({std::make_shared<shared::protocol::DefIdData>(std::string("B"))});
+    auto again =
+        inventory.AddWithIdAllocation({std::make_shared<shared::protocol::DefIdData>(std::string("B"))});
     EXPECT_EQ(again->Id()->Id, 1);
     inventory::Register(inventory, again);
     ExpectLookupsWalk(inventory, "ids 0 and 1 again");

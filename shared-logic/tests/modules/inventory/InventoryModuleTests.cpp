@@ -39,14 +39,15 @@ std::shared_ptr<shared::protocol::IdIntData> IdOf(const std::shared_ptr<shared::
     return std::make_shared<shared::protocol::IdIntData>(item->Id()->Id);
 }
 // The loadouts in list order.
-std::vector<std::shared_ptr<shared::protocol::EquipmentData>> Loadouts(shared::protocol::Inventory& inventory) {
+std::vector<std::shared_ptr<shared::protocol::EquipmentData>> Loadouts(
+    shared::protocol::Inventory& inventory) {
     std::vector<std::shared_ptr<shared::protocol::EquipmentData>> out;
     for (const auto& item : inventory.Items())
         if (auto e = item->GetData<shared::protocol::EquipmentData>()) out.push_back(e);
     return out;
 }
 std::shared_ptr<shared::protocol::ItemEquip> Entry(const shared::protocol::EquipmentData& loadout,
-                                           const std::shared_ptr<shared::protocol::Item>& item) {
+                                                   const std::shared_ptr<shared::protocol::Item>& item) {
     return loadout.GetEquippedItem(item->Id().get());
 }
 std::string LevelDefId(const std::shared_ptr<shared::protocol::Item>& item) {
@@ -94,7 +95,8 @@ TEST(InventoryModuleTest, ANewProfileGetsTheDefaultInventory) {
     auto loadouts = Loadouts(game.Items());
     ASSERT_EQ(loadouts.size(), 1u);
     EXPECT_EQ(loadouts[0]->EquipmentId, 1);
-    EXPECT_TRUE(game.Item("EQUIPMENT_BOX")->GetData<shared::protocol::DefaultSelectedData>()->IsDefaultSelected);
+    EXPECT_TRUE(
+        game.Item("EQUIPMENT_BOX")->GetData<shared::protocol::DefaultSelectedData>()->IsDefaultSelected);
     for (const char* id : {"RIFLE_AR", "PISTOL_HORNET", "KNIFE_FANG", "CHAR_SOLDIER", "VEST_GUARD",
                            "GRENADE_FRAG", "AIDKIT_SMALL"}) {
         auto entry = Entry(*loadouts[0], game.Item(id));
@@ -212,8 +214,9 @@ TEST(InventoryModuleTest, PacksGiveTheirContentsAndShopPacksUnlock) {
     game.Send(Change("OFFER_STARTER", 1));
     // Its ten cards arrive, and the unlock pays the first level's price with them.
     EXPECT_EQ(game.Cards("SMG_VIPER"), 0);
-    EXPECT_EQ(inventory::CardsOf(game.Items(), "SMG_VIPER")->GetData<shared::protocol::CurrencyData>()->GainedValue,
-              10);
+    EXPECT_EQ(
+        inventory::CardsOf(game.Items(), "SMG_VIPER")->GetData<shared::protocol::CurrencyData>()->GainedValue,
+        10);
     EXPECT_TRUE(game.Item("SMG_VIPER")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     EXPECT_EQ(game.Balance("CURRENCY_HARD"), 150);
     game.Send(Change("OFFER_MARKSMAN", 1));
@@ -245,7 +248,8 @@ TEST(InventoryModuleTest, EquipmentBoxesAddDressedLoadouts) {
     game.Send(std::make_shared<SelectDefaultEquipmentSharedLogicSignal>(3));
     std::vector<bool> selected;
     for (const auto& item : game.Items().Items())
-        if (auto s = item->GetData<shared::protocol::DefaultSelectedData>()) selected.push_back(s->IsDefaultSelected);
+        if (auto s = item->GetData<shared::protocol::DefaultSelectedData>())
+            selected.push_back(s->IsDefaultSelected);
     EXPECT_EQ(selected, (std::vector<bool>{false, false, true}));
 }
 

@@ -74,7 +74,9 @@ public:
         auto it = Items().ItemsMap.find(id);
         return it == Items().ItemsMap.end() ? nullptr : it->second;
     }
-    int32_t Amount(const std::string& id) { return Item(id)->GetData<shared::protocol::AmountData>()->Amount; }
+    int32_t Amount(const std::string& id) {
+        return Item(id)->GetData<shared::protocol::AmountData>()->Amount;
+    }
     int32_t Balance(const std::string& id) {
         return Item(id)->GetData<shared::protocol::CurrencyData>()->CurrentValue();
     }
