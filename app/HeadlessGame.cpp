@@ -245,7 +245,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     for (auto& entry : battle::startup::Entries()) entries.push_back(std::move(entry));
     // After the search the battle loads the map the match data names.
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
-        auto data = core::ContainerHolder::Container()->Resolve<match::MatchData>();
+        auto data = core::ContainerHolder::Container()->Resolve<matchnet::match::MatchData>();
         if (!data) return std::nullopt;
         return static_cast<core::SceneType>(data->GameMapIndex);
     });

@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     if (!check) fs::create_directories(out);
     int stale = 0;
     for (const auto& scene : scenes) {
-        fox::match::MapLayout layout;
+        fox::matchnet::match::MapLayout layout;
         try {
-            layout = fox::match::MapLayout::Read(maps.string(), scene);
+            layout = fox::matchnet::match::MapLayout::Read(maps.string(), scene);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "foxglove-mapbake: %s\n", e.what());
             return 1;

@@ -36,7 +36,8 @@ using engine::Vector3;
 constexpr int kUnits = 10;
 
 struct Unit {
-    std::shared_ptr<protocol::AimDataGroup> aim = std::make_shared<protocol::AimDataGroup>();
+    std::shared_ptr<matchnet::protocol::AimDataGroup> aim =
+        std::make_shared<matchnet::protocol::AimDataGroup>();
     std::shared_ptr<battle::weapons::AutoShootDataGroup> shoot =
         std::make_shared<battle::weapons::AutoShootDataGroup>();
     engine::Transform* camera = nullptr;
@@ -99,24 +100,25 @@ struct Match {
             rail->OnValidate();
 
             auto& a = *u.aim;
-            a.IdData = std::make_shared<protocol::IdIntData>(i * 10);
-            a.ViewData = std::make_shared<protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
-            a.LocalData =
-                std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
-            a.TeamData =
-                std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; }));
-            a.DeathData = std::make_shared<protocol::DeathData>(false);
-            a.LookRotationData = std::make_shared<protocol::LookRotationData>();
+            a.IdData = std::make_shared<shared::protocol::IdIntData>(i * 10);
+            a.ViewData =
+                std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
+            a.LocalData = std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([] { return true; }));
+            a.TeamData = std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; }));
+            a.DeathData = std::make_shared<shared::protocol::DeathData>(false);
+            a.LookRotationData = std::make_shared<shared::protocol::LookRotationData>();
             a.LookRotationData->GameCameraRotation->SetHorizontalAngle(team == 0 ? 0.0f : 180.0f);
             a.LookRotationData->XInput = 0.3f;
-            a.ShootData = std::make_shared<protocol::ShootData>();
+            a.ShootData = std::make_shared<shared::protocol::ShootData>();
             a.ShootData->WeaponRange = [] { return 40.0f; };
-            a.EnemyDetectionData = std::make_shared<protocol::EnemyDetectionData>();
+            a.EnemyDetectionData = std::make_shared<matchnet::protocol::EnemyDetectionData>();
             a.EnemyDetectionData->PlayersInView.resize(kUnits);
-            a.UIScaleData = std::make_shared<protocol::UIScaleData>();
-            a.GlowData = std::make_shared<protocol::GlowData>();
-            a.CurrentClientData = std::make_shared<protocol::CurrentClientData>(i == 0);
-            a.AimAssistanceData = std::make_shared<protocol::AimAssistanceData>();
+            a.UIScaleData = std::make_shared<matchnet::protocol::UIScaleData>();
+            a.GlowData = std::make_shared<shared::protocol::GlowData>();
+            a.CurrentClientData = std::make_shared<shared::protocol::CurrentClientData>(i == 0);
+            a.AimAssistanceData = std::make_shared<shared::protocol::AimAssistanceData>();
             auto& s = *u.shoot;
             s.IdData = a.IdData;
             s.LocalData = a.LocalData;
@@ -124,7 +126,7 @@ struct Match {
             s.ShootData = a.ShootData;
             s.AimAssistanceData = a.AimAssistanceData;
             s.EnemyDetectionData = a.EnemyDetectionData;
-            s.AutoShootData = std::make_shared<protocol::AutoShootData>();
+            s.AutoShootData = std::make_shared<shared::protocol::AutoShootData>();
             (*containers)[static_cast<std::size_t>(i)] =
                 std::make_shared<battle::detection::UnitDetectionContainer>(u.aim);
             detection.push_back(std::make_shared<battle::detection::UnitDetectionController>(

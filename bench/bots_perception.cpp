@@ -76,8 +76,8 @@ struct Scene {
         for (int i = 0; i < kUnits; ++i) {
             const std::int32_t id = i * 10;
             auto group = std::make_shared<BotControlDataGroup>();
-            group->IdData = std::make_shared<fox::protocol::IdIntData>(id);
-            group->DeathData = std::make_shared<fox::protocol::DeathData>(false);
+            group->IdData = std::make_shared<fox::shared::protocol::IdIntData>(id);
+            group->DeathData = std::make_shared<fox::shared::protocol::DeathData>(false);
             auto* object = fox::engine::GameObject::Create("Unit");
             const std::int32_t n = node(rng);
             const float a = angle(rng);

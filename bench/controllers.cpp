@@ -52,7 +52,7 @@ private:
 
 struct UnitSignal {
     FOX_INLINE_STRUCT(UnitSignal, "Bench.UnitSignal")
-    std::shared_ptr<fox::protocol::IdIntData> Data;
+    std::shared_ptr<fox::shared::protocol::IdIntData> Data;
     int Value = 1;
 };
 
@@ -111,7 +111,7 @@ void BM_RouteDispatch(benchmark::State& state) {
     processor.SetupSubscriptions(30,
                                  {RouteTo<CounterOf<1>>(), RouteTo<CounterOf<2>>(), RouteTo<CounterOf<3>>(),
                                   RouteTo<CounterOf<4>>(), RouteTo<CounterOf<5>>()});
-    const UnitSignal signal{std::make_shared<fox::protocol::IdIntData>(31), 1};
+    const UnitSignal signal{std::make_shared<fox::shared::protocol::IdIntData>(31), 1};
     processor.OnSignal(signal);  // each route asks for its handler once
 
     std::vector<std::shared_ptr<Counter>> targets;

@@ -17,7 +17,8 @@
 
 namespace {
 
-using namespace fox::protocol;
+using namespace fox::shared::protocol;
+using namespace fox::matchnet::protocol;
 using fox::peers::matchhost::DamageAuthority;
 
 constexpr int kSignals = 256;

@@ -13,41 +13,41 @@
 #include "shared-logic/data/UnitData.h"
 #include "shared-logic/tests/data/DataTestComponents.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The weapon group's fields whose components exist, the others replaced by components of their size.
 class WeaponSizedGroup : public DataGroup {
     FOX_INLINE_CLASS(WeaponSizedGroup, "Bench.WeaponSizedGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::LookRotationData> LookRotationData;
-    std::shared_ptr<protocol::AimAssistanceData> AimAssistanceData;
-    std::shared_ptr<protocol::CameraRecoilData> CameraRecoilData;
-    std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::AutoShootData> AutoShootData;
-    std::shared_ptr<protocol::MeleeGamePlayData> MeleeGamePlayData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::AimSensitivityData> AimSensitivityData;
-    std::shared_ptr<protocol::HealthData> HealthData;
-    std::shared_ptr<protocol::HealData> HealData;
-    std::shared_ptr<protocol::GroundData> GroundData;
-    std::shared_ptr<protocol::GlowData> GlowData;
-    std::shared_ptr<protocol::AimFOVData> AimFOVData;
-    std::shared_ptr<protocol::GunRecoilData> GunRecoilData;
-    std::shared_ptr<protocol::SwitchGunData> SwitchGunData;
-    std::shared_ptr<protocol::BotData> BotData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentData;
-    std::shared_ptr<protocol::ExperienceData> ExperienceData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::PersonData> PersonData;
-    std::shared_ptr<protocol::NameData> NameData;
-    std::shared_ptr<protocol::AvatarData> AvatarData;
-    std::shared_ptr<protocol::SpawnedData> SpawnedData;
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::LookRotationData> LookRotationData;
+    std::shared_ptr<shared::protocol::AimAssistanceData> AimAssistanceData;
+    std::shared_ptr<shared::protocol::CameraRecoilData> CameraRecoilData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::AutoShootData> AutoShootData;
+    std::shared_ptr<shared::protocol::MeleeGamePlayData> MeleeGamePlayData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    std::shared_ptr<shared::protocol::AimSensitivityData> AimSensitivityData;
+    std::shared_ptr<shared::protocol::HealthData> HealthData;
+    std::shared_ptr<shared::protocol::HealData> HealData;
+    std::shared_ptr<shared::protocol::GroundData> GroundData;
+    std::shared_ptr<shared::protocol::GlowData> GlowData;
+    std::shared_ptr<shared::protocol::AimFOVData> AimFOVData;
+    std::shared_ptr<shared::protocol::GunRecoilData> GunRecoilData;
+    std::shared_ptr<shared::protocol::SwitchGunData> SwitchGunData;
+    std::shared_ptr<shared::protocol::BotData> BotData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
+    std::shared_ptr<shared::protocol::ExperienceData> ExperienceData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::PersonData> PersonData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
+    std::shared_ptr<shared::protocol::AvatarData> AvatarData;
+    std::shared_ptr<shared::protocol::SpawnedData> SpawnedData;
     FOX_DATA_GROUP(WeaponSizedGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(InventorySharedData),
                    FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(LookRotationData),
                    FOX_GROUP_FIELD(AimAssistanceData), FOX_GROUP_FIELD(CameraRecoilData),
@@ -61,11 +61,12 @@ public:
                    FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(AvatarData), FOX_GROUP_FIELD(SpawnedData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol
 
 namespace {
 
-using namespace fox::protocol;
+using namespace fox::shared::protocol;
+using namespace fox::matchnet::protocol;
 
 constexpr int kGroups = 100;
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace fox::protocol;
+using namespace fox::shared::protocol;
 
 constexpr int kComponents = 60;
 constexpr int kLookups = 1000;

@@ -91,7 +91,7 @@ public:
         app::SteppedGame::Options options;
         options.content = (folder_ / "content").string();
         options.data = (folder_ / "data").string();
-        options.mode = match::GameModeIds::TeamDeathmatch;
+        options.mode = matchnet::match::GameModeIds::TeamDeathmatch;
         options.print = [this](bool, const std::string& line) {
             if (line.rfind("match started: ", 0) == 0) started_ = true;
         };

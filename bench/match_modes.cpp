@@ -62,34 +62,34 @@ struct PlainUnit {
     std::int32_t id, kills, deaths, assists, rating;
 };
 
-std::shared_ptr<protocol::PointCaptureModeSnapshot> Update() {
-    auto s = std::make_shared<protocol::PointCaptureModeSnapshot>();
-    s->ControlPoints = std::vector<std::shared_ptr<protocol::ControlPointSnapshot>>();
+std::shared_ptr<matchnet::protocol::PointCaptureModeSnapshot> Update() {
+    auto s = std::make_shared<matchnet::protocol::PointCaptureModeSnapshot>();
+    s->ControlPoints = std::vector<std::shared_ptr<matchnet::protocol::ControlPointSnapshot>>();
     for (int i = 0; i < kPoints; ++i) {
-        auto p = std::make_shared<protocol::ControlPointSnapshot>();
+        auto p = std::make_shared<matchnet::protocol::ControlPointSnapshot>();
         p->Id = static_cast<std::uint8_t>(i + 1);
         p->CurrentCapturePoints = 40.0f;
-        p->ControlPointStateDescriptor = std::make_shared<protocol::OwnedByTeamStateDescriptor>(0);
+        p->ControlPointStateDescriptor = std::make_shared<matchnet::protocol::OwnedByTeamStateDescriptor>(0);
         p->ControlPointPopulation = std::vector<std::int32_t>{};
         p->CPPopulationChanged = false;
         s->ControlPoints->push_back(p);
     }
-    s->TeamPointsSnapshots = std::vector<std::shared_ptr<protocol::TeamPointsSnapshot>>();
+    s->TeamPointsSnapshots = std::vector<std::shared_ptr<matchnet::protocol::TeamPointsSnapshot>>();
     for (int t = 0; t < 2; ++t) {
-        auto team = std::make_shared<protocol::TeamPointsSnapshot>();
+        auto team = std::make_shared<matchnet::protocol::TeamPointsSnapshot>();
         team->Id = t;
         team->Points = 20 + t;
         s->TeamPointsSnapshots->push_back(team);
     }
-    s->RatingDataSnapshots = std::vector<std::shared_ptr<protocol::RatingDataSnapshot>>();
-    s->StatisticsSnapshot = std::vector<std::shared_ptr<protocol::StatisticsDataSnapshot>>();
+    s->RatingDataSnapshots = std::vector<std::shared_ptr<matchnet::protocol::RatingDataSnapshot>>();
+    s->StatisticsSnapshot = std::vector<std::shared_ptr<matchnet::protocol::StatisticsDataSnapshot>>();
     for (int u = 0; u < kUnits; ++u) {
-        auto r = std::make_shared<protocol::RatingDataSnapshot>();
-        r->Id = std::make_shared<protocol::IdIntData>(u * 10);
+        auto r = std::make_shared<matchnet::protocol::RatingDataSnapshot>();
+        r->Id = std::make_shared<shared::protocol::IdIntData>(u * 10);
         r->Points = 100 - u;
         s->RatingDataSnapshots->push_back(r);
-        auto st = std::make_shared<protocol::StatisticsDataSnapshot>();
-        st->Id = std::make_shared<protocol::IdIntData>(u * 10);
+        auto st = std::make_shared<matchnet::protocol::StatisticsDataSnapshot>();
+        st->Id = std::make_shared<shared::protocol::IdIntData>(u * 10);
         st->Kills = u;
         st->Deaths = 1;
         st->Assists = 2;
@@ -119,12 +119,12 @@ void BM_PointCaptureUpdate(benchmark::State& state) {
     game->RegisterInstance<core::ILogger>(std::make_shared<SilentLogger>());
     game->RegisterInstance(ui);
     game->RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
-    auto match = std::make_shared<match::MatchData>();
+    auto match = std::make_shared<matchnet::match::MatchData>();
     match->GameModeIndex = 2;
     game->RegisterInstance(match);
-    match::MapLayout layout;
+    matchnet::match::MapLayout layout;
     for (int i = 0; i < kPoints; ++i) {
-        match::MapControlPoint p;
+        matchnet::match::MapControlPoint p;
         p.Id = static_cast<std::uint8_t>(i + 1);
         layout.ControlPoints.push_back(p);
     }
@@ -149,11 +149,12 @@ void BM_PointCaptureUpdate(benchmark::State& state) {
     auto statistics = S::RegisterAndLoadNewService<PlayerStatisticContextService>(*game);
     game->RegisterInstance<core::IDataProvider<PlayerPerformanceMap>>(statistics);
     S::RegisterAndLoadNewService<RatingGameContextService>(*game);
-    bus->FireSignal(std::make_shared<protocol::ClientLoadedSignal>());
+    bus->FireSignal(std::make_shared<matchnet::protocol::ClientLoadedSignal>());
 
     auto snapshot = Update();
-    auto signal = std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::PointCaptureModeSnapshot>>(
-        snapshot, snapshot);
+    auto signal =
+        std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::PointCaptureModeSnapshot>>(
+            snapshot, snapshot);
     bus->FireSignal(signal);  // the first update makes the entries and starts the fills
     step.RunFor(2.0);         // the fills run out
 
@@ -170,7 +171,7 @@ void BM_PointCaptureUpdate(benchmark::State& state) {
             const auto& s = *signal->RestoredDiffSnapshot;
             for (std::size_t i = 0; i < s.ControlPoints->size(); ++i) {
                 const auto& p = *(*s.ControlPoints)[i];
-                const auto* d = dynamic_cast<const protocol::OwnedByTeamStateDescriptor*>(
+                const auto* d = dynamic_cast<const matchnet::protocol::OwnedByTeamStateDescriptor*>(
                     p.ControlPointStateDescriptor.get());
                 points[i] = {*p.Id, *p.CurrentCapturePoints, d ? d->OwnerTeamId : std::uint8_t{0},
                              p.CPPopulationChanged.value_or(false)};

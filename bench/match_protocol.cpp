@@ -33,7 +33,7 @@
 
 namespace bench {
 
-namespace protocol = fox::protocol;
+namespace protocol = fox::matchnet::protocol;
 using fox::platform::LZ4MessagePackSerializer;
 using fox::platform::MessagePackSerializer;
 template <class T>
@@ -174,8 +174,8 @@ struct MPointCapture {
 
 // ---- Data, built once on each side ----
 
-Ptr<protocol::IdIntData> OurId(std::int32_t id) {
-    return std::make_shared<protocol::IdIntData>(id);
+Ptr<fox::shared::protocol::IdIntData> OurId(std::int32_t id) {
+    return std::make_shared<fox::shared::protocol::IdIntData>(id);
 }
 Ptr<MId> TheirId(std::int32_t id) {
     return std::make_shared<MId>(MId{id});
@@ -187,46 +187,47 @@ struct Shape {
     Theirs theirs;
 };
 
-Shape<protocol::NetworkMessage, MMessage<MShoot>> ShootShape() {
-    auto shoot =
-        std::make_shared<protocol::ShootNetworkSignal>(OurId(21), std::vector<Ptr<protocol::HitData>>{});
+Shape<fox::matchnet::protocol::NetworkMessage, MMessage<MShoot>> ShootShape() {
+    auto shoot = std::make_shared<fox::matchnet::protocol::ShootNetworkSignal>(
+        OurId(21), std::vector<Ptr<fox::shared::protocol::HitData>>{});
     MMessage<MShoot> theirs{{16, std::make_shared<MShoot>(MShoot{TheirId(21), {}})}};
     for (int i = 0; i < 3; ++i) {
         std::vector<float> position{12.5f + i, 1.25f, -40.5f}, normal{0.125f, 0.75f, 0.5f};
         Opt<std::int32_t> receiver = i == 2 ? Opt<std::int32_t>() : Opt<std::int32_t>(30 + i);
-        shoot->HitData->push_back(
-            std::make_shared<protocol::HitData>(position, normal, std::uint8_t(i + 1), receiver));
+        shoot->HitData->push_back(std::make_shared<fox::shared::protocol::HitData>(
+            position, normal, std::uint8_t(i + 1), receiver));
         theirs.signal.Value->HitData.push_back(
             std::make_shared<MHit>(MHit{position, normal, std::uint8_t(i + 1), receiver}));
     }
-    return {std::make_shared<protocol::NetworkMessage>(shoot), theirs};
+    return {std::make_shared<fox::matchnet::protocol::NetworkMessage>(shoot), theirs};
 }
 
-Shape<protocol::NetworkMessage, MMessage<MApplyDamage>> DamageShape() {
-    auto apply = std::make_shared<protocol::ApplyDamageSignal>(OurId(21), OurId(21),
-                                                               std::make_shared<protocol::EquipmentIdData>(2),
-                                                               std::vector<Ptr<protocol::DamageData>>{});
+Shape<fox::matchnet::protocol::NetworkMessage, MMessage<MApplyDamage>> DamageShape() {
+    auto apply = std::make_shared<fox::matchnet::protocol::ApplyDamageSignal>(
+        OurId(21), OurId(21), std::make_shared<fox::shared::protocol::EquipmentIdData>(2),
+        std::vector<Ptr<fox::matchnet::protocol::DamageData>>{});
     MMessage<MApplyDamage> theirs{
         {14, std::make_shared<MApplyDamage>(MApplyDamage{TheirId(21), {}, TheirId(2), TheirId(21)})}};
     for (int i = 0; i < 4; ++i) {
-        apply->DamageDatas->push_back(std::make_shared<protocol::DamageData>(
-            OurId(30 + i), 25.5f + i, 14.25f, 0.5f, 1.5f, protocol::DamageTarget::HeadShot,
-            protocol::DamageResultType::CriticalHit, protocol::DamageType::Hp));
+        apply->DamageDatas->push_back(std::make_shared<fox::matchnet::protocol::DamageData>(
+            OurId(30 + i), 25.5f + i, 14.25f, 0.5f, 1.5f, fox::matchnet::protocol::DamageTarget::HeadShot,
+            fox::shared::protocol::DamageResultType::CriticalHit, fox::matchnet::protocol::DamageType::Hp));
         theirs.signal.Value->DamageDatas.push_back(std::make_shared<MDamage>(
             MDamage{TheirId(30 + i), 25.5f + i, 0.5f, 1.5f, 2, 1, false, 3, 14.25f}));
     }
-    return {std::make_shared<protocol::NetworkMessage>(apply), theirs};
+    return {std::make_shared<fox::matchnet::protocol::NetworkMessage>(apply), theirs};
 }
 
-Shape<protocol::PointCaptureModeSnapshot, MPointCapture> SnapshotShape() {
-    auto s = std::make_shared<protocol::PointCaptureModeSnapshot>();
+Shape<fox::matchnet::protocol::PointCaptureModeSnapshot, MPointCapture> SnapshotShape() {
+    auto s = std::make_shared<fox::matchnet::protocol::PointCaptureModeSnapshot>();
     MPointCapture m;
     auto& points = s->ControlPoints.Emplace();
     for (int p = 0; p < 5; ++p) {
-        auto cp = std::make_shared<protocol::ControlPointSnapshot>();
+        auto cp = std::make_shared<fox::matchnet::protocol::ControlPointSnapshot>();
         cp->Id = std::uint8_t(p);
         cp->CurrentCapturePoints = 10.0f * p + 0.375f;
-        cp->ControlPointStateDescriptor = std::make_shared<protocol::OwnedByTeamStateDescriptor>(p % 2);
+        cp->ControlPointStateDescriptor =
+            std::make_shared<fox::matchnet::protocol::OwnedByTeamStateDescriptor>(p % 2);
         cp->ControlPointPopulation = std::vector<std::int32_t>{p * 10, p * 10 + 1};
         cp->CPPopulationChanged = p % 2 == 0;
         points.push_back(cp);
@@ -245,14 +246,14 @@ Shape<protocol::PointCaptureModeSnapshot, MPointCapture> SnapshotShape() {
     auto& rating = s->RatingDataSnapshots.Emplace();
     for (int u = 0; u < 10; ++u) {
         const std::int32_t id = (u / 2) * 10 + u % 2;
-        auto d = std::make_shared<protocol::DamageableDataSnapshot>();
+        auto d = std::make_shared<fox::matchnet::protocol::DamageableDataSnapshot>();
         d->Id = OurId(id);
         d->MaxHealth = 100.5f;
         d->MaxArmor = 50.5f;
         d->HealAmount = 5.0f * u + 0.25f;
         d->HealthDamageAmount = 7.0f * u + 0.75f;
         d->Dead = u == 3;
-        d->LastDamageEquipmentIdData = std::make_shared<protocol::EquipmentIdData>(u % 3);
+        d->LastDamageEquipmentIdData = std::make_shared<fox::shared::protocol::EquipmentIdData>(u % 3);
         damageable.push_back(d);
         m.DamageableSnapshots.push_back(std::make_shared<MDamageable>(MDamageable{TheirId(id),
                                                                                   100.5f,
@@ -265,7 +266,7 @@ Shape<protocol::PointCaptureModeSnapshot, MPointCapture> SnapshotShape() {
                                                                                   {},
                                                                                   TheirId(u % 3),
                                                                                   nullptr}));
-        auto sp = std::make_shared<protocol::SpawnableDataSnapshot>();
+        auto sp = std::make_shared<fox::matchnet::protocol::SpawnableDataSnapshot>();
         sp->UnitId = OurId(id);
         sp->ClientDataId = u / 2;
         sp->Spawned = true;
@@ -273,11 +274,12 @@ Shape<protocol::PointCaptureModeSnapshot, MPointCapture> SnapshotShape() {
         sp->SelectedWeaponViewId = 2001 + u;
         sp->SpawnGroup = u % 2;
         sp->SpawnPoint = u;
-        sp->DriverType = u % 2 ? protocol::DriverType::Bot : protocol::DriverType::User;
+        sp->DriverType =
+            u % 2 ? fox::shared::protocol::DriverType::Bot : fox::shared::protocol::DriverType::User;
         spawnable.push_back(sp);
         m.SpawnableSnapshots.push_back(std::make_shared<MSpawnable>(
             MSpawnable{TheirId(id), u / 2, true, 1001 + u, 2001 + u, u % 2, u, {}, u % 2 ? 2 : 1, {}}));
-        auto c = std::make_shared<protocol::ConsumableSnapshotData>();
+        auto c = std::make_shared<fox::matchnet::protocol::ConsumableSnapshotData>();
         c->Id = OurId(id);
         c->Count = 2;
         c->ItemIntId = OurId(7);
@@ -285,7 +287,7 @@ Shape<protocol::PointCaptureModeSnapshot, MPointCapture> SnapshotShape() {
         consumable.push_back(c);
         m.ConsumableSnapshot.push_back(
             std::make_shared<MConsumable>(MConsumable{TheirId(id), 2, TheirId(7), 1000 * u, {}}));
-        auto st = std::make_shared<protocol::StatisticsDataSnapshot>();
+        auto st = std::make_shared<fox::matchnet::protocol::StatisticsDataSnapshot>();
         st->Id = OurId(id);
         st->Kills = u;
         st->Deaths = 9 - u;
@@ -293,14 +295,14 @@ Shape<protocol::PointCaptureModeSnapshot, MPointCapture> SnapshotShape() {
         statistics.push_back(st);
         m.StatisticsSnapshot.push_back(
             std::make_shared<MStatistics>(MStatistics{TheirId(id), u, 9 - u, u / 3}));
-        auto e = std::make_shared<protocol::EquipmentSnapshotData>();
+        auto e = std::make_shared<fox::matchnet::protocol::EquipmentSnapshotData>();
         e->Id = OurId(id);
         e->CurrentEquipmentId = 1;
         e->CurrentWeaponId = 5 + u % 2;
         e->PreviousWeaponId = 4;
         equipment.push_back(e);
         m.EquipmentSnapshot.push_back(std::make_shared<MEquipment>(MEquipment{TheirId(id), 1, 5 + u % 2, 4}));
-        auto r = std::make_shared<protocol::RatingDataSnapshot>();
+        auto r = std::make_shared<fox::matchnet::protocol::RatingDataSnapshot>();
         r->Id = OurId(id);
         r->Points = 150 * u;
         rating.push_back(r);
@@ -308,18 +310,18 @@ Shape<protocol::PointCaptureModeSnapshot, MPointCapture> SnapshotShape() {
     }
     auto& teams = s->TeamPointsSnapshots.Emplace();
     for (int t = 0; t < 2; ++t) {
-        auto tp = std::make_shared<protocol::TeamPointsSnapshot>();
+        auto tp = std::make_shared<fox::matchnet::protocol::TeamPointsSnapshot>();
         tp->Id = t;
         tp->Points = 400 + t;
         tp->Kills = 12 + t;
         teams.push_back(tp);
         m.TeamPointsSnapshots.push_back(std::make_shared<MTeamPoints>(MTeamPoints{t, 400 + t, 12 + t}));
     }
-    s->GameStateSnapshot = std::make_shared<protocol::GameStateSnapshot>();
+    s->GameStateSnapshot = std::make_shared<fox::matchnet::protocol::GameStateSnapshot>();
     s->GameStateSnapshot->ClientsLoaded = s->GameStateSnapshot->SceneConfigsReceived =
         s->GameStateSnapshot->GameStarted = true;
     m.GameStateSnapshot = std::make_shared<MGameState>(MGameState{true, true, true, {}});
-    s->TimeSnapshot = std::make_shared<protocol::TimeSnapshot>();
+    s->TimeSnapshot = std::make_shared<fox::matchnet::protocol::TimeSnapshot>();
     s->TimeSnapshot->GameStartTimestamp = 123'456'789;
     m.TimeSnapshot = std::make_shared<MTime>(MTime{123'456'789});
     return {s, m};
@@ -362,7 +364,7 @@ const auto& Damage() {
     static const Fixture f(DamageShape());
     return f;
 }
-struct SnapshotFixture : Fixture<protocol::PointCaptureModeSnapshot, MPointCapture> {
+struct SnapshotFixture : Fixture<fox::matchnet::protocol::PointCaptureModeSnapshot, MPointCapture> {
     std::vector<std::uint8_t> lz4;  // the message as it travels
     SnapshotFixture() : Fixture(SnapshotShape()), lz4(LZ4MessagePackSerializer::Serialize(shape.ours)) {
         if (lz4.size() < 11 || lz4[0] != 0xc9)
@@ -441,7 +443,7 @@ void SignalAgainstTheirs(benchmark::State& state, const F& f) {
     DecodeAgainstTheirs(
         state, 16,
         [&] {
-            auto value = MessagePackSerializer::Deserialize<protocol::NetworkMessage>(f.plain);
+            auto value = MessagePackSerializer::Deserialize<fox::matchnet::protocol::NetworkMessage>(f.plain);
             benchmark::DoNotOptimize(value.get());
         },
         [&] { Convert<Theirs>(reinterpret_cast<const char*>(f.plain.data()), f.plain.size()); });
@@ -458,7 +460,9 @@ void BM_Snapshot_DecodeLz4_AgainstMsgpackCxx(benchmark::State& state) {
     DecodeAgainstTheirs(
         state, 1,
         [&] {
-            auto value = LZ4MessagePackSerializer::Deserialize<protocol::PointCaptureModeSnapshot>(f.lz4);
+            auto value =
+                LZ4MessagePackSerializer::Deserialize<fox::matchnet::protocol::PointCaptureModeSnapshot>(
+                    f.lz4);
             benchmark::DoNotOptimize(value.get());
         },
         [&] {
@@ -475,7 +479,7 @@ void BM_Shoot_Encode_MsgpackCxx(benchmark::State& s) {
     EncodeTheirs(s, Shoot());
 }
 void BM_Shoot_Decode_Ours(benchmark::State& s) {
-    DecodeOurs<protocol::NetworkMessage>(s, Shoot());
+    DecodeOurs<fox::matchnet::protocol::NetworkMessage>(s, Shoot());
 }
 void BM_Shoot_Decode_MsgpackCxx(benchmark::State& s) {
     DecodeTheirs<MMessage<MShoot>>(s, Shoot());
@@ -487,7 +491,7 @@ void BM_Damage_Encode_MsgpackCxx(benchmark::State& s) {
     EncodeTheirs(s, Damage());
 }
 void BM_Damage_Decode_Ours(benchmark::State& s) {
-    DecodeOurs<protocol::NetworkMessage>(s, Damage());
+    DecodeOurs<fox::matchnet::protocol::NetworkMessage>(s, Damage());
 }
 void BM_Damage_Decode_MsgpackCxx(benchmark::State& s) {
     DecodeTheirs<MMessage<MApplyDamage>>(s, Damage());
@@ -496,7 +500,8 @@ void BM_Damage_Decode_MsgpackCxx(benchmark::State& s) {
 void BM_Snapshot_DecodeLz4_Ours(benchmark::State& state) {
     const auto& f = Snapshot();
     for (auto _ : state) {
-        auto value = LZ4MessagePackSerializer::Deserialize<protocol::PointCaptureModeSnapshot>(f.lz4);
+        auto value =
+            LZ4MessagePackSerializer::Deserialize<fox::matchnet::protocol::PointCaptureModeSnapshot>(f.lz4);
         benchmark::DoNotOptimize(value.get());
     }
     state.counters["plain"] = static_cast<double>(f.plain.size());

@@ -56,23 +56,25 @@ std::shared_ptr<battle::MovementDataGroup> MakeGroup(int id) {
     animator->AddParameter("IsGrounded", engine::AnimatorControllerParameterType::Bool);
     body->AddComponent<matchnet::AnimatorCachedParameters>();
     auto group = std::make_shared<battle::MovementDataGroup>();
-    group->IdData = std::make_shared<protocol::IdIntData>(id);
-    group->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
-    group->GroundData = std::make_shared<protocol::GroundData>();
-    group->CurrentClientData = std::make_shared<protocol::CurrentClientData>(id == 0);
-    group->MoveData = std::make_shared<protocol::MoveData>(protocol::Vector(0.3f, 0.9f));
-    group->ViewData = std::make_shared<protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
-    group->LocalData = std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
-    group->DeathData = std::make_shared<protocol::DeathData>(false);
-    group->NavigationData = std::make_shared<protocol::NavigationData>();
-    group->LookRotationData = std::make_shared<protocol::LookRotationData>();
-    group->BotData = std::make_shared<protocol::BotData>();
-    group->ShootData = std::make_shared<protocol::ShootData>();
-    group->AnimatorsData = std::make_shared<protocol::AnimatorsData>();
+    group->IdData = std::make_shared<shared::protocol::IdIntData>(id);
+    group->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
+    group->GroundData = std::make_shared<shared::protocol::GroundData>();
+    group->CurrentClientData = std::make_shared<shared::protocol::CurrentClientData>(id == 0);
+    group->MoveData = std::make_shared<shared::protocol::MoveData>(shared::protocol::Vector(0.3f, 0.9f));
+    group->ViewData =
+        std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
+    group->LocalData = std::make_shared<shared::protocol::LocalData>(
+        shared::protocol::Provider<bool()>([] { return true; }));
+    group->DeathData = std::make_shared<shared::protocol::DeathData>(false);
+    group->NavigationData = std::make_shared<shared::protocol::NavigationData>();
+    group->LookRotationData = std::make_shared<shared::protocol::LookRotationData>();
+    group->BotData = std::make_shared<shared::protocol::BotData>();
+    group->ShootData = std::make_shared<shared::protocol::ShootData>();
+    group->AnimatorsData = std::make_shared<matchnet::protocol::AnimatorsData>();
     group->AnimatorsData->Animators.push_back(
-        battle::MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator));
+        battle::MakeAnimatorData(matchnet::protocol::AnimatorType::ThirdPerson, animator));
     group->CharacterControllerData = battle::MakeCharacterControllerData(cc);
-    group->StateData = std::make_shared<protocol::StateData>();
+    group->StateData = std::make_shared<shared::protocol::StateData>();
     return group;
 }
 

@@ -178,7 +178,7 @@ BENCHMARK_CAPTURE(BM_Process, ChangeItemCount, Kind{nullptr, &ChangeItemCount, n
 // The new player's first worn item, taken off and put on again in turn.
 void FindWornItem(Game& g) {
     for (const auto& item : g.engine.GetModule<shared::InventoryModule>()->Inventory()->Items()) {
-        auto equipment = item ? item->GetData<protocol::EquipmentData>() : nullptr;
+        auto equipment = item ? item->GetData<shared::protocol::EquipmentData>() : nullptr;
         if (!equipment || !equipment->ItemEquips) continue;
         for (const auto& entry : *equipment->ItemEquips) {
             if (!entry || !entry->ItemId) continue;
@@ -190,7 +190,7 @@ void FindWornItem(Game& g) {
 }
 shared::Command EquipItem(Game& g, std::int64_t i) {
     return g.Signal(std::make_shared<shared::EquipItemSharedLogicSignal>(
-        std::make_shared<protocol::IdIntData>(g.worn.first), g.worn.second, i % 2 != 0));
+        std::make_shared<shared::protocol::IdIntData>(g.worn.first), g.worn.second, i % 2 != 0));
 }
 BENCHMARK_CAPTURE(BM_Process, EquipItem, Kind{&FindWornItem, &EquipItem, nullptr})->UseManualTime();
 

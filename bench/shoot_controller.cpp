@@ -36,7 +36,7 @@ using engine::Vector3;
 
 constexpr int kRays = 8;
 
-std::shared_ptr<protocol::Item> Gun() {
+std::shared_ptr<shared::protocol::Item> Gun() {
     auto damage = std::make_shared<shared::ItemDamageDef>();
     damage->Id = std::string("SHOTGUN");
     damage->Damage = std::make_shared<shared::ComplexValue>(12.0f, 0.0f, 0.0f);
@@ -45,11 +45,11 @@ std::shared_ptr<protocol::Item> Gun() {
     auto group = std::make_shared<shared::ItemGroupDef>();
     group->Id = std::string("SHOTGUN");
     group->Group = std::string("Weapon/Ranged/Primary/Shotgun");
-    auto definitions =
-        std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{damage, group});
-    return std::make_shared<protocol::Item>(
-        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(3),
-                                          std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{damage, group});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(3),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
 }
 
 struct Range {
@@ -57,7 +57,8 @@ struct Range {
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<battle::weapons::ShootDataGroup> group =
         std::make_shared<battle::weapons::ShootDataGroup>();
-    std::shared_ptr<protocol::WeaponDataGroup> weapon = std::make_shared<protocol::WeaponDataGroup>();
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weapon =
+        std::make_shared<matchnet::protocol::WeaponDataGroup>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::unique_ptr<battle::weapons::ShootController> controller;
     std::vector<engine::RaycastHit> hits;
@@ -69,11 +70,13 @@ struct Range {
         engine = std::make_unique<engine::Engine>(options);
         auto* root = engine::GameObject::Create("Shooter");
         root->AddComponent<battle::weapons::RaycastRootView>();
-        group->IdData = std::make_shared<protocol::IdIntData>(10);
-        group->ViewData = std::make_shared<protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
-        group->ShootData = std::make_shared<protocol::ShootData>();
-        group->MoveData = std::make_shared<protocol::MoveData>();
-        group->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
+        group->IdData = std::make_shared<shared::protocol::IdIntData>(10);
+        group->ViewData =
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root));
+        group->ShootData = std::make_shared<shared::protocol::ShootData>();
+        group->MoveData = std::make_shared<shared::protocol::MoveData>();
+        group->DriverData =
+            std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
         auto& shoot = *group->ShootData;
         shoot.NumberOfRays = [] { return 8.0f; };
         shoot.MinSpreadRadius = [] { return 3.0f; };
@@ -83,16 +86,16 @@ struct Range {
         shoot.DamageDistribution = [](float t) { return 1.0f - 0.5f * t; };
         weapon->ItemEquipmentData = std::make_shared<battle::WeaponItemEquipmentData>();
         weapon->ItemEquipmentData->SetActiveItem(
-            std::make_shared<protocol::WeaponConstructData>(Gun(), protocol::ItemList{}));
+            std::make_shared<matchnet::protocol::WeaponConstructData>(Gun(), matchnet::protocol::ItemList{}));
         controller = std::make_unique<battle::weapons::ShootController>(
             group, weapon, bus, nullptr, std::make_shared<battle::DamageSettings>(),
             std::make_shared<battle::weapons::ShotRandom>(7u));
 
         auto* enemy = engine::GameObject::Create("Enemy");
         auto* data = enemy->AddComponent<battle::DataContainer>();
-        data->AddData(std::make_shared<protocol::IdIntData>(21));
-        data->AddData(std::make_shared<protocol::DeathData>(false));
-        data->AddData(std::make_shared<protocol::HealthData>());
+        data->AddData(std::make_shared<shared::protocol::IdIntData>(21));
+        data->AddData(std::make_shared<shared::protocol::DeathData>(false));
+        data->AddData(std::make_shared<shared::protocol::HealthData>());
         auto* bone = engine::GameObject::Create("Chest");
         bone->transform()->SetParent(enemy->transform(), false);
         auto* box = bone->AddComponent<engine::BoxCollider>();

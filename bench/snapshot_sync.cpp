@@ -21,7 +21,8 @@
 
 namespace {
 
-using namespace fox::protocol;
+using namespace fox::shared::protocol;
+using namespace fox::matchnet::protocol;
 using fox::matchnet::SnapshotDiff;
 
 constexpr int kUnits = 10;

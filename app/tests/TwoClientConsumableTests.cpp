@@ -46,7 +46,7 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
     ASSERT_TRUE(group && group->InventorySharedData && group->InventorySharedData->Inventory);
     std::int32_t kit = -1;
     for (const auto& item : group->InventorySharedData->Inventory->Items()) {
-        auto def = item ? item->GetData<protocol::DefIdData>() : nullptr;
+        auto def = item ? item->GetData<shared::protocol::DefIdData>() : nullptr;
         if (def && def->Id.ValueOr(std::string()) == "AIDKIT_SMALL") kit = item->Id()->Id;
     }
     ASSERT_GE(kit, 0);
@@ -54,8 +54,8 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
         Consumables(0)->ControllerOf(a, kit));
     ASSERT_NE(controller, nullptr);
     ASSERT_EQ(controller->GamePlayData()->CurrentCount, 1);
-    auto descriptor = std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(a),
-                                                                  std::make_shared<protocol::IdIntData>(kit));
+    auto descriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(
+        std::make_shared<shared::protocol::IdIntData>(a), std::make_shared<shared::protocol::IdIntData>(kit));
     auto request = [&] {
         run_->Activate(0);
         watches_[0].bus->FireSignal(

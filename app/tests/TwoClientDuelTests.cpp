@@ -57,12 +57,14 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     const float before = HealthOn(1, b);
     const std::int32_t refusedBefore = Enet() ? 0 : run_->host()->Refused();
     const auto refusedToA = watches_[0].refusedDamage.size();
-    auto tampered = std::make_shared<protocol::ApplyDamageSignal>(
-        std::make_shared<protocol::IdIntData>(a), std::make_shared<protocol::IdIntData>(hit->source),
-        std::make_shared<protocol::EquipmentIdData>(hit->equipment),
-        std::vector<std::shared_ptr<protocol::DamageData>>{std::make_shared<protocol::DamageData>(
-            std::make_shared<protocol::IdIntData>(b), hit->amount * 100.0f, hit->distance, hit->armorMod,
-            hit->criticalMod)});
+    auto tampered = std::make_shared<matchnet::protocol::ApplyDamageSignal>(
+        std::make_shared<shared::protocol::IdIntData>(a),
+        std::make_shared<shared::protocol::IdIntData>(hit->source),
+        std::make_shared<shared::protocol::EquipmentIdData>(hit->equipment),
+        std::vector<std::shared_ptr<matchnet::protocol::DamageData>>{
+            std::make_shared<matchnet::protocol::DamageData>(std::make_shared<shared::protocol::IdIntData>(b),
+                                                             hit->amount * 100.0f, hit->distance,
+                                                             hit->armorMod, hit->criticalMod)});
     SendFrom(0, tampered);
     EXPECT_TRUE(RunUntil([&] { return watches_[0].refusedDamage.size() > refusedToA; }, 2));
     EXPECT_NE(std::find(watches_[0].refusedDamage.begin() + static_cast<std::ptrdiff_t>(refusedToA),

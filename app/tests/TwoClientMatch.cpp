@@ -40,7 +40,7 @@ namespace fox::app::testing {
 
 namespace fs = std::filesystem;
 
-std::int32_t UnitOf(const std::shared_ptr<protocol::IdIntData>& id) {
+std::int32_t UnitOf(const std::shared_ptr<shared::protocol::IdIntData>& id) {
     return id ? id->Id : -1;
 }
 
@@ -87,7 +87,7 @@ void TwoClientMatchTest::SetUp() {
     SteppedGame::Options options;
     options.content = content.string();
     options.data = (folder_.path() / "data").string();
-    options.mode = match::GameModeIds::TeamDeathmatch;
+    options.mode = matchnet::match::GameModeIds::TeamDeathmatch;
     // Both clients and eight bots.
     options.players = 10;
     options.clients = 2;
@@ -113,23 +113,24 @@ void TwoClientMatchTest::Attach(int client) {
     if (!root->IsRegistred<core::GameContainer>()) return;
     auto battle = root->Resolve<core::GameContainer>();
     if (w.bus && w.battle.lock() == battle) return;
-    if (!root->IsRegistred<match::MatchData>() || !root->IsRegistred<core::SignalBus>() ||
+    if (!root->IsRegistred<matchnet::match::MatchData>() || !root->IsRegistred<core::SignalBus>() ||
         !root->IsRegistred<matchnet::matchmaker::ClientMatchData>())
         return;
     w.battle = battle;
     w.bus = root->Resolve<core::SignalBus>();
-    auto match = root->Resolve<match::MatchData>();
+    auto match = root->Resolve<matchnet::match::MatchData>();
     const auto local = root->Resolve<matchnet::matchmaker::ClientMatchData>()->LocalPlayer;
     for (std::size_t i = 0; match->ClientsData && i < match->ClientsData->size(); ++i) {
         const auto& data = (*match->ClientsData)[i];
         if (data && data->ClientId && *data->ClientId == local)
-            w.localUnit = static_cast<std::int32_t>(i) * match::MatchDataIdConverter::MaxUnitsPerClient;
+            w.localUnit =
+                static_cast<std::int32_t>(i) * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
     }
     auto& bus = *w.bus;
     bus.Subscribe<matchnet::GameStartedSignal>(
         [&w](const std::shared_ptr<matchnet::GameStartedSignal>&) { w.started = true; }, &w);
-    bus.Subscribe<protocol::ShootNetworkSignal>(
-        [&w](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ShootNetworkSignal>(
+        [&w](const std::shared_ptr<matchnet::protocol::ShootNetworkSignal>& s) {
             w.shots.push_back(UnitOf(s->sourceId));
         },
         &w);
@@ -147,13 +148,16 @@ void TwoClientMatchTest::Attach(int client) {
             if (s.Enabled) w.events.emplace_back("ragdoll", UnitOf(s.Id));
         },
         &w);
-    bus.Subscribe<protocol::ImmortalityTimerStartSignal>(
-        [&w](const std::shared_ptr<protocol::ImmortalityTimerStartSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ImmortalityTimerStartSignal>(
+        [&w](const std::shared_ptr<matchnet::protocol::ImmortalityTimerStartSignal>& s) {
             if (s->ImmortalityTimeMs > 0) w.events.emplace_back("protected", w.localUnit);
         },
         &w);
-    bus.Subscribe<protocol::SelectWeaponNetworkSignal>(
-        [&w](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { w.choices.push_back(s); }, &w);
+    bus.Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
+        [&w](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) {
+            w.choices.push_back(s);
+        },
+        &w);
     bus.Subscribe<battle::weapons::UpdateActiveWeaponSignal>(
         [&w](const battle::weapons::UpdateActiveWeaponSignal& s) {
             w.weaponsApplied.push_back(UnitOf(s.Data));
@@ -164,19 +168,19 @@ void TwoClientMatchTest::Attach(int client) {
     bus.Subscribe<battle::weapons::EquipmentSelectedSignal>(
         [&w](const battle::weapons::EquipmentSelectedSignal& s) { w.setsApplied.push_back(UnitOf(s.Data)); },
         &w);
-    bus.Subscribe<protocol::ActivateConsumableNetworkSignal>(
-        [&w](const std::shared_ptr<protocol::ActivateConsumableNetworkSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ActivateConsumableNetworkSignal>(
+        [&w](const std::shared_ptr<matchnet::protocol::ActivateConsumableNetworkSignal>& s) {
             w.uses.push_back(s->Descriptor ? UnitOf(s->Descriptor->ItemId) : -1);
         },
         &w);
-    bus.Subscribe<protocol::RefuseDamageSignal>(
-        [&w](const std::shared_ptr<protocol::RefuseDamageSignal>& s) {
+    bus.Subscribe<matchnet::protocol::RefuseDamageSignal>(
+        [&w](const std::shared_ptr<matchnet::protocol::RefuseDamageSignal>& s) {
             if (s->DamageDatas)
                 for (const auto& d : *s->DamageDatas) w.refusedDamage.push_back(d ? UnitOf(d->Receiver) : -1);
         },
         &w);
-    bus.Subscribe<protocol::ApplyDamageSignal>(
-        [&w](const std::shared_ptr<protocol::ApplyDamageSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ApplyDamageSignal>(
+        [&w](const std::shared_ptr<matchnet::protocol::ApplyDamageSignal>& s) {
             if (!s->DamageDatas) return;
             // Copied now: the shooter writes its records again in place for its next shot.
             for (const auto& d : *s->DamageDatas) {
@@ -216,7 +220,7 @@ void TwoClientMatchTest::Stage() {
             if (id != watches_[i].localUnit || unit->IsDead()) continue;
             if (engine::Transform* t = unit->RootTransform())
                 t->set_position(engine::Vector3(side[i], 0.0f, kDuelZ));
-            if (unit->MoveData) unit->MoveData->Vector = protocol::Vector(0, 0);
+            if (unit->MoveData) unit->MoveData->Vector = shared::protocol::Vector(0, 0);
             if (unit->LookRotationData && unit->LookRotationData->GameCameraRotation) {
                 unit->LookRotationData->GameCameraRotation->SetHorizontalAngle(yaw[i]);
                 unit->LookRotationData->GameCameraRotation->SetVerticalAngle(0.0f);
@@ -233,8 +237,8 @@ void TwoClientMatchTest::Frame() {
     run_->Activate(0);
     auto* host = run_->host();
     if (!host || host->Ended()) return;
-    for (std::int32_t unit = 0; unit < 10 * match::MatchDataIdConverter::MaxUnitsPerClient;
-         unit += match::MatchDataIdConverter::MaxUnitsPerClient) {
+    for (std::int32_t unit = 0; unit < 10 * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
+         unit += matchnet::match::MatchDataIdConverter::MaxUnitsPerClient) {
         const auto* health = host->Health(unit);
         if (health && health->CurrentHealth() < health->MaxHealth) hostDamaged_ = true;
     }

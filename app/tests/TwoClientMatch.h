@@ -45,7 +45,7 @@ struct BattleWatch {
     // "death", "live", "resurrect" of a unit, "ragdoll" (its weapon colliders on at a death),
     // "protected" (the local unit's countdown).
     std::vector<std::pair<std::string, std::int32_t>> events;
-    std::vector<std::shared_ptr<protocol::SelectWeaponNetworkSignal>> choices;
+    std::vector<std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>> choices;
     std::vector<std::int32_t> weaponsApplied, weaponsDrawn;
     // Units whose equipment set this client applied.
     std::vector<std::int32_t> setsApplied;
@@ -65,7 +65,7 @@ struct BattleWatch {
     }
 };
 
-std::int32_t UnitOf(const std::shared_ptr<protocol::IdIntData>& id);
+std::int32_t UnitOf(const std::shared_ptr<shared::protocol::IdIntData>& id);
 
 class TwoClientMatchTest : public ::testing::TestWithParam<bool> {
 protected:

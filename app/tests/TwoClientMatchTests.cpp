@@ -40,7 +40,7 @@ TEST_P(ChoiceTest, WeaponAndSetChoicesGoThroughTheHostToBothClients) {
     // A's next weapon: the host sends the choice to both clients, both apply it and draw the weapon.
     run_->Activate(0);
     watches_[0].bus->FireSignal(
-        battle::weapons::SwitchWeaponRequestSignal{false, std::make_shared<protocol::IdIntData>(a)});
+        battle::weapons::SwitchWeaponRequestSignal{false, std::make_shared<shared::protocol::IdIntData>(a)});
     EXPECT_TRUE(RunUntil(
         [&] {
             return chosenBy(watches_[0], a) > 0 && chosenBy(watches_[1], a) > 0 &&
@@ -58,8 +58,8 @@ TEST_P(ChoiceTest, WeaponAndSetChoicesGoThroughTheHostToBothClients) {
     const auto setsBefore0 = std::count(watches_[0].setsApplied.begin(), watches_[0].setsApplied.end(), a);
     const auto setsBefore1 = std::count(watches_[1].setsApplied.begin(), watches_[1].setsApplied.end(), a);
     run_->Activate(0);
-    watches_[0].bus->FireSignal(
-        battle::weapons::SelectEquipmentRequestSignal{std::make_shared<protocol::IdIntData>(a), otherSet});
+    watches_[0].bus->FireSignal(battle::weapons::SelectEquipmentRequestSignal{
+        std::make_shared<shared::protocol::IdIntData>(a), otherSet});
     auto wears = [&](const BattleWatch& w) {
         return std::any_of(w.choices.begin(), w.choices.end(), [&](const auto& s) {
             return UnitOf(s->UnitId) == a && s->EquipmentId == otherSet;
@@ -78,8 +78,8 @@ TEST_P(ChoiceTest, WeaponAndSetChoicesGoThroughTheHostToBothClients) {
 
     // A choice outside the unit's set is refused by the host: nobody hears of it.
     const std::int32_t refusedBefore = Enet() ? 0 : run_->host()->Refused();
-    auto outside = std::make_shared<protocol::SelectWeaponNetworkSignal>(
-        std::make_shared<protocol::IdIntData>(a), otherSet, 99, accepted->SelectedWeaponId, 9999);
+    auto outside = std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
+        std::make_shared<shared::protocol::IdIntData>(a), otherSet, 99, accepted->SelectedWeaponId, 9999);
     SendFrom(0, outside);
     RunFor(1);
     if (!Enet()) {
@@ -96,11 +96,11 @@ TEST_P(ChoiceTest, WeaponAndSetChoicesGoThroughTheHostToBothClients) {
 
     // A use of a consumable A holds none of is refused by the host: no client shows it.
     const std::int32_t refusedBeforeUse = Enet() ? 0 : run_->host()->Refused();
-    SendFrom(0,
-             std::make_shared<protocol::ActivateConsumableNetworkSignal>(
-                 std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(a),
-                                                             std::make_shared<protocol::IdIntData>(kNoItem)),
-                 nullptr, 0));
+    SendFrom(0, std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
+                    std::make_shared<matchnet::match::UnitItemDescriptor>(
+                        std::make_shared<shared::protocol::IdIntData>(a),
+                        std::make_shared<shared::protocol::IdIntData>(kNoItem)),
+                    nullptr, 0));
     RunFor(1);
     if (!Enet()) {
         EXPECT_GT(run_->host()->Refused(), refusedBeforeUse);

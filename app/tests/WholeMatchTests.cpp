@@ -95,7 +95,7 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_EQ(MatchesPlayed(*profile), 1);
 
     const std::string mode =
-        GetParam() == match::GameModeIds::PointCapture ? "control points" : "team deathmatch";
+        GetParam() == matchnet::match::GameModeIds::PointCapture ? "control points" : "team deathmatch";
     bool started = false, ended = false;
     std::string summary;
     int kills = 0;
@@ -109,16 +109,16 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     // Units shoot, the host takes their damage, and some die.
     EXPECT_GT(kills, 0) << all();
     // A team deathmatch is scored by its kills.
-    if (GetParam() == match::GameModeIds::TeamDeathmatch) {
+    if (GetParam() == matchnet::match::GameModeIds::TeamDeathmatch) {
         EXPECT_EQ(summary.find(", score 0:0,"), std::string::npos) << all();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WholeMatchTest,
-                         ::testing::Values(match::GameModeIds::TeamDeathmatch,
-                                           match::GameModeIds::PointCapture),
+                         ::testing::Values(matchnet::match::GameModeIds::TeamDeathmatch,
+                                           matchnet::match::GameModeIds::PointCapture),
                          [](const auto& info) {
-                             return info.param == match::GameModeIds::PointCapture
+                             return info.param == matchnet::match::GameModeIds::PointCapture
                                         ? std::string("ControlPoints")
                                         : std::string("TeamDeathmatch");
                          });

@@ -53,7 +53,7 @@ bool IsRefusedStream(S::ResponseCode code) {
 
 }  // namespace
 
-CommandProcessor::CommandProcessor() : _ramBuffer(std::make_shared<shared::CommandBatch>()) {}
+CommandProcessor::CommandProcessor() : ramBuffer_(std::make_shared<shared::CommandBatch>()) {}
 
 CommandProcessor::~CommandProcessor() = default;
 
@@ -62,8 +62,8 @@ void CommandProcessor::Start() {
 }
 
 engine::Coroutine CommandProcessor::StartRoutine() {
-    if (!_storageInitTried) {
-        _storageInitTried = true;
+    if (!storageInitTried_) {
+        storageInitTried_ = true;
         SaveSystem::StorageInitializer::TryInitStorage();
     }
     for (;;) {
@@ -77,16 +77,16 @@ engine::Coroutine CommandProcessor::StartRoutine() {
 
 void CommandProcessor::Init() {
     core::ContainerHolder::Container()->BuildUp(*this);
-    _sharedTimeIsEngineObject = dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr;
-    _sharedTimeLiveness = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
+    sharedTimeIsEngineObject_ = dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr;
+    sharedTimeLiveness_ = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
 
     if (!_sharedTime)
         core::ConsoleLog::LogWarning("CommandProcessor: shared time is null - user can cheat with time");
     if (!_config) {
         core::ConsoleLog::LogWarning("CommandProcessor: _config is null, using default");
-        if (!_defaultConfig) {
-            _defaultConfig = std::make_shared<Config>();
-            _defaultConfig->SharedConfig = std::make_shared<backend::SharedConfig>();
+        if (!defaultConfig_) {
+            defaultConfig_ = std::make_shared<Config>();
+            defaultConfig_->SharedConfig = std::make_shared<backend::SharedConfig>();
         }
     }
     if (!_requestQueue) {
@@ -94,30 +94,30 @@ void CommandProcessor::Init() {
             "CommandProcessor: _requestQueue is null, user progress won't be sent to server");
         return;
     }
-    if (_subscribedQueue == _requestQueue) return;
-    _subscribedQueue = _requestQueue;
-    _failedSubscription = _requestQueue->OnFailed().Subscribe<&CommandProcessor::OnFailedRequest>(this);
+    if (subscribedQueue_ == _requestQueue) return;
+    subscribedQueue_ = _requestQueue;
+    failedSubscription_ = _requestQueue->OnFailed().Subscribe<&CommandProcessor::OnFailedRequest>(this);
 }
 
 void CommandProcessor::OnDestroy() {
-    _failedSubscription.Reset();
-    _subscribedQueue.reset();
+    failedSubscription_.Reset();
+    subscribedQueue_.reset();
 }
 
 Utils::ITimeProvider* CommandProcessor::SharedTime() const {
     if (!_sharedTime) return nullptr;
     // An engine component as provider counts only while it lives.
-    if (_sharedTimeIsEngineObject) return _sharedTimeLiveness.get();
+    if (sharedTimeIsEngineObject_) return sharedTimeLiveness_.get();
     return _sharedTime.get();
 }
 
 const Config& CommandProcessor::ActiveConfig() {
     if (_config) return *_config;
-    if (!_defaultConfig) {
-        _defaultConfig = std::make_shared<Config>();
-        _defaultConfig->SharedConfig = std::make_shared<backend::SharedConfig>();
+    if (!defaultConfig_) {
+        defaultConfig_ = std::make_shared<Config>();
+        defaultConfig_->SharedConfig = std::make_shared<backend::SharedConfig>();
     }
-    return *_defaultConfig;
+    return *defaultConfig_;
 }
 
 std::uint32_t CommandProcessor::ConfigSharedLogicCrc() {
@@ -178,7 +178,7 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
     // takes later commands again.
     auto recover = [&]() {
         if (!applied) {
-            auto& list = *_ramBuffer->commandsList;
+            auto& list = *ramBuffer_->commandsList;
             list.erase(std::remove(list.begin(), list.end(), command), list.end());
             _sharedLogic->CommandSerialNumber(serialBefore);
         }
@@ -217,9 +217,9 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
 
 core::ObjectPtr CommandProcessor::ProcessCommand(const std::shared_ptr<shared::Command>& command,
                                                  bool& applied) {
-    _ramBuffer->commandsList->push_back(command);
-    _ramBuffer->SharedLogicCrc = ConfigSharedLogicCrc();
-    _ramBuffer->DefinitionsVersion = ConfigDefinitionsVersion();
+    ramBuffer_->commandsList->push_back(command);
+    ramBuffer_->SharedLogicCrc = ConfigSharedLogicCrc();
+    ramBuffer_->DefinitionsVersion = ConfigDefinitionsVersion();
     core::ObjectPtr result = _sharedLogic->Process(*command);
     applied = true;
     OnCommandProcessed.Invoke();
@@ -227,7 +227,7 @@ core::ObjectPtr CommandProcessor::ProcessCommand(const std::shared_ptr<shared::C
 }
 
 void CommandProcessor::SyncAllowed(bool value) {
-    _syncAllowed = value;
+    syncAllowed_ = value;
     if (value) SyncStep();
 }
 
@@ -236,35 +236,35 @@ void CommandProcessor::LateUpdate() {
 }
 
 void CommandProcessor::SyncStep() {
-    if (BlockedUntilGameRestart || !_sharedLogic || !_syncAllowed) return;
+    if (BlockedUntilGameRestart || !_sharedLogic || !syncAllowed_) return;
     const Config& config = ActiveConfig();
     const float now = engine::Time::realtimeSinceStartup();
-    if (!(now - _lastSyncTime > config.CommandsSyncTimeout)) return;
-    const auto buffered = static_cast<std::int64_t>(_ramBuffer->commandsList->size());
+    if (!(now - lastSyncTime_ > config.CommandsSyncTimeout)) return;
+    const auto buffered = static_cast<std::int64_t>(ramBuffer_->commandsList->size());
     const bool due = buffered >= config.CommandsBatchSize || (_storage && _storage->IsHaveAnyCommands());
     if (!due) return;
 
-    _lastSyncTime = now;
+    lastSyncTime_ = now;
 
     if (DebugMode()) {
         if (_storage) _storage->SetUserProfile(_sharedLogic->SerializedState());
         InvokeExecuteScheduled();
-        _ramBuffer->commandsList->clear();
+        ramBuffer_->commandsList->clear();
         OnSyncFinished.Invoke();
         return;
     }
 
-    if (OfflineMode() && !_ramBuffer->commandsList->empty()) {
+    if (OfflineMode() && !ramBuffer_->commandsList->empty()) {
         if (!WriteBufferToLog()) return;
     }
 
-    if (!_syncRequest || _syncRequest->Finished) {
+    if (!syncRequest_ || syncRequest_->Finished) {
         if (OfflineMode()) {
             SendFromLog();
         } else {
-            SendCommandsToServer(*_ramBuffer, _sharedLogic->GetStateControlHash());
-            if (!_ramBuffer->commandsList->empty()) OnSyncFinished.Invoke();
-            _ramBuffer->commandsList->clear();
+            SendCommandsToServer(*ramBuffer_, _sharedLogic->GetStateControlHash());
+            if (!ramBuffer_->commandsList->empty()) OnSyncFinished.Invoke();
+            ramBuffer_->commandsList->clear();
         }
     }
 
@@ -272,7 +272,7 @@ void CommandProcessor::SyncStep() {
 }
 
 bool CommandProcessor::WriteBufferToLog() {
-    auto& list = *_ramBuffer->commandsList;
+    auto& list = *ramBuffer_->commandsList;
     if (list.empty()) return true;
     if (!_storage) {
         OnCriticalError(
@@ -372,7 +372,7 @@ void CommandProcessor::SendCommandsToServer(const shared::CommandBatch& batch, s
     header->ProcessCommandsBatchRequest->IsEditor = app.isEditor() || app.isDebugBuild();
 
     if (!_requestQueue) return;
-    _syncRequest = _requestQueue->SendRequest(
+    syncRequest_ = _requestQueue->SendRequest(
         "ProcessCommandsBatchRequest", header,
         [self = engine::Ref<CommandProcessor>(this), sent](const std::shared_ptr<S::Response>& response,
                                                            const std::shared_ptr<S::DataCollection>&) {
@@ -409,9 +409,9 @@ void CommandProcessor::WipeCommandsLogAndRequestsInQueue() {
     ServerLogSink::LogInfo(kSaveSystemTag, "CommandProcessor: WipeCommandsLogAndRequestsInQueue()");
     if (_storage)
         _storage->RemoveCommandsRange(_storage->FirstCommandSerial(), _storage->LastCommandSerial());
-    if (_syncRequest) {
-        if (_requestQueue) _requestQueue->CancelRequest(_syncRequest);
-        _syncRequest.reset();
+    if (syncRequest_) {
+        if (_requestQueue) _requestQueue->CancelRequest(syncRequest_);
+        syncRequest_.reset();
     }
 }
 

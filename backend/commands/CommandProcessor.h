@@ -76,7 +76,7 @@ public:
         return processor.ExecuteCommand<TResult>(shared::Serializer::Serialize(container));
     }
 
-    bool SyncAllowed() const { return _syncAllowed; }
+    bool SyncAllowed() const { return syncAllowed_; }
     // Setting it to true runs the sync step at once.
     void SyncAllowed(bool value);
 
@@ -92,7 +92,7 @@ public:
     void Init();
 
     // The commands executed since the last hand-over.
-    const shared::CommandBatch& RAMBuffer() const { return *_ramBuffer; }
+    const shared::CommandBatch& RAMBuffer() const { return *ramBuffer_; }
     bool CommandInProgress() const { return _commandInProgress; }
 
 protected:
@@ -132,24 +132,24 @@ private:
 
     std::shared_ptr<Utils::ITimeProvider> _sharedTime;
     // Set with _sharedTime when the provider is an engine object, so that a destroyed one reads null.
-    engine::Ref<Utils::ITimeProvider> _sharedTimeLiveness;
-    bool _sharedTimeIsEngineObject = false;
+    engine::Ref<Utils::ITimeProvider> sharedTimeLiveness_;
+    bool sharedTimeIsEngineObject_ = false;
     engine::Ref<Config> _config;
     std::shared_ptr<shared::ISharedLogic> _sharedLogic;
     std::shared_ptr<ServerClientUtils::IRequestQueue> _requestQueue;
     std::shared_ptr<SaveSystem::IStorage> _storage;
 
-    std::shared_ptr<Config> _defaultConfig;
-    std::shared_ptr<shared::CommandBatch> _ramBuffer;
-    float _lastSyncTime = 0.0f;
+    std::shared_ptr<Config> defaultConfig_;
+    std::shared_ptr<shared::CommandBatch> ramBuffer_;
+    float lastSyncTime_ = 0.0f;
     bool _commandInProgress = false;
-    bool _syncAllowed = true;
-    std::shared_ptr<ServerClientUtils::RequestQueueItem> _syncRequest;
+    bool syncAllowed_ = true;
+    std::shared_ptr<ServerClientUtils::RequestQueueItem> syncRequest_;
 
     // The queue the failed-request handler was added to, and the handler.
-    std::shared_ptr<ServerClientUtils::IRequestQueue> _subscribedQueue;
-    bool _storageInitTried = false;
-    rt::ScopedSubscription _failedSubscription;  // last: it ends before what the handler uses
+    std::shared_ptr<ServerClientUtils::IRequestQueue> subscribedQueue_;
+    bool storageInitTried_ = false;
+    rt::ScopedSubscription failedSubscription_;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::backend::SharedLogicClient

@@ -81,18 +81,18 @@ std::string ServerLog::ServerLogPath() {
 }
 
 void ServerLog::OnInjected() {
-    _sharedTimeIsEngineObject = dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr;
-    _sharedTimeLiveness = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
-    _requestQueueIsEngineObject = dynamic_cast<const engine::Object*>(_requestQueue.get()) != nullptr;
-    _requestQueueLiveness = engine::Ref<Utils::IPlayerIdProvider>(_requestQueue.get());
+    sharedTimeIsEngineObject_ = dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr;
+    sharedTimeLiveness_ = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
+    requestQueueIsEngineObject_ = dynamic_cast<const engine::Object*>(_requestQueue.get()) != nullptr;
+    requestQueueLiveness_ = engine::Ref<Utils::IPlayerIdProvider>(_requestQueue.get());
 }
 
 Utils::ITimeProvider* ServerLog::SharedTime() const {
-    return Live(_sharedTime, _sharedTimeIsEngineObject, _sharedTimeLiveness);
+    return Live(_sharedTime, sharedTimeIsEngineObject_, sharedTimeLiveness_);
 }
 
 Utils::IPlayerIdProvider* ServerLog::PlayerIds() const {
-    return Live(_requestQueue, _requestQueueIsEngineObject, _requestQueueLiveness);
+    return Live(_requestQueue, requestQueueIsEngineObject_, requestQueueLiveness_);
 }
 
 void ServerLog::Awake() {
@@ -153,7 +153,7 @@ void ServerLog::LogMessage(LogLevel level, std::string_view tag, std::string_vie
 rt::Bytes ServerLog::SaveLogs() {
     const std::string json = _messages.ToJson();
     // Until the previous run's queue is back in memory, the file is the only copy of it.
-    if (_restored) engine::AtomicFile::Write(ServerLogPath(), json);  // a failure only costs the copy
+    if (restored_) engine::AtomicFile::Write(ServerLogPath(), json);  // a failure only costs the copy
     return rt::Bytes(json.begin(), json.end());
 }
 
@@ -170,7 +170,7 @@ void ServerLog::OnApplicationQuit() {
 }
 
 void ServerLog::RestoreMessages() {
-    _restored = true;
+    restored_ = true;
     try {
         const std::string path = ServerLogPath();
         std::string text;

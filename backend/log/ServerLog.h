@@ -96,10 +96,10 @@ private:
     engine::Ref<Config> _config;
     std::shared_ptr<Utils::IPlayerIdProvider> _requestQueue;
     // Providers that are engine objects count only while they live.
-    engine::Ref<Utils::ITimeProvider> _sharedTimeLiveness;
-    engine::Ref<Utils::IPlayerIdProvider> _requestQueueLiveness;
-    bool _sharedTimeIsEngineObject = false;
-    bool _requestQueueIsEngineObject = false;
+    engine::Ref<Utils::ITimeProvider> sharedTimeLiveness_;
+    engine::Ref<Utils::IPlayerIdProvider> requestQueueLiveness_;
+    bool sharedTimeIsEngineObject_ = false;
+    bool requestQueueIsEngineObject_ = false;
 
     double _lastSyncTimestamp = 0;
     std::int32_t _resendAttemp = 0;
@@ -107,7 +107,7 @@ private:
     std::shared_ptr<engine::WebRequest> _request;
     rt::Bytes _serializedMessagesBytes;
     std::size_t messagesToSendCount = 0;
-    bool _restored = false;
+    bool restored_ = false;
 };
 
 }  // namespace fox::backend

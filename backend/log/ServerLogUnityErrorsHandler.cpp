@@ -15,7 +15,7 @@ void ServerLogUnityErrorsHandler::Start() {
     core::ContainerHolder::Container()->BuildUp(*this);
     _console = engine::Debug::console();
     if (_console) {
-        _subscription = _console->logMessageReceived.Subscribe(
+        subscription_ = _console->logMessageReceived.Subscribe(
             [this](const std::string& text, const std::string&, engine::LogType type) {
                 OnConsoleMessage(text, type);
             });
@@ -26,7 +26,7 @@ void ServerLogUnityErrorsHandler::Start() {
 }
 
 void ServerLogUnityErrorsHandler::OnDestroy() {
-    _subscription.Reset();
+    subscription_.Reset();
     _console = nullptr;
 }
 

@@ -44,7 +44,7 @@ private:
     engine::Ref<Config> _config;
     ServerLogProtocol::LogErrorsPack _logMessagesGroup;
     engine::LogConsole* _console = nullptr;
-    rt::ScopedSubscription _subscription;  // last: it ends before what the handler uses
+    rt::ScopedSubscription subscription_;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::backend

@@ -48,7 +48,7 @@ void InternetReachabilityBackendTcpPing::Start() {
 
 engine::Coroutine InternetReachabilityBackendTcpPing::Probe() {
     for (;;) {
-        ++_probes;
+        ++probes_;
         _request = engine::WebRequest::Get(_pingUri);
         _request->Send();
         const double began = engine::Time::realtimeSinceStartupAsDouble();

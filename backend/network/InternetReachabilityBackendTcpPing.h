@@ -36,7 +36,7 @@ public:
     // "https://" + the host of the configuration's address, once started; a host or test may set
     // another address before the start.
     std::string& PingUri() { return _pingUri; }
-    int ProbesStarted() const { return _probes; }
+    int ProbesStarted() const { return probes_; }
 
 protected:
     void Start() override;
@@ -50,7 +50,7 @@ private:
     ManualResetEvent _manualResetEvent;
     std::string _pingUri;
     std::shared_ptr<engine::WebRequest> _request;
-    int _probes = 0;
+    int probes_ = 0;
 };
 
 }  // namespace fox::backend::Network

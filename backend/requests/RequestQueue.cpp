@@ -94,20 +94,20 @@ RequestQueue::~RequestQueue() = default;
 
 void RequestQueue::OnInjected() {
     // A later injection may bring the frame source that was missing at construction.
-    if (!_frozen && !_subscribedTo) Subscribe();
+    if (!_frozen && !subscribedTo_) Subscribe();
 }
 
 void RequestQueue::Subscribe() {
-    if (_subscribedTo) return;
+    if (subscribedTo_) return;
     core::UpdateProvider* provider = _updateProvider.get();
     if (provider == nullptr) return;
     _tick = provider->OnUpdate().Subscribe<&RequestQueue::UpdateProviderOnOnUpdate>(this);
-    _subscribedTo = _updateProvider;
+    subscribedTo_ = _updateProvider;
 }
 
 void RequestQueue::Unsubscribe() {
     _tick.Reset();
-    _subscribedTo = {};
+    subscribedTo_ = {};
 }
 
 void RequestQueue::Dispose() {
@@ -334,8 +334,8 @@ void RequestQueue::ProcessRequest(RequestQueueItem& item) {
     if (!ReadReply(item, collection, response)) return;
     if (response->ResponseCode == S::ResponseCode::BAD_SIGNATURE) {
         // Retried like any critical failure, but a signature the back-end refuses has one usual cause.
-        if (!_badSignatureExplained) {
-            _badSignatureExplained = true;
+        if (!badSignatureExplained_) {
+            badSignatureExplained_ = true;
             core::ConsoleLog::LogError(std::string(kBadSignatureExplanation));
         }
         ProcessRequestFail(
@@ -389,7 +389,7 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
                                   const std::shared_ptr<S::DataCollection>& collection) {
     switch (response->ResponseCode) {
         case S::ResponseCode::OK: {
-            if (_lastFailure && _lastFailure->Method == item.Method) _lastFailure.reset();
+            if (lastFailure_ && lastFailure_->Method == item.Method) lastFailure_.reset();
             SessionId = response->SessionId;
             const auto& id = response->PlayerId;
             if (!id.IsNull() && id->size() == 16 && !DisableWritePlayerIdFromResponse) {
@@ -414,7 +414,7 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
         }
         case S::ResponseCode::WRONG_REQUEST_SERIAL_NUMBER: {
             const std::string text = "Can't process request: wrong request serial number";
-            _lastFailure = RequestFailure{item.Method, 200, response->ResponseCode, text, item.FailureCount};
+            lastFailure_ = RequestFailure{item.Method, 200, response->ResponseCode, text, item.FailureCount};
             core::ConsoleLog::LogError(text);
             try {
                 _onFailed.Invoke(response, std::runtime_error(text));
@@ -428,7 +428,7 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
                 "Can't process request - bad server response code: " +
                 ResponseCodeName(response->ResponseCode) + " " +
                 (response->ServerStackTrace.IsNull() ? std::string() : *response->ServerStackTrace);
-            _lastFailure = RequestFailure{item.Method, 200, response->ResponseCode, text, item.FailureCount};
+            lastFailure_ = RequestFailure{item.Method, 200, response->ResponseCode, text, item.FailureCount};
             std::string logged = text;
             if (!response->DebugInfo.IsNull() && !response->DebugInfo->empty())
                 logged += " " + *response->DebugInfo;
@@ -480,7 +480,7 @@ void RequestQueue::ProcessRequestFail(RequestQueueItem& item, const std::string&
         core::ConsoleLog::Log(message);
     }
     ++item.FailureCount;
-    _lastFailure = RequestFailure{item.Method, status, code, message, item.FailureCount};
+    lastFailure_ = RequestFailure{item.Method, status, code, message, item.FailureCount};
     if (item.FailureCount >= MaxAttempsToWarning) {
         const bool offline = _config && _config->EnableOfflineSharedLogic;
         const std::runtime_error error(message);

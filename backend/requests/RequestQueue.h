@@ -149,7 +149,7 @@ public:
     static double CalculateCriticalDelay(int attempt);
 
     // The latest failed attempt or refused reply, until a reply to that request name is taken.
-    const std::optional<RequestFailure>& LastFailure() const { return _lastFailure; }
+    const std::optional<RequestFailure>& LastFailure() const { return lastFailure_; }
 
     DefinitionsUpdater& Definitions() { return *_definitionsUpdater; }
     const std::vector<std::shared_ptr<RequestQueueItem>>& SequentialRequests() const { return _requests; }
@@ -188,12 +188,12 @@ private:
     std::vector<std::shared_ptr<RequestQueueItem>> _asyncRequests;
     bool _frozen = false;
     bool _isFirstRequest = true;
-    std::optional<RequestFailure> _lastFailure;
-    bool _badSignatureExplained = false;
+    std::optional<RequestFailure> lastFailure_;
+    bool badSignatureExplained_ = false;
 
     FailedEvent _onFailed;
     // The provider the per-frame callback was added to.
-    engine::Ref<core::UpdateProvider> _subscribedTo;
+    engine::Ref<core::UpdateProvider> subscribedTo_;
     rt::ScopedSubscription _tick;  // last: it ends before what the callback uses
 };
 

@@ -65,7 +65,7 @@ void RequestQueueBenchmark::Start() {
     }
     // A reply with an error code goes to the queue's failure handlers, not to the item's callback;
     // the item being answered is then the head of the sequential list.
-    _failed = _requestQueue->OnFailed().Subscribe([this](const std::shared_ptr<S::Response>& response,
+    failed_ = _requestQueue->OnFailed().Subscribe([this](const std::shared_ptr<S::Response>& response,
                                                          const std::exception&) { OnFailedReply(response); });
     RunPass();
 }
@@ -128,7 +128,7 @@ void RequestQueueBenchmark::OnInit(const std::shared_ptr<S::Response>& response)
 }
 
 void RequestQueueBenchmark::OnDestroy() {
-    _failed.Reset();
+    failed_.Reset();
 }
 
 void RequestQueueBenchmark::OnFailedReply(const std::shared_ptr<S::Response>& response) {

@@ -54,7 +54,7 @@ private:
     bool _finished = false;
     // The replayed items still queued, each with whether it ends its pass.
     std::unordered_map<const RequestQueueItem*, bool> _replaying;
-    rt::ScopedSubscription _failed;  // last: it ends before what the handler uses
+    rt::ScopedSubscription failed_;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::backend::ServerClientUtils

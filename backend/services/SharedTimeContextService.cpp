@@ -21,14 +21,14 @@ bool SharedTimeContextService::IsInitialized() const {
 
 void SharedTimeContextService::Load() {
     Utils::SharedTime* time = _SharedTime.get();
-    if (time == nullptr || _subscribedTo) return;
-    _onSync = time->AddOnTimeSync([this] {
+    if (time == nullptr || subscribedTo_) return;
+    onSync_ = time->AddOnTimeSync([this] {
         if (_Logger) _Logger->Log("on sync");
     });
-    _onDesync = time->AddOnTimeDesync([this] {
+    onDesync_ = time->AddOnTimeDesync([this] {
         if (_Logger) _Logger->Log("on desync");
     });
-    _subscribedTo = _SharedTime;
+    subscribedTo_ = _SharedTime;
 }
 
 void SharedTimeContextService::Unload() {
@@ -36,11 +36,11 @@ void SharedTimeContextService::Unload() {
 }
 
 void SharedTimeContextService::RemoveSubscriptions() {
-    if (Utils::SharedTime* time = _subscribedTo.get()) {
-        time->RemoveOnTimeSync(_onSync);
-        time->RemoveOnTimeDesync(_onDesync);
+    if (Utils::SharedTime* time = subscribedTo_.get()) {
+        time->RemoveOnTimeSync(onSync_);
+        time->RemoveOnTimeDesync(onDesync_);
     }
-    _subscribedTo = {};
+    subscribedTo_ = {};
 }
 
 }  // namespace fox::backend::SharedLogicClient

@@ -30,9 +30,9 @@ private:
 
     engine::Ref<Utils::SharedTime> _SharedTime;
     // The clock the handlers were added to.
-    engine::Ref<Utils::SharedTime> _subscribedTo;
-    rt::Subscription _onSync;
-    rt::Subscription _onDesync;
+    engine::Ref<Utils::SharedTime> subscribedTo_;
+    rt::Subscription onSync_;
+    rt::Subscription onDesync_;
 };
 
 }  // namespace fox::backend::SharedLogicClient

@@ -26,7 +26,7 @@ ServerClientUtils::RequestQueue* SharedTime::Queue() const {
 
 void SharedTime::Start() {
     core::ContainerHolder::Container()->BuildUp(*this);
-    _perFrame = false;
+    perFrame_ = false;
     if (_requestQueue) {
         _onComplete = _requestQueue->OnComplete.Subscribe<&SharedTime::SyncTime>(this);
         RequestSync();
@@ -59,8 +59,8 @@ void SharedTime::SyncTime(const std::shared_ptr<S::Response>& response,
     timeSinceLastSync = 0;
     // One pending request, a minute after the latest reply: every reply moves it rather than adding
     // another, so the number of time requests does not grow with the traffic.
-    _nextSyncAt = engine::Time::realtimeSinceStartupAsDouble() + syncTime;
-    _perFrame = true;
+    nextSyncAt_ = engine::Time::realtimeSinceStartupAsDouble() + syncTime;
+    perFrame_ = true;
     Inited = true;
     if (_isDesynced) {
         _isDesynced = false;
@@ -69,12 +69,12 @@ void SharedTime::SyncTime(const std::shared_ptr<S::Response>& response,
 }
 
 void SharedTime::Update() {
-    if (!_perFrame) return;
+    if (!perFrame_) return;
     const float now = engine::Time::realtimeSinceStartup();
     timeSinceLastSync += static_cast<std::int64_t>((now - timeLastUpdate) * 10'000'000.0);
     timeLastUpdate = now;
-    if (_nextSyncAt && engine::Time::realtimeSinceStartupAsDouble() >= *_nextSyncAt) {
-        _nextSyncAt.reset();
+    if (nextSyncAt_ && engine::Time::realtimeSinceStartupAsDouble() >= *nextSyncAt_) {
+        nextSyncAt_.reset();
         RequestSync();
     }
 }
@@ -121,27 +121,27 @@ void SharedTime::DebugPrint() {
 }
 
 rt::Subscription SharedTime::AddOnTimeDesync(std::function<void()> handler) {
-    std::lock_guard lock(_handlersLock);
-    return _onTimeDesync.Add(std::move(handler));
+    std::lock_guard lock(handlersLock_);
+    return onTimeDesync_.Add(std::move(handler));
 }
 bool SharedTime::RemoveOnTimeDesync(rt::Subscription subscription) {
-    std::lock_guard lock(_handlersLock);
-    return _onTimeDesync.Remove(subscription);
+    std::lock_guard lock(handlersLock_);
+    return onTimeDesync_.Remove(subscription);
 }
 rt::Subscription SharedTime::AddOnTimeSync(std::function<void()> handler) {
-    std::lock_guard lock(_handlersLock);
-    return _onTimeSync.Add(std::move(handler));
+    std::lock_guard lock(handlersLock_);
+    return onTimeSync_.Add(std::move(handler));
 }
 bool SharedTime::RemoveOnTimeSync(rt::Subscription subscription) {
-    std::lock_guard lock(_handlersLock);
-    return _onTimeSync.Remove(subscription);
+    std::lock_guard lock(handlersLock_);
+    return onTimeSync_.Remove(subscription);
 }
 
 void SharedTime::RaiseDesync() {
     rt::Event<> copy;
     {
-        std::lock_guard lock(_handlersLock);
-        copy = _onTimeDesync;
+        std::lock_guard lock(handlersLock_);
+        copy = onTimeDesync_;
     }
     copy.Invoke();
 }
@@ -149,8 +149,8 @@ void SharedTime::RaiseDesync() {
 void SharedTime::RaiseSync() {
     rt::Event<> copy;
     {
-        std::lock_guard lock(_handlersLock);
-        copy = _onTimeSync;
+        std::lock_guard lock(handlersLock_);
+        copy = onTimeSync_;
     }
     copy.Invoke();
 }

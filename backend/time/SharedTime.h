@@ -79,16 +79,16 @@ private:
     std::shared_ptr<ServerClientUtils::RequestQueue> _requestQueue;
     engine::Ref<Config> _config;
 
-    std::mutex _handlersLock;
-    rt::Event<> _onTimeDesync;
-    rt::Event<> _onTimeSync;
+    std::mutex handlersLock_;
+    rt::Event<> onTimeDesync_;
+    rt::Event<> onTimeSync_;
 
     bool _isDesynced = true;
     bool _isSuspended = false;
     bool _syncInProgress = false;
-    bool _perFrame = false;
+    bool perFrame_ = false;
     // The one pending time request after the latest reply, in real time since start-up.
-    std::optional<double> _nextSyncAt;
+    std::optional<double> nextSyncAt_;
     rt::ScopedSubscription _onComplete;  // last: it ends before what the handler uses
 };
 

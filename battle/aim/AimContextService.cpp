@@ -23,9 +23,9 @@ void AimContextService::Load() {
     if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
     _AimInputSettings = _SettingsGame->GetSettings<AimInputSettings>();
     _AimSettings = _SettingsGame->GetSettings<AimSettings>();
-    _AimAssistSettings = _SettingsGame->GetSettings<AimAssistSettings>();
-    _SensitivitySettings = _SettingsGame->GetSettings<SensitivitySettings>();
-    _HeadSettings = _SettingsGame->GetSettings<HeadSettings>();
+    aimAssistSettings_ = _SettingsGame->GetSettings<AimAssistSettings>();
+    sensitivitySettings_ = _SettingsGame->GetSettings<SensitivitySettings>();
+    headSettings_ = _SettingsGame->GetSettings<HeadSettings>();
 
     auto& bus = *_SignalBus;
     bus.Subscribe<DataCreatedSignal>(
@@ -36,16 +36,19 @@ void AimContextService::Load() {
     bus.Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) {
             if (!s.Data) return;
-            auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*s.Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(
+                    *s.Data);
             if (IsLocalUnit(*group) && IsUserDriven(*group)) LocalPlayerAimData = group;
             if (group->IdData) _SignalBus->FireSignal(UpdateAimControllersSignal{group->IdData});
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { Unload(); }, this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { Unload(); }, this);
     bus.Subscribe<movement::GunshotAimAssistantSignal>(
         [this](const movement::GunshotAimAssistantSignal& s) { Forward(s.ShootSourceId, s); }, this);
-    bus.Subscribe<protocol::ShootNetworkSignal>(
-        [this](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ShootNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ShootNetworkSignal>& s) {
             if (s && s->sourceId) Forward(s->sourceId->Id, *s);
         },
         this);
@@ -54,15 +57,15 @@ void AimContextService::Load() {
             if (s.ReceiverId) Forward(s.ReceiverId->Id, s);
         },
         this);
-    bus.Subscribe<protocol::DropHeatSignal>(
-        [this](const std::shared_ptr<protocol::DropHeatSignal>& s) {
+    bus.Subscribe<matchnet::protocol::DropHeatSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::DropHeatSignal>& s) {
             if (s && s->Id) Forward(s->Id->Id, *s);
         },
         this);
     bus.Subscribe<AimAssistEnableSignal>([](const AimAssistEnableSignal&) {}, this);
     if (_EngineEventProvider) {
         _update = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
-        _lateUpdate = _EngineEventProvider->OnLateUpdate().Subscribe([] {});
+        lateUpdate_ = _EngineEventProvider->OnLateUpdate().Subscribe([] {});
     }
     Targets[0];
     Targets[1];
@@ -70,7 +73,7 @@ void AimContextService::Load() {
 
 void AimContextService::Unload() {
     _update.Reset();
-    _lateUpdate.Reset();
+    lateUpdate_.Reset();
 }
 
 template <class TSignal>
@@ -83,16 +86,17 @@ void AimContextService::Forward(std::int32_t unitId, const TSignal& signal) {
             listener->OnAimSignal(signal);
 }
 
-void AimContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*unit);
+void AimContextService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*unit);
     if (!group->IdData) return;
     if (group->AimAssistanceData)
         group->AimAssistanceData->AimAdditionalDistance = static_cast<float>(_AimSettings->MaxAimDistance);
     if (IsLocalUnit(*group) && IsUserDriven(*group)) LocalPlayerAimData = group;
     const std::uint8_t team = group->TeamData ? group->TeamData->Index : 0;
     Targets[team].push_back(group);
-    static const std::vector<std::shared_ptr<protocol::AimDataGroup>> none;
-    const std::vector<std::shared_ptr<protocol::AimDataGroup>>* opposing = &none;
+    static const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> none;
+    const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>* opposing = &none;
     for (const auto& [index, list] : Targets)
         if (index != team) {
             opposing = &list;
@@ -102,14 +106,14 @@ void AimContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>&
 }
 
 AimContextService::ControllerList AimContextService::GetControllers(
-    const std::shared_ptr<protocol::AimDataGroup>& group,
-    const std::vector<std::shared_ptr<protocol::AimDataGroup>>&) {
+    const std::shared_ptr<matchnet::protocol::AimDataGroup>& group,
+    const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>&) {
     auto input =
-        std::make_shared<UserAimInputController>(group, _SensitivitySettings, _Logger, _AimInputSettings);
+        std::make_shared<UserAimInputController>(group, sensitivitySettings_, _Logger, _AimInputSettings);
     input->InputService = _InputService;
     // The melee aim controller goes last once it is built.
     return {input, std::make_shared<weapons::AimRecoilController>(group, _Logger),
-            std::make_shared<AimRotationController>(group, _AimAssistSettings, _Logger, _UserSettings),
+            std::make_shared<AimRotationController>(group, aimAssistSettings_, _Logger, _UserSettings),
             std::make_shared<AimResultController>(group, _AimSettings, _Logger)};
 }
 

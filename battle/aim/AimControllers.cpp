@@ -14,13 +14,13 @@ using engine::Mathf;
 
 // --- input ------------------------------------------------------------------------------------------
 
-UserAimInputController::UserAimInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+UserAimInputController::UserAimInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                std::shared_ptr<SensitivitySettings> sensitivity,
                                                std::shared_ptr<core::ILogger> logger,
                                                std::shared_ptr<AimInputSettings> input)
     : DataGroupController(data, std::move(logger)),
-      _SensitivitySettings(std::move(sensitivity)),
-      _InputSettings(std::move(input)) {
+      sensitivitySettings_(std::move(sensitivity)),
+      inputSettings_(std::move(input)) {
     if (Data && Data->AimSensitivityData) {
         Data->AimSensitivityData->UserSensitivityX = 1;
         Data->AimSensitivityData->UserSensitivityY = 1;
@@ -29,16 +29,16 @@ UserAimInputController::UserAimInputController(const std::shared_ptr<protocol::I
 
 float UserAimInputController::GlowDrop(float value) const {
     const float glow = Data ? GlowOf(*Data) : 0.0f;
-    if (glow <= 0 || !_SensitivitySettings) return value;
-    return value * Mathf::Lerp(1.0f - _SensitivitySettings->StartGlowDropSensitivity,
-                               1.0f - _SensitivitySettings->FullGlowDropSensitivity, glow / 100.0f);
+    if (glow <= 0 || !sensitivitySettings_) return value;
+    return value * Mathf::Lerp(1.0f - sensitivitySettings_->StartGlowDropSensitivity,
+                               1.0f - sensitivitySettings_->FullGlowDropSensitivity, glow / 100.0f);
 }
 
 void UserAimInputController::UpdateController() {
     if (!Data || !Data->LookRotationData) return;
     auto& look = *Data->LookRotationData;
     look.HasTouch = InputService && InputService->HasTouch();
-    if (_InputSettings) look.MinDelta = _InputSettings->MinDelta;
+    if (inputSettings_) look.MinDelta = inputSettings_->MinDelta;
     if (IsDeadUnit(*Data)) return;
     if (!look.FreeRotation) {
         look.XInput = look.YInput = look.XRawInput = look.YRawInput = 0;
@@ -58,19 +58,20 @@ void UserAimInputController::UpdateController() {
 
 // --- rotation ---------------------------------------------------------------------------------------
 
-AimRotationController::AimRotationController(const std::shared_ptr<protocol::IDataGroup>& data,
+AimRotationController::AimRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                              std::shared_ptr<AimAssistSettings> settings,
                                              std::shared_ptr<core::ILogger> logger,
                                              std::shared_ptr<weapons::FGSettingsService> userSettings)
     : DataGroupController(data, logger),
-      _AimAssistController(std::make_shared<AimAssistController>(data, std::move(settings), logger,
+      aimAssistController_(std::make_shared<AimAssistController>(data, std::move(settings), logger,
                                                                  std::move(userSettings))) {}
 
 void AimRotationController::UpdateController() {
     if (!Data || !IsLocalUnit(*Data) || !Data->LookRotationData) return;
-    if (IsCurrentUnit(*Data)) _AimAssistController->UpdateController();
+    if (IsCurrentUnit(*Data)) aimAssistController_->UpdateController();
     auto& look = *Data->LookRotationData;
-    if (!look.GameCameraRotation) look.GameCameraRotation = std::make_shared<protocol::GameCameraRotation>();
+    if (!look.GameCameraRotation)
+        look.GameCameraRotation = std::make_shared<shared::protocol::GameCameraRotation>();
     auto& rotation = *look.GameCameraRotation;
     rotation.SetHorizontalAngle(rotation.HorizontalAngle() + look.XInput);
     rotation.SetVerticalAngle(rotation.VerticalAngle() - look.YInput);
@@ -78,7 +79,7 @@ void AimRotationController::UpdateController() {
 
 // --- result -----------------------------------------------------------------------------------------
 
-AimResultController::AimResultController(const std::shared_ptr<protocol::IDataGroup>& data,
+AimResultController::AimResultController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<AimSettings> settings,
                                          std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)), _AimSettings(std::move(settings)) {
@@ -86,13 +87,13 @@ AimResultController::AimResultController(const std::shared_ptr<protocol::IDataGr
 }
 
 bool AimResultController::FindTransforms() {
-    if (_RootView && _CameraHost) return true;
+    if (rootView_ && cameraHost_) return true;
     engine::GameObject* root = Data ? movement::UnitRoot(Data->ViewData.get()) : nullptr;
     if (!root) return false;
-    _RootView = root->transform();
+    rootView_ = root->transform();
     auto* host = root->GetComponentInChildren<CameraHostView>(true);
-    if (host) _CameraHost = host->transform();
-    return _RootView && _CameraHost;
+    if (host) cameraHost_ = host->transform();
+    return rootView_ && cameraHost_;
 }
 
 void AimResultController::UpdateController() {
@@ -100,14 +101,14 @@ void AimResultController::UpdateController() {
     auto rotation = Data->LookRotationData->GameCameraRotation;
     if (!rotation) return;
     FindTransforms();
-    if (_RootView)
-        _RootView->set_rotation(
+    if (rootView_)
+        rootView_->set_rotation(
             engine::Quaternion::AngleAxis(rotation->HorizontalAngle(), engine::Vector3::up));
     const float lower = _AimSettings ? static_cast<float>(-_AimSettings->ClampLower) : -90.0f;
     const float upper = _AimSettings ? static_cast<float>(_AimSettings->ClampUpper) : 90.0f;
     rotation->SetVerticalAngle(Mathf::Clamp(rotation->VerticalAngle(), lower, upper));
-    if (_CameraHost)
-        _CameraHost->set_localRotation(
+    if (cameraHost_)
+        cameraHost_->set_localRotation(
             engine::Quaternion::AngleAxis(rotation->VerticalAngle(), engine::Vector3::right));
 }
 

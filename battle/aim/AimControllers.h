@@ -16,11 +16,11 @@ namespace fox::battle::aim {
 
 // Turns the touch drag into the unit's look input for the frame (the current client's unit only; a
 // bot's or remote unit's input is written by other code and only copied to the raw fields).
-class UserAimInputController final : public DataGroupController<protocol::AimDataGroup> {
+class UserAimInputController final : public DataGroupController<matchnet::protocol::AimDataGroup> {
     FOX_CLASS(UserAimInputController, "GamePlay.Aim.UserAimInputController",
-              DataGroupController<protocol::AimDataGroup>)
+              DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
-    UserAimInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+    UserAimInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                            std::shared_ptr<SensitivitySettings> sensitivity,
                            std::shared_ptr<core::ILogger> logger, std::shared_ptr<AimInputSettings> input);
 
@@ -34,33 +34,33 @@ public:
     std::shared_ptr<IAimInputSource> InputService;
 
 private:
-    std::shared_ptr<SensitivitySettings> _SensitivitySettings;
-    std::shared_ptr<AimInputSettings> _InputSettings;
+    std::shared_ptr<SensitivitySettings> sensitivitySettings_;
+    std::shared_ptr<AimInputSettings> inputSettings_;
 };
 
 // Adds the frame's look input to the look rotation, after aim assist has had its say for the current
 // client's unit.
-class AimRotationController final : public DataGroupController<protocol::AimDataGroup> {
+class AimRotationController final : public DataGroupController<matchnet::protocol::AimDataGroup> {
     FOX_CLASS(AimRotationController, "GamePlay.Aim.AimRotationController",
-              DataGroupController<protocol::AimDataGroup>)
+              DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
-    AimRotationController(const std::shared_ptr<protocol::IDataGroup>& data,
+    AimRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                           std::shared_ptr<AimAssistSettings> settings, std::shared_ptr<core::ILogger> logger,
                           std::shared_ptr<weapons::FGSettingsService> userSettings);
 
     void UpdateController() override;
-    AimAssistController& Assist() { return *_AimAssistController; }
+    AimAssistController& Assist() { return *aimAssistController_; }
 
 private:
-    std::shared_ptr<AimAssistController> _AimAssistController;
+    std::shared_ptr<AimAssistController> aimAssistController_;
 };
 
 // Applies the look rotation to the unit: yaw to its root, pitch (clamped) to its camera host.
-class AimResultController final : public DataGroupController<protocol::AimDataGroup> {
+class AimResultController final : public DataGroupController<matchnet::protocol::AimDataGroup> {
     FOX_CLASS(AimResultController, "GamePlay.Aim.AimResultController",
-              DataGroupController<protocol::AimDataGroup>)
+              DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
-    AimResultController(const std::shared_ptr<protocol::IDataGroup>& data,
+    AimResultController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<AimSettings> settings, std::shared_ptr<core::ILogger> logger);
 
     void UpdateController() override;
@@ -70,8 +70,8 @@ private:
     bool FindTransforms();
 
     std::shared_ptr<AimSettings> _AimSettings;
-    engine::Ref<engine::Transform> _RootView;
-    engine::Ref<engine::Transform> _CameraHost;
+    engine::Ref<engine::Transform> rootView_;
+    engine::Ref<engine::Transform> cameraHost_;
 };
 
 }  // namespace fox::battle::aim

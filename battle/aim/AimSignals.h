@@ -17,7 +17,7 @@ struct AimAssistEnableSignal {
 // A unit's aim controllers should refresh (its driver changed).
 struct UpdateAimControllersSignal {
     FOX_STRUCT(UpdateAimControllersSignal, "GamePlay.Aim.UpdateAimControllersSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // An aim controller that hears a signal of type T addressed to its unit.

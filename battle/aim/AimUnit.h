@@ -16,15 +16,15 @@ bool IsDeadUnit(const TGroup& d) {
     return d.DeathData && d.DeathData->IsDead;
 }
 
-inline bool IsCurrentUnit(const protocol::AimDataGroup& d) {
+inline bool IsCurrentUnit(const matchnet::protocol::AimDataGroup& d) {
     return d.CurrentClientData && d.CurrentClientData->IsCurrent();
 }
 
-inline bool IsUserDriven(const protocol::AimDataGroup& d) {
-    return d.DriverData && d.DriverData->DriverType == protocol::DriverType::User;
+inline bool IsUserDriven(const matchnet::protocol::AimDataGroup& d) {
+    return d.DriverData && d.DriverData->DriverType == shared::protocol::DriverType::User;
 }
 
-inline float GlowOf(const protocol::AimDataGroup& d) {
+inline float GlowOf(const matchnet::protocol::AimDataGroup& d) {
     return d.GlowData ? d.GlowData->CurrentGlow : 0.0f;
 }
 

@@ -22,13 +22,14 @@ public:
     ReachableTarget() = default;
     ReachableTarget(DotFunc dot, DirectionFunc direction, DistanceFunc distance,
                     std::shared_ptr<rt::Object> viewsContainer,
-                    std::shared_ptr<protocol::AimDataGroup> group) {
+                    std::shared_ptr<matchnet::protocol::AimDataGroup> group) {
         Init(std::move(dot), std::move(direction), std::move(distance), std::move(viewsContainer),
              std::move(group));
     }
 
     void Init(DotFunc dot, DirectionFunc direction, DistanceFunc distance,
-              std::shared_ptr<rt::Object> viewsContainer, std::shared_ptr<protocol::AimDataGroup> group) {
+              std::shared_ptr<rt::Object> viewsContainer,
+              std::shared_ptr<matchnet::protocol::AimDataGroup> group) {
         Dot = std::move(dot);
         Direction = std::move(direction);
         Distance = std::move(distance);
@@ -49,7 +50,7 @@ public:
     DirectionFunc Direction;
     DistanceFunc Distance;
     std::shared_ptr<rt::Object> ViewsContainer;
-    std::shared_ptr<protocol::AimDataGroup> DataGroup;
+    std::shared_ptr<matchnet::protocol::AimDataGroup> DataGroup;
 };
 
 }  // namespace fox::battle::aim

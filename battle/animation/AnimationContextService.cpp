@@ -30,7 +30,7 @@ void AnimationContextService::Load() {
     bus.Subscribe<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (!s || !s->Data) return;
-            auto group = protocol::DataGroupGetter::GetDataGroupClient<AnimatorDataGroup>(*s->Data);
+            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<AnimatorDataGroup>(*s->Data);
             if (group && group->IdData) SetupUnit(group->IdData->Id, group);
         },
         this);
@@ -40,7 +40,8 @@ void AnimationContextService::Load() {
             if (ControllersProcessor) ControllersProcessor->ShutDown();
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { _Ended = true; }, this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { _Ended = true; }, this);
     processor.SubscribeSignal<RemoveGunAnimatorSignal>(bus, this);
     processor.SubscribeSignal<ReloadGunAnimatorSignal>(bus, this);
     processor.SubscribeSignal<matchnet::ReloadGunAnimatorSignal>(bus, this);
@@ -81,7 +82,7 @@ std::function<bool()> AnimationContextService::PistolFlagFor(const AnimatorDataG
 }
 
 DataControllersProcessor::Controllers AnimationContextService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     std::function<bool()> local;
     if (_PistolService) local = [service = _PistolService] { return service->IsPistolActive(); };
     auto pistol = PistolFlagFor(dynamic_cast<const AnimatorDataGroup*>(group.get()), std::move(local));

@@ -29,7 +29,7 @@ public:
 
     DataControllersProcessor::Routes GetSubscriptions() override;
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
 
     // The pistol flag a unit's controller reads: the local player's own flag for the local player's
     // current unit, false for every other unit (whose guns the local pistol must not silence).

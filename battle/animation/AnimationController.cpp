@@ -22,7 +22,7 @@ engine::GameObject* UnitRootOf(const AnimatorDataGroup& group) {
 
 }  // namespace
 
-AnimationController::AnimationController(const std::shared_ptr<protocol::IDataGroup>& data,
+AnimationController::AnimationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<core::SettingsGameService> settings,
                                          std::shared_ptr<core::ILogger> logger,
                                          std::function<bool()> isPistolActive)
@@ -46,7 +46,7 @@ AnimationController::AnimationController(const std::shared_ptr<protocol::IDataGr
     for (const auto& entry : animators->Animators) {
         engine::Animator* animator = AnimatorOf(entry);
         if (!animator) continue;
-        animator->updateMode = entry.Type == protocol::AnimatorType::ThirdPerson && !current
+        animator->updateMode = entry.Type == matchnet::protocol::AnimatorType::ThirdPerson && !current
                                    ? engine::AnimatorUpdateMode::AnimatePhysics
                                    : engine::AnimatorUpdateMode::Normal;
     }

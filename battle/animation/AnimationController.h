@@ -25,7 +25,7 @@ class AnimationController final : public DataGroupController<AnimatorDataGroup>,
     FOX_CLASS(AnimationController, "GamePlay.Animations.AnimationController",
               DataGroupController<AnimatorDataGroup>, INeedShutDown)
 public:
-    AnimationController(const std::shared_ptr<protocol::IDataGroup>& data,
+    AnimationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<core::SettingsGameService> settings,
                         std::shared_ptr<core::ILogger> logger, std::function<bool()> isPistolActive);
 

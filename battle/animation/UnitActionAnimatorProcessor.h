@@ -43,7 +43,7 @@ class UnitActionAnimatorProcessor final : public rt::Object, public INeedShutDow
     FOX_CLASS(UnitActionAnimatorProcessor, "GamePlay.Animations.UnitActionAnimatorProcessor", rt::Object,
               INeedShutDown)
 public:
-    UnitActionAnimatorProcessor(const std::shared_ptr<protocol::AnimatorsData>& data,
+    UnitActionAnimatorProcessor(const std::shared_ptr<matchnet::protocol::AnimatorsData>& data,
                                 std::shared_ptr<core::ILogger> logger, std::vector<WeaponRigSync*> rigSync,
                                 std::function<bool()> isPistolActive);
 

@@ -8,7 +8,8 @@
 
 namespace fox::battle {
 
-UnitAnimatorLayersProcessor::UnitAnimatorLayersProcessor(std::shared_ptr<protocol::AnimatorsData> data)
+UnitAnimatorLayersProcessor::UnitAnimatorLayersProcessor(
+    std::shared_ptr<matchnet::protocol::AnimatorsData> data)
     : _Data(std::move(data)), _LayerWeightMultipliers(GetMultipliers()) {}
 
 std::vector<LayerWeightMultiplier> UnitAnimatorLayersProcessor::GetMultipliers() {

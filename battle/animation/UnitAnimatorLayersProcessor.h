@@ -30,7 +30,7 @@ class UnitAnimatorLayersProcessor final : public rt::Object, public INeedShutDow
     FOX_CLASS(UnitAnimatorLayersProcessor, "GamePlay.Animations.UnitAnimatorLayersProcessor", rt::Object,
               INeedShutDown)
 public:
-    explicit UnitAnimatorLayersProcessor(std::shared_ptr<protocol::AnimatorsData> data);
+    explicit UnitAnimatorLayersProcessor(std::shared_ptr<matchnet::protocol::AnimatorsData> data);
 
     static std::vector<LayerWeightMultiplier> GetMultipliers();
 
@@ -43,7 +43,7 @@ private:
     void SetWeights(const weapons::LayerAnimatorSignal& signal);
 
     std::map<std::string, std::vector<std::shared_ptr<engine::Tween>>> _Tweens;
-    std::shared_ptr<protocol::AnimatorsData> _Data;
+    std::shared_ptr<matchnet::protocol::AnimatorsData> _Data;
     std::vector<LayerWeightMultiplier> _LayerWeightMultipliers;
 };
 

@@ -43,7 +43,7 @@ engine::Transform* TransformOfView(engine::Component* component) {
 }  // namespace
 
 void CameraContextService::Load() {
-    using UnitCreated = matchnet::DataCreatedSignal<protocol::UnitData>;
+    using UnitCreated = matchnet::DataCreatedSignal<shared::protocol::UnitData>;
     _SignalBus->Subscribe<UnitCreated>(
         [this](const std::shared_ptr<UnitCreated>& s) {
             if (s && s->Data) OnUnitCreated(s->Data);
@@ -59,8 +59,8 @@ void CameraContextService::Load() {
         [this](const ActivateSecondCameraSignal& s) { OnActivateSecondCamera(s.IsActive); }, this);
     _SignalBus->Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) { OnDriverChanged(s.Data); }, this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             _GameFinished = true;
             if (_PostProcessController) _PostProcessController->CutAllEffects();
         },
@@ -77,7 +77,7 @@ void CameraContextService::Load() {
     _SignalBus->Subscribe<core::LoadingFinishedSignal>(
         [this](const core::LoadingFinishedSignal&) { OnLoadingFinished(); }, this);
 
-    if (_EventProvider) _fixedTick = _EventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
+    if (_EventProvider) fixedTick_ = _EventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
     if (!_SettingsGame) _SettingsGame = FromBattle<core::SettingsGameService>();
     _SceneCameraSettings = _SettingsGame ? _SettingsGame->GetSettings<SceneCameraSettings>()
                                          : std::make_shared<SceneCameraSettings>();
@@ -106,7 +106,7 @@ void CameraContextService::TakeSceneRigs() {
     auto* rigs = dynamic_cast<engine::GameObject*>(_ResourceLoaderService->LoadResourceOnScene(
         rt::TypeOf<engine::GameObject>(), CameraRigsPath, nullptr, false));
     if (!rigs) return;
-    _OwnRigs = engine::Ref<engine::GameObject>(rigs);
+    ownRigs_ = engine::Ref<engine::GameObject>(rigs);
     _SceneCameraMonoData =
         engine::Ref<SceneCameraMonoData>(rigs->GetComponentInChildren<SceneCameraMonoData>(true));
     _TpsCameraMonoData =
@@ -114,15 +114,15 @@ void CameraContextService::TakeSceneRigs() {
 }
 
 void CameraContextService::Unload() {
-    _fixedTick.Reset();
-    for (auto& tween : _FovTweens)
+    fixedTick_.Reset();
+    for (auto& tween : fovTweens_)
         if (tween) tween->Kill();
     for (auto& tween : _Tweens)
         if (tween) tween->Kill();
-    _FovTweens.clear();
+    fovTweens_.clear();
     _Tweens.clear();
     if (_EnemyFollowTween) _EnemyFollowTween->Kill();
-    if (auto* rigs = _OwnRigs.get()) engine::Object::Destroy(rigs);
+    if (auto* rigs = ownRigs_.get()) engine::Object::Destroy(rigs);
 }
 
 std::shared_ptr<CameraData> CameraContextService::Data() const {
@@ -135,7 +135,7 @@ CameraData* CameraContextService::GetCurrentCamera() const {
     return _TpsCameraMonoData.get();
 }
 
-bool CameraContextService::IsLocal(const std::shared_ptr<protocol::IdIntData>& id) const {
+bool CameraContextService::IsLocal(const std::shared_ptr<shared::protocol::IdIntData>& id) const {
     return id && _CurrentDataGroup && _CurrentDataGroup->IdData && _CurrentDataGroup->IdData->Id == id->Id;
 }
 
@@ -150,8 +150,9 @@ void CameraContextService::FixedTick() {
     if (_SceneCameraController) _SceneCameraController->Tick();
 }
 
-void CameraContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::CameraDataGroup>(*unit);
+void CameraContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
     if (!group) return;
     UnitRootView* root = RootViewOf(group->ViewData.get());
     if (group->IdData && !_UnitViews.contains(group->IdData->Id))
@@ -181,9 +182,10 @@ void CameraContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitDat
         std::move(correction), std::make_shared<PostProcessSettings>(), group);
 }
 
-void CameraContextService::OnDriverChanged(const std::shared_ptr<protocol::UnitData>& unit) {
+void CameraContextService::OnDriverChanged(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (!unit) return;
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::CameraDataGroup>(*unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::CameraDataGroup>(*unit);
     if (!group) return;
     SetLocalUnit(group);
     if (!group->CurrentData || !group->CurrentData->IsCurrent() || !_SceneCameraController) return;
@@ -192,7 +194,7 @@ void CameraContextService::OnDriverChanged(const std::shared_ptr<protocol::UnitD
         TransformOfView(UnderRoot<weapons::FollowedTransform>(root)));
 }
 
-void CameraContextService::SetLocalUnit(const std::shared_ptr<protocol::CameraDataGroup>& group) {
+void CameraContextService::SetLocalUnit(const std::shared_ptr<matchnet::protocol::CameraDataGroup>& group) {
     if (!group->CurrentData || !group->CurrentData->IsCurrent()) return;
     _CurrentDataGroup = group;
     ActivateCamera(_SceneCameraMonoData.get(), true);
@@ -213,9 +215,9 @@ void CameraContextService::ActivateCamera(CameraData* rig, bool enable) {
 
 void CameraContextService::OnFovChange(const weapons::ChangeFovSignal& signal) {
     // A new request ends the running blends, which would otherwise fight over the lens.
-    for (auto& tween : _FovTweens)
+    for (auto& tween : fovTweens_)
         if (tween) tween->Kill();
-    _FovTweens.clear();
+    fovTweens_.clear();
     if (!_SceneCameraController) return;
     if (engine::VirtualCamera* fps = _SceneCameraController->GetCamera<FpsCameraView>()) {
         engine::Ref<engine::VirtualCamera> camera(fps);
@@ -224,7 +226,7 @@ void CameraContextService::OnFovChange(const weapons::ChangeFovSignal& signal) {
                                                if (camera) camera->Lens.FieldOfView = v;
                                            });
         tween->SetLink(fps);
-        _FovTweens.push_back(tween);
+        fovTweens_.push_back(tween);
     }
     SceneCameraMonoData* scene = _SceneCameraMonoData.get();
     if (!scene || !scene->SecondCameraData) return;
@@ -237,7 +239,7 @@ void CameraContextService::OnFovChange(const weapons::ChangeFovSignal& signal) {
                                                if (camera) camera->set_fieldOfView(v);
                                            });
         tween->SetLink(second);
-        _FovTweens.push_back(tween);
+        fovTweens_.push_back(tween);
     }
 }
 

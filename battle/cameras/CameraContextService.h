@@ -65,9 +65,9 @@ public:
     bool GameFinished() const { return _GameFinished; }
 
 private:
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
-    void OnDriverChanged(const std::shared_ptr<protocol::UnitData>& unit);
-    void SetLocalUnit(const std::shared_ptr<protocol::CameraDataGroup>& group);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
+    void OnDriverChanged(const std::shared_ptr<shared::protocol::UnitData>& unit);
+    void SetLocalUnit(const std::shared_ptr<matchnet::protocol::CameraDataGroup>& group);
     void ActivateCamera(CameraData* rig, bool enable);
     void OnFovChange(const weapons::ChangeFovSignal& signal);
     void OnActivateSecondCamera(bool active);
@@ -80,7 +80,7 @@ private:
     void FixedTick();
     void SetRespawnCamera(bool on);
     void ForcedDesaturationTween(float from, float seconds, engine::Ease ease);
-    bool IsLocal(const std::shared_ptr<protocol::IdIntData>& id) const;
+    bool IsLocal(const std::shared_ptr<shared::protocol::IdIntData>& id) const;
     void TakeSceneRigs();
     void Track(const std::shared_ptr<engine::Tween>& tween);
 
@@ -93,20 +93,20 @@ private:
     engine::Ref<SpawnGroupSceneObject> _SpawnGroupSceneObject;
     std::shared_ptr<SceneCameraController> _SceneCameraController;
     std::shared_ptr<SceneCameraSettings> _SceneCameraSettings;
-    std::shared_ptr<protocol::CameraDataGroup> _CurrentDataGroup;
+    std::shared_ptr<matchnet::protocol::CameraDataGroup> _CurrentDataGroup;
     engine::Ref<CameraData> _CurrentCamera;
     std::shared_ptr<IPostProcessUpdater> _PostProcessController;
     std::map<std::int32_t, engine::Ref<UnitRootView>> _UnitViews;
     engine::Ref<UnitRootView> _UserView;
     std::shared_ptr<engine::Tween> _EnemyFollowTween;
-    std::vector<std::shared_ptr<engine::Tween>> _FovTweens;
+    std::vector<std::shared_ptr<engine::Tween>> fovTweens_;
     std::vector<std::shared_ptr<engine::Tween>> _Tweens;
     bool _GameFinished = false;
     bool _DesaturationCanBestarted = false;
     std::optional<float> _DesaturationStarted;
     float _DesaturationDuration = 0.0f;
-    engine::Ref<engine::GameObject> _OwnRigs;
-    rt::ScopedSubscription _fixedTick;
+    engine::Ref<engine::GameObject> ownRigs_;
+    rt::ScopedSubscription fixedTick_;
 };
 
 }  // namespace fox::battle::cameras

@@ -12,7 +12,7 @@ CameraShake::CameraShake(std::shared_ptr<CameraShakeSettings> settings)
 
 void CameraShake::ShakeOnce(float intensity, float duration) {
     const float leftBefore = _ShakeDurationTimeLeft;
-    _TargetIntensity = std::max(0.15f, _CurrentIntensity + intensity);
+    _TargetIntensity = std::max(0.15f, currentIntensity_ + intensity);
     if (duration >= _ShakeDurationTimeLeft) _ShakeDurationTimeLeft = duration;
     _ShakeDurationTime = std::max(duration, leftBefore);
 }
@@ -25,17 +25,17 @@ engine::Vector3 CameraShake::SampleNoise(float t) {
 
 void CameraShake::Tick(float deltaTime) {
     _ShakeDurationTimeLeft -= deltaTime;
-    _CurrentIntensity = _ShakeDurationTimeLeft > 0.0f
+    currentIntensity_ = _ShakeDurationTimeLeft > 0.0f
                             ? engine::Mathf::Clamp01(engine::Mathf::Lerp(
                                   0.0f, _TargetIntensity, _ShakeDurationTimeLeft / _ShakeDurationTime))
                             : 0.0f;
     _NoiseOffset += deltaTime * _CameraShakeSettings->Roughness;
     _PositionOffset =
         engine::Vector3::Scale(SampleNoise(_NoiseOffset), _CameraShakeSettings->PositionAmplitude) *
-        _CurrentIntensity;
+        currentIntensity_;
     _RotationOffset = engine::Quaternion::Euler(
         engine::Vector3::Scale(SampleNoise(-_NoiseOffset), _CameraShakeSettings->RotationAmplitude) *
-        _CurrentIntensity);
+        currentIntensity_);
 }
 
 }  // namespace fox::battle::cameras

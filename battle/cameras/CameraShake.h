@@ -21,7 +21,7 @@ public:
     void ShakeOnce(float intensity, float duration);
     void Tick(float deltaTime);
 
-    float CurrentIntensity() const { return _CurrentIntensity; }
+    float CurrentIntensity() const { return currentIntensity_; }
     const engine::Vector3& PositionOffset() const { return _PositionOffset; }
     const engine::Quaternion& RotationOffset() const { return _RotationOffset; }
     float TargetIntensity() const { return _TargetIntensity; }
@@ -32,7 +32,7 @@ public:
     static engine::Vector3 SampleNoise(float t);
 
 private:
-    float _CurrentIntensity = 0.0f;
+    float currentIntensity_ = 0.0f;
     engine::Vector3 _PositionOffset;
     engine::Quaternion _RotationOffset = engine::Quaternion::identity;
     float _NoiseOffset = 0.0f;

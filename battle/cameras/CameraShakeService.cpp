@@ -17,14 +17,14 @@ void CameraShakeService::Load() {
     if (!_SettingsGameService) _SettingsGameService = FromBattle<core::SettingsGameService>();
     _CameraShakeSettings = _SettingsGameService ? _SettingsGameService->GetSettings<CameraShakeSettings>()
                                                 : std::make_shared<CameraShakeSettings>();
-    using UnitCreated = matchnet::DataCreatedSignal<protocol::UnitData>;
+    using UnitCreated = matchnet::DataCreatedSignal<shared::protocol::UnitData>;
     _SignalBus->Subscribe<UnitCreated>(
         [this](const std::shared_ptr<UnitCreated>& s) {
             if (s && s->Data) OnUnitCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<protocol::ShootNetworkSignal>(
-        [this](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+    _SignalBus->Subscribe<matchnet::protocol::ShootNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ShootNetworkSignal>& s) {
             if (s) OnShot(s->sourceId);
         },
         this);
@@ -40,12 +40,12 @@ void CameraShakeService::Load() {
 
 void CameraShakeService::Unload() {
     _tick.Reset();
-    if (_DataGroup && _DataGroup->ItemEquipmentData && _weaponChanged)
-        _DataGroup->ItemEquipmentData->OnDataChanged.Remove(_weaponChanged);
-    _weaponChanged = {};
+    if (_DataGroup && _DataGroup->ItemEquipmentData && weaponChanged_)
+        _DataGroup->ItemEquipmentData->OnDataChanged.Remove(weaponChanged_);
+    weaponChanged_ = {};
 }
 
-bool CameraShakeService::IsLocal(const std::shared_ptr<protocol::IdIntData>& id) const {
+bool CameraShakeService::IsLocal(const std::shared_ptr<shared::protocol::IdIntData>& id) const {
     return id && _DataGroup && _DataGroup->IdData && _DataGroup->IdData->Id == id->Id;
 }
 
@@ -55,12 +55,12 @@ void CameraShakeService::ShakeCamera(const engine::Vector3& force, float time, f
     _SignalBus->FireSignal(PostProccessCameraSignal{abberationValue});
 }
 
-void CameraShakeService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<ShakeDataGroup>(*unit);
+void CameraShakeService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<ShakeDataGroup>(*unit);
     if (!group || !group->CurrentData || !group->CurrentData->IsCurrent()) return;
-    if (_DataGroup && _DataGroup->ItemEquipmentData && _weaponChanged)
-        _DataGroup->ItemEquipmentData->OnDataChanged.Remove(_weaponChanged);
-    _weaponChanged = {};
+    if (_DataGroup && _DataGroup->ItemEquipmentData && weaponChanged_)
+        _DataGroup->ItemEquipmentData->OnDataChanged.Remove(weaponChanged_);
+    weaponChanged_ = {};
     _ItemCameraRecoilConfig = nullptr;
     _DataGroup = group;
     UnitRootView* root = RootViewOf(group->ViewData.get());
@@ -72,8 +72,9 @@ void CameraShakeService::LoadRecoilConfig() {
     _ItemCameraRecoilConfig = nullptr;
     if (!_DataGroup || !_DataGroup->ItemEquipmentData || !_ItemConfigsService) return;
     const auto& active = _DataGroup->ItemEquipmentData->ActiveItem();
-    auto wrapped =
-        active && active->Weapon ? active->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = active && active->Weapon
+                       ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                       : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     if (!name || !name->Name) return;
     if (auto configs = _ItemConfigsService->GetItemConfigs(*name->Name))
@@ -84,13 +85,15 @@ float CameraShakeService::RandomSign() {
     return _Random.value() > 0.5f ? 1.0f : -1.0f;
 }
 
-void CameraShakeService::OnShot(const std::shared_ptr<protocol::IdIntData>& source) {
+void CameraShakeService::OnShot(const std::shared_ptr<shared::protocol::IdIntData>& source) {
     if (!IsLocal(source)) return;
     if (!_ItemCameraRecoilConfig) {
         LoadRecoilConfig();
-        if (_DataGroup->ItemEquipmentData && !_weaponChanged)
-            _weaponChanged = _DataGroup->ItemEquipmentData->OnDataChanged.Add(
-                [this](const std::shared_ptr<protocol::WeaponConstructData>&) { LoadRecoilConfig(); });
+        if (_DataGroup->ItemEquipmentData && !weaponChanged_)
+            weaponChanged_ = _DataGroup->ItemEquipmentData->OnDataChanged.Add(
+                [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>&) {
+                    LoadRecoilConfig();
+                });
     }
     if (!_ItemCameraRecoilConfig) return;
     const bool aiming = _DataGroup->ShootData && _DataGroup->ShootData->IsAiming;

@@ -48,12 +48,12 @@ public:
     engine::Random::Generator& Random() { return _Random; }
 
 private:
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
-    void OnShot(const std::shared_ptr<protocol::IdIntData>& source);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
+    void OnShot(const std::shared_ptr<shared::protocol::IdIntData>& source);
     void LoadRecoilConfig();
     void KickRotation();
     void KickPosition();
-    bool IsLocal(const std::shared_ptr<protocol::IdIntData>& id) const;
+    bool IsLocal(const std::shared_ptr<shared::protocol::IdIntData>& id) const;
     float RandomSign();
 
     std::shared_ptr<core::UnityEventProvider> _EventProvider;
@@ -70,8 +70,8 @@ private:
     std::shared_ptr<CameraShake> _CameraShaker;
     std::shared_ptr<CameraShakeSettings> _CameraShakeSettings;
     engine::Random::Generator _Random;
-    bool _WatchingWeapon = false;
-    rt::Subscription _weaponChanged{};
+    bool watchingWeapon_ = false;
+    rt::Subscription weaponChanged_{};
     rt::ScopedSubscription _tick;
 };
 

@@ -19,7 +19,7 @@ struct PostProccessCameraSignal {
 // The sniper scope shows (`IsActive`) or hides the hands and weapon.
 struct ActivateSecondCameraSignal {
     FOX_STRUCT(ActivateSecondCameraSignal, "GamePlay.Cameras.ActivateSecondCameraSignal")
-    std::shared_ptr<protocol::IdIntData> Id;
+    std::shared_ptr<shared::protocol::IdIntData> Id;
     bool IsActive = false;
 };
 

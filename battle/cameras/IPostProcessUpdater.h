@@ -32,7 +32,7 @@ public:
 struct PostProcessUpdaters {
     using Factory = std::function<std::shared_ptr<IPostProcessUpdater>(
         const std::vector<engine::Ref<engine::Behaviour>>& controllers,
-        const std::shared_ptr<protocol::CameraDataGroup>& group)>;
+        const std::shared_ptr<matchnet::protocol::CameraDataGroup>& group)>;
     static void SetFactory(Factory factory);
     static const Factory& GetFactory();
 };

@@ -9,13 +9,14 @@
 // The developer console's signals that unit construction fires and answers.
 namespace fox::battle {
 
-class DevClearConsoleSignal final : public rt::Object, public protocol::ISignal {
-    FOX_CLASS(DevClearConsoleSignal, "DevTools.DevClearConsoleSignal", rt::Object, protocol::ISignal)
+class DevClearConsoleSignal final : public rt::Object, public matchnet::protocol::ISignal {
+    FOX_CLASS(DevClearConsoleSignal, "DevTools.DevClearConsoleSignal", rt::Object,
+              matchnet::protocol::ISignal)
 };
 
 // Asks for the list of the battle's units.
-class DevGetPlayerList final : public rt::Object, public protocol::ISignal {
-    FOX_CLASS(DevGetPlayerList, "DevTools.DevGetPlayerList", rt::Object, protocol::ISignal)
+class DevGetPlayerList final : public rt::Object, public matchnet::protocol::ISignal {
+    FOX_CLASS(DevGetPlayerList, "DevTools.DevGetPlayerList", rt::Object, matchnet::protocol::ISignal)
 };
 
 }  // namespace fox::battle

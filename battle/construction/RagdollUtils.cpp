@@ -76,9 +76,9 @@ void RagdollUtils::ApplyWeaponRagdoll(const std::vector<RagdollBoneView*>& bones
     }
 }
 
-void RagdollUtils::ApplyPersons(UnitRootView* root, const protocol::PersonData& person) {
+void RagdollUtils::ApplyPersons(UnitRootView* root, const shared::protocol::PersonData& person) {
     if (!root) return;
-    const protocol::PersonType type = person.PersonType();
+    const shared::protocol::PersonType type = person.PersonType();
     for (CameraHostView* host : root->GetViews<CameraHostView>())
         host->gameObject()->SetActive(person.IsFPV());
     for (PersonRendererView* view : root->gameObject()->GetComponentsInChildren<PersonRendererView>(true)) {

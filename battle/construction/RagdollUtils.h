@@ -27,7 +27,7 @@ struct RagdollUtils {
     static void ApplyWeaponRagdoll(const std::vector<RagdollBoneView*>& bones, bool ragdoll);
     // The camera host is active only for a first-person unit; each person renderer shows only for its
     // own person type (through its object when it has no renderer).
-    static void ApplyPersons(UnitRootView* root, const protocol::PersonData& person);
+    static void ApplyPersons(UnitRootView* root, const shared::protocol::PersonData& person);
 };
 
 }  // namespace fox::battle

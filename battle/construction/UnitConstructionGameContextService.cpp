@@ -89,17 +89,17 @@
 namespace fox::battle {
 namespace {
 
-std::string DriverName(protocol::DriverType type) {
+std::string DriverName(shared::protocol::DriverType type) {
     switch (type) {
-        case protocol::DriverType::None: return "None";
-        case protocol::DriverType::User: return "User";
-        case protocol::DriverType::Bot: return "Bot";
+        case shared::protocol::DriverType::None: return "None";
+        case shared::protocol::DriverType::User: return "User";
+        case shared::protocol::DriverType::Bot: return "Bot";
     }
     return std::to_string(static_cast<int>(type));
 }
 
-std::string DefIdOf(const protocol::Item& item) {
-    auto id = item.GetData<protocol::DefIdData>();
+std::string DefIdOf(const shared::protocol::Item& item) {
+    auto id = item.GetData<shared::protocol::DefIdData>();
     return id ? id->Id.ValueOr(std::string()) : std::string();
 }
 
@@ -111,7 +111,7 @@ std::vector<core::View*> ViewsUnder(engine::GameObject* object) {
 
 // One unit on its way: its data and what its scene object has so far.
 struct UnitConstructionGameContextService::UnitBuild {
-    std::shared_ptr<protocol::UnitData> Data;
+    std::shared_ptr<shared::protocol::UnitData> Data;
     std::int32_t UnitId = 0;
     Completed OnCompleted;
     engine::Ref<UnitRootView> Root;
@@ -150,9 +150,9 @@ bool UnitConstructionGameContextService::RemoteExperimentGroup(const std::string
     return (rt::Md5(std::string_view(clientId))[0] & 1) == 0;
 }
 
-std::shared_ptr<protocol::Inventory> UnitConstructionGameContextService::DecodeInventory(
-    const match::ClientData& client) const {
-    std::shared_ptr<protocol::Inventory> inventory;
+std::shared_ptr<shared::protocol::Inventory> UnitConstructionGameContextService::DecodeInventory(
+    const matchnet::match::ClientData& client) const {
+    std::shared_ptr<shared::protocol::Inventory> inventory;
     const std::string nick = core::PlayerNameText(client.Nickname.ValueOr(std::string()));
     try {
         if (client.UnitDatas && !client.UnitDatas->empty() && (*client.UnitDatas)[0])
@@ -162,11 +162,11 @@ std::shared_ptr<protocol::Inventory> UnitConstructionGameContextService::DecodeI
         core::ConsoleLog::LogError("The inventory of <b>" + nick + "</b> is not readable: " + e.what());
         inventory = nullptr;
     }
-    if (!inventory) return std::make_shared<protocol::Inventory>();
+    if (!inventory) return std::make_shared<shared::protocol::Inventory>();
     for (const auto& item : inventory->Items()) {
         if (!item) continue;
         if (_Use.ItemService) _Use.ItemService->WrapDefinitions(*item);
-        if (auto config = item->GetData<protocol::ItemConfigData>())
+        if (auto config = item->GetData<shared::protocol::ItemConfigData>())
             config->ItemConfigs =
                 _Use.ItemConfigsService ? _Use.ItemConfigsService->GetItemConfigs(DefIdOf(*item)) : nullptr;
     }
@@ -174,15 +174,15 @@ std::shared_ptr<protocol::Inventory> UnitConstructionGameContextService::DecodeI
 }
 
 std::shared_ptr<BodyItemEquipmentData> UnitConstructionGameContextService::GetUnitItemEquipment(
-    const protocol::Inventory& inventory) const {
+    const shared::protocol::Inventory& inventory) const {
     auto equipment = std::make_shared<BodyItemEquipmentData>();
     for (const auto& item : inventory.Items()) {
-        auto equipmentData = item ? item->GetData<protocol::EquipmentData>() : nullptr;
+        auto equipmentData = item ? item->GetData<shared::protocol::EquipmentData>() : nullptr;
         if (!equipmentData) continue;
-        auto set = std::make_shared<protocol::EquipmentItemDataGroup>();
-        set->IdData = item->GetData<protocol::IdIntData>();
+        auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
+        set->IdData = item->GetData<shared::protocol::IdIntData>();
         set->EquipmentData = equipmentData;
-        set->DefaultSelectedData = item->GetData<protocol::DefaultSelectedData>();
+        set->DefaultSelectedData = item->GetData<shared::protocol::DefaultSelectedData>();
         std::vector<matchnet::EquippedBodyPartData> parts;
         matchnet::EquippedBodyPartData body;
         try {
@@ -196,7 +196,7 @@ std::shared_ptr<BodyItemEquipmentData> UnitConstructionGameContextService::GetUn
         data.TemplatePaths.emplace();
         for (const auto& part : parts)
             data.TemplatePaths->push_back(
-                {part.Item ? protocol::WeaponConstructData::ModelPathOf(*part.Item) : std::string(),
+                {part.Item ? matchnet::protocol::WeaponConstructData::ModelPathOf(*part.Item) : std::string(),
                  std::string()});
         equipment->ListFor(set) = {data};
         if (set->DefaultSelectedData && set->DefaultSelectedData->IsDefaultSelected)
@@ -205,9 +205,9 @@ std::shared_ptr<BodyItemEquipmentData> UnitConstructionGameContextService::GetUn
     return equipment;
 }
 
-std::shared_ptr<protocol::UnitData> UnitConstructionGameContextService::CreateUnitData(
-    const protocol::SpawnableDataSnapshot& snapshot, const std::shared_ptr<match::ClientData>& client,
-    std::int32_t indexInTeam) {
+std::shared_ptr<shared::protocol::UnitData> UnitConstructionGameContextService::CreateUnitData(
+    const matchnet::protocol::SpawnableDataSnapshot& snapshot,
+    const std::shared_ptr<matchnet::match::ClientData>& client, std::int32_t indexInTeam) {
     const std::string clientId = client->ClientId.ValueOr(std::string());
     const std::string nickname = client->Nickname.ValueOr(std::string());
     const bool isCurrent = !clientId.empty() && clientId == _Use.Queries.LocalClientId();
@@ -216,26 +216,26 @@ std::shared_ptr<protocol::UnitData> UnitConstructionGameContextService::CreateUn
         _SignalBus->FireSignal(std::make_shared<PrintDevConsoleSignal>(
             rt::Format("{0} - {1}", core::PlayerNameText(nickname), clientId)));
 
-    auto owner = std::make_shared<protocol::OwnerData>(*snapshot.OwnerId);
+    auto owner = std::make_shared<shared::protocol::OwnerData>(*snapshot.OwnerId);
     const UnitConstructionQueries queries = _Use.Queries;
     const std::uint8_t team = client->TeamIndex;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> maxHealth;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> maxHealth;
     if (client->UnitDatas && !client->UnitDatas->empty() && (*client->UnitDatas)[0] &&
         (*client->UnitDatas)[0]->MaxHealthEquipmentMapData)
-        maxHealth = protocol::Clone(*(*client->UnitDatas)[0]->MaxHealthEquipmentMapData);
-    if (!maxHealth) maxHealth = std::make_shared<protocol::MaxHealthEquipmentMapData>();
+        maxHealth = matchnet::protocol::Clone(*(*client->UnitDatas)[0]->MaxHealthEquipmentMapData);
+    if (!maxHealth) maxHealth = std::make_shared<shared::protocol::MaxHealthEquipmentMapData>();
 
-    auto equipments = std::make_shared<protocol::EquipmentsInventoryData>();
+    auto equipments = std::make_shared<matchnet::protocol::EquipmentsInventoryData>();
     auto body = GetUnitItemEquipment(*inventory);
     for (const auto& [set, list] : body->EquippedConstructionDatas) equipments->Equipments.push_back(set);
 
-    auto enemyDetection = std::make_shared<protocol::EnemyDetectionData>();
+    auto enemyDetection = std::make_shared<matchnet::protocol::EnemyDetectionData>();
     enemyDetection->PlayersInView.resize(
         _MatchData && _MatchData->ClientsData ? _MatchData->ClientsData->size() : 0);
-    auto uiScale = std::make_shared<protocol::UIScaleData>();
+    auto uiScale = std::make_shared<matchnet::protocol::UIScaleData>();
     if (_Use.SettingsGameService)
         uiScale->HPBarVisible = _Use.SettingsGameService->GetSettings<UISettings>()->HPBarVisible;
-    auto ab = std::make_shared<protocol::ABData>();
+    auto ab = std::make_shared<matchnet::protocol::ABData>();
     ab->IsInExperimental = isCurrent ? queries.IsInExperimentGroup() : RemoteExperimentGroup(clientId);
 
     std::shared_ptr<AISettings> aiSettings = _AISettings;
@@ -246,81 +246,81 @@ std::shared_ptr<protocol::UnitData> UnitConstructionGameContextService::CreateUn
                               : std::make_shared<BotDataConfig>();
         });
 
-    protocol::CompositeData::DataList datas = {
+    shared::protocol::CompositeData::DataList datas = {
         snapshot.UnitId,
         owner,
-        client->Experience ? client->Experience : std::make_shared<protocol::ExperienceData>(),
-        std::make_shared<protocol::InventorySharedData>(inventory),
-        std::make_shared<protocol::PhotonData>(),
-        std::make_shared<protocol::AutoAimTargetData>(),
-        std::make_shared<protocol::NetworkViewData>(snapshot.NetworkViewId, snapshot.NetworkOwnerId),
-        std::make_shared<protocol::DriverData>(100, SpawnDriverType(*snapshot.DriverType, isCurrent)),
-        std::make_shared<protocol::NameData>(nickname),
-        std::make_shared<protocol::AvatarData>(client->AvatarId),
-        std::make_shared<protocol::TeamData>(team,
-                                             [queries, team] { return queries.AlliedTeamId() == team; }),
+        client->Experience ? client->Experience : std::make_shared<shared::protocol::ExperienceData>(),
+        std::make_shared<shared::protocol::InventorySharedData>(inventory),
+        std::make_shared<shared::protocol::PhotonData>(),
+        std::make_shared<matchnet::protocol::AutoAimTargetData>(),
+        std::make_shared<shared::protocol::NetworkViewData>(snapshot.NetworkViewId, snapshot.NetworkOwnerId),
+        std::make_shared<shared::protocol::DriverData>(100, SpawnDriverType(*snapshot.DriverType, isCurrent)),
+        std::make_shared<shared::protocol::NameData>(nickname),
+        std::make_shared<shared::protocol::AvatarData>(client->AvatarId),
+        std::make_shared<shared::protocol::TeamData>(
+            team, [queries, team] { return queries.AlliedTeamId() == team; }),
         maxHealth,
-        std::make_shared<protocol::ViewData>(),
-        std::make_shared<protocol::MoveData>(protocol::Vector(0, 0)),
-        std::make_shared<protocol::GroundData>(false, 0.0f),
-        std::make_shared<protocol::AimAssistTargetData>(),
-        std::make_shared<protocol::LookRotationData>(),
+        std::make_shared<shared::protocol::ViewData>(),
+        std::make_shared<shared::protocol::MoveData>(shared::protocol::Vector(0, 0)),
+        std::make_shared<shared::protocol::GroundData>(false, 0.0f),
+        std::make_shared<shared::protocol::AimAssistTargetData>(),
+        std::make_shared<shared::protocol::LookRotationData>(),
         std::make_shared<TransformData>(),
-        std::make_shared<protocol::CameraRecoilData>(),
-        std::make_shared<protocol::AutoShootData>(),
-        std::make_shared<protocol::ShootData>(),
-        std::make_shared<protocol::HealData>(),
-        std::make_shared<protocol::MeleeGamePlayData>(),
-        std::make_shared<protocol::DamageSourceData>(),
-        std::make_shared<protocol::DamageReceiverData>(),
-        std::make_shared<protocol::HealthData>(),
-        std::make_shared<protocol::DeathData>(false),
-        std::make_shared<protocol::ImmortalData>(false),
-        std::make_shared<protocol::TpsCameraTargetData>(false),
-        std::make_shared<protocol::LocalData>(
+        std::make_shared<shared::protocol::CameraRecoilData>(),
+        std::make_shared<shared::protocol::AutoShootData>(),
+        std::make_shared<shared::protocol::ShootData>(),
+        std::make_shared<shared::protocol::HealData>(),
+        std::make_shared<shared::protocol::MeleeGamePlayData>(),
+        std::make_shared<shared::protocol::DamageSourceData>(),
+        std::make_shared<shared::protocol::DamageReceiverData>(),
+        std::make_shared<shared::protocol::HealthData>(),
+        std::make_shared<shared::protocol::DeathData>(false),
+        std::make_shared<shared::protocol::ImmortalData>(false),
+        std::make_shared<shared::protocol::TpsCameraTargetData>(false),
+        std::make_shared<shared::protocol::LocalData>(
             [queries, owner] { return queries.IsLocalOwner(owner->Owner); }),
-        std::make_shared<protocol::CurrentClientData>(isCurrent),
-        std::make_shared<protocol::SpawnedData>(false),
-        std::make_shared<protocol::AimAssistanceData>(),
-        std::make_shared<protocol::StateData>(),
-        std::make_shared<protocol::DamagePushData>(),
-        std::make_shared<protocol::NavigationData>(),
+        std::make_shared<shared::protocol::CurrentClientData>(isCurrent),
+        std::make_shared<shared::protocol::SpawnedData>(false),
+        std::make_shared<shared::protocol::AimAssistanceData>(),
+        std::make_shared<shared::protocol::StateData>(),
+        std::make_shared<shared::protocol::DamagePushData>(),
+        std::make_shared<shared::protocol::NavigationData>(),
         std::make_shared<FirstExperienceUnitData>(client->FirstExperienceFactor),
-        std::make_shared<protocol::AimSensitivityData>(),
+        std::make_shared<shared::protocol::AimSensitivityData>(),
         std::make_shared<WeaponItemEquipmentData>(),
         body,
-        std::make_shared<protocol::SelectedEquipmentData>(),
-        std::make_shared<protocol::GlowData>(),
-        std::make_shared<protocol::AimFOVData>(),
-        std::make_shared<protocol::GunRecoilData>(),
-        std::make_shared<protocol::SwitchGunData>(),
+        std::make_shared<matchnet::protocol::SelectedEquipmentData>(),
+        std::make_shared<shared::protocol::GlowData>(),
+        std::make_shared<shared::protocol::AimFOVData>(),
+        std::make_shared<shared::protocol::GunRecoilData>(),
+        std::make_shared<shared::protocol::SwitchGunData>(),
         equipments,
-        std::make_shared<protocol::EnemyHealthDisplayData>(),
-        std::make_shared<protocol::BotData>(),
+        std::make_shared<shared::protocol::EnemyHealthDisplayData>(),
+        std::make_shared<shared::protocol::BotData>(),
         botConfig,
         std::make_shared<BotItems>(),
-        std::make_shared<protocol::PersonData>(isCurrent),
+        std::make_shared<shared::protocol::PersonData>(isCurrent),
         std::make_shared<NewVisibilityData>(),
         std::make_shared<MiniMapData>(),
-        std::make_shared<protocol::AnimatorsData>(),
+        std::make_shared<matchnet::protocol::AnimatorsData>(),
         std::make_shared<RigidBodyData>(),
-        std::make_shared<protocol::CharacterControllerData>(),
+        std::make_shared<matchnet::protocol::CharacterControllerData>(),
         uiScale,
         enemyDetection,
         std::make_shared<effects::UserEffectsData>(),
         ab,
     };
-    return std::make_shared<protocol::UnitData>(std::move(datas));
+    return std::make_shared<shared::protocol::UnitData>(std::move(datas));
 }
 
-void UnitConstructionGameContextService::ConstructAsync(const protocol::SpawnableDataSnapshot& snapshot,
-                                                        Completed completed) {
+void UnitConstructionGameContextService::ConstructAsync(
+    const matchnet::protocol::SpawnableDataSnapshot& snapshot, Completed completed) {
     if (!snapshot.ClientDataId || !snapshot.UnitId || !snapshot.OwnerId || !snapshot.NetworkViewId ||
         !snapshot.NetworkOwnerId || !snapshot.DriverType)
         throw std::invalid_argument("A unit's snapshot without its client, unit, owner, view or driver");
     const auto clients = _MatchData && _MatchData->ClientsData
                              ? *_MatchData->ClientsData
-                             : std::vector<std::shared_ptr<match::ClientData>>{};
+                             : std::vector<std::shared_ptr<matchnet::match::ClientData>>{};
     const std::int32_t clientIndex = *snapshot.ClientDataId;
     if (clientIndex < 0 || static_cast<std::size_t>(clientIndex) >= clients.size() || !clients[clientIndex])
         throw std::invalid_argument("No client " + std::to_string(clientIndex) + " in the match");
@@ -353,7 +353,7 @@ void UnitConstructionGameContextService::ConstructUnit(const std::shared_ptr<Uni
         return;
     }
     build->Root = root;
-    if (auto controller = build->Data->GetData<protocol::CharacterControllerData>())
+    if (auto controller = build->Data->GetData<matchnet::protocol::CharacterControllerData>())
         SetCharacterController(*controller, root->GetComponent<engine::CharacterController>());
 
     auto& constructor = _UnitConstructors[build->UnitId];
@@ -402,8 +402,9 @@ void UnitConstructionGameContextService::OnModelsBuilt(const std::shared_ptr<Uni
         core::ConsoleLog::LogError("There is no animator on <b>" +
                                    (third ? third->gameObject()->name() : root->gameObject()->name()) +
                                    "</b>");
-    } else if (auto animators = build->Data->GetData<protocol::AnimatorsData>()) {
-        animators->Animators.push_back(MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator));
+    } else if (auto animators = build->Data->GetData<matchnet::protocol::AnimatorsData>()) {
+        animators->Animators.push_back(
+            MakeAnimatorData(matchnet::protocol::AnimatorType::ThirdPerson, animator));
     }
     if (!_ResourceLoaderService) return;
     auto* host =
@@ -420,10 +421,10 @@ void UnitConstructionGameContextService::SetupFpv(const std::shared_ptr<UnitBuil
                                                   CameraHostView* host) {
     UnitRootView* root = build->Root.get();
     for (core::View* view : ViewsUnder(host->gameObject())) root->AddView(view);
-    auto current = build->Data->GetData<protocol::CurrentClientData>();
+    auto current = build->Data->GetData<shared::protocol::CurrentClientData>();
     if (current && current->IsCurrent()) {
         FirstPersonView* first = root->GetView<FirstPersonView>();
-        auto animators = build->Data->GetData<protocol::AnimatorsData>();
+        auto animators = build->Data->GetData<matchnet::protocol::AnimatorsData>();
         if (!first || !first->MyAnimator) {
             core::ConsoleLog::LogError("There is no animator on <b>" +
                                        (first ? first->gameObject()->name() : host->gameObject()->name()) +
@@ -431,9 +432,9 @@ void UnitConstructionGameContextService::SetupFpv(const std::shared_ptr<UnitBuil
         } else if (animators) {
             if (first->CameraAnimator)
                 animators->Animators.push_back(
-                    MakeAnimatorData(protocol::AnimatorType::Camera, first->CameraAnimator.get()));
+                    MakeAnimatorData(matchnet::protocol::AnimatorType::Camera, first->CameraAnimator.get()));
             animators->Animators.push_back(
-                MakeAnimatorData(protocol::AnimatorType::FirstPerson, first->MyAnimator.get()));
+                MakeAnimatorData(matchnet::protocol::AnimatorType::FirstPerson, first->MyAnimator.get()));
         }
     }
     OnUnitViewLoaded(build);
@@ -442,23 +443,23 @@ void UnitConstructionGameContextService::SetupFpv(const std::shared_ptr<UnitBuil
 void UnitConstructionGameContextService::OnUnitViewLoaded(const std::shared_ptr<UnitBuild>& build) {
     UnitRootView* root = build->Root.get();
     if (!root) return;
-    protocol::UnitData& data = *build->Data;
+    shared::protocol::UnitData& data = *build->Data;
     core::ConsoleLog::Log("View is loaded: " + root->gameObject()->name());
 
-    auto death = data.GetData<protocol::DeathData>();
-    auto local = data.GetData<protocol::LocalData>();
+    auto death = data.GetData<shared::protocol::DeathData>();
+    auto local = data.GetData<shared::protocol::LocalData>();
     RagdollUtils::ApplyRagdoll(root, root->GetView<ThirdPersonView>(), root->GetViews<RagdollBoneView>(),
                                death && death->IsDead, local && local->IsLocal(), true,
                                engine::Vector3{0, 0, 0});
 
     auto networkView = _NetProcessor ? _NetProcessor->SetupNetView(root, data, _SignalBus)
-                                     : data.GetData<protocol::NetworkViewData>();
-    auto owner = data.GetData<protocol::OwnerData>();
-    auto driver = data.GetData<protocol::DriverData>();
-    auto team = data.GetData<protocol::TeamData>();
-    auto name = data.GetData<protocol::NameData>();
-    auto avatar = data.GetData<protocol::AvatarData>();
-    auto person = data.GetData<protocol::PersonData>();
+                                     : data.GetData<shared::protocol::NetworkViewData>();
+    auto owner = data.GetData<shared::protocol::OwnerData>();
+    auto driver = data.GetData<shared::protocol::DriverData>();
+    auto team = data.GetData<shared::protocol::TeamData>();
+    auto name = data.GetData<shared::protocol::NameData>();
+    auto avatar = data.GetData<shared::protocol::AvatarData>();
+    auto person = data.GetData<shared::protocol::PersonData>();
     if (owner && local && driver && team && networkView && person)
         ApplyDrivableLocality(owner->Owner, *owner, *local, root,
                               name ? name->Name.ValueOr(std::string()) : std::string(),
@@ -469,10 +470,12 @@ void UnitConstructionGameContextService::OnUnitViewLoaded(const std::shared_ptr<
 }
 
 void UnitConstructionGameContextService::ApplyDrivableLocality(
-    std::int32_t newOwner, protocol::OwnerData& ownerData, const protocol::LocalData& localData,
-    UnitRootView* root, const std::string& name, std::int32_t /*avatarId*/, protocol::DriverData& driverData,
-    protocol::DriverType newDriverType, std::uint8_t teamIndex, protocol::NetworkViewData& networkViewData,
-    std::int32_t newNetworkOwnerId, bool /*isDead*/, const protocol::PersonData& personData) {
+    std::int32_t newOwner, shared::protocol::OwnerData& ownerData,
+    const shared::protocol::LocalData& localData, UnitRootView* root, const std::string& name,
+    std::int32_t /*avatarId*/, shared::protocol::DriverData& driverData,
+    shared::protocol::DriverType newDriverType, std::uint8_t teamIndex,
+    shared::protocol::NetworkViewData& networkViewData, std::int32_t newNetworkOwnerId, bool /*isDead*/,
+    const shared::protocol::PersonData& personData) {
     ownerData.Owner = newOwner;
     driverData.DriverType = newDriverType;
     networkViewData.OwnerId = newNetworkOwnerId;
@@ -485,7 +488,7 @@ void UnitConstructionGameContextService::ApplyDrivableLocality(
     RagdollUtils::ApplyPersons(root, personData);
     if (auto* view = root->GetComponent<matchnet::PhotonView>()) view->SetOwnerActorNr(newNetworkOwnerId);
     ThirdPersonView* third = root->GetView<ThirdPersonView>();
-    if (isLocal && newDriverType == protocol::DriverType::User && third && third->Animator())
+    if (isLocal && newDriverType == shared::protocol::DriverType::User && third && third->Animator())
         third->Animator()->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
 
     using core::gameplay::LayerUtils;
@@ -505,14 +508,14 @@ void UnitConstructionGameContextService::ApplyDrivableLocality(
 }
 
 void UnitConstructionGameContextService::ConstructUnit(
-    const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry, Built built) {
+    const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry, Built built) {
     if (!entry) return;
     ConstructAsync(*entry, std::move(built));
 }
 
-void UnitConstructionGameContextService::ApplyDrivableLocality(protocol::SpawnDataGroup& unit,
+void UnitConstructionGameContextService::ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit,
                                                                std::int32_t ownerId,
-                                                               protocol::DriverType driverType,
+                                                               shared::protocol::DriverType driverType,
                                                                std::int32_t networkOwnerId) {
     if (!unit.OwnerData || !unit.DriverData || !unit.NetworkViewData || !unit.LocalData) {
         if (unit.OwnerData) unit.OwnerData->Owner = ownerId;
@@ -524,7 +527,7 @@ void UnitConstructionGameContextService::ApplyDrivableLocality(protocol::SpawnDa
     if (unit.ViewData)
         if (auto view = std::dynamic_pointer_cast<UnitViewData>(unit.ViewData->_ViewData))
             if (engine::GameObject* object = view->Root.get()) root = object->GetComponent<UnitRootView>();
-    static const protocol::PersonData kNoPerson;
+    static const shared::protocol::PersonData kNoPerson;
     ApplyDrivableLocality(
         ownerId, *unit.OwnerData, *unit.LocalData, root,
         unit.NameData && !unit.NameData->Name.IsNull() ? *unit.NameData->Name : std::string(),
@@ -534,7 +537,7 @@ void UnitConstructionGameContextService::ApplyDrivableLocality(protocol::SpawnDa
 }
 
 void UnitConstructionGameContextService::OnEquipmentChanged(
-    const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal) {
+    const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal) {
     try {
         if (!signal || !signal->UnitId) return;
         const std::int32_t unitId = signal->UnitId->Id;
@@ -568,7 +571,7 @@ void UnitConstructionGameContextService::OnEquipmentChanged(
 void UnitConstructionGameContextService::OnDevGetPlayerList(const std::shared_ptr<DevGetPlayerList>&) {
     if (!_Context || !_SignalBus) return;
     std::string text;
-    for (const auto& group : _Context->GetDataGroups<protocol::DamageReceiverDataGroup>()) {
+    for (const auto& group : _Context->GetDataGroups<matchnet::protocol::DamageReceiverDataGroup>()) {
         auto view =
             group->ViewData ? std::dynamic_pointer_cast<UnitViewData>(group->ViewData->_ViewData) : nullptr;
         text += (view && view->Root ? core::PlayerNameText(view->Root->name()) : std::string("null")) + "\n";
@@ -576,7 +579,7 @@ void UnitConstructionGameContextService::OnDevGetPlayerList(const std::shared_pt
     _SignalBus->FireSignal(std::make_shared<PrintDevConsoleSignal>(text));
 }
 
-void UnitConstructionGameContextService::OnEndGame(const protocol::EndGameSignal&) {
+void UnitConstructionGameContextService::OnEndGame(const matchnet::protocol::EndGameSignal&) {
     if (_NetProcessor) _NetProcessor->Dispose();
 }
 

@@ -63,7 +63,7 @@ public:
     static constexpr const char* UnitRootPath = "Prefabs/Unit/UnitRoot";
     static constexpr const char* CameraHostPath = "Prefabs/FPS/CameraHost";
 
-    using Completed = std::function<void(const std::shared_ptr<protocol::UnitData>&)>;
+    using Completed = std::function<void(const std::shared_ptr<shared::protocol::UnitData>&)>;
 
     // What the service works with beside its injected fields; any may be missing.
     struct Collaborators {
@@ -81,21 +81,23 @@ public:
     // Registers the unit's data at once and calls `completed` once its scene object is complete. The
     // snapshot's client, unit, owner, network view, network owner and driver must all be set
     // (std::invalid_argument otherwise).
-    void ConstructAsync(const protocol::SpawnableDataSnapshot& snapshot, Completed completed);
+    void ConstructAsync(const matchnet::protocol::SpawnableDataSnapshot& snapshot, Completed completed);
 
     // A new owner and driver for a unit; also run by spawning when a snapshot changes them.
-    void ApplyDrivableLocality(std::int32_t newOwner, protocol::OwnerData& ownerData,
-                               const protocol::LocalData& localData, UnitRootView* root,
+    void ApplyDrivableLocality(std::int32_t newOwner, shared::protocol::OwnerData& ownerData,
+                               const shared::protocol::LocalData& localData, UnitRootView* root,
                                const std::string& name, std::int32_t avatarId,
-                               protocol::DriverData& driverData, protocol::DriverType newDriverType,
-                               std::uint8_t teamIndex, protocol::NetworkViewData& networkViewData,
+                               shared::protocol::DriverData& driverData,
+                               shared::protocol::DriverType newDriverType, std::uint8_t teamIndex,
+                               shared::protocol::NetworkViewData& networkViewData,
                                std::int32_t newNetworkOwnerId, bool isDead,
-                               const protocol::PersonData& personData);
+                               const shared::protocol::PersonData& personData);
 
     // What spawning asks: the unit of a spawn record, and a built unit handed to a new owner or driver.
-    void ConstructUnit(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry, Built built) override;
-    void ApplyDrivableLocality(protocol::SpawnDataGroup& unit, std::int32_t ownerId,
-                               protocol::DriverType driverType, std::int32_t networkOwnerId) override;
+    void ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
+                       Built built) override;
+    void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit, std::int32_t ownerId,
+                               shared::protocol::DriverType driverType, std::int32_t networkOwnerId) override;
 
     // The experiment flag of a client that is not the local player: the same on every device.
     static bool RemoteExperimentGroup(const std::string& clientId);
@@ -106,29 +108,31 @@ public:
 private:
     struct UnitBuild;
 
-    std::shared_ptr<protocol::UnitData> CreateUnitData(const protocol::SpawnableDataSnapshot& snapshot,
-                                                       const std::shared_ptr<match::ClientData>& client,
-                                                       std::int32_t indexInTeam);
-    std::shared_ptr<protocol::Inventory> DecodeInventory(const match::ClientData& client) const;
-    std::shared_ptr<BodyItemEquipmentData> GetUnitItemEquipment(const protocol::Inventory& inventory) const;
+    std::shared_ptr<shared::protocol::UnitData> CreateUnitData(
+        const matchnet::protocol::SpawnableDataSnapshot& snapshot,
+        const std::shared_ptr<matchnet::match::ClientData>& client, std::int32_t indexInTeam);
+    std::shared_ptr<shared::protocol::Inventory> DecodeInventory(
+        const matchnet::match::ClientData& client) const;
+    std::shared_ptr<BodyItemEquipmentData> GetUnitItemEquipment(
+        const shared::protocol::Inventory& inventory) const;
     void ConstructUnit(const std::shared_ptr<UnitBuild>& build);
     void OnModelsBuilt(const std::shared_ptr<UnitBuild>& build);
     void SetupFpv(const std::shared_ptr<UnitBuild>& build, CameraHostView* host);
     void OnUnitViewLoaded(const std::shared_ptr<UnitBuild>& build);
 
-    void OnEquipmentChanged(const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal);
+    void OnEquipmentChanged(const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal);
     void OnDevGetPlayerList(const std::shared_ptr<DevGetPlayerList>& signal);
-    void OnEndGame(const protocol::EndGameSignal& signal);
+    void OnEndGame(const matchnet::protocol::EndGameSignal& signal);
 
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     Collaborators _Use;
 
     std::unique_ptr<UnitSceneObjectWrapperProcessor> _WrapperProcessor;
     std::unique_ptr<UnitNetProcessor> _NetProcessor;
     std::map<std::int32_t, std::unique_ptr<UnitModelConstructor>> _UnitConstructors;
     std::shared_ptr<AISettings> _AISettings;
-    std::map<std::uint8_t, std::vector<std::shared_ptr<match::ClientData>>> _TeamGroup;
+    std::map<std::uint8_t, std::vector<std::shared_ptr<matchnet::match::ClientData>>> _TeamGroup;
     std::vector<rt::ScopedSubscription> _Subscriptions;
 };
 

@@ -6,14 +6,14 @@
 namespace fox::battle {
 
 std::optional<int> UnitContextData::GetDataId() const {
-    auto id = Unit ? Unit->GetData<protocol::IdIntData>() : nullptr;
+    auto id = Unit ? Unit->GetData<shared::protocol::IdIntData>() : nullptr;
     return id ? std::optional<int>(id->Id) : std::nullopt;
 }
 
 core::ObjectPtr UnitContextData::GetDataGroup(const rt::Type& group) {
     if (!Unit) return nullptr;
     auto [it, added] = _Groups.try_emplace(&group);
-    if (added) it->second = protocol::DataGroupGetter::GetDataGroupClient(group, *Unit);
+    if (added) it->second = matchnet::protocol::DataGroupGetter::GetDataGroupClient(group, *Unit);
     return it->second;
 }
 

@@ -14,12 +14,12 @@ namespace fox::battle {
 class UnitContextData final : public rt::Object, public core::ICompositeData {
     FOX_CLASS(UnitContextData, "GamePlay.Construction.UnitContextData", rt::Object, core::ICompositeData)
 public:
-    explicit UnitContextData(std::shared_ptr<protocol::UnitData> unit) : Unit(std::move(unit)) {}
+    explicit UnitContextData(std::shared_ptr<shared::protocol::UnitData> unit) : Unit(std::move(unit)) {}
 
     std::optional<int> GetDataId() const override;
     core::ObjectPtr GetDataGroup(const rt::Type& group) override;
 
-    std::shared_ptr<protocol::UnitData> Unit;
+    std::shared_ptr<shared::protocol::UnitData> Unit;
 
 private:
     std::map<const rt::Type*, core::ObjectPtr> _Groups;

@@ -42,7 +42,7 @@ public:
 
 private:
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoader;
-    engine::Ref<engine::GameObject> _InHandModel;
+    engine::Ref<engine::GameObject> inHandModel_;
     // Loads still out when the constructor goes are dropped.
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
 };

@@ -21,9 +21,9 @@ UnitNetProcessor::UnitNetProcessor(std::shared_ptr<matchnet::SyncSettings> syncS
                                    std::shared_ptr<platform::room::IRoomClient> roomClient)
     : _SyncSettings(std::move(syncSettings)), _RoomClient(std::move(roomClient)) {}
 
-std::shared_ptr<protocol::NetworkViewData> UnitNetProcessor::SetupNetView(
-    UnitRootView* root, protocol::UnitData& unitData, std::shared_ptr<core::SignalBus> signalBus) {
-    auto viewData = unitData.GetData<protocol::NetworkViewData>();
+std::shared_ptr<shared::protocol::NetworkViewData> UnitNetProcessor::SetupNetView(
+    UnitRootView* root, shared::protocol::UnitData& unitData, std::shared_ptr<core::SignalBus> signalBus) {
+    auto viewData = unitData.GetData<shared::protocol::NetworkViewData>();
     if (!root || !viewData) return viewData;
     engine::GameObject* object = root->gameObject();
 
@@ -40,9 +40,9 @@ std::shared_ptr<protocol::NetworkViewData> UnitNetProcessor::SetupNetView(
     data.UnitRootTransform = object->transform();
     data.UnitSpeedProvider = object->GetComponent<matchnet::SpeedProvider>();
     data.SyncSettings = _SyncSettings;
-    data.MoveData = unitData.GetData<protocol::MoveData>();
-    data.SpawnData = unitData.GetData<protocol::SpawnedData>();
-    data.IdIntData = unitData.GetData<protocol::IdIntData>();
+    data.MoveData = unitData.GetData<shared::protocol::MoveData>();
+    data.SpawnData = unitData.GetData<shared::protocol::SpawnedData>();
+    data.IdIntData = unitData.GetData<shared::protocol::IdIntData>();
 
     if (object->GetComponent<matchnet::CharacterNetworkController>() != nullptr)
         core::ConsoleLog::LogError("CharacterNetworkController is already exist!!! for " + object->name());
@@ -52,10 +52,10 @@ std::shared_ptr<protocol::NetworkViewData> UnitNetProcessor::SetupNetView(
     view->Synchronization = matchnet::ViewSynchronization::UnreliableOnChange;
     view->OwnershipTransfer = matchnet::OwnershipOption::Takeover;
 
-    if (auto unitView = unitData.GetData<protocol::ViewData>())
+    if (auto unitView = unitData.GetData<shared::protocol::ViewData>())
         unitView->SetView(std::make_shared<UnitViewData>(object));
-    if (auto net = unitData.GetData<protocol::PhotonData>())
-        net->PhotonViews = std::vector<std::shared_ptr<protocol::IPhotonView>>{
+    if (auto net = unitData.GetData<shared::protocol::PhotonData>())
+        net->PhotonViews = std::vector<std::shared_ptr<shared::protocol::IPhotonView>>{
             std::make_shared<matchnet::CharacterNetworkControllerView>(controller)};
     _Controllers.emplace_back(controller);
     return viewData;

@@ -24,8 +24,8 @@ public:
     // The root gets a view with the unit's view id and a network controller as its only observed
     // component; the unit's view record points at the root and its net record holds the controller.
     // Answers the unit's NetworkViewData.
-    std::shared_ptr<protocol::NetworkViewData> SetupNetView(UnitRootView* root, protocol::UnitData& unitData,
-                                                            std::shared_ptr<core::SignalBus> signalBus);
+    std::shared_ptr<shared::protocol::NetworkViewData> SetupNetView(
+        UnitRootView* root, shared::protocol::UnitData& unitData, std::shared_ptr<core::SignalBus> signalBus);
     // Destroys the controllers that still exist.
     void Dispose();
 

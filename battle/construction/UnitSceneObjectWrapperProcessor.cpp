@@ -22,14 +22,14 @@ namespace fox::battle {
 namespace {
 
 template <class T>
-void Add(DataContainer* container, const protocol::UnitData& unitData) {
+void Add(DataContainer* container, const shared::protocol::UnitData& unitData) {
     if (auto data = unitData.GetData<T>()) container->AddData(data);
 }
 
 }  // namespace
 
 void UnitSceneObjectWrapperProcessor::AddMonoDataWrappers(UnitRootView* root,
-                                                          const protocol::UnitData& unitData) {
+                                                          const shared::protocol::UnitData& unitData) {
     if (!root) return;
     engine::Transform* transform = root->transform();
     if (auto data = unitData.GetData<TransformData>()) {
@@ -47,18 +47,18 @@ void UnitSceneObjectWrapperProcessor::AddMonoDataWrappers(UnitRootView* root,
         data->Transform = transform;
     }
     if (auto* container = root->GetComponent<DataContainer>()) {
-        Add<protocol::IdIntData>(container, unitData);
-        Add<protocol::TeamData>(container, unitData);
-        Add<protocol::DeathData>(container, unitData);
-        Add<protocol::HealthData>(container, unitData);
-        Add<protocol::MaxHealthEquipmentMapData>(container, unitData);
-        Add<protocol::ImmortalData>(container, unitData);
-        Add<protocol::LocalData>(container, unitData);
+        Add<shared::protocol::IdIntData>(container, unitData);
+        Add<shared::protocol::TeamData>(container, unitData);
+        Add<shared::protocol::DeathData>(container, unitData);
+        Add<shared::protocol::HealthData>(container, unitData);
+        Add<shared::protocol::MaxHealthEquipmentMapData>(container, unitData);
+        Add<shared::protocol::ImmortalData>(container, unitData);
+        Add<shared::protocol::LocalData>(container, unitData);
         Add<effects::UserEffectsData>(container, unitData);
-        Add<protocol::DriverData>(container, unitData);
-        Add<protocol::NameData>(container, unitData);
+        Add<shared::protocol::DriverData>(container, unitData);
+        Add<shared::protocol::NameData>(container, unitData);
     }
-    auto team = unitData.GetData<protocol::TeamData>();
+    auto team = unitData.GetData<shared::protocol::TeamData>();
     const bool ally = team && _AlliedTeamId && team->Index == _AlliedTeamId();
     using core::gameplay::LayerUtils;
     const int layer = engine::LayerMask::NameToLayer(ally ? LayerUtils::AllyBonesLayerName

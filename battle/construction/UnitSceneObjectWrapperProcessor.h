@@ -15,7 +15,7 @@ public:
     explicit UnitSceneObjectWrapperProcessor(std::function<std::uint8_t()> alliedTeamId)
         : _AlliedTeamId(std::move(alliedTeamId)) {}
 
-    void AddMonoDataWrappers(UnitRootView* root, const protocol::UnitData& unitData);
+    void AddMonoDataWrappers(UnitRootView* root, const shared::protocol::UnitData& unitData);
 
 private:
     std::function<std::uint8_t()> _AlliedTeamId;

@@ -109,7 +109,7 @@ public:
     void Awake() override { OnValidate(); }
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(Renderer); }
 
-    protocol::PersonType PersonType = protocol::PersonType::None;
+    shared::protocol::PersonType PersonType = shared::protocol::PersonType::None;
     engine::Ref<engine::Renderer> Renderer;
 };
 

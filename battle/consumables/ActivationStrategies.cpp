@@ -7,7 +7,7 @@
 
 namespace fox::battle::consumables {
 
-ActivationStrategy::ActivationStrategy(std::shared_ptr<match::UnitItemDescriptor> d,
+ActivationStrategy::ActivationStrategy(std::shared_ptr<matchnet::match::UnitItemDescriptor> d,
                                        std::shared_ptr<core::SignalBus> bus)
     : descriptor(std::move(d)), signalBus(std::move(bus)) {}
 
@@ -21,7 +21,7 @@ void ActivationStrategy::Request() {
     if (signalBus) signalBus->FireSignal(ConsumableActivationRequestSignal{descriptor, shared_from_this()});
 }
 
-GrenadeStrategy::GrenadeStrategy(std::shared_ptr<match::UnitItemDescriptor> d,
+GrenadeStrategy::GrenadeStrategy(std::shared_ptr<matchnet::match::UnitItemDescriptor> d,
                                  std::shared_ptr<core::SignalBus> bus)
     : ActivationStrategy(std::move(d), std::move(bus)) {
     OnThrow = [](GrenadeStrategy&) {};

@@ -23,11 +23,11 @@ public:
     // Ends the strategy's subscriptions on the bus.
     virtual void Dispose();
 
-    std::shared_ptr<match::UnitItemDescriptor> descriptor;
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor;
     std::shared_ptr<core::SignalBus> signalBus;
 
 protected:
-    ActivationStrategy(std::shared_ptr<match::UnitItemDescriptor> descriptor,
+    ActivationStrategy(std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
                        std::shared_ptr<core::SignalBus> signalBus);
     void Request();
 
@@ -38,7 +38,7 @@ protected:
 class GrenadeStrategy final : public ActivationStrategy {
     FOX_CLASS(GrenadeStrategy, "Settings.GamePlay.Consumables.GrenadeStrategy", ActivationStrategy)
 public:
-    GrenadeStrategy(std::shared_ptr<match::UnitItemDescriptor> descriptor,
+    GrenadeStrategy(std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
                     std::shared_ptr<core::SignalBus> signalBus);
 
     void SetupWidget(const std::shared_ptr<ConsumableWidgetViews>& widget) override;
@@ -59,7 +59,7 @@ private:
 class HealStrategy final : public ActivationStrategy {
     FOX_CLASS(HealStrategy, "Settings.GamePlay.Consumables.HealStrategy", ActivationStrategy)
 public:
-    HealStrategy(std::shared_ptr<match::UnitItemDescriptor> descriptor,
+    HealStrategy(std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
                  std::shared_ptr<core::SignalBus> signalBus)
         : ActivationStrategy(std::move(descriptor), std::move(signalBus)) {}
     void SetupWidget(const std::shared_ptr<ConsumableWidgetViews>& widget) override;
@@ -69,7 +69,7 @@ public:
 class StimStrategy final : public ActivationStrategy {
     FOX_CLASS(StimStrategy, "Settings.GamePlay.Consumables.StimStrategy", ActivationStrategy)
 public:
-    StimStrategy(std::shared_ptr<match::UnitItemDescriptor> descriptor,
+    StimStrategy(std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
                  std::shared_ptr<core::SignalBus> signalBus)
         : ActivationStrategy(std::move(descriptor), std::move(signalBus)) {}
     void SetupWidget(const std::shared_ptr<ConsumableWidgetViews>& widget) override;

@@ -29,7 +29,8 @@
 
 namespace fox::battle::consumables {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 
@@ -141,7 +142,7 @@ void ConsumableContextService::Load() {
 }
 
 std::shared_ptr<ConsumableControllerBase> ConsumableContextService::Find(
-    const std::shared_ptr<match::UnitItemDescriptor>& d) const {
+    const std::shared_ptr<matchnet::match::UnitItemDescriptor>& d) const {
     if (!d) return nullptr;
     const auto* found = _UnitConsumablesControllers.TryGetValue(d);
     return found ? *found : nullptr;
@@ -149,8 +150,8 @@ std::shared_ptr<ConsumableControllerBase> ConsumableContextService::Find(
 
 std::shared_ptr<ConsumableControllerBase> ConsumableContextService::ControllerOf(std::int32_t unitId,
                                                                                  std::int32_t itemId) const {
-    return Find(std::make_shared<match::UnitItemDescriptor>(std::make_shared<IdIntData>(unitId),
-                                                            std::make_shared<IdIntData>(itemId)));
+    return Find(std::make_shared<matchnet::match::UnitItemDescriptor>(std::make_shared<IdIntData>(unitId),
+                                                                      std::make_shared<IdIntData>(itemId)));
 }
 
 bool ConsumableContextService::Send(const std::shared_ptr<INetworkSignal>& signal) {
@@ -188,7 +189,7 @@ void ConsumableContextService::CreateControllers(const UnitData& unit) {
                       : ConsumableNetworkSettings().ConsumableConfirmTimeout;
     auto room = _RoomClient;
     for (const auto& item : items) {
-        auto descriptor = std::make_shared<match::UnitItemDescriptor>(group->IdData, item->IdData);
+        auto descriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(group->IdData, item->IdData);
         auto activator = ActivatorOf(*item);
         const std::string type = activator ? activator->GamePlayControllerType() : std::string();
         const auto* factory = ConsumableFactories::Controller(type);
@@ -246,7 +247,7 @@ void ConsumableContextService::OnSnapshot(const ModeSnapshotLists& restored) {
     if (!restored.ConsumableSnapshot) return;
     for (const auto& entry : *restored.ConsumableSnapshot) {
         if (!entry || !entry->Id) continue;
-        auto descriptor = std::make_shared<match::UnitItemDescriptor>(entry->Id, entry->ItemIntId);
+        auto descriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(entry->Id, entry->ItemIntId);
         auto controller = Find(descriptor);
         if (!controller) continue;
         controller->OnActivationConfirmed(*descriptor, entry->LastActivationData, false);

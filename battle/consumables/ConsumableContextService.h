@@ -46,18 +46,20 @@ public:
 
 private:
     using ControllerMap =
-        rt::Dictionary<std::shared_ptr<match::UnitItemDescriptor>, std::shared_ptr<ConsumableControllerBase>,
-                       match::UnitItemDescriptorHash, match::UnitItemDescriptorEqual>;
+        rt::Dictionary<std::shared_ptr<matchnet::match::UnitItemDescriptor>,
+                       std::shared_ptr<ConsumableControllerBase>, matchnet::match::UnitItemDescriptorHash,
+                       matchnet::match::UnitItemDescriptorEqual>;
 
-    void CreateControllers(const protocol::UnitData& unit);
+    void CreateControllers(const shared::protocol::UnitData& unit);
     void OnRequest(const ConsumableActivationRequestSignal& signal);
-    void OnSnapshot(const protocol::ModeSnapshotLists& restored);
-    void OnRevival(const std::shared_ptr<protocol::IdIntData>& id);
-    bool Send(const std::shared_ptr<protocol::INetworkSignal>& signal);
-    std::shared_ptr<ConsumableControllerBase> Find(const std::shared_ptr<match::UnitItemDescriptor>& d) const;
+    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored);
+    void OnRevival(const std::shared_ptr<shared::protocol::IdIntData>& id);
+    bool Send(const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
+    std::shared_ptr<ConsumableControllerBase> Find(
+        const std::shared_ptr<matchnet::match::UnitItemDescriptor>& d) const;
 
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
-    std::shared_ptr<match::ItemConfig> _ItemConfig;
+    std::shared_ptr<matchnet::match::ItemConfig> _ItemConfig;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<core::UpdateableTimersContextService> _UpdateableTimers;
     std::shared_ptr<matchnet::BattlePreWarmService> _BattlePreWarmService;
@@ -67,7 +69,7 @@ private:
     ControllerMap _UnitConsumablesControllers;
     std::unordered_map<std::int32_t, std::shared_ptr<CompleteActivationData>> _CompleteActivationDatas;
     bool _GameStarted = false;
-    std::shared_ptr<protocol::IdIntData> _LocalUnitId;
+    std::shared_ptr<shared::protocol::IdIntData> _LocalUnitId;
     bool _InfiniteCons = false;
     rt::Dictionary<std::string, std::int32_t> _ConsumedConsumables;
 };

@@ -14,12 +14,13 @@
 namespace fox::battle::consumables {
 
 ConsumableControllerBase::ConsumableControllerBase(
-    const std::shared_ptr<protocol::IDataGroup>& data,
-    std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-    std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
+    SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
     std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer)
     : DataGroupController(data, std::move(logger)),
@@ -38,7 +39,7 @@ ConsumableControllerBase::ConsumableControllerBase(
 
 ConsumableControllerBase::~ConsumableControllerBase() {
     *_Alive = false;
-    if (_UpdatableTimers && _UpdatableTimers->Controller()) _UpdatableTimers->KillTimer(_OwnTimers);
+    if (_UpdatableTimers && _UpdatableTimers->Controller()) _UpdatableTimers->KillTimer(ownTimers_);
 }
 
 std::string ConsumableControllerBase::NewTimerId(const char* what) const {
@@ -62,8 +63,8 @@ std::shared_ptr<core::TimerProcessor> ConsumableControllerBase::MakeTimer(
     auto timer = std::make_shared<core::TimerProcessor>(id, duration, std::move(end), std::move(progress),
                                                         std::move(token));
     // Finished timers leave the list when it grows past a few: ids are unique, so old ones only cost space.
-    if (_OwnTimers.size() > 32) _OwnTimers.erase(_OwnTimers.begin(), _OwnTimers.begin() + 16);
-    _OwnTimers.push_back(id);
+    if (ownTimers_.size() > 32) ownTimers_.erase(ownTimers_.begin(), ownTimers_.begin() + 16);
+    ownTimers_.push_back(id);
     if (_UpdatableTimers && _UpdatableTimers->Controller()) _UpdatableTimers->SetTimer(timer);
     return timer;
 }
@@ -73,7 +74,8 @@ void ConsumableControllerBase::KillTimers(const std::vector<std::string>& ids) {
 }
 
 LocalRequestResult ConsumableControllerBase::OnActivationRequest(
-    const match::UnitItemDescriptor&, const std::shared_ptr<ActivationStrategy>& strategy, bool infinite) {
+    const matchnet::match::UnitItemDescriptor&, const std::shared_ptr<ActivationStrategy>& strategy,
+    bool infinite) {
     _activationStrategy = AsStrategy(strategy);
     auto g = GamePlayData();
     // The cooldown refuses without a word: the button shows it already.
@@ -81,7 +83,8 @@ LocalRequestResult ConsumableControllerBase::OnActivationRequest(
     return OnActivationRequestTyped(infinite);
 }
 
-void ConsumableControllerBase::OnActivated(const std::shared_ptr<protocol::ActivationData>& activationData) {
+void ConsumableControllerBase::OnActivated(
+    const std::shared_ptr<matchnet::protocol::ActivationData>& activationData) {
     OnActivatedTyped(activationData, _activationStrategy);
     if (!Data || !Data->IsSimulatedHere()) return;
     auto defs =
@@ -89,14 +92,14 @@ void ConsumableControllerBase::OnActivated(const std::shared_ptr<protocol::Activ
     auto cooldownDef = defs ? defs->Get<shared::ItemCooldownDef>() : nullptr;
     const float cooldown = cooldownDef ? cooldownDef->Cooldown : 0.0f;
     // The previous cooldown stops: the new one replaces it.
-    if (!_CooldownTimerId.empty()) KillTimers({_CooldownTimerId});
+    if (!cooldownTimerId_.empty()) KillTimers({cooldownTimerId_});
     CancellationToken->Dispose();
-    _CooldownTimerId = NewTimerId("ConsCDTimer");
-    std::weak_ptr<protocol::ConsumableGamePlayData> weak = GamePlayData();
+    cooldownTimerId_ = NewTimerId("ConsCDTimer");
+    std::weak_ptr<shared::protocol::ConsumableGamePlayData> weak = GamePlayData();
     auto descriptor = ItemDescriptor;
     auto bus = SignalBus;
     MakeTimer(
-        _CooldownTimerId, cooldown,
+        cooldownTimerId_, cooldown,
         [bus, descriptor] {
             if (bus) bus->FireSignal(CoolDownReadySignal{descriptor});
         },
@@ -110,20 +113,21 @@ void ConsumableControllerBase::OnActivated(const std::shared_ptr<protocol::Activ
         CancellationToken);
 }
 
-void ConsumableControllerBase::OnActivationConfirmed(const match::UnitItemDescriptor& itemDescriptor,
-                                                     std::optional<std::int32_t> lastActivationData,
-                                                     bool infinite) {
+void ConsumableControllerBase::OnActivationConfirmed(
+    const matchnet::match::UnitItemDescriptor& itemDescriptor, std::optional<std::int32_t> lastActivationData,
+    bool infinite) {
     // Any new stamp answers the use this client is waiting for, whoever's screen this is.
-    if (lastActivationData && lastActivationData != _ConfirmedStamp) {
-        _ConfirmedStamp = lastActivationData;
+    if (lastActivationData && lastActivationData != confirmedStamp_) {
+        confirmedStamp_ = lastActivationData;
         StopAwaitingConfirmation();
     }
     if (!Data || !Data->IsLocalPlayer() || lastActivationData == _LastActivationData) return;
     _LastActivationData = lastActivationData;
     const auto* inventory = Data->InventorySharedData ? Data->InventorySharedData->Inventory.get() : nullptr;
-    auto spend = inventory ? protocol::DataGroupExtensions::GetDataGroupById<protocol::SpendGroup>(
-                                 inventory->Items(), itemDescriptor.ItemId)
-                           : nullptr;
+    auto spend =
+        inventory ? matchnet::protocol::DataGroupExtensions::GetDataGroupById<matchnet::protocol::SpendGroup>(
+                        inventory->Items(), itemDescriptor.ItemId)
+                  : nullptr;
     if (infinite || !spend) return;
     const std::string id = spend->DefIdData ? spend->DefIdData->Id.ValueOr(std::string()) : std::string();
     if (SignalBus) SignalBus->FireSignal(ChangeConsumableCount{id, -1});
@@ -135,7 +139,7 @@ void ConsumableControllerBase::OnActivationConfirmed(const match::UnitItemDescri
     if (std::find(parts.begin(), parts.end(), "Heal") != parts.end()) SignalBus->FireSignal(FAKUsedSignal{});
 }
 
-void ConsumableControllerBase::SetGamePlayData(const protocol::ConsumableSnapshotData& snap) {
+void ConsumableControllerBase::SetGamePlayData(const matchnet::protocol::ConsumableSnapshotData& snap) {
     auto g = GamePlayData();
     if (!g) return;
     if (snap.Count) g->CurrentCount = *snap.Count;
@@ -144,9 +148,9 @@ void ConsumableControllerBase::SetGamePlayData(const protocol::ConsumableSnapsho
 
 void ConsumableControllerBase::AwaitConfirmation() {
     StopAwaitingConfirmation();
-    _ConfirmTimerId = NewTimerId("ConsConfirmTimer");
-    MakeTimer(_ConfirmTimerId, ConfirmTimeout, [this] {
-        _ConfirmTimerId.clear();
+    confirmTimerId_ = NewTimerId("ConsConfirmTimer");
+    MakeTimer(confirmTimerId_, ConfirmTimeout, [this] {
+        confirmTimerId_.clear();
         if (_Logger)
             _Logger->LogWarning("Consumable use not confirmed in time: " +
                                 (ItemDescriptor && ItemDescriptor->ItemId
@@ -157,9 +161,9 @@ void ConsumableControllerBase::AwaitConfirmation() {
 }
 
 void ConsumableControllerBase::StopAwaitingConfirmation() {
-    if (_ConfirmTimerId.empty()) return;
-    KillTimers({_ConfirmTimerId});
-    _ConfirmTimerId.clear();
+    if (confirmTimerId_.empty()) return;
+    KillTimers({confirmTimerId_});
+    confirmTimerId_.clear();
 }
 
 }  // namespace fox::battle::consumables

@@ -23,9 +23,10 @@
 
 namespace fox::battle::consumables {
 
-using ConsumableGamePlayGroup = protocol::GamePlayDataGroup<protocol::ConsumableGamePlayData>;
+using ConsumableGamePlayGroup =
+    matchnet::protocol::GamePlayDataGroup<shared::protocol::ConsumableGamePlayData>;
 // Sends one network signal; false when it could not be sent.
-using SendNetworkMessage = std::function<bool(const std::shared_ptr<protocol::INetworkSignal>&)>;
+using SendNetworkMessage = std::function<bool(const std::shared_ptr<matchnet::protocol::INetworkSignal>&)>;
 
 // What every consumable shares: the local cooldown check, the cooldown timer after a use, the one
 // decrement of the count per confirmed use, the counts from the snapshot, and the deadline by which
@@ -38,16 +39,16 @@ class ConsumableControllerBase : public DataGroupController<ConsumableDataGroup>
 public:
     ~ConsumableControllerBase() override;
 
-    void OnActivated(const std::shared_ptr<protocol::ActivationData>& activationData) final;
-    void OnActivationConfirmed(const match::UnitItemDescriptor& itemDescriptor,
+    void OnActivated(const std::shared_ptr<matchnet::protocol::ActivationData>& activationData) final;
+    void OnActivationConfirmed(const matchnet::match::UnitItemDescriptor& itemDescriptor,
                                std::optional<std::int32_t> lastActivationData, bool infinite) override;
-    void OnActivationDenied(const match::UnitItemDescriptor&) override {}
-    LocalRequestResult OnActivationRequest(const match::UnitItemDescriptor& itemDescriptor,
+    void OnActivationDenied(const matchnet::match::UnitItemDescriptor&) override {}
+    LocalRequestResult OnActivationRequest(const matchnet::match::UnitItemDescriptor& itemDescriptor,
                                            const std::shared_ptr<ActivationStrategy>& activationStrategy,
                                            bool infinite) final;
     void Reset() override {}
-    void SetGamePlayData(const protocol::ConsumableSnapshotData& snap) final;
-    void OnPostActivation(const std::shared_ptr<protocol::ActivationData>&) override {}
+    void SetGamePlayData(const matchnet::protocol::ConsumableSnapshotData& snap) final;
+    void OnPostActivation(const std::shared_ptr<matchnet::protocol::ActivationData>&) override {}
     void OnUnitDead() override {}
     void OnUnitAlive() override {}
 
@@ -56,18 +57,18 @@ public:
     // How long a sent use waits for its confirmation before it counts as refused.
     float ConfirmTimeout = 3.0f;
 
-    std::shared_ptr<protocol::ConsumableGamePlayData> GamePlayData() const {
+    std::shared_ptr<shared::protocol::ConsumableGamePlayData> GamePlayData() const {
         return InventoryData ? InventoryData->GamePlayData : nullptr;
     }
-    const std::shared_ptr<match::UnitItemDescriptor>& Descriptor() const { return ItemDescriptor; }
+    const std::shared_ptr<matchnet::match::UnitItemDescriptor>& Descriptor() const { return ItemDescriptor; }
 
 protected:
-    ConsumableControllerBase(const std::shared_ptr<protocol::IDataGroup>& data,
-                             std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    ConsumableControllerBase(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                             std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
                              std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-                             std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData,
+                             std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
                              std::shared_ptr<core::ILogger> logger,
-                             std::shared_ptr<match::ItemConfig> itemConfig,
+                             std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
                              SendNetworkMessage sendNetworkMessageSignal,
                              std::shared_ptr<core::SignalBus> signalBus,
                              std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
@@ -76,7 +77,7 @@ protected:
 
     // The typed operations, given the data and strategy as the derived class takes them (null when
     // they are of another class).
-    virtual void OnActivatedTyped(const std::shared_ptr<protocol::ActivationData>& activationData,
+    virtual void OnActivatedTyped(const std::shared_ptr<matchnet::protocol::ActivationData>& activationData,
                                   const std::shared_ptr<ActivationStrategy>& strategy) = 0;
     virtual LocalRequestResult OnActivationRequestTyped(bool infinite) = 0;
     // The strategy as the derived class takes it; null when it is of another class.
@@ -100,27 +101,27 @@ protected:
     }
 
     std::shared_ptr<core::IResourceLoaderService> ResourceLoaderService;
-    std::shared_ptr<protocol::WrappedDefinitionsData> DefinitionsData;
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> DefinitionsData;
     std::shared_ptr<core::SignalBus> SignalBus;
     std::shared_ptr<ConsumableGamePlayGroup> InventoryData;
     std::shared_ptr<rt::Object> ComponentPoolContainer;
     std::int32_t ActivatedCount = 0;
-    std::shared_ptr<match::ItemConfig> ItemConfig;
+    std::shared_ptr<matchnet::match::ItemConfig> ItemConfig;
     SendNetworkMessage SendNetworkMessageSignal;
-    std::shared_ptr<match::UnitItemDescriptor> ItemDescriptor;
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> ItemDescriptor;
     std::shared_ptr<ActivationStrategy> _activationStrategy;
     std::shared_ptr<core::UpdateableTimersContextService> _UpdatableTimers;
     std::shared_ptr<core::TimerCancellationToken> CancellationToken;
     std::optional<std::int32_t> _LastActivationData;
 
 private:
-    std::string _ConfirmTimerId;
-    std::string _CooldownTimerId;
+    std::string confirmTimerId_;
+    std::string cooldownTimerId_;
     // The last stamp any snapshot named, for the confirmation deadline.
-    std::optional<std::int32_t> _ConfirmedStamp;
+    std::optional<std::int32_t> confirmedStamp_;
     // Timer callbacks hold this weakly: they do nothing once the controller is gone.
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
-    std::vector<std::string> _OwnTimers;
+    std::vector<std::string> ownTimers_;
 };
 
 // The base typed over the controller's activation data, definitions and strategy: the derived
@@ -142,7 +143,7 @@ protected:
     }
 
 private:
-    void OnActivatedTyped(const std::shared_ptr<protocol::ActivationData>& activationData,
+    void OnActivatedTyped(const std::shared_ptr<matchnet::protocol::ActivationData>& activationData,
                           const std::shared_ptr<ActivationStrategy>& strategy) final {
         OnActivatedUse(std::dynamic_pointer_cast<TActivationData>(activationData),
                        std::dynamic_pointer_cast<TStrategy>(strategy));

@@ -5,7 +5,7 @@
 namespace fox::battle::consumables {
 
 void RegisterConsumableDataGroups() {
-    protocol::DataGroupGetter::Register<ConsumableDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<ConsumableDataGroup>();
 }
 
 }  // namespace fox::battle::consumables

@@ -28,36 +28,36 @@
 // How consumable code sees a unit (IdData is the unit's id).
 namespace fox::battle::consumables {
 
-class ConsumableDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(ConsumableDataGroup, "GamePlay.Consumables.ConsumableDataGroup", protocol::DataGroup)
+class ConsumableDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(ConsumableDataGroup, "GamePlay.Consumables.ConsumableDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::HealData> HealData;
-    std::shared_ptr<protocol::HealthData> HealthData;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::EquipmentsInventoryData> EquipmentsInventoryData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::HealData> HealData;
+    std::shared_ptr<shared::protocol::HealthData> HealthData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<matchnet::protocol::EquipmentsInventoryData> EquipmentsInventoryData;
     // The weapon equipment (the grenade in hand is one of its items).
     std::shared_ptr<WeaponItemEquipmentData> ItemEquipmentData;
-    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
-    std::shared_ptr<protocol::PersonData> PersonData;
-    std::shared_ptr<protocol::BotData> BotData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
+    std::shared_ptr<shared::protocol::PersonData> PersonData;
+    std::shared_ptr<shared::protocol::BotData> BotData;
     std::shared_ptr<battle::BotItems> BotItems;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    FOX_DATA_GROUP(ConsumableDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
-                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(TeamData),
-                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(HealData), FOX_GROUP_FIELD(HealthData),
-                   FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(StateData),
-                   FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(EquipmentsInventoryData),
-                   FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(SelectedEquipmentData),
-                   FOX_GROUP_FIELD(PersonData), FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(BotItems),
-                   FOX_GROUP_FIELD(CurrentClientData))
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    FOX_DATA_GROUP(ConsumableDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(ViewData),
+                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(HealData),
+                   FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(MoveData),
+                   FOX_GROUP_FIELD(StateData), FOX_GROUP_FIELD(InventorySharedData),
+                   FOX_GROUP_FIELD(EquipmentsInventoryData), FOX_GROUP_FIELD(ItemEquipmentData),
+                   FOX_GROUP_FIELD(SelectedEquipmentData), FOX_GROUP_FIELD(PersonData),
+                   FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(BotItems), FOX_GROUP_FIELD(CurrentClientData))
 
     bool IsLocalPlayer() const { return CurrentClientData && CurrentClientData->IsCurrent(); }
     bool IsSimulatedHere() const { return LocalData && LocalData->_IsLocal && LocalData->IsLocal(); }

@@ -12,10 +12,11 @@ namespace {
 
 template <class T>
 std::shared_ptr<ConsumableControllerBase> Make(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<match::UnitItemDescriptor> descriptor,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
     std::shared_ptr<core::IResourceLoaderService> resources,
-    std::shared_ptr<protocol::WrappedDefinitionsData> defs, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage send,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> defs, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<matchnet::match::ItemConfig> itemConfig, SendNetworkMessage send,
     std::shared_ptr<core::SignalBus> bus, std::shared_ptr<ConsumableGamePlayGroup> gamePlay,
     std::shared_ptr<rt::Object> hpButtonView, std::shared_ptr<core::UpdateableTimersContextService> timers,
     std::shared_ptr<rt::Object> pool, std::shared_ptr<matchnet::BattlePreWarmService> preWarm) {
@@ -26,8 +27,8 @@ std::shared_ptr<ConsumableControllerBase> Make(
 }
 
 template <class T>
-std::shared_ptr<ActivationStrategy> MakeStrategy(std::shared_ptr<match::UnitItemDescriptor> descriptor,
-                                                 std::shared_ptr<core::SignalBus> bus) {
+std::shared_ptr<ActivationStrategy> MakeStrategy(
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor, std::shared_ptr<core::SignalBus> bus) {
     return std::make_shared<T>(std::move(descriptor), std::move(bus));
 }
 
@@ -43,10 +44,10 @@ const ConsumableFactories::ControllerFactory* ConsumableFactories::Controller(co
 }
 
 std::shared_ptr<ActivationStrategy> ConsumableFactories::Strategy(
-    const std::string& name, std::shared_ptr<match::UnitItemDescriptor> descriptor,
+    const std::string& name, std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
     std::shared_ptr<core::SignalBus> signalBus) {
-    using Factory = std::shared_ptr<ActivationStrategy> (*)(std::shared_ptr<match::UnitItemDescriptor>,
-                                                            std::shared_ptr<core::SignalBus>);
+    using Factory = std::shared_ptr<ActivationStrategy> (*)(
+        std::shared_ptr<matchnet::match::UnitItemDescriptor>, std::shared_ptr<core::SignalBus>);
     static const std::map<std::string, Factory> table = {
         {"GrenadeStrategy", &MakeStrategy<GrenadeStrategy>},
         {"HealStrategy", &MakeStrategy<HealStrategy>},

@@ -15,11 +15,11 @@ namespace fox::battle::consumables {
 class ConsumableFactories {
 public:
     using ControllerFactory = std::function<std::shared_ptr<ConsumableControllerBase>(
-        const std::shared_ptr<protocol::IDataGroup>& data,
-        std::shared_ptr<match::UnitItemDescriptor> descriptor,
+        const std::shared_ptr<shared::protocol::IDataGroup>& data,
+        std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
         std::shared_ptr<core::IResourceLoaderService> resources,
-        std::shared_ptr<protocol::WrappedDefinitionsData> defs, std::shared_ptr<core::ILogger> logger,
-        std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage send,
+        std::shared_ptr<shared::protocol::WrappedDefinitionsData> defs, std::shared_ptr<core::ILogger> logger,
+        std::shared_ptr<matchnet::match::ItemConfig> itemConfig, SendNetworkMessage send,
         std::shared_ptr<core::SignalBus> bus, std::shared_ptr<ConsumableGamePlayGroup> gamePlay,
         std::shared_ptr<rt::Object> hpButtonView,
         std::shared_ptr<core::UpdateableTimersContextService> timers, std::shared_ptr<rt::Object> pool,
@@ -27,9 +27,9 @@ public:
 
     // Null for a name in no table.
     static const ControllerFactory* Controller(const std::string& name);
-    static std::shared_ptr<ActivationStrategy> Strategy(const std::string& name,
-                                                        std::shared_ptr<match::UnitItemDescriptor> descriptor,
-                                                        std::shared_ptr<core::SignalBus> signalBus);
+    static std::shared_ptr<ActivationStrategy> Strategy(
+        const std::string& name, std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
+        std::shared_ptr<core::SignalBus> signalBus);
 };
 
 }  // namespace fox::battle::consumables

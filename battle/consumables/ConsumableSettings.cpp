@@ -11,7 +11,8 @@ namespace fox::battle::consumables {
 using matchnet::json::Read;
 
 std::shared_ptr<ActivationStrategy> StrategyActivator::Create(
-    std::shared_ptr<match::UnitItemDescriptor> descriptor, std::shared_ptr<core::SignalBus> signalBus) const {
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
+    std::shared_ptr<core::SignalBus> signalBus) const {
     auto strategy =
         ConsumableFactories::Strategy(StrategyType(), std::move(descriptor), std::move(signalBus));
     if (!strategy)

@@ -21,8 +21,9 @@ class StrategyActivator : public engine::ScriptableObject {
 public:
     virtual std::string StrategyType() const = 0;
     // A new strategy for the item; null when the name is in no table (logged).
-    std::shared_ptr<ActivationStrategy> Create(std::shared_ptr<match::UnitItemDescriptor> descriptor,
-                                               std::shared_ptr<core::SignalBus> signalBus) const;
+    std::shared_ptr<ActivationStrategy> Create(
+        std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
+        std::shared_ptr<core::SignalBus> signalBus) const;
 };
 
 class GrenadeStrategyActivator final : public StrategyActivator {

@@ -20,7 +20,7 @@ class ActivationStrategy;
 // A use asked for by a widget's strategy, or by a bot with no strategy.
 struct ConsumableActivationRequestSignal {
     FOX_STRUCT(ConsumableActivationRequestSignal, "GamePlay.Consumables.ConsumableActivationRequestSignal")
-    std::shared_ptr<match::UnitItemDescriptor> Descriptor;
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> Descriptor;
     std::shared_ptr<ActivationStrategy> Strategy;
 };
 
@@ -35,22 +35,22 @@ struct ChangeConsumableCount {
 class CompleteConsumableActivation final : public rt::Object {
     FOX_CLASS(CompleteConsumableActivation, "GamePlay.Consumables.CompleteConsumableActivation", rt::Object)
 public:
-    explicit CompleteConsumableActivation(std::shared_ptr<protocol::IdIntData> id = {})
+    explicit CompleteConsumableActivation(std::shared_ptr<shared::protocol::IdIntData> id = {})
         : ActivatedConsumableId(std::move(id)) {}
-    std::shared_ptr<protocol::IdIntData> ActivatedConsumableId;
+    std::shared_ptr<shared::protocol::IdIntData> ActivatedConsumableId;
 };
 
 // A live grenade's record: what detonates it at once.
-class CompleteActivationData final : public rt::Object, public protocol::IData {
+class CompleteActivationData final : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(CompleteActivationData, "GamePlay.Consumables.CompleteActivationData", rt::Object,
-              protocol::IData)
+              shared::protocol::IData)
 public:
     std::function<void()> CompleteAction;
 };
 
 struct CoolDownReadySignal {
     FOX_STRUCT(CoolDownReadySignal, "GamePlay.Consumables.CoolDownReadySignal")
-    std::shared_ptr<match::UnitItemDescriptor> Descriptor;
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> Descriptor;
 };
 
 // The local player's first-aid kits left.
@@ -69,11 +69,11 @@ struct HealLocalSignal {
 // Sounds of a kit in use: the use, then each tick.
 struct AidKitUseSignal {
     FOX_STRUCT(AidKitUseSignal, "Audio.AidKitUseSignal")
-    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
 };
 struct AidKitTickSignal {
     FOX_STRUCT(AidKitTickSignal, "Audio.AidKitTickSignal")
-    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
 };
 
 // Analytics of the local player's confirmed uses.

@@ -20,16 +20,16 @@
 
 namespace fox::battle::consumables {
 
-using protocol::HealType;
+using matchnet::protocol::HealType;
 
 HealConsumableController::HealConsumableController(
-    const std::shared_ptr<protocol::IDataGroup>& data,
-    std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-    std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
-    std::shared_ptr<rt::Object> hpButtonView,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
+    SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<ConsumableGamePlayGroup> inventoryData, std::shared_ptr<rt::Object> hpButtonView,
     std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer, std::shared_ptr<matchnet::BattlePreWarmService>)
     : HealControllerBase(data, std::move(itemDescriptor), std::move(resourceLoaderService),
@@ -41,7 +41,7 @@ HealConsumableController::HealConsumableController(
     if (ItemConfig && ItemConfig->ItemNetworkDefinitions && gamePlay && gamePlay->ItemDef)
         if (const auto* found = ItemConfig->ItemNetworkDefinitions->TryGetValue(gamePlay->ItemDef))
             _ItemNetworkDefinition = *found;
-    auto heal = Def<protocol::ItemHealDef>();
+    auto heal = Def<shared::protocol::ItemHealDef>();
     if (Data && Data->BotItems && heal) {
         Data->BotItems->FAKType =
             static_cast<BotItems::FAKKind>(static_cast<std::uint8_t>(heal->HealingType) + 1);
@@ -55,12 +55,12 @@ HealConsumableController::HealConsumableController(
         SignalBus->FireSignal(MedkitNumberChanged{gamePlay->CurrentCount});
     if (Data && Data->HealData) {
         std::weak_ptr<std::vector<std::string>> changers = _HealthChangers;
-        Data->HealData->HealActivated = protocol::Provider<bool()>([changers] {
+        Data->HealData->HealActivated = shared::protocol::Provider<bool()>([changers] {
             auto list = changers.lock();
             return list && !list->empty();
         });
     }
-    std::weak_ptr<protocol::HealthData> health = Data ? Data->HealthData : nullptr;
+    std::weak_ptr<shared::protocol::HealthData> health = Data ? Data->HealthData : nullptr;
     auto fullHp = [health] {
         auto h = health.lock();
         return !h || h->HealValue() > -0.5f;
@@ -75,12 +75,12 @@ HealConsumableController::HealConsumableController(
 }
 
 HealType HealConsumableController::HealingType() const {
-    auto heal = Def<protocol::ItemHealDef>();
+    auto heal = Def<shared::protocol::ItemHealDef>();
     return heal ? static_cast<HealType>(static_cast<std::int32_t>(heal->HealingType)) : HealType::None;
 }
 
-std::shared_ptr<protocol::HealActivationData> HealConsumableController::ActivationData() const {
-    return std::make_shared<protocol::HealActivationData>(ServerTime ? ServerTime() : 0);
+std::shared_ptr<matchnet::protocol::HealActivationData> HealConsumableController::ActivationData() const {
+    return std::make_shared<matchnet::protocol::HealActivationData>(ServerTime ? ServerTime() : 0);
 }
 
 LocalRequestResult HealConsumableController::OnLocalRequest(bool infinite) {
@@ -101,7 +101,7 @@ LocalRequestResult HealConsumableController::OnLocalRequest(bool infinite) {
     auto gamePlay = GamePlayData();
     const std::int32_t count = gamePlay ? gamePlay->CurrentCount : 0;
     if (count <= 0 && !infinite) return {false, warn("Cant activate heal because of inventory is empty")};
-    auto heal = Def<protocol::ItemHealDef>();
+    auto heal = Def<shared::protocol::ItemHealDef>();
     if (heal && (heal->InstaHeal != 0 || heal->TickHeal != 0)) {
         auto check = _KitActivationMap.find(HealingType());
         if (check != _KitActivationMap.end() && check->second())
@@ -109,32 +109,32 @@ LocalRequestResult HealConsumableController::OnLocalRequest(bool infinite) {
     }
     _ActivationPending = true;
     if (Data && Data->HealData) Data->HealData->MedkitPending = true;
-    auto signal =
-        std::make_shared<protocol::ActivateConsumableNetworkSignal>(ItemDescriptor, ActivationData(), count);
+    auto signal = std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
+        ItemDescriptor, ActivationData(), count);
     if (!SendNetworkMessageSignal || !SendNetworkMessageSignal(signal)) {
         // Nothing left this client: nothing will confirm or refuse it.
         ClearPending();
         return {false, {}};
     }
-    _BlockKey = std::make_shared<weapons::StateBlockerKey>(true);
+    blockKey_ = std::make_shared<weapons::StateBlockerKey>(true);
     auto unitId = Data ? Data->IdData : nullptr;
     if (SignalBus) {
-        SignalBus->FireSignal(weapons::HealAnimatorSignal{unitId, _BlockKey});
-        SignalBus->FireSignal(weapons::HealingInputSignal{unitId, _BlockKey});
+        SignalBus->FireSignal(weapons::HealAnimatorSignal{unitId, blockKey_});
+        SignalBus->FireSignal(weapons::HealingInputSignal{unitId, blockKey_});
     }
     AwaitConfirmation();
     return {true, {}};
 }
 
-void HealConsumableController::OnActivatedUse(const std::shared_ptr<protocol::HealActivationData>&,
+void HealConsumableController::OnActivatedUse(const std::shared_ptr<matchnet::protocol::HealActivationData>&,
                                               const std::shared_ptr<HealStrategy>&) {
     // The kit is shown in the hands of the person view the unit is seen in.
     _ViewInFPV = Data && Data->PersonData && Data->PersonData->IsFPV();
 }
 
-void HealConsumableController::OnActivationConfirmed(const match::UnitItemDescriptor& itemDescriptor,
-                                                     std::optional<std::int32_t> lastActivationData,
-                                                     bool infinite) {
+void HealConsumableController::OnActivationConfirmed(
+    const matchnet::match::UnitItemDescriptor& itemDescriptor, std::optional<std::int32_t> lastActivationData,
+    bool infinite) {
     if (!lastActivationData || lastActivationData == _LastActivationData) {
         HealControllerBase::OnActivationConfirmed(itemDescriptor, lastActivationData, infinite);
         return;
@@ -148,7 +148,7 @@ void HealConsumableController::OnActivationConfirmed(const match::UnitItemDescri
     ClearPending();
     auto view = Data ? Data->ViewData : nullptr;
     if (SignalBus) SignalBus->FireSignal(AidKitUseSignal{view});
-    auto heal = Def<protocol::ItemHealDef>();
+    auto heal = Def<shared::protocol::ItemHealDef>();
     if (heal)
         for (std::int32_t i = 1; i <= heal->TickNumber; ++i) {
             auto bus = SignalBus;
@@ -172,7 +172,7 @@ void HealConsumableController::OnActivationConfirmed(const match::UnitItemDescri
                                 HealingType() == HealType::Hp ? 0 : static_cast<std::int32_t>(total - h)});
         }
     }
-    if (Def<protocol::ItemStimDef>()) StartStimEffect();
+    if (Def<shared::protocol::ItemStimDef>()) StartStimEffect();
 }
 
 void HealConsumableController::KeepTimer(const std::shared_ptr<std::vector<std::string>>& list,
@@ -187,7 +187,7 @@ void HealConsumableController::KeepTimer(const std::shared_ptr<std::vector<std::
 }
 
 void HealConsumableController::StartFirstAidPrediction() {
-    auto heal = Def<protocol::ItemHealDef>();
+    auto heal = Def<shared::protocol::ItemHealDef>();
     if (!heal || heal->TickNumber < 1) return;
     auto bus = SignalBus;
     auto unit = Data ? Data->IdData : nullptr;
@@ -209,8 +209,8 @@ void HealConsumableController::StartFirstAidPrediction() {
 }
 
 void HealConsumableController::StartStimEffect() {
-    auto stim = Def<protocol::ItemStimDef>();
-    auto lasting = Def<protocol::ItemDurationDef>();
+    auto stim = Def<shared::protocol::ItemStimDef>();
+    auto lasting = Def<shared::protocol::ItemDurationDef>();
     auto bus = SignalBus;
     auto unit = Data ? Data->IdData : nullptr;
     const float duration = lasting ? static_cast<float>(lasting->Duration) : 0.0f;
@@ -224,8 +224,8 @@ void HealConsumableController::StartStimEffect() {
 }
 
 void HealConsumableController::ReleaseBlock() {
-    if (_BlockKey) _BlockKey->IsActive = false;
-    _BlockKey = nullptr;
+    if (blockKey_) blockKey_->IsActive = false;
+    blockKey_ = nullptr;
 }
 
 void HealConsumableController::ClearPending() {
@@ -233,7 +233,7 @@ void HealConsumableController::ClearPending() {
     if (Data && Data->HealData) Data->HealData->MedkitPending = false;
 }
 
-void HealConsumableController::OnActivationDenied(const match::UnitItemDescriptor&) {
+void HealConsumableController::OnActivationDenied(const matchnet::match::UnitItemDescriptor&) {
     ClearPending();
     ReleaseBlock();
 }

@@ -17,8 +17,8 @@
 
 namespace fox::battle::consumables {
 
-using HealControllerBase =
-    ConsumableController<protocol::HealActivationData, protocol::WrappedDefinitionsData, HealStrategy>;
+using HealControllerBase = ConsumableController<matchnet::protocol::HealActivationData,
+                                                shared::protocol::WrappedDefinitionsData, HealStrategy>;
 
 // First-aid kits and stims: the local check (state, count, whether the kit would heal anything), the
 // announcement, and once the server confirms the use the predicted healing as timed effects and, for a
@@ -26,12 +26,12 @@ using HealControllerBase =
 class HealConsumableController final : public HealControllerBase {
     FOX_CLASS(HealConsumableController, "GamePlay.Consumables.HealConsumableController", HealControllerBase)
 public:
-    HealConsumableController(const std::shared_ptr<protocol::IDataGroup>& data,
-                             std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    HealConsumableController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                             std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
                              std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-                             std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData,
+                             std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
                              std::shared_ptr<core::ILogger> logger,
-                             std::shared_ptr<match::ItemConfig> itemConfig,
+                             std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
                              SendNetworkMessage sendNetworkMessageSignal,
                              std::shared_ptr<core::SignalBus> signalBus,
                              std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
@@ -40,10 +40,10 @@ public:
                              std::shared_ptr<rt::Object> componentPoolContainer,
                              std::shared_ptr<matchnet::BattlePreWarmService> battlePreWarmService);
 
-    std::shared_ptr<protocol::HealActivationData> ActivationData() const override;
-    void OnActivationConfirmed(const match::UnitItemDescriptor& itemDescriptor,
+    std::shared_ptr<matchnet::protocol::HealActivationData> ActivationData() const override;
+    void OnActivationConfirmed(const matchnet::match::UnitItemDescriptor& itemDescriptor,
                                std::optional<std::int32_t> lastActivationData, bool infinite) override;
-    void OnActivationDenied(const match::UnitItemDescriptor& itemDescriptor) override;
+    void OnActivationDenied(const matchnet::match::UnitItemDescriptor& itemDescriptor) override;
     void OnUnitDead() override;
     void OnUnitAlive() override;
 
@@ -56,7 +56,7 @@ public:
     float _HealActivationDelay = 0.3f;
 
 protected:
-    void OnActivatedUse(const std::shared_ptr<protocol::HealActivationData>& activationData,
+    void OnActivatedUse(const std::shared_ptr<matchnet::protocol::HealActivationData>& activationData,
                         const std::shared_ptr<HealStrategy>& strategy) override;
     LocalRequestResult OnLocalRequest(bool infinite) override;
 
@@ -68,19 +68,19 @@ private:
                    std::function<void()> onEnd);
     void ReleaseBlock();
     void ClearPending();
-    protocol::HealType HealingType() const;
+    matchnet::protocol::HealType HealingType() const;
 
     std::shared_ptr<rt::Object> _HpButtonView;
     std::shared_ptr<std::vector<std::string>> _HealthChangers = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<std::vector<std::string>> _Tickers = std::make_shared<std::vector<std::string>>();
     std::map<std::int32_t, std::string> _IdGuidMap;
     bool _ActivationPending = false;
-    std::map<protocol::HealType, std::function<bool()>> _KitActivationMap;
-    std::shared_ptr<protocol::ItemDefinitionData> _ItemNetworkDefinition;
+    std::map<matchnet::protocol::HealType, std::function<bool()>> _KitActivationMap;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> _ItemNetworkDefinition;
     std::optional<bool> _ViewInFPV;
     // The heal's own record of the last confirmed use; the base keeps its own for the count.
     std::optional<std::int32_t> _LastActivationData;
-    weapons::StateBlockerKeyPtr _BlockKey;
+    weapons::StateBlockerKeyPtr blockKey_;
 };
 
 }  // namespace fox::battle::consumables

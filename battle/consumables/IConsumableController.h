@@ -25,18 +25,19 @@ class IConsumableController {
     FOX_INTERFACE(IConsumableController, "GamePlay.Consumables.IConsumableController")
 public:
     // The server broadcast a use.
-    virtual void OnActivated(const std::shared_ptr<protocol::ActivationData>& activationData) = 0;
+    virtual void OnActivated(const std::shared_ptr<matchnet::protocol::ActivationData>& activationData) = 0;
     // A snapshot names the last confirmed use.
-    virtual void OnActivationConfirmed(const match::UnitItemDescriptor& itemDescriptor,
+    virtual void OnActivationConfirmed(const matchnet::match::UnitItemDescriptor& itemDescriptor,
                                        std::optional<std::int32_t> lastActivationData, bool infinite) = 0;
-    virtual void OnActivationDenied(const match::UnitItemDescriptor& itemDescriptor) = 0;
+    virtual void OnActivationDenied(const matchnet::match::UnitItemDescriptor& itemDescriptor) = 0;
     virtual LocalRequestResult OnActivationRequest(
-        const match::UnitItemDescriptor& itemDescriptor,
+        const matchnet::match::UnitItemDescriptor& itemDescriptor,
         const std::shared_ptr<ActivationStrategy>& activationStrategy, bool infinite) = 0;
     virtual void Reset() = 0;
-    virtual void SetGamePlayData(const protocol::ConsumableSnapshotData& snap) = 0;
+    virtual void SetGamePlayData(const matchnet::protocol::ConsumableSnapshotData& snap) = 0;
     // The server broadcast the follow-up of a use (a thrown grenade's start).
-    virtual void OnPostActivation(const std::shared_ptr<protocol::ActivationData>& objActivationData) = 0;
+    virtual void OnPostActivation(
+        const std::shared_ptr<matchnet::protocol::ActivationData>& objActivationData) = 0;
     virtual void OnUnitDead() = 0;
     virtual void OnUnitAlive() = 0;
 };

@@ -41,7 +41,7 @@ DataControllersProcessor& DataControllersProcessor::SetupControllers(std::int32_
         // The slot's routes are bound to the replaced controllers.
         _DictionaryDelegates.Set(id, nullptr);
     }
-    if (replaced && _TickDepth > 0) _Retired.push_back(replaced);
+    if (replaced && tickDepth_ > 0) _Retired.push_back(replaced);
     slot.unitId = id;
     slot.controllers = std::make_shared<Controllers>(std::move(controllers));
     const std::shared_ptr<Controllers> current = slot.controllers;

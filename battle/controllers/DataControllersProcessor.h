@@ -31,7 +31,7 @@ std::int32_t UnitIdOf(const TSignal& signal, bool& found) {
         using Key = std::remove_cvref_t<decltype(key)>;
         if constexpr (std::is_arithmetic_v<Key>) {
             return static_cast<std::int32_t>(key);
-        } else if constexpr (std::is_base_of_v<protocol::IdIntData, Key>) {
+        } else if constexpr (std::is_base_of_v<shared::protocol::IdIntData, Key>) {
             return key.Id;
         } else {
             if (!key) {
@@ -71,14 +71,15 @@ public:
     // disposes the controllers it loses and drops its earlier routes (warned when the unit differs:
     // two units of one client are not supported).
     DataControllersProcessor& SetupControllers(std::int32_t id, Controllers controllers);
-    DataControllersProcessor& SetupControllers(const protocol::IdIntData& id, Controllers controllers) {
+    DataControllersProcessor& SetupControllers(const shared::protocol::IdIntData& id,
+                                               Controllers controllers) {
         return SetupControllers(id.Id, std::move(controllers));
     }
     // Binds each route to the first controller of the slot of exactly its subscriber type. A slot
     // without controllers fails with std::invalid_argument; a route without its controller with
     // core::InvalidOperationException ("no matching element"), the routes before it kept.
     void SetupSubscriptions(std::int32_t id, const Routes& routes);
-    void SetupSubscriptions(const protocol::IdIntData& id, const Routes& routes) {
+    void SetupSubscriptions(const shared::protocol::IdIntData& id, const Routes& routes) {
         SetupSubscriptions(id.Id, routes);
     }
 
@@ -141,9 +142,9 @@ private:
     // Keeps the arrays replaced during a tick alive until the outermost tick ends.
     class TickScope {
     public:
-        explicit TickScope(DataControllersProcessor& owner) : owner_(owner) { ++owner_._TickDepth; }
+        explicit TickScope(DataControllersProcessor& owner) : owner_(owner) { ++owner_.tickDepth_; }
         ~TickScope() {
-            if (--owner_._TickDepth == 0) owner_._Retired.clear();
+            if (--owner_.tickDepth_ == 0) owner_._Retired.clear();
         }
         TickScope(const TickScope&) = delete;
         TickScope& operator=(const TickScope&) = delete;
@@ -162,7 +163,7 @@ private:
     MappedIntArray<Slot> _Controllers;
     MappedIntArray<std::shared_ptr<RouteMap>> _DictionaryDelegates;
     std::vector<rt::ScopedSubscription> _Ticks;
-    int _TickDepth = 0;
+    int tickDepth_ = 0;
     std::vector<std::shared_ptr<Controllers>> _Retired;
 };
 

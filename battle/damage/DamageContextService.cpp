@@ -18,7 +18,8 @@
 
 namespace fox::battle {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 

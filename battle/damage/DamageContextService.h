@@ -29,25 +29,27 @@ public:
     void Load() override;
 
     // The local client's data (its inventory names the local player's weapons); may stay null.
-    std::shared_ptr<protocol::ClientContextDataGroup> _ClientData;
+    std::shared_ptr<matchnet::protocol::ClientContextDataGroup> _ClientData;
 
     // The result kind of one record on a unit of that armour, before it is applied.
-    static protocol::DamageResultType ResultOf(const protocol::DamageData& damage, float armor);
+    static shared::protocol::DamageResultType ResultOf(const matchnet::protocol::DamageData& damage,
+                                                       float armor);
 
 private:
-    using DamageRule = std::function<void(HealthDataGroup&, const protocol::DamageData&)>;
+    using DamageRule = std::function<void(HealthDataGroup&, const matchnet::protocol::DamageData&)>;
 
-    void OnDamage(const protocol::ApplyDamageSignal& signal);
-    void OnSnapshot(const protocol::ModeSnapshotLists& snapshot, const protocol::ModeSnapshotLists& restored);
+    void OnDamage(const matchnet::protocol::ApplyDamageSignal& signal);
+    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& snapshot,
+                    const matchnet::protocol::ModeSnapshotLists& restored);
     HealthDataGroup* GroupOf(std::int32_t id);
-    std::string KillWeaponType(const protocol::ApplyDamageSignal& signal) const;
+    std::string KillWeaponType(const matchnet::protocol::ApplyDamageSignal& signal) const;
     bool Connected() const;
 
     std::map<std::int32_t, float> _LastDamageSignalTime;
     std::set<std::int32_t> _NeedRefuseIds;
-    std::map<protocol::DamageType, DamageRule> _DamageProcessMap;
+    std::map<matchnet::protocol::DamageType, DamageRule> _DamageProcessMap;
     std::map<std::int32_t, std::shared_ptr<HealthDataGroup>> _HealthDataMap;
-    std::vector<protocol::DamageResultType> _Results;
+    std::vector<shared::protocol::DamageResultType> _Results;
     std::int32_t _LocalPlayerIntId = -1;
 };
 

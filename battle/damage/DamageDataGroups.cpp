@@ -7,7 +7,7 @@
 namespace fox::battle {
 namespace {
 
-const protocol::MaxHealthData* Max(const HealthDataGroup& g) {
+const shared::protocol::MaxHealthData* Max(const HealthDataGroup& g) {
     const auto& table = g.MaxHealthMapData;
     if (!table || !table->Map || !table->Map->ContainsKey(table->EquippedSetId)) return nullptr;
     return table->Data().get();
@@ -26,11 +26,11 @@ float HealthDataGroup::Armor() const {
 }
 
 void RegisterDamageDataGroups() {
-    protocol::DataGroupGetter::Register<HealthDataGroup>();
-    protocol::DataGroupGetter::Register<HealDataGroup>();
-    protocol::DataGroupGetter::Register<SpeedStimDataGroup>();
-    protocol::DataGroupGetter::Register<FirstExperienceDataGroup>();
-    protocol::DataGroupGetter::Register<effects::GameEffectsDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<HealthDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<HealDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<SpeedStimDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<FirstExperienceDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<effects::GameEffectsDataGroup>();
 }
 
 }  // namespace fox::battle

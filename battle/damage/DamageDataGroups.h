@@ -28,79 +28,81 @@
 namespace fox::battle {
 
 // A unit's health as the damage service and the health bar see it.
-class HealthDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(HealthDataGroup, "GamePlay.Health.HealthDataGroup", protocol::DataGroup)
+class HealthDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(HealthDataGroup, "GamePlay.Health.HealthDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::HealthData> HealthData;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
-    std::shared_ptr<protocol::NameData> NameData;
-    std::shared_ptr<protocol::AvatarData> AvatarData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::GlowData> GlowData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::HealData> HealData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::EnemyDetectionData> EnemyDetectionData;
-    std::shared_ptr<protocol::UIScaleData> UIScaleData;
-    FOX_DATA_GROUP(HealthDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
-                   FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(NameData),
-                   FOX_GROUP_FIELD(AvatarData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(ViewData),
-                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(GlowData), FOX_GROUP_FIELD(TeamData),
-                   FOX_GROUP_FIELD(HealData), FOX_GROUP_FIELD(CurrentClientData),
-                   FOX_GROUP_FIELD(EnemyDetectionData), FOX_GROUP_FIELD(UIScaleData))
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::HealthData> HealthData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
+    std::shared_ptr<shared::protocol::AvatarData> AvatarData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::GlowData> GlowData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::HealData> HealData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;
+    std::shared_ptr<matchnet::protocol::UIScaleData> UIScaleData;
+    FOX_DATA_GROUP(HealthDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(HealthData),
+                   FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(AvatarData),
+                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(DeathData),
+                   FOX_GROUP_FIELD(GlowData), FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(HealData),
+                   FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(EnemyDetectionData),
+                   FOX_GROUP_FIELD(UIScaleData))
 
     // Current values: the maximum of the equipped set plus the sums (0 without a health table).
     float Health() const;
     float Armor() const;
 };
 
-class HealDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(HealDataGroup, "Gameplay.Features.Healing.HealDataGroup", protocol::DataGroup)
+class HealDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(HealDataGroup, "Gameplay.Features.Healing.HealDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::HealthData> HealthData;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::HealData> HealData;
+    std::shared_ptr<shared::protocol::HealthData> HealthData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::HealData> HealData;
     std::shared_ptr<effects::UserEffectsData> UserEffectsData;
-    FOX_DATA_GROUP(HealDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(HealthData),
+    FOX_DATA_GROUP(HealDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(HealthData),
                    FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(ViewData),
                    FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(HealData), FOX_GROUP_FIELD(UserEffectsData))
 };
 
-class SpeedStimDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(SpeedStimDataGroup, "Gameplay.Features.Buffing.SpeedStimDataGroup", protocol::DataGroup)
+class SpeedStimDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(SpeedStimDataGroup, "Gameplay.Features.Buffing.SpeedStimDataGroup",
+              matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::StateData> StateData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
     std::shared_ptr<effects::UserEffectsData> UserEffectsData;
-    FOX_DATA_GROUP(SpeedStimDataGroup, FOX_GROUP_BASE(protocol::DataGroup),
+    FOX_DATA_GROUP(SpeedStimDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
                    FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(StateData),
                    FOX_GROUP_FIELD(UserEffectsData))
 };
 
 // How strongly the rules for new players apply to the unit's player (0: not at all).
-class FirstExperienceUnitData final : public rt::Object, public protocol::IData {
+class FirstExperienceUnitData final : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(FirstExperienceUnitData, "Gameplay.Features.FirstExperience.FirstExperienceUnitData",
-              rt::Object, protocol::IData)
+              rt::Object, shared::protocol::IData)
 public:
     FirstExperienceUnitData() = default;
     explicit FirstExperienceUnitData(float factor) : FirstExperienceFactor(factor) {}
     float FirstExperienceFactor = 0;
 };
 
-class FirstExperienceDataGroup final : public protocol::DataGroup {
+class FirstExperienceDataGroup final : public matchnet::protocol::DataGroup {
     FOX_CLASS(FirstExperienceDataGroup, "Gameplay.Features.FirstExperience.FirstExperienceDataGroup",
-              protocol::DataGroup)
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<battle::FirstExperienceUnitData> FirstExperienceUnitData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    FOX_DATA_GROUP(FirstExperienceDataGroup, FOX_GROUP_BASE(protocol::DataGroup),
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    FOX_DATA_GROUP(FirstExperienceDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
                    FOX_GROUP_FIELD(FirstExperienceUnitData), FOX_GROUP_FIELD(TeamData))
 };
 

@@ -7,11 +7,11 @@
 namespace fox::battle {
 
 void DamagePushContextService::Load() {
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (!s->Data) return;
-            auto group =
-                protocol::DataGroupGetter::GetDataGroupClient<protocol::DamagePushDataGroup>(*s->Data);
+            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<
+                matchnet::protocol::DamagePushDataGroup>(*s->Data);
             if (group->IdData) _DamagePushDatas[group->IdData->Id] = std::move(group);
         },
         this);

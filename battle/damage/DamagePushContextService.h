@@ -18,12 +18,13 @@ public:
     DamagePushContextService() = default;
     void Load() override;
 
-    const std::map<std::int32_t, std::shared_ptr<protocol::DamagePushDataGroup>>& DamagePushDatas() const {
+    const std::map<std::int32_t, std::shared_ptr<matchnet::protocol::DamagePushDataGroup>>& DamagePushDatas()
+        const {
         return _DamagePushDatas;
     }
 
 private:
-    std::map<std::int32_t, std::shared_ptr<protocol::DamagePushDataGroup>> _DamagePushDatas;
+    std::map<std::int32_t, std::shared_ptr<matchnet::protocol::DamagePushDataGroup>> _DamagePushDatas;
 };
 
 }  // namespace fox::battle

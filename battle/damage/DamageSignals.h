@@ -16,19 +16,19 @@ namespace fox::battle {
 // A unit died (as a snapshot says).
 struct DeathLocalSignal {
     FOX_STRUCT(DeathLocalSignal, "GamePlay.Damage.DeathLocalSignal")
-    std::shared_ptr<protocol::IdIntData> ReceiverId;
-    std::shared_ptr<protocol::IdIntData> KillerId;
-    std::shared_ptr<protocol::EquipmentIdData> MurderEquipId;
-    const std::shared_ptr<protocol::IdIntData>& Data() const { return ReceiverId; }
-    const std::shared_ptr<protocol::IdIntData>& GetUnitId() const { return ReceiverId; }
+    std::shared_ptr<shared::protocol::IdIntData> ReceiverId;
+    std::shared_ptr<shared::protocol::IdIntData> KillerId;
+    std::shared_ptr<shared::protocol::EquipmentIdData> MurderEquipId;
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return ReceiverId; }
+    const std::shared_ptr<shared::protocol::IdIntData>& GetUnitId() const { return ReceiverId; }
 };
 
 // A dead unit is alive again.
 struct LiveLocalSignal {
     FOX_STRUCT(LiveLocalSignal, "GamePlay.Damage.LiveLocalSignal")
-    std::shared_ptr<protocol::IdIntData> Id;
-    const std::shared_ptr<protocol::IdIntData>& Data() const { return Id; }
-    const std::shared_ptr<protocol::IdIntData>& GetUnitId() const { return Id; }
+    std::shared_ptr<shared::protocol::IdIntData> Id;
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return Id; }
+    const std::shared_ptr<shared::protocol::IdIntData>& GetUnitId() const { return Id; }
 };
 
 // The local player's damage killed units.
@@ -67,17 +67,17 @@ public:
 class UnitArmorDestroyedSignal final : public rt::Object {
     FOX_CLASS(UnitArmorDestroyedSignal, "Gameplay.Audio.UnitArmorDestroyedSignal", rt::Object)
 public:
-    explicit UnitArmorDestroyedSignal(std::shared_ptr<protocol::ViewData> viewData)
+    explicit UnitArmorDestroyedSignal(std::shared_ptr<shared::protocol::ViewData> viewData)
         : ViewData(std::move(viewData)) {}
-    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
 };
 
 // The server refused damage to the unit and its sums were taken back from a snapshot.
 class UpdateRefusedDataSignal final : public rt::Object {
     FOX_CLASS(UpdateRefusedDataSignal, "GamePlay.Statistics.UpdateRefusedDataSignal", rt::Object)
 public:
-    explicit UpdateRefusedDataSignal(std::shared_ptr<protocol::IdIntData> id) : Data(std::move(id)) {}
-    std::shared_ptr<protocol::IdIntData> Data;
+    explicit UpdateRefusedDataSignal(std::shared_ptr<shared::protocol::IdIntData> id) : Data(std::move(id)) {}
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 }  // namespace fox::battle

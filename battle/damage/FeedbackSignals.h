@@ -13,16 +13,16 @@ namespace fox::battle {
 class DamageFeedbackAnimatorSignal final : public rt::Object {
     FOX_CLASS(DamageFeedbackAnimatorSignal, "Signals.Gameplay.DamageFeedbackAnimatorSignal", rt::Object)
 public:
-    DamageFeedbackAnimatorSignal(std::shared_ptr<protocol::IdIntData> data, float hitX, float hitZ,
+    DamageFeedbackAnimatorSignal(std::shared_ptr<shared::protocol::IdIntData> data, float hitX, float hitZ,
                                  std::int32_t hitSector)
         : data_(std::move(data)), hitX_(hitX), hitZ_(hitZ), hitSector_(hitSector) {}
-    const std::shared_ptr<protocol::IdIntData>& Data() const { return data_; }
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return data_; }
     float HitX() const { return hitX_; }
     float HitZ() const { return hitZ_; }
     std::int32_t HitSector() const { return hitSector_; }
 
 private:
-    std::shared_ptr<protocol::IdIntData> data_;
+    std::shared_ptr<shared::protocol::IdIntData> data_;
     float hitX_, hitZ_;
     std::int32_t hitSector_;
 };
@@ -30,12 +30,12 @@ private:
 class HitFeedbackToUnitMaterialSignal final : public rt::Object {
     FOX_CLASS(HitFeedbackToUnitMaterialSignal, "Signals.Gameplay.HitFeedbackToUnitMaterialSignal", rt::Object)
 public:
-    explicit HitFeedbackToUnitMaterialSignal(std::shared_ptr<protocol::IdIntData> data)
+    explicit HitFeedbackToUnitMaterialSignal(std::shared_ptr<shared::protocol::IdIntData> data)
         : data_(std::move(data)) {}
-    const std::shared_ptr<protocol::IdIntData>& Data() const { return data_; }
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return data_; }
 
 private:
-    std::shared_ptr<protocol::IdIntData> data_;
+    std::shared_ptr<shared::protocol::IdIntData> data_;
 };
 
 class ForceGrenadeSignal final : public rt::Object {

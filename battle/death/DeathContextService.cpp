@@ -18,8 +18,8 @@ const std::vector<std::shared_ptr<BaseDeathViewController>>* DeathContextService
 
 void DeathContextService::Load() {
     if (!_FgSettingsService) _FgSettingsService = weapons::FGSettingsService::Stored();
-    links_ += _SignalBus->SubscribeScoped<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    links_ += _SignalBus->SubscribeScoped<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (s->Data) OnUnitCreated(s->Data);
         },
         this);
@@ -27,10 +27,10 @@ void DeathContextService::Load() {
                                                             this);
     links_ +=
         _SignalBus->SubscribeScoped<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
-    links_ += _SignalBus->SubscribeScoped<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    links_ += _SignalBus->SubscribeScoped<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             _GameInProgress = false;
-            _resurrectionWait.Reset();
+            resurrectionWait_.Reset();
         },
         this);
     links_ += _SignalBus->SubscribeScoped<matchnet::GameStartedSignal>(
@@ -51,11 +51,11 @@ void DeathContextService::Load() {
 void DeathContextService::Unload() {
     links_.Reset();
     _update.Reset();
-    _resurrectionWait.Reset();
+    resurrectionWait_.Reset();
 }
 
-void DeathContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<DeathDataGroup>(*unit);
+void DeathContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<DeathDataGroup>(*unit);
     if (!group->IdData) return;
     const std::int32_t id = group->IdData->Id;
     auto inProgress = [this] { return _GameInProgress; };
@@ -69,7 +69,8 @@ void DeathContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData
     for (const auto& controller : list) _UpdatableControllers.push_back(controller);
     _ViewControllers[id] = std::move(list);
     if (group->CurrentClientData && group->CurrentClientData->IsCurrent()) _CurrentId = group->IdData;
-    _DeathStateControllers[id] = std::make_shared<DeathStateController>(unit->GetData<protocol::StateData>());
+    _DeathStateControllers[id] =
+        std::make_shared<DeathStateController>(unit->GetData<shared::protocol::StateData>());
 }
 
 void DeathContextService::OnDeath(const DeathLocalSignal& signal) {
@@ -102,11 +103,11 @@ void DeathContextService::OnLive(const LiveLocalSignal& signal) {
 
 void DeathContextService::WaitForResurrection() {
     if (!_EventProvider) return;
-    _resurrectionWait = _EventProvider->OnUpdate().Subscribe([this] {
+    resurrectionWait_ = _EventProvider->OnUpdate().Subscribe([this] {
         if (engine::Time::time() - _LiveLocalSignalTime <= _RessurectionWaiting) return;
         // Ending the wait may free this callback: nothing below reads it.
         DeathContextService* self = this;
-        self->_resurrectionWait.Reset();
+        self->resurrectionWait_.Reset();
         self->_SignalBus->FireSignal(ResurrectSignal{self->_CurrentId});
     });
 }

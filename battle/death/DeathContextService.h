@@ -37,7 +37,7 @@ public:
     std::size_t UpdatableCount() const { return _UpdatableControllers.size(); }
 
 private:
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void OnDeath(const DeathLocalSignal& signal);
     void OnLive(const LiveLocalSignal& signal);
     void WaitForResurrection();
@@ -50,9 +50,9 @@ private:
     float _RessurectionWaiting = RessurectionWaiting;
     float _LiveLocalSignalTime = 0;
     bool _GameInProgress = true;
-    std::shared_ptr<protocol::IdIntData> _CurrentId;
+    std::shared_ptr<shared::protocol::IdIntData> _CurrentId;
     rt::ScopedSubscription _update;
-    rt::ScopedSubscription _resurrectionWait;
+    rt::ScopedSubscription resurrectionWait_;
     rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 

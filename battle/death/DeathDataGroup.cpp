@@ -5,7 +5,7 @@
 namespace fox::battle {
 
 void RegisterDeathDataGroups() {
-    protocol::DataGroupGetter::Register<DeathDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<DeathDataGroup>();
 }
 
 }  // namespace fox::battle

@@ -12,23 +12,23 @@ namespace fox::battle {
 // A unit's body animator switches between its dead and alive poses.
 struct DeathAnimatorSignal {
     FOX_STRUCT(DeathAnimatorSignal, "Gameplay.Animation.DeathAnimatorSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     bool IsDead = false;
 };
 
 // A unit's weapon colliders switch on (fallen weapon) or off (weapon in the hands).
 struct WeaponCollidersEnabledSignal {
     FOX_STRUCT(WeaponCollidersEnabledSignal, "GamePlay.Weapons.WeaponCollidersEnabledSignal")
-    std::shared_ptr<protocol::IdIntData> Id;
+    std::shared_ptr<shared::protocol::IdIntData> Id;
     bool Enabled = false;
-    const std::shared_ptr<protocol::IdIntData>& Data() const { return Id; }
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return Id; }
 };
 
 // Shows or hides a unit's immortality look.
 struct DisplayImmortalitySignal {
     FOX_STRUCT(DisplayImmortalitySignal, "Gameplay.Features.Immortality.DisplayImmortalitySignal")
     bool IsActive = false;
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // A local (developer) request to switch the local player's immortality: on for a positive mode.
@@ -50,7 +50,7 @@ struct ProgressBarNotificationGamePlaySignal {
     FOX_INLINE_STRUCT(ProgressBarNotificationGamePlaySignal,
                       "Gameplay.UI.ProgressBarNotificationGamePlaySignal`1")
     std::shared_ptr<T> Value;
-    std::shared_ptr<protocol::IdIntData> Id;
+    std::shared_ptr<shared::protocol::IdIntData> Id;
 };
 
 }  // namespace fox::battle

@@ -4,7 +4,7 @@
 
 namespace fox::battle {
 
-DeathStateController::DeathStateController(std::shared_ptr<protocol::StateData> stateData)
+DeathStateController::DeathStateController(std::shared_ptr<shared::protocol::StateData> stateData)
     : _StateData(std::move(stateData)) {
     if (_StateData) _DataStateMachine = _StateData->DataMachine<weapons::ActionStateMachine>();
 }

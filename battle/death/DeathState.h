@@ -18,7 +18,7 @@ class DeathState final : public weapons::PlainState<IDataState> {
 // Moves a unit's action machine to death and back to idle; a unit without a machine is left alone.
 class DeathStateController {
 public:
-    explicit DeathStateController(std::shared_ptr<protocol::StateData> stateData);
+    explicit DeathStateController(std::shared_ptr<shared::protocol::StateData> stateData);
 
     void OnSignal(const DeathLocalSignal& signal);
     void OnSignal(const LiveLocalSignal& signal);
@@ -29,7 +29,7 @@ private:
     std::shared_ptr<weapons::ActionStateMachine> Machine();
 
     std::shared_ptr<weapons::ActionStateMachine> _DataStateMachine;
-    std::shared_ptr<protocol::StateData> _StateData;
+    std::shared_ptr<shared::protocol::StateData> _StateData;
 };
 
 }  // namespace fox::battle

@@ -13,7 +13,7 @@
 
 namespace fox::battle {
 
-UnitRootView* RootViewOf(const protocol::ViewData* view) {
+UnitRootView* RootViewOf(const shared::protocol::ViewData* view) {
     if (!view) return nullptr;
     engine::GameObject* root = nullptr;
     if (auto scene = view->CastView<UnitSceneData>())
@@ -101,7 +101,7 @@ AnimationDeathViewController::AnimationDeathViewController(
       _RagdollBones(BonesUnder(_UnitRootView.get())),
       CheckNetworkViews(std::move(checkNetworkViews)) {}
 
-void AnimationDeathViewController::Apply(const std::shared_ptr<protocol::IdIntData>& id, bool dead) {
+void AnimationDeathViewController::Apply(const std::shared_ptr<shared::protocol::IdIntData>& id, bool dead) {
     const auto bones = LiveBones(_RagdollBones);
     RagdollUtils::ApplyCharacterController(ControllerOf(*_DataGroup), dead);
     RagdollUtils::ApplyBulletCatcher(bones, dead);
@@ -116,7 +116,7 @@ void AnimationDeathViewController::OnDeathSignal(const DeathLocalSignal& signal)
     Apply(signal.ReceiverId, true);
 }
 
-void AnimationDeathViewController::OnLiveSignal(const std::shared_ptr<protocol::IdIntData>& id) {
+void AnimationDeathViewController::OnLiveSignal(const std::shared_ptr<shared::protocol::IdIntData>& id) {
     _IsDead = false;
     if (!ActivateNetworkViews()) return;
     Apply(id, false);
@@ -157,7 +157,7 @@ void RagdollDeathViewController::Animate() {
     RagdollUtils::ApplyWeaponRagdoll(bones, false);
 }
 
-void RagdollDeathViewController::OnLiveSignal(const std::shared_ptr<protocol::IdIntData>& id) {
+void RagdollDeathViewController::OnLiveSignal(const std::shared_ptr<shared::protocol::IdIntData>& id) {
     if (!ActivateNetworkViews()) return;
     Animate();
     if (_SignalBus) _SignalBus->FireSignal(WeaponCollidersEnabledSignal{id, false});

@@ -35,9 +35,9 @@ public:
     virtual void OnGameIsReady() {}
 
 protected:
-    virtual void OnLiveSignal(const std::shared_ptr<protocol::IdIntData>&) {}
+    virtual void OnLiveSignal(const std::shared_ptr<shared::protocol::IdIntData>&) {}
     virtual void OnDeathSignal(const DeathLocalSignal&) {}
-    virtual void OnWeaponCached(const std::shared_ptr<protocol::IdIntData>&) {}
+    virtual void OnWeaponCached(const std::shared_ptr<shared::protocol::IdIntData>&) {}
     virtual bool Condition() = 0;
     virtual bool ActivateNetworkViews() = 0;
 
@@ -62,13 +62,13 @@ public:
     bool IsDead() const { return _IsDead; }
 
 protected:
-    void OnLiveSignal(const std::shared_ptr<protocol::IdIntData>& id) override;
+    void OnLiveSignal(const std::shared_ptr<shared::protocol::IdIntData>& id) override;
     void OnDeathSignal(const DeathLocalSignal& signal) override;
     bool Condition() override { return !RagdollEnabled(_FgSettingsService.get()); }
     bool ActivateNetworkViews() override { return CheckNetworkViews && CheckNetworkViews(); }
 
 private:
-    void Apply(const std::shared_ptr<protocol::IdIntData>& id, bool dead);
+    void Apply(const std::shared_ptr<shared::protocol::IdIntData>& id, bool dead);
 
     std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
     std::shared_ptr<core::SignalBus> _SignalBus;
@@ -90,7 +90,7 @@ public:
     void OnGameIsReady() override;
 
 protected:
-    void OnLiveSignal(const std::shared_ptr<protocol::IdIntData>& id) override;
+    void OnLiveSignal(const std::shared_ptr<shared::protocol::IdIntData>& id) override;
     void OnDeathSignal(const DeathLocalSignal& signal) override;
     bool Condition() override { return RagdollEnabled(_FgSettingsService.get()); }
     bool ActivateNetworkViews() override { return CheckNetworkViews && CheckNetworkViews(); }
@@ -106,7 +106,7 @@ private:
 };
 
 // The unit's root view from its view record (null when it has none).
-UnitRootView* RootViewOf(const protocol::ViewData* view);
+UnitRootView* RootViewOf(const shared::protocol::ViewData* view);
 // The bones of a root view that still exist.
 std::vector<RagdollBoneView*> LiveBones(const std::vector<engine::Ref<RagdollBoneView>>& bones);
 

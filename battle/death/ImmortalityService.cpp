@@ -15,7 +15,7 @@
 
 namespace fox::battle {
 
-ImmortalityController::ImmortalityController(const std::shared_ptr<protocol::IDataGroup>& data,
+ImmortalityController::ImmortalityController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                              std::shared_ptr<core::SignalBus> bus,
                                              std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {}
@@ -24,7 +24,7 @@ void ImmortalityController::Display(bool active) {
     if (_SignalBus) _SignalBus->FireSignal(DisplayImmortalitySignal{active, Data ? Data->IdData : nullptr});
 }
 
-void ImmortalityController::OnSnapshot(const protocol::DamageableDataSnapshot& entry) {
+void ImmortalityController::OnSnapshot(const matchnet::protocol::DamageableDataSnapshot& entry) {
     if (_Endgame || entry.Immortal == _PreviousState) return;
     if (Data && Data->ImmortalData) Data->ImmortalData->IsImmortal = entry.Immortal.value_or(false);
     Display(entry.Immortal.value_or(false));
@@ -40,43 +40,43 @@ void ImmortalityController::OnEndGame() {
 ImmortalityUserController::ImmortalityUserController(std::shared_ptr<core::UnityEventProvider> provider,
                                                      ImmortalityTimerTextView* textView,
                                                      std::shared_ptr<core::SignalBus> bus,
-                                                     std::shared_ptr<protocol::IdIntData> unitId)
+                                                     std::shared_ptr<shared::protocol::IdIntData> unitId)
     : _EngineEventProvider(std::move(provider)),
       _TextView(textView),
       _SignalBus(std::move(bus)),
       _CurrentUserIdData(std::move(unitId)) {
     if (_TextView) _TextView->gameObject()->SetActive(false);
     if (_SignalBus)
-        _SignalBus->Subscribe<protocol::ImmortalityTimerStartSignal>(
-            [this](const std::shared_ptr<protocol::ImmortalityTimerStartSignal>& s) {
+        _SignalBus->Subscribe<matchnet::protocol::ImmortalityTimerStartSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::ImmortalityTimerStartSignal>& s) {
                 if (s) OnTimerStart(*s);
             },
             this);
 }
 
 void ImmortalityUserController::Unload() {
-    if (_SignalBus) _SignalBus->UnSubscribe<protocol::ImmortalityTimerStartSignal>(this);
+    if (_SignalBus) _SignalBus->UnSubscribe<matchnet::protocol::ImmortalityTimerStartSignal>(this);
     _Timer.Reset();
-    _TimerRunning = false;
+    timerRunning_ = false;
 }
 
-void ImmortalityUserController::OnTimerStart(const protocol::ImmortalityTimerStartSignal& signal) {
+void ImmortalityUserController::OnTimerStart(const matchnet::protocol::ImmortalityTimerStartSignal& signal) {
     _CommonImmortalTime = static_cast<float>(signal.ImmortalityTimeMs);
     _ImmortalityNormalTime = std::make_shared<ImmortalityTimeWrapper>();
     _SignalBus->FireSignal(ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>{
         _ImmortalityNormalTime, _CurrentUserIdData});
     // The countdown keeps whole seconds only: 2500 ms run 2 s.
     const std::int32_t seconds = signal.ImmortalityTimeMs / 1000;
-    _TimerEnd = engine::Time::unscaledTimeAsDouble() + seconds;
-    _TimerRunning = true;
+    timerEnd_ = engine::Time::unscaledTimeAsDouble() + seconds;
+    timerRunning_ = true;
     _Timer.Reset();
     if (_EngineEventProvider) _Timer = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
 }
 
 void ImmortalityUserController::Tick() {
-    const double remaining = _TimerEnd - engine::Time::unscaledTimeAsDouble();
+    const double remaining = timerEnd_ - engine::Time::unscaledTimeAsDouble();
     if (remaining <= 0) {
-        _TimerRunning = false;
+        timerRunning_ = false;
         _ImmortalityNormalTime->NormalizedTime = 0;
         _Timer.Reset();
         return;
@@ -91,8 +91,8 @@ ImmortalityController* ImmortalityService::ControllerOf(std::int32_t unitId) {
 }
 
 void ImmortalityService::Load() {
-    using protocol::PointCaptureModeSnapshot;
-    using protocol::TeamDeathMatchModeSnapshot;
+    using matchnet::protocol::PointCaptureModeSnapshot;
+    using matchnet::protocol::TeamDeathMatchModeSnapshot;
     using PointCapture = matchnet::SnapshotUpdatedSignal<PointCaptureModeSnapshot>;
     using TeamDeathMatch = matchnet::SnapshotUpdatedSignal<TeamDeathMatchModeSnapshot>;
     _SignalBus->Subscribe<PointCapture>(
@@ -105,8 +105,8 @@ void ImmortalityService::Load() {
             if (s->RestoredDiffSnapshot) OnSnapshot(*s->RestoredDiffSnapshot);
         },
         this);
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (s->Data) OnUnitCreated(*s->Data);
         },
         this);
@@ -115,12 +115,12 @@ void ImmortalityService::Load() {
         [this](const ImmortalLocalSignal& s) {
             if (!backend::SharedLogicClient::DeveloperMode::Enabled() || !_MessageSender) return;
             _MessageSender->SendNetworkSignal(
-                std::make_shared<protocol::ImmortalNetworkSignal>(s.Mode > 0, _CurrentUserIdData), true,
-                true);
+                std::make_shared<matchnet::protocol::ImmortalNetworkSignal>(s.Mode > 0, _CurrentUserIdData),
+                true, true);
         },
         this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             for (auto& [id, controller] : _ImmortalityControllers) controller->OnEndGame();
         },
         this);
@@ -130,8 +130,10 @@ void ImmortalityService::Unload() {
     if (_UserController) _UserController->Unload();
 }
 
-void ImmortalityService::OnUnitCreated(const protocol::UnitData& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::ImmortalityDataGroup>(unit);
+void ImmortalityService::OnUnitCreated(const shared::protocol::UnitData& unit) {
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::ImmortalityDataGroup>(
+            unit);
     if (!group->IdData) return;
     if (group->CurrentData && group->CurrentData->IsCurrent()) {
         _CurrentUserIdData = group->IdData;
@@ -143,7 +145,7 @@ void ImmortalityService::OnUnitCreated(const protocol::UnitData& unit) {
         std::make_shared<ImmortalityController>(group, _SignalBus, _Logger);
 }
 
-void ImmortalityService::OnSnapshot(const protocol::ModeSnapshotLists& restored) {
+void ImmortalityService::OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored) {
     if (!restored.DamageableSnapshots) return;
     for (const auto& entry : *restored.DamageableSnapshots) {
         if (!entry || !entry->Id) continue;

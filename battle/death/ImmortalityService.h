@@ -24,14 +24,14 @@ namespace fox::battle {
 
 // Mirrors one unit's immortality from the snapshots and shows it on each change; after the match
 // ends the unit is immortal, undisplayed, and the snapshots no longer count.
-class ImmortalityController final : public DataGroupController<protocol::ImmortalityDataGroup> {
+class ImmortalityController final : public DataGroupController<matchnet::protocol::ImmortalityDataGroup> {
     FOX_CLASS(ImmortalityController, "Gameplay.Features.Immortality.ImmortalityController",
-              DataGroupController<protocol::ImmortalityDataGroup>)
+              DataGroupController<matchnet::protocol::ImmortalityDataGroup>)
 public:
-    ImmortalityController(const std::shared_ptr<protocol::IDataGroup>& data,
+    ImmortalityController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                           std::shared_ptr<core::SignalBus> bus, std::shared_ptr<core::ILogger> logger);
 
-    void OnSnapshot(const protocol::DamageableDataSnapshot& entry);
+    void OnSnapshot(const matchnet::protocol::DamageableDataSnapshot& entry);
     void OnEndGame();
 
 private:
@@ -48,17 +48,17 @@ class ImmortalityUserController {
 public:
     ImmortalityUserController(std::shared_ptr<core::UnityEventProvider> provider,
                               ImmortalityTimerTextView* textView, std::shared_ptr<core::SignalBus> bus,
-                              std::shared_ptr<protocol::IdIntData> unitId);
+                              std::shared_ptr<shared::protocol::IdIntData> unitId);
     ImmortalityUserController(const ImmortalityUserController&) = delete;
     ImmortalityUserController& operator=(const ImmortalityUserController&) = delete;
     ~ImmortalityUserController() { Unload(); }
 
     void Unload();
     const std::shared_ptr<ImmortalityTimeWrapper>& Wrapper() const { return _ImmortalityNormalTime; }
-    bool IsRunning() const { return _TimerRunning; }
+    bool IsRunning() const { return timerRunning_; }
 
 private:
-    void OnTimerStart(const protocol::ImmortalityTimerStartSignal& signal);
+    void OnTimerStart(const matchnet::protocol::ImmortalityTimerStartSignal& signal);
     void Tick();
 
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
@@ -66,10 +66,10 @@ private:
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<ImmortalityTimeWrapper> _ImmortalityNormalTime;
     float _CommonImmortalTime = 0;
-    std::shared_ptr<protocol::IdIntData> _CurrentUserIdData;
+    std::shared_ptr<shared::protocol::IdIntData> _CurrentUserIdData;
     // The countdown: its end on the unscaled clock, running while the frame step is registered.
-    double _TimerEnd = 0;
-    bool _TimerRunning = false;
+    double timerEnd_ = 0;
+    bool timerRunning_ = false;
     rt::ScopedSubscription _Timer;
 };
 
@@ -90,13 +90,13 @@ public:
     ImmortalityUserController* UserController() { return _UserController.get(); }
 
 private:
-    void OnSnapshot(const protocol::ModeSnapshotLists& restored);
-    void OnUnitCreated(const protocol::UnitData& unit);
+    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored);
+    void OnUnitCreated(const shared::protocol::UnitData& unit);
 
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<GameUiService> _GameUiService;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
-    std::shared_ptr<protocol::IdIntData> _CurrentUserIdData;
+    std::shared_ptr<shared::protocol::IdIntData> _CurrentUserIdData;
     std::map<std::int32_t, std::shared_ptr<ImmortalityController>> _ImmortalityControllers;
     std::unique_ptr<ImmortalityUserController> _UserController;
 };

@@ -11,7 +11,7 @@ namespace fox::battle {
 
 namespace {
 
-std::vector<engine::Ref<RagdollBoneView>> BonesOf(const protocol::RagdollDataGroup* group) {
+std::vector<engine::Ref<RagdollBoneView>> BonesOf(const matchnet::protocol::RagdollDataGroup* group) {
     std::vector<engine::Ref<RagdollBoneView>> bones;
     UnitRootView* root = group ? RootViewOf(group->ViewData.get()) : nullptr;
     if (!root) return bones;
@@ -26,7 +26,7 @@ bool IsLimb(const RagdollBoneView& bone) {
 
 }  // namespace
 
-RagdollDestroyController::RagdollDestroyController(const std::shared_ptr<protocol::IDataGroup>& data,
+RagdollDestroyController::RagdollDestroyController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                    std::shared_ptr<weapons::FGSettingsService> settings,
                                                    std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)),
@@ -42,9 +42,9 @@ RagdollDestroyController::RagdollDestroyController(const std::shared_ptr<protoco
     }
 }
 
-RagdollActivateController::RagdollActivateController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                     std::shared_ptr<weapons::FGSettingsService> settings,
-                                                     std::shared_ptr<core::ILogger> logger)
+RagdollActivateController::RagdollActivateController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<weapons::FGSettingsService> settings, std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)), _FgSettingsService(std::move(settings)) {
     for (auto& bone : BonesOf(Data.get()))
         if (IsLimb(*bone)) _RagdollBonesView.push_back(bone);
@@ -66,10 +66,12 @@ void RagdollActivateController::UpdateController() {
 void RagdollService::Load() {
     if (!_FgSettingsService) _FgSettingsService = weapons::FGSettingsService::Stored();
     _Controllers = std::make_unique<MappedIntArray<ControllerArray>>(PlayersCount);
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (!s->Data) return;
-            auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::RagdollDataGroup>(*s->Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::RagdollDataGroup>(
+                    *s->Data);
             if (!group->IdData) return;
             _Controllers->Set(group->IdData->Id, GetControllers(group));
         },
@@ -87,7 +89,7 @@ void RagdollService::Unload() {
 }
 
 DataControllersProcessor::Controllers RagdollService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     return {std::make_shared<RagdollDestroyController>(group, _FgSettingsService, _Logger)};
 }
 

@@ -17,11 +17,11 @@ namespace fox::battle {
 
 // With the "Ragdoll" setting off when the unit is built, its bones lose their joints, bodies and
 // colliders for good (the magazine and weapon keep theirs: they still fall loose).
-class RagdollDestroyController final : public DataGroupController<protocol::RagdollDataGroup> {
+class RagdollDestroyController final : public DataGroupController<matchnet::protocol::RagdollDataGroup> {
     FOX_CLASS(RagdollDestroyController, "GamePlay.Weapons.RagdollDestroyController",
-              DataGroupController<protocol::RagdollDataGroup>)
+              DataGroupController<matchnet::protocol::RagdollDataGroup>)
 public:
-    RagdollDestroyController(const std::shared_ptr<protocol::IDataGroup>& data,
+    RagdollDestroyController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                              std::shared_ptr<weapons::FGSettingsService> settings,
                              std::shared_ptr<core::ILogger> logger);
 
@@ -31,11 +31,11 @@ private:
 };
 
 // Shows the limb bones' objects exactly while the "Ragdoll" setting is on, following its changes.
-class RagdollActivateController final : public DataGroupController<protocol::RagdollDataGroup> {
+class RagdollActivateController final : public DataGroupController<matchnet::protocol::RagdollDataGroup> {
     FOX_CLASS(RagdollActivateController, "GamePlay.Weapons.RagdollActivateController",
-              DataGroupController<protocol::RagdollDataGroup>)
+              DataGroupController<matchnet::protocol::RagdollDataGroup>)
 public:
-    RagdollActivateController(const std::shared_ptr<protocol::IDataGroup>& data,
+    RagdollActivateController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                               std::shared_ptr<weapons::FGSettingsService> settings,
                               std::shared_ptr<core::ILogger> logger);
     void UpdateController() override;
@@ -60,7 +60,7 @@ public:
     void Load() override;
     void Unload() override;
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
 
     const MappedIntArray<ControllerArray>* Controllers() const { return _Controllers.get(); }
 

@@ -22,7 +22,7 @@ engine::Transform* MarkerUnder(engine::GameObject& root) {
 
 }  // namespace
 
-UnitDetectionContainer::UnitDetectionContainer(std::shared_ptr<protocol::AimDataGroup> group)
+UnitDetectionContainer::UnitDetectionContainer(std::shared_ptr<matchnet::protocol::AimDataGroup> group)
     : _Group(group) {
     FindViews();
 }

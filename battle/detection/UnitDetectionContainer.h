@@ -20,7 +20,7 @@ namespace fox::battle::detection {
 class UnitDetectionContainer final : public rt::Object {
     FOX_CLASS(UnitDetectionContainer, "GamePlay.Shooting.UnitDetectionContainer", rt::Object)
 public:
-    explicit UnitDetectionContainer(std::shared_ptr<protocol::AimDataGroup> group);
+    explicit UnitDetectionContainer(std::shared_ptr<matchnet::protocol::AimDataGroup> group);
 
     // Finds the views when missing and caches the rail's positions (every frame).
     void Refresh();
@@ -46,7 +46,7 @@ public:
     engine::Ref<UnitRootView> ViewsContainer;
     // The unit's group, held weakly: what detection writes points at containers, and the groups point at
     // those records, so a strong link would keep every unit that saw another alive.
-    std::shared_ptr<protocol::AimDataGroup> AimDataGroup() const { return _Group.lock(); }
+    std::shared_ptr<matchnet::protocol::AimDataGroup> AimDataGroup() const { return _Group.lock(); }
     engine::Vector3 BaseRailStartPosition{0, 0, 0};
     engine::Vector3 BaseRailEndPosition{0, 0, 0};
     engine::Vector3 MidPoint{0, 0, 0};
@@ -54,7 +54,7 @@ public:
 private:
     void FindViews();
 
-    std::weak_ptr<protocol::AimDataGroup> _Group;
+    std::weak_ptr<matchnet::protocol::AimDataGroup> _Group;
 };
 
 }  // namespace fox::battle::detection

@@ -37,8 +37,8 @@ void UnitDetectionContextService::Load() {
                 if (controller) controller->Prepare();
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { _Started = false; },
-                                           this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { _Started = false; }, this);
     bus.Subscribe<DeathLocalSignal>(
         [this](const DeathLocalSignal& s) {
             if (!s.ReceiverId) return;
@@ -53,7 +53,7 @@ void UnitDetectionContextService::Load() {
         this);
     bus.Subscribe<SniperZoomEnableSignal>(
         [this](const SniperZoomEnableSignal& s) {
-            if (_LocalPlayerController) _LocalPlayerController->SetVisibility(s.State);
+            if (localPlayerController_) localPlayerController_->SetVisibility(s.State);
         },
         this);
     if (_EngineEventProvider) _update = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
@@ -78,8 +78,9 @@ UnitDetectionContainer* UnitDetectionContextService::ContainerOf(std::int32_t un
     return _Containers && slot < _Containers->size() ? (*_Containers)[slot].get() : nullptr;
 }
 
-void UnitDetectionContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*unit);
+void UnitDetectionContextService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*unit);
     if (!group->IdData || !group->EnemyDetectionData) return;
     const std::size_t slot = SlotOf(group->IdData->Id);
     if (slot >= _Controllers.size()) {
@@ -95,7 +96,7 @@ void UnitDetectionContextService::OnDataCreated(const std::shared_ptr<protocol::
     auto controller = std::make_shared<UnitDetectionController>(
         group, _Logger, static_cast<std::int32_t>(_Controllers.size()), _Containers, local, _AimSettings,
         _FocusSystemSettings, _VisibilitySettings);
-    if (local) _LocalPlayerController = controller;
+    if (local) localPlayerController_ = controller;
     _Controllers[slot] = controller;
     // Candidates are fixed at the start; a unit built later joins everyone's lists at once.
     if (_Started)

@@ -32,11 +32,11 @@ public:
 
     UnitDetectionController* ControllerOf(std::int32_t unitId) const;
     UnitDetectionContainer* ContainerOf(std::int32_t unitId) const;
-    UnitDetectionController* LocalPlayerController() const { return _LocalPlayerController.get(); }
+    UnitDetectionController* LocalPlayerController() const { return localPlayerController_.get(); }
     bool Started() const { return _Started; }
 
 private:
-    void OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     std::size_t SlotOf(std::int32_t unitId) const;
 
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
@@ -44,10 +44,10 @@ private:
     std::shared_ptr<aim::AimSettings> _AimSettings;
     std::shared_ptr<aim::FocusSystemSettings> _FocusSystemSettings;
     std::shared_ptr<VisibilitySettings> _VisibilitySettings;
-    std::map<std::uint8_t, std::vector<std::shared_ptr<protocol::AimDataGroup>>> _Targets;
+    std::map<std::uint8_t, std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> _Targets;
     std::shared_ptr<UnitDetectionController::ContainerMap> _Containers;
     std::vector<std::shared_ptr<UnitDetectionController>> _Controllers;
-    std::shared_ptr<UnitDetectionController> _LocalPlayerController;
+    std::shared_ptr<UnitDetectionController> localPlayerController_;
     bool _Started = false;
     rt::ScopedSubscription _update;
 };

@@ -20,11 +20,11 @@ namespace {
 
 constexpr float kRayLength = 500.0f;
 
-std::uint8_t TeamOf(const protocol::AimDataGroup& d) {
+std::uint8_t TeamOf(const matchnet::protocol::AimDataGroup& d) {
     return d.TeamData ? d.TeamData->Index : 0;
 }
 
-std::int32_t SlotOf(const protocol::AimDataGroup& d) {
+std::int32_t SlotOf(const matchnet::protocol::AimDataGroup& d) {
     return d.IdData ? d.IdData->Id / 10 : -1;
 }
 
@@ -34,7 +34,7 @@ float Square(float v) {
 
 }  // namespace
 
-UnitDetectionController::UnitDetectionController(const std::shared_ptr<protocol::IDataGroup>& data,
+UnitDetectionController::UnitDetectionController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                  std::shared_ptr<core::ILogger> logger, std::int32_t clients,
                                                  std::shared_ptr<ContainerMap> containers, bool isLocalPlayer,
                                                  std::shared_ptr<aim::AimSettings> aimSettings,
@@ -42,7 +42,7 @@ UnitDetectionController::UnitDetectionController(const std::shared_ptr<protocol:
                                                  std::shared_ptr<VisibilitySettings> visibilitySettings)
     : DataGroupController(data, std::move(logger)),
       _UnitDetectionMap(std::move(containers)),
-      _IsLocalPlayer(isLocalPlayer),
+      isLocalPlayer_(isLocalPlayer),
       _AimSettings(std::move(aimSettings)),
       _FocusSystemSettings(std::move(focusSettings)),
       _VisibilitySettings(std::move(visibilitySettings)) {
@@ -71,7 +71,7 @@ void UnitDetectionController::Prepare() {
     for (const auto& container : *_UnitDetectionMap) {
         const auto group = container ? container->AimDataGroup() : nullptr;
         if (!group || group == Data) continue;
-        if (!_IsLocalPlayer && TeamOf(*group) == team) continue;
+        if (!isLocalPlayer_ && TeamOf(*group) == team) continue;
         _Units.push_back(container);
     }
 }
@@ -146,7 +146,7 @@ void UnitDetectionController::CheckTargetsReach() {
     out.EnemyDirections.assign(_EnemyDirectionsValues.begin(),
                                _EnemyDirectionsValues.begin() + static_cast<std::ptrdiff_t>(count));
     out.EnemiesAround.SetValue(count > 0);
-    if (_IsLocalPlayer) UpdateFocusTarget();
+    if (isLocalPlayer_) UpdateFocusTarget();
     _ReachableCount = 0;
 }
 

@@ -18,13 +18,13 @@ namespace fox::battle::detection {
 // it (one batch in flight at a time), and from what the previous rays reached it writes the units in
 // view and, for the enemies among them, how close they lie to its aim into `EnemyDetectionData`. For
 // the local player it also picks the focused enemy whose health bar shows.
-class UnitDetectionController final : public DataGroupController<protocol::AimDataGroup> {
+class UnitDetectionController final : public DataGroupController<matchnet::protocol::AimDataGroup> {
     FOX_CLASS(UnitDetectionController, "GamePlay.Shooting.UnitDetectionController",
-              DataGroupController<protocol::AimDataGroup>)
+              DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
     using ContainerMap = std::vector<std::shared_ptr<UnitDetectionContainer>>;
 
-    UnitDetectionController(const std::shared_ptr<protocol::IDataGroup>& data,
+    UnitDetectionController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                             std::shared_ptr<core::ILogger> logger, std::int32_t clients,
                             std::shared_ptr<ContainerMap> containers, bool isLocalPlayer,
                             std::shared_ptr<aim::AimSettings> aimSettings,
@@ -51,7 +51,7 @@ private:
     engine::Transform* Camera();
 
     std::shared_ptr<ContainerMap> _UnitDetectionMap;
-    bool _IsLocalPlayer = false;
+    bool isLocalPlayer_ = false;
     std::vector<std::shared_ptr<UnitDetectionContainer>> _Units;
     bool _AwaitingRayCast = false;
     std::vector<std::shared_ptr<aim::ReachableTarget>> _ReachableTargets;

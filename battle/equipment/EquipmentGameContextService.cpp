@@ -24,12 +24,12 @@
 
 namespace fox::battle::equipment {
 void EquipmentGameContextService::Load() {
-    _Scope = _GameContainer;
+    scope_ = _GameContainer;
     _GameContainer.reset();
     auto& bus = *_SignalBus;
     auto& processor = *ControllersProcessor;
-    using PointCapture = matchnet::SnapshotUpdatedSignal<protocol::PointCaptureModeSnapshot>;
-    using TeamDeathMatch = matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>;
+    using PointCapture = matchnet::SnapshotUpdatedSignal<matchnet::protocol::PointCaptureModeSnapshot>;
+    using TeamDeathMatch = matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>;
     bus.Subscribe<PointCapture>(
         [this](const std::shared_ptr<PointCapture>& s) {
             if (s && s->RestoredDiffSnapshot && s->RestoredDiffSnapshot->EquipmentSnapshot)
@@ -42,7 +42,7 @@ void EquipmentGameContextService::Load() {
                 ApplyEquipmentSnapshot(*s->RestoredDiffSnapshot->EquipmentSnapshot);
         },
         this);
-    processor.SubscribeSignal<protocol::SelectWeaponNetworkSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::SelectWeaponNetworkSignal>(bus, this);
     bus.Subscribe<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (s && s->Data) OnUnitCreated(*s->Data);
@@ -50,7 +50,7 @@ void EquipmentGameContextService::Load() {
         this);
     bus.Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) {
-            auto id = s.Data ? s.Data->GetData<protocol::IdIntData>() : nullptr;
+            auto id = s.Data ? s.Data->GetData<shared::protocol::IdIntData>() : nullptr;
             if (id) _SignalBus->FireSignal(weapons::PleaseCacheWeaponViewsSignal{id});
         },
         this);
@@ -58,12 +58,12 @@ void EquipmentGameContextService::Load() {
     processor.SubscribeSignal<weapons::PleaseCacheWeaponViewsSignal>(bus, this);
     processor.SubscribeSignal<weapons::UpdateActiveWeaponSignal>(bus, this);
     processor.SubscribeSignal<weapons::ReconstructWeaponViewSignal>(bus, this);
-    processor.SubscribeSignal<protocol::ShowMeleeViewSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::ShowMeleeViewSignal>(bus, this);
     processor.SubscribeSignal<DeathLocalSignal>(bus, this);
     processor.SubscribeSignal<LiveLocalSignal>(bus, this);
     processor.SubscribeSignal<WeaponCollidersEnabledSignal>(bus, this);
-    bus.Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             if (ControllersProcessor) ControllersProcessor->ShutDown();
         },
         this);
@@ -76,8 +76,10 @@ void EquipmentGameContextService::Unload() {
     ControllersProcessor->Dispose();
 }
 
-void EquipmentGameContextService::OnUnitCreated(const protocol::UnitData& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitEquipmentDataGroup>(unit);
+void EquipmentGameContextService::OnUnitCreated(const shared::protocol::UnitData& unit) {
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(
+            unit);
     if (!group->IdData) return;
     const std::int32_t id = group->IdData->Id;
     if (_Datas.contains(id))
@@ -87,7 +89,7 @@ void EquipmentGameContextService::OnUnitCreated(const protocol::UnitData& unit) 
 }
 
 DataControllersProcessor::Controllers EquipmentGameContextService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     ResolveLateServices();
     return {std::make_shared<EquipmentGameController>(group, _MessageSender, _SignalBus, _Logger),
             std::make_shared<weapons::WeaponViewController>(
@@ -98,7 +100,7 @@ DataControllersProcessor::Controllers EquipmentGameContextService::GetController
 }
 
 void EquipmentGameContextService::ResolveLateServices() {
-    auto scope = _Scope.lock();
+    auto scope = scope_.lock();
     if (!scope) return;
     auto resolve = [&scope](auto& service) {
         using Service = typename std::decay_t<decltype(service)>::element_type;
@@ -113,7 +115,7 @@ DataControllersProcessor::Routes EquipmentGameContextService::GetSubscriptions()
     return {
         To<weapons::SelectEquipmentRequestSignal, EquipmentGameController,
            &EquipmentGameController::SelectEquipmentRequestReceived>(),
-        To<protocol::SelectWeaponNetworkSignal, EquipmentGameController,
+        To<matchnet::protocol::SelectWeaponNetworkSignal, EquipmentGameController,
            &EquipmentGameController::OnEquipmentChanged>(),
         To<weapons::ReconstructWeaponViewSignal, weapons::WeaponViewController,
            &weapons::WeaponViewController::ReconstructView>(),
@@ -121,7 +123,7 @@ DataControllersProcessor::Routes EquipmentGameContextService::GetSubscriptions()
            &weapons::WeaponViewController::CreateCache>(),
         To<weapons::UpdateActiveWeaponSignal, WeaponEquipmentController,
            &WeaponEquipmentController::UpdateActiveWeapon>(),
-        To<protocol::ShowMeleeViewSignal, weapons::WeaponViewController,
+        To<matchnet::protocol::ShowMeleeViewSignal, weapons::WeaponViewController,
            &weapons::WeaponViewController::OnShowMeleeView>(),
         To<DeathLocalSignal, weapons::WeaponViewController, &weapons::WeaponViewController::OnDeath>(),
         To<LiveLocalSignal, weapons::WeaponViewController, &weapons::WeaponViewController::OnLive>(),
@@ -131,7 +133,7 @@ DataControllersProcessor::Routes EquipmentGameContextService::GetSubscriptions()
 }
 
 void EquipmentGameContextService::ApplyEquipmentSnapshot(
-    const std::vector<std::shared_ptr<protocol::EquipmentSnapshotData>>& entries) {
+    const std::vector<std::shared_ptr<matchnet::protocol::EquipmentSnapshotData>>& entries) {
     for (const auto& entry : entries) {
         if (!entry || !entry->Id || !entry->IsActual()) continue;
         auto it = _Datas.find(entry->Id->Id);
@@ -139,8 +141,8 @@ void EquipmentGameContextService::ApplyEquipmentSnapshot(
         const auto& data = *it->second;
         if (data.CurrentClientData && data.CurrentClientData->IsCurrent()) continue;
         core::ConsoleLog::Log(rt::Format("ololo {0}", *entry->CurrentWeaponId));
-        auto signal = std::make_shared<protocol::SelectWeaponNetworkSignal>(
-            std::make_shared<protocol::IdIntData>(entry->Id->Id), *entry->CurrentEquipmentId,
+        auto signal = std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
+            std::make_shared<shared::protocol::IdIntData>(entry->Id->Id), *entry->CurrentEquipmentId,
             *entry->CurrentWeaponId, *entry->PreviousWeaponId, -1);
         auto machine = data.StateData ? data.StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
         if (machine && machine->IsCurrentState<weapons::SwitchWeaponState>()) continue;

@@ -37,13 +37,14 @@ public:
 
     DataControllersProcessor::Routes GetSubscriptions() override;
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
 
     // The entries of a snapshot's equipment list, in order.
-    void ApplyEquipmentSnapshot(const std::vector<std::shared_ptr<protocol::EquipmentSnapshotData>>& entries);
+    void ApplyEquipmentSnapshot(
+        const std::vector<std::shared_ptr<matchnet::protocol::EquipmentSnapshotData>>& entries);
 
 private:
-    void OnUnitCreated(const protocol::UnitData& unit);
+    void OnUnitCreated(const shared::protocol::UnitData& unit);
     void ResolveLateServices();
 
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
@@ -57,9 +58,9 @@ private:
     std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;
     // Held weakly once loaded: the scope holds this service.
     std::shared_ptr<core::GameContainer> _GameContainer;
-    std::weak_ptr<core::GameContainer> _Scope;
-    std::map<std::int32_t, std::shared_ptr<protocol::UnitEquipmentDataGroup>> _Datas;
-    std::map<std::int32_t, std::shared_ptr<protocol::EquipmentSnapshotData>> _LastSnapshotDatas;
+    std::weak_ptr<core::GameContainer> scope_;
+    std::map<std::int32_t, std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup>> _Datas;
+    std::map<std::int32_t, std::shared_ptr<matchnet::protocol::EquipmentSnapshotData>> _LastSnapshotDatas;
 };
 
 }  // namespace fox::battle::equipment

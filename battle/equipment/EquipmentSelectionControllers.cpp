@@ -23,8 +23,9 @@ std::int32_t EquipmentSelectionViewController::EquipmentId() const {
     return button ? button->Id() : 0;
 }
 
-void EquipmentSelectionViewController::SetData(std::shared_ptr<protocol::EquipmentItemDataGroup> set,
-                                               std::shared_ptr<protocol::SelectedEquipmentData> selected) {
+void EquipmentSelectionViewController::SetData(
+    std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> set,
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> selected) {
     _EquipmentItemDataGroup = std::move(set);
     _SelectedEquipment = std::move(selected);
 }
@@ -42,10 +43,10 @@ void EquipmentSelectionViewController::UpdateController() {
 }
 
 EquipmentSelectionDataGroupViewController::EquipmentSelectionDataGroupViewController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     core::ViewsContainer* panel, core::IResourceLoaderService* resources,
     std::shared_ptr<core::SignalBus> clicks)
-    : DataGroupController(data, std::move(logger)), _Clicks(std::move(clicks)) {
+    : DataGroupController(data, std::move(logger)), clicks_(std::move(clicks)) {
     auto* host = panel ? panel->GetView<EquipmentItemsHostView>() : nullptr;
     if (!host) throw std::runtime_error("There is no EquipmentItemsHostView");
     _EquipmentHost = engine::Ref<EquipmentItemsHostView>(host);
@@ -61,7 +62,7 @@ void EquipmentSelectionDataGroupViewController::ReadSets() {
     const auto* shared = Data ? Data->InventorySharedData.get() : nullptr;
     if (!shared || !shared->Inventory) return;
     for (const auto& item : shared->Inventory->Items())
-        if (auto set = item ? item->GetDataGroup<protocol::EquipmentItemDataGroup>() : nullptr)
+        if (auto set = item ? item->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>() : nullptr)
             EquipmentItemDataGroups.push_back(std::move(set));
 }
 
@@ -75,7 +76,7 @@ void EquipmentSelectionDataGroupViewController::CreateButtons(std::int32_t from,
             _EquipmentHost->AddView(view);
             if (auto* button = view->GetView<SelectEquipmentButton>()) {
                 button->SetId(n);
-                button->SetSignalBus(_Clicks);
+                button->SetSignalBus(clicks_);
             }
             if (auto* text = view->GetView<EquipmentIndexTextView>()) text->Text = std::to_string(n);
         }
@@ -127,7 +128,7 @@ void EquipmentSelectionUIController::OnSelectEquipmentClick(const SelectEquipmen
     }
     for (const auto& set : _DataGroupController->EquipmentItemDataGroups)
         if (set->EquipmentData && set->EquipmentData->EquipmentId == signal.Id) {
-            if (!selected) selected = std::make_shared<protocol::SelectedEquipmentData>();
+            if (!selected) selected = std::make_shared<matchnet::protocol::SelectedEquipmentData>();
             selected->SetEquipmentItemDataGroup(set);
             core::ConsoleLog::Log(rt::Format("Equipment with id: {0} selected", signal.Id));
             _DataGroupController->UpdateController();

@@ -18,13 +18,13 @@
 namespace fox::battle::equipment {
 
 // What the equipment panel reads of the player: the inventory and the selected set.
-class EquipmentSelectionDataGroup : public protocol::DataGroup {
+class EquipmentSelectionDataGroup : public matchnet::protocol::DataGroup {
     FOX_CLASS(EquipmentSelectionDataGroup, "GamePlay.Equipment.EquipmentSelectionDataGroup",
-              protocol::DataGroup)
+              matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentSharedData;
-    FOX_DATA_GROUP(EquipmentSelectionDataGroup, FOX_GROUP_BASE(protocol::DataGroup),
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentSharedData;
+    FOX_DATA_GROUP(EquipmentSelectionDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
                    FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(SelectedEquipmentSharedData))
 };
 
@@ -37,16 +37,16 @@ public:
     EquipmentSelectionViewController(EquipmentItemView* view, bool isDisplayDefaultSelected);
 
     std::int32_t EquipmentId() const;
-    void SetData(std::shared_ptr<protocol::EquipmentItemDataGroup> set,
-                 std::shared_ptr<protocol::SelectedEquipmentData> selected);
+    void SetData(std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> set,
+                 std::shared_ptr<matchnet::protocol::SelectedEquipmentData> selected);
     void UpdateController();
     EquipmentItemView* View() const { return _View.get(); }
 
 private:
     engine::Ref<EquipmentItemView> _View;
     bool _IsDisplayDefaultSelected = true;
-    std::shared_ptr<protocol::EquipmentItemDataGroup> _EquipmentItemDataGroup;
-    std::shared_ptr<protocol::SelectedEquipmentData> _SelectedEquipment;
+    std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> _EquipmentItemDataGroup;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> _SelectedEquipment;
 };
 
 // The buttons of all the player's sets on the panel's host, numbered from 1, bound to the sets by id.
@@ -57,7 +57,7 @@ class EquipmentSelectionDataGroupViewController final
               DataGroupController<EquipmentSelectionDataGroup>)
 public:
     // std::runtime_error when the panel has no host or a set has no button of its id.
-    EquipmentSelectionDataGroupViewController(const std::shared_ptr<protocol::IDataGroup>& data,
+    EquipmentSelectionDataGroupViewController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                               std::shared_ptr<core::ILogger> logger,
                                               core::ViewsContainer* panel,
                                               core::IResourceLoaderService* resources,
@@ -70,7 +70,7 @@ public:
     const std::vector<std::unique_ptr<EquipmentSelectionViewController>>& Buttons() const {
         return _EquipmentSelectionViewControllers;
     }
-    std::vector<std::shared_ptr<protocol::EquipmentItemDataGroup>> EquipmentItemDataGroups;
+    std::vector<std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>> EquipmentItemDataGroups;
 
 private:
     void ReadSets();
@@ -80,7 +80,7 @@ private:
     engine::Ref<EquipmentItemsHostView> _EquipmentHost;
     EquipmentItemView* _EquipmentItemPrefab = nullptr;
     std::vector<std::unique_ptr<EquipmentSelectionViewController>> _EquipmentSelectionViewControllers;
-    std::shared_ptr<core::SignalBus> _Clicks;
+    std::shared_ptr<core::SignalBus> clicks_;
 };
 
 // The menu's panel: a click selects the set at once; bought equipment boxes add buttons.

@@ -15,8 +15,11 @@ void EquipmentSelectionUIGameContextService::Load() {
             if (s && s->Data) OnUnitCreated(*s->Data);
         },
         this);
-    links_ += _SignalBus->SubscribeScoped<protocol::SelectWeaponNetworkSignal>(
-        [this](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { OnSelectWeapon(s); }, this);
+    links_ += _SignalBus->SubscribeScoped<matchnet::protocol::SelectWeaponNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) {
+            OnSelectWeapon(s);
+        },
+        this);
     if (_GameUiService)
         _ViewsContainer =
             engine::Ref<EquipmentSelectionPanel>(_GameUiService->GetPanel<EquipmentSelectionPanel>());
@@ -28,23 +31,23 @@ void EquipmentSelectionUIGameContextService::Unload() {
     _EquipmentSelectionController.reset();
 }
 
-void EquipmentSelectionUIGameContextService::OnUnitCreated(const protocol::UnitData& unit) {
-    auto current = unit.GetData<protocol::CurrentClientData>();
+void EquipmentSelectionUIGameContextService::OnUnitCreated(const shared::protocol::UnitData& unit) {
+    auto current = unit.GetData<shared::protocol::CurrentClientData>();
     if (!current || !current->IsCurrent()) return;
     if (!_ViewsContainer) {
         _Logger->LogWarning("There is no EquipmentSelectionPanel: the equipment buttons are not shown");
         return;
     }
-    _LocalId = unit.GetData<protocol::IdIntData>();
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<EquipmentSelectionDataGroup>(unit);
+    localId_ = unit.GetData<shared::protocol::IdIntData>();
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<EquipmentSelectionDataGroup>(unit);
     _EquipmentSelectionController = std::make_shared<EquipmentSelectionDataGroupViewController>(
         group, _Logger, _ViewsContainer.get(), _ResourceLoaderService.get(), _SignalBus);
     _EquipmentSelectionController->UpdateController();
 }
 
 void EquipmentSelectionUIGameContextService::OnSelectWeapon(
-    const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal) {
-    if (!signal || !signal->UnitId || !_LocalId || signal->UnitId->Id != _LocalId->Id) return;
+    const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal) {
+    if (!signal || !signal->UnitId || !localId_ || signal->UnitId->Id != localId_->Id) return;
     if (_EquipmentSelectionController) _EquipmentSelectionController->UpdateController();
 }
 

@@ -31,13 +31,13 @@ public:
     EquipmentSelectionDataGroupViewController* Buttons() const { return _EquipmentSelectionController.get(); }
 
 private:
-    void OnUnitCreated(const protocol::UnitData& unit);
-    void OnSelectWeapon(const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal);
+    void OnUnitCreated(const shared::protocol::UnitData& unit);
+    void OnSelectWeapon(const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal);
 
     std::shared_ptr<GameUiService> _GameUiService;
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
     engine::Ref<EquipmentSelectionPanel> _ViewsContainer;
-    std::shared_ptr<protocol::IdIntData> _LocalId;
+    std::shared_ptr<shared::protocol::IdIntData> localId_;
     std::shared_ptr<EquipmentSelectionDataGroupViewController> _EquipmentSelectionController;
     rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };

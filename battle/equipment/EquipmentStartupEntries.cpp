@@ -11,7 +11,7 @@ namespace fox::battle::equipment::startup {
 using battle::startup::GameServiceEntry;
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
-    protocol::DataGroupGetter::Register<EquipmentSelectionDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<EquipmentSelectionDataGroup>();
     return {
         GameServiceEntry<EquipmentGameContextService>("EquipmentGameContextService"),
         GameServiceEntry<EquipmentSelectionUIGameContextService>("EquipmentSelectionUIGameContextService"),

@@ -17,12 +17,12 @@ class ClickSignalListener : public weapons::SignalListener<T> {
     FOX_INLINE_CLASS(ClickSignalListener, TypeName(), weapons::SignalListener<T>)
 public:
     ClickSignalListener(std::shared_ptr<core::SignalBus> signalBus,
-                        std::shared_ptr<protocol::IdIntData> idIntData)
+                        std::shared_ptr<shared::protocol::IdIntData> idIntData)
         : _SignalBus(std::move(signalBus)), _IdIntData(std::move(idIntData)) {}
 
 protected:
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<protocol::IdIntData> _IdIntData;
+    std::shared_ptr<shared::protocol::IdIntData> _IdIntData;
 
 private:
     static const char* TypeName() {

@@ -32,8 +32,8 @@ void InputService::Load() {
     ForceShootFlag = [this] { return _ForceShootStatus; };
     TargetForceShoot = [this] { return _TargetForceShoot; };
     auto& bus = *_SignalBus;
-    bus.Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    bus.Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (s && s->Data) OnDataCreated(s->Data);
         },
         this);
@@ -46,14 +46,14 @@ void InputService::Load() {
         [this](const weapons::AimConfirmedSignal&) { _AimFlag = !_AimFlag; }, this);
     bus.Subscribe<TouchInputChangedSignal>(
         [this](const TouchInputChangedSignal& s) {
-            _TouchDelta = s.TouchDelta;
+            touchDelta_ = s.TouchDelta;
             _HasTouch = s.HasTouch;
         },
         this);
     bus.Subscribe<MeleeClickSignal>(
         [this](const MeleeClickSignal&) {
             if (auto id = LocalId())
-                _SignalBus->FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(id));
+                _SignalBus->FireSignal(std::make_shared<matchnet::protocol::MeleeAttackInputSignal>(id));
         },
         this);
     bus.Subscribe<weapons::AimClickSignal>(
@@ -61,13 +61,14 @@ void InputService::Load() {
             auto id = LocalId();
             if (!id || _AimBLocked) return;
             _SignalBus->FireSignal(
-                std::make_shared<protocol::RequestToggleAimInputSignal>(id, !_AimFlag, false));
+                std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(id, !_AimFlag, false));
         },
         this);
     bus.Subscribe<ReloadClickSignal>(
         [this](const ReloadClickSignal&) {
             if (auto id = LocalId())
-                _SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(id, true));
+                _SignalBus->FireSignal(
+                    std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(id, true));
         },
         this);
     bus.Subscribe<SwitchWeaponClickSignal>(
@@ -83,7 +84,8 @@ void InputService::Load() {
     bus.Subscribe<CrouchClickSignal>(
         [this](const CrouchClickSignal&) {
             if (auto id = LocalId())
-                _SignalBus->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(id));
+                _SignalBus->FireSignal(
+                    std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(id));
         },
         this);
     bus.Subscribe<weapons::ShootClickSignal>(
@@ -97,26 +99,26 @@ void InputService::Load() {
             if (id && s.Id && s.Id->Id == id->Id) _ForceShootStatus = false;
         },
         this);
-    if (_EventProvider) _lateUpdate = _EventProvider->OnLateUpdate().Subscribe([this] { Poll(); });
+    if (_EventProvider) lateUpdate_ = _EventProvider->OnLateUpdate().Subscribe([this] { Poll(); });
 }
 
 void InputService::Unload() {
-    _lateUpdate.Reset();
+    lateUpdate_.Reset();
 }
 
-void InputService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = std::make_shared<protocol::InputGroup>();
-    protocol::DataGroupGetter::Fill(*group, *unit);
+void InputService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = std::make_shared<matchnet::protocol::InputGroup>();
+    matchnet::protocol::DataGroupGetter::Fill(*group, *unit);
     if (!group->CurrentClientData || !group->CurrentClientData->IsCurrent()) return;
     _LocalDataGroup = group;
-    _LocalDriver = unit->GetData<protocol::DriverData>();
+    localDriver_ = unit->GetData<shared::protocol::DriverData>();
 }
 
 bool InputService::HasLocalUnit() const {
     return _LocalDataGroup && _LocalDataGroup->IdData;
 }
 
-std::shared_ptr<protocol::IdIntData> InputService::LocalId() const {
+std::shared_ptr<shared::protocol::IdIntData> InputService::LocalId() const {
     return HasLocalUnit() ? _LocalDataGroup->IdData : nullptr;
 }
 
@@ -124,7 +126,7 @@ void InputService::Poll() {
     if (!_ConnectionInfoContextService || !_ConnectionInfoContextService->IsConnected()) return;
     auto id = LocalId();
     if (!id) return;
-    if (_LocalDriver && _LocalDriver->DriverType == protocol::DriverType::Bot) return;
+    if (localDriver_ && localDriver_->DriverType == shared::protocol::DriverType::Bot) return;
 
     if (engine::Input::GetKeyDown(engine::KeyCode::Z)) _ForceShootStatus = !_ForceShootStatus;
     _TargetForceShoot = _ForceShootStatus;
@@ -132,25 +134,25 @@ void InputService::Poll() {
     if (const auto& shoot = _LocalDataGroup->ShootData;
         shoot && shoot->ShootTrigger && shoot->ShootTrigger->UtcNow && shoot->ShootTrigger->MinActiveTime &&
         shoot->ShootTrigger->QueueCount) {
-        protocol::ShootTrigger& trigger = *shoot->ShootTrigger;
+        shared::protocol::ShootTrigger& trigger = *shoot->ShootTrigger;
         if (!trigger.IsActive())
             trigger.ResetQueue();
         else if (!trigger.IsQueueEmpty())
             _TargetForceShoot = true;
     }
-    _SignalBus->FireSignal(std::make_shared<protocol::ShootAttemptSignal>(id, TargetForceShoot));
+    _SignalBus->FireSignal(std::make_shared<matchnet::protocol::ShootAttemptSignal>(id, TargetForceShoot));
     PollButtons(id);
 }
 
-void InputService::PollButtons(const std::shared_ptr<protocol::IdIntData>& id) {
+void InputService::PollButtons(const std::shared_ptr<shared::protocol::IdIntData>& id) {
     using engine::Input;
     core::SignalBus& bus = *_SignalBus;
     if (Input::GetButtonDown("MeleeAttack"))
-        bus.FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(id));
+        bus.FireSignal(std::make_shared<matchnet::protocol::MeleeAttackInputSignal>(id));
     if (Input::GetButtonDown("WeaponNext"))
-        bus.FireSignal(std::make_shared<protocol::ItemActivationIntentSignal>(kPrimaryGroup, id));
+        bus.FireSignal(std::make_shared<matchnet::protocol::ItemActivationIntentSignal>(kPrimaryGroup, id));
     if (Input::GetButtonDown("Reload"))
-        bus.FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(id, false));
+        bus.FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(id, false));
     if (Input::GetButtonDown("Run"))
         bus.FireSignal(std::make_shared<movement::ChangeRunSignal>(true, id->Id));
     if (Input::GetButtonUp("Run")) bus.FireSignal(std::make_shared<movement::ChangeRunSignal>(false, id->Id));

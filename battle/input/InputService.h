@@ -28,7 +28,7 @@ public:
     void Load() override;
     void Unload() override;
 
-    engine::Vector2 TouchDelta() const override { return _TouchDelta; }
+    engine::Vector2 TouchDelta() const override { return touchDelta_; }
     bool HasTouch() const override { return _HasTouch; }
 
     std::function<bool()> ForceShootFlag;
@@ -38,23 +38,23 @@ public:
     void Poll();
 
 private:
-    void OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     bool HasLocalUnit() const;
-    std::shared_ptr<protocol::IdIntData> LocalId() const;
-    void PollButtons(const std::shared_ptr<protocol::IdIntData>& id);
+    std::shared_ptr<shared::protocol::IdIntData> LocalId() const;
+    void PollButtons(const std::shared_ptr<shared::protocol::IdIntData>& id);
 
     std::shared_ptr<core::UnityEventProvider> _EventProvider;
     bool _AimFlag = false;
     bool _ForceShootStatus = false;
     bool _TargetForceShoot = false;
     bool _AimBLocked = false;
-    std::shared_ptr<protocol::InputGroup> _LocalDataGroup;
+    std::shared_ptr<matchnet::protocol::InputGroup> _LocalDataGroup;
     // Who drives the local unit: a bot driver plays it in headless runs, and then the input of an
     // empty screen must not ask anything of it.
-    std::shared_ptr<protocol::DriverData> _LocalDriver;
-    engine::Vector2 _TouchDelta{0, 0};
+    std::shared_ptr<shared::protocol::DriverData> localDriver_;
+    engine::Vector2 touchDelta_{0, 0};
     bool _HasTouch = false;
-    rt::ScopedSubscription _lateUpdate;
+    rt::ScopedSubscription lateUpdate_;
 };
 
 }  // namespace fox::battle::input

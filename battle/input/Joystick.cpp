@@ -176,13 +176,13 @@ void Joystick::Start() {
     if (_Widget) _Widget->Initialize(_Processor);
 }
 
-void Joystick::ProcessMovementInput(protocol::MoveData& moveData) {
+void Joystick::ProcessMovementInput(shared::protocol::MoveData& moveData) {
     if (_Processor && _Widget) _Processor->ProcessMovementInput(moveData, _Widget->Value);
 }
 
-std::function<protocol::Vector()> JoystickValueOf(Joystick* joystick) {
+std::function<shared::protocol::Vector()> JoystickValueOf(Joystick* joystick) {
     return [stick = engine::Ref<Joystick>(joystick)] {
-        protocol::MoveData move;
+        shared::protocol::MoveData move;
         if (stick) stick->ProcessMovementInput(move);
         return move.Vector;
     };

@@ -23,8 +23,8 @@ namespace fox::battle::input {
 class MovementInputProcessor : public rt::Object {
     FOX_CLASS(MovementInputProcessor, "QM.Gameplay.Vehicle.MovementInputProcessor", rt::Object)
 public:
-    virtual void ProcessMovementInput(protocol::MoveData& moveData, engine::Vector3 value) {
-        moveData.Vector = protocol::Vector(value.x, value.y);
+    virtual void ProcessMovementInput(shared::protocol::MoveData& moveData, engine::Vector3 value) {
+        moveData.Vector = shared::protocol::Vector(value.x, value.y);
     }
 };
 
@@ -127,7 +127,7 @@ public:
     // A widget given after creation gets the processor on the first frame.
     void Start() override;
     // The widget's value into the movement input, when a processor is set.
-    void ProcessMovementInput(protocol::MoveData& moveData);
+    void ProcessMovementInput(shared::protocol::MoveData& moveData);
 
     const std::shared_ptr<MovementInputProcessor>& Processor() const { return _Processor; }
     void set_Processor(std::shared_ptr<MovementInputProcessor> processor) {
@@ -152,6 +152,6 @@ public:
 
 // The joystick's movement input as the movement service reads it each fixed step; (0, 0) once the
 // joystick is gone.
-std::function<protocol::Vector()> JoystickValueOf(Joystick* joystick);
+std::function<shared::protocol::Vector()> JoystickValueOf(Joystick* joystick);
 
 }  // namespace fox::battle::input

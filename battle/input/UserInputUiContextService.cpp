@@ -8,10 +8,10 @@ namespace fox::battle::input {
 
 void UserInputUiContextService::Load() {
     if (auto* hud = _UiService ? _UiService->GetPanel<HudPanel>() : nullptr)
-        _MeleeCanvasView = hud->gameObject()->GetComponentInChildren<MeleeCanvasView>(true);
+        meleeCanvasView_ = hud->gameObject()->GetComponentInChildren<MeleeCanvasView>(true);
     _SignalBus->Subscribe<weapons::MeleeActiveSignal>(
         [this](const weapons::MeleeActiveSignal& s) {
-            if (_MeleeCanvasView) _MeleeCanvasView->SetActive(s.Active, kMeleeFade);
+            if (meleeCanvasView_) meleeCanvasView_->SetActive(s.Active, kMeleeFade);
         },
         this);
 }

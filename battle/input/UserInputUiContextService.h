@@ -29,7 +29,7 @@ public:
 private:
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<weapons::FGSettingsService> _SettingsService;
-    engine::Ref<MeleeCanvasView> _MeleeCanvasView;
+    engine::Ref<MeleeCanvasView> meleeCanvasView_;
 };
 
 }  // namespace fox::battle::input

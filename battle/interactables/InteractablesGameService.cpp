@@ -64,8 +64,8 @@ InteractablesGameService::InteractablesGameService() {
 void InteractablesGameService::Load() {
     if (!_InteractableSettings) _InteractableSettings = FromBattle<InteractableSettings>();
     if (!_InteractableSettings) return;
-    _SignalBus->Subscribe<protocol::ClientLoadedSignal>(
-        [this](const std::shared_ptr<protocol::ClientLoadedSignal>&) { OnClientLoaded(); }, this);
+    _SignalBus->Subscribe<matchnet::protocol::ClientLoadedSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ClientLoadedSignal>&) { OnClientLoaded(); }, this);
     _SignalBus->Subscribe<InteractableObjectActivatedSignal>(
         [this](const InteractableObjectActivatedSignal& signal) {
             for (const auto& controller : _ObjControllers) controller->OnObjectActivated(signal);
@@ -91,10 +91,10 @@ void InteractablesGameService::OnClientLoaded() {
 }
 
 void InteractablesGameService::OnTouched(engine::GameObject* toucher, ObjTypes type, std::uint8_t id) {
-    std::shared_ptr<protocol::TeamData> team;
+    std::shared_ptr<shared::protocol::TeamData> team;
     for (engine::Transform* t = toucher ? toucher->transform() : nullptr; t && !team; t = t->parent())
         if (auto* container = t->gameObject()->GetComponent<DataContainer>())
-            team = container->GetData<protocol::TeamData>();
+            team = container->GetData<shared::protocol::TeamData>();
     if (!team) return;
     _SignalBus->FireSignal(InteractableObjectActivatedSignal{type, id, team->Index});
 }

@@ -82,7 +82,7 @@ void ShootingRangeBuilder::Build(std::string_view layoutJson, engine::Transform*
 
 void ShootingRangeBuilder::BuildFromContent(const std::string& mapsDir, const std::string& sceneName,
                                             engine::Transform* parent) {
-    const auto file = std::filesystem::path(mapsDir) / sceneName / match::MapLayout::FileName;
+    const auto file = std::filesystem::path(mapsDir) / sceneName / matchnet::match::MapLayout::FileName;
     std::ifstream in(file);
     if (!in) return;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -12,7 +12,8 @@ void GameContextService::PreLoad() {
         [connection] { return connection && connection->IsConnected(); }, PlayersCount);
 }
 
-void GameContextService::SetupUnit(std::int32_t unitId, const std::shared_ptr<protocol::IDataGroup>& group) {
+void GameContextService::SetupUnit(std::int32_t unitId,
+                                   const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     if (!ControllersProcessor) return;
     ControllersProcessor->SetupControllers(unitId, GetControllers(group));
     if (ControllersProcessor->ControllersOf(unitId))

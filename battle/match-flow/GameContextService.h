@@ -31,7 +31,7 @@ public:
     virtual DataControllersProcessor::Routes GetSubscriptions() { return {}; }
     // The unit's controllers in tick order, given its data group; none in the base.
     virtual DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>&) {
+        const std::shared_ptr<shared::protocol::IDataGroup>&) {
         return {};
     }
 
@@ -42,11 +42,11 @@ protected:
     GameContextService() = default;
 
     // A unit's controllers, then its routes, into the processor (on the unit's data-created signal).
-    void SetupUnit(std::int32_t unitId, const std::shared_ptr<protocol::IDataGroup>& group);
+    void SetupUnit(std::int32_t unitId, const std::shared_ptr<shared::protocol::IDataGroup>& group);
     // The unload of the controllers: their ticks unregistered, then Dispose.
     void UnloadControllers();
 
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchnet::ConnectionInfoContextService> _ConnectionInfoContextService;
     // For the services that take cached battle resources.
     std::shared_ptr<matchnet::BattlePreWarmService> _BattlePreWarmService;

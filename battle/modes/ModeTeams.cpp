@@ -2,7 +2,7 @@
 
 namespace fox::battle::modes {
 
-ModeTeams ModeTeams::FromMatch(const match::MatchData* match,
+ModeTeams ModeTeams::FromMatch(const matchnet::match::MatchData* match,
                                const matchnet::matchmaker::ClientMatchData* local) {
     ModeTeams teams;
     if (!match || !match->ClientsData) return teams;

@@ -21,7 +21,7 @@ public:
 
     // The team of the client whose id is the local player's; the hostile team is the first other team
     // listed, or the other of 0 and 1.
-    static ModeTeams FromMatch(const match::MatchData* match,
+    static ModeTeams FromMatch(const matchnet::match::MatchData* match,
                                const matchnet::matchmaker::ClientMatchData* local);
 };
 

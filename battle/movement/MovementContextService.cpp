@@ -25,13 +25,13 @@ void MovementContextService::Load() {
     if (!Joystick)
         if (auto* stick = engine::Object::FindObjectOfType<input::Joystick>(true))
             Joystick = input::JoystickValueOf(stick);
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (s && s->Data) OnUnitDataCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             // Input and the ground check stop; the rest runs on until normal time resumes.
             SubscribePasses(true, false, true);
         },
@@ -49,13 +49,13 @@ void MovementContextService::Load() {
     _GroundCheckSettings = _SettingsGame->GetSettings<GroundCheckSettings>();
 
     const float a = _MovementSettings->RunAngle * 0.5f * 3.14159265358979f / 180.0f;
-    LeftBorderVector = protocol::Vector(-std::sin(a), std::cos(a));
-    RightBorderVector = protocol::Vector(std::sin(a), std::cos(a));
+    LeftBorderVector = shared::protocol::Vector(-std::sin(a), std::cos(a));
+    RightBorderVector = shared::protocol::Vector(std::sin(a), std::cos(a));
 }
 
 void MovementContextService::Unload() {
     UnloadControllers();
-    _PendingEquipment.reset();
+    pendingEquipment_.reset();
 }
 
 void MovementContextService::SubscribePasses(bool update, bool fixedUpdate, bool lateUpdate) {
@@ -79,23 +79,24 @@ void MovementContextService::OnEquipmentSelected(std::int32_t unitId) {
             movement->EquipmentSelectedHandler();
 }
 
-void MovementContextService::OnUnitDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit);
+void MovementContextService::OnUnitDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<MovementDataGroup>(*unit);
     if (!group || !group->IdData) return;
-    _PendingEquipment =
-        protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitEquipmentDataGroup>(*unit);
+    pendingEquipment_ =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(
+            *unit);
     std::erase_if(_Groups, [&](const auto& g) { return g->IdData && g->IdData->Id == group->IdData->Id; });
     _Groups.push_back(group);
     SetupUnit(group->IdData->Id, group);
-    _PendingEquipment.reset();
+    pendingEquipment_.reset();
 }
 
 DataControllersProcessor::Controllers MovementContextService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     return {
         std::make_shared<MovementInputController>(group, _Logger, Joystick),
         std::make_shared<MovementBuffController>(group, _Logger, _MovementBuffSettings, _SignalBus),
-        std::make_shared<MovementController>(group, _MovementSettings, _PendingEquipment, _Logger,
+        std::make_shared<MovementController>(group, _MovementSettings, pendingEquipment_, _Logger,
                                              _SignalBus),
         std::make_shared<UnitMovementAnimatorController>(group, _AnimatorSettings, _Logger, _SignalBus,
                                                          LookFade),

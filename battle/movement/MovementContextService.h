@@ -27,9 +27,9 @@ class MovementContextService final : public battle::GameContextService {
 
 public:
     // Straight ahead on the joystick, and the borders of the run sector around it.
-    static inline protocol::Vector TempUpVector{0, 1};
-    static inline protocol::Vector LeftBorderVector{0, 1};
-    static inline protocol::Vector RightBorderVector{0, 1};
+    static inline shared::protocol::Vector TempUpVector{0, 1};
+    static inline shared::protocol::Vector LeftBorderVector{0, 1};
+    static inline shared::protocol::Vector RightBorderVector{0, 1};
 
     MovementContextService() = default;
     void Load() override;
@@ -37,7 +37,7 @@ public:
 
     DataControllersProcessor::Routes GetSubscriptions() override;
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
 
     // Normal time resumed after the match: the controllers shut down (the local player's input is
     // zeroed for good) and the per-frame and late passes stop.
@@ -53,7 +53,7 @@ public:
     const std::vector<std::shared_ptr<MovementDataGroup>>& Groups() const { return _Groups; }
 
 private:
-    void OnUnitDataCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnUnitDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void OnSetSpeedDev(const SetSpeedDevSignal& signal);
     void SubscribePasses(bool update, bool fixedUpdate, bool lateUpdate);
 
@@ -65,7 +65,7 @@ private:
     std::shared_ptr<GroundCheckSettings> _GroundCheckSettings;
     std::vector<std::shared_ptr<MovementDataGroup>> _Groups;
     // The equipment group of the unit being set up, for its movement controller.
-    std::shared_ptr<protocol::UnitEquipmentDataGroup> _PendingEquipment;
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> pendingEquipment_;
 };
 
 }  // namespace fox::battle::movement

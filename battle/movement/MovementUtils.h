@@ -7,7 +7,7 @@
 namespace fox::battle::movement {
 
 // The unit's root object, or null before its scene object is made (or once it is gone).
-inline engine::GameObject* UnitRoot(const protocol::ViewData* view) {
+inline engine::GameObject* UnitRoot(const shared::protocol::ViewData* view) {
     auto unitView = view ? view->CastView<UnitViewData>() : nullptr;
     return unitView ? unitView->Root.get() : nullptr;
 }

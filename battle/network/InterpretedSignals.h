@@ -11,29 +11,29 @@
 // and animation code subscribe to these and never to the network records.
 namespace fox::battle::network {
 
-using HitList = std::vector<std::shared_ptr<protocol::HitData>>;
+using HitList = std::vector<std::shared_ptr<shared::protocol::HitData>>;
 
 struct GunshotVfxSignal {
     FOX_STRUCT(GunshotVfxSignal, "GunshotVfxSignal")
-    std::shared_ptr<protocol::IdIntData> ShootSourceId;
+    std::shared_ptr<shared::protocol::IdIntData> ShootSourceId;
     HitList HitData;
 };
 
 // The shooter's third-person shot animation.
 struct ShootAnimatorSignal {
     FOX_STRUCT(ShootAnimatorSignal, "ShootAnimatorSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 struct MeleeVfxSignal {
     FOX_STRUCT(MeleeVfxSignal, "MeleeVfxSignal")
-    std::shared_ptr<protocol::IdIntData> MeleeSourceId;
+    std::shared_ptr<shared::protocol::IdIntData> MeleeSourceId;
     HitList HitData;
 };
 
 struct GrenadeHitVfxSignal {
     FOX_STRUCT(GrenadeHitVfxSignal, "GrenadeHitVfxSignal")
-    std::shared_ptr<protocol::IdIntData> SourceId;
+    std::shared_ptr<shared::protocol::IdIntData> SourceId;
     HitList HitData;
 };
 

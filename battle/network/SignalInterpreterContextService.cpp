@@ -9,7 +9,7 @@
 namespace fox::battle::network {
 namespace {
 
-HitList HitsOf(const protocol::AttackNetworkSignal& signal) {
+HitList HitsOf(const matchnet::protocol::AttackNetworkSignal& signal) {
     return signal.HitData.ValueOr(HitList{});
 }
 
@@ -17,36 +17,36 @@ HitList HitsOf(const protocol::AttackNetworkSignal& signal) {
 
 void SignalInterpreterContextService::Load() {
     auto& bus = *_SignalBus;
-    bus.Subscribe<protocol::ShootNetworkSignal>(
-        [this](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ShootNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ShootNetworkSignal>& s) {
             if (s) OnShoot(*s);
         },
         this);
-    bus.Subscribe<protocol::MeleeNetworkSignal>(
-        [this](const std::shared_ptr<protocol::MeleeNetworkSignal>& s) {
+    bus.Subscribe<matchnet::protocol::MeleeNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::MeleeNetworkSignal>& s) {
             if (s) OnMelee(*s);
         },
         this);
-    bus.Subscribe<protocol::GrenadeHitNetworkSignal>(
-        [this](const std::shared_ptr<protocol::GrenadeHitNetworkSignal>& s) {
+    bus.Subscribe<matchnet::protocol::GrenadeHitNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::GrenadeHitNetworkSignal>& s) {
             if (s) OnGrenadeHit(*s);
         },
         this);
-    bus.Subscribe<protocol::GrenadeExplodeNetworkSignal>(
-        [this](const std::shared_ptr<protocol::GrenadeExplodeNetworkSignal>& s) {
+    bus.Subscribe<matchnet::protocol::GrenadeExplodeNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::GrenadeExplodeNetworkSignal>& s) {
             if (s) OnGrenadeExplode(*s);
         },
         this);
 }
 
-void SignalInterpreterContextService::OnShoot(const protocol::ShootNetworkSignal& signal) {
+void SignalInterpreterContextService::OnShoot(const matchnet::protocol::ShootNetworkSignal& signal) {
     auto bus = _SignalBus;
     auto source = signal.sourceId;
     bus->FireSignal(GunshotVfxSignal{source, HitsOf(signal)});
     if (!_CoroutineExecutor) return;
     // The routine holds the bus itself: it may run on after the battle's services unload.
     auto routine = [](std::shared_ptr<core::SignalBus> bus,
-                      std::shared_ptr<protocol::IdIntData> source) -> engine::Coroutine {
+                      std::shared_ptr<shared::protocol::IdIntData> source) -> engine::Coroutine {
         co_await nullptr;
         bus->FireSignal(movement::GunshotAimAssistantSignal{source ? source->Id : 0});
         co_await nullptr;
@@ -55,15 +55,17 @@ void SignalInterpreterContextService::OnShoot(const protocol::ShootNetworkSignal
     _CoroutineExecutor->StartCoroutine(routine(std::move(bus), std::move(source)));
 }
 
-void SignalInterpreterContextService::OnMelee(const protocol::MeleeNetworkSignal& signal) {
+void SignalInterpreterContextService::OnMelee(const matchnet::protocol::MeleeNetworkSignal& signal) {
     _SignalBus->FireSignal(MeleeVfxSignal{signal.sourceId, HitsOf(signal)});
 }
 
-void SignalInterpreterContextService::OnGrenadeHit(const protocol::GrenadeHitNetworkSignal& signal) {
+void SignalInterpreterContextService::OnGrenadeHit(
+    const matchnet::protocol::GrenadeHitNetworkSignal& signal) {
     _SignalBus->FireSignal(GrenadeHitVfxSignal{signal.sourceId, HitsOf(signal)});
 }
 
-void SignalInterpreterContextService::OnGrenadeExplode(const protocol::GrenadeExplodeNetworkSignal& signal) {
+void SignalInterpreterContextService::OnGrenadeExplode(
+    const matchnet::protocol::GrenadeExplodeNetworkSignal& signal) {
     _SignalBus->FireSignal(std::make_shared<consumables::CompleteConsumableActivation>(signal.SourceId));
 }
 

@@ -23,10 +23,10 @@ public:
 
     void Load() override;
 
-    void OnShoot(const protocol::ShootNetworkSignal& signal);
-    void OnMelee(const protocol::MeleeNetworkSignal& signal);
-    void OnGrenadeHit(const protocol::GrenadeHitNetworkSignal& signal);
-    void OnGrenadeExplode(const protocol::GrenadeExplodeNetworkSignal& signal);
+    void OnShoot(const matchnet::protocol::ShootNetworkSignal& signal);
+    void OnMelee(const matchnet::protocol::MeleeNetworkSignal& signal);
+    void OnGrenadeHit(const matchnet::protocol::GrenadeHitNetworkSignal& signal);
+    void OnGrenadeExplode(const matchnet::protocol::GrenadeExplodeNetworkSignal& signal);
 
 private:
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;

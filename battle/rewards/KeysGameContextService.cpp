@@ -56,7 +56,7 @@ std::string Upper(std::string text) {
 }
 
 void Show(ui::StandardTextView* view, std::int32_t value) {
-    if (view) view->set_Text(protocol::IntExtension::ToCachedString(value));
+    if (view) view->set_Text(matchnet::protocol::IntExtension::ToCachedString(value));
 }
 
 // The colour component on the view's own object (a copied canvas's handle may name the template's).
@@ -78,13 +78,16 @@ void KeysGameContextService::Load() {
         _Logger->LogError("Cant find RewardingPanel");
         return;
     }
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             OnUnitCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<protocol::AchievementNetworkSignal>(
-        [this](const std::shared_ptr<protocol::AchievementNetworkSignal>& s) { OnAchievements(*s); }, this);
+    _SignalBus->Subscribe<matchnet::protocol::AchievementNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::AchievementNetworkSignal>& s) {
+            OnAchievements(*s);
+        },
+        this);
     _SignalBus->Subscribe<EndGameRatingsSignal>(
         [this](const EndGameRatingsSignal& s) { EndGameRatingsSignalHandler(s); }, this);
     _SignalBus->Subscribe<UIAnimationSpeedUp>([this](const UIAnimationSpeedUp&) { OnSpeedUp(); }, this);
@@ -92,7 +95,7 @@ void KeysGameContextService::Load() {
     _KeysGameController = std::make_unique<KeysGameController>(_RewardingPanel.get());
     _AchievementDatas.clear();
     if (_KeysGlobalContextService) {
-        _keysAdded = _KeysGlobalContextService->KeysAdded.Subscribe(
+        keysAdded_ = _KeysGlobalContextService->KeysAdded.Subscribe(
             [this](const std::vector<shared::AchievementKeysData>& data, std::int32_t earned,
                    std::int32_t bonus) { OnKeysAdded(data, earned, bonus); });
     }
@@ -113,12 +116,12 @@ void KeysGameContextService::Load() {
         _RewardVisualSettings = _SettingsGameService
                                     ? _SettingsGameService->GetSettings<RewardingVisualSettings>()
                                     : std::make_shared<RewardingVisualSettings>();
-    _RewardPerformDelay = _RewardVisualSettings->RewardPerformDelay;
+    rewardPerformDelay_ = _RewardVisualSettings->RewardPerformDelay;
     if (!SpriteOf) SpriteOf = IconSprite;
-    _LeagueLevelAtLoad = CurrentLeagueLevel();
+    leagueLevelAtLoad_ = CurrentLeagueLevel();
 
     if (_GameUiService) {
-        _uiListener = _GameUiService->AddStateChangeListener(
+        uiListener_ = _GameUiService->AddStateChangeListener(
             [this](const std::shared_ptr<GameUiState>&, const std::shared_ptr<GameUiState>& entered) {
                 if (entered && dynamic_cast<RewardingState*>(entered.get())) OnRewardingStateEnter();
             });
@@ -128,22 +131,22 @@ void KeysGameContextService::Load() {
 }
 
 void KeysGameContextService::Unload() {
-    _keysAdded.Reset();
-    if (_GameUiService && _uiListener) _GameUiService->RemoveStateChangeListener(_uiListener);
-    _uiListener = 0;
+    keysAdded_.Reset();
+    if (_GameUiService && uiListener_) _GameUiService->RemoveStateChangeListener(uiListener_);
+    uiListener_ = 0;
     for (auto* tween : {&_Sequence, &_AchievementTween, &_KeysTween, &_SoftTween}) {
         if (*tween) (*tween)->Kill(false);
         tween->reset();
     }
 }
 
-void KeysGameContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+void KeysGameContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (!unit) return;
-    auto current = unit->GetData<protocol::CurrentClientData>();
-    if (current && current->IsCurrent()) _UserId = unit->GetData<protocol::IdIntData>();
+    auto current = unit->GetData<shared::protocol::CurrentClientData>();
+    if (current && current->IsCurrent()) _UserId = unit->GetData<shared::protocol::IdIntData>();
 }
 
-void KeysGameContextService::OnAchievements(const protocol::AchievementNetworkSignal& signal) {
+void KeysGameContextService::OnAchievements(const matchnet::protocol::AchievementNetworkSignal& signal) {
     if (!signal.AchievementDatas || !_UserId) return;
     for (const auto& data : *signal.AchievementDatas)
         if (data && data->Author && data->Author->Id == _UserId->Id) _AchievementDatas.push_back(data);
@@ -173,17 +176,17 @@ void KeysGameContextService::EndGameRatingsSignalHandler(const EndGameRatingsSig
 void KeysGameContextService::CreateKeysViewData(shared::MatchResult result, std::int32_t place,
                                                 std::int32_t league) {
     _KeysViewData.clear();
-    std::vector<protocol::PointType> points;
+    std::vector<shared::protocol::PointType> points;
     std::string text;
     for (const auto& data : _AchievementDatas) {
-        points.push_back(static_cast<protocol::PointType>(data->AchievementType));
+        points.push_back(static_cast<shared::protocol::PointType>(data->AchievementType));
         if (!text.empty()) text += ", ";
         text += std::to_string(data->AchievementType);
     }
     _Logger->Log("Points is: " + text);
     // A ranking that names no league (0: levels start at 1) is compared to the level the battle
     // started with, so that an unchanged league never counts as a new one.
-    const std::int32_t before = league != 0 ? league : _LeagueLevelAtLoad;
+    const std::int32_t before = league != 0 ? league : leagueLevelAtLoad_;
     auto request = std::make_shared<shared::AddAchievementKeysSharedLogicSignal>();
     request->Points = std::move(points);
     request->MatchResult = result;
@@ -247,7 +250,7 @@ void KeysGameContextService::CreateAchievement() {
         next();
         return;
     }
-    _AchievementTween = engine::Tweens::DelayedCall(_RewardPerformDelay, next, true);
+    _AchievementTween = engine::Tweens::DelayedCall(rewardPerformDelay_, next, true);
 }
 
 void KeysGameContextService::ShowAchievement(const KeyViewData& data) {
@@ -296,14 +299,14 @@ void KeysGameContextService::StartCounters() {
 
 void KeysGameContextService::OnSpeedUp() {
     if (_AchievementsStarted) {
-        _RewardPerformDelay /= 3.0f;
+        rewardPerformDelay_ /= 3.0f;
         _AchievementsStarted = false;
     }
     if (_ScoreStarted) {
         if (_SoftTween) _SoftTween->Kill(true);
         if (_KeysTween) _KeysTween->Kill(true);
         _ScoreStarted = false;
-        _RewardPerformDelay *= 3.0f;
+        rewardPerformDelay_ *= 3.0f;
     }
 }
 

@@ -54,12 +54,12 @@ public:
     void Load() override;
     void Unload() override;
 
-    const std::vector<std::shared_ptr<protocol::AchievementData>>& AchievementDatas() const {
+    const std::vector<std::shared_ptr<matchnet::protocol::AchievementData>>& AchievementDatas() const {
         return _AchievementDatas;
     }
     const std::vector<KeyViewData>& KeysViewData() const { return _KeysViewData; }
     // This service's own delay between two cards (a speed-up changes it, never the settings asset).
-    float RewardPerformDelay() const { return _RewardPerformDelay; }
+    float RewardPerformDelay() const { return rewardPerformDelay_; }
     std::int32_t SoftToAdd() const { return _SoftToAdd; }
     std::int32_t EarnedKeys() const { return _EarnedKeys; }
     std::int32_t BonusKeys() const { return _BonusKeys; }
@@ -71,8 +71,8 @@ public:
     std::shared_ptr<RewardingVisualSettings> _RewardVisualSettings;
 
 private:
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
-    void OnAchievements(const protocol::AchievementNetworkSignal& signal);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
+    void OnAchievements(const matchnet::protocol::AchievementNetworkSignal& signal);
     void EndGameRatingsSignalHandler(const EndGameRatingsSignal& signal);
     void CreateKeysViewData(shared::MatchResult result, std::int32_t place, std::int32_t league);
     void OnKeysAdded(const std::vector<shared::AchievementKeysData>& data, std::int32_t earned,
@@ -94,8 +94,8 @@ private:
 
     engine::Ref<RewardingPanel> _RewardingPanel;
     std::unique_ptr<KeysGameController> _KeysGameController;
-    std::vector<std::shared_ptr<protocol::AchievementData>> _AchievementDatas;
-    std::shared_ptr<protocol::IdIntData> _UserId;
+    std::vector<std::shared_ptr<matchnet::protocol::AchievementData>> _AchievementDatas;
+    std::shared_ptr<shared::protocol::IdIntData> _UserId;
     std::vector<KeyViewData> _KeysViewData;
     std::int32_t _EarnedKeys = 0;
     std::int32_t _BonusKeys = 0;
@@ -109,14 +109,14 @@ private:
     std::shared_ptr<engine::Tween> _KeysTween;
     std::shared_ptr<engine::Tween> _Sequence;
     std::function<void()> _RewardingVisualAction;
-    float _RewardPerformDelay = 0.5f;
+    float rewardPerformDelay_ = 0.5f;
     std::int32_t _SoftToAdd = 0;
     bool _AchievementsStarted = false;
     bool _ScoreStarted = false;
     // The league level when the battle loaded: what a ranking that names no league is compared to.
-    std::int32_t _LeagueLevelAtLoad = 0;
-    int _uiListener = 0;
-    rt::ScopedSubscription _keysAdded;  // last: it ends before what the handler uses
+    std::int32_t leagueLevelAtLoad_ = 0;
+    int uiListener_ = 0;
+    rt::ScopedSubscription keysAdded_;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::battle::rewards

@@ -31,7 +31,7 @@ void KeysGlobalContextService::Load() {
     _KeysModule = _SharedLogic->GetModule<shared::KeysModule>();
     if (!_KeysModule || !_KeysModule->KeysAdded)
         throw std::logic_error("KeysGlobalContextService: the rules have no KeysModule");
-    _KeysData->AchievementKeysDefByType = _KeysModule->AchievementKeysDefByType();
+    keysData_->AchievementKeysDefByType = _KeysModule->AchievementKeysDefByType();
 
     _links.Reset();
     _links += _KeysModule->KeysAdded->SubscribeScoped(
@@ -43,14 +43,14 @@ void KeysGlobalContextService::Load() {
     _links += _KeysModule->OnStorageIsFull->SubscribeScoped([this] { OnStorageIsFull(); });
     _links += _KeysModule->OnStorageFilled->SubscribeScoped([this] { StorageKeysFilled.Invoke(); });
 
-    if (_routineExecutor) _waitForTime = _routineExecutor->StartCoroutine(WaitForTimeInitialization());
+    if (_routineExecutor) waitForTime_ = _routineExecutor->StartCoroutine(WaitForTimeInitialization());
     UpdateLastKeysAmount();
 }
 
 void KeysGlobalContextService::Unload() {
     _links.Reset();
-    if (_routineExecutor && _waitForTime) _routineExecutor->StopCoroutine(_waitForTime);
-    _waitForTime = {};
+    if (_routineExecutor && waitForTime_) _routineExecutor->StopCoroutine(waitForTime_);
+    waitForTime_ = {};
     KillTimers();
 }
 

@@ -46,7 +46,7 @@ public:
     const std::shared_ptr<shared::KeysModule>& KeysModule() const { return _KeysModule; }
     std::int32_t LastCaseAmount() const { return _LastCaseAmount; }
     // The client's keys data (the achievement kinds' definitions), filled at load.
-    const std::shared_ptr<KeysData>& ClientKeysData() const { return _KeysData; }
+    const std::shared_ptr<KeysData>& ClientKeysData() const { return keysData_; }
 
     void UpdateLastKeysAmount();
 
@@ -71,9 +71,9 @@ private:
     std::shared_ptr<core::UpdateableTimersContextService> _UpdateableTimersContextService;
     std::shared_ptr<core::ICoroutineExecutor> _routineExecutor;
     std::shared_ptr<shared::KeysModule> _KeysModule;
-    std::shared_ptr<KeysData> _KeysData = std::make_shared<KeysData>();
+    std::shared_ptr<KeysData> keysData_ = std::make_shared<KeysData>();
     std::int32_t _LastCaseAmount = 0;
-    engine::CoroutineHandle _waitForTime;
+    engine::CoroutineHandle waitForTime_;
     rt::ScopedSubscriptions _links;  // last: the handlers end before what they use
 };
 

@@ -26,8 +26,8 @@ void LeaguesUIGameContextService::Load() {
         if (auto defs = _SharedLogic->Container()->Resolve<shared::DefsList<shared::LeagueDef>>())
             _LeagueDefs.assign(defs->begin(), defs->end());
     }
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { OnEndGame(); }, this);
     _SignalBus->Subscribe<shared::UpdateLeagueScoresSharedLogicSignal>(
         [this](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>&) {
             OnLeagueScoresUpdated();
@@ -67,10 +67,10 @@ void LeaguesUIGameContextService::OnEndGame() {
     ui::ExperienceRewardView* view = _ExperienceView.get();
     if (!view) return;
     if (auto* previous = Part<PreviousLevelView>(view))
-        previous->set_Text(
-            protocol::IntExtension::ToCachedString(_InitialLeagueDef ? _InitialLeagueDef->Level : 0));
+        previous->set_Text(matchnet::protocol::IntExtension::ToCachedString(
+            _InitialLeagueDef ? _InitialLeagueDef->Level : 0));
     if (auto* count = Part<ui::ExperienceCountView>(view))
-        count->set_Text(protocol::IntExtension::ToCachedString(_InitialScores));
+        count->set_Text(matchnet::protocol::IntExtension::ToCachedString(_InitialScores));
     if (auto* next = Part<NextLevelView>(view))
         next->set_Text(_TargetLeagueDef ? std::to_string(_TargetLeagueDef->Level) : std::string());
     float foreground = 1.0f;

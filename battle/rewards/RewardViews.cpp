@@ -36,7 +36,7 @@ engine::Coroutine KeysStorageAnimView::Count() {
         const float t = std::fmin(fraction, 1.0f);
         const auto shown =
             static_cast<std::int32_t>(static_cast<float>(last) + static_cast<float>(current - last) * t);
-        if (_AmountText) _AmountText->set_text(protocol::IntExtension::ToCachedString(shown));
+        if (_AmountText) _AmountText->set_text(matchnet::protocol::IntExtension::ToCachedString(shown));
         co_await engine::WaitForSeconds(_Time);
         if (fraction > 1.0f) break;
     }

@@ -18,7 +18,7 @@ void WriteScreenAberration(ui::ColorCorrectionModule& module, float value) {
 }
 
 // The maximum health of the unit's equipped set; 0 when the unit has none.
-float ScreenEffectMaxHealth(const protocol::CameraDataGroup& group) {
+float ScreenEffectMaxHealth(const matchnet::protocol::CameraDataGroup& group) {
     const auto& table = group.MaxHealthMapData;
     if (!table || !table->Map) return 0.0f;
     const auto* entry = table->Map->TryGetValue(table->EquippedSetId);
@@ -28,13 +28,13 @@ float ScreenEffectMaxHealth(const protocol::CameraDataGroup& group) {
 }  // namespace
 
 PostProcessUpdater::PostProcessUpdater(Controllers controllers, std::shared_ptr<PostProcessSettings> settings,
-                                       std::shared_ptr<protocol::CameraDataGroup> dataGroup)
+                                       std::shared_ptr<matchnet::protocol::CameraDataGroup> dataGroup)
     : _PostProcessController(std::move(controllers)),
       _PostProcessSettings(settings ? std::move(settings) : std::make_shared<PostProcessSettings>()),
       _dataGroup(std::move(dataGroup)) {}
 
 PostProcessUpdater::~PostProcessUpdater() {
-    if (_FadeTween) _FadeTween->Kill();
+    if (fadeTween_) fadeTween_->Kill();
 }
 
 void PostProcessUpdater::ForEach(void (*apply)(ui::ColorCorrectionModule&, float), float value) const {
@@ -50,15 +50,15 @@ void PostProcessUpdater::SetDesaturation(float value, bool forced) {
 void PostProcessUpdater::CutAllEffects() {
     _AberrationValue = 0.0f;
     _CutAllEffects = true;
-    if (_FadeTween) _FadeTween->Kill();
+    if (fadeTween_) fadeTween_->Kill();
     ForEach(WriteScreenDesaturation, 0.0f);
     ForEach(WriteScreenAberration, 0.0f);
 }
 
 void PostProcessUpdater::FadeAllEffect() {
     _FadeAllEffects = true;
-    if (_FadeTween) _FadeTween->Kill();
-    _FadeTween =
+    if (fadeTween_) fadeTween_->Kill();
+    fadeTween_ =
         engine::Tweens::Float(_AberrationValue, 0.0f, _PostProcessSettings->FadeDuration,
                               // A flash above 1 shows as 1, as the ticks show it.
                               [this](float value) { ForEach(WriteScreenAberration, std::min(value, 1.0f)); });

@@ -25,7 +25,7 @@ public:
     using Controllers = std::vector<engine::Ref<ui::FGGamePostProcessController>>;
 
     PostProcessUpdater(Controllers controllers, std::shared_ptr<PostProcessSettings> settings,
-                       std::shared_ptr<protocol::CameraDataGroup> dataGroup);
+                       std::shared_ptr<matchnet::protocol::CameraDataGroup> dataGroup);
     ~PostProcessUpdater();
     PostProcessUpdater(const PostProcessUpdater&) = delete;
     PostProcessUpdater& operator=(const PostProcessUpdater&) = delete;
@@ -55,9 +55,9 @@ private:
 
     Controllers _PostProcessController;
     std::shared_ptr<PostProcessSettings> _PostProcessSettings;
-    std::shared_ptr<protocol::CameraDataGroup> _dataGroup;
+    std::shared_ptr<matchnet::protocol::CameraDataGroup> _dataGroup;
     bool _FadeAllEffects = false;
-    std::shared_ptr<engine::Tween> _FadeTween;
+    std::shared_ptr<engine::Tween> fadeTween_;
 };
 
 }  // namespace fox::battle

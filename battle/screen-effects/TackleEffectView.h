@@ -10,15 +10,15 @@ namespace fox::battle {
 class TackleEffectView final : public core::View {
     FOX_CLASS(TackleEffectView, "TackleEffectView", core::View)
 public:
-    engine::Ref<ui::UIInterpolatorGroup> _InterpolatorGroup;
+    engine::Ref<ui::UIInterpolatorGroup> interpolatorGroup_;
 
-    ui::UIInterpolatorGroup* InterpolatorGroup() const { return _InterpolatorGroup.get(); }
+    ui::UIInterpolatorGroup* InterpolatorGroup() const { return interpolatorGroup_.get(); }
 
     // The group on the same object when none is set.
     void OnValidate() override {
         core::View::OnValidate();
-        if (!_InterpolatorGroup)
-            _InterpolatorGroup =
+        if (!interpolatorGroup_)
+            interpolatorGroup_ =
                 engine::Ref<ui::UIInterpolatorGroup>(GetComponent<ui::UIInterpolatorGroup>());
     }
 };

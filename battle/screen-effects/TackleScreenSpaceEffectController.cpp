@@ -9,7 +9,7 @@
 namespace fox::battle {
 
 TackleScreenSpaceEffectController::TackleScreenSpaceEffectController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<GameUiService> gameUiService, std::shared_ptr<MovementSettings> movementSettings,
     std::shared_ptr<FpsCameraSettings> fpsCameraSettings)
     : DataGroupController(data, std::move(logger)),

@@ -14,12 +14,13 @@ namespace fox::battle {
 
 // Plays the tackle's screen effect of the local player along the tackle's timeline: the effect
 // view's fraction is TackleFovCurve over the time since the tackle began, as a share of TackleTime.
-class TackleScreenSpaceEffectController final : public DataGroupController<protocol::WeaponDataGroup>,
-                                                public rt::IDisposable {
+class TackleScreenSpaceEffectController final
+    : public DataGroupController<matchnet::protocol::WeaponDataGroup>,
+      public rt::IDisposable {
     FOX_CLASS(TackleScreenSpaceEffectController, "GamePlay.Movement.TackleScreenSpaceEffectController",
-              DataGroupController<protocol::WeaponDataGroup>, rt::IDisposable)
+              DataGroupController<matchnet::protocol::WeaponDataGroup>, rt::IDisposable)
 public:
-    TackleScreenSpaceEffectController(const std::shared_ptr<protocol::IDataGroup>& data,
+    TackleScreenSpaceEffectController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                       std::shared_ptr<core::ILogger> logger,
                                       std::shared_ptr<GameUiService> gameUiService,
                                       std::shared_ptr<MovementSettings> movementSettings,

@@ -24,9 +24,9 @@ void HandleClientLoadedTask::Run() {
         Unsubscribe();
     });
     onFailed_ = OnFailed.Subscribe([this](core::Task&, const std::exception_ptr&) { Unsubscribe(); });
-    _MessageSender->SendNetworkSignal(std::make_shared<protocol::ClientLoadedSignal>(), true, true);
-    links_ += _SignalBus->SubscribeScoped<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _MessageSender->SendNetworkSignal(std::make_shared<matchnet::protocol::ClientLoadedSignal>(), true, true);
+    links_ += _SignalBus->SubscribeScoped<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             OnDataCreated(s);
         },
         this);
@@ -37,7 +37,7 @@ void HandleClientLoadedTask::Run() {
 }
 
 void HandleClientLoadedTask::OnDataCreated(
-    const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>&) {
+    const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>&) {
     ++_Count;
     const auto clients = _MatchData && _MatchData->ClientsData ? _MatchData->ClientsData->size() : 0;
     if (static_cast<std::size_t>(_Count) != clients) return;
@@ -48,15 +48,15 @@ void HandleClientLoadedTask::OnDataCreated(
 
 void HandleClientLoadedTask::OnChangeDriver(const ChangeDriverSignal& signal) {
     if (!signal.Data) return;
-    auto current = signal.Data->GetData<protocol::CurrentClientData>();
+    auto current = signal.Data->GetData<shared::protocol::CurrentClientData>();
     if (!current || !current->IsCurrent()) return;
     _CurrentReady = true;
     CheckReady();
 }
 
 void HandleClientLoadedTask::CheckReady() {
-    if (!_AllCharactersLoaded || !_CurrentReady || _Finishing) return;
-    _Finishing = true;
+    if (!_AllCharactersLoaded || !_CurrentReady || finishing_) return;
+    finishing_ = true;
     if (_LoadingWaitCoroutine.running()) _CoroutineExecutor->StopCoroutine(_LoadingWaitCoroutine);
     _CoroutineExecutor->StartCoroutine(FinishAtEndOfFrame());
 }

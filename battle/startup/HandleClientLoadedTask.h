@@ -43,7 +43,8 @@ public:
     void Run() override;
 
 private:
-    void OnDataCreated(const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& signal);
+    void OnDataCreated(
+        const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& signal);
     void OnChangeDriver(const ChangeDriverSignal& signal);
     void CheckReady();
     void Unsubscribe();
@@ -52,7 +53,7 @@ private:
 
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
     std::shared_ptr<core::SceneManagerService> _SceneManagerService;
     std::shared_ptr<core::MatchmakerConnectionSettings> _ConnectionSettings;
@@ -61,7 +62,7 @@ private:
     engine::CoroutineHandle _LoadingWaitCoroutine;
     bool _AllCharactersLoaded = false;
     bool _CurrentReady = false;
-    bool _Finishing = false;
+    bool finishing_ = false;
     rt::ScopedSubscription onComplete_;
     rt::ScopedSubscription onFailed_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);

@@ -26,7 +26,7 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
 
     auto clientMatch = _Container->Resolve<matchnet::matchmaker::ClientMatchData>();
     const std::string localId = clientMatch ? clientMatch->LocalPlayer : std::string();
-    auto matchData = _Container->Resolve<match::MatchData>();
+    auto matchData = _Container->Resolve<matchnet::match::MatchData>();
     std::uint8_t alliedTeam = 0;
     if (matchData && matchData->ClientsData)
         for (const auto& client : *matchData->ClientsData)

@@ -5,7 +5,7 @@
 namespace fox::battle {
 
 void TransactionState::ExecuteLate() {
-    if (_IsForward) {
+    if (isForward_) {
         _Elapsed += DeltaTime();
         if (_Elapsed > Duration() && _OnEnd) _OnEnd();
     } else {

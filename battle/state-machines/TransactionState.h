@@ -16,14 +16,14 @@ namespace fox::battle {
 class TransactionState : public rt::Object, public IDataState, public ITransactionState {
     FOX_CLASS(TransactionState, "StateMachines.TransactionState", rt::Object, IDataState, ITransactionState)
 public:
-    bool IsForward() const final { return _IsForward; }
+    bool IsForward() const final { return isForward_; }
     void Toggle() final {
-        _IsForward = !_IsForward;
+        isForward_ = !isForward_;
         OnToggle();
     }
 
     void OnEnter() final {
-        _Elapsed = _IsForward ? Duration() : 0.0f;
+        _Elapsed = isForward_ ? Duration() : 0.0f;
         OnStateEnter();
     }
     void Execute() override {}
@@ -49,7 +49,7 @@ protected:
 
 private:
     std::function<void()> _OnEnd;
-    bool _IsForward = false;
+    bool isForward_ = false;
     float _Elapsed = 0.0f;
 };
 

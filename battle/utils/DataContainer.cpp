@@ -4,7 +4,7 @@
 
 namespace fox::battle {
 
-void DataContainer::AddData(const std::shared_ptr<protocol::IData>& data) {
+void DataContainer::AddData(const std::shared_ptr<shared::protocol::IData>& data) {
     if (!data) return;
     const rt::Type& type = data->GetType();
     if (!_Datas.try_emplace(&type, data).second) {

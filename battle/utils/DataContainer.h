@@ -19,7 +19,7 @@ public:
 
     // Stores the record under its exact type; a second record of a type is refused with the error
     // "Already have data {0}" (its type's full name), the first kept.
-    void AddData(const std::shared_ptr<protocol::IData>& data);
+    void AddData(const std::shared_ptr<shared::protocol::IData>& data);
 
     // The record of exactly T, or null (a base or interface of a stored record finds nothing).
     template <class T>
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    std::unordered_map<const rt::Type*, std::shared_ptr<protocol::IData>> _Datas;
+    std::unordered_map<const rt::Type*, std::shared_ptr<shared::protocol::IData>> _Datas;
 };
 
 }  // namespace fox::battle

@@ -13,7 +13,7 @@ void Need(const std::vector<float>& a, std::size_t count) {
                                 " elements, " + std::to_string(count) + " needed).");
     }
 }
-const std::vector<float>& ArrayOf(const protocol::VectorN& v) {
+const std::vector<float>& ArrayOf(const shared::protocol::VectorN& v) {
     if (!v.Array) throw std::out_of_range("Index was outside the bounds of the array (no array).");
     return *v.Array;
 }
@@ -42,19 +42,19 @@ std::vector<float> FloatExtensions::ToFloatArray(const engine::Quaternion& q) {
     return {q.x, q.y, q.z, q.w};
 }
 
-std::shared_ptr<protocol::VectorN> FloatExtensions::ToVectorN(const engine::Vector3& v) {
-    return std::make_shared<protocol::VectorN>(ToFloatArray(v));
+std::shared_ptr<shared::protocol::VectorN> FloatExtensions::ToVectorN(const engine::Vector3& v) {
+    return std::make_shared<shared::protocol::VectorN>(ToFloatArray(v));
 }
 
-std::shared_ptr<protocol::VectorN> FloatExtensions::ToVectorN(const engine::Quaternion& q) {
-    return std::make_shared<protocol::VectorN>(ToFloatArray(q));
+std::shared_ptr<shared::protocol::VectorN> FloatExtensions::ToVectorN(const engine::Quaternion& q) {
+    return std::make_shared<shared::protocol::VectorN>(ToFloatArray(q));
 }
 
-engine::Vector3 FloatExtensions::ToVector3(const protocol::VectorN& v) {
+engine::Vector3 FloatExtensions::ToVector3(const shared::protocol::VectorN& v) {
     return ToVector3(ArrayOf(v));
 }
 
-engine::Quaternion FloatExtensions::ToQuaternion(const protocol::VectorN& v) {
+engine::Quaternion FloatExtensions::ToQuaternion(const shared::protocol::VectorN& v) {
     return ToQuaternion(ArrayOf(v));
 }
 

@@ -20,10 +20,10 @@ struct FloatExtensions {
     static engine::Quaternion ToQuaternion(const std::vector<float>& a);
     static std::vector<float> ToFloatArray(const engine::Vector3& v);
     static std::vector<float> ToFloatArray(const engine::Quaternion& q);
-    static std::shared_ptr<protocol::VectorN> ToVectorN(const engine::Vector3& v);
-    static std::shared_ptr<protocol::VectorN> ToVectorN(const engine::Quaternion& q);
-    static engine::Vector3 ToVector3(const protocol::VectorN& v);
-    static engine::Quaternion ToQuaternion(const protocol::VectorN& v);
+    static std::shared_ptr<shared::protocol::VectorN> ToVectorN(const engine::Vector3& v);
+    static std::shared_ptr<shared::protocol::VectorN> ToVectorN(const engine::Quaternion& q);
+    static engine::Vector3 ToVector3(const shared::protocol::VectorN& v);
+    static engine::Quaternion ToQuaternion(const shared::protocol::VectorN& v);
 };
 
 }  // namespace fox::battle

@@ -31,7 +31,7 @@ std::string StateName(const IState* state) {
     return state ? state->GetType().Name() : std::string();
 }
 
-std::string NameOf(const protocol::WeaponDataGroup& data) {
+std::string NameOf(const matchnet::protocol::WeaponDataGroup& data) {
     return data.NameData && data.NameData->Name ? *data.NameData->Name : std::string();
 }
 
@@ -43,7 +43,8 @@ float Spread(const Caches& c, float matchnet::ItemSpreadConfig::*config, float s
 }
 
 template <class TDef, class TValue>
-TValue FromDef(const Caches& c, std::shared_ptr<TDef> protocol::GunDefGroup::*def, TValue TDef::*value) {
+TValue FromDef(const Caches& c, std::shared_ptr<TDef> matchnet::protocol::GunDefGroup::*def,
+               TValue TDef::*value) {
     const TDef* d = c.ActiveGunDef ? (*c.ActiveGunDef.*def).get() : nullptr;
     return d ? d->*value : TValue{};
 }
@@ -51,16 +52,16 @@ TValue FromDef(const Caches& c, std::shared_ptr<TDef> protocol::GunDefGroup::*de
 }  // namespace
 
 ArmamentController::ArmamentController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::SettingsGameService> settings,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<matchnet::IMessageSender> messageSender,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<core::SettingsGameService> settings, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::IMessageSender> messageSender,
     std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> sharedTime,
     std::shared_ptr<core::ICoroutineExecutor> coroutineExecutor, core::StatesContainer* aimButtonContainer,
     std::shared_ptr<matchnet::ItemConfigsService> itemConfigsService, ListenerBuilder listenerBuilder)
     : DataGroupController(data, std::move(logger)),
       Settings(std::move(settings)),
       SignalBus(std::move(signalBus)),
-      _ListenerBuilder(std::move(listenerBuilder)),
+      listenerBuilder_(std::move(listenerBuilder)),
       _CoroutineExecutor(std::move(coroutineExecutor)),
       _SharedTimeContextService(std::move(sharedTime)),
       _AimButtonContainer(aimButtonContainer),
@@ -75,8 +76,8 @@ ArmamentController::ArmamentController(
     CrouchStateMachine.ChangeState<EmptyState>();
     if (SignalBus) {
         SignalBus->Subscribe<StateInfoSignal>([this](const StateInfoSignal&) { OnStateInfo(); }, this);
-        SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnGameEnd(); },
-                                                      this);
+        SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+            [this](const matchnet::protocol::EndGameSignal&) { OnGameEnd(); }, this);
     }
 }
 
@@ -103,9 +104,9 @@ void ArmamentController::KillTimers() {
 }
 
 void ArmamentController::Initialize() {
-    if (_ListenerBuilder) _ListenerBuilder(*this);
+    if (listenerBuilder_) listenerBuilder_(*this);
     _MovementSettings = Settings->GetSettings<MovementSettings>();
-    _Caches->AutoShoot = Settings->GetSettings<AutoShootSettings>();
+    caches_->AutoShoot = Settings->GetSettings<AutoShootSettings>();
     _StateTransactionSettings = Settings->GetSettings<StateTransactionSettings>();
     CameraSettings = Settings->GetSettings<FpsCameraSettings>();
     _RunHiddenTimer = _MovementSettings->RunDelay;
@@ -182,14 +183,14 @@ void ArmamentController::SetupActiveWeapon(bool) {
 
 void ArmamentController::ReloadOrDrawAdditional() {
     if (DataMachine->IsCurrentState<ICanReload>())
-        SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(Id(), false));
+        SignalBus->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), false));
 }
 
 std::shared_ptr<GunRecord> ArmamentController::ActiveGunData() const {
     return Data ? ActiveWeapon::ActiveGunRecord(*Data) : nullptr;
 }
 
-std::shared_ptr<protocol::GunDefGroup> ArmamentController::ActiveGunDefinitions() const {
+std::shared_ptr<matchnet::protocol::GunDefGroup> ArmamentController::ActiveGunDefinitions() const {
     return ActiveWeapon::DefinitionsOf(ActiveGunData().get());
 }
 
@@ -205,13 +206,13 @@ std::vector<std::shared_ptr<GunRecord>> ArmamentController::CurrentEquipmentWeap
 }
 
 void ArmamentController::RefreshActiveWeaponCaches() {
-    Caches& c = *_Caches;
+    Caches& c = *caches_;
     auto active = ActiveWeapon::Of(*Data);
     c.ActiveGunDef = ActiveGunDefinitions();
     c.SightDef = nullptr;
-    c.Upgrades = active ? active->Upgrades : protocol::ItemList{};
+    c.Upgrades = active ? active->Upgrades : matchnet::protocol::ItemList{};
     for (const auto& upgrade : c.Upgrades) {
-        auto wrapped = upgrade ? upgrade->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+        auto wrapped = upgrade ? upgrade->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
         if (auto sight = wrapped ? wrapped->Get<shared::ItemSightDef>() : nullptr) {
             c.SightDef = std::move(sight);
             break;
@@ -220,8 +221,9 @@ void ArmamentController::RefreshActiveWeaponCaches() {
     c.ModifierCache = std::make_shared<GunModifierCache>(c.ActiveGunDef.get(), c.Upgrades);
     c.HeatConfig = nullptr;
     c.SpreadConfig = nullptr;
-    auto wrapped =
-        active && active->Weapon ? active->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = active && active->Weapon
+                       ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                       : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     if (name && name->Name && _ItemConfigsService)
         if (auto configs = _ItemConfigsService->GetItemConfigs(*name->Name)) {
@@ -247,29 +249,30 @@ void ArmamentController::SendGunId() {
 
 void ArmamentController::AssociateData() {
     RefreshActiveWeaponCaches();
-    std::shared_ptr<Caches> c = _Caches;
-    const protocol::WeaponDataGroup& d = *Data;
+    std::shared_ptr<Caches> c = caches_;
+    const matchnet::protocol::WeaponDataGroup& d = *Data;
     // Weak: each function lives in a record of the unit and must not keep the unit's records alive.
-    std::weak_ptr<protocol::ShootData> shootWeak = d.ShootData;
+    std::weak_ptr<shared::protocol::ShootData> shootWeak = d.ShootData;
     auto aiming = [shootWeak] {
         auto shoot = shootWeak.lock();
         return shoot && shoot->IsAiming;
     };
 
     if (auto& shoot = d.ShootData) {
-        auto trigger = std::make_shared<protocol::ShootTrigger>(
-            protocol::Provider<rt::DateTime()>([] { return rt::DateTime(engine::Time::UtcNowTicks()); }));
+        auto trigger =
+            std::make_shared<shared::protocol::ShootTrigger>(shared::protocol::Provider<rt::DateTime()>(
+                [] { return rt::DateTime(engine::Time::UtcNowTicks()); }));
         trigger->MinActiveTime = [c] { return c->HeatConfig ? c->HeatConfig->TriggerMul : 0.0f; };
         trigger->QueueCount = [] { return 0; };
         shoot->ShootTrigger = trigger;
         shoot->NumberOfRays = [c] {
             return static_cast<float>(
-                FromDef(*c, &protocol::GunDefGroup::ShootDef, &shared::ItemShootDef::NumberOfRays));
+                FromDef(*c, &matchnet::protocol::GunDefGroup::ShootDef, &shared::ItemShootDef::NumberOfRays));
         };
         shoot->Damage = [c] { return c->ModifierCache->DamageMod; };
         shoot->FireRate = [c] { return c->ModifierCache->FireRateMod; };
         shoot->IsRechargable =
-            FromDef(*c, &protocol::GunDefGroup::ShootDef, &shared::ItemShootDef::Rechargable);
+            FromDef(*c, &matchnet::protocol::GunDefGroup::ShootDef, &shared::ItemShootDef::Rechargable);
         shoot->MaxHeatSpread = [c] {
             if (c->SpreadConfig && c->SpreadConfig->IsActive)
                 return c->SpreadConfig->MaxHeatSpread ? c->SpreadConfig->MaxHeatSpread->BaseValue : 0.0f;
@@ -310,13 +313,13 @@ void ArmamentController::AssociateData() {
         };
     if (auto& glow = d.GlowData) {
         using G = shared::ItemGlowDef;
-        constexpr auto def = &protocol::GunDefGroup::GlowDef;
+        constexpr auto def = &matchnet::protocol::GunDefGroup::GlowDef;
         glow->GlowImplemented = [c, def] { return FromDef(*c, def, &G::IsActive); };
         glow->RaiseTime = [c, def] { return FromDef(*c, def, &G::RaiseTime); };
         glow->DropTime = [c, def] { return FromDef(*c, def, &G::DropTime); };
         glow->DropDelay = [c, def] { return FromDef(*c, def, &G::DropDelayTime); };
         glow->OnShotGlow = [c, def] { return FromDef(*c, def, &G::OnShotGlow); };
-        std::weak_ptr<protocol::MoveData> moveWeak = d.MoveData;
+        std::weak_ptr<shared::protocol::MoveData> moveWeak = d.MoveData;
         glow->GlowMovMod = [c, moveWeak] {
             const AutoShootSettings& s = *c->AutoShoot;
             auto move = moveWeak.lock();
@@ -350,14 +353,14 @@ void ArmamentController::ReloadWeaponInSelectedEquipment() {
                 if (definitions && definitions->Defs && !definitions->Defs->empty() &&
                     definitions->Defs->front() && definitions->Defs->front()->Id)
                     defId = *definitions->Defs->front()->Id;
-                throw protocol::DefinitionsCastException("Cant get gundefgroup from " + defId);
+                throw matchnet::protocol::DefinitionsCastException("Cant get gundefgroup from " + defId);
             }
             const std::int32_t max =
-                protocol::DefinitionExtensions::GetMaxAmmo(*defs->ShootDef, &weapon->Upgrades);
+                matchnet::protocol::DefinitionExtensions::GetMaxAmmo(*defs->ShootDef, &weapon->Upgrades);
             const std::int32_t magazines =
-                protocol::DefinitionExtensions::GetMagazines(*defs->ShootDef, &weapon->Upgrades);
+                matchnet::protocol::DefinitionExtensions::GetMagazines(*defs->ShootDef, &weapon->Upgrades);
             auto& ammo = record->GamePlayData->Ammunition;
-            if (!ammo) ammo = std::make_shared<protocol::Ammunition>();
+            if (!ammo) ammo = std::make_shared<shared::protocol::Ammunition>();
             ammo->ClipSize = max;
             ammo->InClip = max;
             ammo->FreeAmmo = max * magazines;
@@ -366,7 +369,7 @@ void ArmamentController::ReloadWeaponInSelectedEquipment() {
 }
 
 bool ArmamentController::IsUserHere() const {
-    return Data->DriverData && Data->DriverData->DriverType == protocol::DriverType::User &&
+    return Data->DriverData && Data->DriverData->DriverType == shared::protocol::DriverType::User &&
            Data->LocalData && Data->LocalData->IsLocal();
 }
 

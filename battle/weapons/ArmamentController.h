@@ -48,17 +48,17 @@ namespace fox::battle::weapons {
 // A unit's weapon brain, on every client for every unit: its five state machines, the weapon's
 // numbers bound into the unit's records as value functions, the run logic, and the table through
 // which the routed weapon signals reach their listeners. It sends nothing over the network itself.
-class ArmamentController final : public DataGroupController<protocol::WeaponDataGroup>,
+class ArmamentController final : public DataGroupController<matchnet::protocol::WeaponDataGroup>,
                                  public rt::IDisposable,
                                  public INeedShutDown {
     FOX_CLASS(ArmamentController, "GamePlay.Weapons.ArmamentController",
-              DataGroupController<protocol::WeaponDataGroup>, rt::IDisposable, INeedShutDown)
+              DataGroupController<matchnet::protocol::WeaponDataGroup>, rt::IDisposable, INeedShutDown)
 public:
     using ListenerTable = std::unordered_map<const rt::Type*, std::vector<std::shared_ptr<ISignalListener>>>;
     // Fills the listener table when the controller initialises; the weapon service gives it.
     using ListenerBuilder = std::function<void(ArmamentController&)>;
 
-    ArmamentController(const std::shared_ptr<protocol::IDataGroup>& data,
+    ArmamentController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                        std::shared_ptr<core::SettingsGameService> settings,
                        std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILogger> logger,
                        std::shared_ptr<matchnet::IMessageSender> messageSender,
@@ -129,11 +129,11 @@ public:
     // Fills the clip and the free ammunition of every weapon of every equipment set.
     void ReloadWeaponInSelectedEquipment();
     void ReloadOrDrawAdditional();
-    const protocol::ItemList& GetUpgrades() const { return _Caches->Upgrades; }
+    const matchnet::protocol::ItemList& GetUpgrades() const { return caches_->Upgrades; }
 
     bool RunBlock() const { return _RunBlock; }
     void SetRunBlock(bool value) { _RunBlock = value; }
-    const std::shared_ptr<GunModifierCache>& ModifierCache() const { return _Caches->ModifierCache; }
+    const std::shared_ptr<GunModifierCache>& ModifierCache() const { return caches_->ModifierCache; }
     const std::shared_ptr<StateTransactionSettings>& GetStateTransactionSettings() const {
         return _StateTransactionSettings;
     }
@@ -142,8 +142,8 @@ public:
         _MessageSender = std::move(sender);
     }
     std::shared_ptr<GunRecord> ActiveGunData() const;
-    std::shared_ptr<protocol::GunDefGroup> ActiveGunDefinitions() const;
-    const std::shared_ptr<shared::ItemSightDef>& SightDef() const { return _Caches->SightDef; }
+    std::shared_ptr<matchnet::protocol::GunDefGroup> ActiveGunDefinitions() const;
+    const std::shared_ptr<shared::ItemSightDef>& SightDef() const { return caches_->SightDef; }
     // The gun records of the selected set's weapons, in list order.
     std::vector<std::shared_ptr<GunRecord>> CurrentEquipmentWeapons() const;
     float RunHiddenTimer() const { return _RunHiddenTimer; }
@@ -164,9 +164,9 @@ public:
     // What the value functions read: shared with them, so a function that outlives the controller
     // still reads the last weapon bound.
     struct Caches {
-        std::shared_ptr<protocol::GunDefGroup> ActiveGunDef;
+        std::shared_ptr<matchnet::protocol::GunDefGroup> ActiveGunDef;
         std::shared_ptr<shared::ItemSightDef> SightDef;
-        protocol::ItemList Upgrades;
+        matchnet::protocol::ItemList Upgrades;
         std::shared_ptr<GunModifierCache> ModifierCache;
         std::shared_ptr<matchnet::ItemHeatConfig> HeatConfig;
         std::shared_ptr<matchnet::ItemSpreadConfig> SpreadConfig;
@@ -184,10 +184,10 @@ private:
     UnitId Id() const { return Data ? Data->IdData : nullptr; }
     bool IsUserHere() const;
 
-    std::shared_ptr<Caches> _Caches = std::make_shared<Caches>();
+    std::shared_ptr<Caches> caches_ = std::make_shared<Caches>();
     bool _IsCurrent = false;
     ListenerTable _Listeners;
-    ListenerBuilder _ListenerBuilder;
+    ListenerBuilder listenerBuilder_;
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
     std::shared_ptr<MovementSettings> _MovementSettings;
     std::shared_ptr<StateTransactionSettings> _StateTransactionSettings;

@@ -15,14 +15,14 @@ class AttackData final : public rt::Object {
     FOX_CLASS(AttackData, "GamePlay.Attack.AttackData", rt::Object)
 public:
     // None for a miss or a hit on the world.
-    std::shared_ptr<protocol::IdIntData> ReceiverId;
+    std::shared_ptr<shared::protocol::IdIntData> ReceiverId;
     bool IsCriticalHit = false;
-    std::shared_ptr<protocol::HitData> HitData;
+    std::shared_ptr<shared::protocol::HitData> HitData;
     float Damage = 0;
     float Distance = 0;
     float ArmorMod = 0;
     float CriticalMod = 0;
-    protocol::DamageResultType OnKillAchievement = protocol::DamageResultType::None;
+    shared::protocol::DamageResultType OnKillAchievement = shared::protocol::DamageResultType::None;
     bool IsKill = false;
 };
 

@@ -16,17 +16,17 @@ namespace fox::battle::weapons {
 class AttackLocalSignal : public rt::Object {
     FOX_CLASS(AttackLocalSignal, "GamePlay.Attack.AttackLocalSignal", rt::Object)
 public:
-    std::shared_ptr<protocol::IdIntData> SourceId;
+    std::shared_ptr<shared::protocol::IdIntData> SourceId;
     std::shared_ptr<AttackDataList> AttackDatas;
-    std::shared_ptr<protocol::EquipmentIdData> EquipmentIdData;
+    std::shared_ptr<shared::protocol::EquipmentIdData> EquipmentIdData;
 
-    const std::shared_ptr<protocol::IdIntData>& Data() const { return SourceId; }
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return SourceId; }
 
 protected:
     AttackLocalSignal() = default;
-    AttackLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId,
+    AttackLocalSignal(std::shared_ptr<shared::protocol::IdIntData> sourceId,
                       std::shared_ptr<AttackDataList> attackDatas,
-                      std::shared_ptr<protocol::EquipmentIdData> equipmentIdData)
+                      std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData)
         : SourceId(std::move(sourceId)),
           AttackDatas(std::move(attackDatas)),
           EquipmentIdData(std::move(equipmentIdData)) {}
@@ -36,9 +36,9 @@ class ShootLocalSignal final : public AttackLocalSignal {
     FOX_CLASS(ShootLocalSignal, "GamePlay.Attack.ShootLocalSignal", AttackLocalSignal)
 public:
     ShootLocalSignal() = default;
-    ShootLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId,
+    ShootLocalSignal(std::shared_ptr<shared::protocol::IdIntData> sourceId,
                      std::shared_ptr<AttackDataList> attackDatas,
-                     std::shared_ptr<protocol::EquipmentIdData> equipmentIdData)
+                     std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData)
         : AttackLocalSignal(std::move(sourceId), std::move(attackDatas), std::move(equipmentIdData)) {}
 };
 
@@ -46,17 +46,17 @@ class MeleeLocalSignal final : public AttackLocalSignal {
     FOX_CLASS(MeleeLocalSignal, "GamePlay.Melee.MeleeLocalSignal", AttackLocalSignal)
 public:
     MeleeLocalSignal() = default;
-    MeleeLocalSignal(std::shared_ptr<protocol::IdIntData> sourceId,
+    MeleeLocalSignal(std::shared_ptr<shared::protocol::IdIntData> sourceId,
                      std::shared_ptr<AttackDataList> attackDatas,
-                     std::shared_ptr<protocol::EquipmentIdData> equipmentIdData)
+                     std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData)
         : AttackLocalSignal(std::move(sourceId), std::move(attackDatas), std::move(equipmentIdData)) {}
 };
 
 // The unit should fire now.
 struct ShootRequestSignal {
     FOX_STRUCT(ShootRequestSignal, "GamePlay.Shooting.ShootRequestSignal")
-    std::shared_ptr<protocol::IdIntData> Id;
-    const std::shared_ptr<protocol::IdIntData>& Data() const { return Id; }
+    std::shared_ptr<shared::protocol::IdIntData> Id;
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return Id; }
 };
 
 // A unit entered its glow; read by the developer tools.

@@ -6,9 +6,9 @@
 namespace fox::battle::weapons {
 namespace {
 
-bool IsScope(const protocol::Item* item) {
+bool IsScope(const shared::protocol::Item* item) {
     if (!item) return false;
-    auto wrapped = item->GetData<protocol::WrappedDefinitionsData>();
+    auto wrapped = item->GetData<shared::protocol::WrappedDefinitionsData>();
     auto group = wrapped ? wrapped->Get<shared::ItemGroupDef>() : nullptr;
     if (!group || group->GroupArray().empty()) return false;
     return group->GroupArray().back() == "Scope";
@@ -16,10 +16,11 @@ bool IsScope(const protocol::Item* item) {
 
 }  // namespace
 
-GunModifierCache::GunModifierCache(const protocol::GunDefGroup* defs, const protocol::ItemList& upgrades) {
-    using protocol::DefinitionExtensions;
+GunModifierCache::GunModifierCache(const matchnet::protocol::GunDefGroup* defs,
+                                   const matchnet::protocol::ItemList& upgrades) {
+    using matchnet::protocol::DefinitionExtensions;
     if (!defs) return;
-    protocol::ItemList withoutScopes;
+    matchnet::protocol::ItemList withoutScopes;
     for (const auto& upgrade : upgrades)
         if (!IsScope(upgrade.get())) withoutScopes.push_back(upgrade);
     if (defs->DamageDef) {

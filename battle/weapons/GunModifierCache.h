@@ -13,7 +13,8 @@ namespace fox::battle::weapons {
 class GunModifierCache final : public rt::Object {
     FOX_CLASS(GunModifierCache, "GamePlay.Weapons.GunModifierCache", rt::Object)
 public:
-    GunModifierCache(const protocol::GunDefGroup* defs, const protocol::ItemList& upgrades);
+    GunModifierCache(const matchnet::protocol::GunDefGroup* defs,
+                     const matchnet::protocol::ItemList& upgrades);
 
     float DamageMod = 0;
     float MaxHeatSpread = 0;

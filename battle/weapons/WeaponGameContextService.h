@@ -42,7 +42,7 @@ public:
     DataControllersProcessor::Routes GetSubscriptions() override;
     // The unit's controllers in tick order.
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
 
     // The end-of-match clean-up (`RestoreTimeScaleSignal`): aim requests close, the controllers shut
     // down and their ticks stop.
@@ -51,7 +51,7 @@ public:
     bool GameStarted() const { return _GameStarted; }
 
 private:
-    void SetupUnitOf(const protocol::UnitData& unit);
+    void SetupUnitOf(const shared::protocol::UnitData& unit);
     core::StatesContainer* AimButtonContainer() const;
 
     std::shared_ptr<core::SettingsGameService> _SettingsGame;

@@ -17,14 +17,14 @@ namespace fox::battle::weapons {
 // The additional weapon is put away: back to the weapon held before it.
 struct SwitchToPreviousRequestSignal {
     FOX_STRUCT(SwitchToPreviousRequestSignal, "GamePlay.Weapons.SwitchToPreviousRequestSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // The next weapon, or (`Additional`) the additional one.
 struct SwitchWeaponRequestSignal {
     FOX_STRUCT(SwitchWeaponRequestSignal, "GamePlay.Weapons.SwitchWeaponRequestSignal")
     bool Additional = false;
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // The weapon of a group at an index was chosen in the selection panel.
@@ -32,12 +32,13 @@ class SwitchWeaponSignal final : public rt::Object {
     FOX_CLASS(SwitchWeaponSignal, "GamePlay.Weapons.SwitchWeaponSignal", rt::Object)
 public:
     SwitchWeaponSignal() = default;
-    SwitchWeaponSignal(std::string group, std::int32_t targetId, std::shared_ptr<protocol::IdIntData> data)
+    SwitchWeaponSignal(std::string group, std::int32_t targetId,
+                       std::shared_ptr<shared::protocol::IdIntData> data)
         : Group(std::move(group)), TargetId(targetId), Data(std::move(data)) {}
 
     std::string Group;
     std::int32_t TargetId = 0;
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // The aim listener accepted an aim request; the input service keeps its aim flag with it.
@@ -49,20 +50,20 @@ struct AimConfirmedSignal {
 // A heal starts; the heal state lasts while the consumable's key is active.
 struct HealingInputSignal {
     FOX_STRUCT(HealingInputSignal, "GamePlay.Consumables.HealingInputSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     StateBlockerKeyPtr BlockKey;
 };
 
 // A grenade is taken in hand to be aimed.
 struct AimingGrenadeInputSignal {
     FOX_STRUCT(AimingGrenadeInputSignal, "GamePlay.Consumables.AimingGrenadeInputSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // The grenade in hand is thrown.
 struct ThrowGrenadeInputSignal {
     FOX_STRUCT(ThrowGrenadeInputSignal, "GamePlay.Consumables.ThrowGrenadeInputSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // The unit's melee target changed (or was lost: a target without object).
@@ -70,17 +71,18 @@ class MeleeTargetChangedSignal final : public rt::Object {
     FOX_CLASS(MeleeTargetChangedSignal, "Gameplay.Features.Weapons.MeleeTargetChangedSignal", rt::Object)
 public:
     MeleeTargetChangedSignal() = default;
-    MeleeTargetChangedSignal(std::shared_ptr<MeleeTarget> target, std::shared_ptr<protocol::IdIntData> data)
+    MeleeTargetChangedSignal(std::shared_ptr<MeleeTarget> target,
+                             std::shared_ptr<shared::protocol::IdIntData> data)
         : Target(std::move(target)), Data(std::move(data)) {}
 
     std::shared_ptr<MeleeTarget> Target;
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // The unit's selected equipment set changed.
 struct EquipmentSelectedSignal {
     FOX_STRUCT(EquipmentSelectedSignal, "GamePlay.Equipment.EquipmentSelectedSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // The aim button was pressed.
@@ -91,13 +93,13 @@ struct AimClickSignal {
 // The melee weapon is drawn.
 struct DrawMeleeSignal {
     FOX_STRUCT(DrawMeleeSignal, "Gameplay.Features.Melee.DrawMeleeSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 // The active weapon of the unit is to be drawn, or has just been.
 struct DrawWeaponSignal {
     FOX_STRUCT(DrawWeaponSignal, "Settings.Display.DrawWeaponSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 }  // namespace fox::battle::weapons

@@ -14,7 +14,7 @@
 // views and the other weapon controllers; each names its unit by its id.
 namespace fox::battle::weapons {
 
-using UnitId = std::shared_ptr<protocol::IdIntData>;
+using UnitId = std::shared_ptr<shared::protocol::IdIntData>;
 
 // Switches an animator layer on or off over a transition.
 struct LayerAnimatorSignal {

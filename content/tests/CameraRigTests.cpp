@@ -47,7 +47,8 @@ TEST_F(CameraRigTest, TheRigShowsTheLevelThenTheFirstPersonViewAndTheDeathShot) 
     step().StepFrames(3, 0.02);
     EXPECT_LT(Vector3::Distance(Main()->transform()->position(), local_.followed->position()), 1e-4f);
 
-    bus_->FireSignal(battle::DeathLocalSignal{std::make_shared<protocol::IdIntData>(10), nullptr, nullptr});
+    bus_->FireSignal(
+        battle::DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr, nullptr});
     step().StepFrames(3, 0.02);
     EXPECT_LT(Vector3::Distance(Main()->transform()->position(), local_.nest->position()), 1e-4f);
     // The death shot looks at the chest from behind the unit.

@@ -41,7 +41,7 @@ protected:
     ~GameCanvasTest() override { context_->UnloadService(); }
 
     void Setup(std::uint8_t mode) {
-        auto match = std::make_shared<match::MatchData>();
+        auto match = std::make_shared<matchnet::match::MatchData>();
         match->GameModeIndex = mode;
         game_->RegisterInstance(match);
         // The battle scope is a child of the global container, which the task resolves it from.

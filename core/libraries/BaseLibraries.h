@@ -35,13 +35,13 @@ public:
 
     virtual ~BaseLibraries() = default;
 
-    const std::vector<LibraryMeta>& LibraryMetas() const { return _LibraryMetas; }
-    bool IsLoaded(std::string_view name) const { return _Libraries.find(name) != _Libraries.end(); }
+    const std::vector<LibraryMeta>& LibraryMetas() const { return libraryMetas_; }
+    bool IsLoaded(std::string_view name) const { return libraries_.find(name) != libraries_.end(); }
 
     TLibrary* LoadLibrary(const std::string& name) {
-        auto it = _Libraries.find(name);
-        if (it == _Libraries.end())
-            it = _Libraries
+        auto it = libraries_.find(name);
+        if (it == libraries_.end())
+            it = libraries_
                      .emplace(name,
                               engine::Ref<TLibrary>(engine::Resources::Load<TLibrary>(Path() + "/" + name)))
                      .first;
@@ -50,7 +50,7 @@ public:
 
     // The library whose meta lists the id, the first such meta in load order.
     TLibrary* LoadLibraryBy(std::string_view id) {
-        for (const LibraryMeta& meta : _LibraryMetas) {
+        for (const LibraryMeta& meta : libraryMetas_) {
             if (std::find(meta.Ids.begin(), meta.Ids.end(), id) != meta.Ids.end())
                 return LoadLibrary(meta.Name);
         }
@@ -77,12 +77,12 @@ private:
             LibraryMeta meta;
             meta.Name = j.at("Name").get<std::string>();
             meta.Ids = j.at("Ids").get<std::vector<std::string>>();
-            _LibraryMetas.push_back(std::move(meta));
+            libraryMetas_.push_back(std::move(meta));
         }
     }
 
-    std::vector<LibraryMeta> _LibraryMetas;
-    std::map<std::string, engine::Ref<TLibrary>, std::less<>> _Libraries;
+    std::vector<LibraryMeta> libraryMetas_;
+    std::map<std::string, engine::Ref<TLibrary>, std::less<>> libraries_;
 };
 
 }  // namespace fox::core

@@ -24,11 +24,11 @@ void SmoothLoader::Load(Loadables loadables, bool force, OnEnd onEnd) {
         _Executor->StartCoroutine(LoadRoutine(std::move(loadables), std::move(onEnd)));
     // A load that ended inside the call has cleared its handle already, and its end action may
     // have started the next one.
-    if (handle.running()) _LoadCoroutine = std::move(handle);
+    if (handle.running()) loadCoroutine_ = std::move(handle);
 }
 
 void SmoothLoader::Stop() {
-    if (_Executor && _LoadCoroutine.running()) _Executor->StopCoroutine(_LoadCoroutine);
+    if (_Executor && loadCoroutine_.running()) _Executor->StopCoroutine(loadCoroutine_);
 }
 
 engine::Coroutine SmoothLoader::LoadRoutine(Loadables loadables, OnEnd onEnd) {
@@ -40,7 +40,7 @@ engine::Coroutine SmoothLoader::LoadRoutine(Loadables loadables, OnEnd onEnd) {
         }
         co_await engine::NextFrame{};
     }
-    _LoadCoroutine = {};
+    loadCoroutine_ = {};
     if (onEnd) onEnd();
 }
 

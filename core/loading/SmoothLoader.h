@@ -28,13 +28,13 @@ public:
     // Ends the running load; its end action never runs.
     void Stop();
 
-    bool running() const { return _LoadCoroutine.running(); }
+    bool running() const { return loadCoroutine_.running(); }
 
 private:
     engine::Coroutine LoadRoutine(Loadables loadables, OnEnd onEnd);
 
     std::shared_ptr<ICoroutineExecutor> _Executor;
-    engine::CoroutineHandle _LoadCoroutine;
+    engine::CoroutineHandle loadCoroutine_;
 };
 
 }  // namespace fox::core

@@ -72,7 +72,7 @@ void LocalizationData::SetCurrentLocale(const std::string& value) {
     engine::PlayerPrefs& prefs = StoredSettings();
     prefs.SetString(CurrentLocaleKey, value);
     prefs.Save();
-    _isAsian = value == "ja_JP" || value == "zh_TW" || value == "zh_CN" || value == "ko_KR";
+    isAsian_ = value == "ja_JP" || value == "zh_TW" || value == "zh_CN" || value == "ko_KR";
     OnChangeLocale.Invoke();
 }
 

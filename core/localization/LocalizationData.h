@@ -45,7 +45,7 @@ public:
     std::string Format(std::string_view key, std::span<const rt::FormatArg> args) override;
 
     // True for the locales written in Asian scripts (ja_JP, zh_TW, zh_CN, ko_KR).
-    bool IsAsian() const { return _isAsian; }
+    bool IsAsian() const { return isAsian_; }
     std::vector<std::string> Keys() const;
 
 protected:
@@ -65,7 +65,7 @@ private:
     std::shared_ptr<LocalizationDefs> _defs;
     rt::OrderedMap<std::string, Texts> _data;
     std::string _currentLocale;
-    bool _isAsian = false;
+    bool isAsian_ = false;
     std::optional<std::vector<std::string>> _Languages;
 };
 

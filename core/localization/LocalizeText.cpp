@@ -8,13 +8,13 @@ namespace fox::core {
 void LocalizeText::Awake() {
     ContainerHolder::Container()->BuildUp<LocalizeText>(*this);
     if (!_text) _text = gameObject()->GetComponent<ITextElement>();
-    _subscription.Reset();
-    if (_localizationData) _subscription = _localizationData->SubscribeOnChangeLocale([this] { Refresh(); });
+    subscription_.Reset();
+    if (_localizationData) subscription_ = _localizationData->SubscribeOnChangeLocale([this] { Refresh(); });
     Refresh();
 }
 
 void LocalizeText::OnDestroy() {
-    _subscription.Reset();
+    subscription_.Reset();
 }
 
 void LocalizeText::SetKey(std::string key) {

@@ -32,7 +32,7 @@ private:
     std::shared_ptr<ILocalization> _localizationData;
     engine::Ref<ITextElement> _text;
     std::string _key;
-    rt::ScopedSubscription _subscription;  // goes with this component
+    rt::ScopedSubscription subscription_;  // goes with this component
 };
 
 }  // namespace fox::core

@@ -35,8 +35,8 @@ SceneManagerService::SceneManagerService() {
     if (engine::Engine::Current()) {
         engine::Scene active = engine::SceneManager::GetActiveScene();
         if (active.IsValid()) {
-            _CurrentSceneIndex = active.buildIndex();
-            _CurrentSceneName = active.name();
+            currentSceneIndex_ = active.buildIndex();
+            currentSceneName_ = active.name();
         }
     }
 }
@@ -48,16 +48,16 @@ void SceneManagerService::LoadService() {
         engine::Scene active = engine::SceneManager::GetActiveScene();
         if (active.IsValid()) {
             if (auto type = _SceneTypeAccordingMap->GetSceneTypeByName(active.name()))
-                _CurrentSceneType = static_cast<SceneType>(*type);
+                currentSceneType_ = static_cast<SceneType>(*type);
         }
     }
     if (_SignalBus) {
         _links += _SignalBus->SubscribeScoped<SceneSelectLoaded>(
-            [this](const SceneSelectLoaded& signal) { _IndexProvider = signal.SceneIndexProvider; }, this);
+            [this](const SceneSelectLoaded& signal) { indexProvider_ = signal.SceneIndexProvider; }, this);
     }
-    _CurrentFightSceneName = [this]() -> std::string {
-        if (!_IndexProvider || !engine::Engine::Current()) return {};
-        std::optional<int> index = _IndexProvider();
+    currentFightSceneName_ = [this]() -> std::string {
+        if (!indexProvider_ || !engine::Engine::Current()) return {};
+        std::optional<int> index = indexProvider_();
         if (!index) return {};
         std::string path = engine::SceneManager::system().GetScenePathByBuildIndex(*index);
         std::size_t slash = path.find_last_of('/');
@@ -114,17 +114,17 @@ void SceneManagerService::LoadScene(SceneType target) {
 void SceneManagerService::Load(SceneType target, bool rollback) {
     ConsoleLog::Write(LogType::Log,
                       rt::Format("scene to load <b>{0}</b> previous <b>{1}</b>", SceneTypes::Name(target),
-                                 SceneTypes::Name(_CurrentSceneType)));
+                                 SceneTypes::Name(currentSceneType_)));
     if (_SignalBus) _SignalBus->FireSignal(StartLoadSceneSignal{target});
-    if (_CurrentSceneType != target) Unload(_CurrentSceneType);
+    if (currentSceneType_ != target) Unload(currentSceneType_);
 
     ConsoleLog::Write(LogType::Log, rt::Format("loading scene {0}", SceneTypes::Name(target)));
     std::shared_ptr<SceneLoadingParameters> parameters = GetSceneLoadingParameters(target);
     if (!parameters) return LoadFailed(target, {}, NotFound(target), rollback);
 
     parameters->BeforeLoad();
-    _PreviousScene = _CurrentSceneType;
-    _CurrentSceneType = target;
+    _PreviousScene = currentSceneType_;
+    currentSceneType_ = target;
     std::optional<TaskList> tasks = parameters->LoadingTasks();
     if (!tasks) return;
     // A scene change replaces the load under way: the scene it was building is no longer wanted.
@@ -161,7 +161,7 @@ void SceneManagerService::LoadFailed(SceneType target, const std::string& task, 
         // Going back failed as well: a further return could only alternate between broken scenes.
         ConsoleLog::Write(LogType::Error,
                           rt::Format("scene {0} rollback failed, scene loading stopped at {1}",
-                                     SceneTypes::Name(target), SceneTypes::Name(_CurrentSceneType)));
+                                     SceneTypes::Name(target), SceneTypes::Name(currentSceneType_)));
         return;
     }
     ++depth_;

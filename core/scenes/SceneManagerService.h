@@ -48,13 +48,13 @@ public:
 
     void LoadScene(SceneType target);
 
-    SceneType CurrentSceneType() const { return _CurrentSceneType; }
-    const IndexProviderFunc& IndexProvider() const { return _IndexProvider; }
-    void SetIndexProvider(IndexProviderFunc provider) { _IndexProvider = std::move(provider); }
-    int CurrentSceneIndex() const { return _CurrentSceneIndex; }
-    const std::string& CurrentSceneName() const { return _CurrentSceneName; }
+    SceneType CurrentSceneType() const { return currentSceneType_; }
+    const IndexProviderFunc& IndexProvider() const { return indexProvider_; }
+    void SetIndexProvider(IndexProviderFunc provider) { indexProvider_ = std::move(provider); }
+    int CurrentSceneIndex() const { return currentSceneIndex_; }
+    const std::string& CurrentSceneName() const { return currentSceneName_; }
     // The engine name of the battle scene chosen in the menu; empty before the choice.
-    const std::function<std::string()>& CurrentFightSceneName() const { return _CurrentFightSceneName; }
+    const std::function<std::string()>& CurrentFightSceneName() const { return currentFightSceneName_; }
 
     std::shared_ptr<SceneLoadingParameters> GetSceneLoadingParameters(SceneType type) const;
     // Replaces (or with null removes) the parameters of a scene type; injected on the next Load.
@@ -72,13 +72,13 @@ private:
 
     std::shared_ptr<SignalBus> _SignalBus;
     std::shared_ptr<SceneTypeAccordingMap> _SceneTypeAccordingMap;
-    SceneType _CurrentSceneType = SceneType::Loading;
+    SceneType currentSceneType_ = SceneType::Loading;
     SceneType _PreviousScene = SceneType::Loading;
     std::map<SceneType, std::shared_ptr<SceneLoadingParameters>> _SceneLoadingParametersMap;
-    IndexProviderFunc _IndexProvider;
-    int _CurrentSceneIndex = -1;
-    std::string _CurrentSceneName;
-    std::function<std::string()> _CurrentFightSceneName;
+    IndexProviderFunc indexProvider_;
+    int currentSceneIndex_ = -1;
+    std::string currentSceneName_;
+    std::function<std::string()> currentFightSceneName_;
 
     // The running queues; a replaced one is kept until the next outermost scene change, since it
     // may still be on the call stack when it is replaced.

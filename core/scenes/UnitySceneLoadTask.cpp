@@ -13,9 +13,9 @@ namespace fox::core {
 
 std::string UnitySceneLoadTask::EngineName() const {
     if (_IsAsync && _SceneTypeAccordingMap) {
-        if (auto name = _SceneTypeAccordingMap->GetSceneRealName(_SceneType)) return *name;
+        if (auto name = _SceneTypeAccordingMap->GetSceneRealName(sceneType_)) return *name;
     }
-    return SceneTypes::Name(_SceneType);
+    return SceneTypes::Name(sceneType_);
 }
 
 void UnitySceneLoadTask::Run() {
@@ -25,7 +25,7 @@ void UnitySceneLoadTask::Run() {
         InitializeScene(active);
         return Complete();
     }
-    std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync(name, _Mode);
+    std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync(name, mode_);
     if (!operation) return Fail(std::runtime_error("Scene \"" + name + "\" is not in the build"));
     operation->OnCompleted([this, name, alive = std::weak_ptr<const bool>(alive_)](engine::AsyncOperation&) {
         if (alive.lock()) OnLoaded(name);

@@ -22,11 +22,11 @@ class UnitySceneLoadTask : public Task {
 
 public:
     UnitySceneLoadTask(SceneType sceneType, bool isAsync, engine::LoadSceneMode mode)
-        : _SceneType(sceneType), _IsAsync(isAsync), _Mode(mode) {}
+        : sceneType_(sceneType), _IsAsync(isAsync), mode_(mode) {}
 
     void Run() override;
 
-    SceneType TargetScene() const { return _SceneType; }
+    SceneType TargetScene() const { return sceneType_; }
 
 private:
     std::string EngineName() const;
@@ -34,9 +34,9 @@ private:
     static void InitializeScene(engine::Scene scene);
 
     std::shared_ptr<SceneTypeAccordingMap> _SceneTypeAccordingMap;
-    SceneType _SceneType;
+    SceneType sceneType_;
     bool _IsAsync;
-    engine::LoadSceneMode _Mode;
+    engine::LoadSceneMode mode_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 

@@ -17,13 +17,13 @@ public:
     // Builds the list now, from the entries bound at this point.
     ApplicationInitializer();
 
-    TaskList ServicesInitializationTasks() override { return _ServicesInitializationTasks; }
+    TaskList ServicesInitializationTasks() override { return servicesInitializationTasks_; }
 
 protected:
     void RegisterSettings() override;
 
 private:
-    TaskList _ServicesInitializationTasks;
+    TaskList servicesInitializationTasks_;
 };
 
 }  // namespace fox::core

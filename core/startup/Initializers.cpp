@@ -44,9 +44,9 @@ void AppendList(TaskList& to, const std::string& line, const TaskList& list) {
 
 ApplicationInitializer::ApplicationInitializer() {
     TaskList backend = InitializationParameters::BackendWithServices();
-    AppendList(_ServicesInitializationTasks, ListLine("BackendWithServices", backend.size()), backend);
+    AppendList(servicesInitializationTasks_, ListLine("BackendWithServices", backend.size()), backend);
     TaskList choice = InitializationParameters::ChooseSceneForLoad();
-    AppendList(_ServicesInitializationTasks, ListLine("ChooseSceneForLoad", choice.size()), choice);
+    AppendList(servicesInitializationTasks_, ListLine("ChooseSceneForLoad", choice.size()), choice);
 }
 
 void ApplicationInitializer::RegisterSettings() {

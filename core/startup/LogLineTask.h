@@ -13,13 +13,13 @@ class LogLineTask : public AutoCompletedTask {
     FOX_CLASS(LogLineTask, "FG.Core.Initialization.Tasks.LogLineTask", AutoCompletedTask)
 
 public:
-    explicit LogLineTask(std::string line) : _Line(std::move(line)) {}
+    explicit LogLineTask(std::string line) : line_(std::move(line)) {}
 
 protected:
-    void AutoCompletedRun() override { ConsoleLog::Write(LogType::Log, _Line); }
+    void AutoCompletedRun() override { ConsoleLog::Write(LogType::Log, line_); }
 
 private:
-    std::string _Line;
+    std::string line_;
 };
 
 }  // namespace fox::core

@@ -7,7 +7,7 @@ namespace fox::core {
 
 void UnloadSceneByIndexTask::AutoCompletedRun() {
     ContainerHolder::Container()->BuildUp(GetType(), *this);
-    engine::Scene scene = engine::SceneManager::GetSceneByBuildIndex(_BuildIndex);
+    engine::Scene scene = engine::SceneManager::GetSceneByBuildIndex(buildIndex_);
     if (scene.IsValid() && scene.isLoaded()) engine::SceneManager::UnloadSceneAsync(scene);
 }
 

@@ -16,14 +16,14 @@ class UnloadSceneByIndexTask : public AutoCompletedTask {
                      FOX_PROTECTED_DEPENDENCY(_CoroutineExecutor))
 
 protected:
-    explicit UnloadSceneByIndexTask(int buildIndex) : _BuildIndex(buildIndex) {}
+    explicit UnloadSceneByIndexTask(int buildIndex) : buildIndex_(buildIndex) {}
     void AutoCompletedRun() override;
 
     std::shared_ptr<SignalBus> _SignalBus;
     std::shared_ptr<ICoroutineExecutor> _CoroutineExecutor;
 
 private:
-    int _BuildIndex;
+    int buildIndex_;
 };
 
 }  // namespace fox::core

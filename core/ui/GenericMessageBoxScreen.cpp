@@ -103,7 +103,7 @@ void GenericMessageBoxScreen::Setup(const std::string& caption, const std::strin
                                     std::function<void()> tapAnywhereAction, bool showIdentity,
                                     bool cantClose) {
     _gui = engine::Ref<Gui>(FromGlobalContainer<Gui>().get());
-    _identity = FromGlobalContainer<IPlayerIdentity>();
+    identity_ = FromGlobalContainer<IPlayerIdentity>();
     if (_viewModel) {
         _viewModel->ShowDescription(true);
         _viewModel->Caption(caption);
@@ -127,33 +127,33 @@ void GenericMessageBoxScreen::Setup(const std::string& caption, const std::strin
     _def.CantClose = cantClose;
     _def.AutoHide = _isAutoHide;
 
-    _identityText =
-        _identity ? _identity->DeviceIdentity() : engine::Application::Current().deviceUniqueIdentifier();
-    if (showIdentity && _identity) {
-        const int shortId = _identity->ShortIdentity();
-        const rt::Guid playerId = _identity->PlayerIdentity();
+    identityText_ =
+        identity_ ? identity_->DeviceIdentity() : engine::Application::Current().deviceUniqueIdentifier();
+    if (showIdentity && identity_) {
+        const int shortId = identity_->ShortIdentity();
+        const rt::Guid playerId = identity_->PlayerIdentity();
         if (shortId >= 1) {
-            _identityText = std::to_string(shortId);
+            identityText_ = std::to_string(shortId);
         } else if (!playerId.IsEmpty()) {
             // The full player id is a credential of the back-end: its first group names the player.
             const std::string full = playerId.ToString();
-            _identityText = full.substr(0, full.find('-'));
+            identityText_ = full.substr(0, full.find('-'));
         }
     }
-    SetIdentityText(_identityText);
+    SetIdentityText(identityText_);
     if (_viewModel) _viewModel->UpdateView();
     // The headless layout groups lay out nothing: there is no rebuild to force.
 }
 
 void GenericMessageBoxScreen::SetIdentityText(std::string text) {
-    _identityText = std::move(text);
+    identityText_ = std::move(text);
     if (_playerIdContainer && _playerIdContainer->activeSelf() != _def.ShowIdentity)
         _playerIdContainer->SetActive(_def.ShowIdentity);
-    if (_playerIdContainer && _playerId) _playerId->set_text("ID: " + _identityText);
+    if (_playerIdContainer && _playerId) _playerId->set_text("ID: " + identityText_);
 }
 
 std::string GenericMessageBoxScreen::PlayerIdLine() const {
-    return _def.ShowIdentity ? "ID: " + _identityText : std::string();
+    return _def.ShowIdentity ? "ID: " + identityText_ : std::string();
 }
 
 void GenericMessageBoxScreen::SetComplexCaption(const std::string& format,
@@ -170,7 +170,7 @@ void GenericMessageBoxScreen::SetComplexDescription(const std::string& format,
 
 void GenericMessageBoxScreen::SetAutoHide(bool isAutoHide, float delayToInvert) {
     _isAutoHide = isAutoHide;
-    if (delayToInvert > 0.0f) _autoHideRoutine = StartCoroutine(InvertAutoHide(delayToInvert));
+    if (delayToInvert > 0.0f) autoHideRoutine_ = StartCoroutine(InvertAutoHide(delayToInvert));
 }
 
 engine::Coroutine GenericMessageBoxScreen::InvertAutoHide(float delay) {

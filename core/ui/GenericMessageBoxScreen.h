@@ -111,7 +111,7 @@ private:
 
     // The manager is the scene's: held by handle.
     engine::Ref<Gui> _gui;
-    std::shared_ptr<IPlayerIdentity> _identity;
+    std::shared_ptr<IPlayerIdentity> identity_;
     IMessageBoxView* _viewModel = nullptr;
     bool _isAutoHide = true;
     bool _isHideBlockedByAnim = false;
@@ -119,8 +119,8 @@ private:
     std::function<void()> _onPressB = [] {};
     std::function<void()> _onTapAnywhere;
     GenericMessageBoxDef _def;
-    std::string _identityText;
-    engine::CoroutineHandle _autoHideRoutine;
+    std::string identityText_;
+    engine::CoroutineHandle autoHideRoutine_;
 };
 
 }  // namespace fox::core

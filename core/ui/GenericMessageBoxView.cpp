@@ -57,7 +57,7 @@ bool GenericMessageBoxView::HaveActiveBtn() const {
 }
 
 void GenericMessageBoxView::OnDestroy() {
-    if (!_cantClose) return;
+    if (!cantClose_) return;
     engine::Application& app = engine::Application::Current();
     // Destroyed as the run ends: the run's own exit stands.
     if (app.isQuitRequested()) return;

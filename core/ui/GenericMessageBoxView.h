@@ -29,8 +29,8 @@ public:
     engine::Ref<engine::GameObject> _buttonA;
     engine::Ref<engine::GameObject> _buttonB;
 
-    bool CantClose() const override { return _cantClose; }
-    void CantClose(bool value) override { _cantClose = value; }
+    bool CantClose() const override { return cantClose_; }
+    void CantClose(bool value) override { cantClose_ = value; }
     void Caption(const std::string& value) override;
     void Description(const std::string& value) override;
     void Icon(const std::string& value) override { _sprite = value; }
@@ -49,7 +49,7 @@ protected:
 
 private:
     std::string _sprite;
-    bool _cantClose = false;
+    bool cantClose_ = false;
 };
 
 }  // namespace fox::core

@@ -18,7 +18,7 @@ void Panel::CanvasEnabled(bool val, bool changeSceneObjectActivity) {
     } else if (gameObject()) {
         gameObject()->SetActive(val);
     }
-    _IsPanelActive = val;
+    isPanelActive_ = val;
     for (const engine::Ref<engine::GraphicRaycaster>& raycaster : _Raycasters)
         if (raycaster) raycaster->set_enabled(val);
 }

@@ -25,7 +25,7 @@ public:
     // Whether a panel with a canvas group may also switch its object.
     bool _ChangeObjectActivity = true;
 
-    bool IsPanelActive() const { return _IsPanelActive; }
+    bool IsPanelActive() const { return isPanelActive_; }
 
     // Shows or hides the panel: through its animation view if it has one, else through its canvas
     // group (its object too when both `changeSceneObjectActivity` and `_ChangeObjectActivity`
@@ -38,7 +38,7 @@ public:
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
-    bool _IsPanelActive = false;
+    bool isPanelActive_ = false;
 };
 
 }  // namespace fox::core

@@ -23,30 +23,31 @@ namespace fox::matchnet {
 
 // What one kind of points is worth, as the library lists it.
 struct PointInfo {
-    protocol::PointType PointType = protocol::PointType::None;
-    match::PointData PointData;
+    shared::protocol::PointType PointType = shared::protocol::PointType::None;
+    matchnet::match::PointData PointData;
 };
 
 // One set of match rules. A new one holds the shipped defaults; the library's asset overwrites them.
 struct ClientConfigVersion {
     ClientConfigVersion();
 
-    std::shared_ptr<match::ControlPointsConfig> ControlPointsConfig;
-    std::shared_ptr<match::TimeConfig> TimeConfig;
-    std::shared_ptr<match::TenderConfig> TenderConfig;
-    std::shared_ptr<match::PointsConfigAllMods> PointsConfigAllMods;
-    std::shared_ptr<match::HealthSynchronizationConfig> HealthSynchronizationConfig;
-    std::shared_ptr<match::SpawnConfig> SpawnConfig;
-    std::shared_ptr<match::AIConfig> AiConfig;
+    std::shared_ptr<matchnet::match::ControlPointsConfig> ControlPointsConfig;
+    std::shared_ptr<matchnet::match::TimeConfig> TimeConfig;
+    std::shared_ptr<matchnet::match::TenderConfig> TenderConfig;
+    std::shared_ptr<matchnet::match::PointsConfigAllMods> PointsConfigAllMods;
+    std::shared_ptr<matchnet::match::HealthSynchronizationConfig> HealthSynchronizationConfig;
+    std::shared_ptr<matchnet::match::SpawnConfig> SpawnConfig;
+    std::shared_ptr<matchnet::match::AIConfig> AiConfig;
     // Point types are unique in the list.
     std::vector<PointInfo> _PointsValuesDictionary;
-    match::AchievementProcessorsConfigsLibrary::ConfigList _AchievementProcessorConfigs;
+    matchnet::match::AchievementProcessorsConfigsLibrary::ConfigList _AchievementProcessorConfigs;
 
     // A fresh dictionary on every read, so a caller's changes never reach the set. A repeated point
     // type throws (std::invalid_argument).
-    std::shared_ptr<match::PointsValuesConfig> PointsValuesConfig() const;
+    std::shared_ptr<matchnet::match::PointsValuesConfig> PointsValuesConfig() const;
     // The feat-detector configs themselves are shared with the set.
-    std::shared_ptr<match::AchievementProcessorsConfigsLibrary> AchievementProcessorsConfigsLibrary() const;
+    std::shared_ptr<matchnet::match::AchievementProcessorsConfigsLibrary>
+    AchievementProcessorsConfigsLibrary() const;
 };
 
 // The rules set of one battle number; Battle -1 is the default.

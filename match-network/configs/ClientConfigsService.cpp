@@ -24,7 +24,7 @@ const ConfigForBattle* FindEntry(const std::vector<ConfigForBattle>& entries, st
 void ClientConfigsService::Load() {
     if (!_SharedLogic || !_ClientConfigVersionsLibrary || !_Container)
         throw std::logic_error("ClientConfigsService needs the shared rules, its library and the container");
-    _ItemConfig = std::make_shared<match::ItemConfig>(GetClientDefinitionsConfig());
+    _ItemConfig = std::make_shared<matchnet::match::ItemConfig>(GetClientDefinitionsConfig());
     auto progression = _SharedLogic->GetModule<shared::ProgressionModule>();
     if (!progression) throw std::logic_error("ClientConfigsService needs the progression module");
     const std::int32_t battles = progression->BattleTotal();
@@ -54,34 +54,34 @@ void ClientConfigsService::Unload() {
     // Every record goes, TenderConfig too, and the list empties: the next match registers afresh and
     // its room gets no records of this one.
     if (_Container) {
-        _Container->Unregister<match::TimeConfig>();
-        _Container->Unregister<match::ControlPointsConfig>();
-        _Container->Unregister<match::HealthSynchronizationConfig>();
-        _Container->Unregister<match::SpawnConfig>();
-        _Container->Unregister<match::PointsValuesConfig>();
-        _Container->Unregister<match::PointsConfigAllMods>();
-        _Container->Unregister<match::AIConfig>();
-        _Container->Unregister<match::ItemConfig>();
-        _Container->Unregister<match::AchievementProcessorsConfigsLibrary>();
-        _Container->Unregister<match::TenderConfig>();
+        _Container->Unregister<matchnet::match::TimeConfig>();
+        _Container->Unregister<matchnet::match::ControlPointsConfig>();
+        _Container->Unregister<matchnet::match::HealthSynchronizationConfig>();
+        _Container->Unregister<matchnet::match::SpawnConfig>();
+        _Container->Unregister<matchnet::match::PointsValuesConfig>();
+        _Container->Unregister<matchnet::match::PointsConfigAllMods>();
+        _Container->Unregister<matchnet::match::AIConfig>();
+        _Container->Unregister<matchnet::match::ItemConfig>();
+        _Container->Unregister<matchnet::match::AchievementProcessorsConfigsLibrary>();
+        _Container->Unregister<matchnet::match::TenderConfig>();
     }
     _Configs.clear();
 }
 
-match::ItemConfig::DefinitionsMap ClientConfigsService::GetClientDefinitionsConfig() const {
-    match::ItemConfig::DefinitionsMap map;
+matchnet::match::ItemConfig::DefinitionsMap ClientConfigsService::GetClientDefinitionsConfig() const {
+    matchnet::match::ItemConfig::DefinitionsMap map;
     auto items = _SharedLogic ? _SharedLogic->GetModule<shared::ItemsModule>() : nullptr;
     if (!items) return map;
     for (const auto& [id, definitions] : items->ItemDefinitionDatas) {
         if (!definitions || !definitions->Defs) continue;
         bool clientConfig = false;
-        std::shared_ptr<protocol::ItemDef> itemDef;
-        auto network = std::make_shared<protocol::ItemDefinitionData>();
+        std::shared_ptr<shared::protocol::ItemDef> itemDef;
+        auto network = std::make_shared<shared::protocol::ItemDefinitionData>();
         for (const auto& def : *definitions->Defs) {
             if (!def) continue;
-            if (dynamic_cast<const protocol::IClientConfigDef*>(def.get())) clientConfig = true;
-            if (!itemDef) itemDef = std::dynamic_pointer_cast<protocol::ItemDef>(def);
-            if (dynamic_cast<const protocol::INetworkDef*>(def.get())) network->Defs->push_back(def);
+            if (dynamic_cast<const shared::protocol::IClientConfigDef*>(def.get())) clientConfig = true;
+            if (!itemDef) itemDef = std::dynamic_pointer_cast<shared::protocol::ItemDef>(def);
+            if (dynamic_cast<const shared::protocol::INetworkDef*>(def.get())) network->Defs->push_back(def);
         }
         if (!clientConfig || !itemDef) continue;
         map[itemDef] = network;

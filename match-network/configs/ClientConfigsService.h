@@ -26,7 +26,7 @@ class ClientConfigsService final : public rt::Object,
                      FOX_DEPENDENCY(_ClientConfigVersionsLibrary))
 
 public:
-    using ConfigList = std::vector<std::shared_ptr<match::IConfig>>;
+    using ConfigList = std::vector<std::shared_ptr<matchnet::match::IConfig>>;
 
     // std::runtime_error naming the battle count when the library has neither its entry nor the
     // default one.
@@ -43,7 +43,7 @@ public:
         _Container->RegisterInstance<T>(config);
     }
     // The network definitions of every item with a client-configuration definition, by its ItemDef.
-    match::ItemConfig::DefinitionsMap GetClientDefinitionsConfig() const;
+    matchnet::match::ItemConfig::DefinitionsMap GetClientDefinitionsConfig() const;
 
 private:
     std::shared_ptr<core::Container> _Container;
@@ -51,7 +51,7 @@ private:
     std::shared_ptr<ClientConfigVersionsLibrary> _ClientConfigVersionsLibrary;
 
     ConfigList _Configs;
-    std::shared_ptr<match::ItemConfig> _ItemConfig;
+    std::shared_ptr<matchnet::match::ItemConfig> _ItemConfig;
 };
 
 }  // namespace fox::matchnet

@@ -41,7 +41,7 @@ engine::Coroutine ConnectTask::ConnectionCoroutine() {
             connected_.Reset();
             _ConnectionCoroutine = {};
             // The callback may end this task: it runs from a copy.
-            if (auto callback = _TimeoutCallback) callback();
+            if (auto callback = timeoutCallback_) callback();
             co_return;
         }
         if (!_RoomClient->IsConnecting() && _RoomClient->Connection() == ConnectionState::Disconnected &&

@@ -26,7 +26,7 @@ class ConnectTask final : public rt::Object {
 public:
     ConnectTask() = default;
     ConnectTask(std::function<void()> completeCallback, std::function<void()> timeoutCallback = {})
-        : _CompleteCallback(std::move(completeCallback)), _TimeoutCallback(std::move(timeoutCallback)) {}
+        : _CompleteCallback(std::move(completeCallback)), timeoutCallback_(std::move(timeoutCallback)) {}
     ~ConnectTask() override;
 
     void Start();
@@ -42,7 +42,7 @@ private:
     std::shared_ptr<PhotonConnectionSettings> _ConnectionSettings;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
     std::function<void()> _CompleteCallback;
-    std::function<void()> _TimeoutCallback;
+    std::function<void()> timeoutCallback_;
     engine::CoroutineHandle _ConnectionCoroutine;
     rt::ScopedSubscription connected_;
 };

@@ -32,29 +32,32 @@ using core::ConsoleLog;
 
 namespace {
 
-using ConfigEncoder = std::vector<std::uint8_t> (*)(const std::shared_ptr<match::IConfig>&);
+using ConfigEncoder = std::vector<std::uint8_t> (*)(const std::shared_ptr<matchnet::match::IConfig>&);
 
 // Written as its own type, not as the config union: the match server reads each key as one record.
 template <class T>
-std::vector<std::uint8_t> EncodeConfig(const std::shared_ptr<match::IConfig>& config) {
+std::vector<std::uint8_t> EncodeConfig(const std::shared_ptr<matchnet::match::IConfig>& config) {
     return platform::LZ4MessagePackSerializer::Serialize(std::dynamic_pointer_cast<T>(config));
 }
 
 ConfigEncoder FindConfigEncoder(const rt::Type& type) {
     static const rt::Dictionary<const rt::Type*, ConfigEncoder> encoders{
-        {&rt::TypeOf<match::AIConfig>(), &EncodeConfig<match::AIConfig>},
-        {&rt::TypeOf<match::AchievementProcessorsConfigsLibrary>(),
-         &EncodeConfig<match::AchievementProcessorsConfigsLibrary>},
-        {&rt::TypeOf<match::TenderConfig>(), &EncodeConfig<match::TenderConfig>},
-        {&rt::TypeOf<match::ControlPointsConfig>(), &EncodeConfig<match::ControlPointsConfig>},
-        {&rt::TypeOf<match::HealthSynchronizationConfig>(),
-         &EncodeConfig<match::HealthSynchronizationConfig>},
-        {&rt::TypeOf<match::ItemConfig>(), &EncodeConfig<match::ItemConfig>},
-        {&rt::TypeOf<match::MatchData>(), &EncodeConfig<match::MatchData>},
-        {&rt::TypeOf<match::PointsConfigAllMods>(), &EncodeConfig<match::PointsConfigAllMods>},
-        {&rt::TypeOf<match::PointsValuesConfig>(), &EncodeConfig<match::PointsValuesConfig>},
-        {&rt::TypeOf<match::SpawnConfig>(), &EncodeConfig<match::SpawnConfig>},
-        {&rt::TypeOf<match::TimeConfig>(), &EncodeConfig<match::TimeConfig>},
+        {&rt::TypeOf<matchnet::match::AIConfig>(), &EncodeConfig<matchnet::match::AIConfig>},
+        {&rt::TypeOf<matchnet::match::AchievementProcessorsConfigsLibrary>(),
+         &EncodeConfig<matchnet::match::AchievementProcessorsConfigsLibrary>},
+        {&rt::TypeOf<matchnet::match::TenderConfig>(), &EncodeConfig<matchnet::match::TenderConfig>},
+        {&rt::TypeOf<matchnet::match::ControlPointsConfig>(),
+         &EncodeConfig<matchnet::match::ControlPointsConfig>},
+        {&rt::TypeOf<matchnet::match::HealthSynchronizationConfig>(),
+         &EncodeConfig<matchnet::match::HealthSynchronizationConfig>},
+        {&rt::TypeOf<matchnet::match::ItemConfig>(), &EncodeConfig<matchnet::match::ItemConfig>},
+        {&rt::TypeOf<matchnet::match::MatchData>(), &EncodeConfig<matchnet::match::MatchData>},
+        {&rt::TypeOf<matchnet::match::PointsConfigAllMods>(),
+         &EncodeConfig<matchnet::match::PointsConfigAllMods>},
+        {&rt::TypeOf<matchnet::match::PointsValuesConfig>(),
+         &EncodeConfig<matchnet::match::PointsValuesConfig>},
+        {&rt::TypeOf<matchnet::match::SpawnConfig>(), &EncodeConfig<matchnet::match::SpawnConfig>},
+        {&rt::TypeOf<matchnet::match::TimeConfig>(), &EncodeConfig<matchnet::match::TimeConfig>},
     };
     const auto found = encoders.find(&type);
     return found == encoders.end() ? nullptr : found->second;
@@ -184,20 +187,21 @@ platform::room::RoomOptions GameServerNetworkService::MakeRoomOptions(
 }
 
 platform::room::RoomProperties GameServerNetworkService::CreateRoomProperties(
-    const std::shared_ptr<match::MatchData>& matchData) {
+    const std::shared_ptr<matchnet::match::MatchData>& matchData) {
     ConsoleLog::Log("<b><color=yellow>Create room properties.</color></b>");
     platform::room::RoomProperties properties;
-    auto add = [&](const std::shared_ptr<match::IConfig>& config) {
+    auto add = [&](const std::shared_ptr<matchnet::match::IConfig>& config) {
         if (auto pair = CallDynamicMethod(config)) properties[pair->first] = std::move(pair->second);
     };
     add(matchData);
     if (_ClientConfigsService)
-        for (const std::shared_ptr<match::IConfig>& config : _ClientConfigsService->Configs()) add(config);
+        for (const std::shared_ptr<matchnet::match::IConfig>& config : _ClientConfigsService->Configs())
+            add(config);
     return properties;
 }
 
 std::optional<std::pair<std::string, std::vector<std::uint8_t>>> GameServerNetworkService::CallDynamicMethod(
-    const std::shared_ptr<match::IConfig>& config) const {
+    const std::shared_ptr<matchnet::match::IConfig>& config) const {
     const auto* object = dynamic_cast<const rt::Object*>(config.get());
     if (!object) {
         ConsoleLog::LogError("A null config cannot become a room property");

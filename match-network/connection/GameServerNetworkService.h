@@ -77,10 +77,11 @@ public:
     platform::room::RoomOptions MakeRoomOptions(const platform::room::RoomProperties& properties) const;
 
     // The match and every registered config, each under its key as its LZ4 MessagePack form.
-    platform::room::RoomProperties CreateRoomProperties(const std::shared_ptr<match::MatchData>& matchData);
+    platform::room::RoomProperties CreateRoomProperties(
+        const std::shared_ptr<matchnet::match::MatchData>& matchData);
     // The key and value of one config by its run-time type; none (and an error) when it has no key.
     std::optional<std::pair<std::string, std::vector<std::uint8_t>>> CallDynamicMethod(
-        const std::shared_ptr<match::IConfig>& config) const;
+        const std::shared_ptr<matchnet::match::IConfig>& config) const;
 
     bool ForceDelay = false;
     std::int32_t ReconnectCount() const { return _ReconnectCount; }
@@ -103,8 +104,8 @@ private:
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
     std::shared_ptr<INetworkMessageCodec> _MessageCodec;
     std::shared_ptr<ClientConfigsService> _ClientConfigsService;
-    match::ConfigsTypesMapBuilder::TypesKeysMap _ConfigsKeysMap =
-        match::ConfigsTypesMapBuilder::BuildConfigsTypesKeysMap();
+    matchnet::match::ConfigsTypesMapBuilder::TypesKeysMap _ConfigsKeysMap =
+        matchnet::match::ConfigsTypesMapBuilder::BuildConfigsTypesKeysMap();
 
     std::shared_ptr<ConnectTask> _ConnectTask;
     std::shared_ptr<SignalSenderTask> _signalSenderTask;

@@ -10,7 +10,7 @@ namespace fox::matchnet {
 // The match description is final: the room creator's own, or the one a joiner read from the room.
 struct MatchDataUpdatedSignal {
     FOX_STRUCT(MatchDataUpdatedSignal, "MatchDataUpdatedSignal")
-    std::shared_ptr<match::MatchData> Data;
+    std::shared_ptr<matchnet::match::MatchData> Data;
 };
 
 // The room is entered: connection errors of the match-making steps are no longer theirs to report.

@@ -7,15 +7,15 @@
 namespace fox::matchnet {
 
 std::vector<std::uint8_t> MatchMessageCodec::Encode(const core::ObjectPtr& signal) {
-    auto network = std::dynamic_pointer_cast<protocol::INetworkSignal>(signal);
+    auto network = std::dynamic_pointer_cast<matchnet::protocol::INetworkSignal>(signal);
     if (!network)
         throw std::invalid_argument("Not a network signal: " +
                                     (signal ? signal->GetType().FullName() : std::string("null")));
-    return protocol::NetworkMessageCodec::Encode(network);
+    return matchnet::protocol::NetworkMessageCodec::Encode(network);
 }
 
 core::ObjectPtr MatchMessageCodec::Decode(std::span<const std::uint8_t> bytes) {
-    return std::dynamic_pointer_cast<rt::Object>(protocol::NetworkMessageCodec::Decode(bytes));
+    return std::dynamic_pointer_cast<rt::Object>(matchnet::protocol::NetworkMessageCodec::Decode(bytes));
 }
 
 }  // namespace fox::matchnet

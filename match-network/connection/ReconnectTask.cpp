@@ -55,7 +55,7 @@ engine::Coroutine ReconnectTask::WaitForReconnectionCoroutine() {
             ConsoleLog::LogError(rt::Format("reconnect gave up after {0} s", timeout));
             _ReconnectionCoroutine = {};
             StopReconnectionCheck();
-            if (auto callback = _TimeoutCallback) callback();
+            if (auto callback = timeoutCallback_) callback();
             co_return;
         }
         if (!startReported) {

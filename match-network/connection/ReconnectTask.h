@@ -26,7 +26,7 @@ public:
                   Action timeoutCallback = {})
         : _ReconnectCompleteCallback(std::move(reconnectCompleteCallback)),
           _ReconnectStartedCallback(std::move(reconnectStartedCallback)),
-          _TimeoutCallback(std::move(timeoutCallback)) {}
+          timeoutCallback_(std::move(timeoutCallback)) {}
     ~ReconnectTask() override;
 
     void StartReconnectionCheck();
@@ -47,7 +47,7 @@ private:
     std::shared_ptr<PhotonConnectionSettings> _ConnectionSettings;
     Action _ReconnectCompleteCallback;
     Action _ReconnectStartedCallback;
-    Action _TimeoutCallback;
+    Action timeoutCallback_;
     engine::CoroutineHandle _ReconnectionCheckCoroutine;
     engine::CoroutineHandle _ReconnectionCoroutine;
     bool _Reconnecting = false;

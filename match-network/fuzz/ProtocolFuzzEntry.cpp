@@ -22,13 +22,13 @@ void DecodeAll(const std::uint8_t* data, size_t size) {
     std::span<const std::uint8_t> input(data, size);
     const MessagePackSerializerOptions lz4 =
         MessagePackSerializerOptions{}.WithCompression(MessagePackCompression::Lz4Block);
-    TryRoundTrip<protocol::NetworkMessage>(input, lz4);
-    TryRoundTrip<protocol::MessageBase>(input, lz4);
-    TryRoundTrip<protocol::PointCaptureModeSnapshot>(input, lz4);
-    TryRoundTrip<protocol::TeamDeathMatchModeSnapshot>(input, lz4);
-    TryRoundTrip<protocol::DeadlyFightModeSnapshot>(input, lz4);
-    TryRoundTrip<protocol::StatisticsState>(input, lz4);
-    TryRoundTrip<protocol::GamePoints>(input, lz4);
+    TryRoundTrip<matchnet::protocol::NetworkMessage>(input, lz4);
+    TryRoundTrip<matchnet::protocol::MessageBase>(input, lz4);
+    TryRoundTrip<matchnet::protocol::PointCaptureModeSnapshot>(input, lz4);
+    TryRoundTrip<matchnet::protocol::TeamDeathMatchModeSnapshot>(input, lz4);
+    TryRoundTrip<matchnet::protocol::DeadlyFightModeSnapshot>(input, lz4);
+    TryRoundTrip<matchnet::protocol::StatisticsState>(input, lz4);
+    TryRoundTrip<matchnet::protocol::GamePoints>(input, lz4);
 }
 
 }  // namespace fox::platform::fuzz

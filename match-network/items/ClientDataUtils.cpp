@@ -20,20 +20,20 @@ namespace fox::matchnet {
 
 namespace {
 
-using protocol::ItemClientExtensions;
+using matchnet::protocol::ItemClientExtensions;
 
-std::shared_ptr<protocol::ItemDefinitionData> DefinitionsOf(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+std::shared_ptr<shared::protocol::ItemDefinitionData> DefinitionsOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped ? wrapped->Definitions : nullptr;
 }
 
 template <class T>
-std::shared_ptr<T> DefOf(const protocol::Item& item) {
+std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
     auto definitions = DefinitionsOf(item);
     return definitions ? ItemClientExtensions::GetDefinition<T>(*definitions) : nullptr;
 }
 
-std::string GroupOf(const protocol::ItemDefinitionData& definitions) {
+std::string GroupOf(const shared::protocol::ItemDefinitionData& definitions) {
     auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(definitions);
     return group ? group->Group.ValueOr(std::string()) : std::string();
 }
@@ -42,26 +42,28 @@ bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
-std::string DefIdOf(const protocol::Item& item) {
-    auto id = item.GetData<protocol::DefIdData>();
+std::string DefIdOf(const shared::protocol::Item& item) {
+    auto id = item.GetData<shared::protocol::DefIdData>();
     return id ? id->Id.ValueOr(std::string()) : std::string();
 }
 
-std::vector<std::shared_ptr<protocol::ItemEquip>> EquippedOf(const protocol::EquipmentData& equipment) {
-    std::vector<std::shared_ptr<protocol::ItemEquip>> equipped;
+std::vector<std::shared_ptr<shared::protocol::ItemEquip>> EquippedOf(
+    const shared::protocol::EquipmentData& equipment) {
+    std::vector<std::shared_ptr<shared::protocol::ItemEquip>> equipped;
     if (equipment.ItemEquips)
         for (const auto& entry : *equipment.ItemEquips)
             if (entry && entry->IsEquipped) equipped.push_back(entry);
     return equipped;
 }
 
-std::shared_ptr<protocol::Item> ItemOf(const protocol::Inventory& inventory,
-                                       const protocol::ItemEquip& entry) {
+std::shared_ptr<shared::protocol::Item> ItemOf(const shared::protocol::Inventory& inventory,
+                                               const shared::protocol::ItemEquip& entry) {
     if (!entry.ItemId) throw rt::NullReferenceException();
-    return protocol::InventoryUtils::ItemById(inventory, entry.ItemId->Id);
+    return matchnet::protocol::InventoryUtils::ItemById(inventory, entry.ItemId->Id);
 }
 
-const protocol::EquipmentData& SelectedSet(const protocol::ClientContextDataGroup& clientData) {
+const shared::protocol::EquipmentData& SelectedSet(
+    const matchnet::protocol::ClientContextDataGroup& clientData) {
     if (!clientData.SelectedEquipmentSharedData ||
         !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup ||
         !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup->EquipmentData)
@@ -69,18 +71,19 @@ const protocol::EquipmentData& SelectedSet(const protocol::ClientContextDataGrou
     return *clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup->EquipmentData;
 }
 
-const protocol::Inventory& InventoryOf(const protocol::ClientContextDataGroup& clientData) {
+const shared::protocol::Inventory& InventoryOf(const matchnet::protocol::ClientContextDataGroup& clientData) {
     if (!clientData.InventorySharedData || !clientData.InventorySharedData->Inventory)
         throw rt::NullReferenceException();
     return *clientData.InventorySharedData->Inventory;
 }
 
-void AddOnce(ItemList& items, const std::shared_ptr<protocol::Item>& item) {
+void AddOnce(ItemList& items, const std::shared_ptr<shared::protocol::Item>& item) {
     if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
 }
 
 template <class Statistic>
-std::int32_t SumOverEquipment(const protocol::ClientContextDataGroup& clientData, Statistic statistic) {
+std::int32_t SumOverEquipment(const matchnet::protocol::ClientContextDataGroup& clientData,
+                              Statistic statistic) {
     const auto& inventory = InventoryOf(clientData);
     std::int32_t total = 0;
     for (const auto& entry : EquippedOf(SelectedSet(clientData))) {
@@ -96,8 +99,8 @@ std::int32_t SumOverEquipment(const protocol::ClientContextDataGroup& clientData
 
 }  // namespace
 
-EquippedBodyPartData ClientDataUtils::GetEquippedItem(const protocol::ClientContextDataGroup& clientData,
-                                                      const std::string& group) {
+EquippedBodyPartData ClientDataUtils::GetEquippedItem(
+    const matchnet::protocol::ClientContextDataGroup& clientData, const std::string& group) {
     const auto equipped = EquippedOf(SelectedSet(clientData));
     if (equipped.empty()) throw std::runtime_error("There is no equipped items!");
     const auto& inventory = InventoryOf(clientData);
@@ -105,21 +108,21 @@ EquippedBodyPartData ClientDataUtils::GetEquippedItem(const protocol::ClientCont
         auto item = ItemOf(inventory, *entry);
         auto definitions = DefinitionsOf(*item);
         if (!definitions)
-            throw protocol::DefinitionsCastException("<color=red>There is no itemDefGroup for " +
-                                                     DefIdOf(*item) + "</color>");
+            throw matchnet::protocol::DefinitionsCastException("<color=red>There is no itemDefGroup for " +
+                                                               DefIdOf(*item) + "</color>");
         if (Contains(GroupOf(*definitions), group.c_str())) return {definitions, item};
     }
     throw std::invalid_argument("Sequence contains no matching element");
 }
 
-void ClientDataUtils::GetEquippedBodyParts(const protocol::ClientContextDataGroup& clientData,
+void ClientDataUtils::GetEquippedBodyParts(const matchnet::protocol::ClientContextDataGroup& clientData,
                                            std::vector<EquippedBodyPartData>& bodyParts,
                                            EquippedBodyPartData& body) {
     GetEquippedBodyParts(SelectedSet(clientData), InventoryOf(clientData), bodyParts, body);
 }
 
-void ClientDataUtils::GetEquippedBodyParts(const protocol::EquipmentData& equipmentData,
-                                           const protocol::Inventory& inventory,
+void ClientDataUtils::GetEquippedBodyParts(const shared::protocol::EquipmentData& equipmentData,
+                                           const shared::protocol::Inventory& inventory,
                                            std::vector<EquippedBodyPartData>& bodyParts,
                                            EquippedBodyPartData& body) {
     bodyParts.clear();
@@ -137,12 +140,12 @@ void ClientDataUtils::GetEquippedBodyParts(const protocol::EquipmentData& equipm
     }
 }
 
-void ClientDataUtils::GetDisplayableBodyParts(const protocol::ClientContextDataGroup& clientData,
+void ClientDataUtils::GetDisplayableBodyParts(const matchnet::protocol::ClientContextDataGroup& clientData,
                                               std::vector<EquippedBodyPartData>& bodyParts,
                                               EquippedBodyPartData& body) {
     bodyParts.clear();
     body = {};
-    std::shared_ptr<protocol::Item> previewed =
+    std::shared_ptr<shared::protocol::Item> previewed =
         clientData.PreviewedBodyPartData ? clientData.PreviewedBodyPartData->Item : nullptr;
     auto previewedDefinitions = previewed ? DefinitionsOf(*previewed) : nullptr;
     const bool hasPreview = previewedDefinitions &&
@@ -165,35 +168,35 @@ void ClientDataUtils::GetDisplayableBodyParts(const protocol::ClientContextDataG
     }
 }
 
-std::int32_t ClientDataUtils::GetTotalHp(const protocol::ClientContextDataGroup& clientData) {
+std::int32_t ClientDataUtils::GetTotalHp(const matchnet::protocol::ClientContextDataGroup& clientData) {
     return SumOverEquipment(clientData, [](const shared::ItemEquipmentDef& def) {
-        return protocol::DefinitionExtensions::GetHp(def, nullptr);
+        return matchnet::protocol::DefinitionExtensions::GetHp(def, nullptr);
     });
 }
 
-std::int32_t ClientDataUtils::GetTotalArmor(const protocol::ClientContextDataGroup& clientData) {
+std::int32_t ClientDataUtils::GetTotalArmor(const matchnet::protocol::ClientContextDataGroup& clientData) {
     return SumOverEquipment(clientData, [](const shared::ItemEquipmentDef& def) {
-        return static_cast<std::int32_t>(protocol::DefinitionExtensions::GetArmor(def, nullptr));
+        return static_cast<std::int32_t>(matchnet::protocol::DefinitionExtensions::GetArmor(def, nullptr));
     });
 }
 
-bool ClientDataUtils::CanBePreviewed(const protocol::Item& item) {
+bool ClientDataUtils::CanBePreviewed(const shared::protocol::Item& item) {
     auto prefab = DefOf<shared::ItemPrefabDef>(item);
     return prefab && !prefab->PrefabPath.ValueOr(std::string()).empty();
 }
 
-std::shared_ptr<protocol::SelectedEquipmentData> ClientDataUtils::SelectedEquipmentData(
-    const protocol::Inventory& inventory, ItemList& equippedItems) {
-    std::shared_ptr<protocol::SelectedEquipmentData> selected;
+std::shared_ptr<matchnet::protocol::SelectedEquipmentData> ClientDataUtils::SelectedEquipmentData(
+    const shared::protocol::Inventory& inventory, ItemList& equippedItems) {
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> selected;
     for (const auto& item : inventory.Items()) {
-        auto equipment = item ? item->GetData<protocol::EquipmentData>() : nullptr;
-        auto flag = item ? item->GetData<protocol::DefaultSelectedData>() : nullptr;
+        auto equipment = item ? item->GetData<shared::protocol::EquipmentData>() : nullptr;
+        auto flag = item ? item->GetData<shared::protocol::DefaultSelectedData>() : nullptr;
         if (!equipment || !flag || !flag->IsDefaultSelected) continue;
-        auto set = std::make_shared<protocol::EquipmentItemDataGroup>();
-        set->IdData = item->GetData<protocol::IdIntData>();
+        auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
+        set->IdData = item->GetData<shared::protocol::IdIntData>();
         set->EquipmentData = equipment;
         set->DefaultSelectedData = flag;
-        selected = std::make_shared<protocol::SelectedEquipmentData>(set);
+        selected = std::make_shared<matchnet::protocol::SelectedEquipmentData>(set);
         break;
     }
     if (!selected) throw std::invalid_argument("Sequence contains no matching element");
@@ -201,26 +204,27 @@ std::shared_ptr<protocol::SelectedEquipmentData> ClientDataUtils::SelectedEquipm
     return selected;
 }
 
-ItemList ClientDataUtils::GetEquippedItems(const protocol::Inventory* inventory) {
-    if (!inventory) throw protocol::DefinitionsCastException("inventory is null!");
+ItemList ClientDataUtils::GetEquippedItems(const shared::protocol::Inventory* inventory) {
+    if (!inventory) throw matchnet::protocol::DefinitionsCastException("inventory is null!");
     ItemList items;
     for (const auto& set : inventory->Items()) {
-        auto equipment = set ? set->GetData<protocol::EquipmentData>() : nullptr;
+        auto equipment = set ? set->GetData<shared::protocol::EquipmentData>() : nullptr;
         if (!equipment) continue;
         for (const auto& entry : EquippedOf(*equipment)) {
             auto item = ItemOf(*inventory, *entry);
             AddOnce(items, item);
-            if (auto upgrades = protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item,
-                                                                                    entry.get(), nullptr))
+            if (auto upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
+                    *inventory, *item, entry.get(), nullptr))
                 for (const auto& upgrade : *upgrades) AddOnce(items, upgrade);
         }
     }
     return items;
 }
 
-std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(std::shared_ptr<protocol::Inventory> inventory) {
+std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(
+    std::shared_ptr<shared::protocol::Inventory> inventory) {
     return [inventory]() {
-        if (!inventory) throw protocol::DefinitionsCastException("inventory is null!");
+        if (!inventory) throw matchnet::protocol::DefinitionsCastException("inventory is null!");
         ItemList items;
         auto selected = SelectedEquipmentData(*inventory, items);
         const auto& equipment = selected->EquipmentItemDataGroup()->EquipmentData;
@@ -236,28 +240,30 @@ std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(std::shared_ptr<pro
                 return std::find(parts.begin(), parts.end(), name) != parts.end();
             };
             if (has("Weapon") || has("Equipment")) {
-                auto entry = equipment->GetEquippedItem(item->GetData<protocol::IdIntData>().get());
-                auto upgrades = protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item,
-                                                                                    entry.get(), nullptr);
+                auto entry = equipment->GetEquippedItem(item->GetData<shared::protocol::IdIntData>().get());
+                auto upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
+                    *inventory, *item, entry.get(), nullptr);
                 total += static_cast<std::int32_t>(
-                    protocol::DefinitionExtensions::GetRP(*rp, upgrades ? &*upgrades : nullptr));
+                    matchnet::protocol::DefinitionExtensions::GetRP(*rp, upgrades ? &*upgrades : nullptr));
             } else if (has("Consumable")) {
-                total += static_cast<std::int32_t>(protocol::DefinitionExtensions::GetRP(*rp, nullptr));
+                total +=
+                    static_cast<std::int32_t>(matchnet::protocol::DefinitionExtensions::GetRP(*rp, nullptr));
             }
         }
         return total;
     };
 }
 
-ItemList ClientDataUtils::GetTrueEquipmentDataItems(const protocol::Inventory& inventory,
+ItemList ClientDataUtils::GetTrueEquipmentDataItems(const shared::protocol::Inventory& inventory,
                                                     const shared::DefinitionsWrapper& definitions) {
     ItemList copies;
     for (const auto& item : inventory.Items()) {
-        if (!item || !item->GetData<protocol::EquipmentData>()) continue;
-        auto copy = platform::MessagePackSerializer::Deserialize<protocol::Item>(
+        if (!item || !item->GetData<shared::protocol::EquipmentData>()) continue;
+        auto copy = platform::MessagePackSerializer::Deserialize<shared::protocol::Item>(
             platform::MessagePackSerializer::Serialize(*item));
         definitions.WrapDefinitions(*copy);
-        if (auto equipment = copy->GetData<protocol::EquipmentData>(); equipment && equipment->ItemEquips)
+        if (auto equipment = copy->GetData<shared::protocol::EquipmentData>();
+            equipment && equipment->ItemEquips)
             std::erase_if(*equipment->ItemEquips,
                           [](const auto& entry) { return !entry || !entry->IsEquipped; });
         copies.push_back(copy);

@@ -19,12 +19,12 @@
 
 namespace fox::matchnet {
 
-using protocol::ItemList;
+using matchnet::protocol::ItemList;
 
 // An equipped body part: the item and its definitions (both null when empty).
 struct EquippedBodyPartData {
-    std::shared_ptr<protocol::ItemDefinitionData> ItemDefGroup;
-    std::shared_ptr<protocol::Item> Item;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> ItemDefGroup;
+    std::shared_ptr<shared::protocol::Item> Item;
 };
 
 // Queries over a player's inventory and equipment sets. The lookup of an entry's item fails with
@@ -32,35 +32,36 @@ struct EquippedBodyPartData {
 struct ClientDataUtils {
     // The first equipped entry of the selected set whose group contains `group`. std::runtime_error
     // "There is no equipped items!" without equipped entries; std::invalid_argument without a match.
-    static EquippedBodyPartData GetEquippedItem(const protocol::ClientContextDataGroup& clientData,
+    static EquippedBodyPartData GetEquippedItem(const matchnet::protocol::ClientContextDataGroup& clientData,
                                                 const std::string& group);
     // The worn equipment of the selected set; the "Char" item is the body (the later one wins).
-    static void GetEquippedBodyParts(const protocol::ClientContextDataGroup& clientData,
+    static void GetEquippedBodyParts(const matchnet::protocol::ClientContextDataGroup& clientData,
                                      std::vector<EquippedBodyPartData>& bodyParts,
                                      EquippedBodyPartData& body);
-    static void GetEquippedBodyParts(const protocol::EquipmentData& equipmentData,
-                                     const protocol::Inventory& inventory,
+    static void GetEquippedBodyParts(const shared::protocol::EquipmentData& equipmentData,
+                                     const shared::protocol::Inventory& inventory,
                                      std::vector<EquippedBodyPartData>& bodyParts,
                                      EquippedBodyPartData& body);
     // As GetEquippedBodyParts, with the previewed item first in place of the equipped item of its group.
-    static void GetDisplayableBodyParts(const protocol::ClientContextDataGroup& clientData,
+    static void GetDisplayableBodyParts(const matchnet::protocol::ClientContextDataGroup& clientData,
                                         std::vector<EquippedBodyPartData>& bodyParts,
                                         EquippedBodyPartData& body);
-    static std::int32_t GetTotalHp(const protocol::ClientContextDataGroup& clientData);
+    static std::int32_t GetTotalHp(const matchnet::protocol::ClientContextDataGroup& clientData);
     // Each item's armour truncated before it is added.
-    static std::int32_t GetTotalArmor(const protocol::ClientContextDataGroup& clientData);
-    static bool CanBePreviewed(const protocol::Item& item);
+    static std::int32_t GetTotalArmor(const matchnet::protocol::ClientContextDataGroup& clientData);
+    static bool CanBePreviewed(const shared::protocol::Item& item);
     // The rating points of the selected set, computed at each call.
-    static std::function<std::int32_t()> TotalRPGetter(std::shared_ptr<protocol::Inventory> inventory);
+    static std::function<std::int32_t()> TotalRPGetter(
+        std::shared_ptr<shared::protocol::Inventory> inventory);
     // The set marked default-selected (std::invalid_argument for none), and the equipped items.
-    static std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData(
-        const protocol::Inventory& inventory, ItemList& equippedItems);
+    static std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData(
+        const shared::protocol::Inventory& inventory, ItemList& equippedItems);
 
     // The items named by an equipped entry of any set, each followed by its upgrades, without
     // duplicates; rt::NullReferenceException "inventory is null!" for no inventory.
-    static ItemList GetEquippedItems(const protocol::Inventory* inventory);
+    static ItemList GetEquippedItems(const shared::protocol::Inventory* inventory);
     // Copies of the equipment sets with their definitions attached and only their equipped entries.
-    static ItemList GetTrueEquipmentDataItems(const protocol::Inventory& inventory,
+    static ItemList GetTrueEquipmentDataItems(const shared::protocol::Inventory& inventory,
                                               const shared::DefinitionsWrapper& definitions);
     // The crossed-out price beside an offer: "Bonus" price × (percent + 100) / 100; "Sale" the price
     // before a discount of percent (half-even to cents, 0 from 100 percent on); else 0.
@@ -69,8 +70,9 @@ struct ClientDataUtils {
     template <class T>
     static void TEST_Serialization(const T& record);
 
-    static std::shared_ptr<protocol::Item> ItemById(const protocol::Inventory& inventory, std::int32_t id) {
-        return protocol::InventoryUtils::ItemById(inventory, id);
+    static std::shared_ptr<shared::protocol::Item> ItemById(const shared::protocol::Inventory& inventory,
+                                                            std::int32_t id) {
+        return matchnet::protocol::InventoryUtils::ItemById(inventory, id);
     }
 };
 

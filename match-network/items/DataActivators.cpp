@@ -18,8 +18,9 @@ namespace fox::matchnet {
 namespace {
 
 // The equipped set's capacities; null when complexData has no usable table.
-const protocol::ConsumableEquipmentData* Capacities(const protocol::CompositeData* complexData) {
-    auto map = complexData ? complexData->GetData<protocol::ConsumableEquipmentMapData>() : nullptr;
+const shared::protocol::ConsumableEquipmentData* Capacities(
+    const shared::protocol::CompositeData* complexData) {
+    auto map = complexData ? complexData->GetData<shared::protocol::ConsumableEquipmentMapData>() : nullptr;
     if (!map || !map->Map || !map->Map->ContainsKey(map->EquippedSetId)) return nullptr;
     return map->Data().get();
 }
@@ -33,60 +34,60 @@ const DataActivator* DataActivator::Of(const shared::ItemGamePlayDef& def) {
     return loaded ? dynamic_cast<const DataActivator*>(loaded->Resource.get()) : nullptr;
 }
 
-std::vector<std::shared_ptr<protocol::IData>> DataActivator::Activate(const protocol::Item&,
-                                                                      const protocol::CompositeData*) const {
+std::vector<std::shared_ptr<shared::protocol::IData>> DataActivator::Activate(
+    const shared::protocol::Item&, const shared::protocol::CompositeData*) const {
     return {};
 }
 
 std::vector<const rt::Type*> GunGamePlayDataActivator::Types() const {
-    return {&rt::TypeOf<protocol::GunGamePlayData>()};
+    return {&rt::TypeOf<shared::protocol::GunGamePlayData>()};
 }
-std::vector<std::shared_ptr<protocol::IData>> GunGamePlayDataActivator::Activate(
-    const protocol::Item&, const protocol::CompositeData*) const {
-    return {std::make_shared<protocol::GunGamePlayData>()};
+std::vector<std::shared_ptr<shared::protocol::IData>> GunGamePlayDataActivator::Activate(
+    const shared::protocol::Item&, const shared::protocol::CompositeData*) const {
+    return {std::make_shared<shared::protocol::GunGamePlayData>()};
 }
 
 std::vector<const rt::Type*> MeleeGamePlayDataActivator::Types() const {
-    return {&rt::TypeOf<protocol::MeleeGamePlayData>()};
+    return {&rt::TypeOf<shared::protocol::MeleeGamePlayData>()};
 }
-std::vector<std::shared_ptr<protocol::IData>> MeleeGamePlayDataActivator::Activate(
-    const protocol::Item&, const protocol::CompositeData*) const {
-    return {std::make_shared<protocol::MeleeGamePlayData>()};
+std::vector<std::shared_ptr<shared::protocol::IData>> MeleeGamePlayDataActivator::Activate(
+    const shared::protocol::Item&, const shared::protocol::CompositeData*) const {
+    return {std::make_shared<shared::protocol::MeleeGamePlayData>()};
 }
 
 std::vector<const rt::Type*> ConsumableGamePlayDataActivator::Types() const {
-    return {&rt::TypeOf<protocol::ConsumableGamePlayData>()};
+    return {&rt::TypeOf<shared::protocol::ConsumableGamePlayData>()};
 }
 
-std::vector<std::shared_ptr<protocol::IData>> ConsumableGamePlayDataActivator::Activate(
-    const protocol::Item& item, const protocol::CompositeData* complexData) const {
-    auto data = std::make_shared<protocol::ConsumableGamePlayData>();
-    auto amount = item.GetData<protocol::AmountData>();
+std::vector<std::shared_ptr<shared::protocol::IData>> ConsumableGamePlayDataActivator::Activate(
+    const shared::protocol::Item& item, const shared::protocol::CompositeData* complexData) const {
+    auto data = std::make_shared<shared::protocol::ConsumableGamePlayData>();
+    auto amount = item.GetData<shared::protocol::AmountData>();
     data->NetworkInventoryCount = amount ? amount->Amount : 0;
     data->InMatchCount = Count(item, complexData);
     data->CurrentCount = std::min(data->NetworkInventoryCount, data->InMatchCount);
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
-    data->ItemDef = wrapped ? wrapped->Get<protocol::ItemDef>() : nullptr;
-    if (auto id = item.GetData<protocol::IdIntData>())
-        data->IdIntData = std::make_shared<protocol::IdIntData>(id->Id);
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
+    data->ItemDef = wrapped ? wrapped->Get<shared::protocol::ItemDef>() : nullptr;
+    if (auto id = item.GetData<shared::protocol::IdIntData>())
+        data->IdIntData = std::make_shared<shared::protocol::IdIntData>(id->Id);
     data->CoolDownNormalized = 1.0f;
     return {data};
 }
 
-std::int32_t GrenadeGamePlayDataActivator::Count(const protocol::Item&,
-                                                 const protocol::CompositeData* complexData) const {
+std::int32_t GrenadeGamePlayDataActivator::Count(const shared::protocol::Item&,
+                                                 const shared::protocol::CompositeData* complexData) const {
     const auto* c = Capacities(complexData);
     return c ? c->GrenadeCapacity : 0;
 }
 
-std::int32_t HealGamePlayDataActivator::Count(const protocol::Item&,
-                                              const protocol::CompositeData* complexData) const {
+std::int32_t HealGamePlayDataActivator::Count(const shared::protocol::Item&,
+                                              const shared::protocol::CompositeData* complexData) const {
     const auto* c = Capacities(complexData);
     return c ? c->FakCapacity : 0;
 }
 
-std::int32_t SpeedStimGamePlayDataActivator::Count(const protocol::Item&,
-                                                   const protocol::CompositeData* complexData) const {
+std::int32_t SpeedStimGamePlayDataActivator::Count(const shared::protocol::Item&,
+                                                   const shared::protocol::CompositeData* complexData) const {
     const auto* c = Capacities(complexData);
     return c ? c->FakCapacity : 0;
 }

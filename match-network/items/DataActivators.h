@@ -24,24 +24,26 @@ public:
 
     virtual std::vector<const rt::Type*> Types() const { return {}; }
     // One new record per type of Types.
-    virtual std::vector<std::shared_ptr<protocol::IData>> Activate(
-        const protocol::Item& item, const protocol::CompositeData* complexData) const;
+    virtual std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
+        const shared::protocol::Item& item, const shared::protocol::CompositeData* complexData) const;
 };
 
 class GunGamePlayDataActivator final : public DataActivator {
     FOX_CLASS(GunGamePlayDataActivator, "Settings.GamePlay.Items.GunGamePlayDataActivator", DataActivator)
 public:
     std::vector<const rt::Type*> Types() const override;
-    std::vector<std::shared_ptr<protocol::IData>> Activate(
-        const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
+        const shared::protocol::Item& item,
+        const shared::protocol::CompositeData* complexData) const override;
 };
 
 class MeleeGamePlayDataActivator final : public DataActivator {
     FOX_CLASS(MeleeGamePlayDataActivator, "Settings.GamePlay.Items.MeleeGamePlayDataActivator", DataActivator)
 public:
     std::vector<const rt::Type*> Types() const override;
-    std::vector<std::shared_ptr<protocol::IData>> Activate(
-        const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
+        const shared::protocol::Item& item,
+        const shared::protocol::CompositeData* complexData) const override;
 };
 
 // A consumable's record: the counts it starts the match with, and the controller class it gets.
@@ -51,18 +53,20 @@ class ConsumableGamePlayDataActivator : public DataActivator {
 public:
     std::vector<const rt::Type*> Types() const override;
     // The in-match capacity from the equipped set's consumable capacities in complexData (0 without).
-    virtual std::int32_t Count(const protocol::Item& item,
-                               const protocol::CompositeData* complexData) const = 0;
+    virtual std::int32_t Count(const shared::protocol::Item& item,
+                               const shared::protocol::CompositeData* complexData) const = 0;
     virtual std::string GamePlayControllerType() const = 0;
-    std::vector<std::shared_ptr<protocol::IData>> Activate(
-        const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
+        const shared::protocol::Item& item,
+        const shared::protocol::CompositeData* complexData) const override;
 };
 
 class GrenadeGamePlayDataActivator final : public ConsumableGamePlayDataActivator {
     FOX_CLASS(GrenadeGamePlayDataActivator, "Settings.GamePlay.Items.GrenadeGamePlayDataActivator",
               ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::int32_t Count(const shared::protocol::Item& item,
+                       const shared::protocol::CompositeData* complexData) const override;
     std::string GamePlayControllerType() const override { return "GrenadeConsumableController"; }
 };
 
@@ -70,7 +74,8 @@ class HealGamePlayDataActivator final : public ConsumableGamePlayDataActivator {
     FOX_CLASS(HealGamePlayDataActivator, "Settings.GamePlay.Items.HealGamePlayDataActivator",
               ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::int32_t Count(const shared::protocol::Item& item,
+                       const shared::protocol::CompositeData* complexData) const override;
     std::string GamePlayControllerType() const override { return "HealConsumableController"; }
 };
 
@@ -78,7 +83,8 @@ class SpeedStimGamePlayDataActivator final : public ConsumableGamePlayDataActiva
     FOX_CLASS(SpeedStimGamePlayDataActivator, "Settings.GamePlay.Items.SpeedStimGamePlayDataActivator",
               ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const protocol::Item& item, const protocol::CompositeData* complexData) const override;
+    std::int32_t Count(const shared::protocol::Item& item,
+                       const shared::protocol::CompositeData* complexData) const override;
     std::string GamePlayControllerType() const override { return "HealConsumableController"; }
 };
 

@@ -17,10 +17,10 @@
 // defaults below.
 namespace fox::matchnet {
 
-using protocol::ItemConfigBase;
-using protocol::ItemConfigsContainer;
-using protocol::ItemDefaultUpgradesConfig;
-using protocol::ItemTestConfig;
+using matchnet::protocol::ItemConfigBase;
+using matchnet::protocol::ItemConfigsContainer;
+using matchnet::protocol::ItemDefaultUpgradesConfig;
+using matchnet::protocol::ItemTestConfig;
 
 using Vector3Value = std::array<float, 3>;
 

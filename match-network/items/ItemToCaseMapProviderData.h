@@ -10,9 +10,9 @@
 namespace fox::matchnet {
 
 // Which case holds which item, for the menu's views.
-class ItemToCaseMapProviderData : public rt::Object, public protocol::IData {
+class ItemToCaseMapProviderData : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(ItemToCaseMapProviderData, "Common.Core.Features.Items.ItemToCaseMapProviderData", rt::Object,
-              protocol::IData)
+              shared::protocol::IData)
 public:
     std::vector<std::shared_ptr<shared::CaseItemMapDef>> CaseItemMapDefs;
 };

@@ -32,10 +32,10 @@ namespace {
 template <class TDef>
 DefsPostProcessHelper::ResourceField Resource(rt::Nullable<std::string> TDef::*source,
                                               std::shared_ptr<rt::Object> TDef::*target) {
-    return {[source](const protocol::Def& def) {
+    return {[source](const shared::protocol::Def& def) {
                 return (static_cast<const TDef&>(def).*source).ValueOr(std::string());
             },
-            [target](protocol::Def& def, std::shared_ptr<rt::Object> loaded) {
+            [target](shared::protocol::Def& def, std::shared_ptr<rt::Object> loaded) {
                 static_cast<TDef&>(def).*target = std::move(loaded);
             }};
 }
@@ -81,8 +81,8 @@ bool SplitLevel(const std::string& id, std::string& head, std::int32_t& level) {
     return true;
 }
 
-std::string DefIdOf(const protocol::Item& item) {
-    auto id = item.GetData<protocol::DefIdData>();
+std::string DefIdOf(const shared::protocol::Item& item) {
+    auto id = item.GetData<shared::protocol::DefIdData>();
     return id ? id->Id.ValueOr(std::string()) : std::string();
 }
 
@@ -119,7 +119,7 @@ void ItemsService::Load(std::shared_ptr<shared::ItemsModule> itemsModule,
                 if (def) PostProcess(*def);
 }
 
-std::shared_ptr<protocol::Inventory> ItemsService::Inventory() const {
+std::shared_ptr<shared::protocol::Inventory> ItemsService::Inventory() const {
     return _InventoryModule ? _InventoryModule->Inventory() : nullptr;
 }
 
@@ -128,7 +128,7 @@ const ItemsService::DefinitionMap& ItemsService::Definitions() const {
     return _ItemsModule ? _ItemsModule->ItemDefinitionDatas : empty;
 }
 
-std::shared_ptr<protocol::WrappedDefinitionsData> ItemsService::GetWrappedDefinitionDataById(
+std::shared_ptr<shared::protocol::WrappedDefinitionsData> ItemsService::GetWrappedDefinitionDataById(
     const std::string& id) const {
     const auto* wrapped = _DefinitionsWrapper.WrappedDatas.TryGetValue(id);
     return wrapped ? *wrapped : nullptr;
@@ -138,7 +138,7 @@ void ItemsService::AttachConfigs() {
     auto inventory = Inventory();
     if (!inventory) return;
     for (const auto& item : inventory->Items())
-        if (auto config = item ? item->GetData<protocol::ItemConfigData>() : nullptr)
+        if (auto config = item ? item->GetData<shared::protocol::ItemConfigData>() : nullptr)
             config->ItemConfigs =
                 _ItemConfigsService ? _ItemConfigsService->GetItemConfigs(DefIdOf(*item)) : nullptr;
 }
@@ -168,7 +168,8 @@ void ItemsService::OverrideRestPositions() {
     bool replaced = false;
     for (const auto& [id, definitions] : _ItemsModule->ItemDefinitionDatas) {
         if (!definitions || !definitions->Defs) continue;
-        auto prefab = protocol::ItemClientExtensions::GetDefinition<shared::ItemPrefabDef>(*definitions);
+        auto prefab =
+            matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemPrefabDef>(*definitions);
         if (!prefab) continue;
         const std::string prefabPath = prefab->PrefabPath.ValueOr(std::string());
         const std::string name = prefabPath.substr(prefabPath.rfind('/') + 1);
@@ -179,8 +180,8 @@ void ItemsService::OverrideRestPositions() {
         };
         auto* loaded = load("DefOverriders/" + name + "/ItemRestPositionDef");
         if (!loaded)
-            if (auto group =
-                    protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*definitions);
+            if (auto group = matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(
+                    *definitions);
                 group && !group->GroupArray().empty())
                 loaded = load("DefOverriders/" + group->GroupArray().back() + "/ItemRestPositionDef");
         if (!loaded) loaded = load("DefOverriders/ItemRestPositionDef");
@@ -198,7 +199,7 @@ void ItemsService::OverrideRestPositions() {
     if (!replaced) core::ConsoleLog::LogError("There is no redefined defs");
 }
 
-void ItemsService::PostProcess(protocol::Def& def) {
+void ItemsService::PostProcess(shared::protocol::Def& def) {
     const DefsPostProcessHelper* helper = PostProcessHelperOf(def.GetType());
     if (!helper || !helper->HasAttribute()) return;
     const std::string id = def.Id.ValueOr(std::string());

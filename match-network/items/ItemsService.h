@@ -25,8 +25,8 @@ namespace fox::matchnet {
 // object field, and whether a value is computed (the maximum level).
 struct DefsPostProcessHelper {
     struct ResourceField {
-        std::function<std::string(const protocol::Def&)> SourceField;
-        std::function<void(protocol::Def&, std::shared_ptr<rt::Object>)> TargetField;
+        std::function<std::string(const shared::protocol::Def&)> SourceField;
+        std::function<void(shared::protocol::Def&, std::shared_ptr<rt::Object>)> TargetField;
     };
     std::vector<ResourceField> ResourceFields;
     bool CalculateAtRuntime = false;
@@ -43,7 +43,7 @@ class ItemsService final : public rt::Object, public core::ILoadableService {
                      FOX_DEPENDENCY(_ItemConfigsService))
 
 public:
-    using DefinitionMap = rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>;
+    using DefinitionMap = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>;
 
     void LoadService() override;
     // The same over given modules, for callers without the rules' container (the inventory may be null).
@@ -52,13 +52,13 @@ public:
 
     const std::shared_ptr<shared::ItemsModule>& ItemsModule() const { return _ItemsModule; }
     // The inventory module's current inventory, or null.
-    std::shared_ptr<protocol::Inventory> Inventory() const;
+    std::shared_ptr<shared::protocol::Inventory> Inventory() const;
     const DefinitionMap& Definitions() const;
     const shared::DefinitionsWrapper& DefinitionsWrapper() const { return _DefinitionsWrapper; }
     const auto& WrappedDefinitions() const { return _DefinitionsWrapper.WrappedDatas; }
-    void WrapDefinitions(protocol::Item& item) const { _DefinitionsWrapper.WrapDefinitions(item); }
+    void WrapDefinitions(shared::protocol::Item& item) const { _DefinitionsWrapper.WrapDefinitions(item); }
     // Null for an unknown id.
-    std::shared_ptr<protocol::WrappedDefinitionsData> GetWrappedDefinitionDataById(
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> GetWrappedDefinitionDataById(
         const std::string& id) const;
     // The highest level seen for a base name ("RIFLE_AR" of "RIFLE_AR_5"), or null.
     const std::int32_t* LevelOf(const std::string& baseName) const {
@@ -72,7 +72,7 @@ private:
     void AttachConfigs();
     void CountLevels();
     void OverrideRestPositions();
-    void PostProcess(protocol::Def& def);
+    void PostProcess(shared::protocol::Def& def);
     // A path from a definition that leaves the resource root is refused with an error.
     bool IsSafePath(const std::string& itemId, const std::string& path) const;
 

@@ -12,7 +12,7 @@ namespace fox::matchnet {
 class MonoInventory final : public engine::MonoBehaviour {
     FOX_CLASS(MonoInventory, "MonoInventory.Inventory", engine::MonoBehaviour)
 public:
-    using ItemPtr = std::shared_ptr<protocol::Item>;
+    using ItemPtr = std::shared_ptr<shared::protocol::Item>;
 
     // Made on the first read.
     std::vector<ItemPtr>& Items() { return _Items; }

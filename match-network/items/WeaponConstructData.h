@@ -10,11 +10,11 @@ namespace fox::matchnet {
 
 // What a weapon model is built from: the weapon item and the upgrades installed on it.
 struct WeaponConstructData {
-    std::shared_ptr<protocol::Item> Item;
-    protocol::ItemList Upgrades;
+    std::shared_ptr<shared::protocol::Item> Item;
+    matchnet::protocol::ItemList Upgrades;
 
     WeaponConstructData() = default;
-    WeaponConstructData(std::shared_ptr<protocol::Item> item, protocol::ItemList upgrades)
+    WeaponConstructData(std::shared_ptr<shared::protocol::Item> item, matchnet::protocol::ItemList upgrades)
         : Item(std::move(item)), Upgrades(std::move(upgrades)) {}
 };
 

@@ -81,11 +81,11 @@ void ConnectToMatchmakerTask::OnMatchmakingResponse(const MatchmakingResponse& r
         auto& constructor = *_ServerDataConstructorService;
         try {
             for (const auto& client : clients) {
-                if (!client || client->DriverType != protocol::DriverType::Bot) continue;
+                if (!client || client->DriverType != shared::protocol::DriverType::Bot) continue;
                 const std::int32_t botLevel =
                     MatchDataExtension::DrawBotLevel(minLevel, _MatchmakingSettings.BotLevelDelta,
                                                      constructor.LevelCount(), constructor.Random());
-                client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{
+                client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
                     constructor.GetUnitServerData(client->ClientId.ValueOr(std::string()), true, botLevel)};
                 client->Nickname = constructor.GetNickName(true);
                 client->AvatarId = constructor.GetAvatarIndex(true);

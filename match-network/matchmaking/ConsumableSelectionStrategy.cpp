@@ -6,10 +6,8 @@
 
 namespace fox::matchnet {
 
-std::shared_ptr<protocol::ItemDefinitionData> ConsumableSelectionStrategy::GetItem(const GroupedDefs& defs,
-                                                                                   const std::string&,
-                                                                                   std::int32_t botLevel,
-                                                                                   std::int32_t) {
+std::shared_ptr<shared::protocol::ItemDefinitionData> ConsumableSelectionStrategy::GetItem(
+    const GroupedDefs& defs, const std::string&, std::int32_t botLevel, std::int32_t) {
     std::vector<const GroupedDef*> candidates;
     for (const auto& [id, g] : defs)
         if (g.ItemLevelLockDef && g.ItemLevelLockDef->UnlockLevel <= botLevel) candidates.push_back(&g);

@@ -8,9 +8,10 @@ namespace fox::matchnet {
 class ConsumableSelectionStrategy : public IBotItemSelection {
 public:
     // std::out_of_range when nothing is unlocked at botLevel.
-    std::shared_ptr<protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
-                                                          const std::string& itemGroup, std::int32_t botLevel,
-                                                          std::int32_t capAmount) override;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
+                                                                  const std::string& itemGroup,
+                                                                  std::int32_t botLevel,
+                                                                  std::int32_t capAmount) override;
 };
 
 }  // namespace fox::matchnet

@@ -7,8 +7,8 @@
 
 namespace fox::matchnet {
 
-GroupedDef::GroupedDef(std::shared_ptr<protocol::ItemDefinitionData> defs) : Defs(std::move(defs)) {
-    using protocol::ItemClientExtensions;
+GroupedDef::GroupedDef(std::shared_ptr<shared::protocol::ItemDefinitionData> defs) : Defs(std::move(defs)) {
+    using matchnet::protocol::ItemClientExtensions;
     ItemGroupDef = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*Defs);
     ItemRarityDef = ItemClientExtensions::GetDefinition<shared::ItemRarityDef>(*Defs);
     ItemLevelLockDef = ItemClientExtensions::GetDefinition<shared::ItemLevelLockDef>(*Defs);
@@ -27,8 +27,8 @@ std::int32_t GroupedDef::ParseLevel(const std::string& definitionId) {
     return level;
 }
 
-std::string GroupedDef::DefinitionId(const protocol::ItemDefinitionData& defs) {
-    auto itemDef = protocol::ItemClientExtensions::GetDefinition<protocol::ItemDef>(defs);
+std::string GroupedDef::DefinitionId(const shared::protocol::ItemDefinitionData& defs) {
+    auto itemDef = matchnet::protocol::ItemClientExtensions::GetDefinition<shared::protocol::ItemDef>(defs);
     return itemDef ? itemDef->Id.ValueOr(std::string()) : std::string();
 }
 

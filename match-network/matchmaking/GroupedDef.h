@@ -15,9 +15,9 @@ namespace fox::matchnet {
 
 // One definition a bot may carry, with the records the selection rules read picked out once.
 struct GroupedDef {
-    explicit GroupedDef(std::shared_ptr<protocol::ItemDefinitionData> defs);
+    explicit GroupedDef(std::shared_ptr<shared::protocol::ItemDefinitionData> defs);
 
-    std::shared_ptr<protocol::ItemDefinitionData> Defs;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> Defs;
     std::shared_ptr<shared::ItemGroupDef> ItemGroupDef;
     std::shared_ptr<shared::ItemRarityDef> ItemRarityDef;
     std::shared_ptr<shared::ItemLevelLockDef> ItemLevelLockDef;
@@ -27,7 +27,7 @@ struct GroupedDef {
     // The text after the last "_" of a definition id as an integer, 0 when it is not one.
     static std::int32_t ParseLevel(const std::string& definitionId);
     // The ItemDef id of a bundle, empty when it has none.
-    static std::string DefinitionId(const protocol::ItemDefinitionData& defs);
+    static std::string DefinitionId(const shared::protocol::ItemDefinitionData& defs);
     // The item's base name, empty when it has no name record.
     std::string Name() const;
 };

@@ -13,10 +13,10 @@ namespace fox::matchnet {
 class IBotItemSelection {
 public:
     virtual ~IBotItemSelection() = default;
-    virtual std::shared_ptr<protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
-                                                                  const std::string& itemGroup,
-                                                                  std::int32_t botLevel,
-                                                                  std::int32_t capAmount) = 0;
+    virtual std::shared_ptr<shared::protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
+                                                                          const std::string& itemGroup,
+                                                                          std::int32_t botLevel,
+                                                                          std::int32_t capAmount) = 0;
 };
 
 }  // namespace fox::matchnet

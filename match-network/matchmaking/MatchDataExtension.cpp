@@ -9,11 +9,11 @@ namespace fox::matchnet {
 
 namespace {
 
-bool IsUser(const std::shared_ptr<match::ClientData>& c) {
-    return c && c->DriverType == protocol::DriverType::User;
+bool IsUser(const std::shared_ptr<matchnet::match::ClientData>& c) {
+    return c && c->DriverType == shared::protocol::DriverType::User;
 }
 
-std::int32_t LevelOf(const match::ClientData& c) {
+std::int32_t LevelOf(const matchnet::match::ClientData& c) {
     return c.Experience ? c.Experience->Level : 0;
 }
 
@@ -60,7 +60,7 @@ void ClientDataExtension::BalanceFirstExperienceFactor(const ClientList& clients
             ++teams[c->TeamIndex].users;
         }
     for (const auto& c : clients) {
-        if (!c || c->DriverType != protocol::DriverType::Bot) continue;
+        if (!c || c->DriverType != shared::protocol::DriverType::Bot) continue;
         auto it = teams.find(c->TeamIndex);
         c->FirstExperienceFactor =
             it == teams.end() ? 1.0f : static_cast<float>(it->second.sum / it->second.users);

@@ -9,7 +9,7 @@
 
 namespace fox::matchnet {
 
-using ClientList = std::vector<std::shared_ptr<match::ClientData>>;
+using ClientList = std::vector<std::shared_ptr<matchnet::match::ClientData>>;
 
 // The user levels of a match's participants.
 struct MatchDataExtension {

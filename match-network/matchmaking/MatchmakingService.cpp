@@ -12,10 +12,10 @@ namespace fox::matchnet {
 
 namespace {
 
-std::shared_ptr<protocol::ExperienceData> ToClientExperience(
+std::shared_ptr<shared::protocol::ExperienceData> ToClientExperience(
     const std::shared_ptr<matchmaker::ExperienceData>& e) {
     if (!e) return nullptr;
-    auto data = std::make_shared<protocol::ExperienceData>();
+    auto data = std::make_shared<shared::protocol::ExperienceData>();
     data->Experience = e->Experience;
     data->Level = e->Level;
     data->NextLevelExperience = e->NextLevelExperience;
@@ -24,7 +24,7 @@ std::shared_ptr<protocol::ExperienceData> ToClientExperience(
 }
 
 std::shared_ptr<matchmaker::ExperienceData> ToRequestExperience(
-    const std::shared_ptr<protocol::ExperienceData>& e) {
+    const std::shared_ptr<shared::protocol::ExperienceData>& e) {
     auto data = std::make_shared<matchmaker::ExperienceData>();
     if (!e) return data;
     data->Experience = e->Experience;
@@ -34,11 +34,12 @@ std::shared_ptr<matchmaker::ExperienceData> ToRequestExperience(
     return data;
 }
 
-std::shared_ptr<match::UnitServerData> ToClientUnit(const std::shared_ptr<matchmaker::UnitServerData>& unit) {
+std::shared_ptr<matchnet::match::UnitServerData> ToClientUnit(
+    const std::shared_ptr<matchmaker::UnitServerData>& unit) {
     if (!unit) return nullptr;
-    auto data = std::make_shared<match::UnitServerData>();
+    auto data = std::make_shared<matchnet::match::UnitServerData>();
     data->MaxHealthEquipmentMapData = unit->MaxHealthEquipmentMapData;
-    data->UnitId = std::make_shared<protocol::IdStringData>(unit->UnitId);
+    data->UnitId = std::make_shared<shared::protocol::IdStringData>(unit->UnitId);
     data->Inventory = unit->Inventory;
     return data;
 }
@@ -136,7 +137,7 @@ void MatchmakingService::InitializeMatchmakingClient() {
 void MatchmakingService::RequestMatchmaking(const std::string& userId, const std::string& nickname,
                                             std::int32_t avatarId,
                                             std::shared_ptr<matchmaker::LeagueData> leagueData,
-                                            std::shared_ptr<protocol::ExperienceData> experienceData,
+                                            std::shared_ptr<shared::protocol::ExperienceData> experienceData,
                                             Callback callback) {
     Log("Request MM");
     try {
@@ -157,7 +158,7 @@ void MatchmakingService::RequestMatchmaking(const std::string& userId, const std
 std::shared_ptr<matchmaker::FGMatchmakerRequest> MatchmakingService::BuildRequest(
     const std::string& userId, const std::string& nickname, std::int32_t avatarId,
     std::shared_ptr<matchmaker::LeagueData> leagueData,
-    const std::shared_ptr<protocol::ExperienceData>& experience) {
+    const std::shared_ptr<shared::protocol::ExperienceData>& experience) {
     Log("Generate request for user " + userId + " with nick " + nickname);
     const auto settings =
         _ConnectionSettings ? _ConnectionSettings : std::make_shared<core::MatchmakerConnectionSettings>();
@@ -212,25 +213,26 @@ std::shared_ptr<matchmaker::FGMatchmakerRequest> MatchmakingService::BuildReques
     return request;
 }
 
-std::shared_ptr<match::MatchData> MatchmakingService::BuildMatchData(
+std::shared_ptr<matchnet::match::MatchData> MatchmakingService::BuildMatchData(
     const matchmaker::MatchmakerMatch& match) {
-    auto data = std::make_shared<match::MatchData>();
+    auto data = std::make_shared<matchnet::match::MatchData>();
     data->GameMapIndex = match.MapIndex();
     data->GameModeIndex = match.GameMode();
-    std::vector<std::shared_ptr<match::ClientData>> clients;
+    std::vector<std::shared_ptr<matchnet::match::ClientData>> clients;
     for (size_t i = 0; i < match.Teams.size(); ++i) {
         if (!match.Teams[i]) continue;
         for (const auto& request : match.Teams[i]->Players) {
             if (!request) continue;
-            auto client = std::make_shared<match::ClientData>();
+            auto client = std::make_shared<matchnet::match::ClientData>();
             client->TeamIndex = static_cast<std::uint8_t>(i);
             client->ClientId = request->ClientId;
             client->Nickname = request->Nickname;
             client->AvatarId = request->AvatarId;
-            client->DriverType = request->IsBot ? protocol::DriverType::Bot : protocol::DriverType::User;
+            client->DriverType =
+                request->IsBot ? shared::protocol::DriverType::Bot : shared::protocol::DriverType::User;
             client->Score = request->LeagueData ? request->LeagueData->Scores : 0;
-            client->UnitDatas =
-                std::vector<std::shared_ptr<match::UnitServerData>>{ToClientUnit(request->UnitServerData)};
+            client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
+                ToClientUnit(request->UnitServerData)};
             client->Experience = ToClientExperience(request->Experience);
             client->FirstExperienceFactor = request->FirstExperienceFactor;
             clients.push_back(client);

@@ -33,9 +33,10 @@ namespace fox::matchnet {
 // What the search found: the match and whether this phone creates its room.
 struct MatchmakingResponse {
     MatchmakingResponse() = default;
-    MatchmakingResponse(std::shared_ptr<match::MatchData> matchData, bool isMaster, std::string roomName)
+    MatchmakingResponse(std::shared_ptr<matchnet::match::MatchData> matchData, bool isMaster,
+                        std::string roomName)
         : MatchData(std::move(matchData)), IsMaster(isMaster), RoomName(std::move(roomName)) {}
-    std::shared_ptr<match::MatchData> MatchData;
+    std::shared_ptr<matchnet::match::MatchData> MatchData;
     bool IsMaster = false;
     std::string RoomName;
 };
@@ -82,14 +83,16 @@ public:
     void InitializeMatchmakingClient();
     void RequestMatchmaking(const std::string& userId, const std::string& nickname, std::int32_t avatarId,
                             std::shared_ptr<matchmaker::LeagueData> leagueData,
-                            std::shared_ptr<protocol::ExperienceData> experienceData, Callback callback);
+                            std::shared_ptr<shared::protocol::ExperienceData> experienceData,
+                            Callback callback);
     void CancelSearch();
     void OnRoomCreated(bool success);
 
     // The per-frame delivery of what the connection's threads stored.
     void Update();
 
-    static std::shared_ptr<match::MatchData> BuildMatchData(const matchmaker::MatchmakerMatch& match);
+    static std::shared_ptr<matchnet::match::MatchData> BuildMatchData(
+        const matchmaker::MatchmakerMatch& match);
     // The selected game modes sent with the request; none until the menu's mode choice exists.
     void SetSelectedGameModes(rt::Bytes modes) { selected_modes_ = std::move(modes); }
     void SetRandom(std::shared_ptr<rt::Random> random) { _Random = std::move(random); }
@@ -99,7 +102,7 @@ private:
     std::shared_ptr<matchmaker::FGMatchmakerRequest> BuildRequest(
         const std::string& userId, const std::string& nickname, std::int32_t avatarId,
         std::shared_ptr<matchmaker::LeagueData> leagueData,
-        const std::shared_ptr<protocol::ExperienceData>& experience);
+        const std::shared_ptr<shared::protocol::ExperienceData>& experience);
     std::optional<bool> OnHost(
         const std::shared_ptr<matchmaker::JoinMatchPromise<matchmaker::MatchmakerMatch>>& promise);
     bool OnJoin(const std::shared_ptr<matchmaker::MatchmakerMatch>& match);

@@ -40,8 +40,8 @@ std::string NotConsumableSelectionStrategy::LevelRange::ToString() const {
     return "LR Max: " + std::to_string(Max) + " Min " + std::to_string(Min);
 }
 
-std::int32_t NotConsumableSelectionStrategy::RarityWeight(const protocol::ItemDefinitionData& defs) {
-    auto rarity = protocol::ItemClientExtensions::GetDefinition<shared::ItemRarityDef>(defs);
+std::int32_t NotConsumableSelectionStrategy::RarityWeight(const shared::protocol::ItemDefinitionData& defs) {
+    auto rarity = matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemRarityDef>(defs);
     if (!rarity) return 100;
     if (rarity->Rarity == 1) return 288;
     if (rarity->Rarity == 2) return 9;
@@ -74,11 +74,11 @@ bool NotConsumableSelectionStrategy::Accepts(const GroupedDef& g, const std::str
     return basic || inRange;
 }
 
-std::shared_ptr<protocol::ItemDefinitionData> NotConsumableSelectionStrategy::GetItem(
+std::shared_ptr<shared::protocol::ItemDefinitionData> NotConsumableSelectionStrategy::GetItem(
     const GroupedDefs& defs, const std::string& itemGroup, std::int32_t botLevel, std::int32_t capAmount) {
     const bool isEquipBox = itemGroup == "EquipBox";
     std::set<std::string> acceptedItems;
-    rt::Dictionary<std::string, std::vector<std::shared_ptr<protocol::ItemDefinitionData>>> itemMap;
+    rt::Dictionary<std::string, std::vector<std::shared_ptr<shared::protocol::ItemDefinitionData>>> itemMap;
     for (const auto& [id, g] : defs) {
         if (!Accepts(g, itemGroup, isEquipBox, botLevel, acceptedItems)) continue;
         auto& list = itemMap[g.Name()];
@@ -91,7 +91,7 @@ std::shared_ptr<protocol::ItemDefinitionData> NotConsumableSelectionStrategy::Ge
             list.erase(list.begin());
         }
     }
-    std::vector<std::shared_ptr<protocol::ItemDefinitionData>> suitable;
+    std::vector<std::shared_ptr<shared::protocol::ItemDefinitionData>> suitable;
     for (const auto& [name, list] : itemMap) suitable.insert(suitable.end(), list.begin(), list.end());
     std::vector<std::int32_t> weights;
     weights.reserve(suitable.size());

@@ -23,12 +23,13 @@ public:
     explicit NotConsumableSelectionStrategy(rt::Random& random) : _Random(random) {}
 
     // std::runtime_error "Cant find item def for item group ..." when nothing suits.
-    std::shared_ptr<protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
-                                                          const std::string& itemGroup, std::int32_t botLevel,
-                                                          std::int32_t capAmount) override;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> GetItem(const GroupedDefs& defs,
+                                                                  const std::string& itemGroup,
+                                                                  std::int32_t botLevel,
+                                                                  std::int32_t capAmount) override;
 
     // The drawing weight of a bundle by its rarity record.
-    static std::int32_t RarityWeight(const protocol::ItemDefinitionData& defs);
+    static std::int32_t RarityWeight(const shared::protocol::ItemDefinitionData& defs);
 
 private:
     bool Accepts(const GroupedDef& g, const std::string& itemGroup, bool isEquipBox, std::int32_t botLevel,

@@ -27,16 +27,16 @@ ClientList OfflineMatchDataConstructorTask::MakeClientList(ServerDataConstructor
     ClientList clients;
     for (int i = 0; i < 10; ++i) {
         const bool isBot = i != 0;
-        auto client = std::make_shared<match::ClientData>();
+        auto client = std::make_shared<matchnet::match::ClientData>();
         client->ClientId = constructor.GetPlayerId(isBot);
         client->FirstExperienceFactor = isBot ? 1.0f : playerFactor;
         client->AvatarId = constructor.GetAvatarIndex(isBot);
         client->Experience = constructor.GetExperienceData(isBot, 1);
         client->Nickname = constructor.GetNickName(isBot);
-        client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{
+        client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
             constructor.GetUnitServerData(client->ClientId.ValueOr(std::string()), isBot, 1)};
         client->Score = 0;
-        client->DriverType = isBot ? protocol::DriverType::Bot : protocol::DriverType::User;
+        client->DriverType = isBot ? shared::protocol::DriverType::Bot : shared::protocol::DriverType::User;
         client->TeamIndex = i % 2 == 1 ? 0 : 1;
         clients.push_back(client);
     }
@@ -49,7 +49,7 @@ void OfflineMatchDataConstructorTask::Run() {
         return Fail(
             std::logic_error(GetType().FullName() + " needs the server data constructor and a container"));
     const float factor = FactorSource() ? FactorSource()() : 1.0f;
-    auto match = std::make_shared<match::MatchData>();
+    auto match = std::make_shared<matchnet::match::MatchData>();
     match->ClientsData = MakeClientList(*_ServerDataConstructorService, factor);
     match->BattleId = rt::Guid::NewGuid().ToString();
     match->GameMapIndex = MapIndex();

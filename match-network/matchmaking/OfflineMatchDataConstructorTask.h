@@ -27,7 +27,7 @@ public:
     // The player (team 1) and bots 1-9, odd ones in team 0, with the bots' factors balanced.
     static ClientList MakeClientList(ServerDataConstructorService& constructor, float playerFactor);
 
-    const std::shared_ptr<match::MatchData>& RegisteredMatchData() const { return _MatchData; }
+    const std::shared_ptr<matchnet::match::MatchData>& RegisteredMatchData() const { return _MatchData; }
     const std::shared_ptr<matchmaker::ClientMatchData>& RegisteredClientData() const { return _ClientData; }
     // The first-battles factor of the player; 1 until the first-experience feature provides one.
     static void SetFirstExperienceFactor(std::function<float()> factor);
@@ -38,7 +38,7 @@ protected:
     std::shared_ptr<ServerDataConstructorService> _ServerDataConstructorService;
     std::shared_ptr<core::SceneTypeAccordingMap> _SceneTypeAccordingMap;
     std::shared_ptr<core::Container> _Container;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchmaker::ClientMatchData> _ClientData;
 };
 

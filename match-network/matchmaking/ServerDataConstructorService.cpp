@@ -34,26 +34,26 @@ namespace fox::matchnet {
 
 namespace {
 
-using ChosenMap = rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>;
+using ChosenMap = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>;
 
-std::shared_ptr<protocol::ItemDefinitionData> DefinitionsOf(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+std::shared_ptr<shared::protocol::ItemDefinitionData> DefinitionsOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped ? wrapped->Definitions : nullptr;
 }
 
 template <class T>
-std::shared_ptr<T> DefOf(const protocol::Item& item) {
+std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
     auto defs = DefinitionsOf(item);
-    return defs ? protocol::ItemClientExtensions::GetDefinition<T>(*defs) : nullptr;
+    return defs ? matchnet::protocol::ItemClientExtensions::GetDefinition<T>(*defs) : nullptr;
 }
 
-std::string DefIdOf(const protocol::Item& item) {
-    auto id = item.GetData<protocol::DefIdData>();
+std::string DefIdOf(const shared::protocol::Item& item) {
+    auto id = item.GetData<shared::protocol::DefIdData>();
     return id ? id->Id.ValueOr(std::string()) : std::string();
 }
 
-std::int32_t ItemIdOf(const protocol::Item& item) {
-    auto id = item.GetData<protocol::IdIntData>();
+std::int32_t ItemIdOf(const shared::protocol::Item& item) {
+    auto id = item.GetData<shared::protocol::IdIntData>();
     return id ? id->Id : 0;
 }
 
@@ -77,7 +77,8 @@ void ServerDataConstructorService::Load() {
     _GroupedDefs.Clear();
     for (const auto& [id, definition] : _Defs) {
         if (!definition) continue;
-        auto group = protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*definition);
+        auto group =
+            matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*definition);
         if (!group) continue;
         for (const auto& segment : group->GroupArray()) {
             if (std::find(Groups.begin(), Groups.end(), segment) == Groups.end()) continue;
@@ -121,7 +122,7 @@ std::int32_t ServerDataConstructorService::GetAvatarIndex(bool isBot) {
     return account ? account->AvatarId() : 0;
 }
 
-std::shared_ptr<protocol::ExperienceData> ServerDataConstructorService::GetExperienceData(
+std::shared_ptr<shared::protocol::ExperienceData> ServerDataConstructorService::GetExperienceData(
     bool isBot, std::int32_t botLevel) {
     if (!isBot) {
         if (auto experience = _SharedLogic ? _SharedLogic->GetModule<shared::ExperienceModule>() : nullptr) {
@@ -150,30 +151,30 @@ std::shared_ptr<protocol::ExperienceData> ServerDataConstructorService::GetExper
         upper = 2 * last;
         next = last;
     }
-    auto data = std::make_shared<protocol::ExperienceData>();
+    auto data = std::make_shared<shared::protocol::ExperienceData>();
     data->Experience = _Random->Next(_LevelExperienceMap.at(botLevel), upper);
     data->Level = botLevel;
     data->NextLevelExperience = next;
     return data;
 }
 
-std::shared_ptr<match::UnitServerData> ServerDataConstructorService::GetUnitServerData(
+std::shared_ptr<matchnet::match::UnitServerData> ServerDataConstructorService::GetUnitServerData(
     const std::string& unitId, bool isBot, std::int32_t botLevel) {
     const ComplexInventory inventory = isBot ? GetBotInventory(botLevel) : GetPlayerInventory();
-    auto data = std::make_shared<match::UnitServerData>();
+    auto data = std::make_shared<matchnet::match::UnitServerData>();
     data->MaxHealthEquipmentMapData = inventory.MaxHealthMapData;
-    data->UnitId =
-        std::make_shared<protocol::IdStringData>(std::string("UNIT_") + (isBot ? "BOT_" : "") + unitId);
+    data->UnitId = std::make_shared<shared::protocol::IdStringData>(std::string("UNIT_") +
+                                                                    (isBot ? "BOT_" : "") + unitId);
     data->WriteInventory(*inventory.Inventory);
     return data;
 }
 
-void ServerDataConstructorService::AddItem(protocol::Inventory& inventory, ChosenMap& chosen,
+void ServerDataConstructorService::AddItem(shared::protocol::Inventory& inventory, ChosenMap& chosen,
                                            const std::string& group, std::int32_t botLevel) {
     const GroupedDefs* candidates = _GroupedDefs.TryGetValue(group);
     if (!candidates)
         throw std::out_of_range("The given key '" + group + "' was not present in the dictionary.");
-    std::shared_ptr<protocol::ItemDefinitionData> definition;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> definition;
     if (group == "Heal" || group == "Grenade") {
         definition =
             ConsumableSelectionStrategy().GetItem(*candidates, group, botLevel, _MatchmakingSettings.ItemCap);
@@ -183,7 +184,7 @@ void ServerDataConstructorService::AddItem(protocol::Inventory& inventory, Chose
     }
     const std::string id = GroupedDef::DefinitionId(*definition);
     chosen.Add(id, definition);
-    auto nameDef = protocol::ItemClientExtensions::GetDefinition<shared::ItemNameDef>(*definition);
+    auto nameDef = matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemNameDef>(*definition);
     const std::string name = nameDef ? nameDef->Name.ValueOr(std::string()) : std::string();
     std::int32_t amount = 0;
     if (const auto defs = Defs(); defs && defs->DefaultItemDefs)
@@ -196,7 +197,8 @@ void ServerDataConstructorService::AddItem(protocol::Inventory& inventory, Chose
         if (accepts(*definition)) add(inventory, name, GroupedDef::ParseLevel(id), amount);
 }
 
-void ServerDataConstructorService::AddDefaultUpgrades(protocol::Inventory& inventory, ChosenMap& chosen) {
+void ServerDataConstructorService::AddDefaultUpgrades(shared::protocol::Inventory& inventory,
+                                                      ChosenMap& chosen) {
     std::set<std::string> added;
     const auto items = inventory.Items();
     for (const auto& item : items) {
@@ -207,9 +209,9 @@ void ServerDataConstructorService::AddDefaultUpgrades(protocol::Inventory& inven
             if (added.count(name)) continue;
             for (const auto& [id, definition] : _Defs) {
                 auto nameDef =
-                    definition
-                        ? protocol::ItemClientExtensions::GetDefinition<shared::ItemNameDef>(*definition)
-                        : nullptr;
+                    definition ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemNameDef>(
+                                     *definition)
+                               : nullptr;
                 if (!nameDef || nameDef->Name.ValueOr(std::string()) != name) continue;
                 shared::DefaultInventoryConstructor::AddSets(inventory, name, GroupedDef::ParseLevel(id), 1);
                 chosen.Add(id, definition);
@@ -221,17 +223,17 @@ void ServerDataConstructorService::AddDefaultUpgrades(protocol::Inventory& inven
 }
 
 ComplexInventory ServerDataConstructorService::GetBotInventory(std::int32_t botLevel) {
-    auto inventory = std::make_shared<protocol::Inventory>();
+    auto inventory = std::make_shared<shared::protocol::Inventory>();
     ChosenMap chosen;
     for (const char* group : Groups) AddItem(*inventory, chosen, group, botLevel);
 
-    std::shared_ptr<protocol::EquipmentData> equipment;
+    std::shared_ptr<shared::protocol::EquipmentData> equipment;
     for (const auto& item : inventory->Items())
-        if ((equipment = item->GetData<protocol::EquipmentData>())) break;
+        if ((equipment = item->GetData<shared::protocol::EquipmentData>())) break;
     if (!equipment) throw rt::NullReferenceException();
     for (const auto& item : inventory->Items()) {
-        if (item->GetData<protocol::EquipmentData>()) continue;
-        auto id = item->GetData<protocol::IdIntData>();
+        if (item->GetData<shared::protocol::EquipmentData>()) continue;
+        auto id = item->GetData<shared::protocol::IdIntData>();
         auto entry = equipment->GetEquippedItem(id.get());
         if (!entry) entry = equipment->CreateEquipmentItem(id);
         entry->IsEquipped = true;
@@ -241,14 +243,14 @@ ComplexInventory ServerDataConstructorService::GetBotInventory(std::int32_t botL
     const shared::DefinitionsWrapper wrapper(chosen);
     for (const auto& item : inventory->Items()) {
         wrapper.WrapDefinitions(*item);
-        if (auto config = item->GetData<protocol::ItemConfigData>())
+        if (auto config = item->GetData<shared::protocol::ItemConfigData>())
             config->ItemConfigs =
                 _ItemConfigsService ? _ItemConfigsService->GetItemConfigs(DefIdOf(*item)) : nullptr;
     }
     ItemList items = inventory->Items();
     const ComplexEquipmentMapData maps = GetComplexEquipmentMapData(*inventory);
     Activate(items, maps);
-    return {std::make_shared<protocol::Inventory>(items), maps.MaxHealth};
+    return {std::make_shared<shared::protocol::Inventory>(items), maps.MaxHealth};
 }
 
 ComplexInventory ServerDataConstructorService::GetPlayerInventory() {
@@ -257,7 +259,7 @@ ComplexInventory ServerDataConstructorService::GetPlayerInventory() {
     // The default upgrades are read from the items' configs.
     if (profile)
         for (const auto& item : profile->Items())
-            if (auto config = item ? item->GetData<protocol::ItemConfigData>() : nullptr)
+            if (auto config = item ? item->GetData<shared::protocol::ItemConfigData>() : nullptr)
                 config->ItemConfigs =
                     _ItemConfigsService ? _ItemConfigsService->GetItemConfigs(DefIdOf(*item)) : nullptr;
     ItemList items = ClientDataUtils::GetEquippedItems(profile.get());
@@ -266,16 +268,16 @@ ComplexInventory ServerDataConstructorService::GetPlayerInventory() {
     for (const auto& set :
          ClientDataUtils::GetTrueEquipmentDataItems(*profile, _ItemsService->DefinitionsWrapper()))
         items.push_back(set);
-    return {std::make_shared<protocol::Inventory>(items), maps.MaxHealth};
+    return {std::make_shared<shared::protocol::Inventory>(items), maps.MaxHealth};
 }
 
 ComplexEquipmentMapData ServerDataConstructorService::GetComplexEquipmentMapData(
-    const protocol::Inventory& inventory) const {
-    protocol::MaxHealthEquipmentMapData::MapType health;
-    protocol::ConsumableEquipmentMapData::MapType consumables;
+    const shared::protocol::Inventory& inventory) const {
+    shared::protocol::MaxHealthEquipmentMapData::MapType health;
+    shared::protocol::ConsumableEquipmentMapData::MapType consumables;
     std::int32_t equippedSetId = 0;
     for (const auto& set : inventory.Items()) {
-        auto equipment = set ? set->GetData<protocol::EquipmentData>() : nullptr;
+        auto equipment = set ? set->GetData<shared::protocol::EquipmentData>() : nullptr;
         if (!equipment) continue;
         ItemList upgrades;
         std::shared_ptr<shared::ItemEquipmentDef> character;
@@ -290,31 +292,33 @@ ComplexEquipmentMapData ServerDataConstructorService::GetComplexEquipmentMapData
                     character = def;
                     continue;
                 }
-                ItemList installed = protocol::InventoryUtils::GetUpgradesIncludeDefault(inventory, *item,
-                                                                                         entry.get(), nullptr)
+                ItemList installed = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
+                                         inventory, *item, entry.get(), nullptr)
                                          .value_or(ItemList{});
                 if (installed.empty()) installed.push_back(item);
                 upgrades.insert(upgrades.end(), installed.begin(), installed.end());
             }
         if (!character) throw rt::NullReferenceException();
-        const std::int32_t hp = protocol::DefinitionExtensions::GetHp(*character, &upgrades);
-        const float armor = protocol::DefinitionExtensions::GetArmor(*character, &upgrades);
+        const std::int32_t hp = matchnet::protocol::DefinitionExtensions::GetHp(*character, &upgrades);
+        const float armor = matchnet::protocol::DefinitionExtensions::GetArmor(*character, &upgrades);
         const std::int32_t grenades =
-            protocol::DefinitionExtensions::GetGrenadesCapacity(*character, &upgrades);
-        const std::int32_t kits = protocol::DefinitionExtensions::GetAidKitsCapacity(*character, &upgrades);
+            matchnet::protocol::DefinitionExtensions::GetGrenadesCapacity(*character, &upgrades);
+        const std::int32_t kits =
+            matchnet::protocol::DefinitionExtensions::GetAidKitsCapacity(*character, &upgrades);
         const std::int32_t setId = ItemIdOf(*set);
-        if (auto selected = set->GetData<protocol::DefaultSelectedData>();
+        if (auto selected = set->GetData<shared::protocol::DefaultSelectedData>();
             selected && selected->IsDefaultSelected)
             equippedSetId = setId;
-        health[setId] = std::make_shared<protocol::MaxHealthData>(static_cast<float>(hp), armor);
-        consumables[setId] = std::make_shared<protocol::ConsumableEquipmentData>(grenades, kits);
+        health[setId] = std::make_shared<shared::protocol::MaxHealthData>(static_cast<float>(hp), armor);
+        consumables[setId] = std::make_shared<shared::protocol::ConsumableEquipmentData>(grenades, kits);
     }
-    return {std::make_shared<protocol::MaxHealthEquipmentMapData>(std::move(health), equippedSetId),
-            std::make_shared<protocol::ConsumableEquipmentMapData>(std::move(consumables), equippedSetId)};
+    return {std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(health), equippedSetId),
+            std::make_shared<shared::protocol::ConsumableEquipmentMapData>(std::move(consumables),
+                                                                           equippedSetId)};
 }
 
 void ServerDataConstructorService::Activate(ItemList& items, const ComplexEquipmentMapData& maps) const {
-    protocol::ComplexData equipmentMaps;
+    shared::protocol::ComplexData equipmentMaps;
     if (maps.MaxHealth) equipmentMaps.Add(maps.MaxHealth);
     if (maps.Consumables) equipmentMaps.Add(maps.Consumables);
     for (auto& item : items) {
@@ -322,7 +326,7 @@ void ServerDataConstructorService::Activate(ItemList& items, const ComplexEquipm
         if (!gamePlay) continue;
         const DataActivator* activator = DataActivator::Of(*gamePlay);
         if (!activator) {
-            auto itemDef = DefOf<protocol::ItemDef>(*item);
+            auto itemDef = DefOf<shared::protocol::ItemDef>(*item);
             core::ConsoleLog::LogError("Activator for <b>" +
                                        (itemDef ? itemDef->Id.ValueOr(std::string()) : std::string()) +
                                        "</b> not found =(");
@@ -330,9 +334,9 @@ void ServerDataConstructorService::Activate(ItemList& items, const ComplexEquipm
         }
         auto records = activator->Activate(*item, &equipmentMaps);
         // The profile's own item stays as the rules keep it: the records go on a copy of what travels.
-        std::shared_ptr<protocol::Item> copy = protocol::Clone(*item);
+        std::shared_ptr<shared::protocol::Item> copy = matchnet::protocol::Clone(*item);
         if (_ItemsService) _ItemsService->WrapDefinitions(*copy);
-        if (auto config = copy->GetData<protocol::ItemConfigData>())
+        if (auto config = copy->GetData<shared::protocol::ItemConfigData>())
             config->ItemConfigs =
                 _ItemConfigsService ? _ItemConfigsService->GetItemConfigs(DefIdOf(*copy)) : nullptr;
         for (auto& record : records) copy->Add(std::move(record));

@@ -32,13 +32,13 @@ struct TestBotEquipSignal {
 };
 
 struct ComplexInventory {
-    std::shared_ptr<protocol::Inventory> Inventory;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<shared::protocol::Inventory> Inventory;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
 };
 
 struct ComplexEquipmentMapData {
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealth;
-    std::shared_ptr<protocol::ConsumableEquipmentMapData> Consumables;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealth;
+    std::shared_ptr<shared::protocol::ConsumableEquipmentMapData> Consumables;
 };
 
 // The per-client records the match server needs: the player's from the profile, a bot's from the
@@ -57,12 +57,12 @@ public:
     std::string GetNickName(bool isBot);
     std::string GetPlayerId(bool isBot);
     std::int32_t GetAvatarIndex(bool isBot);
-    std::shared_ptr<protocol::ExperienceData> GetExperienceData(bool isBot, std::int32_t botLevel);
-    std::shared_ptr<match::UnitServerData> GetUnitServerData(const std::string& unitId, bool isBot,
-                                                             std::int32_t botLevel);
+    std::shared_ptr<shared::protocol::ExperienceData> GetExperienceData(bool isBot, std::int32_t botLevel);
+    std::shared_ptr<matchnet::match::UnitServerData> GetUnitServerData(const std::string& unitId, bool isBot,
+                                                                       std::int32_t botLevel);
     ComplexInventory GetBotInventory(std::int32_t botLevel);
     // The hit points, armour and consumable capacities of every equipment set of an inventory.
-    ComplexEquipmentMapData GetComplexEquipmentMapData(const protocol::Inventory& inventory) const;
+    ComplexEquipmentMapData GetComplexEquipmentMapData(const shared::protocol::Inventory& inventory) const;
 
     const rt::Dictionary<std::string, GroupedDefs>& GroupedDefinitions() const { return _GroupedDefs; }
     std::int32_t LevelCount() const;
@@ -78,12 +78,12 @@ public:
 private:
     void OnTestBotEquip();
     std::shared_ptr<shared::Definitions> Defs() const;
-    void AddItem(protocol::Inventory& inventory,
-                 rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>& chosen,
+    void AddItem(shared::protocol::Inventory& inventory,
+                 rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>& chosen,
                  const std::string& group, std::int32_t botLevel);
     void AddDefaultUpgrades(
-        protocol::Inventory& inventory,
-        rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>& chosen);
+        shared::protocol::Inventory& inventory,
+        rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>& chosen);
     void Activate(ItemList& items, const ComplexEquipmentMapData& maps) const;
     ComplexInventory GetPlayerInventory();
 
@@ -97,8 +97,8 @@ private:
     rt::Dictionary<std::int32_t, std::int32_t> _LevelExperienceMap;
     bool level_map_built_ = false;
     rt::Dictionary<std::string, GroupedDefs> _GroupedDefs;
-    std::shared_ptr<protocol::ExperienceData> player_experience_ =
-        std::make_shared<protocol::ExperienceData>();
+    std::shared_ptr<shared::protocol::ExperienceData> player_experience_ =
+        std::make_shared<shared::protocol::ExperienceData>();
     std::shared_ptr<rt::Random> _Random = std::make_shared<rt::Random>();
 };
 

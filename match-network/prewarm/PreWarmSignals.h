@@ -30,7 +30,7 @@ struct UnloadBattleResourcesSignal {
 // A participant whose weapons, equipment and consumables are to be prepared.
 struct AddInventoryForPreWarmSignal {
     FOX_STRUCT(AddInventoryForPreWarmSignal, "Common.Feature.BattlePreWarm.AddInventoryForPreWarmSignal")
-    std::shared_ptr<protocol::Inventory> Inventory;
+    std::shared_ptr<shared::protocol::Inventory> Inventory;
 };
 
 }  // namespace fox::matchnet

@@ -26,7 +26,7 @@ public:
                                   std::shared_ptr<core::SignalBus> bus,
                                   std::shared_ptr<const ItemConfigsService> configs = nullptr);
 
-    void AddTask(const protocol::Inventory& inventory);
+    void AddTask(const shared::protocol::Inventory& inventory);
     // A PoolRequest: the loaded reference of its path; else a parked copy, handed out once.
     engine::Object* GetResource(const core::BasePoolRequest& request);
 

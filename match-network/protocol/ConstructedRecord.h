@@ -13,7 +13,7 @@
 #include "platform/codec/BlockPool.h"
 #include "platform/codec/Formatter.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Builds a record through its protected parameterless constructor, in one block with its count (the
 // records are friends of it).
@@ -41,21 +41,21 @@ concept BlankConstructed = requires {
     { T::FoxBlank() } -> std::same_as<std::shared_ptr<T>>;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol
 
-#define FOX_BLANK_CONSTRUCTED(Self)                                                 \
-    template <class>                                                                \
-    friend struct ::fox::protocol::BlankAllocator;                                  \
-                                                                                    \
-public:                                                                             \
-    static std::shared_ptr<Self> FoxBlank() {                                       \
-        return std::allocate_shared<Self>(::fox::protocol::BlankAllocator<Self>{}); \
+#define FOX_BLANK_CONSTRUCTED(Self)                                                           \
+    template <class>                                                                          \
+    friend struct ::fox::matchnet::protocol::BlankAllocator;                                  \
+                                                                                              \
+public:                                                                                       \
+    static std::shared_ptr<Self> FoxBlank() {                                                 \
+        return std::allocate_shared<Self>(::fox::matchnet::protocol::BlankAllocator<Self>{}); \
     }
 
 namespace fox::platform {
 
 template <class T>
-requires protocol::BlankConstructed<T>
+requires matchnet::protocol::BlankConstructed<T>
 struct Formatter<std::shared_ptr<T>> {
     static void Write(MessagePackWriter& w, const std::shared_ptr<T>& value) {
         if (!value) {

@@ -9,10 +9,10 @@ void GameQueryService::LoadService() {
         // The match data comes from the room: one the converter cannot read leaves the local player
         // unknown (-1) instead of failing the join.
         try {
-            _IdConverter = std::make_shared<match::MatchDataIdConverter>(_MatchData, _Logger);
-            _LocalPlayerStringId = _ClientMatchData->LocalPlayer;
-            _LocalPlayerIntId = _IdConverter->GetIntClientId(_LocalPlayerStringId);
-            _AlliedTeamId = _IdConverter->GetClientTeam(_LocalPlayerStringId);
+            idConverter_ = std::make_shared<matchnet::match::MatchDataIdConverter>(_MatchData, _Logger);
+            localPlayerStringId_ = _ClientMatchData->LocalPlayer;
+            _LocalPlayerIntId = idConverter_->GetIntClientId(localPlayerStringId_);
+            _AlliedTeamId = idConverter_->GetClientTeam(localPlayerStringId_);
             _HostileTeamId = _AlliedTeamId == 0 ? 1 : 0;
         } catch (const std::exception& e) {
             if (_Logger) _Logger->LogError(std::string("GameQueryService: ") + e.what());

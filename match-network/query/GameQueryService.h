@@ -25,15 +25,16 @@ class GameQueryService;
 class QueryClientDescriptor final : public rt::Object {
     FOX_CLASS(QueryClientDescriptor, "QueryClientDescriptor", rt::Object)
 public:
-    QueryClientDescriptor(std::shared_ptr<match::ClientData> clientData, GameQueryService* gameQueryService)
+    QueryClientDescriptor(std::shared_ptr<matchnet::match::ClientData> clientData,
+                          GameQueryService* gameQueryService)
         : _ClientData(std::move(clientData)), _GameQueryService(gameQueryService) {}
 
-    bool IsBot() const { return _ClientData && _ClientData->DriverType == protocol::DriverType::Bot; }
-    const std::shared_ptr<match::ClientData>& ClientData() const { return _ClientData; }
+    bool IsBot() const { return _ClientData && _ClientData->DriverType == shared::protocol::DriverType::Bot; }
+    const std::shared_ptr<matchnet::match::ClientData>& ClientData() const { return _ClientData; }
     GameQueryService* QueryService() const { return _GameQueryService; }
 
 private:
-    std::shared_ptr<match::ClientData> _ClientData;
+    std::shared_ptr<matchnet::match::ClientData> _ClientData;
     // The service owns its descriptors.
     GameQueryService* _GameQueryService;
 };
@@ -55,25 +56,25 @@ public:
     std::uint8_t AlliedTeamId() const { return _AlliedTeamId; }
     // The match has exactly two teams, 0 and 1.
     std::uint8_t HostileTeamId() const { return _HostileTeamId; }
-    const std::string& LocalPlayerStringId() const { return _LocalPlayerStringId; }
+    const std::string& LocalPlayerStringId() const { return localPlayerStringId_; }
     std::int32_t LocalPlayerIntId() const { return _LocalPlayerIntId; }
     // Null until loaded, and when the match data cannot be read.
-    const std::shared_ptr<match::MatchDataIdConverter>& IdConverter() const { return _IdConverter; }
+    const std::shared_ptr<matchnet::match::MatchDataIdConverter>& IdConverter() const { return idConverter_; }
 
     // Owner ids are client ids.
-    bool IsLocalPlayer(const protocol::OwnerData& ownerData) const {
+    bool IsLocalPlayer(const shared::protocol::OwnerData& ownerData) const {
         return ownerData.Owner == _LocalPlayerIntId;
     }
 
 private:
     std::uint8_t _AlliedTeamId = 0;
     std::uint8_t _HostileTeamId = 1;
-    std::string _LocalPlayerStringId;
+    std::string localPlayerStringId_;
     std::int32_t _LocalPlayerIntId = -1;
-    std::shared_ptr<match::MatchDataIdConverter> _IdConverter;
+    std::shared_ptr<matchnet::match::MatchDataIdConverter> idConverter_;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::ILogger> _Logger;
     std::vector<std::shared_ptr<QueryClientDescriptor>> _Clients;
 };

@@ -23,7 +23,8 @@ using core::ConsoleLog;
 
 namespace {
 
-void FireMatchDataUpdated(core::Container& container, const std::shared_ptr<match::MatchData>& data) {
+void FireMatchDataUpdated(core::Container& container,
+                          const std::shared_ptr<matchnet::match::MatchData>& data) {
     if (auto bus = container.Resolve<core::SignalBus>()) bus->FireSignal(MatchDataUpdatedSignal{data});
 }
 
@@ -44,7 +45,7 @@ void PhotonJoinRoomTask::Run() {
     }
     if (clientMatchData->MasterClient) {
         service->CreateRoom(clientMatchData->RoomName,
-                            service->CreateRoomProperties(container->Resolve<match::MatchData>()),
+                            service->CreateRoomProperties(container->Resolve<matchnet::match::MatchData>()),
                             [this] { OnRoomCreated(); });
     } else {
         service->JoinRoom(clientMatchData->RoomName, [this] { OnRoomJoined(); });
@@ -58,7 +59,7 @@ void PhotonJoinRoomTask::OnRoomCreated() {
     if (container->IsRegistred<MatchmakingService>())
         if (auto matchmaking = container->Resolve<MatchmakingService>()) matchmaking->OnRoomCreated(true);
     Complete();
-    FireMatchDataUpdated(*container, container->Resolve<match::MatchData>());
+    FireMatchDataUpdated(*container, container->Resolve<matchnet::match::MatchData>());
 }
 
 void PhotonJoinRoomTask::OnRoomJoined() {
@@ -66,22 +67,22 @@ void PhotonJoinRoomTask::OnRoomJoined() {
     ConsoleLog::Log("Replace MatchData With MasterData");
     auto container = core::ContainerHolder::Container();
     auto client = container->Resolve<platform::room::IRoomClient>();
-    std::shared_ptr<match::MatchData> data;
+    std::shared_ptr<matchnet::match::MatchData> data;
     // The property comes from the room: a missing or unreadable one ends the task as failed rather
     // than leaving a battle without its match.
     try {
         const auto& properties = client ? client->Room().CustomProperties : platform::room::RoomProperties{};
-        const auto found = properties.find(match::MatchData::ConfigKey);
+        const auto found = properties.find(matchnet::match::MatchData::ConfigKey);
         if (found == properties.end()) throw std::runtime_error("the room has no MatchData property");
-        data = platform::LZ4MessagePackSerializer::Deserialize<match::MatchData>(found->second);
+        data = platform::LZ4MessagePackSerializer::Deserialize<matchnet::match::MatchData>(found->second);
         if (!data) throw std::runtime_error("the room's MatchData property is null");
     } catch (const std::exception& e) {
         ConsoleLog::LogError(rt::Format("Can't read the room's match data: {0}", e.what()));
         Fail(std::runtime_error(e.what()));
         return;
     }
-    container->Unregister<match::MatchData>();
-    container->RegisterInstance<match::MatchData>(data);
+    container->Unregister<matchnet::match::MatchData>();
+    container->RegisterInstance<matchnet::match::MatchData>(data);
     FireMatchDataUpdated(*container, data);
     core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameQueryService>(*container);
     Complete();

@@ -10,7 +10,7 @@
 namespace fox::matchnet {
 
 void ControlPointsSettings::Awake() {
-    _ControlPointsLevelViews = GetComponentsInChildren<ControlPointLevelView>(true);
+    controlPointsLevelViews_ = GetComponentsInChildren<ControlPointLevelView>(true);
     core::RegisterSceneObject<core::GameContainer>(this);
 }
 
@@ -18,7 +18,7 @@ void ControlPointsSettings::OnDestroy() {
     core::UnregisterSceneObject<core::GameContainer>(this);
 }
 
-ControlPointsSettings* ControlPointsSettings::Create(const match::MapLayout& layout) {
+ControlPointsSettings* ControlPointsSettings::Create(const matchnet::match::MapLayout& layout) {
     // The views exist before the settings awake, so that it finds them.
     auto* root = engine::GameObject::Create("ControlPoints");
     root->SetActive(false);

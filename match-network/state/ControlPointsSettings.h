@@ -17,14 +17,14 @@ public:
     void OnDestroy() override;
 
     const std::vector<ControlPointLevelView*>& ControlPointsLevelViews() const {
-        return _ControlPointsLevelViews;
+        return controlPointsLevelViews_;
     }
 
     // A settings object with one child view per control point of the layout, in its order.
-    static ControlPointsSettings* Create(const match::MapLayout& layout);
+    static ControlPointsSettings* Create(const matchnet::match::MapLayout& layout);
 
 private:
-    std::vector<ControlPointLevelView*> _ControlPointsLevelViews;
+    std::vector<ControlPointLevelView*> controlPointsLevelViews_;
 };
 
 }  // namespace fox::matchnet

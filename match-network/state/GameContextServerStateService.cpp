@@ -7,12 +7,13 @@
 
 namespace fox::matchnet {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 void GameContextServerStateService::Load() {
     SubscribeToModeSnapshots(*_SignalBus, this, [this](const auto& s) { OnSnapshot(s); });
     _SignalBus->Subscribe<ClientsLoadedSignal>(
-        [this](const std::shared_ptr<ClientsLoadedSignal>&) { _PlayersLoaded = true; }, this);
+        [this](const std::shared_ptr<ClientsLoadedSignal>&) { playersLoaded_ = true; }, this);
     _SignalBus->Subscribe<GameStartedSignal>(
         [this](const std::shared_ptr<GameStartedSignal>&) { _GameStarted = true; }, this);
 }
@@ -26,8 +27,8 @@ void GameContextServerStateService::OnSnapshot(const std::shared_ptr<SnapshotUpd
 }
 
 void GameContextServerStateService::Apply(const GameStateSnapshot& state, const TimeSnapshot* time) {
-    _SceneConfigsReceived = state.SceneConfigsReceived.value_or(false);
-    if (_SceneConfigsReceived && state.ClientsLoaded.value_or(false) && !_PlayersLoaded) {
+    sceneConfigsReceived_ = state.SceneConfigsReceived.value_or(false);
+    if (sceneConfigsReceived_ && state.ClientsLoaded.value_or(false) && !playersLoaded_) {
         std::int32_t timestamp = 0;
         if (time && time->GameStartTimestamp) {
             // The server clock wraps; so does the spawn moment.
@@ -40,11 +41,11 @@ void GameContextServerStateService::Apply(const GameStateSnapshot& state, const 
     if (state.GameStarted.value_or(false) && !_GameStarted)
         _SignalBus->FireSignal(std::make_shared<GameStartedSignal>());
 
-    const protocol::EndGame none;
-    const protocol::EndGame& next = state.EndGame ? *state.EndGame : none;
-    const protocol::EndGame& last = _EndGame ? *_EndGame : none;
+    const matchnet::protocol::EndGame none;
+    const matchnet::protocol::EndGame& next = state.EndGame ? *state.EndGame : none;
+    const matchnet::protocol::EndGame& last = endGame_ ? *endGame_ : none;
     if (next.GameEndReason == last.GameEndReason && next.WinTeam == last.WinTeam) return;
-    _EndGame = next;
+    endGame_ = next;
     _SignalBus->FireSignalSafe(EndGameSignal(next.WinTeam, next.GameEndReason));
 }
 

@@ -24,21 +24,22 @@ class GameContextServerStateService final : public core::GameContextService {
 public:
     void Load() override;
 
-    bool PlayersLoaded() const { return _PlayersLoaded; }
-    bool SceneConfigsReceived() const { return _SceneConfigsReceived; }
+    bool PlayersLoaded() const { return playersLoaded_; }
+    bool SceneConfigsReceived() const { return sceneConfigsReceived_; }
     bool GameStarted() const { return _GameStarted; }
-    const std::optional<protocol::EndGame>& EndGame() const { return _EndGame; }
+    const std::optional<matchnet::protocol::EndGame>& EndGame() const { return endGame_; }
 
 private:
     template <class T>
     void OnSnapshot(const std::shared_ptr<SnapshotUpdatedSignal<T>>& signal);
-    void Apply(const protocol::GameStateSnapshot& state, const protocol::TimeSnapshot* time);
+    void Apply(const matchnet::protocol::GameStateSnapshot& state,
+               const matchnet::protocol::TimeSnapshot* time);
 
-    std::shared_ptr<match::SpawnConfig> _SpawnConfig;
-    bool _PlayersLoaded = false;
-    bool _SceneConfigsReceived = false;
+    std::shared_ptr<matchnet::match::SpawnConfig> _SpawnConfig;
+    bool playersLoaded_ = false;
+    bool sceneConfigsReceived_ = false;
     bool _GameStarted = false;
-    std::optional<protocol::EndGame> _EndGame;
+    std::optional<matchnet::protocol::EndGame> endGame_;
 };
 
 }  // namespace fox::matchnet

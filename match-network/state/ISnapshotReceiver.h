@@ -13,7 +13,7 @@ namespace fox::matchnet {
 class ISnapshotReceiver {
     FOX_INTERFACE(ISnapshotReceiver, "CorvidLib.SharedLogicClient.Gameplay.ISnapshotReceiver")
 public:
-    virtual void ReceiveSnapshot(const std::shared_ptr<protocol::ISnapshot>& snapshot,
+    virtual void ReceiveSnapshot(const std::shared_ptr<matchnet::protocol::ISnapshot>& snapshot,
                                  std::int32_t snapshotId, std::optional<std::int32_t> sourceSnapshotId) = 0;
 };
 

@@ -13,14 +13,14 @@ namespace fox::matchnet {
 class MapSpawnGroupsProvider final : public rt::Object, public SpawnGroupsProvider {
     FOX_CLASS(MapSpawnGroupsProvider, "MapSpawnGroupsProvider", rt::Object, SpawnGroupsProvider)
 public:
-    explicit MapSpawnGroupsProvider(match::MapLayout layout) : layout_(std::move(layout)) {}
+    explicit MapSpawnGroupsProvider(matchnet::match::MapLayout layout) : layout_(std::move(layout)) {}
     DataType Data() const override {
-        return std::make_shared<std::vector<std::shared_ptr<match::SpawnGroupData>>>(
+        return std::make_shared<std::vector<std::shared_ptr<matchnet::match::SpawnGroupData>>>(
             layout_.SpawnGroupsData());
     }
 
 private:
-    match::MapLayout layout_;
+    matchnet::match::MapLayout layout_;
 };
 
 }  // namespace fox::matchnet

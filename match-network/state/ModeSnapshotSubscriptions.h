@@ -13,8 +13,8 @@ namespace fox::matchnet {
 // to `handler` as the typed signal.
 template <class Owner, class Handler>
 void SubscribeToModeSnapshots(core::SignalBus& bus, Owner* owner, Handler handler) {
-    using PointCapture = SnapshotUpdatedSignal<protocol::PointCaptureModeSnapshot>;
-    using TeamDeathMatch = SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>;
+    using PointCapture = SnapshotUpdatedSignal<matchnet::protocol::PointCaptureModeSnapshot>;
+    using TeamDeathMatch = SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>;
     bus.Subscribe<PointCapture>([handler](const std::shared_ptr<PointCapture>& s) { handler(s); }, owner);
     bus.Subscribe<TeamDeathMatch>([handler](const std::shared_ptr<TeamDeathMatch>& s) { handler(s); }, owner);
 }

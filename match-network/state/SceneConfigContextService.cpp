@@ -11,7 +11,7 @@
 
 namespace fox::matchnet {
 
-using namespace match;
+using namespace matchnet::match;
 
 void SceneConfigContextService::Load() {
     _SignalBus->Subscribe<CurrentClientMasterStateChangedSignal>(
@@ -31,7 +31,7 @@ void SceneConfigContextService::SendConfig() {
         case GameModeIds::TeamDeathmatch: {
             auto config = std::make_shared<TeamDeathMatchModeSceneConfig>(spawnpoints);
             _Logger->Log("Send scene config: " + platform::ToJsonString(config) + "!");
-            auto signal = std::make_shared<protocol::TeamDeathMatchSceneConfigLoadedSignal>();
+            auto signal = std::make_shared<matchnet::protocol::TeamDeathMatchSceneConfigLoadedSignal>();
             signal->config = config;
             _MessageSender->SendNetworkSignal(signal, true, false);
             break;
@@ -42,7 +42,7 @@ void SceneConfigContextService::SendConfig() {
                 ids.push_back(view->Id);
             auto config = std::make_shared<PointCaptureModeSceneConfig>(
                 spawnpoints, std::make_shared<ControlPointsSceneConfig>(std::move(ids)));
-            auto signal = std::make_shared<protocol::PointCaptureSceneConfigLoadedSignal>();
+            auto signal = std::make_shared<matchnet::protocol::PointCaptureSceneConfigLoadedSignal>();
             signal->config = config;
             _MessageSender->SendNetworkSignal(signal, true, false);
             break;

@@ -16,7 +16,8 @@
 
 namespace fox::matchnet {
 
-using SpawnGroupsProvider = core::IDataProvider<std::vector<std::shared_ptr<match::SpawnGroupData>>>;
+using SpawnGroupsProvider =
+    core::IDataProvider<std::vector<std::shared_ptr<matchnet::match::SpawnGroupData>>>;
 
 // Reports the loaded map's layout (spawn groups, control point ids) to the match server, which does
 // not know the map: at load, and again on becoming master while the server still lacks it.
@@ -35,7 +36,7 @@ public:
 private:
     void OnMasterStateChanged(const CurrentClientMasterStateChangedSignal& signal);
 
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<IMessageSender> _MessageSender;
     std::shared_ptr<GameContextServerStateService> _GameContextServerStateService;
     std::shared_ptr<SpawnGroupsProvider> _SpawnDataProvider;

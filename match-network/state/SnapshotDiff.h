@@ -19,87 +19,99 @@ public:
 
     // Null (and a null restored difference) for a base of neither mode type; a difference of another
     // type than its base is std::bad_cast.
-    static std::shared_ptr<protocol::ISnapshot> GetSnapshotFromDiffBase(
-        const std::shared_ptr<protocol::ISnapshot>& source, const std::shared_ptr<protocol::ISnapshot>& diff,
-        std::shared_ptr<protocol::ISnapshot>& restoredDiff);
+    static std::shared_ptr<matchnet::protocol::ISnapshot> GetSnapshotFromDiffBase(
+        const std::shared_ptr<matchnet::protocol::ISnapshot>& source,
+        const std::shared_ptr<matchnet::protocol::ISnapshot>& diff,
+        std::shared_ptr<matchnet::protocol::ISnapshot>& restoredDiff);
 
-    static std::shared_ptr<protocol::PointCaptureModeSnapshot> GetSnapshotFromDiff(
-        const protocol::PointCaptureModeSnapshot& source, const protocol::PointCaptureModeSnapshot& diff,
-        std::shared_ptr<protocol::PointCaptureModeSnapshot>& restoredDiff);
-    static std::shared_ptr<protocol::TeamDeathMatchModeSnapshot> GetSnapshotFromDiff(
-        const protocol::TeamDeathMatchModeSnapshot& source, const protocol::TeamDeathMatchModeSnapshot& diff,
-        std::shared_ptr<protocol::TeamDeathMatchModeSnapshot>& restoredDiff);
+    static std::shared_ptr<matchnet::protocol::PointCaptureModeSnapshot> GetSnapshotFromDiff(
+        const matchnet::protocol::PointCaptureModeSnapshot& source,
+        const matchnet::protocol::PointCaptureModeSnapshot& diff,
+        std::shared_ptr<matchnet::protocol::PointCaptureModeSnapshot>& restoredDiff);
+    static std::shared_ptr<matchnet::protocol::TeamDeathMatchModeSnapshot> GetSnapshotFromDiff(
+        const matchnet::protocol::TeamDeathMatchModeSnapshot& source,
+        const matchnet::protocol::TeamDeathMatchModeSnapshot& diff,
+        std::shared_ptr<matchnet::protocol::TeamDeathMatchModeSnapshot>& restoredDiff);
 
-    static List<protocol::ControlPointSnapshot> ApplyListDiffControlPointSnapshot(
-        const List<protocol::ControlPointSnapshot>& source, const List<protocol::ControlPointSnapshot>& diff,
-        List<protocol::ControlPointSnapshot>& changedItems);
-    static List<protocol::DamageableDataSnapshot> ApplyListDiffDamageableDataSnapshot(
-        const List<protocol::DamageableDataSnapshot>& source,
-        const List<protocol::DamageableDataSnapshot>& diff,
-        List<protocol::DamageableDataSnapshot>& changedItems);
-    static List<protocol::TeamPointsSnapshot> ApplyListDiffTeamPointsSnapshot(
-        const List<protocol::TeamPointsSnapshot>& source, const List<protocol::TeamPointsSnapshot>& diff,
-        List<protocol::TeamPointsSnapshot>& changedItems);
-    static List<protocol::SpawnableDataSnapshot> ApplyListDiffSpawnableDataSnapshot(
-        const List<protocol::SpawnableDataSnapshot>& source,
-        const List<protocol::SpawnableDataSnapshot>& diff,
-        List<protocol::SpawnableDataSnapshot>& changedItems);
-    static List<protocol::ConsumableSnapshotData> ApplyListDiffConsumableSnapshotData(
-        const List<protocol::ConsumableSnapshotData>& source,
-        const List<protocol::ConsumableSnapshotData>& diff,
-        List<protocol::ConsumableSnapshotData>& changedItems);
-    static List<protocol::StatisticsDataSnapshot> ApplyListDiffStatisticsDataSnapshot(
-        const List<protocol::StatisticsDataSnapshot>& source,
-        const List<protocol::StatisticsDataSnapshot>& diff,
-        List<protocol::StatisticsDataSnapshot>& changedItems);
-    static List<protocol::EquipmentSnapshotData> ApplyListDiffEquipmentSnapshotData(
-        const List<protocol::EquipmentSnapshotData>& source,
-        const List<protocol::EquipmentSnapshotData>& diff,
-        List<protocol::EquipmentSnapshotData>& changedItems);
-    static List<protocol::EventSnapshotData> ApplyListDiffEventSnapshotData(
-        const List<protocol::EventSnapshotData>& source, const List<protocol::EventSnapshotData>& diff,
-        List<protocol::EventSnapshotData>& changedItems);
-    static List<protocol::RatingDataSnapshot> ApplyListDiffRatingDataSnapshot(
-        const List<protocol::RatingDataSnapshot>& source, const List<protocol::RatingDataSnapshot>& diff,
-        List<protocol::RatingDataSnapshot>& changedItems);
-    static List<protocol::DamageProtectionDataSnapshot> ApplyListDiffDamageProtectionDataSnapshot(
-        const List<protocol::DamageProtectionDataSnapshot>& source,
-        const List<protocol::DamageProtectionDataSnapshot>& diff,
-        List<protocol::DamageProtectionDataSnapshot>& changedItems);
+    static List<matchnet::protocol::ControlPointSnapshot> ApplyListDiffControlPointSnapshot(
+        const List<matchnet::protocol::ControlPointSnapshot>& source,
+        const List<matchnet::protocol::ControlPointSnapshot>& diff,
+        List<matchnet::protocol::ControlPointSnapshot>& changedItems);
+    static List<matchnet::protocol::DamageableDataSnapshot> ApplyListDiffDamageableDataSnapshot(
+        const List<matchnet::protocol::DamageableDataSnapshot>& source,
+        const List<matchnet::protocol::DamageableDataSnapshot>& diff,
+        List<matchnet::protocol::DamageableDataSnapshot>& changedItems);
+    static List<matchnet::protocol::TeamPointsSnapshot> ApplyListDiffTeamPointsSnapshot(
+        const List<matchnet::protocol::TeamPointsSnapshot>& source,
+        const List<matchnet::protocol::TeamPointsSnapshot>& diff,
+        List<matchnet::protocol::TeamPointsSnapshot>& changedItems);
+    static List<matchnet::protocol::SpawnableDataSnapshot> ApplyListDiffSpawnableDataSnapshot(
+        const List<matchnet::protocol::SpawnableDataSnapshot>& source,
+        const List<matchnet::protocol::SpawnableDataSnapshot>& diff,
+        List<matchnet::protocol::SpawnableDataSnapshot>& changedItems);
+    static List<matchnet::protocol::ConsumableSnapshotData> ApplyListDiffConsumableSnapshotData(
+        const List<matchnet::protocol::ConsumableSnapshotData>& source,
+        const List<matchnet::protocol::ConsumableSnapshotData>& diff,
+        List<matchnet::protocol::ConsumableSnapshotData>& changedItems);
+    static List<matchnet::protocol::StatisticsDataSnapshot> ApplyListDiffStatisticsDataSnapshot(
+        const List<matchnet::protocol::StatisticsDataSnapshot>& source,
+        const List<matchnet::protocol::StatisticsDataSnapshot>& diff,
+        List<matchnet::protocol::StatisticsDataSnapshot>& changedItems);
+    static List<matchnet::protocol::EquipmentSnapshotData> ApplyListDiffEquipmentSnapshotData(
+        const List<matchnet::protocol::EquipmentSnapshotData>& source,
+        const List<matchnet::protocol::EquipmentSnapshotData>& diff,
+        List<matchnet::protocol::EquipmentSnapshotData>& changedItems);
+    static List<matchnet::protocol::EventSnapshotData> ApplyListDiffEventSnapshotData(
+        const List<matchnet::protocol::EventSnapshotData>& source,
+        const List<matchnet::protocol::EventSnapshotData>& diff,
+        List<matchnet::protocol::EventSnapshotData>& changedItems);
+    static List<matchnet::protocol::RatingDataSnapshot> ApplyListDiffRatingDataSnapshot(
+        const List<matchnet::protocol::RatingDataSnapshot>& source,
+        const List<matchnet::protocol::RatingDataSnapshot>& diff,
+        List<matchnet::protocol::RatingDataSnapshot>& changedItems);
+    static List<matchnet::protocol::DamageProtectionDataSnapshot> ApplyListDiffDamageProtectionDataSnapshot(
+        const List<matchnet::protocol::DamageProtectionDataSnapshot>& source,
+        const List<matchnet::protocol::DamageProtectionDataSnapshot>& diff,
+        List<matchnet::protocol::DamageProtectionDataSnapshot>& changedItems);
 
-    static std::shared_ptr<protocol::ControlPointSnapshot> ApplyDiffControlPointSnapshot(
-        const protocol::ControlPointSnapshot& source, const protocol::ControlPointSnapshot& diff,
-        bool& changed);
-    static std::shared_ptr<protocol::DamageableDataSnapshot> ApplyDiffDamageableDataSnapshot(
-        const protocol::DamageableDataSnapshot& source, const protocol::DamageableDataSnapshot& diff,
-        bool& changed);
-    static std::shared_ptr<protocol::TeamPointsSnapshot> ApplyDiffTeamPointsSnapshot(
-        const protocol::TeamPointsSnapshot& source, const protocol::TeamPointsSnapshot& diff, bool& changed);
-    static std::shared_ptr<protocol::SpawnableDataSnapshot> ApplyDiffSpawnableDataSnapshot(
-        const protocol::SpawnableDataSnapshot& source, const protocol::SpawnableDataSnapshot& diff,
-        bool& changed);
-    static std::shared_ptr<protocol::ConsumableSnapshotData> ApplyDiffConsumableSnapshotData(
-        const protocol::ConsumableSnapshotData& source, const protocol::ConsumableSnapshotData& diff,
-        bool& changed);
-    static std::shared_ptr<protocol::StatisticsDataSnapshot> ApplyDiffStatisticsDataSnapshot(
-        const protocol::StatisticsDataSnapshot& source, const protocol::StatisticsDataSnapshot& diff,
-        bool& changed);
-    static std::shared_ptr<protocol::EquipmentSnapshotData> ApplyDiffEquipmentSnapshotData(
-        const protocol::EquipmentSnapshotData& source, const protocol::EquipmentSnapshotData& diff,
-        bool& changed);
-    static std::shared_ptr<protocol::EventSnapshotData> ApplyDiffEventSnapshotData(
-        const protocol::EventSnapshotData& source, const protocol::EventSnapshotData& diff, bool& changed);
-    static std::shared_ptr<protocol::RatingDataSnapshot> ApplyDiffRatingDataSnapshot(
-        const protocol::RatingDataSnapshot& source, const protocol::RatingDataSnapshot& diff, bool& changed);
-    static std::shared_ptr<protocol::DamageProtectionDataSnapshot> ApplyDiffDamageProtectionDataSnapshot(
-        const protocol::DamageProtectionDataSnapshot& source,
-        const protocol::DamageProtectionDataSnapshot& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::ControlPointSnapshot> ApplyDiffControlPointSnapshot(
+        const matchnet::protocol::ControlPointSnapshot& source,
+        const matchnet::protocol::ControlPointSnapshot& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::DamageableDataSnapshot> ApplyDiffDamageableDataSnapshot(
+        const matchnet::protocol::DamageableDataSnapshot& source,
+        const matchnet::protocol::DamageableDataSnapshot& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::TeamPointsSnapshot> ApplyDiffTeamPointsSnapshot(
+        const matchnet::protocol::TeamPointsSnapshot& source,
+        const matchnet::protocol::TeamPointsSnapshot& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot> ApplyDiffSpawnableDataSnapshot(
+        const matchnet::protocol::SpawnableDataSnapshot& source,
+        const matchnet::protocol::SpawnableDataSnapshot& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::ConsumableSnapshotData> ApplyDiffConsumableSnapshotData(
+        const matchnet::protocol::ConsumableSnapshotData& source,
+        const matchnet::protocol::ConsumableSnapshotData& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::StatisticsDataSnapshot> ApplyDiffStatisticsDataSnapshot(
+        const matchnet::protocol::StatisticsDataSnapshot& source,
+        const matchnet::protocol::StatisticsDataSnapshot& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::EquipmentSnapshotData> ApplyDiffEquipmentSnapshotData(
+        const matchnet::protocol::EquipmentSnapshotData& source,
+        const matchnet::protocol::EquipmentSnapshotData& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::EventSnapshotData> ApplyDiffEventSnapshotData(
+        const matchnet::protocol::EventSnapshotData& source,
+        const matchnet::protocol::EventSnapshotData& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::RatingDataSnapshot> ApplyDiffRatingDataSnapshot(
+        const matchnet::protocol::RatingDataSnapshot& source,
+        const matchnet::protocol::RatingDataSnapshot& diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::DamageProtectionDataSnapshot>
+    ApplyDiffDamageProtectionDataSnapshot(const matchnet::protocol::DamageProtectionDataSnapshot& source,
+                                          const matchnet::protocol::DamageProtectionDataSnapshot& diff,
+                                          bool& changed);
     // A missing record on either side stands for one with every field absent.
-    static std::shared_ptr<protocol::GameStateSnapshot> ApplyDiffGameStateSnapshot(
-        const protocol::GameStateSnapshot* source, const protocol::GameStateSnapshot* diff, bool& changed);
-    static std::shared_ptr<protocol::TimeSnapshot> ApplyDiffTimeSnapshot(const protocol::TimeSnapshot* source,
-                                                                         const protocol::TimeSnapshot* diff,
-                                                                         bool& changed);
+    static std::shared_ptr<matchnet::protocol::GameStateSnapshot> ApplyDiffGameStateSnapshot(
+        const matchnet::protocol::GameStateSnapshot* source,
+        const matchnet::protocol::GameStateSnapshot* diff, bool& changed);
+    static std::shared_ptr<matchnet::protocol::TimeSnapshot> ApplyDiffTimeSnapshot(
+        const matchnet::protocol::TimeSnapshot* source, const matchnet::protocol::TimeSnapshot* diff,
+        bool& changed);
 };
 
 }  // namespace fox::matchnet

@@ -11,7 +11,8 @@
 
 namespace fox::matchnet {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 
@@ -74,13 +75,13 @@ void SynchronizationService::ReceiveSnapshot(const std::shared_ptr<ISnapshot>& s
         if (!full) throw std::logic_error(rt::Format("{0} not supported!", TypeNameOf(*base->second)));
     }
     Store(snapshotId, full);
-    if (!_LastAnnounced || snapshotId > *_LastAnnounced) {
+    if (!lastAnnounced_ || snapshotId > *lastAnnounced_) {
         if (auto pc = std::dynamic_pointer_cast<PointCaptureModeSnapshot>(full)) {
-            _LastAnnounced = snapshotId;
+            lastAnnounced_ = snapshotId;
             _SignalBus->FireSignal(std::make_shared<SnapshotUpdatedSignal<PointCaptureModeSnapshot>>(
                 pc, std::static_pointer_cast<PointCaptureModeSnapshot>(restored)));
         } else if (auto tdm = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(full)) {
-            _LastAnnounced = snapshotId;
+            lastAnnounced_ = snapshotId;
             _SignalBus->FireSignal(std::make_shared<SnapshotUpdatedSignal<TeamDeathMatchModeSnapshot>>(
                 tdm, std::static_pointer_cast<TeamDeathMatchModeSnapshot>(restored)));
         } else {

@@ -38,23 +38,25 @@ public:
     // Throws, and acknowledges nothing, for a difference whose base is not stored, a number already
     // stored, or a snapshot of neither mode. A snapshot numbered below the newest announced one is
     // stored and acknowledged but not announced: the battle's state never goes back.
-    void ReceiveSnapshot(const std::shared_ptr<protocol::ISnapshot>& snapshot, std::int32_t snapshotId,
-                         std::optional<std::int32_t> sourceSnapshotId) override;
+    void ReceiveSnapshot(const std::shared_ptr<matchnet::protocol::ISnapshot>& snapshot,
+                         std::int32_t snapshotId, std::optional<std::int32_t> sourceSnapshotId) override;
 
     // The stored whole snapshot of that number, or null.
-    std::shared_ptr<protocol::ISnapshot> Find(std::int32_t snapshotId) const;
+    std::shared_ptr<matchnet::protocol::ISnapshot> Find(std::int32_t snapshotId) const;
     std::size_t StoredCount() const { return _Snapshots.size(); }
 
 private:
-    void OnTeamDeathMatch(const std::shared_ptr<protocol::TeamDeathMatchModeSnapshotUpdateSignal>& signal);
-    void OnPointCapture(const std::shared_ptr<protocol::PointCaptureModeSnapshotUpdateSignal>& signal);
-    void Store(std::int32_t snapshotId, std::shared_ptr<protocol::ISnapshot> snapshot);
+    void OnTeamDeathMatch(
+        const std::shared_ptr<matchnet::protocol::TeamDeathMatchModeSnapshotUpdateSignal>& signal);
+    void OnPointCapture(
+        const std::shared_ptr<matchnet::protocol::PointCaptureModeSnapshotUpdateSignal>& signal);
+    void Store(std::int32_t snapshotId, std::shared_ptr<matchnet::protocol::ISnapshot> snapshot);
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<IMessageSender> _MessageSender;
-    std::unordered_map<std::int32_t, std::shared_ptr<protocol::ISnapshot>> _Snapshots;
+    std::unordered_map<std::int32_t, std::shared_ptr<matchnet::protocol::ISnapshot>> _Snapshots;
     std::deque<std::int32_t> _Order;
-    std::optional<std::int32_t> _LastAnnounced;
+    std::optional<std::int32_t> lastAnnounced_;
     rt::ScopedSubscriptions subscriptions_;
 };
 

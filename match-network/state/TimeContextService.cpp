@@ -6,7 +6,8 @@
 
 namespace fox::matchnet {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 void TimeContextService::Load() {
     _SignalBus->Subscribe<GameStartedSignal>(
@@ -24,21 +25,21 @@ template <class T>
 void TimeContextService::OnSnapshot(const std::shared_ptr<SnapshotUpdatedSignal<T>>& signal) {
     if (!signal || !signal->RestoredDiffSnapshot) return;
     const auto& time = signal->RestoredDiffSnapshot->TimeSnapshot;
-    if (!time || _GameStartTimestamp) return;
-    _GameStartTimestamp = time->GameStartTimestamp;
-    if (!_GameStartTimestamp) {
-        _GameEndTimestamp.reset();
+    if (!time || gameStartTimestamp_) return;
+    gameStartTimestamp_ = time->GameStartTimestamp;
+    if (!gameStartTimestamp_) {
+        gameEndTimestamp_.reset();
         return;
     }
-    _SignalBus->FireSignal(std::make_shared<StartTimeDefinedSignal>(*_GameStartTimestamp));
-    _GameEndTimestamp = EndFrom(*_GameStartTimestamp);
+    _SignalBus->FireSignal(std::make_shared<StartTimeDefinedSignal>(*gameStartTimestamp_));
+    gameEndTimestamp_ = EndFrom(*gameStartTimestamp_);
 }
 
 void TimeContextService::OnGameStarted(const std::shared_ptr<GameStartedSignal>& signal) {
     if (!signal || !signal->GameStartTime) return;
-    _GameEndTimestamp = EndFrom(*signal->GameStartTime);
+    gameEndTimestamp_ = EndFrom(*signal->GameStartTime);
     _Logger->Log(rt::Format("Game started at: StartTime <b>{0}</b>. EndTime: <b>{1}</b>",
-                            *signal->GameStartTime, *_GameEndTimestamp));
+                            *signal->GameStartTime, *gameEndTimestamp_));
 }
 
 }  // namespace fox::matchnet

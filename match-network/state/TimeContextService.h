@@ -23,8 +23,8 @@ class TimeContextService final : public core::GameContextService {
 public:
     void Load() override;
 
-    const std::optional<std::int32_t>& GameStartTimestamp() const { return _GameStartTimestamp; }
-    const std::optional<std::int32_t>& GameEndTimestamp() const { return _GameEndTimestamp; }
+    const std::optional<std::int32_t>& GameStartTimestamp() const { return gameStartTimestamp_; }
+    const std::optional<std::int32_t>& GameEndTimestamp() const { return gameEndTimestamp_; }
 
 private:
     template <class T>
@@ -32,9 +32,9 @@ private:
     void OnGameStarted(const std::shared_ptr<GameStartedSignal>& signal);
     std::int32_t EndFrom(std::int32_t start) const;
 
-    std::shared_ptr<match::TimeConfig> _TimeConfig;
-    std::optional<std::int32_t> _GameStartTimestamp;
-    std::optional<std::int32_t> _GameEndTimestamp;
+    std::shared_ptr<matchnet::match::TimeConfig> _TimeConfig;
+    std::optional<std::int32_t> gameStartTimestamp_;
+    std::optional<std::int32_t> gameEndTimestamp_;
 };
 
 }  // namespace fox::matchnet

@@ -10,7 +10,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol::test {
+namespace fox::matchnet::protocol::test {
 
 // "91 92 05 90" as bytes.
 inline std::vector<std::uint8_t> Bytes(const std::string& hex) {
@@ -42,8 +42,8 @@ platform::Held<T> Read(const std::string& hex) {
     return platform::MessagePackSerializer::Deserialize<T>(Bytes(hex));
 }
 
-inline std::shared_ptr<IdIntData> Id(std::int32_t id) {
-    return std::make_shared<IdIntData>(id);
+inline std::shared_ptr<shared::protocol::IdIntData> Id(std::int32_t id) {
+    return std::make_shared<shared::protocol::IdIntData>(id);
 }
 
-}  // namespace fox::protocol::test
+}  // namespace fox::matchnet::protocol::test

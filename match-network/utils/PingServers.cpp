@@ -126,7 +126,7 @@ void PingServers::TryPing() {
     _runningTime = 0.0f;
     _finished.store(false, std::memory_order_release);
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    _cancelled = cancelled;
+    cancelled_ = cancelled;
     const std::vector<backend::PhotonServerDescription> servers =
         _config ? _config->PhotonServers : std::vector<backend::PhotonServerDescription>{};
     ++workers_;
@@ -151,7 +151,7 @@ void PingServers::TryPing() {
 }
 
 void PingServers::StopWorker() {
-    if (_cancelled) _cancelled->store(true);
+    if (cancelled_) cancelled_->store(true);
     if (_thread.joinable()) _thread.join();
     _thread = std::thread();
 }

@@ -83,7 +83,7 @@ private:
     float _runningTime = 0.0f;
     std::thread _thread;
     // Shared with the worker so that a cancelled run never publishes.
-    std::shared_ptr<std::atomic<bool>> _cancelled;
+    std::shared_ptr<std::atomic<bool>> cancelled_;
 
     static std::atomic<std::int32_t> workers_;
 };

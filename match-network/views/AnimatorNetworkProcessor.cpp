@@ -27,7 +27,7 @@ AnimatorNetworkProcessor::AnimatorNetworkProcessor(engine::Animator* animator,
                                                    AnimatorCachedParameters* animatorCachedParameters,
                                                    PhotonView* photonView,
                                                    std::shared_ptr<core::SignalBus> signalBus,
-                                                   std::shared_ptr<protocol::IdIntData> idData)
+                                                   std::shared_ptr<shared::protocol::IdIntData> idData)
     : NetworkProcessor(photonView),
       _Animator(animator),
       _AnimatorCachedParameters(animatorCachedParameters),

@@ -30,7 +30,7 @@ public:
 
     AnimatorNetworkProcessor(engine::Animator* animator, AnimatorCachedParameters* animatorCachedParameters,
                              PhotonView* photonView, std::shared_ptr<core::SignalBus> signalBus,
-                             std::shared_ptr<protocol::IdIntData> idData);
+                             std::shared_ptr<shared::protocol::IdIntData> idData);
 
     void Serialize(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info) override;
     void Deserialize(platform::room::RoomStream& stream,
@@ -47,7 +47,7 @@ private:
     engine::Ref<engine::Animator> _Animator;
     engine::Ref<AnimatorCachedParameters> _AnimatorCachedParameters;
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<protocol::IdIntData> _IdData;
+    std::shared_ptr<shared::protocol::IdIntData> _IdData;
     // By float parameter, in the order of kFloatParameters; made on first use.
     std::array<std::optional<NetworkAnimatorSmoother>, kFloatCount> _AnimatorSmoothers;
     float _smoothTime = 0.1f;

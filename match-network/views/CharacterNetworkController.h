@@ -36,9 +36,9 @@ public:
         engine::Ref<engine::Transform> UnitRootTransform;
         engine::Ref<SpeedProvider> UnitSpeedProvider;
         std::shared_ptr<::fox::matchnet::SyncSettings> SyncSettings;
-        std::shared_ptr<protocol::MoveData> MoveData;
-        std::shared_ptr<protocol::SpawnedData> SpawnData;
-        std::shared_ptr<protocol::IdIntData> IdIntData;
+        std::shared_ptr<shared::protocol::MoveData> MoveData;
+        std::shared_ptr<shared::protocol::SpawnedData> SpawnData;
+        std::shared_ptr<shared::protocol::IdIntData> IdIntData;
     };
 
     CharacterNetworkController() = default;

@@ -13,7 +13,7 @@ namespace fox::matchnet {
 struct ReloadGunAnimatorSignal {
     FOX_STRUCT(ReloadGunAnimatorSignal, "AnimatorSignals.ReloadGunAnimatorSignal")
 
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     std::optional<std::string> BlockerKey;
     bool IsPartial = false;
 };

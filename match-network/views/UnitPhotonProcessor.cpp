@@ -17,10 +17,10 @@ UnitPhotonProcessor::UnitPhotonProcessor(std::shared_ptr<platform::room::IRoomCl
     : _RoomClient(std::move(roomClient)), _SyncSettings(std::move(syncSettings)) {}
 
 CharacterNetworkController* UnitPhotonProcessor::SetupPhotonView(engine::GameObject* unitView,
-                                                                 protocol::CompositeData& unitData,
+                                                                 shared::protocol::CompositeData& unitData,
                                                                  std::shared_ptr<core::SignalBus> signalBus) {
     if (unitView == nullptr) return nullptr;
-    auto viewData = unitData.GetData<protocol::NetworkViewData>();
+    auto viewData = unitData.GetData<shared::protocol::NetworkViewData>();
     if (!viewData || !viewData->ViewId) {
         core::ConsoleLog::LogError("No network view id for " + unitView->name());
         return nullptr;
@@ -36,9 +36,9 @@ CharacterNetworkController* UnitPhotonProcessor::SetupPhotonView(engine::GameObj
     data.UnitRootTransform = unitView->transform();
     data.UnitSpeedProvider = unitView->GetComponent<SpeedProvider>();
     data.SyncSettings = _SyncSettings;
-    data.MoveData = unitData.GetData<protocol::MoveData>();
-    data.SpawnData = unitData.GetData<protocol::SpawnedData>();
-    data.IdIntData = unitData.GetData<protocol::IdIntData>();
+    data.MoveData = unitData.GetData<shared::protocol::MoveData>();
+    data.SpawnData = unitData.GetData<shared::protocol::SpawnedData>();
+    data.IdIntData = unitData.GetData<shared::protocol::IdIntData>();
 
     if (unitView->GetComponent<CharacterNetworkController>() != nullptr)
         core::ConsoleLog::LogError("CharacterNetworkController is already exist!!! for " + unitView->name());
@@ -49,9 +49,9 @@ CharacterNetworkController* UnitPhotonProcessor::SetupPhotonView(engine::GameObj
     view->OwnershipTransfer = OwnershipOption::Takeover;
     if (viewData->OwnerId) view->SetOwnerActorNr(*viewData->OwnerId);
 
-    if (auto photonData = unitData.GetData<protocol::PhotonData>()) {
+    if (auto photonData = unitData.GetData<shared::protocol::PhotonData>()) {
         if (!photonData->PhotonViews)
-            photonData->PhotonViews = std::vector<std::shared_ptr<protocol::IPhotonView>>{};
+            photonData->PhotonViews = std::vector<std::shared_ptr<shared::protocol::IPhotonView>>{};
         photonData->PhotonViews->push_back(std::make_shared<CharacterNetworkControllerView>(controller));
     }
     return controller;

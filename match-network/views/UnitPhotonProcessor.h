@@ -16,9 +16,9 @@ namespace fox::matchnet {
 
 // A unit's network controller as its data model holds it: a handle that reads null once the unit's
 // object is gone.
-class CharacterNetworkControllerView final : public rt::Object, public protocol::IPhotonView {
+class CharacterNetworkControllerView final : public rt::Object, public shared::protocol::IPhotonView {
     FOX_CLASS(CharacterNetworkControllerView, "CharacterNetworkControllerView", rt::Object,
-              protocol::IPhotonView)
+              shared::protocol::IPhotonView)
 public:
     explicit CharacterNetworkControllerView(CharacterNetworkController* controller)
         : Controller(controller) {}
@@ -35,7 +35,7 @@ public:
     // as its only observed component; the unit's PhotonData records the controller. Null, with an
     // error logged, when the unit has no view id.
     CharacterNetworkController* SetupPhotonView(engine::GameObject* unitView,
-                                                protocol::CompositeData& unitData,
+                                                shared::protocol::CompositeData& unitData,
                                                 std::shared_ptr<core::SignalBus> signalBus);
 
 private:

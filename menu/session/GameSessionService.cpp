@@ -18,7 +18,7 @@ void GameSessionService::LoadService() {
                                                              _StartSessionDate.ToString()});
     }
     if (core::UnityEventProvider* provider = _EventProvider.get())
-        _pause = provider->OnAppPause().Subscribe<&GameSessionService::OnPause>(this);
+        pause_ = provider->OnAppPause().Subscribe<&GameSessionService::OnPause>(this);
 }
 
 void GameSessionService::OnPause(bool paused) {

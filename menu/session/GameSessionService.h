@@ -44,7 +44,7 @@ private:
     engine::Ref<core::UnityEventProvider> _EventProvider;
     rt::Guid _SessionGuid;
     rt::DateTime _StartSessionDate;
-    rt::ScopedSubscription _pause;  // last: it ends before what the handler uses
+    rt::ScopedSubscription pause_;  // last: it ends before what the handler uses
 };
 
 }  // namespace fox::menu

@@ -23,10 +23,10 @@ double ShopTimer::RemainingSeconds() const {
 }
 
 void ShopTimer::Run() {
-    if (!_subscribedTo) {
+    if (!subscribedTo_) {
         if (core::UnityEventProvider* provider = _Provider.get()) {
             _step = provider->OnUpdate().Subscribe<&ShopTimer::Step>(this);
-            _subscribedTo = _Provider;
+            subscribedTo_ = _Provider;
         }
     }
     _IsRunning = true;
@@ -55,7 +55,7 @@ void ShopTimer::ForceStop() {
 
 void ShopTimer::Dispose() {
     _step.Reset();
-    _subscribedTo = {};
+    subscribedTo_ = {};
     _IsRunning = false;
 }
 

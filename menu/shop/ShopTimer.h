@@ -48,7 +48,7 @@ private:
     bool _IsRunning = false;
     double _StartTime = 0;
     double _EndTime = 0;
-    engine::Ref<core::UnityEventProvider> _subscribedTo;
+    engine::Ref<core::UnityEventProvider> subscribedTo_;
     rt::ScopedSubscription _step;  // last: it ends before what Step uses
 };
 

@@ -52,11 +52,11 @@ std::unique_ptr<MatchmakerServer> MatchmakerServer::Start(std::uint16_t port,
 
 MatchmakerServer::MatchmakerServer(int listener, std::uint16_t port, MatchmakerServerSettings settings,
                                    mm::MatchmakerClock clock)
-    : _listener(listener), _port(port), _settings(std::move(settings)), _clock(std::move(clock)) {
-    _registrations.push_back(
+    : listener_(listener), _port(port), _settings(std::move(settings)), _clock(std::move(clock)) {
+    registrations_.push_back(
         _processor.RegisterCallback<Register>(std::function<Reply(const Register&, std::int64_t)>(
             [this](const Register& m, std::int64_t id) { return OnRegister(m, id); })));
-    _registrations.push_back(_processor.RegisterCallback<mm::ClientHostMatchAccepted>(
+    registrations_.push_back(_processor.RegisterCallback<mm::ClientHostMatchAccepted>(
         std::function<Reply(const mm::ClientHostMatchAccepted&, std::int64_t)>(
             [this](const mm::ClientHostMatchAccepted& m, std::int64_t id) {
                 return OnHostAccepted(m, id);
@@ -74,16 +74,16 @@ void MatchmakerServer::Stop() {
     if (_stopping.exchange(true)) return;
     if (_acceptor.joinable()) _acceptor.join();
     if (_ticker.joinable()) _ticker.join();
-    ::close(_listener);
+    ::close(listener_);
     _processor.Dispose();
-    for (auto& r : _registrations) r.Dispose();
+    for (auto& r : registrations_) r.Dispose();
     // Close handlers already queued may still run: wait until they have.
     while (_connections.load() > 0) std::this_thread::yield();
 }
 
 void MatchmakerServer::SetFault(MatchmakerFault fault, mm::KickReason reason) {
-    _kickReason.store(reason);
-    _fault.store(fault);
+    kickReason_.store(reason);
+    fault_.store(fault);
 }
 
 std::vector<std::shared_ptr<mm::MatchmakerMatch>> MatchmakerServer::StartedMatches() const {
@@ -93,11 +93,11 @@ std::vector<std::shared_ptr<mm::MatchmakerMatch>> MatchmakerServer::StartedMatch
 
 void MatchmakerServer::AcceptLoop() {
     while (!_stopping.load()) {
-        pollfd waiting{_listener, POLLIN, 0};
+        pollfd waiting{listener_, POLLIN, 0};
         if (::poll(&waiting, 1, 100) <= 0) continue;
-        const int socket = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (socket < 0) continue;
-        if (_fault.load() == MatchmakerFault::RefuseConnections ||
+        if (fault_.load() == MatchmakerFault::RefuseConnections ||
             _connections.load() >= _settings.MaxConnections) {
             ::close(socket);
             continue;
@@ -139,12 +139,12 @@ void MatchmakerServer::Tick() {
 }
 
 Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream) {
-    const auto fault = _fault.load();
+    const auto fault = fault_.load();
     ++_registrationsSeen;
     if (fault == MatchmakerFault::Silence) return nullptr;
     if (fault == MatchmakerFault::Kick) {
         mm::ServerClientKick kick;
-        kick.Reason = _kickReason.load();
+        kick.Reason = kickReason_.load();
         _processor.SendMessage(kick, stream);
         _processor.Close(stream);
         return nullptr;
@@ -174,13 +174,13 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
         // "Random" is this server's choice; the sample game plays each mode on its own map, so the
         // match's map follows its mode whatever map the client asked for.
         std::uint8_t mode = modes.front();
-        if (mode == match::GameModeIds::Random && _settings.RandomMode)
+        if (mode == matchnet::match::GameModeIds::Random && _settings.RandomMode)
             mode = *_settings.RandomMode;
-        else if (mode == match::GameModeIds::Random)
+        else if (mode == matchnet::match::GameModeIds::Random)
             mode = std::uniform_int_distribution<int>(0, 1)(_modeRandom) == 0
-                       ? match::GameModeIds::TeamDeathmatch
-                       : match::GameModeIds::PointCapture;
-        const std::uint8_t map = match::MapLayout::MapIndexForMode(mode);
+                       ? matchnet::match::GameModeIds::TeamDeathmatch
+                       : matchnet::match::GameModeIds::PointCapture;
+        const std::uint8_t map = matchnet::match::MapLayout::MapIndexForMode(mode);
         auto config = std::make_shared<mm::GameModesConfig>();
         config->GameModes = {mode};
         auto league = std::make_shared<mm::LeagueConfig>();
@@ -197,7 +197,7 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
     auto match = pending.match;
     match->FillTeam(request);
     _playerOfStream[stream] = request->PlayerId;
-    _players[request->PlayerId] = Player{stream, request, match};
+    players_[request->PlayerId] = Player{stream, request, match};
     PushStatus(*match);
     if (fault == MatchmakerFault::CloseMidSearch) {
         _processor.Close(stream);
@@ -212,20 +212,20 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
 
 Reply MatchmakerServer::OnHostAccepted(const mm::ClientHostMatchAccepted& message, std::int64_t stream) {
     std::lock_guard lock(_lock);
-    auto it = std::find_if(_hosting.begin(), _hosting.end(),
+    auto it = std::find_if(hosting_.begin(), hosting_.end(),
                            [&](const auto& m) { return m->Id == message.MatchId; });
-    if (it == _hosting.end()) return nullptr;
+    if (it == hosting_.end()) return nullptr;
     auto match = *it;
     const auto master = match->Master();
     // Only the player asked to host may answer.
-    if (!master || _players.count(master->PlayerId) == 0 || _players[master->PlayerId].stream != stream)
+    if (!master || players_.count(master->PlayerId) == 0 || players_[master->PlayerId].stream != stream)
         return nullptr;
     if (!message.Acceptance) {
         match->Leave(master->PlayerId, true);
         OfferHost(match);
         return nullptr;
     }
-    _hosting.erase(it);
+    hosting_.erase(it);
     _started.push_back(match);
     JoinMatch join;
     join.Match = match;
@@ -241,8 +241,8 @@ void MatchmakerServer::OnClosed(std::int64_t stream) {
         if (it != _playerOfStream.end()) {
             const auto playerId = it->second;
             _playerOfStream.erase(it);
-            auto match = _players[playerId].match;
-            _players.erase(playerId);
+            auto match = players_[playerId].match;
+            players_.erase(playerId);
             const bool pending = std::any_of(_pending.begin(), _pending.end(),
                                              [&](const auto& p) { return p.second.match == match; });
             if (match && pending) {
@@ -253,7 +253,7 @@ void MatchmakerServer::OnClosed(std::int64_t stream) {
             } else if (match) {
                 const bool wasMaster = match->Master() && match->Master()->PlayerId == playerId;
                 match->Leave(playerId, true);
-                const bool hosting = std::find(_hosting.begin(), _hosting.end(), match) != _hosting.end();
+                const bool hosting = std::find(hosting_.begin(), hosting_.end(), match) != hosting_.end();
                 if (hosting && wasMaster) OfferHost(match);
             }
         }
@@ -268,28 +268,28 @@ void MatchmakerServer::PushStatus(const mm::MatchmakerMatch& match) {
 }
 
 void MatchmakerServer::Launch(const std::shared_ptr<mm::MatchmakerMatch>& match) {
-    _hosting.push_back(match);
+    hosting_.push_back(match);
     OfferHost(match);
 }
 
 void MatchmakerServer::OfferHost(const std::shared_ptr<mm::MatchmakerMatch>& match) {
     const auto master = match->Master();
-    if (!master || _players.count(master->PlayerId) == 0) {
-        std::erase(_hosting, match);
+    if (!master || players_.count(master->PlayerId) == 0) {
+        std::erase(hosting_, match);
         core::ConsoleLog::Log("Match " + match->Id.ToString() + " dropped: nobody can host it");
         return;
     }
     HostMatch host;
     host.Match = match;
-    _processor.SendMessage(host, _players[master->PlayerId].stream);
+    _processor.SendMessage(host, players_[master->PlayerId].stream);
 }
 
 std::vector<std::int64_t> MatchmakerServer::StreamsOf(const mm::MatchmakerMatch& match) const {
     std::vector<std::int64_t> out;
     for (const auto& p : match.Party()) {
         if (!p || p->IsBot) continue;
-        auto it = _players.find(p->PlayerId);
-        if (it != _players.end()) out.push_back(it->second.stream);
+        auto it = players_.find(p->PlayerId);
+        if (it != players_.end()) out.push_back(it->second.stream);
     }
     return out;
 }

@@ -92,24 +92,24 @@ private:
     void OfferHost(const std::shared_ptr<mm::MatchmakerMatch>& match);
     std::vector<std::int64_t> StreamsOf(const mm::MatchmakerMatch& match) const;
 
-    int _listener;
+    int listener_;
     std::uint16_t _port;
     MatchmakerServerSettings _settings;
     mm::MatchmakerClock _clock;
     std::atomic<bool> _stopping{false};
-    std::atomic<MatchmakerFault> _fault{MatchmakerFault::None};
-    std::atomic<mm::KickReason> _kickReason{mm::KickReason::Rebellion};
+    std::atomic<MatchmakerFault> fault_{MatchmakerFault::None};
+    std::atomic<mm::KickReason> kickReason_{mm::KickReason::Rebellion};
     std::atomic<std::int32_t> _connections{0};
     std::atomic<std::int32_t> _registrationsSeen{0};
     mm::MatchmakerMessageProcessor _processor;
-    std::vector<mm::MatchmakerMessageProcessor::Registration> _registrations;
+    std::vector<mm::MatchmakerMessageProcessor::Registration> registrations_;
 
     mutable std::mutex _lock;
     std::mt19937 _modeRandom{std::random_device{}()};  // under _lock
     std::map<std::int64_t, rt::Guid> _playerOfStream;
-    std::map<rt::Guid, Player> _players;
+    std::map<rt::Guid, Player> players_;
     std::map<Key, Pending> _pending;
-    std::vector<std::shared_ptr<mm::MatchmakerMatch>> _hosting;
+    std::vector<std::shared_ptr<mm::MatchmakerMatch>> hosting_;
     std::vector<std::shared_ptr<mm::MatchmakerMatch>> _started;
     std::int32_t _botCount = 0;
 

@@ -43,24 +43,24 @@ public:
         _pending = nullptr;
         if (handler) Finish(success, handler);
     }
-    bool IsAuthenticated() const override { return _authenticated; }
-    std::string LocalUserId() const override { return _authenticated ? userId : std::string(); }
+    bool IsAuthenticated() const override { return authenticated_; }
+    std::string LocalUserId() const override { return authenticated_ ? userId : std::string(); }
     std::string LocalUserName() const override {
         if (nameFails) throw std::runtime_error("no user name");
         return userName;
     }
     void SignOut() override {
         ++signOuts;
-        _authenticated = false;
+        authenticated_ = false;
     }
 
 private:
     void Finish(bool success, const std::function<void(bool)>& onAuth) {
-        _authenticated = success;
+        authenticated_ = success;
         onAuth(success);
     }
 
-    bool _authenticated = false;
+    bool authenticated_ = false;
     std::function<void(bool)> _pending;
 };
 

@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/TimeStampData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // When something (a consumable) was activated.
 class ActivationTimeStampData : public TimeStampData {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(ActivationTimeStampData, FOX_KEY(0, TimeStamp))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A marker: aim assistance may lock on the unit.
 class AimAssistTargetData : public rt::Object, public IData {
@@ -13,4 +13,4 @@ public:
     FOX_RECORD(AimAssistTargetData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

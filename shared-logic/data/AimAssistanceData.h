@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Aim assistance of the unit.
 class AimAssistanceData : public rt::Object, public IData {
@@ -15,4 +15,4 @@ public:
     FOX_RECORD(AimAssistanceData, FOX_KEY(0, AimAssistanceIsActive), FOX_KEY(1, AimAdditionalDistance))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -7,7 +7,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The fields of view while aiming. Travels as an empty record.
 class AimFOVData : public rt::Object, public IData {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(AimFOVData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -5,7 +5,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Look sensitivity. Travels as an empty record.
 class AimSensitivityData : public rt::Object, public IData {
@@ -20,4 +20,4 @@ public:
     FOX_RECORD(AimSensitivityData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

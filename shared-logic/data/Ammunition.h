@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A gun's ammunition: the clip's size and fill, and how much one reload may add at most.
 class Ammunition : public rt::Object {
@@ -37,4 +37,4 @@ public:
     FOX_RECORD(Ammunition, FOX_KEY(0, ClipSize), FOX_KEY(1, InClip), FOX_KEY(2, FreeAmmo))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // How many of an item the player holds.
 class AmountData : public rt::Object, public IData {
@@ -23,4 +23,4 @@ public:
     FOX_RECORD(AmountData, FOX_KEY(0, Amount))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // What the automatic trigger sees.
 class AutoShootData : public rt::Object, public IData {
@@ -24,4 +24,4 @@ public:
                FOX_KEY(2, EnemyRotationDistances), FOX_KEY(3, EnemyInSight), FOX_KEY(4, ShootByButton))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The player's avatar.
 class AvatarData : public rt::Object, public IData {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(AvatarData, FOX_KEY(0, AvatarId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

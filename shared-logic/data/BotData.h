@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A bot's driving state; only the first two flags and three numbers travel.
 class BotData : public rt::Object, public IData {
@@ -22,4 +22,4 @@ public:
                FOX_KEY(3, FAKCoolDown), FOX_KEY(4, HealWeight))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

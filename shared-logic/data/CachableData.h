@@ -10,7 +10,7 @@
 #include "shared-logic/data/CompositeExtension.h"
 #include "shared-logic/data/TypeMap.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The per-owner cache of found objects and built groups, per type. TGroup marks the groups the owner
 // builds, TObject is what its objects are. Entries appear on the first lookup, a miss included, and
@@ -96,4 +96,4 @@ protected:
     mutable TypeMap<CachedData<TObject>> _CachedDatas;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // One entry of an owner's cache: what a lookup found, or null for a lookup that found nothing (a
 // remembered miss).
@@ -17,4 +17,4 @@ struct CachedData {
     bool IsCached = true;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

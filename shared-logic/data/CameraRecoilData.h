@@ -7,7 +7,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The camera's recoil curves. Travels as an empty record.
 class CameraRecoilData : public rt::Object, public IData {
@@ -24,4 +24,4 @@ public:
     FOX_RECORD(CameraRecoilData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

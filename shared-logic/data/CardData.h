@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Marks an inventory item as the cards of another item.
 class CardData : public rt::Object, public IData {
@@ -24,4 +24,4 @@ public:
     FOX_RECORD(CardData, FOX_KEY(0, ItemId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

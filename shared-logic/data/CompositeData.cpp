@@ -4,7 +4,7 @@
 
 #include "shared-logic/data/UnitData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 const CompositeData::DataList& CompositeData::Objects() const {
     static const DataList empty;
@@ -68,6 +68,6 @@ UnitData::UnitData(DataList datas) : CompositeData(std::move(datas)) {
     }
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol
 
-FOX_TYPE(fox::protocol::CompositeData)
+FOX_TYPE(fox::shared::protocol::CompositeData)

@@ -13,7 +13,7 @@
 #include "shared-logic/data/IDataGroup.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A thing of the battle data model as an ordered list of typed components; the first is its id.
 // Lookups go through the per-type cache of the base: ClearData, RemoveData and AddDatas leave it as it
@@ -69,4 +69,4 @@ protected:
     explicit CompositeData(DataList datas) : Datas(std::move(datas)) {}
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -8,7 +8,7 @@
 #include "runtime/Type.h"
 #include "shared-logic/data/DataGroupFields.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // An owner's object as the type it was found or stored under. The object is always of that type (its
 // cache key or its exact type says so), so a static cast serves where the hierarchy allows one.
@@ -52,4 +52,4 @@ private:
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // How many grenades and first-aid kits the unit may carry.
 class ConsumableEquipmentData : public rt::Object, public IData {
@@ -21,4 +21,4 @@ public:
     FOX_RECORD(ConsumableEquipmentData, FOX_KEY(0, GrenadeCapacity), FOX_KEY(1, FakCapacity))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -9,7 +9,7 @@
 #include "shared-logic/data/EquipmentMapData.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The consumable capacities per equipment set.
 class ConsumableEquipmentMapData : public EquipmentMapData<ConsumableEquipmentData> {
@@ -21,4 +21,4 @@ public:
     FOX_RECORD(ConsumableEquipmentMapData, FOX_KEY(0, Map), FOX_KEY(1, EquippedSetId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -9,7 +9,7 @@
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A consumable in the match: counts, cool-down and its definition.
 class ConsumableGamePlayData : public rt::Object, public IData {
@@ -19,10 +19,10 @@ public:
     std::int32_t InMatchCount = 0;
     std::int32_t CurrentCount = 0;
     bool IsActive = false;
-    std::shared_ptr<protocol::ItemDef> ItemDef;
+    std::shared_ptr<shared::protocol::ItemDef> ItemDef;
     float CoolDown = 0;
     std::int32_t LastActivation = 0;
-    std::shared_ptr<protocol::IdIntData> IdIntData;
+    std::shared_ptr<shared::protocol::IdIntData> IdIntData;
     float CoolDownNormalized = 0;
     float CoolDownRemaining = 0;
     FOX_RECORD(ConsumableGamePlayData, FOX_KEY(0, NetworkInventoryCount), FOX_KEY(1, InMatchCount),
@@ -31,4 +31,4 @@ public:
                FOX_KEY(9, CoolDownRemaining))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A currency (or a card stack): what was gained and what was spent; the balance is their difference.
 class CurrencyData : public rt::Object, public IData {
@@ -29,4 +29,4 @@ public:
     FOX_RECORD(CurrencyData, FOX_KEY(0, GainedValue), FOX_KEY(1, SpentValue))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

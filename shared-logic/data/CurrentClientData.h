@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the unit belongs to the local player. Travels as an empty record.
 class CurrentClientData : public rt::Object, public IData {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(CurrentClientData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

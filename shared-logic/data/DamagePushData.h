@@ -8,7 +8,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/VectorN.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The push of the last hit.
 class DamagePushData : public rt::Object, public IData {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(DamagePushData, FOX_KEY(0, DirectionalForce))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the unit ignores the damage it receives.
 class DamageReceiverData : public rt::Object, public IData {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(DamageReceiverData, FOX_KEY(0, IgnoreReceivedDamage))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

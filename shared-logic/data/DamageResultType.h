@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // What a hit did.
 enum class DamageResultType : std::int32_t {
@@ -18,4 +18,4 @@ enum class DamageResultType : std::int32_t {
     DroneKill = 9,
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A marker: the composite deals damage.
 class DamageSourceData : public rt::Object, public IData {
@@ -13,4 +13,4 @@ public:
     FOX_RECORD(DamageSourceData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <type_traits>
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The flag of a group field that the group builder may leave null when its component is missing.
 struct CanBeNullAttribute {};
@@ -45,7 +45,7 @@ constexpr auto GroupFields(const Items&... items) {
     return std::tuple_cat(detail::AsFieldTuple(items)...);
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol
 
 // Declaring a data group: a plain class whose public fields are components, listed once in a table.
 //   class AimGroup : public rt::Object, public IDataGroup {
@@ -56,12 +56,13 @@ constexpr auto GroupFields(const Items&... items) {
 //       FOX_DATA_GROUP(AimGroup, FOX_GROUP_FIELD(IdData), FOX_GROUP_FIELD(AimAssistanceData, CanBeNull))
 //   };
 // A derived group lists its base's table first: FOX_DATA_GROUP(Derived, FOX_GROUP_BASE(AimGroup), ...).
-#define FOX_DATA_GROUP(Self, ...)                         \
-public:                                                   \
-    using FoxGroupSelf = Self;                            \
-    static constexpr auto FoxGroupFields() {              \
-        return ::fox::protocol::GroupFields(__VA_ARGS__); \
+#define FOX_DATA_GROUP(Self, ...)                                 \
+public:                                                           \
+    using FoxGroupSelf = Self;                                    \
+    static constexpr auto FoxGroupFields() {                      \
+        return ::fox::shared::protocol::GroupFields(__VA_ARGS__); \
     }
-#define FOX_GROUP_FIELD(field, ...) \
-    ::fox::protocol::MakeGroupField(&FoxGroupSelf::field, #field __VA_OPT__(, ::fox::protocol::__VA_ARGS__))
+#define FOX_GROUP_FIELD(field, ...)                               \
+    ::fox::shared::protocol::MakeGroupField(&FoxGroupSelf::field, \
+                                            #field __VA_OPT__(, ::fox::shared::protocol::__VA_ARGS__))
 #define FOX_GROUP_BASE(Base) Base::FoxGroupFields()

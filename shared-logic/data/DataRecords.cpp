@@ -87,20 +87,20 @@
 #include "shared-logic/data/ViewData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-FOX_RECORD_CODEC(fox::protocol::Ammunition)
-FOX_RECORD_CODEC(fox::protocol::ComplexData)
-FOX_RECORD_CODEC(fox::protocol::GameCameraRotation)
-FOX_RECORD_CODEC(fox::protocol::GrenadeData)
-FOX_RECORD_CODEC(fox::protocol::Inventory)
-FOX_RECORD_CODEC(fox::protocol::Item)
-FOX_RECORD_CODEC(fox::protocol::ItemDefinitionData)
-FOX_RECORD_CODEC(fox::protocol::ItemEquip)
-FOX_RECORD_CODEC(fox::protocol::UnitData)
-FOX_RECORD_CODEC(fox::protocol::Vector)
-FOX_RECORD_CODEC(fox::protocol::Vector3d)
-FOX_RECORD_CODEC(fox::protocol::VectorN)
+FOX_RECORD_CODEC(fox::shared::protocol::Ammunition)
+FOX_RECORD_CODEC(fox::shared::protocol::ComplexData)
+FOX_RECORD_CODEC(fox::shared::protocol::GameCameraRotation)
+FOX_RECORD_CODEC(fox::shared::protocol::GrenadeData)
+FOX_RECORD_CODEC(fox::shared::protocol::Inventory)
+FOX_RECORD_CODEC(fox::shared::protocol::Item)
+FOX_RECORD_CODEC(fox::shared::protocol::ItemDefinitionData)
+FOX_RECORD_CODEC(fox::shared::protocol::ItemEquip)
+FOX_RECORD_CODEC(fox::shared::protocol::UnitData)
+FOX_RECORD_CODEC(fox::shared::protocol::Vector)
+FOX_RECORD_CODEC(fox::shared::protocol::Vector3d)
+FOX_RECORD_CODEC(fox::shared::protocol::VectorN)
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The match protocol's component keys; a component of any other class travels as nil.
 FOX_UNION_CODEC(IData, FOX_CASE(0, AimAssistanceData), FOX_CASE(1, AimAssistTargetData),
@@ -135,4 +135,4 @@ FOX_UNION_CODEC(CompositeData, FOX_CASE(0, UnitData), FOX_CASE(1, GrenadeData), 
 
 FOX_UNION_CODEC(TimeStampData, FOX_CASE(0, ActivationTimeStampData))
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

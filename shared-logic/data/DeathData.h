@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the unit is dead.
 class DeathData : public rt::Object, public IData {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(DeathData, FOX_KEY(0, IsDead))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The id of the definition an item was made from.
 class DefIdData : public rt::Object, public IData {
@@ -24,4 +24,4 @@ public:
     FOX_RECORD(DefIdData, FOX_KEY(0, Id))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether an equipment loadout is the one selected by default.
 class DefaultSelectedData : public rt::Object, public IData {
@@ -23,4 +23,4 @@ public:
     FOX_RECORD(DefaultSelectedData, FOX_KEY(0, IsDefaultSelected))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the grenade has gone off.
 class DetonationData : public rt::Object, public IData {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(DetonationData, FOX_KEY(0, IsDetonated))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // When the grenade goes off.
 class DetonationTimeData : public rt::Object, public IData {
@@ -15,4 +15,4 @@ public:
     FOX_RECORD(DetonationTimeData, FOX_KEY(0, Time), FOX_KEY(1, TimeOffset))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -5,7 +5,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // What runs when the grenade's model goes; starts as one shared action that does nothing.
 class DisposeAnimationData : public rt::Object, public IData {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(DisposeAnimationData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Who drives a unit.
 enum class DriverType : std::int32_t {
@@ -11,4 +11,4 @@ enum class DriverType : std::int32_t {
     Bot = 2,
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the enemy's health is shown.
 class EnemyHealthDisplayData : public rt::Object, public IData {
@@ -14,4 +14,4 @@ public:
     FOX_RECORD(EnemyHealthDisplayData, FOX_KEY(0, EnemyHealthDisplayed))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -1,6 +1,6 @@
 #include "shared-logic/data/EquipmentData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 std::shared_ptr<ItemEquip> EquipmentData::GetEquippedItem(const IdIntData* id) const {
     if (!ItemEquips) return nullptr;
@@ -16,4 +16,4 @@ std::shared_ptr<ItemEquip> EquipmentData::CreateEquipmentItem(std::shared_ptr<Id
     return entry;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

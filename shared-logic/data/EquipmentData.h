@@ -10,7 +10,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/ItemEquip.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // An equipment loadout: its number and the items it holds.
 class EquipmentData : public rt::Object, public IData {
@@ -30,4 +30,4 @@ public:
     FOX_RECORD(EquipmentData, FOX_KEY(0, EquipmentId), FOX_KEY(1, ItemEquips))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

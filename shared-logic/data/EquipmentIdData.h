@@ -7,7 +7,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IdData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The id of an equipment set; never equal to an IdIntData of the same number.
 class EquipmentIdData : public IdData<std::int32_t> {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(EquipmentIdData, FOX_KEY(0, Id))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

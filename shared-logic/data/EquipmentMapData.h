@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A value per equipment set and the set in use.
 template <class T>
@@ -29,4 +29,4 @@ protected:
         : Map(std::move(map)), EquippedSetId(equippedSetId) {}
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

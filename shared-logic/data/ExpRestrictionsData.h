@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The level range a match admits.
 class ExpRestrictionsData : public rt::Object, public IData {
@@ -19,4 +19,4 @@ public:
                FOX_KEY(2, LowerLevelCap))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The player's experience; the previous level's threshold does not travel.
 class ExperienceData : public rt::Object, public IData {
@@ -25,4 +25,4 @@ public:
     FOX_RECORD(ExperienceData, FOX_KEY(0, Experience), FOX_KEY(1, Level), FOX_KEY(2, NextLevelExperience))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

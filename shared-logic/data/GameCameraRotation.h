@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A look rotation: vertical angle, horizontal angle and a third value. The angles do not travel: it is
 // written as an empty record and read back as zeros.
@@ -34,4 +34,4 @@ private:
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The game modes the player chose: a list of small integers on the wire, not a bin.
 class GameModeData : public rt::Object, public IData {
@@ -16,4 +16,4 @@ public:
     FOX_RECORD(GameModeData, FOX_KEY(0, SelectedGameModes))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -5,7 +5,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The weapon's heat glow. Travels as an empty record.
 class GlowData : public rt::Object, public IData {
@@ -22,4 +22,4 @@ public:
     FOX_RECORD(GlowData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

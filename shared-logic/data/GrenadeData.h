@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "shared-logic/data/CompositeData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A thrown grenade.
 class GrenadeData : public CompositeData {
@@ -14,4 +14,4 @@ public:
     FOX_RECORD(GrenadeData, FOX_KEY(0, Datas))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

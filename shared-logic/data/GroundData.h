@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the unit stands on the ground, and its height above it.
 class GroundData : public rt::Object, public IData {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(GroundData, FOX_KEY(0, IsGrounded), FOX_KEY(1, Height))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -8,7 +8,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A gun's recoil: aim offsets and the recoil curves. Its providers keep their keys (written as nil), so
 // this is the one component whose record needs the 16-bit array header.
@@ -45,4 +45,4 @@ public:
                FOX_KEY(16, GunRotationHandleBaseSpeed), FOX_KEY(17, GunMoveHandleBaseSpeed))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -5,7 +5,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Healing in progress; both providers start as one shared function that answers false.
 class HealData : public rt::Object, public IData {
@@ -21,4 +21,4 @@ public:
     FOX_RECORD(HealData, FOX_KEY(0, Heals), FOX_KEY(1, ArmorHeals))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

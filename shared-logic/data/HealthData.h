@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Damage taken and healing received, summed against the equipped maximum: health is MaxHealth
 // plus HealValue, armour MaxArmor plus ArmorValue; healing keeps both at or below 0.
@@ -29,4 +29,4 @@ public:
                FOX_KEY(6, ExpectedTotal))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // One hit: where, the surface's normal, the surface kind and the hit unit's id.
 class HitData : public rt::Object, public IData {
@@ -32,4 +32,4 @@ public:
                FOX_KEY(3, RecieverIntId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A component of a composite (unit, grenade, inventory item). On the wire it travels as the union
 // pair [key, record]; a component whose exact class has no key is written as nil.
@@ -16,4 +16,4 @@ public:
     virtual const rt::Type& GetType() const = 0;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Marks a data group over a composite's components (the composite's group cache holds these).
 class IDataGroup {
     FOX_INTERFACE(IDataGroup, "CommonProtocol.Data.IDataGroup")
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

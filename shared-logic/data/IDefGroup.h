@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Marks a group over an item's definitions.
 class IDefGroup {
     FOX_INTERFACE(IDefGroup, "CommonProtocol.IDefGroup")
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // One of a unit's synchronised views.
 class IPhotonView {
     FOX_INTERFACE(IPhotonView, "CommonProtocol.Data.IPhotonView")
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

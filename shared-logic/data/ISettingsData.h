@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Marks settings data.
 class ISettingsData {
     FOX_INTERFACE(ISettingsData, "CommonProtocol.Data.ISettingsData")
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // What a ViewData component holds: the unit's view.
 class IViewData {
     FOX_INTERFACE(IViewData, "CommonProtocol.Data.IViewData")
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -13,7 +13,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // An id record: equal to another only of the same exact class with an equal Id. The hash is computed
 // once and kept, so an id must not change once it has been used as a key.
@@ -81,4 +81,4 @@ struct IdDataEqual {
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

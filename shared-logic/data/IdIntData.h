@@ -7,7 +7,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IdData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The integer id of a unit, an item or an equipment entry of the battle data model.
 class IdIntData : public IdData<std::int32_t> {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(IdIntData, FOX_KEY(0, Id))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

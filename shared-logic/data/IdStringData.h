@@ -8,7 +8,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IdData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A unit's text id in the server data: "UNIT_", then "BOT_" for a bot, then the player's id.
 class IdStringData : public IdData<rt::Nullable<std::string>> {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(IdStringData, FOX_KEY(0, Id))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -7,7 +7,7 @@
 #include "shared-logic/data/CardData.h"
 #include "shared-logic/data/DefIdData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 const Inventory::ItemList& Inventory::Items() const {
     static const ItemList empty;
@@ -72,4 +72,4 @@ std::shared_ptr<Item> Inventory::FindById(std::int32_t id) const {
     return nullptr;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

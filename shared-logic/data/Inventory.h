@@ -12,7 +12,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/Item.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The player's items in order, with lookups by definition id, by the item a card belongs to and by
 // inventory id. Only the list travels; the lookups are empty after decoding until Init.
@@ -61,4 +61,4 @@ public:
     FOX_RECORD(Inventory, FOX_KEY(0, _Items))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -8,7 +8,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Inventory.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A unit's inventory.
 class InventorySharedData : public rt::Object, public IData {
@@ -16,11 +16,11 @@ class InventorySharedData : public rt::Object, public IData {
 public:
     // Only for decoding, which then sets the inventory.
     InventorySharedData() = default;
-    explicit InventorySharedData(std::shared_ptr<protocol::Inventory> inventory)
+    explicit InventorySharedData(std::shared_ptr<shared::protocol::Inventory> inventory)
         : Inventory(std::move(inventory)) {}
 
-    std::shared_ptr<protocol::Inventory> Inventory;
+    std::shared_ptr<shared::protocol::Inventory> Inventory;
     FOX_RECORD(InventorySharedData, FOX_KEY(0, Inventory))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "shared-logic/data/CompositeData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // One entry of an inventory: an item, consumable, body part, currency, card stack, equipment loadout
 // or case.
@@ -15,4 +15,4 @@ public:
     FOX_RECORD(Item, FOX_KEY(0, Datas))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The item's configuration. Travels as an empty record.
 class ItemConfigData : public rt::Object, public IData {
@@ -23,4 +23,4 @@ public:
     FOX_RECORD(ItemConfigData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -12,7 +12,7 @@
 #include "shared-logic/data/IDefGroup.h"
 #include "shared-logic/definitions/Def.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Every definition record of one item (at one level): its ItemDef first, then the other tables' rows.
 // On the wire only the union's cases keep their contents; the other definitions travel as nil.
@@ -36,13 +36,13 @@ public:
     std::shared_ptr<T> Get() const {
         if (!Defs) return nullptr;
         const DefList& defs = *Defs;
-        if (_lookupsOf != defs.data() || _lookupsLength != defs.size()) {
-            _lookups.Clear();
-            _lookupsOf = defs.data();
-            _lookupsLength = defs.size();
+        if (lookupsOf_ != defs.data() || lookupsLength_ != defs.size()) {
+            lookups_.Clear();
+            lookupsOf_ = defs.data();
+            lookupsLength_ = defs.size();
         }
         const rt::Type* key = &rt::TypeOf<T>();
-        if (const auto* hit = _lookups.Find(key)) return CastTo<T>(*hit);
+        if (const auto* hit = lookups_.Find(key)) return CastTo<T>(*hit);
         // Kept as the list's own pointer: T may be an interface beside Def.
         std::shared_ptr<T> found;
         std::shared_ptr<Def> entry;
@@ -51,16 +51,16 @@ public:
                 entry = d;
                 break;
             }
-        _lookups.Set(key, std::move(entry));
+        lookups_.Set(key, std::move(entry));
         return found;
     }
 
     FOX_RECORD(ItemDefinitionData, FOX_KEY(0, Defs))
 
 private:
-    mutable TypeMap<std::shared_ptr<Def>> _lookups;
-    mutable const std::shared_ptr<Def>* _lookupsOf = nullptr;
-    mutable size_t _lookupsLength = 0;
+    mutable TypeMap<std::shared_ptr<Def>> lookups_;
+    mutable const std::shared_ptr<Def>* lookupsOf_ = nullptr;
+    mutable size_t lookupsLength_ = 0;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

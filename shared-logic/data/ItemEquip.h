@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // One item of an equipment loadout: the item, the upgrades installed in its slots (slot number, a
 // SlotGroupType value, to the upgrade item's id) and whether it is worn.
@@ -28,4 +28,4 @@ public:
     FOX_RECORD(ItemEquip, FOX_KEY(0, ItemId), FOX_KEY(1, EquippedSlots), FOX_KEY(2, IsEquipped))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

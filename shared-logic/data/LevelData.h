@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The level of a levelled item.
 class LevelData : public rt::Object, public IData {
@@ -23,4 +23,4 @@ public:
     FOX_RECORD(LevelData, FOX_KEY(0, Level))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

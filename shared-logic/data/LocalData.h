@@ -7,7 +7,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the unit is the local player's, asked of the provider.
 class LocalData : public rt::Object, public IData {
@@ -22,4 +22,4 @@ public:
     FOX_RECORD(LocalData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -8,15 +8,15 @@
 #include "shared-logic/data/GameCameraRotation.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Look input and the camera's rotation. Only the rotation record (empty) and the touch inputs travel.
 class LookRotationData : public rt::Object, public IData {
     FOX_CLASS(LookRotationData, "CommonProtocol.Data.LookRotationData", rt::Object, IData)
 public:
-    std::shared_ptr<protocol::GameCameraRotation> GameCameraRotation =
-        std::make_shared<protocol::GameCameraRotation>();
-    std::shared_ptr<protocol::GameCameraRotation> DeltaRecoilRotation;
+    std::shared_ptr<shared::protocol::GameCameraRotation> GameCameraRotation =
+        std::make_shared<shared::protocol::GameCameraRotation>();
+    std::shared_ptr<shared::protocol::GameCameraRotation> DeltaRecoilRotation;
     float XInput = 0;
     float YInput = 0;
     bool IsLook = false;
@@ -34,4 +34,4 @@ public:
                FOX_KEY(3, IsLook), FOX_KEY(4, FreeRotation), FOX_KEY(5, HasTouch))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The maximum health and armour of an equipment set.
 class MaxHealthData : public rt::Object, public IData {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(MaxHealthData, FOX_KEY(0, MaxHealth), FOX_KEY(1, MaxArmor))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -9,7 +9,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/MaxHealthData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The maximum health and armour per equipment set.
 class MaxHealthEquipmentMapData : public EquipmentMapData<MaxHealthData> {
@@ -21,4 +21,4 @@ public:
     FOX_RECORD(MaxHealthEquipmentMapData, FOX_KEY(0, Map), FOX_KEY(1, EquippedSetId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

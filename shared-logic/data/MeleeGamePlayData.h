@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether a melee target is in reach.
 class MeleeGamePlayData : public rt::Object, public IData {
@@ -14,4 +14,4 @@ public:
     FOX_RECORD(MeleeGamePlayData, FOX_KEY(0, TargetExists))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

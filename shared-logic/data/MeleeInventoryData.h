@@ -7,17 +7,18 @@
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The melee weapon's definition id.
 class MeleeInventoryData : public rt::Object, public IData {
     FOX_CLASS(MeleeInventoryData, "CommonProtocol.Data.MeleeInventoryData", rt::Object, IData)
 public:
     MeleeInventoryData() = default;
-    explicit MeleeInventoryData(std::shared_ptr<protocol::DefIdData> defIdData) : DefIdData(defIdData) {}
+    explicit MeleeInventoryData(std::shared_ptr<shared::protocol::DefIdData> defIdData)
+        : DefIdData(defIdData) {}
 
-    std::shared_ptr<protocol::DefIdData> DefIdData;
+    std::shared_ptr<shared::protocol::DefIdData> DefIdData;
     FOX_RECORD(MeleeInventoryData, FOX_KEY(0, DefIdData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -8,16 +8,16 @@
 #include "shared-logic/data/Provider.h"
 #include "shared-logic/data/Vector.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Movement input and the speed modifiers. Only the input travels.
 class MoveData : public rt::Object, public IData {
     FOX_CLASS(MoveData, "CommonProtocol.Data.MoveData", rt::Object, IData)
 public:
     MoveData() = default;
-    explicit MoveData(protocol::Vector vector) : Vector(vector) {}
+    explicit MoveData(shared::protocol::Vector vector) : Vector(vector) {}
 
-    protocol::Vector Vector;
+    shared::protocol::Vector Vector;
     Provider<float()> WeaponSpeedMod;
     float DamageSpeedMod = 0;
     float CrouchSpeedMod = 0;
@@ -34,4 +34,4 @@ public:
     FOX_RECORD(MoveData, FOX_KEY(0, Vector))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

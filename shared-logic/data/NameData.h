@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The display name of the unit's player.
 class NameData : public rt::Object, public IData {
@@ -21,4 +21,4 @@ public:
     FOX_RECORD(NameData, FOX_KEY(0, Name))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The nearest navigation node; never written (it has no union key).
 class NavigationData : public rt::Object, public IData {
@@ -15,4 +15,4 @@ public:
     std::int32_t ClosestNode = 0;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

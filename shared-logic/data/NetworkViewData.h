@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The unit's synchronised view in the room service and its owner.
 class NetworkViewData : public rt::Object, public IData {
@@ -22,4 +22,4 @@ public:
     FOX_RECORD(NetworkViewData, FOX_KEY(0, ViewId), FOX_KEY(1, OwnerId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

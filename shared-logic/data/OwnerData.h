@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The owner id from the server's spawn data.
 class OwnerData : public rt::Object, public IData {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(OwnerData, FOX_KEY(0, Owner))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -5,7 +5,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/PersonType.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // First- or third-person view; a forced third person wins. Travels as an empty record, so a decoded one
 // is in third person.
@@ -20,10 +20,10 @@ public:
 
     bool IsFPV() const { return _isFPV; }
     void SetIsFPV(bool value) { _isFPV = value && !ForceTPV; }
-    protocol::PersonType PersonType() const {
-        return _isFPV ? protocol::PersonType::First : protocol::PersonType::Third;
+    shared::protocol::PersonType PersonType() const {
+        return _isFPV ? shared::protocol::PersonType::First : shared::protocol::PersonType::Third;
     }
     FOX_RECORD(PersonData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

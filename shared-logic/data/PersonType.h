@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // First- or third-person view.
 enum class PersonType : std::uint8_t {
@@ -11,4 +11,4 @@ enum class PersonType : std::uint8_t {
     Third = 2,
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -9,7 +9,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IPhotonView.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The unit's synchronised views. Travels as an empty record.
 class PhotonData : public rt::Object, public IData {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(PhotonData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

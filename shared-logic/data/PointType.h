@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The kinds of points a player earns in a match; written as one byte.
 enum class PointType : std::uint8_t {
@@ -45,4 +45,4 @@ enum class PointType : std::uint8_t {
     Attacker = 36,
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

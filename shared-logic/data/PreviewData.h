@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the item has been previewed.
 class PreviewData : public rt::Object, public IData {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(PreviewData, FOX_KEY(0, IsPreviewed))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // How many games the player has played.
 class ProfileData : public rt::Object, public IData {
@@ -16,4 +16,4 @@ public:
     FOX_RECORD(ProfileData, FOX_KEY(0, GamesPlayed))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -11,7 +11,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // An item that collects cards: where its cards are kept.
 class ReceivedCardsData : public rt::Object, public IData {
@@ -26,4 +26,4 @@ public:
     FOX_RECORD(ReceivedCardsData, FOX_KEY(0, CardItemId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -10,7 +10,7 @@
 #include "shared-logic/data/Provider.h"
 #include "shared-logic/data/ShootTrigger.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A weapon's shooting: spread, damage and range as providers, the trigger and the groups of the units
 // hit last. Travels as an empty record.
@@ -34,9 +34,9 @@ public:
     Provider<float(float)> DamageDistribution;
     Provider<std::shared_ptr<rt::Object>()> RecoilOffset;
     Provider<float()> FireRate;
-    std::shared_ptr<protocol::ShootTrigger> ShootTrigger;
+    std::shared_ptr<shared::protocol::ShootTrigger> ShootTrigger;
     std::unordered_set<std::shared_ptr<IDataGroup>> LastHitDataGroup;
     FOX_RECORD(ShootData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

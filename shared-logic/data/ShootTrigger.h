@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A weapon's fire-rate and burst state. The time comes from the clock it is given (the engine's in the
 // client), never from the system clock, so the fire rate does not jump with the wall clock.
@@ -25,19 +25,19 @@ public:
     Provider<std::int32_t()> QueueCount;
     std::int32_t CurrentQueueCount = 0;
 
-    rt::DateTime LastShootTime() const { return _LastShootTime; }
+    rt::DateTime LastShootTime() const { return lastShootTime_; }
 
     void Activate() {
-        _LastShootTime = UtcNow();
+        lastShootTime_ = UtcNow();
         ++CurrentQueueCount;
     }
-    bool IsActive() const { return (UtcNow() - _LastShootTime).TotalSeconds() <= MinActiveTime(); }
+    bool IsActive() const { return (UtcNow() - lastShootTime_).TotalSeconds() <= MinActiveTime(); }
     // More shots since the last reset than one burst allows.
     bool IsQueueEmpty() const { return QueueCount() < CurrentQueueCount; }
     void ResetQueue() { CurrentQueueCount = 0; }
 
 private:
-    rt::DateTime _LastShootTime;
+    rt::DateTime lastShootTime_;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

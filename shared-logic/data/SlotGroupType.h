@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The upgrade slots of an item; the keys of ItemEquip.EquippedSlots.
 enum class SlotGroupType : std::int32_t {
@@ -16,4 +16,4 @@ enum class SlotGroupType : std::int32_t {
     SideSet = 7,
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

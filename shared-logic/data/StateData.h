@@ -9,7 +9,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The unit's state machine, as a provider. Travels as an empty record.
 class StateData : public rt::Object, public IData {
@@ -36,4 +36,4 @@ public:
     FOX_RECORD(StateData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/DamageResultType.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Kills counted by the kind of hit that made them.
 class StyleAchievementData : public rt::Object {
@@ -17,4 +17,4 @@ public:
     void Reset() { StyledKills.clear(); }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The surface kinds of a hit object: a bin on the wire.
 class SurfaceData : public rt::Object, public IData {
@@ -20,4 +20,4 @@ public:
     FOX_RECORD(SurfaceData, FOX_KEY(0, SurfaceIds))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A weapon switch in progress.
 class SwitchGunData : public rt::Object, public IData {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(SwitchGunData, FOX_KEY(0, PreviousGunIndex), FOX_KEY(1, WantedGunIndex))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -8,7 +8,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Provider.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The unit's team; whether it is an ally of the local player is asked of the provider.
 class TeamData : public rt::Object, public IData {
@@ -24,4 +24,4 @@ public:
     FOX_RECORD(TeamData, FOX_KEY(0, Index))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

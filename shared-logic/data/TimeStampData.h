@@ -6,7 +6,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A match time stamp (room-service milliseconds); written as the union of its one case.
 class TimeStampData : public rt::Object, public IData {
@@ -20,4 +20,4 @@ protected:
     explicit TimeStampData(std::int32_t timeStamp) : TimeStamp(timeStamp) {}
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

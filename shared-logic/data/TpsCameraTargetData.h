@@ -4,7 +4,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether the third-person camera follows the unit.
 class TpsCameraTargetData : public rt::Object, public IData {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(TpsCameraTargetData, FOX_KEY(0, IsActive))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

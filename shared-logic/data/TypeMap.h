@@ -7,7 +7,7 @@
 
 #include "runtime/Type.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A small map from a registered type to a value: open addressing on the type's address, so a lookup is
 // one multiplication and usually one comparison, and nothing is allocated until the first entry.
@@ -90,4 +90,4 @@ private:
     unsigned shift_ = 64;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

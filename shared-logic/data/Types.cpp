@@ -12,13 +12,13 @@
 #include "shared-logic/data/StyleAchievementData.h"
 #include "shared-logic/data/TimeStampData.h"
 
-FOX_TYPE(fox::protocol::IData)
-FOX_TYPE(fox::protocol::IDataGroup)
-FOX_TYPE(fox::protocol::IDefGroup)
-FOX_TYPE(fox::protocol::IPhotonView)
-FOX_TYPE(fox::protocol::ISettingsData)
-FOX_TYPE(fox::protocol::IViewData)
-FOX_TYPE(fox::protocol::NavigationData)
-FOX_TYPE(fox::protocol::ShootTrigger)
-FOX_TYPE(fox::protocol::StyleAchievementData)
-FOX_TYPE(fox::protocol::TimeStampData)
+FOX_TYPE(fox::shared::protocol::IData)
+FOX_TYPE(fox::shared::protocol::IDataGroup)
+FOX_TYPE(fox::shared::protocol::IDefGroup)
+FOX_TYPE(fox::shared::protocol::IPhotonView)
+FOX_TYPE(fox::shared::protocol::ISettingsData)
+FOX_TYPE(fox::shared::protocol::IViewData)
+FOX_TYPE(fox::shared::protocol::NavigationData)
+FOX_TYPE(fox::shared::protocol::ShootTrigger)
+FOX_TYPE(fox::shared::protocol::StyleAchievementData)
+FOX_TYPE(fox::shared::protocol::TimeStampData)

@@ -6,7 +6,7 @@
 #include "shared-logic/data/CompositeData.h"
 #include "shared-logic/data/TypeMap.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A unit (player or bot). Besides the list it keeps a map from exact type to component, made only by
 // the constructor from a list (a later component of one type wins there); a decoded unit has none.
@@ -30,4 +30,4 @@ private:
     TypeMap<std::shared_ptr<IData>> _DataMap;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

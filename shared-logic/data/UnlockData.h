@@ -11,7 +11,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Whether an item is unlocked.
 class UnlockData : public rt::Object, public IData {
@@ -39,4 +39,4 @@ public:
     FOX_RECORD(UnlockData, FOX_KEY(0, UnlockedFor), FOX_KEY(1, IsUnlocked))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

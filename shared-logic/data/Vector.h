@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Two-dimensional movement input; a struct record, never nil.
 struct Vector {
@@ -16,4 +16,4 @@ struct Vector {
     FOX_RECORD(Vector, FOX_KEY(0, x), FOX_KEY(1, y))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 class Vector3d : public rt::Object {
     FOX_CLASS(Vector3d, "CommonProtocol.Data.Vector3d", rt::Object)
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(Vector3d, FOX_KEY(0, x), FOX_KEY(1, y), FOX_KEY(2, z))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -8,7 +8,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A vector of any length; it keeps a copy of the array it is given.
 class VectorN : public rt::Object {
@@ -28,16 +28,16 @@ public:
     FOX_RECORD(VectorN, FOX_KEY(0, Array))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol
 
 namespace fox::platform {
 
 // The original built the decoded vector through its copying constructor, so a missing array fails.
 template <>
-struct Formatter<protocol::VectorN> : codec::RecordValueFormatter<protocol::VectorN> {
-    static void Read(MessagePackReader& r, protocol::VectorN& value) {
-        codec::RecordValueFormatter<protocol::VectorN>::Read(r, value);
-        protocol::VectorN::Copy(value.Array);
+struct Formatter<shared::protocol::VectorN> : codec::RecordValueFormatter<shared::protocol::VectorN> {
+    static void Read(MessagePackReader& r, shared::protocol::VectorN& value) {
+        codec::RecordValueFormatter<shared::protocol::VectorN>::Read(r, value);
+        shared::protocol::VectorN::Copy(value.Array);
     }
 };
 

@@ -8,7 +8,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IViewData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The unit's view. Travels as an empty record.
 class ViewData : public rt::Object, public IData {
@@ -28,4 +28,4 @@ public:
     FOX_RECORD(ViewData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

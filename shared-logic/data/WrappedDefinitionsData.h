@@ -11,7 +11,7 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/ItemDefinitionData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // The definitions of an item at its current level. Travels as an empty record: the reader links it to the
 // definitions again.
@@ -33,4 +33,4 @@ public:
     FOX_RECORD(WrappedDefinitionsData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

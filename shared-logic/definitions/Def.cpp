@@ -7,7 +7,7 @@
 #include "shared-logic/definitions/records/ItemDef.h"
 #include "shared-logic/definitions/records/ItemHealDef.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 bool Def::Equals(const rt::Object* obj) const {
     if (obj == nullptr) return false;
@@ -26,9 +26,9 @@ bool Def::AreEqual(const Def* a, const Def* b) {
     return a->Equals(static_cast<const rt::Object*>(b));
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol
 
-FOX_UNION_CODEC(fox::protocol::Def, FOX_CASE(0, fox::protocol::ItemHealDef),
-                FOX_CASE(1, fox::protocol::ItemDef))
+FOX_UNION_CODEC(fox::shared::protocol::Def, FOX_CASE(0, fox::shared::protocol::ItemHealDef),
+                FOX_CASE(1, fox::shared::protocol::ItemDef))
 
-FOX_TYPE(fox::protocol::Def)
+FOX_TYPE(fox::shared::protocol::Def)

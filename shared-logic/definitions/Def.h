@@ -8,7 +8,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // Base of every definition record: its Id is the record's key, usually an item definition id.
 // Identity is the Id and the exact run-time type (an ItemDef never equals an ItemHealDef of the same
@@ -44,4 +44,4 @@ struct DefPtrEqual {
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -107,13 +107,14 @@ public:
     std::shared_ptr<DefsList<PlayerLevelsGeneratedRewardDef>> PlayerLevelsGeneratedRewardDefs =
         DefsPage<PlayerLevelsGeneratedRewardDef>::NewList();
     std::shared_ptr<DefsList<AbilityDef>> AbilityDefs = DefsPage<AbilityDef>::NewList();
-    std::shared_ptr<DefsList<protocol::ItemDef>> ItemDefs = DefsPage<protocol::ItemDef>::NewList();
-    std::shared_ptr<DefsList<protocol::ItemDurationDef>> ItemDurationDefs =
-        DefsPage<protocol::ItemDurationDef>::NewList();
-    std::shared_ptr<DefsList<protocol::ItemHealDef>> ItemHealDefs =
-        DefsPage<protocol::ItemHealDef>::NewList();
-    std::shared_ptr<DefsList<protocol::ItemStimDef>> ItemStimDefs =
-        DefsPage<protocol::ItemStimDef>::NewList();
+    std::shared_ptr<DefsList<shared::protocol::ItemDef>> ItemDefs =
+        DefsPage<shared::protocol::ItemDef>::NewList();
+    std::shared_ptr<DefsList<shared::protocol::ItemDurationDef>> ItemDurationDefs =
+        DefsPage<shared::protocol::ItemDurationDef>::NewList();
+    std::shared_ptr<DefsList<shared::protocol::ItemHealDef>> ItemHealDefs =
+        DefsPage<shared::protocol::ItemHealDef>::NewList();
+    std::shared_ptr<DefsList<shared::protocol::ItemStimDef>> ItemStimDefs =
+        DefsPage<shared::protocol::ItemStimDef>::NewList();
     std::shared_ptr<DefsList<AdRewardDef>> AdRewardDefs = DefsPage<AdRewardDef>::NewList();
     std::shared_ptr<DefsList<CellsItemCostDef>> CellsItemCostDefs = DefsPage<CellsItemCostDef>::NewList();
     std::shared_ptr<DefsList<IsCaseItemDef>> IsCaseItemDefs = DefsPage<IsCaseItemDef>::NewList();

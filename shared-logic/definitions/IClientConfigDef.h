@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
 // A definition that makes its item part of the battle configuration.
 class IClientConfigDef {
     FOX_INTERFACE(IClientConfigDef, "CommonProtocol.IClientConfigDef")
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

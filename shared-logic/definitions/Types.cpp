@@ -5,6 +5,6 @@
 #include "shared-logic/definitions/IGameDefinitions.h"
 #include "shared-logic/definitions/INetworkDef.h"
 
-FOX_TYPE(fox::protocol::IClientConfigDef)
-FOX_TYPE(fox::protocol::INetworkDef)
+FOX_TYPE(fox::shared::protocol::IClientConfigDef)
+FOX_TYPE(fox::shared::protocol::INetworkDef)
 FOX_TYPE(fox::shared::IGameDefinitions)

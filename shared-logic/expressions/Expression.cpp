@@ -165,7 +165,7 @@ std::vector<Token> Tokenize(const std::string& text) {
 class Parser {
 public:
     Parser(const std::string& text, std::vector<std::string>& parameters)
-        : _tokens(Tokenize(text)), _parameters(parameters) {}
+        : tokens_(Tokenize(text)), _parameters(parameters) {}
 
     std::unique_ptr<ExpressionNode> Parse() {
         auto root = Or(0);
@@ -174,12 +174,12 @@ public:
     }
 
 private:
-    const Token& Peek() const { return _tokens[_index]; }
+    const Token& Peek() const { return tokens_[_index]; }
     bool PeekOperator(std::string_view op) const {
         return Peek().Kind == TokenKind::Operator && Peek().Text == op;
     }
     const Token& Take() {
-        const Token& token = _tokens[_index];
+        const Token& token = tokens_[_index];
         if (token.Kind == TokenKind::End) Fail("expected a value", token.Position);
         ++_index;
         return token;
@@ -295,7 +295,7 @@ private:
         return node;
     }
 
-    std::vector<Token> _tokens;
+    std::vector<Token> tokens_;
     std::size_t _index = 0;
     std::vector<std::string>& _parameters;
 };
@@ -394,7 +394,7 @@ ExpressionValue EvaluateNode(const ExpressionNode& node, const ExpressionFunctio
 }  // namespace
 
 ExpressionValue ExpressionArgument::Evaluate(const ExpressionVariables& variables) const {
-    return EvaluateNode(*_node, *_functions, variables);
+    return EvaluateNode(*_node, *functions_, variables);
 }
 
 Expression::Expression(std::string text) : _text(std::move(text)) {

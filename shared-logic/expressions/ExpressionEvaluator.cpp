@@ -8,7 +8,7 @@
 namespace fox::shared {
 
 void ExpressionEvaluator::AddValueGetters(const std::map<std::string, ValueGetter>& getters) {
-    for (const auto& [name, getter] : getters) _ValueGetters[name] = getter;
+    for (const auto& [name, getter] : getters) valueGetters_[name] = getter;
 }
 
 const Expression& ExpressionEvaluator::Parsed(const std::string& text) {
@@ -29,8 +29,8 @@ const Expression& ExpressionEvaluator::Parsed(const std::string& text) {
 
 void ExpressionEvaluator::FillVariables(const Expression& expression, ExpressionVariables& variables) {
     for (const std::string& name : expression.Parameters()) {
-        auto getter = _ValueGetters.find(name);
-        if (getter == _ValueGetters.end())
+        auto getter = valueGetters_.find(name);
+        if (getter == valueGetters_.end())
             throw std::out_of_range("Don't have key -=" + name + "=- in GetValueMap. Add Func for get value");
         variables[name] = getter->second();
     }

@@ -46,7 +46,7 @@ private:
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<core::ILogger> _Logger;
 
-    std::unordered_map<std::string, ValueGetter> _ValueGetters;
+    std::unordered_map<std::string, ValueGetter> valueGetters_;
     // Parsed texts; a text that failed keeps its error instead.
     struct CacheEntry {
         std::unique_ptr<Expression> expression;

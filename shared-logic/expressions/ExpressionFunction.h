@@ -23,7 +23,7 @@ enum class ExpressionOptions : int {
 class ExpressionArgument {
 public:
     ExpressionArgument(const ExpressionNode& node, const ExpressionFunctions& functions)
-        : _node(&node), _functions(&functions) {}
+        : _node(&node), functions_(&functions) {}
 
     // std::invalid_argument for a variable that `variables` lacks, a function that is not
     // registered or operands of the wrong kinds.
@@ -31,7 +31,7 @@ public:
 
 private:
     const ExpressionNode* _node;
-    const ExpressionFunctions* _functions;
+    const ExpressionFunctions* functions_;
 };
 
 // A function that expressions may call by name.

@@ -15,10 +15,10 @@ namespace fox::shared {
 // how their amounts collect, up to which amount, and the circumstance an event must have (unless the
 // parameter type is None).
 template <class TChallengeType, class TParameterType>
-class ChallengeDef : public protocol::Def {
+class ChallengeDef : public shared::protocol::Def {
 public:
     static const rt::Type& StaticType() {
-        static const rt::Type& type = rt::detail::MakeType<ChallengeDef, protocol::Def>(
+        static const rt::Type& type = rt::detail::MakeType<ChallengeDef, shared::protocol::Def>(
             "CorvidLib.SharedLogic.Modules.ChallengeDef`2", rt::TypeKind::Class);
         return type;
     }

@@ -12,7 +12,7 @@ namespace fox::shared {
 class InventoryModuleState : public rt::Object {
     FOX_CLASS(InventoryModuleState, "CorvidLib.SharedLogic.Modules.InventoryModuleState", rt::Object)
 public:
-    std::shared_ptr<protocol::Inventory> Inventory;
+    std::shared_ptr<shared::protocol::Inventory> Inventory;
     FOX_RECORD(InventoryModuleState, FOX_KEY(0, Inventory))
 };
 

@@ -44,7 +44,7 @@ public:
                 InstantiateSharedLogicModule(*container, rt::TypeOf<TModule>(), true));
             if (!module)
                 throw std::runtime_error("Can't create sub-module " + name + " of " + GetType().Name());
-            _containers[name] = std::move(container);
+            containers_[name] = std::move(container);
             Modules[name] = std::move(module);
         }
     }
@@ -98,7 +98,7 @@ protected:
     std::map<std::string, std::shared_ptr<TModule>> Modules;
 
 private:
-    std::map<std::string, std::shared_ptr<core::Container>> _containers;
+    std::map<std::string, std::shared_ptr<core::Container>> containers_;
 };
 
 }  // namespace fox::shared

@@ -39,20 +39,20 @@ SharedLogicDefault::SharedLogicDefault(std::shared_ptr<S::UserProfile> profile,
     : _container(std::make_shared<core::Container>()),
       _state(std::move(profile)),
       _defs(std::move(definitions)),
-      _modules(modules),
+      modules_(modules),
       _signalBus(std::make_shared<core::SignalBus>()) {
     if (!_state) throw std::invalid_argument("The rules engine needs a profile");
     if (!_defs) throw std::invalid_argument("The rules engine needs definitions");
     if (_state->ModulesDict.IsNull())
         throw std::invalid_argument("The profile has no module states (ModulesDict is null)");
     if (feature) feature->Visit(*_container);
-    _serializer = Serializer::Implementation();
+    serializer_ = Serializer::Implementation();
     InitDependencyInjection(*_state->ModulesDict, *_defs);
 }
 
 SharedLogicDefault::~SharedLogicDefault() {
     // Modules may hold scheduled actions and subscriptions of each other; drop them before the rest.
-    _initialized.clear();
+    initialized_.clear();
     _listed.clear();
     _container.reset();
 }
@@ -68,7 +68,7 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas,
     _container->RegisterSingleton<ExpressionEvaluator>();
     RegisterDefsInContainer(definitions, *_container);
 
-    const std::vector<const rt::Type*>& types = _modules.SerializableModules();
+    const std::vector<const rt::Type*>& types = modules_.SerializableModules();
     for (const rt::Type* type : types)
         _container->RegisterTypeProviderWithInheritance(*type,
                                                         std::make_shared<ModuleProvider>(*type, datas));
@@ -84,19 +84,19 @@ void SharedLogicDefault::InitDependencyInjection(const ModulesMap& datas,
         module->OnDependenciesResolved();
     }
 
-    _initialized = _listed;
+    initialized_ = _listed;
     std::stable_sort(
-        _initialized.begin(), _initialized.end(),
+        initialized_.begin(), initialized_.end(),
         [](const std::shared_ptr<ISharedLogicModule>& a, const std::shared_ptr<ISharedLogicModule>& b) {
             return a->MakeDefaultStatePriority() > b->MakeDefaultStatePriority();
         });
 
     initializedSlots_.clear();
-    for (const std::shared_ptr<ISharedLogicModule>& module : _initialized)
+    for (const std::shared_ptr<ISharedLogicModule>& module : initialized_)
         initializedSlots_.push_back(
             static_cast<size_t>(std::find(_listed.begin(), _listed.end(), module) - _listed.begin()));
 
-    for (const std::shared_ptr<ISharedLogicModule>& module : _initialized) {
+    for (const std::shared_ptr<ISharedLogicModule>& module : initialized_) {
         const std::string& name = dynamic_cast<rt::Object&>(*module).GetType().Name();
         const rt::Nullable<rt::Bytes>* stored = datas.TryGetValue(name);
         // A nil entry is a module that kept no state: it starts from its default, as a missing one.
@@ -131,7 +131,7 @@ void SharedLogicDefault::RegisterDefsInContainer(const DefinitionsPages& definit
 void SharedLogicDefault::RegisterModulesInContainer(core::Container& other) {
     for (size_t i = 0; i < _listed.size(); ++i) {
         std::weak_ptr<rt::Object> module = std::dynamic_pointer_cast<rt::Object>(_listed[i]);
-        other.RegisterCustom(*_modules.SerializableModules()[i], [module]() { return module.lock(); });
+        other.RegisterCustom(*modules_.SerializableModules()[i], [module]() { return module.lock(); });
     }
 }
 
@@ -176,10 +176,10 @@ public:
 private:
     void Undo() {
         try {
-            const rt::DateTime failedAt = engine_._commandTimestamp;
+            const rt::DateTime failedAt = engine_.commandTimestamp_;
             engine_.sinceCheckpoint_.resize(applied_);
             engine_.RollBack();
-            engine_._commandTimestamp = failedAt;
+            engine_.commandTimestamp_ = failedAt;
             engine_._state->CommandSerialNumber = serial_;
             // The replayed commands scheduled again in this epoch: dropped with the failed one's.
             engine_.onDiscardScheduled_.Invoke();
@@ -201,21 +201,21 @@ private:
 
 void SharedLogicDefault::TakeCheckpoint() {
     checkpointTaken_ = false;
-    checkpoint_.resize(_initialized.size());
-    for (size_t i = 0; i < checkpoint_.size(); ++i) checkpoint_[i] = _initialized[i]->StoredState();
+    checkpoint_.resize(initialized_.size());
+    for (size_t i = 0; i < checkpoint_.size(); ++i) checkpoint_[i] = initialized_[i]->StoredState();
     sinceCheckpoint_.clear();
     checkpointTaken_ = true;
 }
 
 void SharedLogicDefault::RollBack() {
-    for (size_t i = 0; i < checkpoint_.size(); ++i) _initialized[i]->StoredState(checkpoint_[i]);
+    for (size_t i = 0; i < checkpoint_.size(); ++i) initialized_[i]->StoredState(checkpoint_[i]);
     struct Quiet {
         bool& replaying;
         ~Quiet() { replaying = false; }
     } quiet{replaying_ = true};
     for (const Applied& applied : sinceCheckpoint_) {
         _state->CommandSerialNumber = applied.serial;
-        _commandTimestamp = rt::DateTime(applied.timestamp);
+        commandTimestamp_ = rt::DateTime(applied.timestamp);
         ProcessAutoCommand(*applied.envelope);
     }
 }
@@ -231,7 +231,7 @@ core::ObjectPtr SharedLogicDefault::Process(const Command& command) {
 
 core::ObjectPtr SharedLogicDefault::ProcessOne(const Command& command) {
     std::shared_ptr<S::CommandContainer> envelope = DeserializeWith<S::CommandContainer>(
-        *_serializer, NonNullBytes(command.SerializedCommandData, "SerializedCommandData"));
+        *serializer_, NonNullBytes(command.SerializedCommandData, "SerializedCommandData"));
     const int32_t serial = _state->CommandSerialNumber;
     if (serial >= command.SerialNumber) return nullptr;
     if (static_cast<int64_t>(command.SerialNumber) != static_cast<int64_t>(serial) + 1) {
@@ -242,7 +242,7 @@ core::ObjectPtr SharedLogicDefault::ProcessOne(const Command& command) {
                 " command type: " + (envelope ? CommandType(envelope->CommandId) : ""));
     }
     _state->CommandSerialNumber = command.SerialNumber;
-    _commandTimestamp = rt::DateTime(command.Timestamp);
+    commandTimestamp_ = rt::DateTime(command.Timestamp);
     if (!envelope) return nullptr;
     // A command run by a command replays with it.
     if (depth_ == 0 && !replaying_)
@@ -280,13 +280,13 @@ core::ObjectPtr SharedLogicDefault::ProcessAutoCommand(const S::CommandContainer
     const CommandRecordInfo* info = CommandRecords::Find(command.CommandId);
     if (info == nullptr) throw std::logic_error("Wrong command id. dump=" + platform::ToJsonString(command));
     std::shared_ptr<rt::Object> record =
-        _serializer->Deserialize(*info->Type, NonNullBytes(command.CommandData, "CommandData"));
+        serializer_->Deserialize(*info->Type, NonNullBytes(command.CommandData, "CommandData"));
     const std::string& name = info->Type->Name();
     const size_t underscore = name.find('_');
     if (underscore == std::string::npos)
         throw std::logic_error("The command record " + name + " names no module operation");
     const std::string moduleName = name.substr(0, underscore);
-    const rt::Type* moduleType = _modules.FindByName(moduleName);
+    const rt::Type* moduleType = modules_.FindByName(moduleName);
     if (moduleType == nullptr)
         throw std::logic_error("Module " + moduleName +
                                " not found. dump=" + platform::ToJsonString(command));
@@ -306,18 +306,18 @@ core::ObjectPtr SharedLogicDefault::InvokeOperation(ISharedLogicModule& module, 
 rt::Bytes SharedLogicDefault::SerializedState() {
     if (_state->ModulesDict.IsNull()) _state->ModulesDict.Emplace();
     ModulesMap& dict = *_state->ModulesDict;
-    const std::vector<const rt::Type*>& types = _modules.SerializableModules();
+    const std::vector<const rt::Type*>& types = modules_.SerializableModules();
     for (size_t i = 0; i < types.size(); ++i) dict.Set(types[i]->Name(), _listed[i]->StoredState());
     // Between commands these are the states as they are: the next rollback point, for free.
-    if (!inTransaction_ && initializedSlots_.size() == _initialized.size()) {
-        checkpoint_.resize(_initialized.size());
-        for (size_t i = 0; i < _initialized.size(); ++i)
+    if (!inTransaction_ && initializedSlots_.size() == initialized_.size()) {
+        checkpoint_.resize(initialized_.size());
+        for (size_t i = 0; i < initialized_.size(); ++i)
             if (const auto* stored = dict.TryGetValue(types[initializedSlots_[i]]->Name()))
                 checkpoint_[i] = *stored;
         sinceCheckpoint_.clear();
         checkpointTaken_ = true;
     }
-    return SerializeWith(*_serializer, _state);
+    return SerializeWith(*serializer_, _state);
 }
 
 int32_t SharedLogicDefault::GetStateControlHash() {
@@ -357,7 +357,7 @@ std::string SharedLogicDefault::StateInJson() {
     nlohmann::ordered_json dump = nlohmann::ordered_json::object();
     dump["header"] = platform::ToJson(_state);
     nlohmann::ordered_json modules = nlohmann::ordered_json::object();
-    const std::vector<const rt::Type*>& types = _modules.SerializableModules();
+    const std::vector<const rt::Type*>& types = modules_.SerializableModules();
     for (size_t i = 0; i < types.size(); ++i) {
         if (auto* module = dynamic_cast<SharedLogicModuleBase*>(_listed[i].get())) {
             modules[types[i]->Name()] = module->RawStateJson();
@@ -377,12 +377,12 @@ std::string SharedLogicDefault::CommandsInJson(const std::vector<std::shared_ptr
     for (size_t i = 0; i < commands.size(); ++i) {
         if (!commands[i]) throw std::invalid_argument("Command " + std::to_string(i) + " is null");
         std::shared_ptr<S::CommandContainer> envelope = DeserializeWith<S::CommandContainer>(
-            *_serializer, NonNullBytes(commands[i]->SerializedCommandData, "SerializedCommandData"));
+            *serializer_, NonNullBytes(commands[i]->SerializedCommandData, "SerializedCommandData"));
         if (!envelope) throw std::invalid_argument("Command " + std::to_string(i) + " carries no envelope");
         const CommandRecordInfo* info = CommandRecords::Find(envelope->CommandId);
         if (info == nullptr) CommandType(envelope->CommandId);  // throws the lookup's error
         std::shared_ptr<rt::Object> record =
-            _serializer->Deserialize(*info->Type, NonNullBytes(envelope->CommandData, "CommandData"));
+            serializer_->Deserialize(*info->Type, NonNullBytes(envelope->CommandData, "CommandData"));
         if (i > 0) out += ",\r\n";
         out += "\"" + info->Type->FullName() + "\" : " + (record ? info->Json(*record) : std::string("null"));
     }

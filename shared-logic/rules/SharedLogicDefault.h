@@ -69,9 +69,9 @@ public:
         if (!replaying_) OnLogMessage.Invoke(message);
     }
     bool Logging() const override { return !replaying_ && !OnLogMessage.Empty(); }
-    rt::DateTime CommandTimestamp() const override { return _commandTimestamp; }
-    void CommandTimestamp(rt::DateTime value) override { _commandTimestamp = value; }
-    rt::Event<>& OnExecuteScheduled() override { return _onExecuteScheduled; }
+    rt::DateTime CommandTimestamp() const override { return commandTimestamp_; }
+    void CommandTimestamp(rt::DateTime value) override { commandTimestamp_ = value; }
+    rt::Event<>& OnExecuteScheduled() override { return onExecuteScheduled_; }
     std::uint64_t SchedulingEpoch() const override { return epoch_; }
     rt::Event<>& OnDiscardScheduled() override { return onDiscardScheduled_; }
     core::ObjectPtr GetModule(const rt::Type& type) override;
@@ -83,19 +83,19 @@ public:
     std::string PlayerName() const override { return {}; }
     std::string CommandsInJson(const std::vector<std::shared_ptr<Command>>& commands) override;
     const std::vector<const rt::Type*>& SerializableModules() const override {
-        return _modules.SerializableModules();
+        return modules_.SerializableModules();
     }
-    const std::shared_ptr<ISerializer>& Serializer() const override { return _serializer; }
-    void Serializer(std::shared_ptr<ISerializer> value) override { _serializer = std::move(value); }
+    const std::shared_ptr<ISerializer>& Serializer() const override { return serializer_; }
+    void Serializer(std::shared_ptr<ISerializer> value) override { serializer_ = std::move(value); }
     std::string GetHumanReadableInfo(const std::string& format) override;
 
     const std::shared_ptr<DefinitionsPages>& Defs() const { return _defs; }
     const std::shared_ptr<S::UserProfile>& Profile() const { return _state; }
     const std::shared_ptr<core::SignalBus>& SignalBus() const { return _signalBus; }
-    const ModuleCatalog& Modules() const { return _modules; }
+    const ModuleCatalog& Modules() const { return modules_; }
     // The modules in the order they received their states at construction.
     const std::vector<std::shared_ptr<ISharedLogicModule>>& InitializationOrder() const {
-        return _initialized;
+        return initialized_;
     }
 
     // Makes `other` hand out this engine's modules, under each module class of the list, so that
@@ -140,10 +140,10 @@ private:
     std::shared_ptr<core::Container> _container;
     std::shared_ptr<S::UserProfile> _state;
     std::shared_ptr<DefinitionsPages> _defs;
-    const ModuleCatalog& _modules;
+    const ModuleCatalog& modules_;
     std::shared_ptr<core::SignalBus> _signalBus;
-    std::shared_ptr<ISerializer> _serializer;
-    rt::Event<> _onExecuteScheduled;
+    std::shared_ptr<ISerializer> serializer_;
+    rt::Event<> onExecuteScheduled_;
     rt::Event<> onDiscardScheduled_;
     std::uint64_t epoch_ = 0;
     bool inTransaction_ = false;
@@ -161,12 +161,12 @@ private:
     std::vector<Applied> sinceCheckpoint_;
     int depth_ = 0;
     bool replaying_ = false;
-    // For each module of _initialized, its place in _listed.
+    // For each module of initialized_, its place in _listed.
     std::vector<size_t> initializedSlots_;
-    rt::DateTime _commandTimestamp;
+    rt::DateTime commandTimestamp_;
     // The modules of the list, in list order, as the container resolved them.
     std::vector<std::shared_ptr<ISharedLogicModule>> _listed;
-    std::vector<std::shared_ptr<ISharedLogicModule>> _initialized;
+    std::vector<std::shared_ptr<ISharedLogicModule>> initialized_;
 };
 
 }  // namespace fox::shared

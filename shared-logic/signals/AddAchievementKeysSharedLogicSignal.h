@@ -19,7 +19,7 @@ class AddAchievementKeysSharedLogicSignal : public rt::Object, public ISharedLog
     FOX_CLASS(AddAchievementKeysSharedLogicSignal, "AddAchievementKeysSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    rt::Nullable<std::vector<protocol::PointType>> Points;
+    rt::Nullable<std::vector<shared::protocol::PointType>> Points;
     shared::MatchResult MatchResult = shared::MatchResult::Draw;
     std::int32_t PlaceInTeam = 0;
     bool IsNewLeague = false;

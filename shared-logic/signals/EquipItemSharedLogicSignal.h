@@ -15,7 +15,7 @@ namespace fox::shared {
 class EquipItemSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(EquipItemSharedLogicSignal, "EquipItemSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    std::shared_ptr<protocol::IdIntData> ItemId;
+    std::shared_ptr<shared::protocol::IdIntData> ItemId;
     std::int32_t EquipmentId = 0;
     bool IsEquipped = false;
     FOX_SIGNAL(EquipItemSharedLogicSignal, FOX_ARG(0, ItemId), FOX_ARG(1, EquipmentId),

@@ -17,10 +17,10 @@ namespace fox::shared {
 class EquipUpgradeSharedLogicSignal : public rt::Object, public ISharedLogicSignal {
     FOX_CLASS(EquipUpgradeSharedLogicSignal, "EquipUpgradeSharedLogicSignal", rt::Object, ISharedLogicSignal)
 public:
-    std::shared_ptr<protocol::IdIntData> UpgradeId;
+    std::shared_ptr<shared::protocol::IdIntData> UpgradeId;
     std::int32_t SlotId = 0;
-    std::shared_ptr<protocol::IdIntData> EquipmentId;
-    std::shared_ptr<protocol::IdIntData> ItemId;
+    std::shared_ptr<shared::protocol::IdIntData> EquipmentId;
+    std::shared_ptr<shared::protocol::IdIntData> ItemId;
     rt::Nullable<std::string> UpgradeStringId;
     FOX_SIGNAL(EquipUpgradeSharedLogicSignal, FOX_ARG(0, UpgradeId), FOX_ARG(1, SlotId),
                FOX_ARG(2, EquipmentId), FOX_ARG(3, ItemId), FOX_ARG(4, UpgradeStringId))

@@ -15,7 +15,7 @@ class UpgradeItemLevelSharedLogicSignal : public rt::Object, public ISharedLogic
     FOX_CLASS(UpgradeItemLevelSharedLogicSignal, "UpgradeItemLevelSharedLogicSignal", rt::Object,
               ISharedLogicSignal)
 public:
-    std::shared_ptr<protocol::IdIntData> ItemId;
+    std::shared_ptr<shared::protocol::IdIntData> ItemId;
     FOX_SIGNAL(UpgradeItemLevelSharedLogicSignal, FOX_ARG(0, ItemId))
 };
 

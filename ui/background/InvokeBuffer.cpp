@@ -9,11 +9,11 @@ namespace fox::ui {
 
 void InvokeBuffer::Push(std::function<void()> action) {
     _Action = std::move(action);
-    _PushedFrame = engine::Time::frameCount();
-    if (_Hooked) return;
+    pushedFrame_ = engine::Time::frameCount();
+    if (hooked_) return;
     engine::Engine* current = engine::Engine::Current();
     if (!current) return;
-    _Hooked = true;
+    hooked_ = true;
     (void)current->AddLoopHook(engine::PlayerLoopPoint::PreUpdate,
                                [this, alive = std::weak_ptr<bool>(_alive)] {
                                    if (alive.lock()) Tick();
@@ -21,7 +21,7 @@ void InvokeBuffer::Push(std::function<void()> action) {
 }
 
 void InvokeBuffer::Tick() {
-    if (!_Action || engine::Time::frameCount() <= _PushedFrame) return;
+    if (!_Action || engine::Time::frameCount() <= pushedFrame_) return;
     // Taken out first: the action may push again, for the frame after.
     auto action = std::exchange(_Action, nullptr);
     action();

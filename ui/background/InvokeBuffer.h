@@ -21,11 +21,11 @@ private:
     void Tick();
 
     std::function<void()> _Action;
-    int _PushedFrame = 0;
+    int pushedFrame_ = 0;
     // The engine's frame hook may outlive the buffer (the engine may even go first): it asks this
     // token before it calls in.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    bool _Hooked = false;
+    bool hooked_ = false;
 };
 
 }  // namespace fox::ui

@@ -18,7 +18,7 @@ void UIBackgroundService::Unload() {
 }
 
 void UIBackgroundService::UpdateBackgroundTexture(engine::RenderTexture* texture) {
-    _CurrentBackground = engine::Ref<engine::RenderTexture>(texture);
+    currentBackground_ = engine::Ref<engine::RenderTexture>(texture);
     if (_SignalBus) _SignalBus->FireSignal(UIBackgroundTextureUpdatedSignal{});
 }
 

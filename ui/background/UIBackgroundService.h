@@ -18,11 +18,11 @@ public:
     void Unload() override;
 
     void UpdateBackgroundTexture(engine::RenderTexture* texture);
-    engine::RenderTexture* CurrentBackground() const { return _CurrentBackground.get(); }
+    engine::RenderTexture* CurrentBackground() const { return currentBackground_.get(); }
 
 private:
     std::unique_ptr<InvokeBuffer> _InvokeBuffer;
-    engine::Ref<engine::RenderTexture> _CurrentBackground;
+    engine::Ref<engine::RenderTexture> currentBackground_;
 };
 
 }  // namespace fox::ui

@@ -32,7 +32,7 @@ void MenuUIBackgroundProvider::OnCreated() {
             this);
     _BlurPostProcessController = gameObject()->GetComponent<IBlurPostProcess>();
     if (_BlurPostProcessController)
-        _blurUpdated = _BlurPostProcessController->OnBlurTextureUpdated().Add(
+        blurUpdated_ = _BlurPostProcessController->OnBlurTextureUpdated().Add(
             [this](engine::RenderTexture* texture) { UpdateTexture(texture); });
 }
 
@@ -42,7 +42,7 @@ void MenuUIBackgroundProvider::Start() {
 
 void MenuUIBackgroundProvider::OnDestroy() {
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-    if (_BlurPostProcessController) _BlurPostProcessController->OnBlurTextureUpdated().Remove(_blurUpdated);
+    if (_BlurPostProcessController) _BlurPostProcessController->OnBlurTextureUpdated().Remove(blurUpdated_);
     _BlurPostProcessController = nullptr;
 }
 

@@ -45,7 +45,7 @@ protected:
 
 private:
     IBlurPostProcess* _BlurPostProcessController = nullptr;
-    rt::Subscription _blurUpdated{};
+    rt::Subscription blurUpdated_{};
 };
 
 // Shows the background service's texture in the raw image on the same object.

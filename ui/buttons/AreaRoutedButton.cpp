@@ -5,35 +5,35 @@
 namespace fox::ui {
 
 IArea* AreaRoutedButton::Area() const {
-    return dynamic_cast<IArea*>(_AreaComponent.get());
+    return dynamic_cast<IArea*>(areaComponent_.get());
 }
 
 void AreaRoutedButton::Start() {
     engine::Transform* area = AreaControllerTransform.get();
     if (!area) return;
-    _AreaComponent = engine::Ref<engine::Component>(
+    areaComponent_ = engine::Ref<engine::Component>(
         dynamic_cast<engine::Component*>(area->gameObject()->GetComponent<IArea>()));
 }
 
 void AreaRoutedButton::OnPointerDown(engine::PointerEventData& eventData) {
     _LastEventData = eventData;
-    if (auto* handler = dynamic_cast<engine::IPointerDownHandler*>(_AreaComponent.get()))
+    if (auto* handler = dynamic_cast<engine::IPointerDownHandler*>(areaComponent_.get()))
         handler->OnPointerDown(eventData);
 }
 
 void AreaRoutedButton::OnPointerUp(engine::PointerEventData& eventData) {
-    if (auto* handler = dynamic_cast<engine::IPointerUpHandler*>(_AreaComponent.get()))
+    if (auto* handler = dynamic_cast<engine::IPointerUpHandler*>(areaComponent_.get()))
         handler->OnPointerUp(eventData);
 }
 
 void AreaRoutedButton::OnDrag(engine::PointerEventData& eventData) {
     _LastEventData = eventData;
-    if (auto* handler = dynamic_cast<engine::IDragHandler*>(_AreaComponent.get())) handler->OnDrag(eventData);
+    if (auto* handler = dynamic_cast<engine::IDragHandler*>(areaComponent_.get())) handler->OnDrag(eventData);
 }
 
 void AreaRoutedButton::OnApplicationFocus(bool focused) {
     if (focused) return;
-    if (auto* handler = dynamic_cast<engine::IPointerUpHandler*>(_AreaComponent.get()))
+    if (auto* handler = dynamic_cast<engine::IPointerUpHandler*>(areaComponent_.get()))
         handler->OnPointerUp(_LastEventData);
 }
 

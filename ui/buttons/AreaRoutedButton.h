@@ -35,12 +35,12 @@ public:
     void OnApplicationFocus(bool focused) override;
     void RemapReferences(const engine::ObjectRemap& remap) override {
         remap(AreaControllerTransform);
-        remap(_AreaComponent);
+        remap(areaComponent_);
     }
 
 private:
     // The area's component, so that a destroyed area reads as absent.
-    engine::Ref<engine::Component> _AreaComponent;
+    engine::Ref<engine::Component> areaComponent_;
     engine::PointerEventData _LastEventData;
 };
 

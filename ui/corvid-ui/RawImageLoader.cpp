@@ -46,9 +46,9 @@ engine::Coroutine RawImageLoader::Load() {
         engine::Debug::LogError(error);
         co_return;
     }
-    _ownTexture = std::move(texture);
+    ownTexture_ = std::move(texture);
     if (rawImage) {
-        rawImage->set_texture(_ownTexture.get());
+        rawImage->set_texture(ownTexture_.get());
         if (_isUseDefaultColor) rawImage->set_color(_defaultColor);
     }
     OnImageLoaded.Invoke();

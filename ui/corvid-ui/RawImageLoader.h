@@ -34,7 +34,7 @@ private:
     void LoadTexture();
     engine::Coroutine Load();
 
-    std::shared_ptr<engine::Texture2D> _ownTexture;
+    std::shared_ptr<engine::Texture2D> ownTexture_;
     engine::CoroutineHandle _loading;
 };
 

@@ -22,14 +22,14 @@ TexturePreloader* TexturePreloader::Instance() {
 }
 
 engine::Texture2D* TexturePreloader::GetTexture(const std::string& assetName) const {
-    const auto it = _texturesCache.find(assetName);
-    return it == _texturesCache.end() ? nullptr : it->second.get();
+    const auto it = texturesCache_.find(assetName);
+    return it == texturesCache_.end() ? nullptr : it->second.get();
 }
 
 void TexturePreloader::Awake() {
     auto& instance = PreloaderInstance().Get();
     if (!instance) instance = engine::Ref<TexturePreloader>(this);
-    _texturesCache.clear();
+    texturesCache_.clear();
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
@@ -61,7 +61,7 @@ engine::Coroutine TexturePreloader::Load(std::string assetName) {
         engine::Debug::LogError(error);
         co_return;
     }
-    _texturesCache[assetName] = std::move(texture);
+    texturesCache_[assetName] = std::move(texture);
     co_await engine::NextFrame{};
 }
 

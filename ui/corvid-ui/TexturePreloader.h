@@ -25,7 +25,7 @@ public:
     // The cached texture of the name, else null.
     engine::Texture2D* GetTexture(const std::string& assetName) const;
     const std::map<std::string, std::shared_ptr<engine::Texture2D>>& TexturesCache() const {
-        return _texturesCache;
+        return texturesCache_;
     }
 
     void Awake() override;
@@ -35,7 +35,7 @@ private:
     engine::Coroutine Preload();
     engine::Coroutine Load(std::string assetName);
 
-    std::map<std::string, std::shared_ptr<engine::Texture2D>> _texturesCache;
+    std::map<std::string, std::shared_ptr<engine::Texture2D>> texturesCache_;
 };
 
 }  // namespace fox::ui

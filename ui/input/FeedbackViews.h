@@ -14,16 +14,16 @@ namespace fox::ui {
 class FeedbackBase : public core::View {
     FOX_CLASS(FeedbackBase, "FeedbackBase", core::View)
 public:
-    bool IsPressed() const { return _IsPressed; }
+    bool IsPressed() const { return isPressed_; }
     // `IsActive`: the pressed control is enabled.
     virtual void OnPressed(bool IsActive) {
         (void)IsActive;
-        _IsPressed = true;
+        isPressed_ = true;
     }
-    virtual void OnUnpressed() { _IsPressed = false; }
+    virtual void OnUnpressed() { isPressed_ = false; }
 
 private:
-    bool _IsPressed = false;
+    bool isPressed_ = false;
 };
 
 // Recolours the graphic on its object: pressed (enabled or not) and released.

@@ -7,11 +7,11 @@
 namespace fox::ui {
 
 void GlobalInputService::LoadService() {
-    if (_EventProvider) _lateUpdate = _EventProvider->OnLateUpdate().Subscribe([this] { CheckBackKey(); });
+    if (_EventProvider) lateUpdate_ = _EventProvider->OnLateUpdate().Subscribe([this] { CheckBackKey(); });
 }
 
 void GlobalInputService::UnloadService() {
-    _lateUpdate.Reset();
+    lateUpdate_.Reset();
 }
 
 void GlobalInputService::CheckBackKey() {

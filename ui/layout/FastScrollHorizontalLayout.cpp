@@ -20,8 +20,8 @@ void FastScrollHorizontalLayout::UpdateContentSizeDelta() {
     const engine::Vector2 size = Content->sizeDelta();
     const float vertical = PaddingDown + PaddingUp;
     const float width = std::max(n - 1, 0.0f) * Spacing + n * WidgetWidth() + PaddingLeft + PaddingRight;
-    Content->set_sizeDelta({width, size.y - _AddedVerticalPadding + vertical});
-    _AddedVerticalPadding = vertical;
+    Content->set_sizeDelta({width, size.y - addedVerticalPadding_ + vertical});
+    addedVerticalPadding_ = vertical;
 }
 
 void FastScrollHorizontalLayout::Rebuild() {

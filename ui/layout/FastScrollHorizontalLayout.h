@@ -24,7 +24,7 @@ private:
     void FitHeight(IFastScrollLayoutWidget* widget) const;
 
     // The vertical padding last added to the content's size, so a second build does not add it again.
-    float _AddedVerticalPadding = 0.0f;
+    float addedVerticalPadding_ = 0.0f;
 };
 
 }  // namespace fox::ui

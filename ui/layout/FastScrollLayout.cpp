@@ -28,8 +28,8 @@ void FastScrollLayout::Initialize(IFastScrollLayoutWidgetPool* widgetPool) {
     if (Initialized) return;
     WidgetPool = widgetPool;
     if (IFastScrollLayoutWidget* source = WidgetPool ? WidgetPool->GetSource() : nullptr) {
-        _WidgetWidth = source->GetWidth();
-        _WidgetHeight = source->GetHeight();
+        widgetWidth_ = source->GetWidth();
+        widgetHeight_ = source->GetHeight();
     }
     // The placeholders the scene left under the content go (at the end of the frame).
     if (Content) {
@@ -37,7 +37,7 @@ void FastScrollLayout::Initialize(IFastScrollLayoutWidgetPool* widgetPool) {
         for (int i = 0; i < content->childCount(); ++i)
             engine::Object::Destroy(content->GetChild(i)->gameObject());
     }
-    if (ScrollRect) _ScrollListener = ScrollRect->onValueChanged.Subscribe<&FastScrollLayout::Refresh>(this);
+    if (ScrollRect) scrollListener_ = ScrollRect->onValueChanged.Subscribe<&FastScrollLayout::Refresh>(this);
     InitializeData();
     Rebuild();
     Initialized = true;

@@ -35,8 +35,8 @@ public:
     engine::Ref<engine::ScrollRect> ScrollRect;
     engine::Vector2 ContentRectSize{0, 0};
 
-    float WidgetWidth() const { return _WidgetWidth; }
-    float WidgetHeight() const { return _WidgetHeight; }
+    float WidgetWidth() const { return widgetWidth_; }
+    float WidgetHeight() const { return widgetHeight_; }
     engine::Rect ViewportRect() const { return Viewport ? Viewport->rect() : engine::Rect(); }
     engine::Vector2 PaddingSize() const { return {PaddingLeft + PaddingRight, PaddingDown + PaddingUp}; }
     virtual int ColumnMaxCount() const = 0;
@@ -59,10 +59,10 @@ public:
     void Refresh(engine::Vector2 value);
 
 private:
-    float _WidgetWidth = 0.0f;
-    float _WidgetHeight = 0.0f;
+    float widgetWidth_ = 0.0f;
+    float widgetHeight_ = 0.0f;
     engine::Vector2 _LastRectValue{-1, -1};
-    rt::ScopedSubscription _ScrollListener;  // goes with the layout
+    rt::ScopedSubscription scrollListener_;  // goes with the layout
 };
 
 }  // namespace fox::ui

@@ -23,7 +23,7 @@ void MatchMakingUIStateService::Load() {
 
     engine::Ref<StandardCountView> count(_SearchPanel ? _SearchPanel->GetView<StandardCountView>() : nullptr);
     _TimerController = std::make_unique<TimerController>(_CoroutineExecutor, [count](std::int32_t seconds) {
-        if (count) count->set_Text(protocol::IntExtension::ToCachedString(seconds));
+        if (count) count->set_Text(matchnet::protocol::IntExtension::ToCachedString(seconds));
     });
     _TimerController->StartAscendingTimer();
 

@@ -23,17 +23,17 @@ namespace fox::ui {
 
 namespace {
 
-std::string DefIdOf(const protocol::Item& item) {
-    auto id = item.GetData<protocol::DefIdData>();
+std::string DefIdOf(const shared::protocol::Item& item) {
+    auto id = item.GetData<shared::protocol::DefIdData>();
     return id ? id->Id.ValueOr(std::string()) : std::string();
 }
 
-bool IsHelmet(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
-    auto group =
-        wrapped && wrapped->Definitions
-            ? protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)
-            : nullptr;
+bool IsHelmet(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
+    auto group = wrapped && wrapped->Definitions
+                     ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(
+                           *wrapped->Definitions)
+                     : nullptr;
     if (!group) return false;
     const auto& parts = group->GroupArray();
     return std::find(parts.begin(), parts.end(), "Helmet") != parts.end();
@@ -75,8 +75,8 @@ MatchmakingTeamsViewController::~MatchmakingTeamsViewController() {
 }
 
 void MatchmakingTeamsViewController::Dispose() {
-    if (_CoroutineExecutor && _BotsRoutine.running()) _CoroutineExecutor->StopCoroutine(_BotsRoutine);
-    _BotsRoutine = {};
+    if (_CoroutineExecutor && botsRoutine_.running()) _CoroutineExecutor->StopCoroutine(botsRoutine_);
+    botsRoutine_ = {};
 }
 
 std::vector<UnitMMWidgetView*> MatchmakingTeamsViewController::EmptyWidgets(std::int32_t side) const {
@@ -161,23 +161,23 @@ void MatchmakingTeamsViewController::OnMatchStats(const matchnet::MatchStatsUpda
 
 void MatchmakingTeamsViewController::OnMatchData(const matchnet::MatchDataUpdatedSignal& signal) {
     if (!_CoroutineExecutor || !signal.Data) return;
-    if (_BotsRoutine.running()) _CoroutineExecutor->StopCoroutine(_BotsRoutine);
-    _BotsRoutine = _CoroutineExecutor->StartCoroutine(ShowBots(signal.Data));
+    if (botsRoutine_.running()) _CoroutineExecutor->StopCoroutine(botsRoutine_);
+    botsRoutine_ = _CoroutineExecutor->StartCoroutine(ShowBots(signal.Data));
 }
 
-engine::Coroutine MatchmakingTeamsViewController::ShowBots(std::shared_ptr<match::MatchData> data) {
+engine::Coroutine MatchmakingTeamsViewController::ShowBots(std::shared_ptr<matchnet::match::MatchData> data) {
     const bool testMode = _Settings && _Settings->TestMode;
     if (!data->ClientsData) co_return;
     // A copy: the match data may be replaced while the widgets fill.
-    const std::vector<std::shared_ptr<match::ClientData>> clients = *data->ClientsData;
+    const std::vector<std::shared_ptr<matchnet::match::ClientData>> clients = *data->ClientsData;
     for (const auto& client : clients) {
-        if (!client || (client->DriverType != protocol::DriverType::Bot && !testMode)) continue;
+        if (!client || (client->DriverType != shared::protocol::DriverType::Bot && !testMode)) continue;
         UnitMMWidgetView* widget = TakeFreeWidget(SideOf(client->TeamIndex));
         if (!widget) continue;
         FillWidget(client, widget, false);
         co_await engine::WaitForSeconds{0.1f};
     }
-    _BotsRoutine = {};
+    botsRoutine_ = {};
 }
 
 void MatchmakingTeamsViewController::FillWidget(
@@ -193,7 +193,7 @@ void MatchmakingTeamsViewController::FillWidget(
     FillWidget(participant, widget, isUser);
 }
 
-void MatchmakingTeamsViewController::FillWidget(const std::shared_ptr<match::ClientData>& client,
+void MatchmakingTeamsViewController::FillWidget(const std::shared_ptr<matchnet::match::ClientData>& client,
                                                 UnitMMWidgetView* widget, bool isUser) {
     if (!client) {
         core::ConsoleLog::LogError("player data is null!");
@@ -207,19 +207,19 @@ void MatchmakingTeamsViewController::FillWidget(const std::shared_ptr<match::Cli
     FillWidget(participant, widget, isUser);
 }
 
-std::shared_ptr<protocol::Inventory> MatchmakingTeamsViewController::ReadInventory(
+std::shared_ptr<shared::protocol::Inventory> MatchmakingTeamsViewController::ReadInventory(
     const Participant& participant) const {
     if (!participant.InventoryBytes) return nullptr;
     // Other phones' bytes: read within the same bound as every unit's inventory.
     auto options = platform::LZ4MessagePackSerializer::Options();
-    options.MaxDecompressedLength = match::UnitServerData::MaxInventoryPlainBytes;
-    return platform::MessagePackSerializer::Deserialize<protocol::Inventory>(*participant.InventoryBytes,
-                                                                             options);
+    options.MaxDecompressedLength = matchnet::match::UnitServerData::MaxInventoryPlainBytes;
+    return platform::MessagePackSerializer::Deserialize<shared::protocol::Inventory>(
+        *participant.InventoryBytes, options);
 }
 
 void MatchmakingTeamsViewController::FillWidget(const Participant& participant, UnitMMWidgetView* widget,
                                                 bool isUser) {
-    std::shared_ptr<protocol::Inventory> inventory;
+    std::shared_ptr<shared::protocol::Inventory> inventory;
     std::int32_t rating = 0;
     std::string headIconId;
     try {
@@ -228,7 +228,7 @@ void MatchmakingTeamsViewController::FillWidget(const Participant& participant, 
             for (const auto& item : inventory->Items()) {
                 if (!item) continue;
                 if (_InventoryModule) _InventoryModule->GetDefinitionsWrapper().WrapDefinitions(*item);
-                if (auto config = item->GetData<protocol::ItemConfigData>())
+                if (auto config = item->GetData<shared::protocol::ItemConfigData>())
                     config->ItemConfigs =
                         _ItemConfigsService ? _ItemConfigsService->GetItemConfigs(DefIdOf(*item)) : nullptr;
             }

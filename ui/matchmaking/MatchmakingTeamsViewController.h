@@ -58,13 +58,14 @@ public:
 private:
     void OnMatchStats(const matchnet::MatchStatsUpdatedSignal& signal);
     void OnMatchData(const matchnet::MatchDataUpdatedSignal& signal);
-    engine::Coroutine ShowBots(std::shared_ptr<match::MatchData> data);
+    engine::Coroutine ShowBots(std::shared_ptr<matchnet::match::MatchData> data);
 
     void FillWidget(const std::shared_ptr<matchnet::matchmaker::FGMatchmakerRequest>& player,
                     UnitMMWidgetView* widget, bool isUser);
-    void FillWidget(const std::shared_ptr<match::ClientData>& client, UnitMMWidgetView* widget, bool isUser);
+    void FillWidget(const std::shared_ptr<matchnet::match::ClientData>& client, UnitMMWidgetView* widget,
+                    bool isUser);
     void FillWidget(const Participant& participant, UnitMMWidgetView* widget, bool isUser);
-    std::shared_ptr<protocol::Inventory> ReadInventory(const Participant& participant) const;
+    std::shared_ptr<shared::protocol::Inventory> ReadInventory(const Participant& participant) const;
     engine::Sprite* HeadIcon(const std::string& id);
     std::int32_t SideOf(std::int32_t teamId) const { return teamId != _UserTeamIndex ? 1 : 0; }
     UnitMMWidgetView* TakeFreeWidget(std::int32_t side);
@@ -79,7 +80,7 @@ private:
     std::int32_t _UserTeamIndex = 0;
     std::string _UserClientId;
     std::set<std::string> _ConnectedClients;
-    engine::CoroutineHandle _BotsRoutine;
+    engine::CoroutineHandle botsRoutine_;
     std::shared_ptr<shared::InventoryModule> _InventoryModule;
     // Head icons by sprite path; the widgets' images refer to them.
     std::map<std::string, std::unique_ptr<engine::Sprite>> _Icons;

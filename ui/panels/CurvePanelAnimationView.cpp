@@ -26,7 +26,7 @@ engine::Coroutine CurvePanelAnimationView::UpdateFractionTask() {
             const float step =
                 _TransitioTime > 0.0f ? engine::Time::unscaledDeltaTime() / _TransitioTime : 1.0f;
             _CurvePosition = MoveTowards(_CurvePosition, _TargetFraction, step);
-            _CurrentFraction = _Curve.Evaluate(_CurvePosition);
+            currentFraction_ = _Curve.Evaluate(_CurvePosition);
             Apply();
         }
         co_await engine::NextFrame{};

@@ -16,13 +16,13 @@ void DefaultPanelAnimationView::SetState(float state) {
 engine::Coroutine DefaultPanelAnimationView::UpdateFractionTask() {
     co_await engine::NextFrame{};
     for (;;) {
-        const float distance = std::fabs(_CurrentFraction - _TargetFraction);
+        const float distance = std::fabs(currentFraction_ - _TargetFraction);
         if (distance < Epsylon) {
             Finish();
             co_return;
         }
         const float step = std::max(Epsylon, engine::Time::deltaTime() * Damping * distance);
-        _CurrentFraction = MoveTowards(_CurrentFraction, _TargetFraction, step);
+        currentFraction_ = MoveTowards(currentFraction_, _TargetFraction, step);
         Apply();
         co_await engine::NextFrame{};
     }

@@ -18,8 +18,8 @@ void FadingPanelAnimationView::Restart() {
 void FadingPanelAnimationView::Apply() {
     engine::CanvasGroup* group = _CanvasGroup.get();
     if (group == nullptr) return;
-    group->set_alpha(std::clamp(_CurrentFraction, 0.0f, 1.0f));
-    group->set_blocksRaycasts(_CurrentFraction > BlockRaycastThreshold);
+    group->set_alpha(std::clamp(currentFraction_, 0.0f, 1.0f));
+    group->set_blocksRaycasts(currentFraction_ > BlockRaycastThreshold);
 }
 
 void FadingPanelAnimationView::SnapToTarget() {
@@ -29,7 +29,7 @@ void FadingPanelAnimationView::SnapToTarget() {
 
 void FadingPanelAnimationView::Finish() {
     _AnimationRoutine = {};
-    _CurrentFraction = _TargetFraction;
+    currentFraction_ = _TargetFraction;
     Apply();
     OnAnimationFinished.Invoke();
     if (NeedToChangeSceneObjectActivity) gameObject()->SetActive(_TargetFraction > 0.0f);

@@ -24,7 +24,7 @@ public:
 
     // Finishes the animation at once.
     void SnapToTarget();
-    float CurrentFraction() const { return _CurrentFraction; }
+    float CurrentFraction() const { return currentFraction_; }
 
     void OnValidate() override;
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(_CanvasGroup); }
@@ -46,7 +46,7 @@ protected:
     }
 
     float _TargetFraction;
-    float _CurrentFraction = 0.0f;
+    float currentFraction_ = 0.0f;
     engine::CoroutineHandle _AnimationRoutine;
 };
 

@@ -14,25 +14,25 @@ void PanelManager::OnValidate() {
 }
 
 void PanelManager::RefreshPanels(bool force) {
-    if (_panelsBuilt && !force) return;
-    _panelsBuilt = true;
-    _panels.clear();
+    if (panelsBuilt_ && !force) return;
+    panelsBuilt_ = true;
+    panels_.clear();
     for (engine::Transform* child : transform()->children())
         if (auto* group = child->gameObject()->GetComponent<engine::CanvasGroup>())
-            _panels.push_back(engine::Ref<engine::CanvasGroup>(group));
+            panels_.push_back(engine::Ref<engine::CanvasGroup>(group));
 }
 
 void PanelManager::Initialize() {
     RefreshPanels(true);
-    for (const engine::Ref<engine::CanvasGroup>& panel : _panels) SetPanelVisibility(panel.get(), false);
+    for (const engine::Ref<engine::CanvasGroup>& panel : panels_) SetPanelVisibility(panel.get(), false);
     engine::CanvasGroup* first = GetPanel(DefaultPanel);
     if (first) SetPanelVisibility(first, true);
-    _currentPanel = engine::Ref<engine::CanvasGroup>(first);
+    currentPanel_ = engine::Ref<engine::CanvasGroup>(first);
     OnPanelTransitionComplete.Invoke(CurrentPanelName());
 }
 
 engine::CanvasGroup* PanelManager::GetPanel(const std::string& name) const {
-    for (const engine::Ref<engine::CanvasGroup>& panel : _panels)
+    for (const engine::Ref<engine::CanvasGroup>& panel : panels_)
         if (panel && panel->gameObject()->name() == name) return panel.get();
     return nullptr;
 }
@@ -50,7 +50,7 @@ void PanelManager::SetPanelVisibility(const std::string& name, bool value) {
 }
 
 std::string PanelManager::CurrentPanelName() const {
-    return _currentPanel ? _currentPanel->gameObject()->name() : std::string();
+    return currentPanel_ ? currentPanel_->gameObject()->name() : std::string();
 }
 
 void PanelManager::SetCurrentPanel(const std::string& newPanelName, const std::string& requiredPanelName,
@@ -60,7 +60,7 @@ void PanelManager::SetCurrentPanel(const std::string& newPanelName, const std::s
 
 void PanelManager::SetCurrentPanel(engine::CanvasGroup* newPanel, engine::CanvasGroup* requiredPanel,
                                    std::function<void(float)> customAction) {
-    if (newPanel == nullptr || !_currentPanel || _currentPanel.get() == newPanel) return;
+    if (newPanel == nullptr || !currentPanel_ || currentPanel_.get() == newPanel) return;
     StartCoroutine(SetCurrentPanelTask(engine::Ref<engine::CanvasGroup>(newPanel),
                                        engine::Ref<engine::CanvasGroup>(requiredPanel),
                                        std::move(customAction)));
@@ -71,7 +71,7 @@ engine::Coroutine PanelManager::SetCurrentPanelTask(engine::Ref<engine::CanvasGr
                                                     std::function<void(float)> customAction) {
     if (requiredPanel) {
         float waited = 0.0f;
-        while (_currentPanel.get() != requiredPanel.get()) {
+        while (currentPanel_.get() != requiredPanel.get()) {
             if (waited >= RequiredPanelTimeout) {
                 core::ConsoleLog::LogWarning(rt::Format(
                     "PanelManager: <b>{0}</b> did not become the current panel within {1} s; the switch to "
@@ -86,21 +86,21 @@ engine::Coroutine PanelManager::SetCurrentPanelTask(engine::Ref<engine::CanvasGr
     }
     if (!newPanel) co_return;
     OnPanelTransitionStarted.Invoke(newPanel->gameObject()->name());
-    engine::Ref<engine::CanvasGroup> old = _currentPanel;
-    _currentPanel = {};
+    engine::Ref<engine::CanvasGroup> old = currentPanel_;
+    currentPanel_ = {};
     newPanel->gameObject()->SetActive(true);
     newPanel->set_blocksRaycasts(false);
     if (old) old->set_blocksRaycasts(false);
     SetPanelVisibility(newPanel.get(), true);
     SetPanelVisibility(old.get(), false);
     if (customAction) customAction(1.0f);
-    _currentPanel = newPanel;
+    currentPanel_ = newPanel;
     OnPanelTransitionComplete.Invoke(newPanel->gameObject()->name());
 }
 
 void PanelManager::RemapReferences(const engine::ObjectRemap& remap) {
-    for (engine::Ref<engine::CanvasGroup>& panel : _panels) remap(panel);
-    remap(_currentPanel);
+    for (engine::Ref<engine::CanvasGroup>& panel : panels_) remap(panel);
+    remap(currentPanel_);
 }
 
 }  // namespace fox::ui

@@ -27,8 +27,8 @@ public:
     // Seconds (unscaled) a switch waits for its required panel; then it is dropped with a warning.
     float RequiredPanelTimeout = 10.0f;
 
-    const std::vector<engine::Ref<engine::CanvasGroup>>& Panels() const { return _panels; }
-    engine::CanvasGroup* CurrentPanel() const { return _currentPanel.get(); }
+    const std::vector<engine::Ref<engine::CanvasGroup>>& Panels() const { return panels_; }
+    engine::CanvasGroup* CurrentPanel() const { return currentPanel_.get(); }
 
     void Initialize() override;
     void OnValidate() override;
@@ -52,9 +52,9 @@ protected:
                                                   std::function<void(float)> customAction);
 
 private:
-    std::vector<engine::Ref<engine::CanvasGroup>> _panels;
-    bool _panelsBuilt = false;
-    engine::Ref<engine::CanvasGroup> _currentPanel;
+    std::vector<engine::Ref<engine::CanvasGroup>> panels_;
+    bool panelsBuilt_ = false;
+    engine::Ref<engine::CanvasGroup> currentPanel_;
 };
 
 }  // namespace fox::ui

@@ -120,7 +120,7 @@ void ObjectPreview::Navigate(int index) {
 void ObjectPreview::SlideToCurrent() {
     if (_currModel && _closeViewModelRoot && _currModel->parent() == _closeViewModelRoot.get()) {
         MoveCurrentModelTo(_modelsRoot.get(), RowPlace(_currModel.get()));
-        _IsZoomed = false;
+        isZoomed_ = false;
     }
     _currModel = ModelAt(_currIndex);
     _speedX = 0.0f;
@@ -144,10 +144,10 @@ void ObjectPreview::ToggleZoom() {
     if (_state != State::Idle || !_currModel || !_closeViewModelRoot) return;
     if (_currModel->parent() == _modelsRoot.get()) {
         MoveCurrentModelTo(_closeViewModelRoot.get(), engine::Vector3(0, 0, 0));
-        _IsZoomed = true;
+        isZoomed_ = true;
     } else {
         MoveCurrentModelTo(_modelsRoot.get(), RowPlace(_currModel.get()));
-        _IsZoomed = false;
+        isZoomed_ = false;
     }
     _speedX = 0.0f;
     _state = State::Zooming;

@@ -52,7 +52,7 @@ public:
 
     engine::Camera* Camera() const { return _camera.get(); }
     void set_Camera(engine::Camera* camera) { _camera = camera; }
-    bool IsZoomed() const { return _IsZoomed; }
+    bool IsZoomed() const { return isZoomed_; }
 
     // A model already in the row moves to its end.
     void AddModel(engine::Transform* model);
@@ -97,7 +97,7 @@ private:
     float _angleY = 0.0f;
     float _sensX = 0.0f;
     State _state = State::Idle;
-    bool _IsZoomed = false;
+    bool isZoomed_ = false;
 };
 
 }  // namespace fox::ui

@@ -34,7 +34,7 @@ void UIManager::Awake() {
         container->IgnoreResolveErrors = ignored;
     }
     _Canvas = gameObject()->GetComponent<engine::Canvas>();
-    _CanvasScaler = gameObject()->GetComponent<engine::CanvasScaler>();
+    canvasScaler_ = gameObject()->GetComponent<engine::CanvasScaler>();
     engine::Camera* camera = _MainCamera ? _MainCamera->Camera() : nullptr;
     if (!camera) {
         core::ConsoleLog::LogWarning("main camera is missing!");
@@ -63,10 +63,10 @@ void UIManager::Load() {
         if (auto* initializible = dynamic_cast<IInitializible*>(panel)) initializible->Initialize();
     }
     if (_PanelManager) {
-        _transitionStarted = _PanelManager->OnPanelTransitionStarted.Add([this](const std::string& name) {
+        transitionStarted_ = _PanelManager->OnPanelTransitionStarted.Add([this](const std::string& name) {
             if (_SignalBus) _SignalBus->FireSignal(std::make_shared<PanelTransitionStartedSignal>(name));
         });
-        _transitionComplete = _PanelManager->OnPanelTransitionComplete.Add([this](const std::string& name) {
+        transitionComplete_ = _PanelManager->OnPanelTransitionComplete.Add([this](const std::string& name) {
             if (_SignalBus) _SignalBus->FireSignal(std::make_shared<PanelTransitionCompleteSignal>(name));
         });
     }
@@ -74,8 +74,8 @@ void UIManager::Load() {
 
 void UIManager::Unload() {
     if (!_PanelManager) return;
-    _PanelManager->OnPanelTransitionStarted.Remove(_transitionStarted);
-    _PanelManager->OnPanelTransitionComplete.Remove(_transitionComplete);
+    _PanelManager->OnPanelTransitionStarted.Remove(transitionStarted_);
+    _PanelManager->OnPanelTransitionComplete.Remove(transitionComplete_);
 }
 
 void UIManager::OnDestroy() {
@@ -95,7 +95,7 @@ void UIManager::SetCurrentPanel(const std::string& newPanelName, const std::stri
 void UIManager::RemapReferences(const engine::ObjectRemap& remap) {
     remap(_MainCamera);
     remap(_Canvas);
-    remap(_CanvasScaler);
+    remap(canvasScaler_);
     remap(_PanelManager);
 }
 

@@ -48,7 +48,7 @@ public:
                          std::function<void(float)> customAction = nullptr);
 
     engine::Canvas* Canvas() const { return _Canvas.get(); }
-    engine::CanvasScaler* CanvasScaler() const { return _CanvasScaler.get(); }
+    engine::CanvasScaler* CanvasScaler() const { return canvasScaler_.get(); }
     const std::vector<IRegisteredPanel*>& RegisteredPanels() const { return _RegisteredPanels; }
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
@@ -56,12 +56,12 @@ private:
     std::shared_ptr<core::SignalBus> _SignalBus;
     engine::Ref<MainCamera> _MainCamera;
     engine::Ref<engine::Canvas> _Canvas;
-    engine::Ref<engine::CanvasScaler> _CanvasScaler;
+    engine::Ref<engine::CanvasScaler> canvasScaler_;
     engine::Ref<PanelManager> _PanelManager;
     std::vector<IRegisteredPanel*> _RegisteredPanels;
     std::vector<const rt::Type*> _RegisteredTypes;
-    rt::Subscription _transitionStarted{};
-    rt::Subscription _transitionComplete{};
+    rt::Subscription transitionStarted_{};
+    rt::Subscription transitionComplete_{};
     bool _Loaded = false;
 };
 

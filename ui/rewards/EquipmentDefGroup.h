@@ -13,14 +13,14 @@ namespace fox::ui {
 
 // The definitions of an equipment item at one level.
 struct EquipmentDefGroup {
-    std::shared_ptr<protocol::ItemDef> ItemDef;
+    std::shared_ptr<shared::protocol::ItemDef> ItemDef;
     std::shared_ptr<shared::ItemGroupDef> ItemGroupDef;
     std::shared_ptr<shared::ItemEquipmentDef> ItemEquipmentDef;
     std::shared_ptr<shared::ItemNameDef> ItemNameDef;
 
     // The group, when the wrapped definitions hold all four.
-    static std::optional<EquipmentDefGroup> From(const protocol::WrappedDefinitionsData& wrapped) {
-        EquipmentDefGroup group{wrapped.Get<protocol::ItemDef>(), wrapped.Get<shared::ItemGroupDef>(),
+    static std::optional<EquipmentDefGroup> From(const shared::protocol::WrappedDefinitionsData& wrapped) {
+        EquipmentDefGroup group{wrapped.Get<shared::protocol::ItemDef>(), wrapped.Get<shared::ItemGroupDef>(),
                                 wrapped.Get<shared::ItemEquipmentDef>(), wrapped.Get<shared::ItemNameDef>()};
         if (!group.ItemDef || !group.ItemGroupDef || !group.ItemEquipmentDef || !group.ItemNameDef)
             return std::nullopt;

@@ -43,7 +43,7 @@ void LevelRewardInfoViewInitProcess::OnProcess(core::ViewsContainer& view,
         return;
     }
     const float gain = current->ItemEquipmentDef->Hp->BaseValue - previous->ItemEquipmentDef->Hp->BaseValue;
-    if (info->_HpText) info->_HpText->set_text(info->_HpText->text() + " +" + rt::ToInvariantString(gain));
+    if (info->hpText_) info->hpText_->set_text(info->hpText_->text() + " +" + rt::ToInvariantString(gain));
 }
 
 }  // namespace fox::ui

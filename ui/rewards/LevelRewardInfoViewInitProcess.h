@@ -19,12 +19,12 @@ class LevelRewardInfoView final : public core::ViewsContainer {
     FOX_CLASS(LevelRewardInfoView, "UI.Rewards.LevelRewardInfoView", core::ViewsContainer)
 public:
     engine::Ref<engine::Text> _LevelText;
-    engine::Ref<engine::Text> _HpText;
+    engine::Ref<engine::Text> hpText_;
 
     void RemapReferences(const engine::ObjectRemap& remap) override {
         core::ViewsContainer::RemapReferences(remap);
         remap(_LevelText);
-        remap(_HpText);
+        remap(hpText_);
     }
 };
 

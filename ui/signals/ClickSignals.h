@@ -37,7 +37,7 @@ struct CloseClickSignal {
 struct ConsumableClickSignal {
     FOX_STRUCT(ConsumableClickSignal, "Signals.UI.ConsumableClickSignal")
     // The consumable clicked; a button's own press leaves it empty.
-    std::shared_ptr<protocol::Item> Item;
+    std::shared_ptr<shared::protocol::Item> Item;
 };
 struct CrouchClickSignal {
     FOX_STRUCT(CrouchClickSignal, "Signals.UI.CrouchClickSignal")

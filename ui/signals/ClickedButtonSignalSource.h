@@ -35,7 +35,7 @@ public:
         if (!_Logger) _Logger = this->template Global<core::ILogger>();
         if (!_CoroutineExecutor) _CoroutineExecutor = this->template Global<core::ICoroutineExecutor>();
         if (!_b) _b = engine::Ref<engine::Button>(FindButton());
-        if (engine::Button* button = _b.get()) _Listener = button->onClick.Add([this] { OnClick(); });
+        if (engine::Button* button = _b.get()) listener_ = button->onClick.Add([this] { OnClick(); });
     }
 
     void OnDestroy() override {
@@ -76,7 +76,7 @@ protected:
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
 
 private:
-    rt::Subscription _Listener{};
+    rt::Subscription listener_{};
 
     static const char* TypeName() {
         static const std::string name =

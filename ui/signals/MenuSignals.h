@@ -13,11 +13,11 @@ namespace fox::ui {
 // Clicks on a weapon card and on an upgrade card of the arsenal.
 struct WeaponClickSignal {
     FOX_STRUCT(WeaponClickSignal, "Signals.UI.WeaponClickSignal")
-    std::shared_ptr<protocol::Item> Item;
+    std::shared_ptr<shared::protocol::Item> Item;
 };
 struct UpgradeClickSignal {
     FOX_STRUCT(UpgradeClickSignal, "Signals.UI.UpgradeClickSignal")
-    std::shared_ptr<protocol::Item> Item;
+    std::shared_ptr<shared::protocol::Item> Item;
 };
 
 // A currency was spent on this client.

@@ -13,7 +13,7 @@ namespace fox::ui {
 void ScrollTabGroup::Initialize() {
     _ScrollRect = engine::Ref<engine::ScrollRect>(GetComponent<engine::ScrollRect>());
     if (_ScrollRect)
-        _ValueChanged =
+        valueChanged_ =
             _ScrollRect->onValueChanged.Subscribe<&ScrollTabGroup::OnScrollRectValueChanged>(this);
     TabGroup::Initialize();
 }

@@ -50,7 +50,7 @@ private:
     engine::Ref<engine::ScrollRect> _ScrollRect;
     float _TargetScrollFraction = 0.0f;
     bool _ScrollToTarget = false;
-    rt::ScopedSubscription _ValueChanged;
+    rt::ScopedSubscription valueChanged_;
 };
 
 }  // namespace fox::ui

@@ -11,7 +11,7 @@ void TabSwitchUnderlined::Initialize() {
     const bool first = !_Initialized;
     TabSwitch::Initialize();
     if (!first || !UnderlinedTransform) return;
-    _AnchorChanged = UnderlinedTransform->OnLayoutChanged.Subscribe([this] { OnLayoutChanged.Invoke(this); });
+    anchorChanged_ = UnderlinedTransform->OnLayoutChanged.Subscribe([this] { OnLayoutChanged.Invoke(this); });
 }
 
 void TabSwitchUnderlined::SetSelected(bool selected, bool immediate) {

@@ -39,7 +39,7 @@ public:
     float GetUnderlineWidth() const;
 
 private:
-    rt::ScopedSubscription _AnchorChanged;  // goes with this switch
+    rt::ScopedSubscription anchorChanged_;  // goes with this switch
 };
 
 // The one underline bar of a row of tabs: it glides to the last tab that became selected (or whose

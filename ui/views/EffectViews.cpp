@@ -55,13 +55,13 @@ void VideoTabView::OnEnable() {
 void VideoTabView::Start() {
     ApplyFromToggle();
     if (_Toggle && !_Listening) {
-        _ToggleChanged = _Toggle->onValueChanged.Add([this](bool on) { SetState(on); });
+        toggleChanged_ = _Toggle->onValueChanged.Add([this](bool on) { SetState(on); });
         _Listening = true;
     }
 }
 
 void VideoTabView::OnDestroy() {
-    if (_Listening && _Toggle) _Toggle->onValueChanged.Remove(_ToggleChanged);
+    if (_Listening && _Toggle) _Toggle->onValueChanged.Remove(toggleChanged_);
     _Listening = false;
 }
 

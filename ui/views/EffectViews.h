@@ -79,7 +79,7 @@ public:
 private:
     void ApplyFromToggle();
 
-    rt::Subscription _ToggleChanged{};
+    rt::Subscription toggleChanged_{};
     bool _Listening = false;
 };
 

@@ -66,8 +66,8 @@ void StandartScrollRect::OnValidate() {
 }
 
 void StandartScrollRect::ShowItem(int index) {
-    if (_ScrollTween) _ScrollTween->Kill(false);
-    _ScrollTween.reset();
+    if (scrollTween_) scrollTween_->Kill(false);
+    scrollTween_.reset();
     engine::RectTransform* content = ScrollRect ? ScrollRect->content() : nullptr;
     if (!content) return;
     float itemHeight = 0.0f;
@@ -81,18 +81,18 @@ void StandartScrollRect::ShowItem(int index) {
     const float target = std::clamp((static_cast<float>(index) - 1.5f) * (itemHeight + spacing), 0.0f,
                                     std::max(0.0f, contentHeight));
     engine::Ref<engine::RectTransform> moved(content);
-    _ScrollTween =
+    scrollTween_ =
         engine::Tweens::Float(content->anchoredPosition().y, target, kScrollDuration, [moved](float y) {
             engine::RectTransform* rect = moved.get();
             if (!rect || y > 1.01f * rect->rect().height) return;
             rect->set_anchoredPosition(engine::Vector2(rect->anchoredPosition().x, y));
         });
-    _ScrollTween->SetLink(this);
+    scrollTween_->SetLink(this);
 }
 
 void StandartScrollRect::OnDestroy() {
-    if (_ScrollTween) _ScrollTween->Kill(false);
-    _ScrollTween.reset();
+    if (scrollTween_) scrollTween_->Kill(false);
+    scrollTween_.reset();
 }
 
 }  // namespace fox::ui

@@ -132,7 +132,7 @@ public:
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(ScrollRect); }
 
 private:
-    std::shared_ptr<engine::Tween> _ScrollTween;
+    std::shared_ptr<engine::Tween> scrollTween_;
 };
 
 // A record without fields that marks an extra text.

@@ -12,17 +12,17 @@
 namespace fox::ui {
 
 // What an arsenal button may do: the processors fill it with marker records each refresh.
-class ArsenalProcessorData : public protocol::CompositeData {
-    FOX_CLASS(ArsenalProcessorData, "MainMenu.Arsenal.ArsenalProcessorData", protocol::CompositeData)
+class ArsenalProcessorData : public shared::protocol::CompositeData {
+    FOX_CLASS(ArsenalProcessorData, "MainMenu.Arsenal.ArsenalProcessorData", shared::protocol::CompositeData)
 public:
     ArsenalProcessorData() = default;
     explicit ArsenalProcessorData(DataList datas) : CompositeData(std::move(datas)) {}
 };
 
 // The screen state an item is in; each derived type is one state and adds nothing.
-class ArsenalItemState : public rt::Object, public protocol::IStateDescriptor {
+class ArsenalItemState : public rt::Object, public matchnet::protocol::IStateDescriptor {
     FOX_CLASS(ArsenalItemState, "MainMenu.Arsenal.States.ArsenalItemState", rt::Object,
-              protocol::IStateDescriptor)
+              matchnet::protocol::IStateDescriptor)
 public:
     ArsenalItemState() = default;
     ArsenalItemState(std::shared_ptr<ArsenalProcessorData> data, bool isActive)
@@ -60,8 +60,8 @@ FOX_ARSENAL_ITEM_STATES(FOX_ARSENAL_STATE_DECLARE)
 
 // The markers of a button's processor data. A marker's class name is also the name of the visual
 // state a button takes for it.
-class ArsenalMarker : public rt::Object, public protocol::IData {
-    FOX_CLASS(ArsenalMarker, "MainMenu.Arsenal.Markers.ArsenalMarker", rt::Object, protocol::IData)
+class ArsenalMarker : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(ArsenalMarker, "MainMenu.Arsenal.Markers.ArsenalMarker", rt::Object, shared::protocol::IData)
 };
 
 #define FOX_ARSENAL_MARKERS(X) \

@@ -30,9 +30,9 @@ void ItemSlotWidget::ProcessDeleteFrame(bool toBeDeleted) {
     if (auto* frame = DeleteFrame.get()) frame->SetActive(toBeDeleted, kFadeDuration);
 }
 
-protocol::SlotGroupType ItemSlotWidget::GetSlotGroupType() const {
+shared::protocol::SlotGroupType ItemSlotWidget::GetSlotGroupType() const {
     auto* setup = SlotGroupTypeSetupView.get();
-    return setup ? setup->SlotGroupType() : protocol::SlotGroupType::None;
+    return setup ? setup->SlotGroupType() : shared::protocol::SlotGroupType::None;
 }
 
 void ItemSlotWidget::RemapReferences(const engine::ObjectRemap& remap) {

@@ -22,9 +22,9 @@ namespace fox::ui {
 class SlotGroupTypeSetupView final : public core::View {
     FOX_CLASS(SlotGroupTypeSetupView, "SlotGroupTypeSetupView", core::View)
 public:
-    protocol::SlotGroupType SlotGroupType() const { return _SlotGroupType; }
+    shared::protocol::SlotGroupType SlotGroupType() const { return _SlotGroupType; }
 
-    protocol::SlotGroupType _SlotGroupType = protocol::SlotGroupType::None;
+    shared::protocol::SlotGroupType _SlotGroupType = shared::protocol::SlotGroupType::None;
 };
 
 // The add-slot part of a slot widget; its states are named here.
@@ -62,7 +62,7 @@ public:
     void ProcessCanvasGroupView(bool isSlotAvailable);
     void ProcessSelectionFrame(bool isSelected);
     void ProcessDeleteFrame(bool toBeDeleted);
-    protocol::SlotGroupType GetSlotGroupType() const;
+    shared::protocol::SlotGroupType GetSlotGroupType() const;
 
     void RemapReferences(const engine::ObjectRemap& remap) override;
 };

@@ -32,12 +32,12 @@ namespace {
 
 using StateAction = std::function<void(core::ViewsContainer*)>;
 
-std::shared_ptr<protocol::ItemDefinitionData> DefinitionsOfItem(const protocol::Item* item) {
-    auto wrapped = item ? item->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+std::shared_ptr<shared::protocol::ItemDefinitionData> DefinitionsOfItem(const shared::protocol::Item* item) {
+    auto wrapped = item ? item->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     return wrapped ? wrapped->Definitions : nullptr;
 }
 
-bool ItemIsInGroup(const protocol::Item* item, const std::string& group) {
+bool ItemIsInGroup(const shared::protocol::Item* item, const std::string& group) {
     auto definitions = DefinitionsOfItem(item);
     auto groupDef = definitions ? definitions->Get<shared::ItemGroupDef>() : nullptr;
     if (!groupDef) return false;
@@ -50,8 +50,8 @@ void ShowObject(core::View* view, bool active) {
         if (auto* object = view->gameObject()) object->SetActive(active);
 }
 
-int CurrentCards(const protocol::Item* cardItem) {
-    auto currency = cardItem ? cardItem->GetData<protocol::CurrencyData>() : nullptr;
+int CurrentCards(const shared::protocol::Item* cardItem) {
+    auto currency = cardItem ? cardItem->GetData<shared::protocol::CurrencyData>() : nullptr;
     return currency ? currency->CurrentValue() : 0;
 }
 
@@ -100,7 +100,7 @@ void ViewExtensions::ProcessButton(core::ViewsContainer* container, const Button
     if (!container) return;
     const ArsenalProcessorData& markers = *wrapper->ProcessorData;
     auto text = buttonData.GetData<TextData>();
-    auto definitions = markers.GetData<protocol::WrappedDefinitionsData>();
+    auto definitions = markers.GetData<shared::protocol::WrappedDefinitionsData>();
     const StateAction action = [text, definitions](core::ViewsContainer* state) {
         if (!state) return;
         if (auto* name = state->GetView<ButtonStandardNameView>(); name && text) name->set_Text(text->Text);
@@ -155,16 +155,16 @@ void ViewExtensions::ProcessRarity(core::ViewsContainer* container, const shared
                 PalleteColor(rt::Format("{0}{1}", view->PalletColorPrefix(), rarityDef->Rarity)).ToColor());
 }
 
-void ViewExtensions::ProcessLabel(core::ViewsContainer* container, const protocol::Item* item,
+void ViewExtensions::ProcessLabel(core::ViewsContainer* container, const shared::protocol::Item* item,
                                   int rewardItemLevel) {
     if (!container || !item) return;
     auto* label = container->GetView<LabelBottomLeftStatesContainer>();
     if (!label) return;
-    if (!item->HasData<protocol::UnlockData>())
+    if (!item->HasData<shared::protocol::UnlockData>())
         label->SetState("IsNotUnlockable");
     else if (ItemIsInGroup(item, "Consumable"))
         label->SetState("NotAllowedForConsumable");
-    else if (!item->HasData<protocol::LevelData>())
+    else if (!item->HasData<shared::protocol::LevelData>())
         label->SetState("LevelDataIsNull");
     else
         label->SetState(rewardItemLevel == 1 ? "RewardLabelNew" : "RewardLabelAvailable");
@@ -183,14 +183,15 @@ void ViewExtensions::ProcessRewardLevel(core::ViewsContainer* container, int unl
 }
 
 void ViewExtensions::ProcessCardsProgress(core::ViewsContainer* container,
-                                          const protocol::Item& inventoryItem, const protocol::Item* cardItem,
+                                          const shared::protocol::Item& inventoryItem,
+                                          const shared::protocol::Item* cardItem,
                                           const DefinitionsLookup& clientData, bool isItemLocked,
                                           bool isActive, std::string& currentCount,
                                           std::string& unlockCount) {
     currentCount.clear();
     unlockCount.clear();
-    auto id = inventoryItem.GetData<protocol::DefIdData>();
-    auto level = inventoryItem.GetData<protocol::LevelData>();
+    auto id = inventoryItem.GetData<shared::protocol::DefIdData>();
+    auto level = inventoryItem.GetData<shared::protocol::LevelData>();
     const int levelValue = level ? level->Level : 0;
     const std::string key =
         rt::Format("{0}_{1}", id ? id->Id.ValueOr(std::string()) : std::string(), levelValue + 1);
@@ -217,8 +218,8 @@ void ViewExtensions::ProcessCardsProgress(core::ViewsContainer* container,
 }
 
 void ViewExtensions::ProcessUpgradeCardsProgress(core::ViewsContainer* /*container*/,
-                                                 const protocol::Item& inventoryItem,
-                                                 const protocol::Item* cardItem,
+                                                 const shared::protocol::Item& inventoryItem,
+                                                 const shared::protocol::Item* cardItem,
                                                  const DefinitionsLookup& /*clientData*/,
                                                  bool /*isItemLocked*/, bool /*isActive*/,
                                                  std::string& currentCount, std::string& unlockCount) {
@@ -228,13 +229,13 @@ void ViewExtensions::ProcessUpgradeCardsProgress(core::ViewsContainer* /*contain
     currentCount = std::to_string(CurrentCards(cardItem));
 }
 
-void ViewExtensions::ProcessCardItem(core::ViewsContainer* container, const protocol::Item& item,
-                                     const protocol::Item* cardItem, int /*gainedCount*/,
+void ViewExtensions::ProcessCardItem(core::ViewsContainer* container, const shared::protocol::Item& item,
+                                     const shared::protocol::Item* cardItem, int /*gainedCount*/,
                                      const shared::ItemUpgradeDef* upgradeDef,
                                      const DefinitionsLookup& clientData) {
     if (!container || !upgradeDef || upgradeDef->UpgradePrice <= 0) return;
     for (auto* card : container->GetViews<CardItemView>()) card->SetActive(true, kFadeDuration);
-    auto unlock = item.GetData<protocol::UnlockData>();
+    auto unlock = item.GetData<shared::protocol::UnlockData>();
     std::string current, unlockCount;
     ProcessCardsProgress(container, item, cardItem, clientData, !(unlock && unlock->IsUnlocked), true,
                          current, unlockCount);
@@ -259,7 +260,7 @@ void ViewExtensions::ProcessIapPrice(core::ViewsContainer* container, const std:
     if (auto* count = container->GetView<CurrencyCountTextView>()) count->set_Text(price);
 }
 
-void ViewExtensions::ProcessPrice(core::ViewsContainer* container, const protocol::Item* currencyItem,
+void ViewExtensions::ProcessPrice(core::ViewsContainer* container, const shared::protocol::Item* currencyItem,
                                   int cost) {
     if (!container) return;
     const std::string text = std::to_string(cost);
@@ -357,13 +358,14 @@ void ViewExtensions::ProcessCount(core::ViewsContainer* container, int min, int 
 }
 
 void ViewExtensions::ProcessRP(core::ViewsContainer* container, const shared::ItemRPDef* rpDef,
-                               const std::vector<std::shared_ptr<protocol::Item>>* upgrades, bool isLocked) {
+                               const std::vector<std::shared_ptr<shared::protocol::Item>>* upgrades,
+                               bool isLocked) {
     auto* canvas = container ? container->GetView<ItemRPCanvasView>() : nullptr;
     if (!canvas) return;
     float rp = 0.0f;
     auto* count = container->GetView<RpCountView>();
     if (rpDef && count) {
-        rp = protocol::DefinitionExtensions::GetRP(*rpDef, upgrades);
+        rp = matchnet::protocol::DefinitionExtensions::GetRP(*rpDef, upgrades);
         count->set_Text(rt::Format("{0}", rp));
     }
     canvas->SetActive(!isLocked && rpDef && rp >= 0.1f, kFadeDuration);

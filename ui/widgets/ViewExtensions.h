@@ -26,26 +26,26 @@
 namespace fox::ui {
 
 // The parts of an arsenal button's data.
-class ArsenalProcessorDataWrapper final : public rt::Object, public protocol::IData {
+class ArsenalProcessorDataWrapper final : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(ArsenalProcessorDataWrapper, "MainMenu.Arsenal.ArsenalProcessorDataWrapper", rt::Object,
-              protocol::IData)
+              shared::protocol::IData)
 public:
     std::shared_ptr<ArsenalProcessorData> ProcessorData;
 };
-class ActiveData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(ActiveData, "MainMenu.Arsenal.ActiveData", rt::Object, protocol::IData)
+class ActiveData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(ActiveData, "MainMenu.Arsenal.ActiveData", rt::Object, shared::protocol::IData)
 public:
     bool IsActive = false;
 };
-class TextData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(TextData, "MainMenu.Arsenal.TextData", rt::Object, protocol::IData)
+class TextData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(TextData, "MainMenu.Arsenal.TextData", rt::Object, shared::protocol::IData)
 public:
     std::string Text;
 };
 
 // What an arsenal button shows: its processor data, whether it is shown and its caption.
-class ButtonData final : public protocol::CompositeData {
-    FOX_CLASS(ButtonData, "MainMenu.Arsenal.ButtonData", protocol::CompositeData)
+class ButtonData final : public shared::protocol::CompositeData {
+    FOX_CLASS(ButtonData, "MainMenu.Arsenal.ButtonData", shared::protocol::CompositeData)
 public:
     ButtonData() = default;
     explicit ButtonData(DataList datas) : CompositeData(std::move(datas)) {}
@@ -85,7 +85,7 @@ struct ViewExtensions {
 
     // The definitions of an item's next level by key ("{id}_{level}"), or null when there are none.
     using DefinitionsLookup =
-        std::function<std::shared_ptr<protocol::ItemDefinitionData>(const std::string&)>;
+        std::function<std::shared_ptr<shared::protocol::ItemDefinitionData>(const std::string&)>;
 
     template <class T>
     static void ProcessView(core::ViewsContainer* container, const std::function<void(T*)>& action) {
@@ -95,21 +95,22 @@ struct ViewExtensions {
 
     static void ProcessButton(core::ViewsContainer* container, const ButtonData& buttonData);
     static void ProcessRarity(core::ViewsContainer* container, const shared::ItemRarityDef* rarityDef);
-    static void ProcessLabel(core::ViewsContainer* container, const protocol::Item* item,
+    static void ProcessLabel(core::ViewsContainer* container, const shared::protocol::Item* item,
                              int rewardItemLevel);
     static void ProcessRewardLevel(core::ViewsContainer* container, int unlockLevel, int maxUnlockedLevel);
-    static void ProcessCardsProgress(core::ViewsContainer* container, const protocol::Item& inventoryItem,
-                                     const protocol::Item* cardItem, const DefinitionsLookup& clientData,
-                                     bool isItemLocked, bool isActive, std::string& currentCount,
-                                     std::string& unlockCount);
+    static void ProcessCardsProgress(core::ViewsContainer* container,
+                                     const shared::protocol::Item& inventoryItem,
+                                     const shared::protocol::Item* cardItem,
+                                     const DefinitionsLookup& clientData, bool isItemLocked, bool isActive,
+                                     std::string& currentCount, std::string& unlockCount);
     static void ProcessUpgradeCardsProgress(core::ViewsContainer* container,
-                                            const protocol::Item& inventoryItem,
-                                            const protocol::Item* cardItem,
+                                            const shared::protocol::Item& inventoryItem,
+                                            const shared::protocol::Item* cardItem,
                                             const DefinitionsLookup& clientData, bool isItemLocked,
                                             bool isActive, std::string& currentCount,
                                             std::string& unlockCount);
-    static void ProcessCardItem(core::ViewsContainer* container, const protocol::Item& item,
-                                const protocol::Item* cardItem, int gainedCount,
+    static void ProcessCardItem(core::ViewsContainer* container, const shared::protocol::Item& item,
+                                const shared::protocol::Item* cardItem, int gainedCount,
                                 const shared::ItemUpgradeDef* upgradeDef,
                                 const DefinitionsLookup& clientData);
     // The progress a gain of cards adds on a bar of `price`: min(gained, price - owned) / price.
@@ -117,7 +118,8 @@ struct ViewExtensions {
     static void ProcessCardButton(core::ViewsContainer* container, bool enabled);
     // `price` is the store's text of an in-app price.
     static void ProcessIapPrice(core::ViewsContainer* container, const std::string& price);
-    static void ProcessPrice(core::ViewsContainer* container, const protocol::Item* currencyItem, int cost);
+    static void ProcessPrice(core::ViewsContainer* container, const shared::protocol::Item* currencyItem,
+                             int cost);
     static void ProcessPriceByType(core::ViewsContainer* container, std::int32_t currencyType, int cost,
                                    const std::string& iconPath, bool isEnough);
     static void ProcessIcon(core::ViewsContainer* container, engine::Texture2D* texture,
@@ -131,7 +133,8 @@ struct ViewExtensions {
                              engine::Sprite* subIcon = nullptr);
     // `upgrades`: the installed upgrades of the item, or null.
     static void ProcessRP(core::ViewsContainer* container, const shared::ItemRPDef* rpDef,
-                          const std::vector<std::shared_ptr<protocol::Item>>* upgrades, bool isLocked);
+                          const std::vector<std::shared_ptr<shared::protocol::Item>>* upgrades,
+                          bool isLocked);
 
     // The text of one count: plain up to 1000, grouped by thousands above, "-" for none.
     static std::string CountText(int count, bool withSubIcon);

@@ -136,9 +136,9 @@ void Storage::AddCommand(const Command& command) {
 
         Fd file{::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
         if (file.fd < 0) throw Errno("cannot open " + path);
-        if (!_tailChecked) {
+        if (!tailChecked_) {
             CutUnfinishedRecord(file.fd);
-            _tailChecked = true;
+            tailChecked_ = true;
         }
         struct stat st {};
         if (::fstat(file.fd, &st) != 0) throw Errno("cannot read the size of " + path);
@@ -193,7 +193,7 @@ void Storage::ReadLog(
         if (stored != computed) {
             _log->ServerLogError(kTag, "Broken command in log, wrong CRC " + std::to_string(stored) + " " +
                                            std::to_string(computed));
-            _brokenRecordAt = pos;
+            brokenRecordAt_ = pos;
             throw CommandLogException(CommandLogException::ExceptionType::WrongCRC, "wrong CRC");
         }
         auto batch = platform::LZ4MessagePackSerializer::Deserialize<shared::CommandBatch>(payload);
@@ -236,8 +236,8 @@ std::vector<Command> Storage::ReadAllCommandsFromDisk() {
 void Storage::OnBrokenLog() {
     // The records before the damaged one passed their checks: only the damaged one and what follows go.
     const std::string path = DiskLogPath();
-    if (_brokenRecordAt <= 0 || ::truncate(path.c_str(), _brokenRecordAt) != 0) TryDeleteFile(path);
-    _brokenRecordAt = -1;
+    if (brokenRecordAt_ <= 0 || ::truncate(path.c_str(), brokenRecordAt_) != 0) TryDeleteFile(path);
+    brokenRecordAt_ = -1;
     _log->ServerLogError(kTag, "CommandProcessor: File commands.bin corrupted!Please restart the game.");
 }
 

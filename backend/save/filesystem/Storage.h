@@ -91,9 +91,9 @@ private:
     std::shared_ptr<ILog> _log;
     std::shared_ptr<ISettingsStore> _settingsStore;
     std::string _savePath;
-    bool _tailChecked = false;
+    bool tailChecked_ = false;
     // Where the record that failed its check starts, while the failure is handled.
-    std::int64_t _brokenRecordAt = -1;
+    std::int64_t brokenRecordAt_ = -1;
 };
 
 }  // namespace fox::backend::SaveSystem::FileSystemStorage

@@ -85,7 +85,7 @@ std::string KeepAside(const std::string& path) {
 
 Storage::Storage(const std::string& path, std::shared_ptr<const IStorageSigner> signer)
     : _db(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)),
-      _signer(signer ? std::move(signer) : std::make_shared<MessageCoderSigner>()) {
+      signer_(signer ? std::move(signer) : std::make_shared<MessageCoderSigner>()) {
     // A commit is appended to the write-ahead log and waits for no device flush: a process that is
     // killed loses no committed group (the system still writes what it was given), while a power
     // loss may take back the last groups but never leaves a torn database. Setting a new file up
@@ -235,14 +235,14 @@ std::vector<SaveSystem::Command> Storage::GetCommands(std::int32_t serialFrom, s
 }
 
 bool Storage::IsHaveAnyCommands() {
-    if (!_anyCommand)
-        _anyCommand = std::make_unique<SQLite::Statement>(Db(), "select exists(select 1 from Command)");
+    if (!anyCommand_)
+        anyCommand_ = std::make_unique<SQLite::Statement>(Db(), "select exists(select 1 from Command)");
     // Reset after the step, also when it throws: a statement left stepped holds its read transaction
     // open. tryReset, as a reset reports the last step's error again.
     struct ResetAfter {
         SQLite::Statement& query;
         ~ResetAfter() { query.tryReset(); }
-    } after{*_anyCommand};
+    } after{*anyCommand_};
     return after.query.executeStep() && after.query.getColumn(0).getInt() != 0;
 }
 
@@ -278,8 +278,8 @@ rt::Nullable<rt::Bytes> Storage::ReadProfileBlob() {
 rt::Nullable<rt::Bytes> Storage::UserProfile() {
     try {
         rt::Nullable<rt::Bytes> data = ReadProfileBlob();
-        if (data.IsNull() || !_signer->CheckSignature(*data)) return nullptr;
-        const std::size_t skip = _signer->SignatureLength();
+        if (data.IsNull() || !signer_->CheckSignature(*data)) return nullptr;
+        const std::size_t skip = signer_->SignatureLength();
         if (data->size() <= skip) return rt::Bytes{};
         return rt::Bytes(data->begin() + static_cast<std::ptrdiff_t>(skip), data->end());
     } catch (const SQLite::Exception& e) {
@@ -291,7 +291,7 @@ rt::Nullable<rt::Bytes> Storage::UserProfile() {
 void Storage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
     if (value.IsNull()) return;
     try {
-        rt::Nullable<rt::Bytes> signedData = _signer->AddSignature(*value);
+        rt::Nullable<rt::Bytes> signedData = signer_->AddSignature(*value);
         SQLite::Statement statement(Db(),
                                     "insert or replace into \"UserProfile\"(\"Id\", \"Data\") values (?, ?)");
         statement.bind(1, 1);
@@ -309,7 +309,7 @@ bool Storage::IsStorageEmpty() {
 bool Storage::IsUserProfileCorrupted() {
     try {
         rt::Nullable<rt::Bytes> data = ReadProfileBlob();
-        return data.IsNull() || !_signer->CheckSignature(*data);
+        return data.IsNull() || !signer_->CheckSignature(*data);
     } catch (const SQLite::Exception& e) {
         ServerLogSink::LogException(kStorageTag, std::string("UserProfile.set") + e.what());
         return true;
@@ -326,7 +326,7 @@ rt::Nullable<std::string> Storage::ReadStringValue(std::string_view key) {
 void Storage::SetString(std::string_view key, const rt::Nullable<std::string>& val) {
     try {
         if (GetString(key, std::string()) == val) return;
-        const rt::Nullable<std::string> signedValue = _signer->SignString(val);
+        const rt::Nullable<std::string> signedValue = signer_->SignString(val);
         SQLite::Statement statement(
             Db(), "insert or replace into \"StringPair\"(\"Key\", \"Value\") values (?, ?)");
         statement.bind(1, std::string(key));
@@ -347,7 +347,7 @@ rt::Nullable<std::string> Storage::GetString(std::string_view key,
         const rt::Nullable<std::string> stored = ReadStringValue(key);
         if (stored.IsNull()) return defaultValue;
         std::string text;
-        if (!_signer->CheckStringSignature(*stored, text)) return defaultValue;
+        if (!signer_->CheckStringSignature(*stored, text)) return defaultValue;
         return text;
     } catch (const SQLite::Exception& e) {
         ServerLogSink::LogException(kStorageTag, std::string("GetString") + e.what());
@@ -359,7 +359,7 @@ bool Storage::IsStringCorrupted(std::string_view key) {
     try {
         const rt::Nullable<std::string> stored = ReadStringValue(key);
         std::string text;
-        return stored.IsNull() || !_signer->CheckStringSignature(*stored, text);
+        return stored.IsNull() || !signer_->CheckStringSignature(*stored, text);
     } catch (const SQLite::Exception& e) {
         ServerLogSink::LogException(kStorageTag, std::string("GetString") + e.what());
         return true;
@@ -367,7 +367,7 @@ bool Storage::IsStringCorrupted(std::string_view key) {
 }
 
 void Storage::Dispose() {
-    _anyCommand.reset();
+    anyCommand_.reset();
     _db.reset();
 }
 

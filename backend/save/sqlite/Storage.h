@@ -74,8 +74,8 @@ private:
     std::unique_ptr<SQLite::Database> _db;
     // Prepared once for IsHaveAnyCommands, which the command processor asks every frame it may sync;
     // after _db, so that it is finalized before the database closes.
-    std::unique_ptr<SQLite::Statement> _anyCommand;
-    std::shared_ptr<const IStorageSigner> _signer;
+    std::unique_ptr<SQLite::Statement> anyCommand_;
+    std::shared_ptr<const IStorageSigner> signer_;
 };
 
 }  // namespace fox::backend::SaveSystem::SQLiteStorage

@@ -43,7 +43,7 @@ public:
     };
 
     FakeSharedLogic() {
-        _onExecuteScheduled.Add([this] {
+        onExecuteScheduled_.Add([this] {
             const int pending = PendingScheduled;
             PendingScheduled = 0;
             Delivered += pending;
@@ -96,23 +96,23 @@ public:
     void Log(const std::string&) override {}
     rt::DateTime CommandTimestamp() const override { return {}; }
     void CommandTimestamp(rt::DateTime) override {}
-    rt::Event<>& OnExecuteScheduled() override { return _onExecuteScheduled; }
+    rt::Event<>& OnExecuteScheduled() override { return onExecuteScheduled_; }
     core::ObjectPtr GetModule(const rt::Type&) override { return nullptr; }
     const std::shared_ptr<core::Container>& Container() const override { return _container; }
     rt::Guid PlayerId() const override { return Player; }
     void PlayerId(const rt::Guid& value) override { Player = value; }
     std::string PlayerName() const override { return {}; }
     std::string CommandsInJson(const std::vector<std::shared_ptr<shared::Command>>&) override { return {}; }
-    const std::vector<const rt::Type*>& SerializableModules() const override { return _modules; }
-    const std::shared_ptr<shared::ISerializer>& Serializer() const override { return _serializer; }
-    void Serializer(std::shared_ptr<shared::ISerializer> value) override { _serializer = std::move(value); }
+    const std::vector<const rt::Type*>& SerializableModules() const override { return modules_; }
+    const std::shared_ptr<shared::ISerializer>& Serializer() const override { return serializer_; }
+    void Serializer(std::shared_ptr<shared::ISerializer> value) override { serializer_ = std::move(value); }
     std::string GetHumanReadableInfo(const std::string&) override { return {}; }
 
 private:
-    rt::Event<> _onExecuteScheduled;
+    rt::Event<> onExecuteScheduled_;
     std::shared_ptr<core::Container> _container = std::make_shared<core::Container>();
-    std::vector<const rt::Type*> _modules;
-    std::shared_ptr<shared::ISerializer> _serializer = shared::Serializer::Implementation();
+    std::vector<const rt::Type*> modules_;
+    std::shared_ptr<shared::ISerializer> serializer_ = shared::Serializer::Implementation();
 };
 
 // A save storage in memory that keeps what it is given and counts transactions. What a transaction

@@ -16,7 +16,7 @@ namespace fox::backend::testing {
 // and never answers (a hung link).
 class LoopbackHttpStub {
 public:
-    explicit LoopbackHttpStub(bool answer) : _answer(answer) {
+    explicit LoopbackHttpStub(bool answer) : answer_(answer) {
         _fd = ::socket(AF_INET, SOCK_STREAM, 0);
         if (_fd < 0) throw std::runtime_error("socket failed");
         sockaddr_in addr{};
@@ -28,7 +28,7 @@ public:
         socklen_t len = sizeof addr;
         ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
         _port = ntohs(addr.sin_port);
-        if (_answer) _thread = std::thread([this] { Serve(); });
+        if (answer_) _thread = std::thread([this] { Serve(); });
     }
     ~LoopbackHttpStub() {
         _stop = true;
@@ -51,7 +51,7 @@ private:
         }
     }
 
-    bool _answer;
+    bool answer_;
     int _fd = -1;
     int _port = 0;
     std::atomic<bool> _stop{false};

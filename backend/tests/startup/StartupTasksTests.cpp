@@ -205,7 +205,7 @@ TEST_F(StartupTasksTest, TheRulesStandWhereTheCommandLogLeftThem) {
             logic->GetModule(rt::TypeOf<shared::InventoryModule>()));
         EXPECT_EQ(inventory->Inventory()
                       ->ItemsMap.at("CURRENCY_SOFT")
-                      ->GetData<protocol::CurrencyData>()
+                      ->GetData<shared::protocol::CurrencyData>()
                       ->CurrentValue(),
                   before + 30);
         EXPECT_FALSE(log().Contains(engine::LogType::Warning, "replays to another state"));

@@ -11,7 +11,7 @@
 
 namespace fox::battle::aim {
 
-AimAssistController::AimAssistController(const std::shared_ptr<protocol::IDataGroup>& data,
+AimAssistController::AimAssistController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<AimAssistSettings> settings,
                                          std::shared_ptr<core::ILogger> logger,
                                          const std::shared_ptr<weapons::FGSettingsService>& userSettings)

@@ -16,11 +16,11 @@ namespace fox::battle::aim {
 // Helps the current client's aim onto the enemy that detection focused: the static processor scales
 // the frame's input, then the dynamic one follows a share of the target's movement. Run by the
 // rotation controller before the input turns the view.
-class AimAssistController final : public DataGroupController<protocol::AimDataGroup> {
+class AimAssistController final : public DataGroupController<matchnet::protocol::AimDataGroup> {
     FOX_CLASS(AimAssistController, "GamePlay.Aim.AimAssistController",
-              DataGroupController<protocol::AimDataGroup>)
+              DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
-    AimAssistController(const std::shared_ptr<protocol::IDataGroup>& data,
+    AimAssistController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<AimAssistSettings> settings, std::shared_ptr<core::ILogger> logger,
                         const std::shared_ptr<weapons::FGSettingsService>& userSettings);
 

@@ -56,17 +56,17 @@ engine::Vector3 StaticAimAssistProcessor::GetTargetPoint(const AssistTargetPoint
 // --- dynamic ----------------------------------------------------------------------------------------
 
 DynamicAimAssistProcessor::DynamicAimAssistProcessor(
-    std::shared_ptr<protocol::AimDataGroup> data, std::shared_ptr<AimAssistSettings> settings,
+    std::shared_ptr<matchnet::protocol::AimDataGroup> data, std::shared_ptr<AimAssistSettings> settings,
     DeltasFunc getDeltas, GlowPointFunc glowPoint,
     const std::shared_ptr<weapons::FGSettingsService>& userSettings)
     : Settings(std::move(settings)),
       _Data(std::move(data)),
-      _GetDeltas(std::move(getDeltas)),
-      _GlowPoint(std::move(glowPoint)) {
+      getDeltas_(std::move(getDeltas)),
+      glowPoint_(std::move(glowPoint)) {
     auto setting = userSettings ? userSettings->GetValue("AimAssistEnabled") : nullptr;
     if (!setting) return;
     Enabled = setting->Value();
-    _enabledChanged = setting->Changed.Subscribe([this](bool value) { Enabled = value; });
+    enabledChanged_ = setting->Changed.Subscribe([this](bool value) { Enabled = value; });
 }
 
 void DynamicAimAssistProcessor::OnTargetChanged() {
@@ -108,7 +108,7 @@ void DynamicAimAssistProcessor::Update(float x, float y, float D) {
     const AssistValue byAngle{x - PreviousDeltaX, y - PreviousDeltaY, x - alx, y - aly};
 
     // Per axis, the mode that lands nearer the glow point wins, and the other's memory follows it.
-    const DeltasValue q = _GetDeltas && _GlowPoint ? _GetDeltas(_GlowPoint()) : DeltasValue{x, y, D};
+    const DeltasValue q = getDeltas_ && glowPoint_ ? getDeltas_(glowPoint_()) : DeltasValue{x, y, D};
     AssistValue result;
     if (Mathf::Abs(Offset(q.X - byDistance.X, D)) < Mathf::Abs(Offset(q.X - byAngle.X, D))) {
         result.X = byDistance.X;

@@ -48,7 +48,7 @@ engine::Vector3 GlowPoint(const AssistTargetPoints& target, float glow);
 // Scales the player's own input: faster towards the target, slower away from it or past it.
 class StaticAimAssistProcessor final : public IAssistProcessorUpdateable {
 public:
-    StaticAimAssistProcessor(std::shared_ptr<protocol::AimDataGroup> data,
+    StaticAimAssistProcessor(std::shared_ptr<matchnet::protocol::AimDataGroup> data,
                              std::shared_ptr<AimAssistSettings> settings)
         : _Data(std::move(data)), Settings(std::move(settings)) {}
 
@@ -60,7 +60,7 @@ public:
     float Scale(float input, float delta) const;
 
 private:
-    std::shared_ptr<protocol::AimDataGroup> _Data;
+    std::shared_ptr<matchnet::protocol::AimDataGroup> _Data;
 
 public:
     std::shared_ptr<AimAssistSettings> Settings;
@@ -73,7 +73,7 @@ public:
     using DeltasFunc = std::function<DeltasValue(engine::Vector3)>;
     using GlowPointFunc = std::function<engine::Vector3()>;
 
-    DynamicAimAssistProcessor(std::shared_ptr<protocol::AimDataGroup> data,
+    DynamicAimAssistProcessor(std::shared_ptr<matchnet::protocol::AimDataGroup> data,
                               std::shared_ptr<AimAssistSettings> settings, DeltasFunc getDeltas,
                               GlowPointFunc glowPoint,
                               const std::shared_ptr<weapons::FGSettingsService>& userSettings);
@@ -93,10 +93,10 @@ public:
     float PreviousDeltaY = 0;
 
 private:
-    std::shared_ptr<protocol::AimDataGroup> _Data;
-    DeltasFunc _GetDeltas;
-    GlowPointFunc _GlowPoint;
-    rt::ScopedSubscription _enabledChanged;
+    std::shared_ptr<matchnet::protocol::AimDataGroup> _Data;
+    DeltasFunc getDeltas_;
+    GlowPointFunc glowPoint_;
+    rt::ScopedSubscription enabledChanged_;
 };
 
 }  // namespace fox::battle::aim

@@ -10,7 +10,7 @@ namespace fox::battle::aim {
 
 void ConsumableTimerUiContextService::Load() {
     _SignalBus->Subscribe<consumables::InitializeConsumableTimerSignal>(
-        [this](const consumables::InitializeConsumableTimerSignal& s) { _Stages = s.Stages; }, this);
+        [this](const consumables::InitializeConsumableTimerSignal& s) { stages_ = s.Stages; }, this);
     _SignalBus->Subscribe<consumables::UpdateConsumableTimerSignal>(
         [this](const consumables::UpdateConsumableTimerSignal& s) { UpdateFillers(s.value); }, this);
 }
@@ -21,14 +21,14 @@ void ConsumableTimerUiContextService::Unload() {
 
 void ConsumableTimerUiContextService::UpdateFillers(float value) {
     // The first stage that holds the value wins, so a value on a shared bound belongs to the earlier one.
-    auto stage = std::find_if(_Stages.begin(), _Stages.end(), [value](const auto& s) {
+    auto stage = std::find_if(stages_.begin(), stages_.end(), [value](const auto& s) {
         return s.LowerBound <= value && value <= s.UpperBound;
     });
-    if (stage == _Stages.end()) return;
+    if (stage == stages_.end()) return;
     const float left =
         std::min(std::max(value - stage->LowerBound, 0.0f), stage->UpperBound - stage->LowerBound);
     _SignalBus->FireSignal(GrenadeTimerUpdateSignal{static_cast<std::int32_t>(std::ceil(left)),
-                                                    static_cast<std::int32_t>(stage - _Stages.begin())});
+                                                    static_cast<std::int32_t>(stage - stages_.begin())});
 }
 
 }  // namespace fox::battle::aim

@@ -19,7 +19,7 @@ public:
     void UpdateFillers(float value);
 
 private:
-    std::vector<consumables::ConsumableTimerStage> _Stages;
+    std::vector<consumables::ConsumableTimerStage> stages_;
 };
 
 }  // namespace fox::battle::aim

@@ -69,14 +69,14 @@ void CrossHairGrenadeController::Unload() {
 // --- crosshair --------------------------------------------------------------------------------------
 
 void CrossHairContextService::Load() {
-    protocol::DataGroupGetter::Register<PlayerDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<PlayerDataGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
     if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
     _Settings = _SettingsGame->GetSettings<CrossHairSettings>();
     if (_UiService) _Panel = engine::Ref<ui::CrossHairPanel>(_UiService->GetPanel<ui::CrossHairPanel>());
     if (ui::CrossHairPanel* panel = _Panel.get()) {
         _View = engine::Ref<CrossHairView>(panel->gameObject()->GetComponentInChildren<CrossHairView>(true));
-        _ReloadView = engine::Ref<CrossHairReloadView>(
+        reloadView_ = engine::Ref<CrossHairReloadView>(
             panel->gameObject()->GetComponentInChildren<CrossHairReloadView>(true));
     }
     _Grenade = std::make_unique<CrossHairGrenadeController>(_SignalBus, _Settings, _Panel.get());
@@ -89,7 +89,7 @@ void CrossHairContextService::Load() {
             if (!sight) continue;
             sight->transform()->SetParent(_Panel->transform(), false);
             sight->transform()->SetAsFirstSibling();
-            _Sights[type] = sight;
+            sights_[type] = sight;
         }
     SelectSight(core::SightType::ARSight);
 
@@ -111,30 +111,30 @@ void CrossHairContextService::Load() {
         },
         this);
     if (_EngineEventProvider)
-        _LateUpdate = _EngineEventProvider->OnLateUpdate().Subscribe([this] { LateTick(); });
+        lateUpdate_ = _EngineEventProvider->OnLateUpdate().Subscribe([this] { LateTick(); });
 
     auto setting = _UserSettings->GetValue("ShootByButtonEnabled");
     ApplyShootByButton(setting && setting->Value());
-    if (setting) _Setting = setting->Changed.Subscribe([this](bool value) { ApplyShootByButton(value); });
+    if (setting) setting_ = setting->Changed.Subscribe([this](bool value) { ApplyShootByButton(value); });
 }
 
 void CrossHairContextService::Unload() {
-    _LateUpdate.Reset();
-    _Setting.Reset();
+    lateUpdate_.Reset();
+    setting_.Reset();
     if (_Grenade) _Grenade->Unload();
-    for (const auto& subscription : _StateSubscriptions) subscription->Dispose();
-    _StateSubscriptions.clear();
+    for (const auto& subscription : stateSubscriptions_) subscription->Dispose();
+    stateSubscriptions_.clear();
     _SignalBus->UnSubscribeFromAll(this);
 }
 
 core::SightView* CrossHairContextService::Sight(core::SightType type) const {
-    auto it = _Sights.find(type);
-    return it == _Sights.end() ? nullptr : it->second.get();
+    auto it = sights_.find(type);
+    return it == sights_.end() ? nullptr : it->second.get();
 }
 
 void CrossHairContextService::SelectSight(core::SightType type) {
-    _PreviousSight = _CurrentSight;
-    if (core::SightView* previous = _PreviousSight.get()) previous->gameObject()->SetActive(false);
+    previousSight_ = currentSight_;
+    if (core::SightView* previous = previousSight_.get()) previous->gameObject()->SetActive(false);
     core::SightView* sight = Sight(type);
     if (!sight && _ResourceLoaderService && _Panel) {
         auto* loaded = static_cast<core::SightView*>(_ResourceLoaderService->LoadResourceOnScene(
@@ -142,26 +142,26 @@ void CrossHairContextService::SelectSight(core::SightType type) {
             _Panel->transform(), false));
         if (loaded) {
             loaded->transform()->SetAsFirstSibling();
-            _Sights[type] = engine::Ref<core::SightView>(loaded);
+            sights_[type] = engine::Ref<core::SightView>(loaded);
             sight = loaded;
         }
     }
     // A kind neither pre-warmed nor loadable shows no sight until another kind is chosen.
     if (!sight && _Logger) _Logger->LogWarning(std::string("No sight of kind ") + core::SightTypeName(type));
-    _CurrentSight = engine::Ref<core::SightView>(sight);
+    currentSight_ = engine::Ref<core::SightView>(sight);
     if (sight) sight->gameObject()->SetActive(true);
 }
 
 void CrossHairContextService::RestorePreviousSight() {
-    if (!_PreviousSight) return;
-    std::swap(_CurrentSight, _PreviousSight);
-    if (core::SightView* previous = _PreviousSight.get()) previous->gameObject()->SetActive(false);
-    if (core::SightView* current = _CurrentSight.get()) current->gameObject()->SetActive(true);
+    if (!previousSight_) return;
+    std::swap(currentSight_, previousSight_);
+    if (core::SightView* previous = previousSight_.get()) previous->gameObject()->SetActive(false);
+    if (core::SightView* current = currentSight_.get()) current->gameObject()->SetActive(true);
 }
 
 void CrossHairContextService::ApplyShootByButton(bool shootByButton) {
-    _IsGlowVisible = !shootByButton;
-    SetGlowShown(_IsGlowVisible);
+    isGlowVisible_ = !shootByButton;
+    SetGlowShown(isGlowVisible_);
 }
 
 void CrossHairContextService::SetGlowShown(bool shown) {
@@ -169,10 +169,10 @@ void CrossHairContextService::SetGlowShown(bool shown) {
 }
 
 void CrossHairContextService::SetReloadViewShown(bool shown) {
-    if (_ReloadView) _ReloadView->gameObject()->SetActive(shown);
+    if (reloadView_) reloadView_->gameObject()->SetActive(shown);
 }
 
-bool CrossHairContextService::IsLocal(const protocol::IdIntData* id) const {
+bool CrossHairContextService::IsLocal(const shared::protocol::IdIntData* id) const {
     return id && LocalUserUnitDataGroup && LocalUserUnitDataGroup->IdData &&
            LocalUserUnitDataGroup->IdData->Id == id->Id;
 }
@@ -180,47 +180,48 @@ bool CrossHairContextService::IsLocal(const protocol::IdIntData* id) const {
 void CrossHairContextService::UpdateCurrentWeapon() {
     const auto& equipment = LocalUserUnitDataGroup->ItemEquipmentData;
     const auto& active = equipment ? equipment->ActiveItem() : nullptr;
-    CurrentWeapon = active && active->Weapon ? active->Weapon->GetData<protocol::GunGamePlayData>() : nullptr;
+    CurrentWeapon =
+        active && active->Weapon ? active->Weapon->GetData<shared::protocol::GunGamePlayData>() : nullptr;
 }
 
-void CrossHairContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+void CrossHairContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (LocalUserUnitDataGroup) return;
-    auto current = unit->GetData<protocol::CurrentClientData>();
+    auto current = unit->GetData<shared::protocol::CurrentClientData>();
     if (!current || !current->IsCurrent()) return;
-    LocalUserUnitDataGroup = protocol::DataGroupGetter::GetDataGroupClient<PlayerDataGroup>(*unit);
+    LocalUserUnitDataGroup = matchnet::protocol::DataGroupGetter::GetDataGroupClient<PlayerDataGroup>(*unit);
     UpdateCurrentWeapon();
     auto machine = LocalUserUnitDataGroup->StateData
                        ? LocalUserUnitDataGroup->StateData->DataMachine<weapons::ActionStateMachine>()
                        : nullptr;
     if (!machine) return;
     auto on = [this, &machine]<class S>(CallbackType type, std::function<void()> action) {
-        _StateSubscriptions.push_back(
+        stateSubscriptions_.push_back(
             machine->template SubscribeToState<S>(type, [action = std::move(action)](S&) { action(); }));
     };
     on.template operator()<weapons::GrenadeAimingState>(CallbackType::OnEnter, [this] {
         SelectSight(core::SightType::DotSight);
         SetReloadViewShown(false);
-        if (_ReloadView) _ReloadView->TryAbortReload();
+        if (reloadView_) reloadView_->TryAbortReload();
         SetGlowShown(false);
     });
     on.template operator()<weapons::GrenadeAimingState>(CallbackType::OnExit, [this] {
         RestorePreviousSight();
         SetReloadViewShown(true);
-        SetGlowShown(_IsGlowVisible);
+        SetGlowShown(isGlowVisible_);
     });
     on.template operator()<weapons::ReloadState>(CallbackType::OnEnter, [this] {
-        _Reloading = true;
-        if (_ReloadView) _ReloadView->ProcessReload();
+        reloading_ = true;
+        if (reloadView_) reloadView_->ProcessReload();
         SelectSight(core::SightType::DotSight);
     });
     on.template operator()<weapons::ReloadState>(CallbackType::OnExit, [this] {
-        _Reloading = false;
-        if (_ReloadView) _ReloadView->TryAbortReload();
+        reloading_ = false;
+        if (reloadView_) reloadView_->TryAbortReload();
         RestorePreviousSight();
     });
     auto busyEnter = [this] {
         SelectSight(core::SightType::DotSight);
-        if (_ReloadView) _ReloadView->TryAbortReload();
+        if (reloadView_) reloadView_->TryAbortReload();
         SetReloadViewShown(false);
     };
     auto busyExit = [this] {
@@ -237,7 +238,7 @@ void CrossHairContextService::OnUnitCreated(const std::shared_ptr<protocol::Unit
 
 namespace {
 
-float ValueOfOr(const protocol::Provider<float()>& value, float otherwise) {
+float ValueOfOr(const shared::protocol::Provider<float()>& value, float otherwise) {
     return value ? value() : otherwise;
 }
 
@@ -254,20 +255,20 @@ void CrossHairContextService::LateTick() {
     if (unit.GlowData && unit.GlowData->GlowImplemented && unit.GlowData->GlowImplemented()) {
         const float c = settings.GlowFactorA - settings.MaxGlowSize * (glow / 100.0f - 1.0f);
         size = engine::Vector2(c, c);
-        if (!(size == _GlowSize)) {
+        if (!(size == glowSize_)) {
             if (_View->Glow && _View->Glow->RectTransform) _View->Glow->RectTransform->set_sizeDelta(size);
-            _GlowSize = size;
+            glowSize_ = size;
         }
         _View->SetGlowColor(engine::Color::Lerp(settings.NormalColor, settings.GlowEndColor, glow / 100.0f));
     }
-    const float alpha = !(size == engine::Vector2(0, 0)) && glow != 0.0f && _IsGlowVisible ? 1.0f : 0.0f;
-    if (alpha != _GlowAlpha) {
+    const float alpha = !(size == engine::Vector2(0, 0)) && glow != 0.0f && isGlowVisible_ ? 1.0f : 0.0f;
+    if (alpha != glowAlpha_) {
         if (_View->Glow && _View->Glow->CanvasGroup) _View->Glow->CanvasGroup->set_alpha(alpha);
-        _GlowAlpha = alpha;
+        glowAlpha_ = alpha;
     }
 
     const bool targeted = unit.EnemyDetectionData && unit.EnemyDetectionData->EnemyTargeted.Value();
-    if (core::SightView* sight = _CurrentSight.get())
+    if (core::SightView* sight = currentSight_.get())
         sight->SetColor(targeted ? settings.AimColor : settings.NormalColor);
 
     if (const auto& shoot = unit.ShootData) {
@@ -293,15 +294,15 @@ void CrossHairContextService::LateTick() {
         const float s = settings.SpreadFactorB +
                         settings.SpreadFactorA *
                             (a * b * (m + ValueOfOr(shoot->MinSpreadRadius, 0.0f) + shoot->SpreadHeat));
-        if (core::SightView* sight = _CurrentSight.get()) sight->SetCrossHairSpread(engine::Vector2(s, s));
+        if (core::SightView* sight = currentSight_.get()) sight->SetCrossHairSpread(engine::Vector2(s, s));
     }
 
-    if (!_Reloading && CurrentWeapon && CurrentWeapon->Ammunition && _ReloadView) {
+    if (!reloading_ && CurrentWeapon && CurrentWeapon->Ammunition && reloadView_) {
         const auto& ammo = *CurrentWeapon->Ammunition;
         if (ammo.InClip == 0)
-            _ReloadView->SetEmptyClip();
+            reloadView_->SetEmptyClip();
         else if (ammo.ClipSize > 0)
-            _ReloadView->SetClipFullness(static_cast<float>(ammo.InClip) / static_cast<float>(ammo.ClipSize));
+            reloadView_->SetClipFullness(static_cast<float>(ammo.InClip) / static_cast<float>(ammo.ClipSize));
     }
 }
 

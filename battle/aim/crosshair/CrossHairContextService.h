@@ -63,20 +63,20 @@ public:
     void SelectSight(core::SightType type);
     void RestorePreviousSight();
 
-    core::SightView* CurrentSight() const { return _CurrentSight.get(); }
+    core::SightView* CurrentSight() const { return currentSight_.get(); }
     core::SightView* Sight(core::SightType type) const;
-    bool IsGlowVisible() const { return _IsGlowVisible; }
-    bool Reloading() const { return _Reloading; }
+    bool IsGlowVisible() const { return isGlowVisible_; }
+    bool Reloading() const { return reloading_; }
     CrossHairView* View() const { return _View.get(); }
-    CrossHairReloadView* ReloadView() const { return _ReloadView.get(); }
+    CrossHairReloadView* ReloadView() const { return reloadView_.get(); }
 
 private:
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void ApplyShootByButton(bool shootByButton);
     void SetReloadViewShown(bool shown);
     void SetGlowShown(bool shown);
     void UpdateCurrentWeapon();
-    bool IsLocal(const protocol::IdIntData* id) const;
+    bool IsLocal(const shared::protocol::IdIntData* id) const;
 
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
@@ -87,20 +87,20 @@ private:
     std::shared_ptr<CrossHairSettings> _Settings;
     engine::Ref<ui::CrossHairPanel> _Panel;
     engine::Ref<CrossHairView> _View;
-    engine::Ref<CrossHairReloadView> _ReloadView;
+    engine::Ref<CrossHairReloadView> reloadView_;
     std::unique_ptr<CrossHairGrenadeController> _Grenade;
-    std::map<core::SightType, engine::Ref<core::SightView>> _Sights;
-    engine::Ref<core::SightView> _CurrentSight;
-    engine::Ref<core::SightView> _PreviousSight;
+    std::map<core::SightType, engine::Ref<core::SightView>> sights_;
+    engine::Ref<core::SightView> currentSight_;
+    engine::Ref<core::SightView> previousSight_;
     std::shared_ptr<PlayerDataGroup> LocalUserUnitDataGroup;
-    std::shared_ptr<protocol::GunGamePlayData> CurrentWeapon;
-    std::vector<std::shared_ptr<rt::IDisposable>> _StateSubscriptions;
-    bool _Reloading = false;
-    bool _IsGlowVisible = true;
-    engine::Vector2 _GlowSize{-1, -1};
-    float _GlowAlpha = -1.0f;
-    rt::ScopedSubscription _LateUpdate;
-    rt::ScopedSubscription _Setting;
+    std::shared_ptr<shared::protocol::GunGamePlayData> CurrentWeapon;
+    std::vector<std::shared_ptr<rt::IDisposable>> stateSubscriptions_;
+    bool reloading_ = false;
+    bool isGlowVisible_ = true;
+    engine::Vector2 glowSize_{-1, -1};
+    float glowAlpha_ = -1.0f;
+    rt::ScopedSubscription lateUpdate_;
+    rt::ScopedSubscription setting_;
 };
 
 }  // namespace fox::battle::aim

@@ -17,20 +17,21 @@
 namespace fox::battle::aim {
 
 // How the crosshair sees the local player's unit.
-class PlayerDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(PlayerDataGroup, "GamePlay.UI.CrossHair.PlayerDataGroup", protocol::DataGroup)
+class PlayerDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(PlayerDataGroup, "GamePlay.UI.CrossHair.PlayerDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<protocol::AutoShootData> AutoShootData;
-    std::shared_ptr<protocol::GlowData> GlowData;
-    std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
+    std::shared_ptr<shared::protocol::AutoShootData> AutoShootData;
+    std::shared_ptr<shared::protocol::GlowData> GlowData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
-    std::shared_ptr<protocol::CharacterControllerData> CharacterControllerData;
-    std::shared_ptr<protocol::EnemyDetectionData> EnemyDetectionData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentData;
-    FOX_DATA_GROUP(PlayerDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(MoveData),
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
+    FOX_DATA_GROUP(PlayerDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(MoveData),
                    FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(AutoShootData), FOX_GROUP_FIELD(GlowData),
                    FOX_GROUP_FIELD(StateData), FOX_GROUP_FIELD(ItemEquipmentData),
                    FOX_GROUP_FIELD(CharacterControllerData), FOX_GROUP_FIELD(EnemyDetectionData),

@@ -53,7 +53,7 @@ public:
                    : 0.0f;
     }
     bool Disposed() const { return _Disposed; }
-    float Bec() const { return _Bec; }
+    float Bec() const { return bec_; }
     const ItemToBoneUpdateData& PreviousUpdateData() const { return _PreviousUpdateData; }
 
     void Push(TItemView* item, engine::Transform* initialParent) {
@@ -72,7 +72,7 @@ public:
             OnWeightChanged.Invoke(w);
             _PreviousWeight = w;
         }
-        _Bec = w;
+        bec_ = w;
         _PreviousUpdateData = Send(w);
         PostUpdate();
     }
@@ -110,7 +110,7 @@ private:
     std::int32_t _CurveHash = 0;
     bool _Disposed = true;
     float _PreviousWeight = 0;
-    float _Bec = 0;
+    float bec_ = 0;
     ItemToBoneUpdateData _PreviousUpdateData;
 };
 

@@ -34,17 +34,18 @@ void SelectionItemUISettings::ReadJson(const nlohmann::json& data) {
 
 namespace {
 
-std::shared_ptr<shared::ItemGroupDef> ItemGroupOf(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+std::shared_ptr<shared::ItemGroupDef> ItemGroupOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped ? wrapped->Get<shared::ItemGroupDef>() : nullptr;
 }
 
-std::string GroupTextOf(const protocol::Item& item) {
+std::string GroupTextOf(const shared::protocol::Item& item) {
     auto group = ItemGroupOf(item);
     return group && group->Group ? *group->Group : std::string();
 }
 
-using ItemRequest = matchnet::RequestItemModelRenderSignal<std::shared_ptr<protocol::WeaponConstructData>>;
+using ItemRequest =
+    matchnet::RequestItemModelRenderSignal<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 }  // namespace
 
@@ -55,7 +56,7 @@ std::vector<EquipmentWeapon> CurrentEquipmentWeapons(const WeaponSelectionUIGrou
     if (!list) return weapons;
     for (const auto& construct : *list) {
         if (!construct || !construct->Weapon) continue;
-        auto gun = construct->Weapon->GetData<protocol::GunGamePlayData>();
+        auto gun = construct->Weapon->GetData<shared::protocol::GunGamePlayData>();
         if (!gun) continue;
         auto group = ItemGroupOf(*construct->Weapon);
         weapons.push_back(EquipmentWeapon{construct, gun,
@@ -68,7 +69,7 @@ std::vector<EquipmentWeapon> CurrentEquipmentWeapons(const WeaponSelectionUIGrou
 // --- the base ---------------------------------------------------------------------------------------
 
 InBattleItemWidgetNodeController::InBattleItemWidgetNodeController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node)
     : DataGroupController(data, std::move(logger)),
       _SignalBus(std::move(bus)),
@@ -76,8 +77,8 @@ InBattleItemWidgetNodeController::InBattleItemWidgetNodeController(
       node_ItemWidgetView(node.ItemWidgetView) {
     if (ui::ItemWidgetView* view = node.ItemWidgetView) {
         engine::GameObject* root = view->gameObject();
-        for (AmmoView* ammo : root->GetComponentsInChildren<AmmoView>(true)) _AmmoViews.emplace_back(ammo);
-        _RenderType =
+        for (AmmoView* ammo : root->GetComponentsInChildren<AmmoView>(true)) ammoViews_.emplace_back(ammo);
+        renderType_ =
             engine::Ref<ui::ItemRenderTypeView>(root->GetComponentInChildren<ui::ItemRenderTypeView>(true));
         _Image = engine::Ref<ui::ItemImageView>(root->GetComponentInChildren<ui::ItemImageView>(true));
         _Background = engine::Ref<BackgroundView>(root->GetComponentInChildren<BackgroundView>(true));
@@ -104,7 +105,7 @@ void InBattleItemWidgetNodeController::StopObserver() {
 // --- weapon nodes -----------------------------------------------------------------------------------
 
 GunBattleItemWidgetController::GunBattleItemWidgetController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node,
     std::shared_ptr<SelectionItemUISettings> settings)
     : InBattleItemWidgetNodeController(data, std::move(logger), std::move(bus), node),
@@ -121,10 +122,10 @@ void GunBattleItemWidgetController::UpdateController() {
     auto machine = Data->StateData ? Data->StateData->DataMachine<weapons::ActionStateMachine>() : nullptr;
     for (const EquipmentWeapon& gun : CurrentEquipmentWeapons(*Data)) {
         if (gun.Group.find(itemType) == std::string::npos) continue;
-        if (!_AmmoViews.empty())
+        if (!ammoViews_.empty())
             StartObserver(ObserverInterval, [this, gun](bool first) {
                 if (!first)
-                    for (const auto& ammo : _AmmoViews) {
+                    for (const auto& ammo : ammoViews_) {
                         if (!ammo) continue;
                         ammo->set_CurrentCount(gun.Gun->Ammunition->InClip);
                         ammo->set_Amount(gun.Gun->Ammunition->FreeAmmo);
@@ -135,7 +136,7 @@ void GunBattleItemWidgetController::UpdateController() {
             // The picture stays empty until the renderer answers.
             ItemRequest request;
             request.ConstructData = gun.Construct;
-            if (_RenderType) request.Type = _RenderType->Type;
+            if (renderType_) request.Type = renderType_->Type;
             request.ResponseAction = [image = _Image](engine::Object* texture) {
                 if (ui::ItemImageView* view = image.get(); view && view->Image())
                     view->Image()->set_texture(dynamic_cast<engine::Texture2D*>(texture));
@@ -153,7 +154,7 @@ void GunBattleItemWidgetController::UpdateController() {
             CallbackType::OnExit, [this, gun](weapons::ReloadState&) {
                 Reloading = false;
                 // A new clip may blink again.
-                if (IsActive(gun)) _WarningPlayed = false;
+                if (IsActive(gun)) warningPlayed_ = false;
                 CheckLowAmmo(gun);
             }));
     }
@@ -177,7 +178,7 @@ void GunBattleItemWidgetController::SetBackground(engine::Color color) {
 
 void GunBattleItemWidgetController::StartWarning() {
     SetBackground(Settings->NormalAmmoColor);
-    if (_WarningPlayed) {
+    if (warningPlayed_) {
         // Once per clip: after the blink the colour simply stays low.
         SetBackground(Settings->LowAmmoColor);
         return;
@@ -188,7 +189,7 @@ void GunBattleItemWidgetController::StartWarning() {
     LowAmmoTween->SetEase(engine::Ease::Linear)
         .SetLoops(Settings->TickCount, engine::Tween::LoopType::Yoyo)
         .OnComplete([this] { SetBackground(Settings->LowAmmoColor); });
-    _WarningPlayed = true;
+    warningPlayed_ = true;
 }
 
 void GunBattleItemWidgetController::StopWarning() {
@@ -199,8 +200,8 @@ void GunBattleItemWidgetController::StopWarning() {
 
 void GunBattleItemWidgetController::SetSelected(bool selected) {
     if (!_CanvasGroup) return;
-    if (_SelectFade) _SelectFade->Kill();
-    _SelectFade = engine::Tweens::Fade(
+    if (selectFade_) selectFade_->Kill();
+    selectFade_ = engine::Tweens::Fade(
         *_CanvasGroup, selected ? Settings->SelectedOpacity : Settings->DeselectedOpacity, SelectFadeTime);
     if (engine::Image* frame = _Frame ? _Frame->Image() : nullptr)
         frame->set_color(selected ? Settings->SelectedFrameColor : Settings->DeselectedFrameColor);
@@ -210,7 +211,7 @@ void GunBattleItemWidgetController::Dispose() {
     StopObserver();
     if (LowAmmoTween) LowAmmoTween->Kill();
     LowAmmoTween.reset();
-    if (_SelectFade) _SelectFade->Kill();
+    if (selectFade_) selectFade_->Kill();
     for (const auto& subscription : Disposables) subscription->Dispose();
     Disposables.clear();
 }
@@ -218,7 +219,7 @@ void GunBattleItemWidgetController::Dispose() {
 // --- consumable nodes -------------------------------------------------------------------------------
 
 ConsumableBattleItemWidgetController::ConsumableBattleItemWidgetController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node)
     : InBattleItemWidgetNodeController(data, std::move(logger), std::move(bus), node) {
     if (ui::ItemWidgetView* view = node.ItemWidgetView) {
@@ -227,8 +228,8 @@ ConsumableBattleItemWidgetController::ConsumableBattleItemWidgetController(
             root->GetComponentInChildren<movement::BattleUIButtonView>(true));
         // The node's button drives whichever strategy the consumable has.
         if (auto* button = root->GetComponentInChildren<ui::ButtonView>(true)) {
-            _Press = button->OnPress.Subscribe([widget = _Widget] { widget->ButtonView->Press(); });
-            _Release = button->OnRelease.Subscribe([widget = _Widget] { widget->ButtonView->Release(); });
+            press_ = button->OnPress.Subscribe([widget = _Widget] { widget->ButtonView->Press(); });
+            release_ = button->OnRelease.Subscribe([widget = _Widget] { widget->ButtonView->Release(); });
         }
     }
 }
@@ -246,16 +247,16 @@ void ConsumableBattleItemWidgetController::UpdateController() {
     const std::string itemType = node_NodeSetup ? node_NodeSetup->ItemType : std::string();
     const auto& set =
         Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
-    const protocol::EquipmentData* equipment = set ? set->EquipmentData.get() : nullptr;
+    const shared::protocol::EquipmentData* equipment = set ? set->EquipmentData.get() : nullptr;
     for (const auto& item : Data->InventorySharedData->Inventory->Items()) {
-        auto consumable = item ? item->GetData<protocol::ConsumableGamePlayData>() : nullptr;
+        auto consumable = item ? item->GetData<shared::protocol::ConsumableGamePlayData>() : nullptr;
         if (!consumable) continue;
         if (GroupTextOf(*item).rfind(itemType, 0) != 0) continue;
-        auto itemId = item->GetData<protocol::IdIntData>();
+        auto itemId = item->GetData<shared::protocol::IdIntData>();
         if (!equipment || !equipment->GetEquippedItem(itemId.get())) continue;
 
-        auto descriptor = std::make_shared<match::UnitItemDescriptor>(Data->IdData, itemId);
-        auto wrapped = item->GetData<protocol::WrappedDefinitionsData>();
+        auto descriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(Data->IdData, itemId);
+        auto wrapped = item->GetData<shared::protocol::WrappedDefinitionsData>();
         auto consume = wrapped ? wrapped->Get<shared::ItemConsumeDef>() : nullptr;
         auto activator =
             consume ? shared::DefinitionObjects::ActivationStrategyActivator<consumables::StrategyActivator>(
@@ -269,7 +270,7 @@ void ConsumableBattleItemWidgetController::UpdateController() {
         if (oolDownView) oolDownView->Init(wrapped ? wrapped->Definitions : nullptr, consumable);
         StartObserver(0.0f, [this, consumable](bool first) {
             if (first) return;
-            for (const auto& ammo : _AmmoViews) {
+            for (const auto& ammo : ammoViews_) {
                 if (!ammo) continue;
                 ammo->set_CurrentCount(consumable->CurrentCount);
                 ammo->set_LowAmmoColor(consumable->CurrentCount < 2);
@@ -282,14 +283,14 @@ void ConsumableBattleItemWidgetController::UpdateController() {
 void ConsumableBattleItemWidgetController::Dispose() {
     StopObserver();
     DisposeActivators();
-    _Press.Reset();
-    _Release.Reset();
+    press_.Reset();
+    release_.Reset();
 }
 
 // --- consumables panel ------------------------------------------------------------------------------
 
 void ConsumablesPanelController::AddWidget(std::int32_t itemId, ui::ConsumableWidgetView* view,
-                                           std::shared_ptr<protocol::ConsumableGamePlayData> data) {
+                                           std::shared_ptr<shared::protocol::ConsumableGamePlayData> data) {
     ConsumableWidgetViews[itemId] = Widget{engine::Ref<ui::ConsumableWidgetView>(view), std::move(data)};
 }
 
@@ -299,7 +300,7 @@ ui::CoolDawnView* ConsumablesPanelController::ShadeOf(std::int32_t itemId) const
     return it->second.View->gameObject()->GetComponentInChildren<ui::CoolDawnView>(true);
 }
 
-void ConsumablesPanelController::SetCooldown(const match::UnitItemDescriptor& descriptor,
+void ConsumablesPanelController::SetCooldown(const matchnet::match::UnitItemDescriptor& descriptor,
                                              const shared::ItemCooldownDef& cooldownDef) {
     if (!descriptor.ItemId) return;
     const std::int32_t itemId = descriptor.ItemId->Id;

@@ -40,8 +40,8 @@ struct ItemWidgetNode {
 
 // A weapon of the unit's selected set as the panel reads it.
 struct EquipmentWeapon {
-    std::shared_ptr<protocol::WeaponConstructData> Construct;
-    std::shared_ptr<protocol::GunGamePlayData> Gun;
+    std::shared_ptr<matchnet::protocol::WeaponConstructData> Construct;
+    std::shared_ptr<shared::protocol::GunGamePlayData> Gun;
     // The item group text ("Weapon/Ranged/Primary/Rifle") and its parts.
     std::string Group;
     std::vector<std::string> Groups;
@@ -57,11 +57,11 @@ class InBattleItemWidgetNodeController : public DataGroupController<WeaponSelect
     FOX_CLASS(InBattleItemWidgetNodeController, "GamePlay.UI.InBattleItemWidgetNodeController",
               DataGroupController<WeaponSelectionUIGroup>, rt::IDisposable)
 public:
-    const std::vector<engine::Ref<AmmoView>>& AmmoViews() const { return _AmmoViews; }
+    const std::vector<engine::Ref<AmmoView>>& AmmoViews() const { return ammoViews_; }
     bool Observing() const { return CurrentObserver && CurrentObserver->IsActive(); }
 
 protected:
-    InBattleItemWidgetNodeController(const std::shared_ptr<protocol::IDataGroup>& data,
+    InBattleItemWidgetNodeController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                      std::shared_ptr<core::ILogger> logger,
                                      std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node);
     // Runs `pass` now and then every `interval` seconds of game time (every frame for 0) until stopped;
@@ -72,8 +72,8 @@ protected:
     std::shared_ptr<core::SignalBus> _SignalBus;
     engine::Ref<ui::NodeSetupView> node_NodeSetup;
     engine::Ref<ui::ItemWidgetView> node_ItemWidgetView;
-    std::vector<engine::Ref<AmmoView>> _AmmoViews;
-    engine::Ref<ui::ItemRenderTypeView> _RenderType;
+    std::vector<engine::Ref<AmmoView>> ammoViews_;
+    engine::Ref<ui::ItemRenderTypeView> renderType_;
     engine::Ref<ui::ItemImageView> _Image;
     engine::Ref<BackgroundView> _Background;
     engine::Ref<engine::CanvasGroup> _CanvasGroup;
@@ -91,7 +91,7 @@ public:
     static constexpr float SelectFadeTime = 0.2f;
     static constexpr float LowAmmoPart = 0.4f;
 
-    GunBattleItemWidgetController(const std::shared_ptr<protocol::IDataGroup>& data,
+    GunBattleItemWidgetController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                   std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus,
                                   ItemWidgetNode node, std::shared_ptr<SelectionItemUISettings> settings);
 
@@ -99,7 +99,7 @@ public:
     void Dispose() override;
 
     bool WarningRunning() const { return LowAmmoTween != nullptr; }
-    bool WarningPlayed() const { return _WarningPlayed; }
+    bool WarningPlayed() const { return warningPlayed_; }
 
 private:
     bool IsActive(const EquipmentWeapon& gun) const;
@@ -111,9 +111,9 @@ private:
 
     std::shared_ptr<SelectionItemUISettings> Settings;
     std::shared_ptr<engine::Tween> LowAmmoTween;
-    std::shared_ptr<engine::Tween> _SelectFade;
+    std::shared_ptr<engine::Tween> selectFade_;
     bool Reloading = false;
-    bool _WarningPlayed = false;
+    bool warningPlayed_ = false;
     std::vector<std::shared_ptr<rt::IDisposable>> Disposables;
 };
 
@@ -122,7 +122,7 @@ class ConsumableBattleItemWidgetController final : public InBattleItemWidgetNode
     FOX_CLASS(ConsumableBattleItemWidgetController, "GamePlay.UI.ConsumableBattleItemWidgetController",
               InBattleItemWidgetNodeController)
 public:
-    ConsumableBattleItemWidgetController(const std::shared_ptr<protocol::IDataGroup>& data,
+    ConsumableBattleItemWidgetController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<core::ILogger> logger,
                                          std::shared_ptr<core::SignalBus> bus, ItemWidgetNode node);
 
@@ -141,8 +141,8 @@ private:
     std::vector<std::shared_ptr<consumables::ActivationStrategy>> ConsumablesActivators;
     std::shared_ptr<consumables::ConsumableWidgetViews> _Widget =
         std::make_shared<consumables::ConsumableWidgetViews>();
-    rt::ScopedSubscription _Press;
-    rt::ScopedSubscription _Release;
+    rt::ScopedSubscription press_;
+    rt::ScopedSubscription release_;
 };
 
 // A panel of consumable widgets with their cooldown shades and counts. No battle service makes one:
@@ -154,13 +154,14 @@ public:
 
     struct Widget {
         engine::Ref<ui::ConsumableWidgetView> View;
-        std::shared_ptr<protocol::ConsumableGamePlayData> Data;
+        std::shared_ptr<shared::protocol::ConsumableGamePlayData> Data;
     };
 
     void AddWidget(std::int32_t itemId, ui::ConsumableWidgetView* view,
-                   std::shared_ptr<protocol::ConsumableGamePlayData> data);
+                   std::shared_ptr<shared::protocol::ConsumableGamePlayData> data);
     // Shades the item's icon for the cooldown; a second cooldown of the item restarts it.
-    void SetCooldown(const match::UnitItemDescriptor& descriptor, const shared::ItemCooldownDef& cooldownDef);
+    void SetCooldown(const matchnet::match::UnitItemDescriptor& descriptor,
+                     const shared::ItemCooldownDef& cooldownDef);
     void ResetCoolDown(std::int32_t itemId);
     // The widget's counter: the count left and the inventory's ("2/3").
     void Update(std::int32_t itemId);

@@ -19,11 +19,9 @@ bool Contains(const std::vector<std::string>& groups, const char* name) {
 
 }  // namespace
 
-WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                         std::shared_ptr<core::ILogger> logger,
-                                                         std::shared_ptr<core::SignalBus> bus,
-                                                         core::ViewsContainer* hud,
-                                                         core::SettingsGameService& settings)
+WeaponSelectionUIController::WeaponSelectionUIController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<core::SignalBus> bus, core::ViewsContainer* hud, core::SettingsGameService& settings)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     if (hud) {
         if (auto* switcher = hud->gameObject()->GetComponentInChildren<ui::WeaponSwitcherView>(true))
@@ -33,13 +31,13 @@ WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<p
         for (ui::NodeSetupView* setup : hud->gameObject()->GetComponentsInChildren<ui::NodeSetupView>(true)) {
             ItemWidgetNode node{setup, setup->gameObject()->GetComponentInChildren<ui::ItemWidgetView>(true)};
             if (setup->ItemType.find("Weapon") != std::string::npos)
-                _GroupControllers.push_back(std::make_shared<GunBattleItemWidgetController>(
+                groupControllers_.push_back(std::make_shared<GunBattleItemWidgetController>(
                     data, _Logger, _SignalBus, node, selection));
             else if (setup->ItemType.find("Consumable") != std::string::npos)
-                _GroupControllers.push_back(
+                groupControllers_.push_back(
                     std::make_shared<ConsumableBattleItemWidgetController>(data, _Logger, _SignalBus, node));
             else
-                _GroupControllers.push_back(nullptr);
+                groupControllers_.push_back(nullptr);
         }
     }
     const auto weapons = CurrentEquipmentWeapons(*Data);
@@ -53,15 +51,15 @@ WeaponSelectionUIController::WeaponSelectionUIController(const std::shared_ptr<p
 }
 
 void WeaponSelectionUIController::UpdateController() {
-    for (const auto& node : _GroupControllers)
+    for (const auto& node : groupControllers_)
         if (node) node->UpdateController();
 }
 
 void WeaponSelectionUIController::OnWeaponSelected(
-    const std::shared_ptr<protocol::ItemActivationIntentSignal>& signal) {
+    const std::shared_ptr<matchnet::protocol::ItemActivationIntentSignal>& signal) {
     if (!signal) return;
     // A tap always asks for the other weapon than the one the switcher shows.
-    const std::int32_t key = _SwitcherValue == 0.0f ? SecondaryKey : PrimaryKey;
+    const std::int32_t key = switcherValue_ == 0.0f ? SecondaryKey : PrimaryKey;
     auto target = _WeaponSwitchMap.find(key);
     if (target == _WeaponSwitchMap.end()) {
         _Logger->LogWarning("No weapon for the " + std::string(key == PrimaryKey ? "primary" : "secondary") +
@@ -74,13 +72,13 @@ void WeaponSelectionUIController::OnWeaponSelected(
 
 void WeaponSelectionUIController::OnWeaponSwitchAllowed(
     const std::shared_ptr<weapons::SwitchWeaponAllowed>&) {
-    _SwitcherValue = _SwitcherValue == 0.0f ? 1.0f : 0.0f;
-    if (WeaponSwitcherDriver) WeaponSwitcherDriver->SetTargetFraction(_SwitcherValue);
+    switcherValue_ = switcherValue_ == 0.0f ? 1.0f : 0.0f;
+    if (WeaponSwitcherDriver) WeaponSwitcherDriver->SetTargetFraction(switcherValue_);
     UpdateController();
 }
 
 void WeaponSelectionUIController::Dispose() {
-    for (const auto& node : _GroupControllers)
+    for (const auto& node : groupControllers_)
         if (node) node->Dispose();
 }
 

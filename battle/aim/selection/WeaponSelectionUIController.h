@@ -31,28 +31,28 @@ public:
     static constexpr std::int32_t PrimaryKey = 0;
     static constexpr std::int32_t SecondaryKey = 1;
 
-    WeaponSelectionUIController(const std::shared_ptr<protocol::IDataGroup>& data,
+    WeaponSelectionUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                 std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus,
                                 core::ViewsContainer* hud, core::SettingsGameService& settings);
 
     void UpdateController() override;
     void Dispose() override;
-    void OnWeaponSelected(const std::shared_ptr<protocol::ItemActivationIntentSignal>& signal);
+    void OnWeaponSelected(const std::shared_ptr<matchnet::protocol::ItemActivationIntentSignal>& signal);
     void OnWeaponSwitchAllowed(const std::shared_ptr<weapons::SwitchWeaponAllowed>& signal);
 
     const std::vector<std::shared_ptr<InBattleItemWidgetNodeController>>& GroupControllers() const {
-        return _GroupControllers;
+        return groupControllers_;
     }
     const std::map<std::int32_t, std::int32_t>& WeaponSwitchMap() const { return _WeaponSwitchMap; }
-    float SwitcherValue() const { return _SwitcherValue; }
+    float SwitcherValue() const { return switcherValue_; }
 
 private:
     std::shared_ptr<core::SignalBus> _SignalBus;
     engine::Ref<ui::UIDampingInterpolatorDriver> WeaponSwitcherDriver;
     // An empty entry for a node of another kind.
-    std::vector<std::shared_ptr<InBattleItemWidgetNodeController>> _GroupControllers;
+    std::vector<std::shared_ptr<InBattleItemWidgetNodeController>> groupControllers_;
     std::map<std::int32_t, std::int32_t> _WeaponSwitchMap;
-    float _SwitcherValue = 0.0f;
+    float switcherValue_ = 0.0f;
 };
 
 }  // namespace fox::battle::aim

@@ -11,7 +11,7 @@
 namespace fox::battle::aim {
 
 void WeaponSelectionUIGameContextService::Load() {
-    protocol::DataGroupGetter::Register<WeaponSelectionUIGroup>();
+    matchnet::protocol::DataGroupGetter::Register<WeaponSelectionUIGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
     if (_UiService) _Hud = engine::Ref<ui::GameHudPanel>(_UiService->GetPanel<ui::GameHudPanel>());
     auto& bus = *_SignalBus;
@@ -29,10 +29,10 @@ void WeaponSelectionUIGameContextService::Load() {
         [this](const ui::ItemActivationClickSignal& s) {
             if (!_Group || !_Group->IdData) return;
             _SignalBus->FireSignal(
-                std::make_shared<protocol::ItemActivationIntentSignal>(s.Group, _Group->IdData));
+                std::make_shared<matchnet::protocol::ItemActivationIntentSignal>(s.Group, _Group->IdData));
         },
         this);
-    ControllersProcessor->SubscribeSignal<protocol::ItemActivationIntentSignal>(bus, this);
+    ControllersProcessor->SubscribeSignal<matchnet::protocol::ItemActivationIntentSignal>(bus, this);
     ControllersProcessor->SubscribeSignal<weapons::SwitchWeaponAllowed>(bus, this);
 }
 
@@ -41,19 +41,20 @@ void WeaponSelectionUIGameContextService::Unload() {
     _SignalBus->UnSubscribeFromAll(this);
 }
 
-void WeaponSelectionUIGameContextService::SetupUnitOf(const std::shared_ptr<protocol::UnitData>& unit) {
+void WeaponSelectionUIGameContextService::SetupUnitOf(
+    const std::shared_ptr<shared::protocol::UnitData>& unit) {
     // The first local user unit keeps the panel for the battle.
     if (_Group) return;
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<WeaponSelectionUIGroup>(*unit);
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<WeaponSelectionUIGroup>(*unit);
     if (!group->IdData || !group->LocalData || !group->LocalData->IsLocal()) return;
-    if (!group->DriverData || group->DriverData->DriverType != protocol::DriverType::User) return;
+    if (!group->DriverData || group->DriverData->DriverType != shared::protocol::DriverType::User) return;
     _Group = group;
     SetupUnit(group->IdData->Id, group);
     if (_Controller) _Controller->UpdateController();
 }
 
 DataControllersProcessor::Controllers WeaponSelectionUIGameContextService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     _Controller =
         std::make_shared<WeaponSelectionUIController>(group, _Logger, _SignalBus, _Hud.get(), *_SettingsGame);
     return {_Controller};
@@ -61,7 +62,7 @@ DataControllersProcessor::Controllers WeaponSelectionUIGameContextService::GetCo
 
 DataControllersProcessor::Routes WeaponSelectionUIGameContextService::GetSubscriptions() {
     return {
-        To<protocol::ItemActivationIntentSignal, WeaponSelectionUIController,
+        To<matchnet::protocol::ItemActivationIntentSignal, WeaponSelectionUIController,
            &WeaponSelectionUIController::OnWeaponSelected>(),
         To<weapons::SwitchWeaponAllowed, WeaponSelectionUIController,
            &WeaponSelectionUIController::OnWeaponSwitchAllowed>(),
@@ -70,8 +71,8 @@ DataControllersProcessor::Routes WeaponSelectionUIGameContextService::GetSubscri
 
 void EquipmentGameContextUiService::Load() {
     _SignalBus->Subscribe<DataCreatedSignal>([](const std::shared_ptr<DataCreatedSignal>&) {}, this);
-    _SignalBus->Subscribe<protocol::SelectWeaponNetworkSignal>(
-        [](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>&) {}, this);
+    _SignalBus->Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
+        [](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>&) {}, this);
 }
 
 void EquipmentGameContextUiService::Unload() {

@@ -28,14 +28,14 @@ public:
     void Load() override;
     void Unload() override;
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
     DataControllersProcessor::Routes GetSubscriptions() override;
 
     // The panel's controller; null before the local player's unit exists.
     WeaponSelectionUIController* Controller() const { return _Controller.get(); }
 
 private:
-    void SetupUnitOf(const std::shared_ptr<protocol::UnitData>& unit);
+    void SetupUnitOf(const std::shared_ptr<shared::protocol::UnitData>& unit);
 
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::SettingsGameService> _SettingsGame;

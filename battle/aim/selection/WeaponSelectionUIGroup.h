@@ -15,18 +15,19 @@
 namespace fox::battle::aim {
 
 // How the weapon selection panel and its item nodes see the local player's unit.
-class WeaponSelectionUIGroup final : public protocol::DataGroup {
-    FOX_CLASS(WeaponSelectionUIGroup, "GamePlay.UI.WeaponSelectionUIGroup", protocol::DataGroup)
+class WeaponSelectionUIGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(WeaponSelectionUIGroup, "GamePlay.UI.WeaponSelectionUIGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
-    std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    FOX_DATA_GROUP(WeaponSelectionUIGroup, FOX_GROUP_BASE(protocol::DataGroup),
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    FOX_DATA_GROUP(WeaponSelectionUIGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
                    FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(DriverData),
                    FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(SelectedEquipmentData),
                    FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(StateData), FOX_GROUP_FIELD(MoveData))

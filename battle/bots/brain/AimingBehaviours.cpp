@@ -26,9 +26,9 @@ AimBehaviour::AimBehaviour(std::shared_ptr<BotDataConfig> config, const char* no
 }
 
 engine::Transform* AimBehaviour::View(BotControlDataGroup& data) {
-    if (!_ViewLooked) {
+    if (!viewLooked_) {
         _View = data.CameraTransform();
-        _ViewLooked = _View.get() != nullptr;
+        viewLooked_ = _View.get() != nullptr;
     }
     return _View.get();
 }

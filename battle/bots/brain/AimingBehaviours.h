@@ -25,7 +25,7 @@ protected:
 
 private:
     engine::Ref<engine::Transform> _View;
-    bool _ViewLooked = false;
+    bool viewLooked_ = false;
 };
 
 // Turns to the nearest enemy in weapon range, and holds running while it does.

@@ -29,7 +29,7 @@ struct BotActionSeams {
         CreateGrenadeStrategy;
     // The forward vector of the scene object a last-hit group hit, when the group is a damageable
     // target's with that object set.
-    std::function<std::optional<engine::Vector3>(const protocol::IDataGroup& hit)> HitObjectForward;
+    std::function<std::optional<engine::Vector3>(const shared::protocol::IDataGroup& hit)> HitObjectForward;
 };
 
 }  // namespace fox::battle::ai

@@ -29,7 +29,8 @@ void ReloadOnNoAmmoBotAction::Execute() {
         .AppendCallback([this] {
             CheckForDumbReload();
             if (ActionTweenSequence && SignalBus)
-                SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(Id(), true));
+                SignalBus->FireSignal(
+                    std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
         })
         .AppendInterval(ActionData->ReloadCoolDown)
         .AppendCallback([this] { ActionTweenSequence.reset(); });
@@ -38,11 +39,11 @@ void ReloadOnNoAmmoBotAction::Execute() {
 void ReloadOnNoAmmoBotAction::CheckForDumbReload() {
     engine::Transform* root = Data->RootTransform();
     bool backTurned = false;
-    if (root && Data->ShootData && _Seams.HitObjectForward) {
+    if (root && Data->ShootData && seams_.HitObjectForward) {
         const engine::Vector3 f = root->forward();
         for (const auto& hit : Data->ShootData->LastHitDataGroup) {
             if (!hit) continue;
-            const auto forward = _Seams.HitObjectForward(*hit);
+            const auto forward = seams_.HitObjectForward(*hit);
             if (forward && engine::Vector3::Dot(*forward, f) >= ActionData->DumbReloadMinDot) {
                 backTurned = true;
                 break;
@@ -76,8 +77,8 @@ void HealYourselfBotAction::Execute() {
     ActionTweenSequence->AppendInterval(ActionData->ActionDelayRange.GetRandom())
         .AppendCallback([this] {
             if (!DiceCheckCallback(ActionData->ActionDice)) return;
-            if (_Seams.ActivateConsumable && Data->BotItems)
-                _Seams.ActivateConsumable(*Data, Data->BotItems->FAKDescriptor);
+            if (seams_.ActivateConsumable && Data->BotItems)
+                seams_.ActivateConsumable(*Data, Data->BotItems->FAKDescriptor);
             _Index = 0;
         })
         .AppendInterval(cooldown + 2)
@@ -92,8 +93,8 @@ void HealYourselfBotAction::OnDead() {
 void ThrowGrenadeBotAction::Execute() {
     auto descriptor = Data->BotItems ? Data->BotItems->GrenadeDescriptor : nullptr;
     auto strategy = std::make_shared<BotGrenadeThrow>();
-    if (_Seams.CreateGrenadeStrategy && SignalBus)
-        *strategy = _Seams.CreateGrenadeStrategy(descriptor, *SignalBus);
+    if (seams_.CreateGrenadeStrategy && SignalBus)
+        *strategy = seams_.CreateGrenadeStrategy(descriptor, *SignalBus);
     const float cooldown = Data->BotItems ? Data->BotItems->GrenadeCooldown : 0.0f;
     ActionTweenSequence = NewSequence();
     ActionTweenSequence->AppendInterval(ActionData->ActionDelayRange.GetRandom())
@@ -122,7 +123,7 @@ void AimingBotAction::Execute() {
             if (enemies && !ActionData->ActionDice.Check()) return;
             if (SignalBus)
                 SignalBus->FireSignal(
-                    std::make_shared<protocol::RequestToggleAimInputSignal>(Id(), enemies, false));
+                    std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(Id(), enemies, false));
         });
 }
 
@@ -132,7 +133,8 @@ CrouchBotAction::~CrouchBotAction() {
 }
 
 void CrouchBotAction::ToggleCrouch() {
-    if (SignalBus) SignalBus->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(Id()));
+    if (SignalBus)
+        SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(Id()));
 }
 
 void CrouchBotAction::Execute() {

@@ -20,13 +20,13 @@ class BaseBotAction : public rt::Object, public IBotAction {
 public:
     BaseBotAction(std::shared_ptr<IBotState> activeState, std::shared_ptr<BotControlDataGroup> data,
                   std::shared_ptr<core::SignalBus> signalBus)
-        : Data(std::move(data)), SignalBus(std::move(signalBus)), _ActiveState(std::move(activeState)) {
+        : Data(std::move(data)), SignalBus(std::move(signalBus)), activeState_(std::move(activeState)) {
         if (const auto config = Data ? Data->Config() : nullptr)
             ActionData = config->template ActionData<T>();
     }
     ~BaseBotAction() override { Kill(ActionTweenSequence); }
 
-    const std::shared_ptr<IBotState>& ActiveState() const override { return _ActiveState; }
+    const std::shared_ptr<IBotState>& ActiveState() const override { return activeState_; }
     bool Condition(const IBotState& state) final {
         if (!ActionData || !ActionData->IsActive || !Data) return false;
         return OwnCondition(state);
@@ -62,7 +62,7 @@ protected:
         if (tween) tween->Kill();
         tween.reset();
     }
-    std::shared_ptr<protocol::IdIntData> Id() const { return Data->IdData; }
+    std::shared_ptr<shared::protocol::IdIntData> Id() const { return Data->IdData; }
 
 private:
     static const char* TypeName() {
@@ -71,7 +71,7 @@ private:
         return name.c_str();
     }
 
-    std::shared_ptr<IBotState> _ActiveState;
+    std::shared_ptr<IBotState> activeState_;
 };
 
 // Reloads at a good moment: after a shot, when the target has turned its back.
@@ -81,7 +81,7 @@ class ReloadOnNoAmmoBotAction final : public BaseBotAction<ReloadOnNoAmmoActionD
 public:
     ReloadOnNoAmmoBotAction(std::shared_ptr<IBotState> state, std::shared_ptr<BotControlDataGroup> data,
                             std::shared_ptr<core::SignalBus> bus, BotActionSeams seams = {})
-        : BaseBotAction(std::move(state), std::move(data), std::move(bus)), _Seams(std::move(seams)) {}
+        : BaseBotAction(std::move(state), std::move(data), std::move(bus)), seams_(std::move(seams)) {}
     void Execute() override;
     void CheckForDumbReload();
 
@@ -89,7 +89,7 @@ protected:
     bool OwnCondition(const IBotState&) override { return !Busy() && Alive() && EnemyTargeted(); }
 
 private:
-    BotActionSeams _Seams;
+    BotActionSeams seams_;
 };
 
 // Uses the first-aid kit out of a fight once health falls below a threshold drawn per check.
@@ -99,7 +99,7 @@ class HealYourselfBotAction final : public BaseBotAction<HealYourselfActionData>
 public:
     HealYourselfBotAction(std::shared_ptr<IBotState> state, std::shared_ptr<BotControlDataGroup> data,
                           std::shared_ptr<core::SignalBus> bus, BotActionSeams seams = {})
-        : BaseBotAction(std::move(state), std::move(data), std::move(bus)), _Seams(std::move(seams)) {}
+        : BaseBotAction(std::move(state), std::move(data), std::move(bus)), seams_(std::move(seams)) {}
     void Execute() override;
     bool CheckIfFAKCanBeUsed();
 
@@ -113,7 +113,7 @@ protected:
     void OnDead() override;
 
 private:
-    BotActionSeams _Seams;
+    BotActionSeams seams_;
 };
 
 // Throws the bot's grenade at a targeted enemy.
@@ -123,7 +123,7 @@ class ThrowGrenadeBotAction final : public BaseBotAction<ThrowGrenadeActionData>
 public:
     ThrowGrenadeBotAction(std::shared_ptr<IBotState> state, std::shared_ptr<BotControlDataGroup> data,
                           std::shared_ptr<core::SignalBus> bus, BotActionSeams seams = {})
-        : BaseBotAction(std::move(state), std::move(data), std::move(bus)), _Seams(std::move(seams)) {}
+        : BaseBotAction(std::move(state), std::move(data), std::move(bus)), seams_(std::move(seams)) {}
     void Execute() override;
 
 protected:
@@ -132,7 +132,7 @@ protected:
     }
 
 private:
-    BotActionSeams _Seams;
+    BotActionSeams seams_;
 };
 
 // Raises the aim some time after enemies appear (with the dice's chance) and lowers it after they go.

@@ -6,7 +6,7 @@
 namespace fox::battle::ai {
 
 namespace {
-const protocol::MaxHealthData* Max(const BotControlDataGroup& group) {
+const shared::protocol::MaxHealthData* Max(const BotControlDataGroup& group) {
     if (!group.MaxHealthMapData || !group.MaxHealthMapData->Map) return nullptr;
     const auto& map = *group.MaxHealthMapData->Map;
     const auto found = map.find(group.MaxHealthMapData->EquippedSetId);
@@ -43,7 +43,7 @@ engine::Transform* BotControlDataGroup::RootTransform() const {
 }
 
 void RegisterBotDataGroups() {
-    protocol::DataGroupGetter::Register<BotControlDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<BotControlDataGroup>();
 }
 
 }  // namespace fox::battle::ai

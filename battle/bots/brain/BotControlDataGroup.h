@@ -27,36 +27,38 @@
 namespace fox::battle::ai {
 
 // How every piece of bot code sees a unit (IdData is the unit's id).
-class BotControlDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(BotControlDataGroup, "GamePlay.AI.BotControlDataGroup", protocol::DataGroup)
+class BotControlDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(BotControlDataGroup, "GamePlay.AI.BotControlDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::GroundData> GroundData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::NavigationData> NavigationData;
-    std::shared_ptr<protocol::LookRotationData> LookRotationData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::GroundData> GroundData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::NavigationData> NavigationData;
+    std::shared_ptr<shared::protocol::LookRotationData> LookRotationData;
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::BotData> BotData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::BotData> BotData;
     std::shared_ptr<battle::BotItems> BotItems;
-    std::shared_ptr<protocol::HealthData> HealthData;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
-    std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<protocol::NameData> NameData;
-    std::shared_ptr<protocol::EnemyDetectionData> EnemyDetectionData;
+    std::shared_ptr<shared::protocol::HealthData> HealthData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
+    std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;
     std::shared_ptr<battle::BotSelectedConfigData> BotSelectedConfigData;
-    FOX_DATA_GROUP(BotControlDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
-                   FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(ViewData),
-                   FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData),
-                   FOX_GROUP_FIELD(NavigationData), FOX_GROUP_FIELD(LookRotationData),
-                   FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(BotData),
-                   FOX_GROUP_FIELD(BotItems), FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData),
-                   FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(EnemyDetectionData),
+    FOX_DATA_GROUP(BotControlDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(MoveData),
+                   FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(LocalData),
+                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(NavigationData),
+                   FOX_GROUP_FIELD(LookRotationData), FOX_GROUP_FIELD(ItemEquipmentData),
+                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(BotItems),
+                   FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData), FOX_GROUP_FIELD(ShootData),
+                   FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(EnemyDetectionData),
                    FOX_GROUP_FIELD(BotSelectedConfigData))
 
     bool IsDead() const { return DeathData && DeathData->IsDead; }

@@ -23,12 +23,12 @@ public:
 class SelectAPathOrGoHome final : public rt::Object, public IBotAction {
     FOX_CLASS(SelectAPathOrGoHome, "GamePlay.AI.Actions.SelectAPathOrGoHome", rt::Object, IBotAction)
 public:
-    const std::shared_ptr<IBotState>& ActiveState() const override { return _ActiveState; }
+    const std::shared_ptr<IBotState>& ActiveState() const override { return activeState_; }
     bool Condition(const IBotState&) override { return false; }
     void ProcessSignal(const DeathLocalSignal&) override {}
     void Execute() override {}
 
-    std::shared_ptr<IBotState> _ActiveState = std::make_shared<AnyState>();
+    std::shared_ptr<IBotState> activeState_ = std::make_shared<AnyState>();
 };
 
 }  // namespace fox::battle::ai

@@ -55,12 +55,12 @@ public:
     void Unload() override;
     void Tick(float deltaTime);
 
-    const BotSpawnRequester* SpawnRequester() const { return _SpawnRequester.get(); }
-    const BotRoster* Roster() const { return _Roster.get(); }
-    const TeamTaskPools* TaskPools() const { return _TaskPools.get(); }
+    const BotSpawnRequester* SpawnRequester() const { return spawnRequester_.get(); }
+    const BotRoster* Roster() const { return roster_.get(); }
+    const TeamTaskPools* TaskPools() const { return taskPools_.get(); }
     const std::shared_ptr<BlackBoard>& PublicBlackBoard() const { return _PublicBlackBoard; }
     const Nodes::EditorInterestPointData& InterestPoints() const { return _InteresPointsData; }
-    NavigationState Navigation() const { return _Navigation; }
+    NavigationState Navigation() const { return navigation_; }
     const std::vector<std::shared_ptr<IAISubmodule>>& Submodules() const { return _Submodules; }
 
     std::shared_ptr<BotBrainController> CreateCombatBrain(const std::shared_ptr<BotControlDataGroup>& data);
@@ -78,7 +78,7 @@ public:
     std::shared_ptr<TrajectorySettings> _TrajectoryHolder;
     std::shared_ptr<SpawnGroupSceneObject> _SpawnGroupSceneObject;
     std::shared_ptr<modes::ControlPointsContextService> _ControlPointService;
-    std::shared_ptr<match::SpawnConfig> _SpawnConfig;
+    std::shared_ptr<matchnet::match::SpawnConfig> _SpawnConfig;
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
 
     bool BotsActive = true;
@@ -94,37 +94,37 @@ private:
     void SetInterestPoints(const std::string& scene);
     void SubscribeSignals();
     void CreateSubmodules();
-    void OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void OnControlPointsLoaded();
     void OnPointCaptured(std::optional<std::int32_t> newOwner, std::int32_t index);
     void OnResetRange(const ResetRangeSignal& signal);
     void OnLocalUnitDeath(std::int32_t id);
     void SyncBrains();
 
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
-    std::shared_ptr<match::AIConfig> _AIConfig;
+    std::shared_ptr<matchnet::match::AIConfig> _AIConfig;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
     std::shared_ptr<AISettings> _AISettings;
-    std::unique_ptr<BotSpawnRequester> _SpawnRequester;
-    std::unique_ptr<BotRoster> _Roster;
-    std::unique_ptr<TeamTaskPools> _TaskPools;
+    std::unique_ptr<BotSpawnRequester> spawnRequester_;
+    std::unique_ptr<BotRoster> roster_;
+    std::unique_ptr<TeamTaskPools> taskPools_;
     std::shared_ptr<BlackBoard> _PublicBlackBoard = std::make_shared<BlackBoard>();
     std::shared_ptr<EventPool> _EventPool = std::make_shared<EventPool>();
     std::shared_ptr<BrainTable> _BotsOnMap;
     std::shared_ptr<PartakerTable> _PartakerDatas;
     std::vector<std::shared_ptr<IAISubmodule>> _Submodules;
     Nodes::EditorInterestPointData _InteresPointsData;
-    NavigationState _Navigation = NavigationState::None;
+    NavigationState navigation_ = NavigationState::None;
     float _EventPoolRefreshDelay = 0;
     bool _MatchStarted = false;
-    bool _MatchEnded = false;
+    bool matchEnded_ = false;
     // How far each active bot walked while thinking (headless play reports it at the end).
     void TrackWalks();
     void ReportWalks();
     std::map<std::int32_t, std::pair<engine::Vector3, float>> _Walked;
     // Seconds until the headless player's respawn request; negative: none pending.
-    float _RespawnIn = -1;
+    float respawnIn_ = -1;
     rt::ScopedSubscription _Update;
 };
 

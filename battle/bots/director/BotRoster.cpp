@@ -5,7 +5,7 @@
 namespace fox::battle::ai {
 
 bool BotRoster::IsBot(const BotControlDataGroup& data) {
-    return data.DriverData && data.DriverData->DriverType == protocol::DriverType::Bot;
+    return data.DriverData && data.DriverData->DriverType == shared::protocol::DriverType::Bot;
 }
 
 bool BotRoster::IsLocal(const BotControlDataGroup& data) {

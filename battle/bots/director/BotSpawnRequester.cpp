@@ -7,27 +7,28 @@
 
 namespace fox::battle::ai {
 
-BotSpawnRequester::BotSpawnRequester(std::shared_ptr<match::MatchData> matchData,
-                                     std::shared_ptr<match::AIConfig> config, Send send, Draw draw)
+BotSpawnRequester::BotSpawnRequester(std::shared_ptr<matchnet::match::MatchData> matchData,
+                                     std::shared_ptr<matchnet::match::AIConfig> config, Send send, Draw draw)
     : _MatchData(std::move(matchData)),
       _Config(std::move(config)),
-      _Send(std::move(send)),
-      _Draw(std::move(draw)) {}
+      send_(std::move(send)),
+      draw_(std::move(draw)) {}
 
 bool BotSpawnRequester::IsBotUnit(std::int32_t unitId) const {
     if (unitId < 0 || !_MatchData || !_MatchData->ClientsData) return false;
     const auto& clients = *_MatchData->ClientsData;
-    const auto index = static_cast<std::size_t>(unitId / match::MatchDataIdConverter::MaxUnitsPerClient);
+    const auto index =
+        static_cast<std::size_t>(unitId / matchnet::match::MatchDataIdConverter::MaxUnitsPerClient);
     return index < clients.size() && clients[index] &&
-           clients[index]->DriverType == protocol::DriverType::Bot;
+           clients[index]->DriverType == shared::protocol::DriverType::Bot;
 }
 
-bool BotSpawnRequester::Drives(const protocol::SpawnDataGroup& unit) const {
+bool BotSpawnRequester::Drives(const matchnet::protocol::SpawnDataGroup& unit) const {
     return unit.IdIntData && unit.LocalData && unit.LocalData->_IsLocal && unit.LocalData->IsLocal() &&
            IsBotUnit(unit.IdIntData->Id);
 }
 
-void BotSpawnRequester::OnUnit(const std::shared_ptr<protocol::SpawnDataGroup>& unit) {
+void BotSpawnRequester::OnUnit(const std::shared_ptr<matchnet::protocol::SpawnDataGroup>& unit) {
     if (!unit || !unit->IdIntData || !IsBotUnit(unit->IdIntData->Id)) return;
     const std::int32_t id = unit->IdIntData->Id;
     _Units[id] = unit;
@@ -51,7 +52,7 @@ void BotSpawnRequester::OnDeath(std::int32_t unitId) {
 void BotSpawnRequester::Schedule(std::int32_t unitId) {
     const std::int32_t min = _Config ? std::max(0, _Config->MinRespawnDelayMs) : 0;
     const std::int32_t max = _Config ? std::max(min, _Config->MaxRespawnDelayMs) : min;
-    _Respawns[unitId] = static_cast<float>(_Draw ? _Draw(min, max) : min) / 1000.0f;
+    _Respawns[unitId] = static_cast<float>(draw_ ? draw_(min, max) : min) / 1000.0f;
 }
 
 void BotSpawnRequester::Tick(float deltaTime) {
@@ -75,15 +76,15 @@ void BotSpawnRequester::Stop() {
     _Respawns.clear();
 }
 
-void BotSpawnRequester::Request(const protocol::SpawnDataGroup& unit) {
-    if (!_Send) return;
-    auto request = std::make_shared<protocol::ClientsSpawnRequestSignal>();
+void BotSpawnRequester::Request(const matchnet::protocol::SpawnDataGroup& unit) {
+    if (!send_) return;
+    auto request = std::make_shared<matchnet::protocol::ClientsSpawnRequestSignal>();
     request->UnitId = unit.IdIntData;
     // The view the host listed for the unit, from the top of its owner's block.
     request->NetworkViewId =
         unit.NetworkViewData && unit.NetworkViewData->ViewId ? *unit.NetworkViewData->ViewId : 0;
     request->IsBot = true;
-    _Send(request);
+    send_(request);
 }
 
 }  // namespace fox::battle::ai

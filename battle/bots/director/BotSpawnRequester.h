@@ -17,16 +17,16 @@ namespace fox::battle::ai {
 // again after a random respawn delay once it died. The director feeds it the units' life events.
 class BotSpawnRequester {
 public:
-    using Send = std::function<void(const std::shared_ptr<protocol::ClientsSpawnRequestSignal>&)>;
+    using Send = std::function<void(const std::shared_ptr<matchnet::protocol::ClientsSpawnRequestSignal>&)>;
     // Returns a delay in [min, max] milliseconds.
     using Draw = std::function<std::int32_t(std::int32_t min, std::int32_t max)>;
 
-    BotSpawnRequester(std::shared_ptr<match::MatchData> matchData, std::shared_ptr<match::AIConfig> config,
-                      Send send, Draw draw);
+    BotSpawnRequester(std::shared_ptr<matchnet::match::MatchData> matchData,
+                      std::shared_ptr<matchnet::match::AIConfig> config, Send send, Draw draw);
 
     // A unit was built or changed owner: a bot of this device that is not spawned is asked for now;
     // one of this device that is dead is asked for after its respawn delay.
-    void OnUnit(const std::shared_ptr<protocol::SpawnDataGroup>& unit);
+    void OnUnit(const std::shared_ptr<matchnet::protocol::SpawnDataGroup>& unit);
     void OnDeath(std::int32_t unitId);
     void Tick(float deltaTime);
     // No further requests: the match is over.
@@ -36,15 +36,15 @@ public:
     std::size_t Pending() const { return _Respawns.size(); }
 
 private:
-    bool Drives(const protocol::SpawnDataGroup& unit) const;
-    void Request(const protocol::SpawnDataGroup& unit);
+    bool Drives(const matchnet::protocol::SpawnDataGroup& unit) const;
+    void Request(const matchnet::protocol::SpawnDataGroup& unit);
     void Schedule(std::int32_t unitId);
 
-    std::shared_ptr<match::MatchData> _MatchData;
-    std::shared_ptr<match::AIConfig> _Config;
-    Send _Send;
-    Draw _Draw;
-    std::map<std::int32_t, std::shared_ptr<protocol::SpawnDataGroup>> _Units;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::AIConfig> _Config;
+    Send send_;
+    Draw draw_;
+    std::map<std::int32_t, std::shared_ptr<matchnet::protocol::SpawnDataGroup>> _Units;
     // Unit id → seconds left before its respawn request.
     std::map<std::int32_t, float> _Respawns;
     bool _Stopped = false;

@@ -159,7 +159,7 @@ bool NemesisMoveToPlayerTask::CanBeAccepted(BotControlDataGroup& data, BlackBoar
             if (positions)
                 for (const auto& p : positions->Value) {
                     if (!p || !p->DataGroup || !p->DataGroup->DriverData ||
-                        p->DataGroup->DriverData->DriverType != protocol::DriverType::User)
+                        p->DataGroup->DriverData->DriverType != shared::protocol::DriverType::User)
                         continue;
                     if (p->Team == TeamOf(data)) continue;
                     if (taken && std::find(taken->Value.begin(), taken->Value.end(), p->UnitId()) !=
@@ -182,29 +182,29 @@ bool NemesisMoveToPlayerTask::CanBeAccepted(BotControlDataGroup& data, BlackBoar
 }
 
 void NemesisMoveToPlayerTask::SetTarget() {
-    if (_HolderBlackBoard && _NemesisTargetPlayer)
-        _HolderBlackBoard->SetStruct(AIBlackboardValue::TARGET_NODE,
+    if (holderBlackBoard_ && _NemesisTargetPlayer)
+        holderBlackBoard_->SetStruct(AIBlackboardValue::TARGET_NODE,
                                      TargetNode{_NemesisTargetPlayer->Node, NodeType::None});
 }
 
 void NemesisMoveToPlayerTask::AcceptTask(BotControlDataGroup& data, BlackBoard& blackBoard) {
     AddAssigner(data, blackBoard);
     core::ConsoleLog::Log(rt::Format("Bot {0} accept {1} task {2}", BotName(data), GetType().Name(), TaskId));
-    _HolderBlackBoard = &blackBoard;
+    holderBlackBoard_ = &blackBoard;
     SetTarget();
-    _TimerOn = true;
-    _NextRefresh = engine::Time::realtimeSinceStartup() + RefreshSeconds;
+    timerOn_ = true;
+    nextRefresh_ = engine::Time::realtimeSinceStartup() + RefreshSeconds;
 }
 
 void NemesisMoveToPlayerTask::Update(double realTime) {
-    if (!_TimerOn || realTime < _NextRefresh) return;
-    _NextRefresh = realTime + RefreshSeconds;
+    if (!timerOn_ || realTime < nextRefresh_) return;
+    nextRefresh_ = realTime + RefreshSeconds;
     SetTarget();
 }
 
 void NemesisMoveToPlayerTask::OnAssignerRemoved() {
-    _TimerOn = false;
-    _HolderBlackBoard = nullptr;
+    timerOn_ = false;
+    holderBlackBoard_ = nullptr;
 }
 
 void TaskPool::AddTask(std::shared_ptr<ITask> task) {

@@ -138,9 +138,9 @@ protected:
 
 private:
     void SetTarget();
-    bool _TimerOn = false;
-    double _NextRefresh = 0;
-    BlackBoard* _HolderBlackBoard = nullptr;
+    bool timerOn_ = false;
+    double nextRefresh_ = 0;
+    BlackBoard* holderBlackBoard_ = nullptr;
 };
 
 // The tasks a team offers, in order of addition.

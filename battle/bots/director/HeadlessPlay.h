@@ -13,9 +13,9 @@ struct BattleSettings {
 
 // The driver a unit gets from its spawn record: what the record says, except the current client's
 // unit under headless play, which is driven as a bot.
-protocol::DriverType SpawnDriverType(protocol::DriverType recorded, bool isCurrent);
+shared::protocol::DriverType SpawnDriverType(shared::protocol::DriverType recorded, bool isCurrent);
 
 // Whether a local unit counts as the player: driven by a user, or the current unit under headless play.
-bool IsPlayerUnit(bool isLocal, protocol::DriverType driver, bool isCurrent);
+bool IsPlayerUnit(bool isLocal, shared::protocol::DriverType driver, bool isCurrent);
 
 }  // namespace fox::battle

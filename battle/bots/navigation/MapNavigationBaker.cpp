@@ -13,7 +13,7 @@ struct Box {
     engine::Vector3 min, max;
 };
 
-std::vector<Box> Boxes(const match::MapLayout& layout) {
+std::vector<Box> Boxes(const matchnet::match::MapLayout& layout) {
     std::vector<Box> out;
     for (const auto& b : layout.Geometry) {
         if (b.Layer != "Base") continue;
@@ -55,7 +55,7 @@ bool Crosses(const Box& box, const engine::Vector3& a, const engine::Vector3& b)
 
 }  // namespace
 
-std::shared_ptr<NodeData> MapNavigationBaker::BakeNodes(const match::MapLayout& layout) {
+std::shared_ptr<NodeData> MapNavigationBaker::BakeNodes(const matchnet::match::MapLayout& layout) {
     const auto boxes = Boxes(layout);
     std::vector<engine::Vector3> nodes;
     for (const auto& floor : boxes) {
@@ -98,7 +98,7 @@ std::shared_ptr<NodeData> MapNavigationBaker::BakeNodes(const match::MapLayout& 
 }
 
 std::shared_ptr<EditorInterestPointData> MapNavigationBaker::BakeInterestPoints(
-    const match::MapLayout& layout) {
+    const matchnet::match::MapLayout& layout) {
     auto data = std::make_shared<EditorInterestPointData>();
     data->Position = std::vector<std::shared_ptr<NodePosInfo>>{};
     data->Range = std::vector<float>{};
@@ -111,7 +111,7 @@ std::shared_ptr<EditorInterestPointData> MapNavigationBaker::BakeInterestPoints(
     return data;
 }
 
-engine::NavMeshBuildSource MapNavigationBaker::NavMeshSource(const match::MapLayout& layout) {
+engine::NavMeshBuildSource MapNavigationBaker::NavMeshSource(const matchnet::match::MapLayout& layout) {
     engine::NavMeshBuildSource source;
     for (const auto& b : Boxes(layout)) {
         const auto base = static_cast<std::int32_t>(source.vertices.size());
@@ -128,11 +128,11 @@ engine::NavMeshBuildSource MapNavigationBaker::NavMeshSource(const match::MapLay
     return source;
 }
 
-std::vector<std::uint8_t> MapNavigationBaker::NodeDataBytes(const match::MapLayout& layout) {
+std::vector<std::uint8_t> MapNavigationBaker::NodeDataBytes(const matchnet::match::MapLayout& layout) {
     return platform::LZ4MessagePackSerializer::Serialize(BakeNodes(layout));
 }
 
-std::vector<std::uint8_t> MapNavigationBaker::InterestPointBytes(const match::MapLayout& layout) {
+std::vector<std::uint8_t> MapNavigationBaker::InterestPointBytes(const matchnet::match::MapLayout& layout) {
     return platform::LZ4MessagePackSerializer::Serialize(BakeInterestPoints(layout));
 }
 

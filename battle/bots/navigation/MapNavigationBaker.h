@@ -21,13 +21,14 @@ public:
     // Sight runs between points this high above the nodes.
     static constexpr float EyeHeight = 1.5f;
 
-    static std::shared_ptr<NodeData> BakeNodes(const match::MapLayout& layout);
-    static std::shared_ptr<EditorInterestPointData> BakeInterestPoints(const match::MapLayout& layout);
-    static engine::NavMeshBuildSource NavMeshSource(const match::MapLayout& layout);
+    static std::shared_ptr<NodeData> BakeNodes(const matchnet::match::MapLayout& layout);
+    static std::shared_ptr<EditorInterestPointData> BakeInterestPoints(
+        const matchnet::match::MapLayout& layout);
+    static engine::NavMeshBuildSource NavMeshSource(const matchnet::match::MapLayout& layout);
 
     // The files' bytes as the client reads them (LZ4 MessagePack).
-    static std::vector<std::uint8_t> NodeDataBytes(const match::MapLayout& layout);
-    static std::vector<std::uint8_t> InterestPointBytes(const match::MapLayout& layout);
+    static std::vector<std::uint8_t> NodeDataBytes(const matchnet::match::MapLayout& layout);
+    static std::vector<std::uint8_t> InterestPointBytes(const matchnet::match::MapLayout& layout);
 };
 
 }  // namespace fox::battle::Nodes

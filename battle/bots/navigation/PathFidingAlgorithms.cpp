@@ -104,21 +104,21 @@ void PathFidingAlgorithms::SetGraph(const NodeData& data) {
                                      " visible node indices outside the graph of " + std::to_string(count) +
                                      " nodes");
     BuildLightBits();
-    _Grid = NodeGrid(_Positions, std::sqrt(ClosestNodeRadius2));
-    _IsInited = true;
+    grid_ = NodeGrid(_Positions, std::sqrt(ClosestNodeRadius2));
+    isInited_ = true;
 }
 
 void PathFidingAlgorithms::BuildLightBits() {
     const std::size_t count = _NodeRaycastInfos.size();
-    _LightCount = count;
-    _LightWords = (count + 63) / 64;
-    _LightBits.assign(count * _LightWords, 0);
+    lightCount_ = count;
+    lightWords_ = (count + 63) / 64;
+    _LightBits.assign(count * lightWords_, 0);
     for (std::size_t from = 0; from < count; ++from) {
         const auto& info = _NodeRaycastInfos[from];
         if (!info || !info->LightNodes) continue;
         for (std::int32_t to : *info->LightNodes)
             if (to >= 0 && static_cast<std::size_t>(to) < count)
-                _LightBits[from * _LightWords + static_cast<std::size_t>(to) / 64] |= std::uint64_t{1}
+                _LightBits[from * lightWords_ + static_cast<std::size_t>(to) / 64] |= std::uint64_t{1}
                                                                                       << (to % 64);
     }
 }
@@ -128,10 +128,10 @@ void PathFidingAlgorithms::Reset() {
     _NodeRaycastInfos.clear();
     _Positions.clear();
     _LightBits.clear();
-    _LightWords = 0;
-    _LightCount = 0;
-    _Grid = NodeGrid();
-    _IsInited = false;
+    lightWords_ = 0;
+    lightCount_ = 0;
+    grid_ = NodeGrid();
+    isInited_ = false;
     _Paths.clear();
 }
 
@@ -144,7 +144,7 @@ engine::Vector3 PathFidingAlgorithms::NodePosition(std::int32_t node) {
 }
 
 std::int32_t PathFidingAlgorithms::GetClosestNodeToPoint(const engine::Vector3& point) {
-    return _Grid.Closest(point);
+    return grid_.Closest(point);
 }
 
 std::vector<std::int32_t> PathFidingAlgorithms::GetNodesInRadius(const engine::Vector3& point, float radius) {
@@ -167,8 +167,8 @@ std::vector<std::int32_t> PathFidingAlgorithms::GetNodesInRadius(std::int32_t po
 std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::Compute(const engine::Vector3& from,
                                                                    const engine::Vector3& to) {
     auto path = std::make_shared<engine::NavMeshPath>();
-    if (_PathFinder)
-        _PathFinder(from, to, *path);
+    if (pathFinder_)
+        pathFinder_(from, to, *path);
     else
         engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, *path);
     return path;
@@ -197,7 +197,7 @@ std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::CalculatePath(const e
 }
 
 void PathFidingAlgorithms::SetPathFinder(PathFinder finder) {
-    _PathFinder = std::move(finder);
+    pathFinder_ = std::move(finder);
 }
 
 }  // namespace fox::battle::Nodes

@@ -34,7 +34,7 @@ struct PathDescriptionHash {
 // A unit's nearest node changed.
 struct NodeChangedSignal {
     FOX_STRUCT(NodeChangedSignal, "Nodes.NodeChangedSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     std::int32_t NewNode = 0;
 };
 
@@ -62,7 +62,7 @@ public:
     static void Reset();
     static void Clear();
 
-    static bool IsInited() { return _IsInited; }
+    static bool IsInited() { return isInited_; }
     static const std::vector<std::shared_ptr<NodePosInfo>>& NodePosInfos() { return _NodePosInfos; }
     static const std::vector<std::shared_ptr<NodeRaycastInfo>>& NodeRaycastInfos() {
         return _NodeRaycastInfos;
@@ -74,8 +74,8 @@ public:
         if (from < 0 || to < 0) return false;
         const auto f = static_cast<std::size_t>(from);
         const auto t = static_cast<std::size_t>(to);
-        if (f >= _LightCount || t >= _LightCount) return false;
-        return (_LightBits[f * _LightWords + t / 64] >> (t % 64)) & 1u;
+        if (f >= lightCount_ || t >= lightCount_) return false;
+        return (_LightBits[f * lightWords_ + t / 64] >> (t % 64)) & 1u;
     }
     static engine::Vector3 NodePosition(std::int32_t node);
 
@@ -111,14 +111,14 @@ private:
     static inline std::vector<std::int32_t> _ControlPointNodes;
     static inline std::vector<engine::Vector3> _Positions;
     static inline std::vector<std::uint64_t> _LightBits;
-    static inline std::size_t _LightWords = 0;
-    static inline std::size_t _LightCount = 0;
-    static inline NodeGrid _Grid;
-    static inline bool _IsInited = false;
+    static inline std::size_t lightWords_ = 0;
+    static inline std::size_t lightCount_ = 0;
+    static inline NodeGrid grid_;
+    static inline bool isInited_ = false;
     static inline std::unordered_map<PathDescription, std::shared_ptr<engine::NavMeshPath>,
                                      PathDescriptionHash>
         _Paths;
-    static inline PathFinder _PathFinder;
+    static inline PathFinder pathFinder_;
 };
 
 }  // namespace fox::battle::Nodes

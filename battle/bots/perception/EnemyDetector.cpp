@@ -42,7 +42,7 @@ EnemyDetector::EnemyDetector(std::shared_ptr<BrainTable> botsOnMap, std::shared_
       _RecentAttackers(clients),
       _HighLightedEnemies(clients),
       _Visible(&Nodes::PathFidingAlgorithms::IsLit),
-      _ReceivedDamage(clients) {}
+      receivedDamage_(clients) {}
 
 void EnemyDetector::EnsureLists(std::int32_t id) {
     if (auto* s = Slot(_EnemyMap, id); s && !*s) *s = std::make_shared<EnemyList>();
@@ -62,7 +62,7 @@ void EnemyDetector::Initialize() {
     }
 }
 
-void EnemyDetector::ProcessSignal(const protocol::ApplyDamageSignal& signal) {
+void EnemyDetector::ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) {
     if (!signal.DamageDatas || !_BotsOnMap) return;
     for (const auto& damage : *signal.DamageDatas) {
         if (!damage || !damage->Receiver || damage->Amount <= 10) continue;
@@ -95,11 +95,11 @@ void EnemyDetector::AddUnique(TransformList& list, engine::Transform* t) {
 }
 
 float EnemyDetector::CosHalf(float fov) {
-    if (fov != _LastFov) {
-        _LastFov = fov;
-        _LastCosHalf = std::cos(fov / 2 * engine::Mathf::Deg2Rad);
+    if (fov != lastFov_) {
+        lastFov_ = fov;
+        lastCosHalf_ = std::cos(fov / 2 * engine::Mathf::Deg2Rad);
     }
-    return _LastCosHalf;
+    return lastCosHalf_;
 }
 
 namespace {
@@ -212,7 +212,7 @@ void EnemyDetector::Detect() {
             if (i < attackers.size() && attackers[i])
                 for (const auto& a : attackers[i]->List) received += a.DamageAmount;
             // One value object per unit, refilled each pass as the enemy list is.
-            auto& damage = _ReceivedDamage.Data()[i];
+            auto& damage = receivedDamage_.Data()[i];
             if (!damage) damage = std::make_shared<StructValue<float>>();
             damage->Value = received;
             Publish(bb, AIBlackboardValue::RECEIVED_DAMAGE, damage);
@@ -238,13 +238,13 @@ const std::vector<AttackerInfo>* EnemyDetector::AttackersOf(std::int32_t id) con
     return list ? &list->List : nullptr;
 }
 
-void PlayerAttackProcessor::ProcessSignal(const protocol::ApplyDamageSignal& signal) {
+void PlayerAttackProcessor::ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) {
     if (!_Partakers || !signal.DamageAuthor || !signal.DamageDatas) return;
     const std::int32_t author = signal.DamageAuthor->Id;
     if (!_Partakers->Contains(author)) return;
     const auto& authorGroup = _Partakers->Get(author);
     if (!authorGroup || !authorGroup->DriverData ||
-        authorGroup->DriverData->DriverType != protocol::DriverType::User)
+        authorGroup->DriverData->DriverType != shared::protocol::DriverType::User)
         return;
     for (const auto& damage : *signal.DamageDatas) {
         if (!damage || !damage->Receiver || !_Partakers->Contains(damage->Receiver->Id)) continue;

@@ -29,7 +29,7 @@ public:
 
     // At match start: the lists of every partaker that has none.
     void Initialize();
-    void ProcessSignal(const protocol::ApplyDamageSignal& signal) override;
+    void ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) override;
     void Tick(float deltaTime) override;
     // The detection pass itself (Tick runs it every _UpdateDelay seconds).
     void Detect();
@@ -75,9 +75,9 @@ private:
     std::vector<View> _Views;
     // The pairs judged in this pass, by position index (row × count + column).
     std::vector<std::uint8_t> _Judged;
-    MappedIntArray<std::shared_ptr<StructValue<float>>> _ReceivedDamage;
-    float _LastFov = -1;
-    float _LastCosHalf = 0;
+    MappedIntArray<std::shared_ptr<StructValue<float>>> receivedDamage_;
+    float lastFov_ = -1;
+    float lastCosHalf_ = 0;
 };
 
 // Notes when a human player hits a unit: a bot then holds off its first-aid kit for a while.
@@ -86,7 +86,7 @@ class PlayerAttackProcessor final : public rt::Object, public IAISubmodule {
 public:
     PlayerAttackProcessor(std::shared_ptr<PartakerTable> partakers, float fakCoolDown)
         : _Partakers(std::move(partakers)), _FAKCoolDown(fakCoolDown) {}
-    void ProcessSignal(const protocol::ApplyDamageSignal& signal) override;
+    void ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) override;
     void Tick(float) override {}
 
     std::shared_ptr<PartakerTable> _Partakers;

@@ -30,15 +30,15 @@ public:
     std::optional<std::int32_t> Team;
     std::int32_t PointIndex = 0;
     std::vector<std::int32_t> _Readers;
-    std::int32_t _Cycles = 0;
+    std::int32_t cycles_ = 0;
     std::int32_t MaxCycles = 1;
 
-    std::int32_t Cycles() const override { return _Cycles; }
+    std::int32_t Cycles() const override { return cycles_; }
     const std::vector<std::int32_t>& Readers() const override { return _Readers; }
     void MarkAsRead(std::int32_t id) override { _Readers.push_back(id); }
     bool CheckLifetime() override {
-        ++_Cycles;
-        return MaxCycles < _Cycles;
+        ++cycles_;
+        return MaxCycles < cycles_;
     }
 };
 

@@ -9,7 +9,7 @@ namespace fox::battle::ai {
 class IAISubmodule {
     FOX_INTERFACE(IAISubmodule, "GamePlay.AI.IAISubmodule")
 public:
-    virtual void ProcessSignal(const protocol::ApplyDamageSignal& signal) = 0;
+    virtual void ProcessSignal(const matchnet::protocol::ApplyDamageSignal& signal) = 0;
     virtual void Tick(float deltaTime) = 0;
 };
 

@@ -17,7 +17,7 @@ namespace fox::battle::ai {
 class PlayerPosition final : public rt::Object {
     FOX_CLASS(PlayerPosition, "GamePlay.AI.PlayerPosition", rt::Object)
 public:
-    std::shared_ptr<protocol::IdIntData> Id;
+    std::shared_ptr<shared::protocol::IdIntData> Id;
     std::int32_t Node = -1;
     std::int32_t Team = 0;
     engine::Ref<engine::Transform> Transform;
@@ -33,7 +33,7 @@ using TransformList = std::vector<engine::Ref<engine::Transform>>;
 // One recent hit on a unit.
 struct AttackerInfo {
     float LifeTime = 0;
-    std::shared_ptr<protocol::IdIntData> IdData;
+    std::shared_ptr<shared::protocol::IdIntData> IdData;
     float DamageAmount = 0;
 };
 

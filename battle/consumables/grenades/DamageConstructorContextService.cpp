@@ -68,11 +68,12 @@ void DamageConstructorContextService::Load() {
                                                 : std::make_shared<HitFeedbackSettings>();
     _SignalBus->Subscribe<ConstructGrenadeDamageAtPointSignal>(
         [this](const ConstructGrenadeDamageAtPointSignal& s) { ConstructGrenadeDamage(s); }, this);
-    using UnitCreated = matchnet::DataCreatedSignal<protocol::UnitData>;
+    using UnitCreated = matchnet::DataCreatedSignal<shared::protocol::UnitData>;
     _SignalBus->Subscribe<UnitCreated>(
         [this](const std::shared_ptr<UnitCreated>& s) {
             if (!s->Data) return;
-            auto group = protocol::DataGroupGetter::GetDataGroupClient<ConsumableDataGroup>(*s->Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<ConsumableDataGroup>(*s->Data);
             if (!group || !group->IdData) return;
             _DamagableDataGroups[group->IdData->Id] = group;
             if (group->IsLocalPlayer()) _UserDataGroup = group;
@@ -83,7 +84,7 @@ void DamageConstructorContextService::Load() {
 }
 
 std::shared_ptr<ConsumableDataGroup> DamageConstructorContextService::GroupOf(
-    const std::shared_ptr<protocol::IdIntData>& id, const char* what) const {
+    const std::shared_ptr<shared::protocol::IdIntData>& id, const char* what) const {
     auto it = id ? _DamagableDataGroups.find(id->Id) : _DamagableDataGroups.end();
     if (it != _DamagableDataGroups.end()) return it->second;
     // A unit this client never built: its record is skipped, not the whole blast.
@@ -145,9 +146,10 @@ void DamageConstructorContextService::ConstructGrenadeDamage(
 }
 
 void DamageConstructorContextService::ApplyGrenadeDamage(
-    const std::shared_ptr<protocol::IdIntData>& author, const std::shared_ptr<protocol::IdIntData>& grenade,
-    const std::shared_ptr<protocol::EquipmentIdData>& equipment, const std::vector<RayCastData>& exposed,
-    float settingsDamage, float armorMod, float settingsDistance,
+    const std::shared_ptr<shared::protocol::IdIntData>& author,
+    const std::shared_ptr<shared::protocol::IdIntData>& grenade,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipment,
+    const std::vector<RayCastData>& exposed, float settingsDamage, float armorMod, float settingsDistance,
     const engine::AnimationCurve& distribution) {
     if (exposed.empty()) {
         if (_Logger) _Logger->LogWarning("There is no raycastsDatas for construct damage!");
@@ -155,8 +157,8 @@ void DamageConstructorContextService::ApplyGrenadeDamage(
     }
     try {
         auto authorGroup = GroupOf(author, "a grenade's thrower");
-        std::vector<std::shared_ptr<protocol::DamageData>> damages;
-        std::vector<std::shared_ptr<protocol::HitData>> hits;
+        std::vector<std::shared_ptr<matchnet::protocol::DamageData>> damages;
+        std::vector<std::shared_ptr<shared::protocol::HitData>> hits;
         // By unit, in the order the units first appear.
         std::vector<std::shared_ptr<ConsumableDataGroup>> order;
         for (const auto& d : exposed)
@@ -178,7 +180,7 @@ void DamageConstructorContextService::ApplyGrenadeDamage(
             } else if (auto* surface = marker->GetComponent<weapons::SurfaceView>()) {
                 const engine::Vector3 p = marker->transform()->position();
                 const engine::Vector3 n = first->Direction.normalized();
-                hits.push_back(std::make_shared<protocol::HitData>(
+                hits.push_back(std::make_shared<shared::protocol::HitData>(
                     std::vector<float>{p.x, p.y, p.z}, std::vector<float>{n.x, n.y, n.z}, surface->SurfaceId,
                     GrenadeUnitIdOf(*unit)));
             }
@@ -188,14 +190,15 @@ void DamageConstructorContextService::ApplyGrenadeDamage(
             const float health = unit->HealthData ? unit->HealthData->HealValue() : 0.0f;
             const float armor = unit->HealthData ? unit->HealthData->ArmorValue() : 0.0f;
             const auto result = max.MaxHealth + max.MaxArmor + health + armor - amount <= 0
-                                    ? protocol::DamageResultType::GrenadeKill
-                                    : protocol::DamageResultType::SimpleHit;
-            damages.push_back(std::make_shared<protocol::DamageData>(
-                unit->IdData, amount, 0.0f, armorMod, 1.0f, protocol::DamageTarget::Body, result,
-                protocol::DamageType::None, true));
+                                    ? shared::protocol::DamageResultType::GrenadeKill
+                                    : shared::protocol::DamageResultType::SimpleHit;
+            damages.push_back(std::make_shared<matchnet::protocol::DamageData>(
+                unit->IdData, amount, 0.0f, armorMod, 1.0f, matchnet::protocol::DamageTarget::Body, result,
+                matchnet::protocol::DamageType::None, true));
         }
-        Send({std::make_shared<protocol::ApplyDamageSignal>(author, grenade, equipment, std::move(damages)),
-              std::make_shared<protocol::GrenadeHitNetworkSignal>(grenade, std::move(hits))});
+        Send({std::make_shared<matchnet::protocol::ApplyDamageSignal>(author, grenade, equipment,
+                                                                      std::move(damages)),
+              std::make_shared<matchnet::protocol::GrenadeHitNetworkSignal>(grenade, std::move(hits))});
     } catch (const std::exception& e) {
         engine::Debug::LogError(
             rt::Format("Cant process apply grenade damage because: {0}", std::string(e.what())));
@@ -214,13 +217,15 @@ void DamageConstructorContextService::ApplyPeriodicDamage(const ApplyPeriodicDam
     if (author && author != receiver && SameTeam(*author, *receiver)) return;
     const float health = receiver->HealthData ? receiver->HealthData->HealValue() : 0.0f;
     const auto result = armor + max.MaxHealth + health - signal.Damage <= 0
-                            ? protocol::DamageResultType::GrenadeKill
-                            : protocol::DamageResultType::SimpleHit;
-    std::vector<std::shared_ptr<protocol::DamageData>> damages{std::make_shared<protocol::DamageData>(
-        signal.ReceiverId, signal.Damage, 0.0f, signal.ArmorMod, 1.0f, protocol::DamageTarget::Body, result,
-        static_cast<protocol::DamageType>(signal.DamageType), true)};
-    Send({std::make_shared<protocol::ApplyDamageSignal>(signal.AuthorId, receiver->IdData,
-                                                        signal.EquipmentIdData, std::move(damages))});
+                            ? shared::protocol::DamageResultType::GrenadeKill
+                            : shared::protocol::DamageResultType::SimpleHit;
+    std::vector<std::shared_ptr<matchnet::protocol::DamageData>> damages{
+        std::make_shared<matchnet::protocol::DamageData>(
+            signal.ReceiverId, signal.Damage, 0.0f, signal.ArmorMod, 1.0f,
+            matchnet::protocol::DamageTarget::Body, result,
+            static_cast<matchnet::protocol::DamageType>(signal.DamageType), true)};
+    Send({std::make_shared<matchnet::protocol::ApplyDamageSignal>(
+        signal.AuthorId, receiver->IdData, signal.EquipmentIdData, std::move(damages))});
 }
 
 void DamageConstructorContextService::Send(const std::vector<std::shared_ptr<rt::Object>>& signals) {
@@ -229,14 +234,14 @@ void DamageConstructorContextService::Send(const std::vector<std::shared_ptr<rt:
         return;
     }
     // Delivered here too: this client predicts the damage as it does a shot's.
-    _MessageSender->SendNetworkSignals(true, true, signals, rt::TypeOf<protocol::INetworkSignal>());
+    _MessageSender->SendNetworkSignals(true, true, signals, rt::TypeOf<matchnet::protocol::INetworkSignal>());
 }
 
 void DeconstructionContextService::Load() {
-    using GrenadeCreated = matchnet::DataCreatedSignal<protocol::GrenadeData>;
+    using GrenadeCreated = matchnet::DataCreatedSignal<shared::protocol::GrenadeData>;
     _SignalBus->Subscribe<GrenadeCreated>(
         [this](const std::shared_ptr<GrenadeCreated>& s) {
-            auto id = s->Data ? s->Data->GetData<protocol::IdIntData>() : nullptr;
+            auto id = s->Data ? s->Data->GetData<shared::protocol::IdIntData>() : nullptr;
             if (id) _DeconstructionDatas[id->Id] = s->Data;
         },
         this);
@@ -244,7 +249,7 @@ void DeconstructionContextService::Load() {
         [this](const DeconstructionSignal& s) {
             auto it = s.IdIntData ? _DeconstructionDatas.find(s.IdIntData->Id) : _DeconstructionDatas.end();
             if (it == _DeconstructionDatas.end()) return;
-            auto view = it->second->GetData<protocol::ViewData>();
+            auto view = it->second->GetData<shared::protocol::ViewData>();
             auto object = view ? view->CastView<GrenadeObjectViewData>() : nullptr;
             const float ttk = std::max(s.Ttk, 0.0f);
             // The map keeps the record: an id is never built twice in a match.

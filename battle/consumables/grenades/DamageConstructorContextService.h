@@ -52,9 +52,9 @@ public:
     void Load() override;
 
     // The blast's damage from the check points it reached (empty: nothing, with a warning).
-    void ApplyGrenadeDamage(const std::shared_ptr<protocol::IdIntData>& author,
-                            const std::shared_ptr<protocol::IdIntData>& grenade,
-                            const std::shared_ptr<protocol::EquipmentIdData>& equipment,
+    void ApplyGrenadeDamage(const std::shared_ptr<shared::protocol::IdIntData>& author,
+                            const std::shared_ptr<shared::protocol::IdIntData>& grenade,
+                            const std::shared_ptr<shared::protocol::EquipmentIdData>& equipment,
                             const std::vector<RayCastData>& exposed, float settingsDamage, float armorMod,
                             float settingsDistance, const engine::AnimationCurve& distribution);
 
@@ -63,7 +63,7 @@ private:
     void ApplyPeriodicDamage(const ApplyPeriodicDamageSignal& signal);
     void Send(const std::vector<std::shared_ptr<rt::Object>>& signals);
     // The unit's group, or null with a warning naming what asked for it.
-    std::shared_ptr<ConsumableDataGroup> GroupOf(const std::shared_ptr<protocol::IdIntData>& id,
+    std::shared_ptr<ConsumableDataGroup> GroupOf(const std::shared_ptr<shared::protocol::IdIntData>& id,
                                                  const char* what) const;
 
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
@@ -84,7 +84,7 @@ public:
     std::size_t Known() const { return _DeconstructionDatas.size(); }
 
 private:
-    std::map<std::int32_t, std::shared_ptr<protocol::GrenadeData>> _DeconstructionDatas;
+    std::map<std::int32_t, std::shared_ptr<shared::protocol::GrenadeData>> _DeconstructionDatas;
 };
 
 }  // namespace fox::battle::consumables

@@ -67,7 +67,7 @@ engine::GameObject* MakeDefaultGrenade() {
 }
 
 template <class T>
-std::shared_ptr<T> RecordOf(const protocol::GrenadeData* grenade) {
+std::shared_ptr<T> RecordOf(const shared::protocol::GrenadeData* grenade) {
     return grenade ? grenade->GetData<T>() : nullptr;
 }
 
@@ -119,8 +119,8 @@ GrenadeView* GrenadeConsumablePersonController::CurrentView() const {
     return object ? object->GetComponent<GrenadeView>() : nullptr;
 }
 
-std::shared_ptr<protocol::GrenadeData> GrenadeConsumablePersonController::ActivateConsumable(
-    const std::shared_ptr<protocol::GrenadeActivationData>& activationData) {
+std::shared_ptr<shared::protocol::GrenadeData> GrenadeConsumablePersonController::ActivateConsumable(
+    const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData) {
     engine::GameObject* object = nullptr;
     const std::string path = DefGroup.PrefabPath;
     if (auto* original = path.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(path))
@@ -136,17 +136,22 @@ std::shared_ptr<protocol::GrenadeData> GrenadeConsumablePersonController::Activa
     if (view && view->Rigidbody) view->Rigidbody->set_isKinematic(true);
     const std::int32_t id =
         activationData && activationData->NetworkData ? activationData->NetworkData->ViewId : 0;
-    auto disposal = std::make_shared<protocol::DisposeAnimationData>();
-    CurrentGrenadeData = std::make_shared<protocol::GrenadeData>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id),
-        activationData && activationData->EquipmentIdData ? activationData->EquipmentIdData
-                                                          : std::make_shared<protocol::EquipmentIdData>(0),
-        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::DamageSourceData>(),
-        std::make_shared<protocol::ViewData>(std::make_shared<GrenadeObjectViewData>(object)),
-        std::make_shared<protocol::DetonationData>(false), std::make_shared<protocol::ThrowData>(false),
-        std::make_shared<protocol::ActivationTimeStampData>(activationData ? activationData->TimeStamp : 0),
-        std::make_shared<protocol::DetonationTimeData>(), disposal,
-        std::make_shared<CompleteActivationData>()});
+    auto disposal = std::make_shared<shared::protocol::DisposeAnimationData>();
+    CurrentGrenadeData =
+        std::make_shared<shared::protocol::GrenadeData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            activationData && activationData->EquipmentIdData
+                ? activationData->EquipmentIdData
+                : std::make_shared<shared::protocol::EquipmentIdData>(0),
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::DamageSourceData>(),
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<GrenadeObjectViewData>(object)),
+            std::make_shared<shared::protocol::DetonationData>(false),
+            std::make_shared<shared::protocol::ThrowData>(false),
+            std::make_shared<shared::protocol::ActivationTimeStampData>(
+                activationData ? activationData->TimeStamp : 0),
+            std::make_shared<shared::protocol::DetonationTimeData>(), disposal,
+            std::make_shared<CompleteActivationData>()});
     ActivationData = activationData;
     _Grenade = engine::Ref<engine::GameObject>(object);
     if (!view) {
@@ -173,7 +178,7 @@ std::shared_ptr<protocol::GrenadeData> GrenadeConsumablePersonController::Activa
         sync->Push(view, hand);
     }
     engine::Ref<engine::GameObject> weak(object);
-    disposal->DisposeAction = protocol::Provider<void()>([weak, sync] {
+    disposal->DisposeAction = shared::protocol::Provider<void()>([weak, sync] {
         if (auto* s = sync.get()) s->Dispose();
         if (auto* o = weak.get()) o->transform()->SetParent(nullptr, true);
     });
@@ -193,7 +198,7 @@ void GrenadeConsumablePersonController::ProcessNetworkThrow(
         return;
     }
     view->TrailEnabled = true;
-    if (auto disposal = RecordOf<protocol::DisposeAnimationData>(CurrentGrenadeData.get()))
+    if (auto disposal = RecordOf<shared::protocol::DisposeAnimationData>(CurrentGrenadeData.get()))
         disposal->DisposeAction();
     const auto* network = ActivationData ? ActivationData->NetworkData.get() : nullptr;
     if (room && network && network->ViewId > 0 && !view->GetComponent<matchnet::PhotonView>()) {
@@ -247,8 +252,8 @@ void FpvGrenadeConsumableController::Prepare() {
     _ThrowController = std::make_unique<ThrowController>(start->transform(), settings, speed);
 }
 
-std::shared_ptr<protocol::GrenadeData> FpvGrenadeConsumableController::ActivateConsumable(
-    const std::shared_ptr<protocol::GrenadeActivationData>& activationData) {
+std::shared_ptr<shared::protocol::GrenadeData> FpvGrenadeConsumableController::ActivateConsumable(
+    const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData) {
     auto grenade = GrenadeConsumablePersonController::ActivateConsumable(activationData);
     Prepare();
     StopAiming();
@@ -298,19 +303,21 @@ void FpvGrenadeConsumableController::UpdateOverTime(float value) {
     if (SignalBus) SignalBus->FireSignal(DisplayConsumableTimerSignal{false});
 }
 
-std::shared_ptr<protocol::GrenadePostActivationData> FpvGrenadeConsumableController::RequestThrow() {
+std::shared_ptr<matchnet::protocol::GrenadePostActivationData>
+FpvGrenadeConsumableController::RequestThrow() {
     StopAiming();
     if (_Logger) _Logger->Log(rt::Format("Request throw grenade with speed: {0}!", _EvaluatedSpeedValue));
     auto* start = _GrenadeSourceView.get();
     const engine::Vector3 forward = start ? start->forward() : engine::Vector3::forward;
     const engine::Vector3 position = start ? start->position() : engine::Vector3(0, 0, 0);
     const engine::Vector3 velocity = IsDead() ? engine::Vector3(0, 0, 0) : forward * _EvaluatedSpeedValue;
-    return std::make_shared<protocol::GrenadePostActivationData>(
+    return std::make_shared<matchnet::protocol::GrenadePostActivationData>(
         _ServerTime ? _ServerTime() : 0, FloatExtensions::ToVectorN(position),
         FloatExtensions::ToVectorN(velocity), FloatExtensions::ToVectorN(engine::Quaternion::identity));
 }
 
-std::shared_ptr<protocol::GrenadePostActivationData> TpvGrenadeConsumableController::RequestThrow() {
+std::shared_ptr<matchnet::protocol::GrenadePostActivationData>
+TpvGrenadeConsumableController::RequestThrow() {
     if (_Logger) _Logger->Log("Request throw!");
     auto* view = CurrentView();
     if (!view) {
@@ -322,17 +329,17 @@ std::shared_ptr<protocol::GrenadePostActivationData> TpvGrenadeConsumableControl
         body->set_interpolation(engine::RigidbodyInterpolation::Interpolate);
         body->set_collisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
     }
-    std::shared_ptr<protocol::GrenadePostActivationData> result;
+    std::shared_ptr<matchnet::protocol::GrenadePostActivationData> result;
     if (_Data && _Data->IsSimulatedHere()) {
         auto* aim = AimOrigin();
         const engine::Vector3 forward = aim ? aim->forward() : engine::Vector3::forward;
         const engine::Vector3 position = aim ? aim->position() : view->transform()->position();
         const engine::Vector3 velocity = IsDead() ? engine::Vector3(0, 0, 0) : forward * kBotThrowSpeed;
-        result = std::make_shared<protocol::GrenadePostActivationData>(
+        result = std::make_shared<matchnet::protocol::GrenadePostActivationData>(
             _ServerTime ? _ServerTime() : 0, FloatExtensions::ToVectorN(position),
             FloatExtensions::ToVectorN(velocity), FloatExtensions::ToVectorN(engine::Quaternion::identity));
     }
-    if (auto disposal = RecordOf<protocol::DisposeAnimationData>(CurrentGrenadeData.get()))
+    if (auto disposal = RecordOf<shared::protocol::DisposeAnimationData>(CurrentGrenadeData.get()))
         disposal->DisposeAction();
     return result;
 }
@@ -340,13 +347,14 @@ std::shared_ptr<protocol::GrenadePostActivationData> TpvGrenadeConsumableControl
 // ---- the controller ----
 
 GrenadeConsumableController::GrenadeConsumableController(
-    const std::shared_ptr<protocol::IDataGroup>& data,
-    std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-    std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<match::ItemConfig> itemConfig, SendNetworkMessage sendNetworkMessageSignal,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
-    std::shared_ptr<rt::Object>, std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
+    SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<ConsumableGamePlayGroup> inventoryData, std::shared_ptr<rt::Object>,
+    std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer, std::shared_ptr<matchnet::BattlePreWarmService>)
     : GrenadeControllerBase(
           data, std::move(itemDescriptor), std::move(resourceLoaderService), std::move(definitionsData),
@@ -358,8 +366,8 @@ GrenadeConsumableController::GrenadeConsumableController(
     auto time = [this] { return ServerTime ? ServerTime() : 0; };
     auto fpv = std::make_unique<FpvGrenadeConsumableController>(Data, _Defs, _Logger, time);
     fpv->SignalBus = SignalBus;
-    _ConsumableControllers[protocol::PersonType::First] = std::move(fpv);
-    _ConsumableControllers[protocol::PersonType::Third] =
+    _ConsumableControllers[shared::protocol::PersonType::First] = std::move(fpv);
+    _ConsumableControllers[shared::protocol::PersonType::Third] =
         std::make_unique<TpvGrenadeConsumableController>(Data, _Defs, _Logger, time);
     if (Data && Data->BotItems) {
         Data->BotItems->GrenadeDescriptor = ItemDescriptor;
@@ -377,12 +385,13 @@ GrenadeConsumableController::GrenadeConsumableController(
 
 GrenadeConsumableController::~GrenadeConsumableController() {
     if (_Strategy) _Strategy->OnThrow = nullptr;
-    if (_Fuse) KillTimers({_Fuse->timerId, _Fuse->offsetTimerId});
+    if (fuse_) KillTimers({fuse_->timerId, fuse_->offsetTimerId});
 }
 
 GrenadeConsumablePersonController* GrenadeConsumableController::Presenter() const {
     const bool first = Data && Data->IsLocalPlayer();
-    auto it = _ConsumableControllers.find(first ? protocol::PersonType::First : protocol::PersonType::Third);
+    auto it = _ConsumableControllers.find(first ? shared::protocol::PersonType::First
+                                                : shared::protocol::PersonType::Third);
     return it == _ConsumableControllers.end() ? nullptr : it->second.get();
 }
 
@@ -397,14 +406,15 @@ float GrenadeConsumableController::AimingTime() const {
     return _Defs.ItemGrenadeDef ? _Defs.ItemGrenadeDef->AimingTime : 0.0f;
 }
 
-std::shared_ptr<protocol::GrenadeActivationData> GrenadeConsumableController::ActivationData() const {
+std::shared_ptr<matchnet::protocol::GrenadeActivationData> GrenadeConsumableController::ActivationData()
+    const {
     const std::int32_t actor = LocalActor ? LocalActor() : 0;
-    _LastViewNumber = (_LastViewNumber + 1) % kGrenadeViews;
-    const std::int32_t view = actor * kGrenadeViewsPerActor + kFirstGrenadeView + _LastViewNumber;
+    lastViewNumber_ = (lastViewNumber_ + 1) % kGrenadeViews;
+    const std::int32_t view = actor * kGrenadeViewsPerActor + kFirstGrenadeView + lastViewNumber_;
     const std::int32_t item = ItemDescriptor && ItemDescriptor->ItemId ? ItemDescriptor->ItemId->Id : 0;
-    return std::make_shared<protocol::GrenadeActivationData>(
-        ServerTime ? ServerTime() : 0, std::make_shared<protocol::NetworkData>(view, actor),
-        std::make_shared<protocol::EquipmentIdData>(item));
+    return std::make_shared<matchnet::protocol::GrenadeActivationData>(
+        ServerTime ? ServerTime() : 0, std::make_shared<matchnet::protocol::NetworkData>(view, actor),
+        std::make_shared<shared::protocol::EquipmentIdData>(item));
 }
 
 LocalRequestResult GrenadeConsumableController::OnLocalRequest(bool infinite) {
@@ -431,8 +441,8 @@ LocalRequestResult GrenadeConsumableController::OnLocalRequest(bool infinite) {
                     if (logger)
                         logger->LogWarning("Reject activation request because unit state is incorrect.");
                 }};
-    auto signal =
-        std::make_shared<protocol::ActivateConsumableNetworkSignal>(ItemDescriptor, ActivationData(), count);
+    auto signal = std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
+        ItemDescriptor, ActivationData(), count);
     // Nothing left this client: nothing will confirm or refuse it.
     if (!SendNetworkMessageSignal || !SendNetworkMessageSignal(signal)) return {false, {}};
     if (SignalBus) {
@@ -444,7 +454,7 @@ LocalRequestResult GrenadeConsumableController::OnLocalRequest(bool infinite) {
 }
 
 void GrenadeConsumableController::OnActivatedUse(
-    const std::shared_ptr<protocol::GrenadeActivationData>& activationData,
+    const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData,
     const std::shared_ptr<GrenadeStrategy>& strategy) {
     auto* presenter = Presenter();
     if (!presenter) return;
@@ -453,13 +463,13 @@ void GrenadeConsumableController::OnActivatedUse(
     _GrenadeData = presenter->ActivateConsumable(activationData);
     if (SignalBus)
         SignalBus->FireSignal(
-            std::make_shared<matchnet::DataCreatedSignal<protocol::GrenadeData>>(_GrenadeData));
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::GrenadeData>>(_GrenadeData));
     const float total = Delay() + AimingTime();
-    auto timeData = RecordOf<protocol::DetonationTimeData>(_GrenadeData.get());
+    auto timeData = RecordOf<shared::protocol::DetonationTimeData>(_GrenadeData.get());
     if (timeData) timeData->Time = total;
     auto fuse = std::make_shared<Fuse>();
     fuse->timerId = NewTimerId("GrenadeFuse");
-    std::weak_ptr<protocol::GrenadeData> weakGrenade = _GrenadeData;
+    std::weak_ptr<shared::protocol::GrenadeData> weakGrenade = _GrenadeData;
     auto bus = SignalBus;
     fuse->explode = [this, weakGrenade, bus, unitId] {
         auto grenade = weakGrenade.lock();
@@ -478,12 +488,12 @@ void GrenadeConsumableController::OnActivatedUse(
         },
         [this, weakGrenade, total](float elapsed) {
             auto grenade = weakGrenade.lock();
-            auto time = RecordOf<protocol::DetonationTimeData>(grenade.get());
+            auto time = RecordOf<shared::protocol::DetonationTimeData>(grenade.get());
             if (!time) return;
             time->Time = std::max(total - elapsed, 0.0f);
             if (auto* p = Presenter()) p->UpdateOverTime(time->Time - time->TimeOffset);
         });
-    _Fuse = fuse;
+    fuse_ = fuse;
     if (auto complete = RecordOf<CompleteActivationData>(_GrenadeData.get()))
         complete->CompleteAction = [this, weakFuse] {
             if (auto f = weakFuse.lock()) CompleteFuse(f);
@@ -497,7 +507,8 @@ void GrenadeConsumableController::CompleteFuse(const std::shared_ptr<Fuse>& fuse
     if (!fuse || fuse->done) return;
     fuse->done = true;
     KillTimers({fuse->timerId, fuse->offsetTimerId});
-    if (auto time = RecordOf<protocol::DetonationTimeData>(_GrenadeData.get()); time && _Fuse == fuse) {
+    if (auto time = RecordOf<shared::protocol::DetonationTimeData>(_GrenadeData.get());
+        time && fuse_ == fuse) {
         time->Time = 0.0f;
         if (auto* p = Presenter()) p->UpdateOverTime(0.0f - time->TimeOffset);
     }
@@ -507,12 +518,12 @@ void GrenadeConsumableController::CompleteFuse(const std::shared_ptr<Fuse>& fuse
 void GrenadeConsumableController::Throw() {
     if (_Strategy) _Strategy->OnThrow = nullptr;
     auto grenade = _GrenadeData;
-    auto detonation = RecordOf<protocol::DetonationData>(grenade.get());
+    auto detonation = RecordOf<shared::protocol::DetonationData>(grenade.get());
     if (!grenade || (detonation && detonation->IsDetonated)) return;
-    if (auto thrown = RecordOf<protocol::ThrowData>(grenade.get())) thrown->IsThrown = true;
+    if (auto thrown = RecordOf<shared::protocol::ThrowData>(grenade.get())) thrown->IsThrown = true;
     if (Data && Data->IsLocalPlayer() && SignalBus)
         SignalBus->FireSignal(StartCoolDawnSignal{BattleButtonType::Grenade});
-    auto stamp = RecordOf<protocol::ActivationTimeStampData>(grenade.get());
+    auto stamp = RecordOf<shared::protocol::ActivationTimeStampData>(grenade.get());
     const std::int32_t now = ServerTime ? ServerTime() : 0;
     const float since =
         stamp ? static_cast<float>(static_cast<std::int32_t>(static_cast<std::uint32_t>(now) -
@@ -521,7 +532,7 @@ void GrenadeConsumableController::Throw() {
               : 0.0f;
     const float wait = std::max(MinDelay() - since, 0.0f);
     if (wait <= 0.0f) return Release();
-    std::weak_ptr<protocol::GrenadeData> weak = grenade;
+    std::weak_ptr<shared::protocol::GrenadeData> weak = grenade;
     MakeTimer(NewTimerId("GrenadeRelease"), wait, [this, weak] {
         if (weak.lock() == _GrenadeData) Release();
     });
@@ -529,16 +540,16 @@ void GrenadeConsumableController::Throw() {
 
 void GrenadeConsumableController::Release() {
     auto grenade = _GrenadeData;
-    auto detonation = RecordOf<protocol::DetonationData>(grenade.get());
+    auto detonation = RecordOf<shared::protocol::DetonationData>(grenade.get());
     if (!grenade || (detonation && detonation->IsDetonated)) return;
     if (SignalBus) SignalBus->FireSignal(GrenadeThrowSignal{Data ? Data->ViewData : nullptr});
     auto* presenter = Presenter();
     auto post = presenter ? presenter->RequestThrow() : nullptr;
     auto gamePlay = GamePlayData();
     if (SendNetworkMessageSignal)
-        SendNetworkMessageSignal(std::make_shared<protocol::PostActivationConsumableNetworkSignal>(
+        SendNetworkMessageSignal(std::make_shared<matchnet::protocol::PostActivationConsumableNetworkSignal>(
             ItemDescriptor, post, gamePlay ? gamePlay->CurrentCount : 0));
-    std::weak_ptr<Fuse> weakFuse = _Fuse;
+    std::weak_ptr<Fuse> weakFuse = fuse_;
     if (_ExplodeStrategy && presenter)
         _ExplodeStrategy->ApplyCollisionCheck(presenter->CurrentView(), [this, weakFuse] {
             if (auto f = weakFuse.lock()) CompleteFuse(f);
@@ -546,8 +557,8 @@ void GrenadeConsumableController::Release() {
 }
 
 void GrenadeConsumableController::OnPostActivation(
-    const std::shared_ptr<protocol::ActivationData>& objActivationData) {
-    auto post = std::dynamic_pointer_cast<protocol::GrenadePostActivationData>(objActivationData);
+    const std::shared_ptr<matchnet::protocol::ActivationData>& objActivationData) {
+    auto post = std::dynamic_pointer_cast<matchnet::protocol::GrenadePostActivationData>(objActivationData);
     if (!post) {
         if (_Logger) _Logger->LogError("Cant get postActivationData");
         return;
@@ -556,16 +567,16 @@ void GrenadeConsumableController::OnPostActivation(
     if (presenter && post->Position && post->Velocity)
         presenter->ProcessNetworkThrow(FloatExtensions::ToVector3(*post->Position),
                                        FloatExtensions::ToVector3(*post->Velocity), RoomClient);
-    auto time = RecordOf<protocol::DetonationTimeData>(_GrenadeData.get());
-    if (time && _Fuse && !_Fuse->done) {
+    auto time = RecordOf<shared::protocol::DetonationTimeData>(_GrenadeData.get());
+    if (time && fuse_ && !fuse_->done) {
         const float t = time->Time;
         const float delay = Delay();
         if (t > delay) {
             time->TimeOffset = t - delay;
             // Thrown while still held: it goes off Delay seconds after the release.
-            _Fuse->offsetTimerId = NewTimerId("GrenadeOffset");
-            std::weak_ptr<Fuse> weakFuse = _Fuse;
-            MakeTimer(_Fuse->offsetTimerId, delay, [this, weakFuse] {
+            fuse_->offsetTimerId = NewTimerId("GrenadeOffset");
+            std::weak_ptr<Fuse> weakFuse = fuse_;
+            MakeTimer(fuse_->offsetTimerId, delay, [this, weakFuse] {
                 if (auto f = weakFuse.lock()) CompleteFuse(f);
             });
         } else {
@@ -581,21 +592,21 @@ void GrenadeConsumableController::OnPostActivation(
     auto gun = weapons::ActiveWeapon::GunRecordOf(active ? active->Weapon.get() : nullptr);
     const auto* ammo = gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
     if (ammo && ammo->IsClipEmpty())
-        SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(unitId, true));
+        SignalBus->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(unitId, true));
 }
 
-void GrenadeConsumableController::Explode(const std::shared_ptr<protocol::GrenadeData>& grenade) {
-    auto thrown = RecordOf<protocol::ThrowData>(grenade.get());
+void GrenadeConsumableController::Explode(const std::shared_ptr<shared::protocol::GrenadeData>& grenade) {
+    auto thrown = RecordOf<shared::protocol::ThrowData>(grenade.get());
     if ((!thrown || !thrown->IsThrown) && Data && Data->IsLocalPlayer() && SignalBus)
         SignalBus->FireSignal(StartCoolDawnSignal{BattleButtonType::Grenade});
     auto* presenter = Presenter();
     engine::GameObject* object =
         presenter && presenter->CurrentGrenadeData == grenade ? presenter->CurrentObject() : nullptr;
-    auto id = RecordOf<protocol::IdIntData>(grenade.get());
-    auto equipment = RecordOf<protocol::EquipmentIdData>(grenade.get());
+    auto id = RecordOf<shared::protocol::IdIntData>(grenade.get());
+    auto equipment = RecordOf<shared::protocol::EquipmentIdData>(grenade.get());
     if (object) {
         // Out of the hand first: the explosion happens where the grenade is.
-        if (auto disposal = RecordOf<protocol::DisposeAnimationData>(grenade.get()))
+        if (auto disposal = RecordOf<shared::protocol::DisposeAnimationData>(grenade.get()))
             disposal->DisposeAction();
         object->SetActive(false);
     }
@@ -611,12 +622,13 @@ void GrenadeConsumableController::Explode(const std::shared_ptr<protocol::Grenad
             DeconstructionSignal{id, tech ? tech->DeconstructionTime : GrenadeTechData().DeconstructionTime});
     if (_Strategy) _Strategy->OnThrow = nullptr;
     _Strategy = nullptr;
-    if (auto detonation = RecordOf<protocol::DetonationData>(grenade.get())) detonation->IsDetonated = true;
-    if (_Fuse && !_Fuse->offsetTimerId.empty()) KillTimers({_Fuse->offsetTimerId});
+    if (auto detonation = RecordOf<shared::protocol::DetonationData>(grenade.get()))
+        detonation->IsDetonated = true;
+    if (fuse_ && !fuse_->offsetTimerId.empty()) KillTimers({fuse_->offsetTimerId});
 }
 
 void GrenadeConsumableController::OnUnitDead() {
-    auto thrown = RecordOf<protocol::ThrowData>(_GrenadeData.get());
+    auto thrown = RecordOf<shared::protocol::ThrowData>(_GrenadeData.get());
     // A dead holder drops the grenade.
     if (Data && Data->IsSimulatedHere() && _Strategy && _GrenadeData && thrown && !thrown->IsThrown) Throw();
 }

@@ -5,7 +5,7 @@
 namespace fox::battle::consumables {
 
 std::optional<int> GrenadeContextData::GetDataId() const {
-    auto id = Grenade ? Grenade->GetData<protocol::IdIntData>() : nullptr;
+    auto id = Grenade ? Grenade->GetData<shared::protocol::IdIntData>() : nullptr;
     return id ? std::optional<int>(id->Id) : std::nullopt;
 }
 

@@ -14,13 +14,13 @@ namespace fox::battle::consumables {
 class GrenadeContextData final : public rt::Object, public core::ICompositeData {
     FOX_CLASS(GrenadeContextData, "GamePlay.Consumables.GrenadeContextData", rt::Object, core::ICompositeData)
 public:
-    explicit GrenadeContextData(std::shared_ptr<protocol::GrenadeData> grenade)
+    explicit GrenadeContextData(std::shared_ptr<shared::protocol::GrenadeData> grenade)
         : Grenade(std::move(grenade)) {}
 
     std::optional<int> GetDataId() const override;
     core::ObjectPtr GetDataGroup(const rt::Type&) override { return nullptr; }
 
-    std::shared_ptr<protocol::GrenadeData> Grenade;
+    std::shared_ptr<shared::protocol::GrenadeData> Grenade;
 };
 
 }  // namespace fox::battle::consumables

@@ -53,7 +53,7 @@ GrenadeTechData* GrenadeDefGroup::TechData() const {
     return nullptr;
 }
 
-GrenadeDefGroup GrenadeDefGroup::Of(const protocol::WrappedDefinitionsData* definitions) {
+GrenadeDefGroup GrenadeDefGroup::Of(const shared::protocol::WrappedDefinitionsData* definitions) {
     GrenadeDefGroup g;
     if (!definitions) return g;
     g.ItemGrenadeDef = definitions->Get<shared::ItemGrenadeDef>();
@@ -90,9 +90,9 @@ void GrenadeExplodeStrategyBase::DrawExplosion(engine::GameObject* grenade, cons
     PlayEffect(EffectName(vfxPath), grenade->transform()->position(), engine::Quaternion::identity);
 }
 
-void GrenadeExplodeStrategyBase::SendExploded(const std::shared_ptr<protocol::IdIntData>& sourceId) {
+void GrenadeExplodeStrategyBase::SendExploded(const std::shared_ptr<shared::protocol::IdIntData>& sourceId) {
     if (SendNetworkSignal)
-        SendNetworkSignal(std::make_shared<protocol::GrenadeExplodeNetworkSignal>(sourceId));
+        SendNetworkSignal(std::make_shared<matchnet::protocol::GrenadeExplodeNetworkSignal>(sourceId));
 }
 
 void GrenadeExplodeStrategyBase::ApplyCollisionCheck(GrenadeView* grenadeView,
@@ -119,8 +119,8 @@ bool FragGrenadeExplodeStrategy::CheckCollision(const engine::Collision& collisi
 }
 
 void FragGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
-                                               const std::shared_ptr<protocol::IdIntData>&,
-                                               const std::shared_ptr<protocol::EquipmentIdData>&,
+                                               const std::shared_ptr<shared::protocol::IdIntData>&,
+                                               const std::shared_ptr<shared::protocol::EquipmentIdData>&,
                                                const GrenadeDefGroup& def) {
     if (!grenade) return;
     const engine::Vector3 from = grenade->transform()->position();
@@ -147,8 +147,8 @@ void FragGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
 }
 
 void FragGrenadeExplodeStrategy::ApplyExplosionDamage(
-    engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
-    const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
+    engine::GameObject* grenade, const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
     if (!ThrowerIsHere() || !grenade || !def.ItemDamageDef) return;
     const auto& damage = *def.ItemDamageDef;
     const auto* curve = weapons::DamageDistributionCurve::Of(damage);
@@ -173,12 +173,12 @@ PeriodicGrenadeExplodeStrategy::PeriodicGrenadeExplodeStrategy(std::shared_ptr<c
                                  std::move(sendNetworkSignal)) {}
 
 PeriodicGrenadeExplodeStrategy::~PeriodicGrenadeExplodeStrategy() {
-    for (const auto& area : _Areas) area->Dispose();
+    for (const auto& area : areas_) area->Dispose();
 }
 
 void PeriodicGrenadeExplodeStrategy::ExplodeResult(
-    engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
-    const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
+    engine::GameObject* grenade, const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData, const GrenadeDefGroup& def) {
     if (!grenade) return;
     const engine::Vector3 from = grenade->transform()->position();
     std::optional<engine::RaycastHit> ground;
@@ -208,13 +208,13 @@ void PeriodicGrenadeExplodeStrategy::ExplodeResult(
     }
     if (!ThrowerIsHere()) return;
     SendExploded(sourceId);
-    std::erase_if(_Areas, [](const auto& area) { return area->Disposed(); });
+    std::erase_if(areas_, [](const auto& area) { return area->Disposed(); });
     auto* view = TakeAreaView();
     view->transform()->SetPositionAndRotation(ground->point, engine::Quaternion::identity);
     const engine::Mesh mesh = visual ? visual->Mesh() : PeriodicVisualView::Disc(2, 8);
     _Area = std::make_shared<PeriodicDamageArea>(view, Data->IdData, sourceId, SignalBus, def,
                                                  equipmentIdData, mesh);
-    _Areas.push_back(_Area);
+    areas_.push_back(_Area);
 }
 
 }  // namespace fox::battle::consumables

@@ -33,7 +33,7 @@ struct GrenadeDefGroup {
     // The grenade's settings asset (null when its path loaded nothing).
     GrenadeTechData* TechData() const;
 
-    static GrenadeDefGroup Of(const protocol::WrappedDefinitionsData* definitions);
+    static GrenadeDefGroup Of(const shared::protocol::WrappedDefinitionsData* definitions);
 };
 
 // How a grenade's flight ends: its effects on every client, and on the thrower's client its damage and
@@ -47,13 +47,13 @@ public:
     virtual ~GrenadeExplodeStrategyBase() = default;
 
     virtual void DrawExplosion(engine::GameObject* grenade, const std::string& vfxPath);
-    virtual void ApplyExplosionDamage(engine::GameObject* grenade,
-                                      const std::shared_ptr<protocol::IdIntData>& sourceId,
-                                      const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
-                                      const GrenadeDefGroup& def) = 0;
+    virtual void ApplyExplosionDamage(
+        engine::GameObject* grenade, const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+        const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
+        const GrenadeDefGroup& def) = 0;
     virtual void ExplodeResult(engine::GameObject* grenade,
-                               const std::shared_ptr<protocol::IdIntData>& sourceId,
-                               const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
+                               const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+                               const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
                                const GrenadeDefGroup& def) = 0;
     virtual bool CheckCollision(const engine::Collision& collision) = 0;
 
@@ -66,7 +66,7 @@ public:
 
 protected:
     bool ThrowerIsHere() const { return Data && Data->IsSimulatedHere(); }
-    void SendExploded(const std::shared_ptr<protocol::IdIntData>& sourceId);
+    void SendExploded(const std::shared_ptr<shared::protocol::IdIntData>& sourceId);
     // Plays the named effect at a place; nothing when no template has that name.
     void PlayEffect(const std::string& name, engine::Vector3 position, engine::Quaternion rotation);
 
@@ -85,11 +85,12 @@ public:
     using GrenadeExplodeStrategyBase::GrenadeExplodeStrategyBase;
 
     void ApplyExplosionDamage(engine::GameObject* grenade,
-                              const std::shared_ptr<protocol::IdIntData>& sourceId,
-                              const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
+                              const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+                              const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
                               const GrenadeDefGroup& def) override;
-    void ExplodeResult(engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
-                       const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
+    void ExplodeResult(engine::GameObject* grenade,
+                       const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+                       const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
                        const GrenadeDefGroup& def) override;
     bool CheckCollision(const engine::Collision& collision) override;
 };
@@ -103,11 +104,12 @@ public:
                                    SendNetworkMessage sendNetworkSignal);
     ~PeriodicGrenadeExplodeStrategy() override;
 
-    void ApplyExplosionDamage(engine::GameObject*, const std::shared_ptr<protocol::IdIntData>&,
-                              const std::shared_ptr<protocol::EquipmentIdData>&,
+    void ApplyExplosionDamage(engine::GameObject*, const std::shared_ptr<shared::protocol::IdIntData>&,
+                              const std::shared_ptr<shared::protocol::EquipmentIdData>&,
                               const GrenadeDefGroup&) override {}
-    void ExplodeResult(engine::GameObject* grenade, const std::shared_ptr<protocol::IdIntData>& sourceId,
-                       const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
+    void ExplodeResult(engine::GameObject* grenade,
+                       const std::shared_ptr<shared::protocol::IdIntData>& sourceId,
+                       const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
                        const GrenadeDefGroup& def) override;
     bool CheckCollision(const engine::Collision&) override { return true; }
 
@@ -117,7 +119,7 @@ public:
 private:
     std::shared_ptr<PeriodicDamageArea> _Area;
     // Every area still running: a newer one does not end an older one.
-    std::vector<std::shared_ptr<PeriodicDamageArea>> _Areas;
+    std::vector<std::shared_ptr<PeriodicDamageArea>> areas_;
 };
 
 }  // namespace fox::battle::consumables

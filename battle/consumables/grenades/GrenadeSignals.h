@@ -20,9 +20,9 @@ namespace fox::battle::consumables {
 struct ConstructGrenadeDamageAtPointSignal {
     FOX_STRUCT(ConstructGrenadeDamageAtPointSignal,
                "GamePlay.Consumables.ConstructGrenadeDamageAtPointSignal")
-    std::shared_ptr<protocol::IdIntData> AuthorDataGroup;
-    std::shared_ptr<protocol::IdIntData> SourceDataGroup;
-    std::shared_ptr<protocol::EquipmentIdData> EquipmentIdData;
+    std::shared_ptr<shared::protocol::IdIntData> AuthorDataGroup;
+    std::shared_ptr<shared::protocol::IdIntData> SourceDataGroup;
+    std::shared_ptr<shared::protocol::EquipmentIdData> EquipmentIdData;
     float SettingsDamage = 0.0f;
     float ArmorMod = 0.0f;
     float SettingsDistance = 0.0f;
@@ -33,19 +33,19 @@ struct ConstructGrenadeDamageAtPointSignal {
 // One tick of a damage area on one unit.
 struct ApplyPeriodicDamageSignal {
     FOX_STRUCT(ApplyPeriodicDamageSignal, "GamePlay.Consumables.ApplyPeriodicDamageSignal")
-    std::shared_ptr<protocol::IdIntData> AuthorId;
-    std::shared_ptr<protocol::IdIntData> SourceId;
-    std::shared_ptr<protocol::IdIntData> ReceiverId;
+    std::shared_ptr<shared::protocol::IdIntData> AuthorId;
+    std::shared_ptr<shared::protocol::IdIntData> SourceId;
+    std::shared_ptr<shared::protocol::IdIntData> ReceiverId;
     float Damage = 0.0f;
     float ArmorMod = 0.0f;
-    std::shared_ptr<protocol::EquipmentIdData> EquipmentIdData;
+    std::shared_ptr<shared::protocol::EquipmentIdData> EquipmentIdData;
     shared::DamageType DamageType{};
 };
 
 // A grenade object goes away Ttk seconds from now.
 struct DeconstructionSignal {
     FOX_STRUCT(DeconstructionSignal, "GamePlay.Consumables.DeconstructionSignal")
-    std::shared_ptr<protocol::IdIntData> IdIntData;
+    std::shared_ptr<shared::protocol::IdIntData> IdIntData;
     float Ttk = 0.0f;
 };
 
@@ -79,11 +79,11 @@ struct StartCoolDawnSignal {
 // Sounds of a grenade: taken in hand, thrown, and each bounce.
 struct GrenadeGetSignal {
     FOX_STRUCT(GrenadeGetSignal, "Audio.GrenadeGetSignal")
-    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
 };
 struct GrenadeThrowSignal {
     FOX_STRUCT(GrenadeThrowSignal, "Audio.GrenadeThrowSignal")
-    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
 };
 struct GrenadeHitSignal {
     FOX_STRUCT(GrenadeHitSignal, "Audio.GrenadeHitSignal")

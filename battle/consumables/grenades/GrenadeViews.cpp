@@ -42,7 +42,8 @@ void GrenadeRigidbodyView::OnSerializeView(platform::room::RoomStream& stream,
 }
 
 float GrenadeArmorMod(const shared::ItemDamageDef& def) {
-    return def.ArmorDamageMod ? protocol::DefinitionExtensions::GetArmorDamageMod(def, nullptr) : 1.0f;
+    return def.ArmorDamageMod ? matchnet::protocol::DefinitionExtensions::GetArmorDamageMod(def, nullptr)
+                              : 1.0f;
 }
 
 }  // namespace fox::battle::consumables

@@ -44,9 +44,9 @@ public:
 };
 
 // A grenade record's scene object.
-class GrenadeObjectViewData final : public rt::Object, public protocol::IViewData {
+class GrenadeObjectViewData final : public rt::Object, public shared::protocol::IViewData {
     FOX_CLASS(GrenadeObjectViewData, "GamePlay.Consumables.GrenadeObjectViewData", rt::Object,
-              protocol::IViewData)
+              shared::protocol::IViewData)
 public:
     explicit GrenadeObjectViewData(engine::GameObject* object) : Object(object) {}
     engine::Ref<engine::GameObject> Object;

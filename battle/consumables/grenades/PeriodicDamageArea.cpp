@@ -37,10 +37,10 @@ void PeriodicDamageAreaView::ResetSpheres() {
 }
 
 void PeriodicDamageAreaView::Tell(engine::Collider& other,
-                                  rt::Event<const std::shared_ptr<protocol::IdIntData>&>& event) {
+                                  rt::Event<const std::shared_ptr<shared::protocol::IdIntData>&>& event) {
     auto* container =
         other.gameObject() ? other.gameObject()->GetComponentInParent<DataContainer>() : nullptr;
-    auto id = container ? container->GetData<protocol::IdIntData>() : nullptr;
+    auto id = container ? container->GetData<shared::protocol::IdIntData>() : nullptr;
     if (!id) {
         core::ConsoleLog::LogError("Cant get IdDataWrapper from gameObject " +
                                    (other.gameObject() ? other.gameObject()->name() : std::string()));
@@ -107,11 +107,11 @@ void PeriodicVisualView::ModifyMesh() {
 }
 
 PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
-                                       std::shared_ptr<protocol::IdIntData> authorId,
-                                       std::shared_ptr<protocol::IdIntData> sourceId,
+                                       std::shared_ptr<shared::protocol::IdIntData> authorId,
+                                       std::shared_ptr<shared::protocol::IdIntData> sourceId,
                                        std::shared_ptr<core::SignalBus> signalBus,
                                        const GrenadeDefGroup& grenadeDefGroup,
-                                       std::shared_ptr<protocol::EquipmentIdData> equipmentIdData,
+                                       std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData,
                                        const engine::Mesh& mesh)
     : _AreaView(areaView),
       _AuthorId(std::move(authorId)),
@@ -122,16 +122,16 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
         _Lifetime = damage->Lifetime;
         _DamagePerTick = damage->DamagePerTick;
         _TimeBetweenDamage = damage->TickPerSeconds > 0 ? 1.0f / damage->TickPerSeconds : 0.0f;
-        _ArmorMod = GrenadeArmorMod(*damage);
+        armorMod_ = GrenadeArmorMod(*damage);
     }
-    if (grenadeDefGroup.ItemGrenadeDef) _DamageType = grenadeDefGroup.ItemGrenadeDef->DamageType;
+    if (grenadeDefGroup.ItemGrenadeDef) damageType_ = grenadeDefGroup.ItemGrenadeDef->DamageType;
     LaySpheres(mesh);
     if (areaView) {
-        _UpdateSubscription = areaView->OnUpdate.Subscribe([this] { Tick(engine::Time::deltaTime()); });
-        _EnterSubscription = areaView->OnEnter.Subscribe(
-            [this](const std::shared_ptr<protocol::IdIntData>& unit) { Enter(unit); });
-        _ExitSubscription = areaView->OnExit.Subscribe(
-            [this](const std::shared_ptr<protocol::IdIntData>& unit) { Exit(unit); });
+        updateSubscription_ = areaView->OnUpdate.Subscribe([this] { Tick(engine::Time::deltaTime()); });
+        enterSubscription_ = areaView->OnEnter.Subscribe(
+            [this](const std::shared_ptr<shared::protocol::IdIntData>& unit) { Enter(unit); });
+        exitSubscription_ = areaView->OnExit.Subscribe(
+            [this](const std::shared_ptr<shared::protocol::IdIntData>& unit) { Exit(unit); });
     }
     if (_SignalBus) {
         links_ += _SignalBus->SubscribeScoped<DeathLocalSignal>(
@@ -142,8 +142,8 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
                 RemoveTargets(s.ReceiverId->Id);
             },
             this);
-        links_ += _SignalBus->SubscribeScoped<protocol::EndGameSignal>(
-            [this](const protocol::EndGameSignal&) { _Ticking = false; }, this);
+        links_ += _SignalBus->SubscribeScoped<matchnet::protocol::EndGameSignal>(
+            [this](const matchnet::protocol::EndGameSignal&) { ticking_ = false; }, this);
     }
 }
 
@@ -171,7 +171,7 @@ void PeriodicDamageArea::LaySpheres(const engine::Mesh& mesh) {
 }
 
 void PeriodicDamageArea::Tick(float dt) {
-    if (!_Ticking || _Disposed) return;
+    if (!ticking_ || _Disposed) return;
     _CurrentTime += dt;
     if (_TimeBetweenDamage > 0)
         for (auto& target : _DamageMap) {
@@ -187,10 +187,10 @@ void PeriodicDamageArea::Damage(PeriodicDamageTarget& target) {
     target.LastDamageTime = _CurrentTime;
     if (!_SignalBus) return;
     _SignalBus->FireSignal(ApplyPeriodicDamageSignal{_AuthorId, _SourceId, target.Id, _DamagePerTick,
-                                                     _ArmorMod, _EquipmentIdData, _DamageType});
+                                                     armorMod_, _EquipmentIdData, damageType_});
 }
 
-void PeriodicDamageArea::Enter(const std::shared_ptr<protocol::IdIntData>& unit) {
+void PeriodicDamageArea::Enter(const std::shared_ptr<shared::protocol::IdIntData>& unit) {
     if (!unit || _Disposed) return;
     auto& count = _InAreaUnitsEntry[unit->Id];
     if (count <= 0) {
@@ -201,7 +201,7 @@ void PeriodicDamageArea::Enter(const std::shared_ptr<protocol::IdIntData>& unit)
     ++count;
 }
 
-void PeriodicDamageArea::Exit(const std::shared_ptr<protocol::IdIntData>& unit) {
+void PeriodicDamageArea::Exit(const std::shared_ptr<shared::protocol::IdIntData>& unit) {
     if (!unit) return;
     auto& count = _InAreaUnitsEntry[unit->Id];
     --count;
@@ -225,9 +225,9 @@ void PeriodicDamageArea::Dispose() {
 }
 
 void PeriodicDamageArea::Unsubscribe() {
-    _UpdateSubscription = {};
-    _EnterSubscription = {};
-    _ExitSubscription = {};
+    updateSubscription_ = {};
+    enterSubscription_ = {};
+    exitSubscription_ = {};
     links_.Reset();
 }
 

@@ -27,8 +27,8 @@ public:
     PeriodicDamageAreaView(const PeriodicDamageAreaView& other)
         : engine::MonoBehaviour(other), _SphereRadius(other._SphereRadius) {}
 
-    rt::Event<const std::shared_ptr<protocol::IdIntData>&> OnEnter;
-    rt::Event<const std::shared_ptr<protocol::IdIntData>&> OnExit;
+    rt::Event<const std::shared_ptr<shared::protocol::IdIntData>&> OnEnter;
+    rt::Event<const std::shared_ptr<shared::protocol::IdIntData>&> OnExit;
     rt::Event<> OnUpdate;
 
     // The sphere of index k, made on demand; spheres are kept and reused.
@@ -46,7 +46,7 @@ public:
     void OnTriggerExit(engine::Collider& other) override { Tell(other, OnExit); }
 
 private:
-    void Tell(engine::Collider& other, rt::Event<const std::shared_ptr<protocol::IdIntData>&>& event);
+    void Tell(engine::Collider& other, rt::Event<const std::shared_ptr<shared::protocol::IdIntData>&>& event);
     std::vector<engine::Ref<engine::SphereCollider>> _Colliders;
 };
 
@@ -77,7 +77,7 @@ private:
 
 // A unit taking ticks of an area.
 struct PeriodicDamageTarget {
-    std::shared_ptr<protocol::IdIntData> Id;
+    std::shared_ptr<shared::protocol::IdIntData> Id;
     float LastDamageTime = 0.0f;
 };
 
@@ -85,18 +85,20 @@ struct PeriodicDamageTarget {
 // inside them hurt `TickPerSeconds` times a second for `Lifetime` seconds.
 class PeriodicDamageArea : public std::enable_shared_from_this<PeriodicDamageArea> {
 public:
-    PeriodicDamageArea(PeriodicDamageAreaView* areaView, std::shared_ptr<protocol::IdIntData> authorId,
-                       std::shared_ptr<protocol::IdIntData> sourceId,
+    PeriodicDamageArea(PeriodicDamageAreaView* areaView,
+                       std::shared_ptr<shared::protocol::IdIntData> authorId,
+                       std::shared_ptr<shared::protocol::IdIntData> sourceId,
                        std::shared_ptr<core::SignalBus> signalBus, const GrenadeDefGroup& grenadeDefGroup,
-                       std::shared_ptr<protocol::EquipmentIdData> equipmentIdData, const engine::Mesh& mesh);
+                       std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData,
+                       const engine::Mesh& mesh);
     ~PeriodicDamageArea();
     PeriodicDamageArea(const PeriodicDamageArea&) = delete;
     PeriodicDamageArea& operator=(const PeriodicDamageArea&) = delete;
 
     // One frame of `dt` seconds (the view's update calls it with the frame time).
     void Tick(float dt);
-    void Enter(const std::shared_ptr<protocol::IdIntData>& unit);
-    void Exit(const std::shared_ptr<protocol::IdIntData>& unit);
+    void Enter(const std::shared_ptr<shared::protocol::IdIntData>& unit);
+    void Exit(const std::shared_ptr<shared::protocol::IdIntData>& unit);
     // Ends the area: the spheres off, the view back to its pool, no more signals.
     void Dispose();
 
@@ -115,23 +117,23 @@ private:
 
     engine::Ref<PeriodicDamageAreaView> _AreaView;
     std::vector<engine::Ref<engine::SphereCollider>> _ActiveColliders;
-    std::shared_ptr<protocol::IdIntData> _AuthorId;
-    std::shared_ptr<protocol::IdIntData> _SourceId;
+    std::shared_ptr<shared::protocol::IdIntData> _AuthorId;
+    std::shared_ptr<shared::protocol::IdIntData> _SourceId;
     std::shared_ptr<core::SignalBus> _SignalBus;
     float _Lifetime = 0.0f;
     float _DamagePerTick = 0.0f;
     float _TimeBetweenDamage = 0.0f;
-    float _ArmorMod = 1.0f;
-    shared::DamageType _DamageType{};
-    std::shared_ptr<protocol::EquipmentIdData> _EquipmentIdData;
+    float armorMod_ = 1.0f;
+    shared::DamageType damageType_{};
+    std::shared_ptr<shared::protocol::EquipmentIdData> _EquipmentIdData;
     float _CurrentTime = 0.0f;
     std::vector<PeriodicDamageTarget> _DamageMap;
     std::map<std::int32_t, std::int32_t> _InAreaUnitsEntry;
-    bool _Ticking = true;
+    bool ticking_ = true;
     bool _Disposed = false;
-    rt::ScopedSubscription _EnterSubscription;
-    rt::ScopedSubscription _ExitSubscription;
-    rt::ScopedSubscription _UpdateSubscription;
+    rt::ScopedSubscription enterSubscription_;
+    rt::ScopedSubscription exitSubscription_;
+    rt::ScopedSubscription updateSubscription_;
     rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 

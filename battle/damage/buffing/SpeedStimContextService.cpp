@@ -10,10 +10,11 @@ namespace fox::battle::buffing {
 void SpeedStimContextService::Load() {
     _UnitMap.clear();
     _SpeedStimDatas.clear();
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (!s->Data) return;
-            auto group = protocol::DataGroupGetter::GetDataGroupClient<SpeedStimDataGroup>(*s->Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<SpeedStimDataGroup>(*s->Data);
             if (!group->IdData) return;
             _SpeedStimDatas.push_back(group);
             _UnitMap[group->IdData->Id] = group;

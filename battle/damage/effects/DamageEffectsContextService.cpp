@@ -20,16 +20,16 @@ float Lerp(float from, float to, float t) {
 }  // namespace
 
 void DamageEffectsContextService::Load() {
-    _SignalBus->Subscribe<protocol::ApplyDamageModEffectSignal>(
-        [this](const std::shared_ptr<protocol::ApplyDamageModEffectSignal>& s) {
+    _SignalBus->Subscribe<matchnet::protocol::ApplyDamageModEffectSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ApplyDamageModEffectSignal>& s) {
             // Only the endless buff is an effect; timed ones are the server's.
             if (s->Duration != -1.0f) return;
             _SignalBus->FireSignal(std::make_shared<GameEffectAddedSignal>(
                 s->UserToBuff, std::make_shared<EndlessDamageModEffect>(s->UserDamageMod, s->ToBotsOnly)));
         },
         this);
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (s->Data) OnUnitCreated(*s->Data);
         },
         this);
@@ -42,7 +42,7 @@ void DamageEffectsContextService::Load() {
         if (!client) continue;
         if (!sums.contains(client->TeamIndex)) order.push_back(client->TeamIndex);
         auto& [sum, count] = sums[client->TeamIndex];
-        if (client->DriverType == protocol::DriverType::Bot) continue;
+        if (client->DriverType == shared::protocol::DriverType::Bot) continue;
         sum += client->FirstExperienceFactor;
         ++count;
     }
@@ -52,13 +52,13 @@ void DamageEffectsContextService::Load() {
     }
 }
 
-void DamageEffectsContextService::OnUnitCreated(const protocol::UnitData& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<FirstExperienceDataGroup>(unit);
+void DamageEffectsContextService::OnUnitCreated(const shared::protocol::UnitData& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<FirstExperienceDataGroup>(unit);
     if (!group->IdData) return;
     const std::int32_t id = group->IdData->Id;
     // Without the unit's own records, its client's entry of the match says the same.
-    std::shared_ptr<match::ClientData> client;
-    const std::int32_t index = id / match::MatchDataIdConverter::MaxUnitsPerClient;
+    std::shared_ptr<matchnet::match::ClientData> client;
+    const std::int32_t index = id / matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
     if (_MatchData && _MatchData->ClientsData && index >= 0 &&
         index < static_cast<std::int32_t>(_MatchData->ClientsData->size()))
         client = (*_MatchData->ClientsData)[static_cast<size_t>(index)];
@@ -67,7 +67,8 @@ void DamageEffectsContextService::OnUnitCreated(const protocol::UnitData& unit) 
                          : client ? client->FirstExperienceFactor
                                   : 0.0f;
     const std::int32_t team = group->TeamData ? group->TeamData->Index : client ? client->TeamIndex : 0;
-    const match::TenderConfig tender = _TenderConfig ? *_TenderConfig : match::TenderConfig();
+    const matchnet::match::TenderConfig tender =
+        _TenderConfig ? *_TenderConfig : matchnet::match::TenderConfig();
 
     _SignalBus->FireSignal(std::make_shared<GameEffectAddOrModifySignal>(
         group->IdData,

@@ -32,9 +32,9 @@ public:
     }
 
 private:
-    void OnUnitCreated(const protocol::UnitData& unit);
+    void OnUnitCreated(const shared::protocol::UnitData& unit);
 
-    std::shared_ptr<match::TenderConfig> _TenderConfig;
+    std::shared_ptr<matchnet::match::TenderConfig> _TenderConfig;
     std::vector<AverageAIFirstExperienceInTeam> _AverageAIFirstExperienceInTeam;
 };
 

@@ -9,11 +9,12 @@
 namespace fox::battle::effects {
 
 // The unit's id (IdData) and its effects.
-class GameEffectsDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(GameEffectsDataGroup, "Gameplay.Features.Effects.GameEffectsDataGroup", protocol::DataGroup)
+class GameEffectsDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(GameEffectsDataGroup, "Gameplay.Features.Effects.GameEffectsDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<effects::UserEffectsData> UserEffectsData;
-    FOX_DATA_GROUP(GameEffectsDataGroup, FOX_GROUP_BASE(protocol::DataGroup),
+    FOX_DATA_GROUP(GameEffectsDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
                    FOX_GROUP_FIELD(UserEffectsData))
 };
 

@@ -20,10 +20,10 @@ class IGameEffect {
 public:
     virtual void OnStart() {}
     virtual void OnDispose() {}
-    virtual const std::shared_ptr<protocol::IdIntData>& Data() const { return _Data; }
+    virtual const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return _Data; }
 
 protected:
-    std::shared_ptr<protocol::IdIntData> _Data;
+    std::shared_ptr<shared::protocol::IdIntData> _Data;
 };
 
 class IExpirable {
@@ -66,7 +66,7 @@ public:
 class HealPredictionEffect final : public TimedEffect {
     FOX_CLASS(HealPredictionEffect, "Gameplay.Features.Effects.HealPredictionEffect", TimedEffect)
 public:
-    HealPredictionEffect(float duration, float totalHeal, std::shared_ptr<protocol::IdIntData> data)
+    HealPredictionEffect(float duration, float totalHeal, std::shared_ptr<shared::protocol::IdIntData> data)
         : TimedEffect(duration), TotalHealExpected(totalHeal) {
         _Data = std::move(data);
     }
@@ -114,8 +114,9 @@ using EffectPtr = std::shared_ptr<IGameEffect>;
 using EffectList = std::vector<EffectPtr>;
 
 // A unit's effects by their exact type, each type's list in the order added.
-class UserEffectsData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(UserEffectsData, "Gameplay.Features.Effects.UserEffectsData", rt::Object, protocol::IData)
+class UserEffectsData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(UserEffectsData, "Gameplay.Features.Effects.UserEffectsData", rt::Object,
+              shared::protocol::IData)
 public:
     std::vector<std::pair<const rt::Type*, EffectList>> UserEffects;
 
@@ -134,9 +135,9 @@ const rt::Type& TypeOfEffect(const IGameEffect& effect);
 class GameEffectAddedSignal final : public rt::Object {
     FOX_CLASS(GameEffectAddedSignal, "Gameplay.Features.Effects.GameEffectAddedSignal", rt::Object)
 public:
-    GameEffectAddedSignal(std::shared_ptr<protocol::IdIntData> unitId, EffectPtr effect)
+    GameEffectAddedSignal(std::shared_ptr<shared::protocol::IdIntData> unitId, EffectPtr effect)
         : UnitId(std::move(unitId)), GameEffect(std::move(effect)) {}
-    std::shared_ptr<protocol::IdIntData> UnitId;
+    std::shared_ptr<shared::protocol::IdIntData> UnitId;
     EffectPtr GameEffect;
 };
 
@@ -146,13 +147,13 @@ class GameEffectAddOrModifySignal final : public rt::Object {
 public:
     using Comparer = std::function<bool(const EffectPtr& added, const EffectPtr& listed)>;
     using Modify = std::function<void(const EffectPtr& added, const EffectPtr& listed)>;
-    GameEffectAddOrModifySignal(std::shared_ptr<protocol::IdIntData> unitId, EffectPtr effect,
+    GameEffectAddOrModifySignal(std::shared_ptr<shared::protocol::IdIntData> unitId, EffectPtr effect,
                                 Comparer comparer, Modify modFunction)
         : UnitId(std::move(unitId)),
           GameEffect(std::move(effect)),
           EffectComparer(std::move(comparer)),
           ModFunction(std::move(modFunction)) {}
-    std::shared_ptr<protocol::IdIntData> UnitId;
+    std::shared_ptr<shared::protocol::IdIntData> UnitId;
     EffectPtr GameEffect;
     Comparer EffectComparer;
     Modify ModFunction;

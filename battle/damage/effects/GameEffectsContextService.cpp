@@ -14,10 +14,11 @@ GameEffectController* GameEffectsContextService::ControllerOf(std::int32_t unitI
 
 void GameEffectsContextService::Load() {
     _ControllerMap.clear();
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (!s->Data) return;
-            auto group = protocol::DataGroupGetter::GetDataGroupClient<GameEffectsDataGroup>(*s->Data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<GameEffectsDataGroup>(*s->Data);
             if (!group->IdData) return;
             if (!group->UserEffectsData) {
                 if (_Logger)
@@ -33,8 +34,8 @@ void GameEffectsContextService::Load() {
             if (auto* c = s.ReceiverId ? ControllerOf(s.ReceiverId->Id) : nullptr) c->DisposeAll();
         },
         this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             for (auto& [id, c] : _ControllerMap) c->DisposeAll();
             _ControllerMap.clear();
         },

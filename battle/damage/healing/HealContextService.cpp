@@ -11,7 +11,7 @@ namespace fox::battle::healing {
 
 using effects::HealingEffect;
 
-void HealContextService::Heal(protocol::HealthData& health, std::uint8_t type, float amount) {
+void HealContextService::Heal(shared::protocol::HealthData& health, std::uint8_t type, float amount) {
     const float healValue = health.HealValue();
     const float armorValue = health.ArmorValue();
     switch (type) {
@@ -37,16 +37,16 @@ void HealContextService::Load() {
     _UnitMap.clear();
     _HealthDatas.clear();
     _HpExpected = {};
-    _SignalBus->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [this](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>& s) {
+    _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (!s->Data) return;
-            auto group = protocol::DataGroupGetter::GetDataGroupClient<HealDataGroup>(*s->Data);
+            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<HealDataGroup>(*s->Data);
             if (!group->IdData) return;
             _HealthDatas.push_back(group);
             _UnitMap[group->IdData->Id] = group;
             if (group->HealData) {
                 std::weak_ptr<effects::UserEffectsData> effects = group->UserEffectsData;
-                group->HealData->IsPredicted = protocol::Provider<bool()>([effects] {
+                group->HealData->IsPredicted = shared::protocol::Provider<bool()>([effects] {
                     auto e = effects.lock();
                     const auto* list = e ? e->Find<HealingEffect>() : nullptr;
                     return list && !list->empty();

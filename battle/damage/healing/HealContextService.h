@@ -18,9 +18,10 @@ namespace fox::battle::healing {
 class HealTheDudeSignal final : public rt::Object {
     FOX_CLASS(HealTheDudeSignal, "Gameplay.Features.Healing.HealTheDudeSignal", rt::Object)
 public:
-    HealTheDudeSignal(std::shared_ptr<protocol::IdIntData> id, std::uint8_t healingType, float healAmount)
+    HealTheDudeSignal(std::shared_ptr<shared::protocol::IdIntData> id, std::uint8_t healingType,
+                      float healAmount)
         : IdIntData(std::move(id)), HealingType(healingType), HealAmount(healAmount) {}
-    std::shared_ptr<protocol::IdIntData> IdIntData;
+    std::shared_ptr<shared::protocol::IdIntData> IdIntData;
     std::uint8_t HealingType = 0;
     float HealAmount = 0;
 };
@@ -38,7 +39,7 @@ public:
 
     // The heal step: `amount` of heal type `type` (0: health then armour, 1: health, 2: armour), never
     // beyond full.
-    static void Heal(protocol::HealthData& health, std::uint8_t type, float amount);
+    static void Heal(shared::protocol::HealthData& health, std::uint8_t type, float amount);
     void Tick();
 
 private:

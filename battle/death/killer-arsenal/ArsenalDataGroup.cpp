@@ -5,7 +5,7 @@
 namespace fox::battle::death {
 
 void RegisterArsenalDataGroups() {
-    protocol::DataGroupGetter::Register<ArsenalDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<ArsenalDataGroup>();
 }
 
 }  // namespace fox::battle::death

@@ -35,19 +35,19 @@ namespace {
 constexpr float kKillerWidgetFade = 0.21f;
 
 template <class TDef>
-std::shared_ptr<TDef> KillerItemDef(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+std::shared_ptr<TDef> KillerItemDef(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped && wrapped->Definitions
-               ? protocol::ItemClientExtensions::GetDefinition<TDef>(*wrapped->Definitions)
+               ? matchnet::protocol::ItemClientExtensions::GetDefinition<TDef>(*wrapped->Definitions)
                : nullptr;
 }
 
-std::int32_t KillerItemId(const protocol::Item& item) {
-    auto id = item.GetData<protocol::IdIntData>();
+std::int32_t KillerItemId(const shared::protocol::Item& item) {
+    auto id = item.GetData<shared::protocol::IdIntData>();
     return id ? id->Id : -1;
 }
 
-bool KillerItemIsHelmet(const protocol::Item& item) {
+bool KillerItemIsHelmet(const shared::protocol::Item& item) {
     auto group = KillerItemDef<shared::ItemGroupDef>(item);
     if (!group) return false;
     const auto& parts = group->GroupArray();
@@ -55,22 +55,24 @@ bool KillerItemIsHelmet(const protocol::Item& item) {
 }
 
 // The configured visual name, else the definition's name.
-std::string KillerItemVisualName(const protocol::Item& item) {
-    if (auto config = item.GetData<protocol::ItemConfigData>())
-        if (auto container = std::dynamic_pointer_cast<protocol::ItemConfigsContainer>(config->ItemConfigs))
+std::string KillerItemVisualName(const shared::protocol::Item& item) {
+    if (auto config = item.GetData<shared::protocol::ItemConfigData>())
+        if (auto container =
+                std::dynamic_pointer_cast<matchnet::protocol::ItemConfigsContainer>(config->ItemConfigs))
             if (auto visual = container->GetConfig<matchnet::ItemVisualNameConfig>()) return visual->Name;
     auto name = KillerItemDef<shared::ItemNameDef>(item);
     return name ? name->Name.ValueOr(std::string()) : std::string();
 }
 
-std::shared_ptr<protocol::Item> KillerInventoryItem(const protocol::Inventory& inventory, std::int32_t id) {
+std::shared_ptr<shared::protocol::Item> KillerInventoryItem(const shared::protocol::Inventory& inventory,
+                                                            std::int32_t id) {
     for (const auto& item : inventory.Items())
         if (item && KillerItemId(*item) == id) return item;
     return nullptr;
 }
 
 // The selected set's entry of the item, if it has one.
-const protocol::ItemEquip* KillerItemEquip(const ArsenalDataGroup& arsenal, std::int32_t id) {
+const shared::protocol::ItemEquip* KillerItemEquip(const ArsenalDataGroup& arsenal, std::int32_t id) {
     auto set =
         arsenal.SelectedEquipmentData ? arsenal.SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (!set || !set->EquipmentData || !set->EquipmentData->ItemEquips) return nullptr;
@@ -87,14 +89,14 @@ float KillerMaxHealth(const HealthDataGroup& group) {
 }
 
 // Name, level canvas (when asked), waiting view and the picture's request; the answer shows the picture.
-void FillKillerWidget(ui::ItemWidgetView& widget, const protocol::Item& item,
-                      const std::shared_ptr<protocol::WeaponConstructData>& record, bool withLevel,
+void FillKillerWidget(ui::ItemWidgetView& widget, const shared::protocol::Item& item,
+                      const std::shared_ptr<matchnet::protocol::WeaponConstructData>& record, bool withLevel,
                       core::SignalBus* bus, const std::shared_ptr<bool>& owner) {
     if (auto* name = widget.GetView<ui::ItemNameView>()) name->set_Text(KillerItemVisualName(item));
     if (auto* canvas = withLevel ? widget.GetView<ui::ItemLevelCanvasView>() : nullptr) {
         auto maxDef = KillerItemDef<shared::ItemMaxLevelDef>(item);
         const std::int32_t maxLevel = maxDef ? maxDef->MaxLevel : 0;
-        auto level = item.GetData<protocol::LevelData>();
+        auto level = item.GetData<shared::protocol::LevelData>();
         if (auto* levelText = widget.GetView<ui::ItemLevelTextView>(); level && levelText) {
             levelText->set_Text(std::to_string(level->Level));
             if (auto* maxText = widget.GetView<ui::ItemMaxLevelTextView>())
@@ -111,7 +113,7 @@ void FillKillerWidget(ui::ItemWidgetView& widget, const protocol::Item& item,
     const auto type = renderType ? renderType->Type : matchnet::ItemRenderType::Small;
     engine::Ref<ui::ItemWidgetView> target(&widget);
     std::weak_ptr<bool> alive = owner;
-    bus->FireSignal(matchnet::RequestItemModelRenderSignal<protocol::WeaponConstructData>{
+    bus->FireSignal(matchnet::RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>{
         *record,
         [alive, target](engine::Object* texture) {
             auto live = alive.lock();
@@ -141,7 +143,7 @@ KillerArsenalProcessor::KillerArsenalProcessor(std::shared_ptr<core::SignalBus> 
     : _SignalBus(std::move(signalBus)),
       _MurderWeapon(murderWeapon),
       _KillerImage(killerImage),
-      _IconPath(iconPath ? std::move(iconPath) : IconPathOf([](const std::string& id) {
+      iconPath_(iconPath ? std::move(iconPath) : IconPathOf([](const std::string& id) {
           return core::IconLibraries::Instance().GetIcon(id, core::IconSizeType::Default);
       })) {}
 
@@ -150,7 +152,7 @@ KillerArsenalProcessor::~KillerArsenalProcessor() {
 }
 
 engine::Sprite* KillerArsenalProcessor::Icon(const std::string& id) {
-    const std::string path = _IconPath(id);
+    const std::string path = iconPath_(id);
     if (path.empty()) return nullptr;
     auto& sprite = _Icons[path];
     if (!sprite) sprite = std::make_unique<engine::Sprite>(path);
@@ -161,7 +163,7 @@ void KillerArsenalProcessor::ShowPortrait(const ArsenalDataGroup& arsenal) {
     if (!arsenal.InventorySharedData || !arsenal.InventorySharedData->Inventory) return;
     for (const auto& item : arsenal.InventorySharedData->Inventory->Items()) {
         if (!item || !KillerItemIsHelmet(*item)) continue;
-        auto defId = item->GetData<protocol::DefIdData>();
+        auto defId = item->GetData<shared::protocol::DefIdData>();
         engine::Sprite* sprite = defId ? Icon(defId->Id.ValueOr(std::string())) : nullptr;
         if (_KillerImage && _KillerImage->Image()) _KillerImage->Image()->set_sprite(sprite);
         return;
@@ -170,7 +172,7 @@ void KillerArsenalProcessor::ShowPortrait(const ArsenalDataGroup& arsenal) {
 
 void KillerArsenalProcessor::ProcessArsenal(const ArsenalDataGroup& arsenal, std::int32_t murderEquipId) {
     ShowPortrait(arsenal);
-    std::shared_ptr<protocol::WeaponConstructData> record;
+    std::shared_ptr<matchnet::protocol::WeaponConstructData> record;
     auto set =
         arsenal.SelectedEquipmentData ? arsenal.SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (arsenal.WeaponEquipmentData)
@@ -180,21 +182,22 @@ void KillerArsenalProcessor::ProcessArsenal(const ArsenalDataGroup& arsenal, std
                     record = r;
                     break;
                 }
-    std::shared_ptr<protocol::Item> item = record ? record->Weapon : nullptr;
+    std::shared_ptr<shared::protocol::Item> item = record ? record->Weapon : nullptr;
     if (!item) {
         // A weapon of another set (or dropped from the sets) is still in the inventory.
         if (!arsenal.InventorySharedData || !arsenal.InventorySharedData->Inventory) return;
         const auto& inventory = *arsenal.InventorySharedData->Inventory;
         item = KillerInventoryItem(inventory, murderEquipId);
         if (!item) return;
-        record = protocol::InventoryUtils::GetWeaponConstructData(
+        record = matchnet::protocol::InventoryUtils::GetWeaponConstructData(
             inventory, item, KillerItemEquip(arsenal, murderEquipId), nullptr);
     }
     ShowWeapon(*item, record);
 }
 
-void KillerArsenalProcessor::ShowWeapon(const protocol::Item& item,
-                                        const std::shared_ptr<protocol::WeaponConstructData>& record) {
+void KillerArsenalProcessor::ShowWeapon(
+    const shared::protocol::Item& item,
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& record) {
     if (_MurderWeapon) FillKillerWidget(*_MurderWeapon, item, record, true, _SignalBus.get(), _Alive);
 }
 

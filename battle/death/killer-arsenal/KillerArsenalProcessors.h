@@ -52,13 +52,14 @@ public:
 
 private:
     void ShowPortrait(const ArsenalDataGroup& arsenal);
-    void ShowWeapon(const protocol::Item& item, const std::shared_ptr<protocol::WeaponConstructData>& record);
+    void ShowWeapon(const shared::protocol::Item& item,
+                    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& record);
     engine::Sprite* Icon(const std::string& id);
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     engine::Ref<ui::ItemWidgetView> _MurderWeapon;
     engine::Ref<ui::ImageView> _KillerImage;
-    IconPathOf _IconPath;
+    IconPathOf iconPath_;
     std::map<std::string, std::unique_ptr<engine::Sprite>> _Icons;
     // A render answered after the panel's processor is gone finds this false.
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);

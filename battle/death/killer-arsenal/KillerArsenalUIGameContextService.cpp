@@ -45,8 +45,8 @@ void KillerArsenalUIGameContextService::Unload() {
     _PlayerStatProcessor.reset();
 }
 
-void KillerArsenalUIGameContextService::OnUnit(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<HealthDataGroup>(*unit);
+void KillerArsenalUIGameContextService::OnUnit(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<HealthDataGroup>(*unit);
     if (!group || !group->IdData) return;
     _Units[group->IdData->Id] = unit;
     if (!group->LocalData || !group->DriverData) return;
@@ -61,14 +61,15 @@ void KillerArsenalUIGameContextService::OnDeath(const DeathLocalSignal& signal) 
     const std::int32_t shownId = signal.KillerId ? signal.KillerId->Id : localId;
     const auto shown = _Units.find(shownId);
     if (shown != _Units.end() && shown->second) {
-        const protocol::UnitData& unit = *shown->second;
+        const shared::protocol::UnitData& unit = *shown->second;
         if (_KillerArsenalUiProcessor)
-            if (auto arsenal = protocol::DataGroupGetter::GetDataGroupClient<ArsenalDataGroup>(unit))
+            if (auto arsenal =
+                    matchnet::protocol::DataGroupGetter::GetDataGroupClient<ArsenalDataGroup>(unit))
                 _KillerArsenalUiProcessor->ProcessArsenal(
                     *arsenal, signal.MurderEquipId ? signal.MurderEquipId->Id : -1);
         if (_EnemyProfileUiProcessor)
             _EnemyProfileUiProcessor->ProcessProfile(
-                protocol::DataGroupGetter::GetDataGroupClient<HealthDataGroup>(unit));
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<HealthDataGroup>(unit));
     }
     if (_PlayerStatProcessor && _RatingService)
         _PlayerStatProcessor->Process(_RatingService->GetKills(localId), _RatingService->GetPosition(localId),

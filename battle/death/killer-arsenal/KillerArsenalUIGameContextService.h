@@ -31,14 +31,14 @@ public:
     KillerArsenalProcessor::IconPathOf IconPath;
 
 private:
-    void OnUnit(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnUnit(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void OnDeath(const DeathLocalSignal& signal);
 
     std::shared_ptr<GameUiService> _GameUiService;
     std::shared_ptr<modes::RatingGameContextService> _RatingService;
     std::shared_ptr<HealthDataGroup> _LocalData;
     // Every unit by id, as its data was created (a unit built again replaces its entry).
-    std::map<std::int32_t, std::shared_ptr<protocol::UnitData>> _Units;
+    std::map<std::int32_t, std::shared_ptr<shared::protocol::UnitData>> _Units;
     std::unique_ptr<KillerArsenalProcessor> _KillerArsenalUiProcessor;
     std::unique_ptr<EnemyProfileUIProcessor> _EnemyProfileUiProcessor;
     std::unique_ptr<PlayerStatProcessor> _PlayerStatProcessor;

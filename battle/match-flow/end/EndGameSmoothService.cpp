@@ -18,26 +18,26 @@ float Lerp(float a, float b, float t) {
 }  // namespace
 
 void EndGameSmoothService::Load() {
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal& s) { OnEndGame(s); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); }, this);
     _SignalBus->Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { Restore(); }, this);
     _SignalBus->Subscribe<RestoreOnlyTimeScaleSignal>(
         [this](const RestoreOnlyTimeScaleSignal&) { Restore(); }, this);
 }
 
 void EndGameSmoothService::Unload() {
-    _Transition = {};
+    transition_ = {};
     _Screen = {};
     engine::Time::set_timeScale(1.0f);
 }
 
-void EndGameSmoothService::OnEndGame(const protocol::EndGameSignal& signal) {
+void EndGameSmoothService::OnEndGame(const matchnet::protocol::EndGameSignal& signal) {
     // A second end of the match changes nothing: one sequence runs.
-    if (_ShownNextScreen || _Transition || _Screen) return;
+    if (_ShownNextScreen || transition_ || _Screen) return;
     _Winner = signal.WinnerTeamIndex;
     if (auto* hud = _GameUiService ? _GameUiService->GetPanel<HudPanel>() : nullptr)
         _GameHudCanvasGroup = hud->CanvasGroup;
-    if (_EventProvider) _Transition = _EventProvider->OnUpdate().Subscribe([this] { TransitionStep(); });
+    if (_EventProvider) transition_ = _EventProvider->OnUpdate().Subscribe([this] { TransitionStep(); });
 }
 
 void EndGameSmoothService::TransitionStep() {
@@ -52,7 +52,7 @@ void EndGameSmoothService::TransitionStep() {
                      1.0f)));
     if (_TransitionPassed == _TimeScaleTransitionDuration) {
         _SignalBus->FireSignal(ThrowEndGameScreen{_Winner});
-        _Transition = {};
+        transition_ = {};
         if (_EventProvider) _Screen = _EventProvider->OnUpdate().Subscribe([this] { ScreenStep(); });
     }
 }
@@ -69,7 +69,7 @@ void EndGameSmoothService::ScreenStep() {
 void EndGameSmoothService::Restore() {
     if (_ShownNextScreen) return;
     _ShownNextScreen = true;
-    _Transition = {};
+    transition_ = {};
     _Screen = {};
     engine::Time::set_timeScale(1.0f);
 }

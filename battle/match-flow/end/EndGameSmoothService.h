@@ -34,7 +34,7 @@ public:
     float _TimeTillNextScreen = 10.0f;
 
 private:
-    void OnEndGame(const protocol::EndGameSignal& signal);
+    void OnEndGame(const matchnet::protocol::EndGameSignal& signal);
     void TransitionStep();
     void ScreenStep();
     void Restore();
@@ -46,7 +46,7 @@ private:
     bool _ShownNextScreen = false;
     float _WinLooseScreenTime = 0;
     engine::Ref<engine::CanvasGroup> _GameHudCanvasGroup;
-    rt::ScopedSubscription _Transition;
+    rt::ScopedSubscription transition_;
     rt::ScopedSubscription _Screen;
 };
 

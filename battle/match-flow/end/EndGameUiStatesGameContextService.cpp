@@ -13,8 +13,8 @@ EndGameUiStatesGameContextService::EndGameUiStatesGameContextService()
 void EndGameUiStatesGameContextService::Load() {
     if (!_UiService)
         throw std::logic_error("EndGameUiStatesGameContextService loaded without its UI service");
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal& s) { OnEndGame(s); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); }, this);
     _SignalBus->Subscribe<NextClickSignal>(
         [this](const NextClickSignal&) {
             _SignalBus->FireSignal(RestoreOnlyTimeScaleSignal{});
@@ -71,7 +71,7 @@ void EndGameUiStatesGameContextService::Load() {
     _StatelessMachine->AddTransaction(_MvpShowGameState, _WinLoseState, back);
 }
 
-void EndGameUiStatesGameContextService::OnEndGame(const protocol::EndGameSignal& signal) {
+void EndGameUiStatesGameContextService::OnEndGame(const matchnet::protocol::EndGameSignal& signal) {
     _ToNext = true;
     _StatelessMachine->Process();
     const auto teams = MatchTeams::Of(_MatchData.get(), _ClientMatchData.get());

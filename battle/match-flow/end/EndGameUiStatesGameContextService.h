@@ -33,9 +33,9 @@ public:
     const std::string& GameState() const { return _GameState; }
 
 private:
-    using Machine = protocol::states::StatelessMachine<std::shared_ptr<GameUiState>>;
+    using Machine = matchnet::protocol::states::StatelessMachine<std::shared_ptr<GameUiState>>;
 
-    void OnEndGame(const protocol::EndGameSignal& signal);
+    void OnEndGame(const matchnet::protocol::EndGameSignal& signal);
     // The battle UI changes only when it shows another screen: processing the current screen again
     // must not leave and re-enter it.
     template <class TState>
@@ -51,7 +51,7 @@ private:
     std::shared_ptr<GameUiState> _AnyUiState;
     std::shared_ptr<GameUiService> _UiService;
     engine::Ref<EndGameUnitsView> _EndGameUnitsView;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
     std::shared_ptr<GameUiState> _WinLoseState;
     std::shared_ptr<GameUiState> _MvpShowGameState;

@@ -18,14 +18,14 @@ void EndGameUnitsService::Load() {
     _SignalBus->Subscribe<EndGameRatingsSignal>([this](const EndGameRatingsSignal& s) { OnRatings(s); },
                                                 this);
     if (_GameUiService)
-        _UiListener = _GameUiService->AddStateChangeListener(
+        uiListener_ = _GameUiService->AddStateChangeListener(
             [this](const std::shared_ptr<GameUiState>& left, const std::shared_ptr<GameUiState>& entered) {
                 OnStateChange(left, entered);
             });
 }
 
 void EndGameUnitsService::Unload() {
-    if (_GameUiService) _GameUiService->RemoveStateChangeListener(_UiListener);
+    if (_GameUiService) _GameUiService->RemoveStateChangeListener(uiListener_);
 }
 
 void EndGameUnitsService::OnStateChange(const std::shared_ptr<GameUiState>& left,
@@ -44,7 +44,7 @@ void EndGameUnitsService::CollectUnits() {
     _SignalBus->FireSignal(StandUpSignal{});
     _SignalBus->FireSignal(RestoreTimeScaleSignal{});
     if (!_Context) return;
-    for (const auto& group : _Context->GetDataGroups<protocol::SpawnDataGroup>()) {
+    for (const auto& group : _Context->GetDataGroups<matchnet::protocol::SpawnDataGroup>()) {
         if (!group || !group->ViewData) continue;
         auto scene = group->ViewData->CastView<UnitSceneData>();
         auto* root = scene && scene->Root ? scene->Root->GetComponent<UnitRootView>() : nullptr;
@@ -52,7 +52,7 @@ void EndGameUnitsService::CollectUnits() {
         auto data = std::make_shared<EndGameUnitData>();
         data->RootView = engine::Ref<UnitRootView>(root);
         data->IsLocal = group->LocalData && group->LocalData->IsLocal();
-        data->Type = group->DriverData ? group->DriverData->DriverType : protocol::DriverType::None;
+        data->Type = group->DriverData ? group->DriverData->DriverType : shared::protocol::DriverType::None;
         PoseUnit(*group, *root);
         if (_EndGameUnitsViewsPool)
             _EndGameUnitsViewsPool->Add(
@@ -60,7 +60,7 @@ void EndGameUnitsService::CollectUnits() {
     }
 }
 
-void EndGameUnitsService::PoseUnit(const protocol::SpawnDataGroup& group, UnitRootView& root) {
+void EndGameUnitsService::PoseUnit(const matchnet::protocol::SpawnDataGroup& group, UnitRootView& root) {
     auto* person = root.GetComponentInChildren<ThirdPersonView>(true);
     RagdollUtils::ApplyRagdoll(&root, person, root.GetComponentsInChildren<RagdollBoneView>(true), false,
                                false, true, engine::Vector3());
@@ -73,7 +73,7 @@ void EndGameUnitsService::PoseUnit(const protocol::SpawnDataGroup& group, UnitRo
         if (auto* host = root.GetComponentInChildren<CameraHostView>(true))
             host->gameObject()->SetActive(false);
         for (auto* view : root.GetComponentsInChildren<PersonRendererView>(true)) {
-            const bool shown = view->PersonType != protocol::PersonType::First;
+            const bool shown = view->PersonType != shared::protocol::PersonType::First;
             if (view->Renderer)
                 view->Renderer->set_enabled(shown);
             else

@@ -32,7 +32,7 @@ public:
     const std::shared_ptr<EndGameUnitsTeamState>& TeamState() const { return _EndGameUnitsTeamState; }
 
     // A unit's model as a figure: no ragdoll, collider or network view, third person, idle pose.
-    void PoseUnit(const protocol::SpawnDataGroup& group, UnitRootView& root);
+    void PoseUnit(const matchnet::protocol::SpawnDataGroup& group, UnitRootView& root);
 
 private:
     void OnStateChange(const std::shared_ptr<GameUiState>& left, const std::shared_ptr<GameUiState>& entered);
@@ -45,7 +45,7 @@ private:
     DataStateMachine<EndGameUnitsState> _StateMachine;
     std::shared_ptr<EndGameUnitsTopState> _EndGameUnitsTopState;
     std::shared_ptr<EndGameUnitsTeamState> _EndGameUnitsTeamState;
-    int _UiListener = 0;
+    int uiListener_ = 0;
 };
 
 }  // namespace fox::battle

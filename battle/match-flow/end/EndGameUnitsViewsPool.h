@@ -16,7 +16,7 @@ namespace fox::battle {
 struct EndGameUnitData {
     engine::Ref<UnitRootView> RootView;
     bool IsLocal = false;
-    protocol::DriverType Type = protocol::DriverType::None;
+    shared::protocol::DriverType Type = shared::protocol::DriverType::None;
 };
 
 // The posed figures of the match's units by player name, parked under the pool between shows.

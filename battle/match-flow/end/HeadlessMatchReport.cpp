@@ -23,8 +23,8 @@ namespace {
 
 std::string ModeName(std::uint8_t mode) {
     switch (mode) {
-        case match::GameModeIds::TeamDeathmatch: return "team deathmatch";
-        case match::GameModeIds::PointCapture: return "control points";
+        case matchnet::match::GameModeIds::TeamDeathmatch: return "team deathmatch";
+        case matchnet::match::GameModeIds::PointCapture: return "control points";
         default: return "mode " + std::to_string(mode);
     }
 }
@@ -69,8 +69,8 @@ void HeadlessMatchReport::Update(double now, double frameSeconds) {
 
 void HeadlessMatchReport::Attach(const std::shared_ptr<core::GameContainer>& container) {
     auto root = core::ContainerHolder::Container();
-    if (!root->IsRegistred<match::MatchData>() || !root->IsRegistred<core::SignalBus>()) return;
-    auto match = root->Resolve<match::MatchData>();
+    if (!root->IsRegistred<matchnet::match::MatchData>() || !root->IsRegistred<core::SignalBus>()) return;
+    auto match = root->Resolve<matchnet::match::MatchData>();
     auto battle = std::make_unique<Battle>();
     battle->container = container;
     battle->bus = root->Resolve<core::SignalBus>();
@@ -85,7 +85,7 @@ void HeadlessMatchReport::Attach(const std::shared_ptr<core::GameContainer>& con
             const auto& client = (*match->ClientsData)[i];
             if (client && client->ClientId && *client->ClientId == local)
                 battle->localUnit =
-                    static_cast<std::int32_t>(i) * match::MatchDataIdConverter::MaxUnitsPerClient;
+                    static_cast<std::int32_t>(i) * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
         }
     _Battle = std::move(battle);
 
@@ -105,12 +105,12 @@ void HeadlessMatchReport::Attach(const std::shared_ptr<core::GameContainer>& con
                               : victim + " died");
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal& s) {
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal& s) {
             if (_Battle->ended >= 0) return;
             _Battle->ended = _Battle->clock;
             _Battle->winner = s.WinnerTeamIndex;
-            _Battle->reason = s.EndReason ? protocol::ToString(*s.EndReason) : "";
+            _Battle->reason = s.EndReason ? matchnet::protocol::ToString(*s.EndReason) : "";
             _Print("match ended: " +
                    (s.WinnerTeamIndex ? "team " + std::to_string(*s.WinnerTeamIndex) + " won"
                                       : std::string("draw")) +
@@ -125,7 +125,7 @@ void HeadlessMatchReport::Attach(const std::shared_ptr<core::GameContainer>& con
 template <class T>
 void HeadlessMatchReport::OnSnapshot(const T& snapshot) {
     // As the score bars: a team deathmatch is scored by the teams' kills.
-    constexpr bool kills = std::is_same_v<T, protocol::TeamDeathMatchModeSnapshot>;
+    constexpr bool kills = std::is_same_v<T, matchnet::protocol::TeamDeathMatchModeSnapshot>;
     if (snapshot.TeamPointsSnapshots)
         for (const auto& team : *snapshot.TeamPointsSnapshots) {
             if (!team || !team->Id) continue;
@@ -148,13 +148,13 @@ void HeadlessMatchReport::Leave() {
         _Print("left the battle before its end");
         return;
     }
-    ++_MatchesEnded;
+    ++matchesEnded_;
     std::string score;
     for (const auto& [team, points] : battle->points)
         score += (score.empty() ? "" : ":") + std::to_string(points);
     const auto [median, max] = MedianAndMax(battle->frames);
     const double duration = battle->ended - (battle->started >= 0 ? battle->started : 0.0);
-    _Print("match " + std::to_string(_MatchesEnded) + ": " + battle->mode + " on " + battle->map + ", " +
+    _Print("match " + std::to_string(matchesEnded_) + ": " + battle->mode + " on " + battle->map + ", " +
            Seconds(duration) + " s, " +
            (battle->winner ? "winner team " + std::to_string(*battle->winner) : std::string("draw")) +
            ", score " + (score.empty() ? "-" : score) + ", kills " + std::to_string(battle->kills) +

@@ -28,7 +28,7 @@ public:
     // Once a frame, with the seconds since the run began and the work of the last frame in seconds.
     void Update(double now, double frameSeconds);
     // Battles left after their end, each with its summary printed.
-    int MatchesEnded() const { return _MatchesEnded; }
+    int MatchesEnded() const { return matchesEnded_; }
 
     // The summary's median and maximum; both 0 without frames.
     static std::pair<double, double> MedianAndMax(std::vector<double> frames);
@@ -54,7 +54,7 @@ private:
 
     Print _Print;
     std::unique_ptr<Battle> _Battle;
-    int _MatchesEnded = 0;
+    int matchesEnded_ = 0;
 };
 
 }  // namespace fox::battle

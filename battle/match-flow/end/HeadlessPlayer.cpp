@@ -22,11 +22,11 @@ void HeadlessPlayer::SearchFromMenu(core::Container& root) {
     auto scenes = root.Resolve<core::SceneManagerService>();
     if (!scenes) return;
     if (scenes->CurrentSceneType() != core::SceneType::Menu) {
-        _Searching = false;
+        searching_ = false;
         return;
     }
-    if (_Searching || scenes->IsLoading() || scenes->IsUnloading()) return;
-    _Searching = true;
+    if (searching_ || scenes->IsLoading() || scenes->IsUnloading()) return;
+    searching_ = true;
     scenes->LoadScene(core::SceneType::Matchmaking);
 }
 
@@ -46,11 +46,11 @@ void HeadlessPlayer::PressNext(core::Container& root, double now) {
     // Each switch makes a new state object: a new screen starts the pause again.
     if (state != _Screen.lock()) {
         _Screen = state;
-        _ShownAt = now;
+        shownAt_ = now;
         return;
     }
-    if (now - _ShownAt < _NextPause) return;
-    _ShownAt = now;
+    if (now - shownAt_ < nextPause_) return;
+    shownAt_ = now;
     bus->FireSignal(NextClickSignal{});
 }
 

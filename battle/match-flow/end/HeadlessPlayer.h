@@ -12,7 +12,7 @@ namespace fox::battle {
 // client leaves the battle and comes back to the menu.
 class HeadlessPlayer {
 public:
-    explicit HeadlessPlayer(double nextPause = 3.0) : _NextPause(nextPause) {}
+    explicit HeadlessPlayer(double nextPause = 3.0) : nextPause_(nextPause) {}
 
     // Once a frame, with the seconds since the run began.
     void Update(double now);
@@ -21,10 +21,10 @@ private:
     void SearchFromMenu(core::Container& root);
     void PressNext(core::Container& root, double now);
 
-    double _NextPause;
-    bool _Searching = false;
+    double nextPause_;
+    bool searching_ = false;
     std::weak_ptr<GameUiState> _Screen;
-    double _ShownAt = 0;
+    double shownAt_ = 0;
 };
 
 }  // namespace fox::battle

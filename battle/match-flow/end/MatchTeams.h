@@ -15,7 +15,8 @@ struct MatchTeams {
     std::uint8_t Allied = 0;
     std::uint8_t Hostile = 1;
 
-    static MatchTeams Of(const match::MatchData* match, const matchnet::matchmaker::ClientMatchData* local) {
+    static MatchTeams Of(const matchnet::match::MatchData* match,
+                         const matchnet::matchmaker::ClientMatchData* local) {
         MatchTeams teams;
         if (!match || !match->ClientsData) return teams;
         if (local)

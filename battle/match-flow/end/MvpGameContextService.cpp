@@ -17,8 +17,8 @@ void MvpGameContextService::Load() {
     }
     _TextPanel = engine::Ref<WinLoseRuntimeLocalizationTextView>(
         _MvpPanel->GetView<WinLoseRuntimeLocalizationTextView>());
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { OnEndGame(); }, this);
 }
 
 void MvpGameContextService::OnEndGame() {
@@ -30,8 +30,8 @@ void MvpGameContextService::OnEndGame() {
 }
 
 void EndGameButtonsStateService::Load() {
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             auto* panel = _UiService ? _UiService->GetPanel<RewardingPanel>() : nullptr;
             auto* next = panel ? panel->GetComponentInChildren<NextSourceButton>(true) : nullptr;
             auto* parent = next ? next->transform()->parent() : nullptr;

@@ -39,7 +39,7 @@ private:
     void OnEndGame();
 
     std::shared_ptr<GameUiService> _GameUiService;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::ILocalization> _Localization;
     engine::Ref<MvpPanel> _MvpPanel;
     engine::Ref<WinLoseRuntimeLocalizationTextView> _TextPanel;

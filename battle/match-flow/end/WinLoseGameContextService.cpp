@@ -48,15 +48,15 @@ void WinLoseViewController::Show(const std::optional<std::int32_t>& winner) {
 }
 
 void WinLoseGameContextService::Load() {
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal& s) { OnEndGame(s); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal& s) { OnEndGame(s); }, this);
     _ViewsContainer = engine::Ref<WinLosePanel>(_UiService ? _UiService->GetPanel<WinLosePanel>() : nullptr);
     const auto teams = MatchTeams::Of(_MatchData.get(), _ClientMatchData.get());
     _WinLoseViewViewController = std::make_unique<WinLoseViewController>(_ViewsContainer.get(), teams.Allied,
                                                                          teams.Hostile, _Localization);
 }
 
-void WinLoseGameContextService::OnEndGame(const protocol::EndGameSignal& signal) {
+void WinLoseGameContextService::OnEndGame(const matchnet::protocol::EndGameSignal& signal) {
     _WinLoseViewViewController->Show(signal.WinnerTeamIndex);
     const auto teams = MatchTeams::Of(_MatchData.get(), _ClientMatchData.get());
     PlayOnMapSignal report;

@@ -48,10 +48,10 @@ public:
     void Load() override;
 
 private:
-    void OnEndGame(const protocol::EndGameSignal& signal);
+    void OnEndGame(const matchnet::protocol::EndGameSignal& signal);
 
     std::shared_ptr<GameUiService> _UiService;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
     std::shared_ptr<core::ILocalization> _Localization;
     engine::Ref<WinLosePanel> _ViewsContainer;

@@ -10,14 +10,14 @@
 
 namespace fox::battle {
 
-bool GameContextPlayUiStatesService::IsCurrent(const std::shared_ptr<protocol::UnitData>& unit) {
+bool GameContextPlayUiStatesService::IsCurrent(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (!unit) return false;
-    auto current = unit->GetData<protocol::CurrentClientData>();
+    auto current = unit->GetData<shared::protocol::CurrentClientData>();
     return current && current->IsCurrent();
 }
 
 bool GameContextPlayUiStatesService::IsLocalPlayer(std::int32_t unitId) const {
-    auto state = _Context->GetDataGroupById<protocol::UnitStateDataGroup>(unitId);
+    auto state = _Context->GetDataGroupById<matchnet::protocol::UnitStateDataGroup>(unitId);
     return state && state->LocalData && state->DriverData && state->LocalData->_IsLocal &&
            IsPlayerUnit(state->LocalData->IsLocal(), state->DriverData->DriverType,
                         state->CurrentClientData && state->CurrentClientData->IsCurrent());
@@ -61,8 +61,8 @@ void GameContextPlayUiStatesService::Load() {
             if (s.Id && IsLocalPlayer(s.Id->Id)) Change<LocalUnitAliveState>();
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) { _SignalBus->UnSubscribeFromAll(this); }, this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { _SignalBus->UnSubscribeFromAll(this); }, this);
     bus.Subscribe<matchnet::GameStartedSignal>(
         [this](const std::shared_ptr<matchnet::GameStartedSignal>&) {
             if (_GamePlayStateMachine->IsCurrentState<LocalUnitPrepareState>()) Change<LocalUnitAliveState>();

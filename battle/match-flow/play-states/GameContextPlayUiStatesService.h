@@ -31,7 +31,7 @@ private:
             std::make_shared<TState>(_GameUiService, std::forward<Args>(args)...));
     }
     bool IsLocalPlayer(std::int32_t unitId) const;
-    static bool IsCurrent(const std::shared_ptr<protocol::UnitData>& unit);
+    static bool IsCurrent(const std::shared_ptr<shared::protocol::UnitData>& unit);
 
     std::shared_ptr<GameUiService> _GameUiService;
     std::shared_ptr<matchnet::GameContextServerStateService> _GameContextServerStateService;

@@ -42,7 +42,7 @@ private:
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::ICoroutineExecutor> _RoutineExecutor;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     engine::Ref<PrepareMatchPanel> _PrepareMatchPanel;
     engine::CoroutineHandle _CountDownRoutine;
     std::map<std::uint8_t, std::string> _LocalizationKeyMap;

@@ -12,18 +12,18 @@
 namespace fox::battle {
 
 // A unit's data exists (built from the server's spawn record).
-using DataCreatedSignal = matchnet::DataCreatedSignal<protocol::UnitData>;
+using DataCreatedSignal = matchnet::DataCreatedSignal<shared::protocol::UnitData>;
 
 // A unit got a new driver (player or bot).
 struct ChangeDriverSignal {
     FOX_STRUCT(ChangeDriverSignal, "Gameplay.Signals.ChangeDriverSignal`1[CommonProtocol.Data.UnitData]")
-    std::shared_ptr<protocol::UnitData> Data;
+    std::shared_ptr<shared::protocol::UnitData> Data;
 };
 
 // A unit's network view or owner moved to another room player.
 struct ChangeMasterSignal {
     FOX_STRUCT(ChangeMasterSignal, "Gameplay.Signals.ChangeMasterSignal`1[CommonProtocol.Data.UnitData]")
-    std::shared_ptr<protocol::UnitData> Data;
+    std::shared_ptr<shared::protocol::UnitData> Data;
 };
 
 // The local player asks to be spawned.
@@ -46,8 +46,8 @@ struct AcceptEquipmentClickSignal {
 // A dead unit lives again.
 struct ResurrectSignal {
     FOX_STRUCT(ResurrectSignal, "Gameplay.Death.ResurrectSignal")
-    std::shared_ptr<protocol::IdIntData> Id;
-    const std::shared_ptr<protocol::IdIntData>& GetUnitId() const { return Id; }
+    std::shared_ptr<shared::protocol::IdIntData> Id;
+    const std::shared_ptr<shared::protocol::IdIntData>& GetUnitId() const { return Id; }
 };
 
 }  // namespace fox::battle

@@ -17,14 +17,15 @@ namespace fox::battle {
 class IUnitConstructionService {
     FOX_INTERFACE(IUnitConstructionService, "Gameplay.Construction.IUnitConstructionService")
 public:
-    using Built = std::function<void(const std::shared_ptr<protocol::UnitData>&)>;
+    using Built = std::function<void(const std::shared_ptr<shared::protocol::UnitData>&)>;
     // Calls `built` once the unit exists (possibly later), with its data.
-    virtual void ConstructUnit(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry,
+    virtual void ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
                                Built built) = 0;
     // The unit's ownership, locality and control after a change of driver or owner: its owner, driver,
     // network view and locality records take the new values.
-    virtual void ApplyDrivableLocality(protocol::SpawnDataGroup& unit, std::int32_t ownerId,
-                                       protocol::DriverType driverType, std::int32_t networkOwnerId) = 0;
+    virtual void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit, std::int32_t ownerId,
+                                       shared::protocol::DriverType driverType,
+                                       std::int32_t networkOwnerId) = 0;
 };
 
 }  // namespace fox::battle

@@ -32,7 +32,7 @@ public:
     // The height of a control point's trigger.
     static constexpr float ControlPointTriggerHeight = 20.0f;
 
-    static MapScene Build(const match::MapLayout& layout);
+    static MapScene Build(const matchnet::match::MapLayout& layout);
     // The scene of a map the content lays out ("<mapsDir>/<scene>/Map.json"); a map without a layout
     // stays empty, a layout that cannot be read is logged and builds nothing.
     static void BuildFromContent(const std::string& mapsDir, const std::string& sceneName);

@@ -34,7 +34,7 @@ void SpawnClientContextService::Load() {
             "SpawnClientContextService loaded without its match data, sender, unit construction, "
             "server state or client match data");
     try {
-        _IdConverter = std::make_unique<match::MatchDataIdConverter>(_MatchData, _Logger);
+        idConverter_ = std::make_unique<matchnet::match::MatchDataIdConverter>(_MatchData, _Logger);
     } catch (const std::exception& e) {
         _Logger->LogError(std::string("SpawnClientContextService: the match data's ids cannot be read: ") +
                           e.what());
@@ -52,11 +52,11 @@ void SpawnClientContextService::Unload() {
 }
 
 SpawnClientContextService::DataType SpawnClientContextService::Data() const {
-    auto list = std::make_shared<std::vector<std::shared_ptr<match::SpawnGroupData>>>();
+    auto list = std::make_shared<std::vector<std::shared_ptr<matchnet::match::SpawnGroupData>>>();
     if (!_SpawnSettings) return list;
     for (std::size_t i = 0; i < _SpawnSettings->Groups.size(); ++i) {
         const auto& group = _SpawnSettings->Groups[i];
-        auto data = std::make_shared<match::SpawnGroupData>();
+        auto data = std::make_shared<matchnet::match::SpawnGroupData>();
         data->Id = static_cast<std::uint8_t>(i);
         if (group) {
             data->DefaultTeam = group->DefaultTeamOwner;
@@ -97,10 +97,11 @@ void SpawnClientContextService::OnSnapshot(const T& snapshot) {
         if (entry) HandleEntry(entry);
 }
 
-void SpawnClientContextService::HandleEntry(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry) {
+void SpawnClientContextService::HandleEntry(
+    const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry) {
     if (!entry->Spawned || !entry->OwnerId || !entry->UnitId) return;
     const std::int32_t unitId = entry->UnitId->Id;
-    auto group = _Context->GetDataGroupById<protocol::SpawnDataGroup>(unitId);
+    auto group = _Context->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(unitId);
     if (!group) {
         // A unit still being built is not built twice when the next snapshot comes first.
         if (!_Building.insert(unitId).second) return;
@@ -116,7 +117,7 @@ void SpawnClientContextService::HandleEntry(const std::shared_ptr<protocol::Spaw
         group->SpawnedData->IsSpawned = *entry->Spawned;
         if (*entry->Spawned) PlaceUnit(*group, *entry);
     }
-    auto unit = [&]() -> std::shared_ptr<protocol::UnitData> {
+    auto unit = [&]() -> std::shared_ptr<shared::protocol::UnitData> {
         auto it = _SpawnedUnits.find(unitId);
         return it == _SpawnedUnits.end() ? nullptr : it->second;
     }();
@@ -137,28 +138,30 @@ void SpawnClientContextService::HandleEntry(const std::shared_ptr<protocol::Spaw
     if (sameView && sameOwner) return;
     _ConstructionGameContextService->ApplyDrivableLocality(
         *group, *entry->OwnerId,
-        driver.value_or(group->DriverData ? group->DriverData->DriverType : protocol::DriverType::None),
+        driver.value_or(group->DriverData ? group->DriverData->DriverType
+                                          : shared::protocol::DriverType::None),
         entry->NetworkOwnerId.value_or(0));
     if (unit) _SignalBus->FireSignal(ChangeMasterSignal{unit});
 }
 
-void SpawnClientContextService::OnBuilt(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry,
-                                        const std::shared_ptr<protocol::UnitData>& unit) {
+void SpawnClientContextService::OnBuilt(
+    const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
+    const std::shared_ptr<shared::protocol::UnitData>& unit) {
     _Building.erase(entry->UnitId->Id);
     if (!unit) return;
     auto composite = std::make_shared<UnitCompositeData>(unit);
-    if (!_Context->GetDataGroupById<protocol::SpawnDataGroup>(entry->UnitId->Id))
+    if (!_Context->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(entry->UnitId->Id))
         _Context->AddData({composite});
-    auto group = core::ObjectCast<protocol::SpawnDataGroup>(
-        composite->GetDataGroup(rt::TypeOf<protocol::SpawnDataGroup>()));
+    auto group = core::ObjectCast<matchnet::protocol::SpawnDataGroup>(
+        composite->GetDataGroup(rt::TypeOf<matchnet::protocol::SpawnDataGroup>()));
     // The host lists units before their spawn: those have no point to stand on yet.
     if (group && entry->Spawned.value_or(false)) PlaceUnit(*group, *entry);
     _SignalBus->FireSignal(std::make_shared<DataCreatedSignal>(unit));
     _SpawnedUnits.try_emplace(entry->UnitId->Id, unit);
 }
 
-void SpawnClientContextService::PlaceUnit(const protocol::SpawnDataGroup& group,
-                                          const protocol::SpawnableDataSnapshot& entry) {
+void SpawnClientContextService::PlaceUnit(const matchnet::protocol::SpawnDataGroup& group,
+                                          const matchnet::protocol::SpawnableDataSnapshot& entry) {
     // The stand-in construction's view or the unit construction's.
     engine::GameObject* unitRoot = nullptr;
     if (auto scene = group.ViewData ? group.ViewData->CastView<UnitSceneData>() : nullptr)
@@ -181,8 +184,8 @@ void SpawnClientContextService::PlaceUnit(const protocol::SpawnDataGroup& group,
         if (group.LookRotationData) {
             auto& look = *group.LookRotationData;
             look.FreeRotation = true;
-            look.GameCameraRotation = std::make_shared<protocol::GameCameraRotation>();
-            look.DeltaRecoilRotation = std::make_shared<protocol::GameCameraRotation>();
+            look.GameCameraRotation = std::make_shared<shared::protocol::GameCameraRotation>();
+            look.DeltaRecoilRotation = std::make_shared<shared::protocol::GameCameraRotation>();
             look.GameCameraRotation->SetHorizontalAngle(point->transform()->rotation().eulerAngles().y);
         }
         if (group.CurrentClientData && group.CurrentClientData->IsCurrent()) {
@@ -203,14 +206,14 @@ void SpawnClientContextService::OnPointFree(const std::string& clientId, SpawnPo
         handle = std::move(it->second);
         _PointSubscriptions.erase(it);
     }
-    _MessageSender->SendNetworkSignal(std::make_shared<protocol::LeaveSpawnPointNetworkSignal>(clientId),
-                                      true, true);
+    _MessageSender->SendNetworkSignal(
+        std::make_shared<matchnet::protocol::LeaveSpawnPointNetworkSignal>(clientId), true, true);
 }
 
 std::string SpawnClientContextService::ClientTextId(const std::optional<std::int32_t>& clientDataId) const {
-    if (!clientDataId || !_IdConverter) return {};
+    if (!clientDataId || !idConverter_) return {};
     try {
-        return _IdConverter->GetStringClientId(*clientDataId);
+        return idConverter_->GetStringClientId(*clientDataId);
     } catch (const std::out_of_range&) {
         _Logger->LogError("SpawnClientContextService: no client " + std::to_string(*clientDataId));
         return {};
@@ -219,12 +222,12 @@ std::string SpawnClientContextService::ClientTextId(const std::optional<std::int
 
 std::int32_t SpawnClientContextService::AllocateViewId() {
     const std::int32_t actor = _RoomClient ? _RoomClient->LocalActorNumber() : 0;
-    return actor * ViewsPerPlayer + ++_LastViewNumber;
+    return actor * ViewsPerPlayer + ++lastViewNumber_;
 }
 
 void SpawnClientContextService::OnSpawnIntent() {
-    std::shared_ptr<protocol::SpawnDataGroup> local;
-    for (const auto& group : _Context->GetDataGroups<protocol::SpawnDataGroup>())
+    std::shared_ptr<matchnet::protocol::SpawnDataGroup> local;
+    for (const auto& group : _Context->GetDataGroups<matchnet::protocol::SpawnDataGroup>())
         if (group->CurrentClientData && group->CurrentClientData->IsCurrent()) {
             local = group;
             break;
@@ -236,10 +239,10 @@ void SpawnClientContextService::OnSpawnIntent() {
         if (!local) _Logger->LogError("There is no spawned local unit: a new view id is allocated");
         viewId = AllocateViewId();
     }
-    auto request = std::make_shared<protocol::ClientsSpawnRequestSignal>();
+    auto request = std::make_shared<matchnet::protocol::ClientsSpawnRequestSignal>();
     try {
         request->UnitId =
-            _IdConverter ? _IdConverter->GetIntUnitId("UNIT_" + _ClientMatchData->LocalPlayer) : nullptr;
+            idConverter_ ? idConverter_->GetIntUnitId("UNIT_" + _ClientMatchData->LocalPlayer) : nullptr;
     } catch (const std::out_of_range&) {
         request->UnitId = nullptr;
     }

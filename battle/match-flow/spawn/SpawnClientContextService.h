@@ -44,34 +44,35 @@ public:
     // Null, with an error naming them, when the group or the point is not the scene's.
     SpawnPointObserver* GetSpawnPoint(std::int32_t groupId, std::int32_t pointIndex) const;
 
-    const std::map<std::int32_t, std::shared_ptr<protocol::UnitData>>& SpawnedUnits() const {
+    const std::map<std::int32_t, std::shared_ptr<shared::protocol::UnitData>>& SpawnedUnits() const {
         return _SpawnedUnits;
     }
 
 private:
     template <class T>
     void OnSnapshot(const T& snapshot);
-    void HandleEntry(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry);
-    void OnBuilt(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry,
-                 const std::shared_ptr<protocol::UnitData>& unit);
-    void PlaceUnit(const protocol::SpawnDataGroup& group, const protocol::SpawnableDataSnapshot& entry);
+    void HandleEntry(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry);
+    void OnBuilt(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
+                 const std::shared_ptr<shared::protocol::UnitData>& unit);
+    void PlaceUnit(const matchnet::protocol::SpawnDataGroup& group,
+                   const matchnet::protocol::SpawnableDataSnapshot& entry);
     void OnPointFree(const std::string& clientId, SpawnPointObserver* observer);
     void OnSpawnIntent();
     std::string ClientTextId(const std::optional<std::int32_t>& clientDataId) const;
     std::int32_t AllocateViewId();
 
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     engine::Ref<PlayersSpawnSettings> _SpawnSettings;
     std::shared_ptr<IUnitConstructionService> _ConstructionGameContextService;
     std::shared_ptr<matchnet::GameContextServerStateService> _GameState;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
-    std::unique_ptr<match::MatchDataIdConverter> _IdConverter;
-    std::map<std::int32_t, std::shared_ptr<protocol::UnitData>> _SpawnedUnits;
+    std::unique_ptr<matchnet::match::MatchDataIdConverter> idConverter_;
+    std::map<std::int32_t, std::shared_ptr<shared::protocol::UnitData>> _SpawnedUnits;
     std::map<SpawnPointObserver*, rt::ScopedSubscription> _PointSubscriptions;
     std::set<std::int32_t> _Building;
-    std::int32_t _LastViewNumber = 0;
+    std::int32_t lastViewNumber_ = 0;
     bool _Loaded = false;
 };
 

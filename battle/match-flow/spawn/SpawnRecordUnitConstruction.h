@@ -26,20 +26,21 @@ public:
     void Load() override;
     void Unload() override;
 
-    void ConstructUnit(const std::shared_ptr<protocol::SpawnableDataSnapshot>& entry, Built built) override;
-    void ApplyDrivableLocality(protocol::SpawnDataGroup& unit, std::int32_t ownerId,
-                               protocol::DriverType driverType, std::int32_t networkOwnerId) override;
+    void ConstructUnit(const std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot>& entry,
+                       Built built) override;
+    void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup& unit, std::int32_t ownerId,
+                               shared::protocol::DriverType driverType, std::int32_t networkOwnerId) override;
 
 private:
     bool IsLocalOwner(std::int32_t networkOwnerId) const;
 
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
-    std::unique_ptr<match::MatchDataIdConverter> _IdConverter;
-    std::int32_t _LocalClientId = -1;
-    std::uint8_t _LocalTeam = 0;
-    std::vector<engine::Ref<engine::GameObject>> _Roots;
+    std::unique_ptr<matchnet::match::MatchDataIdConverter> idConverter_;
+    std::int32_t localClientId_ = -1;
+    std::uint8_t localTeam_ = 0;
+    std::vector<engine::Ref<engine::GameObject>> roots_;
 };
 
 }  // namespace fox::battle

@@ -9,11 +9,15 @@ namespace fox::battle {
 std::unordered_map<const rt::Type*, UnitCompositeData::Maker>& UnitCompositeData::Makers() {
     static std::unordered_map<const rt::Type*, Maker> makers = [] {
         std::unordered_map<const rt::Type*, Maker> m;
-        m[&rt::TypeOf<protocol::SpawnDataGroup>()] = [](const protocol::UnitData& u) -> core::ObjectPtr {
-            return protocol::DataGroupGetter::GetDataGroupClient<protocol::SpawnDataGroup>(u);
+        m[&rt::TypeOf<matchnet::protocol::SpawnDataGroup>()] =
+            [](const shared::protocol::UnitData& u) -> core::ObjectPtr {
+            return matchnet::protocol::DataGroupGetter::GetDataGroupClient<
+                matchnet::protocol::SpawnDataGroup>(u);
         };
-        m[&rt::TypeOf<protocol::UnitStateDataGroup>()] = [](const protocol::UnitData& u) -> core::ObjectPtr {
-            return protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitStateDataGroup>(u);
+        m[&rt::TypeOf<matchnet::protocol::UnitStateDataGroup>()] =
+            [](const shared::protocol::UnitData& u) -> core::ObjectPtr {
+            return matchnet::protocol::DataGroupGetter::GetDataGroupClient<
+                matchnet::protocol::UnitStateDataGroup>(u);
         };
         return m;
     }();
@@ -22,7 +26,7 @@ std::unordered_map<const rt::Type*, UnitCompositeData::Maker>& UnitCompositeData
 
 std::optional<int> UnitCompositeData::GetDataId() const {
     if (!_Unit) return std::nullopt;
-    auto id = _Unit->GetData<protocol::IdIntData>();
+    auto id = _Unit->GetData<shared::protocol::IdIntData>();
     if (!id) return std::nullopt;
     return id->Id;
 }

@@ -17,25 +17,25 @@ namespace fox::battle {
 class UnitCompositeData final : public rt::Object, public core::ICompositeData {
     FOX_CLASS(UnitCompositeData, "Gameplay.Construction.UnitCompositeData", rt::Object, core::ICompositeData)
 public:
-    explicit UnitCompositeData(std::shared_ptr<protocol::UnitData> unit) : _Unit(std::move(unit)) {}
+    explicit UnitCompositeData(std::shared_ptr<shared::protocol::UnitData> unit) : _Unit(std::move(unit)) {}
 
     std::optional<int> GetDataId() const override;
     core::ObjectPtr GetDataGroup(const rt::Type& group) override;
 
-    const std::shared_ptr<protocol::UnitData>& Unit() const { return _Unit; }
+    const std::shared_ptr<shared::protocol::UnitData>& Unit() const { return _Unit; }
 
     template <class TGroup>
     static void RegisterGroup() {
-        Makers()[&rt::TypeOf<TGroup>()] = [](const protocol::UnitData& u) -> core::ObjectPtr {
-            return protocol::DataGroupGetter::GetDataGroupClient<TGroup>(u);
+        Makers()[&rt::TypeOf<TGroup>()] = [](const shared::protocol::UnitData& u) -> core::ObjectPtr {
+            return matchnet::protocol::DataGroupGetter::GetDataGroupClient<TGroup>(u);
         };
     }
 
 private:
-    using Maker = std::function<core::ObjectPtr(const protocol::UnitData&)>;
+    using Maker = std::function<core::ObjectPtr(const shared::protocol::UnitData&)>;
     static std::unordered_map<const rt::Type*, Maker>& Makers();
 
-    std::shared_ptr<protocol::UnitData> _Unit;
+    std::shared_ptr<shared::protocol::UnitData> _Unit;
     std::unordered_map<const rt::Type*, core::ObjectPtr> _Groups;
 };
 

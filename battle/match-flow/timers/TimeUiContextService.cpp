@@ -31,8 +31,8 @@ void TimeUiContextService::Load() {
             _TimerController->StartDescendingTimer(static_cast<float>(end - now) / 1000.0f);
         },
         this);
-    _SignalBus->Subscribe<protocol::ChangeGameLengthSignal>(
-        [this](const std::shared_ptr<protocol::ChangeGameLengthSignal>& signal) {
+    _SignalBus->Subscribe<matchnet::protocol::ChangeGameLengthSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ChangeGameLengthSignal>& signal) {
             _TimerController->StopTimer();
             _TimerController->StartDescendingTimer(static_cast<float>(signal->NewGameTime));
         },

@@ -39,7 +39,7 @@ private:
 
     std::shared_ptr<matchnet::TimeContextService> _TimeContextService;
     std::shared_ptr<GameUiService> _GameUiService;
-    std::shared_ptr<match::TimeConfig> _TimeConfig;
+    std::shared_ptr<matchnet::match::TimeConfig> _TimeConfig;
     std::shared_ptr<core::ICoroutineExecutor> _RoutineExecutor;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
     std::vector<engine::Ref<TimerView>> _TimerView;

@@ -19,8 +19,8 @@ void TimerAlarmUiService::Load() {
     }
     _Settings = _SettingsGameService ? _SettingsGameService->GetSettings<TimeAlarmSettings>()
                                      : std::make_shared<TimeAlarmSettings>();
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { StopAlarm(); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { StopAlarm(); }, this);
     _SignalBus->Subscribe<matchnet::GameStartedSignal>(
         [this](const std::shared_ptr<matchnet::GameStartedSignal>&) { StartAlarm(); }, this);
     // Read on each use: the settings asset may change while the match runs.

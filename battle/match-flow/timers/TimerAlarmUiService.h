@@ -55,14 +55,14 @@ private:
     std::shared_ptr<GameUiService> _GameUiService;
     std::shared_ptr<core::UnityEventProvider> _EventProvider;
     std::shared_ptr<core::ICoroutineExecutor> _RoutineExecutor;
-    std::shared_ptr<match::PointsConfigAllMods> _PointsConfigAllMods;
+    std::shared_ptr<matchnet::match::PointsConfigAllMods> _PointsConfigAllMods;
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
     TeamPointsSource _PointsContextService;
 
     std::shared_ptr<TimeAlarmSettings> _Settings;
-    std::shared_ptr<match::PointsConfig> _PointsConfig;
+    std::shared_ptr<matchnet::match::PointsConfig> _PointsConfig;
     EnumTMap<TeamColor, std::int32_t> _TeamsScore;
     EnumTMap<TeamColor, engine::Ref<PointsAlarmView>> _PointsAlarmViews;
     EnumTMap<TeamColor, std::function<engine::Color()>> _TeamsColorMap;

@@ -82,9 +82,9 @@ public:
 private:
     std::shared_ptr<ControlPointViewData> ViewData;
     engine::Ref<matchnet::ControlPointLevelView> View;
-    engine::Ref<ControlPointWrapper> _Wrapper;
+    engine::Ref<ControlPointWrapper> wrapper_;
     engine::Ref<TriggerView> _Trigger;
-    const protocol::IControlPointStateDescriptor* _WrappedDescriptor = nullptr;
+    const matchnet::protocol::IControlPointStateDescriptor* wrappedDescriptor_ = nullptr;
     int _AllyTeamId;
     float normalizedState = 0.0f;
 };
@@ -102,10 +102,10 @@ private:
     engine::Ref<ControlPointUiView> View;
     int _AllyTeamId;
     std::shared_ptr<engine::Tween> _Tween;
-    float _TweenTarget = -1.0f;
+    float tweenTarget_ = -1.0f;
     // The colour follows the kind of state and its team: recoloured only when they change.
-    int _ColoredKind = -1;
-    int _ColoredTeam = -1;
+    int coloredKind_ = -1;
+    int coloredTeam_ = -1;
 };
 
 // Places the point's world marker 4 units above it and gives the minimap its area and icon.

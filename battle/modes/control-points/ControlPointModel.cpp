@@ -19,17 +19,17 @@ const char* PointStateName(PointState state) {
     return "Unknown";
 }
 
-DescriptorInfo Classify(const protocol::IControlPointStateDescriptor* d) {
+DescriptorInfo Classify(const matchnet::protocol::IControlPointStateDescriptor* d) {
     DescriptorInfo info;
     if (!d) return info;
     info.Present = true;
-    if (const auto* o = dynamic_cast<const protocol::OwnedByTeamStateDescriptor*>(d)) {
+    if (const auto* o = dynamic_cast<const matchnet::protocol::OwnedByTeamStateDescriptor*>(d)) {
         info.State = PointState::InCapture;
         info.Holder = o->OwnerTeamId;
-    } else if (const auto* c = dynamic_cast<const protocol::CapturedByTeamStateDescriptor*>(d)) {
+    } else if (const auto* c = dynamic_cast<const matchnet::protocol::CapturedByTeamStateDescriptor*>(d)) {
         info.State = PointState::Captured;
         info.Holder = c->CapturedTeamId;
-    } else if (const auto* a = dynamic_cast<const protocol::AttackedByTeamStateDescriptor*>(d)) {
+    } else if (const auto* a = dynamic_cast<const matchnet::protocol::AttackedByTeamStateDescriptor*>(d)) {
         info.State = PointState::Attacked;
         info.Holder = a->CapturedTeamId;
         info.Attacker = a->AttackedTeamId;

@@ -37,7 +37,7 @@ struct DescriptorInfo {
     std::optional<std::uint8_t> Holder;
     std::optional<std::uint8_t> Attacker;
 };
-DescriptorInfo Classify(const protocol::IControlPointStateDescriptor* descriptor);
+DescriptorInfo Classify(const matchnet::protocol::IControlPointStateDescriptor* descriptor);
 
 // What a point's controllers and markers share.
 class ControlPointViewData final : public rt::Object {
@@ -50,7 +50,7 @@ public:
     std::uint8_t ControlPointId = 0;
     std::string Name;
     float ControlPointsFillAmount = 0.0f;
-    std::shared_ptr<protocol::IControlPointStateDescriptor> Descriptor;
+    std::shared_ptr<matchnet::protocol::IControlPointStateDescriptor> Descriptor;
     DescriptorInfo DescriptorKind;
     std::uint8_t AllyTeamId = 0;
     float ControlPointRadius = 0.0f;

@@ -35,17 +35,17 @@
 namespace fox::battle::modes {
 
 // A unit as the control-point mode sees it.
-class UnitViewDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(UnitViewDataGroup, "GamePlay.ControlPoints.UnitViewDataGroup", protocol::DataGroup)
+class UnitViewDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(UnitViewDataGroup, "GamePlay.ControlPoints.UnitViewDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentData;
-    FOX_DATA_GROUP(UnitViewDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
-                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(TeamData),
-                   FOX_GROUP_FIELD(CurrentData))
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
+    FOX_DATA_GROUP(UnitViewDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData),
+                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(CurrentData))
 
     std::int32_t Id() const { return IdData ? IdData->Id : -1; }
     bool IsLocal() const { return LocalData && LocalData->IsLocal(); }
@@ -74,7 +74,7 @@ public:
 
     // What a point's trigger reports: the object that entered (enter) or left it.
     void OnControlPointTriggered(engine::GameObject* other, std::uint8_t pointId, bool enter);
-    void ApplyPointSnapshot(const protocol::ControlPointSnapshot& entry);
+    void ApplyPointSnapshot(const matchnet::protocol::ControlPointSnapshot& entry);
 
     const std::vector<std::int32_t>* PlayersAt(std::uint8_t id) const;
     const std::vector<std::shared_ptr<ICPEvent>>* EventsOf(std::uint8_t id) const;
@@ -83,12 +83,12 @@ public:
 
 private:
     void OnClientLoaded();
-    void OnUnitDataCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnUnitDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     void OnUnitDeath(const DeathLocalSignal& signal);
     void OnDropPointLogs(const std::string& name);
-    void UpdateCaptureState(const protocol::ControlPointSnapshot& entry, const ControlPointViewData& data,
-                            PointCaptureState& now);
-    void CorrectPopulation(const protocol::ControlPointSnapshot& entry);
+    void UpdateCaptureState(const matchnet::protocol::ControlPointSnapshot& entry,
+                            const ControlPointViewData& data, PointCaptureState& now);
+    void CorrectPopulation(const matchnet::protocol::ControlPointSnapshot& entry);
     void Cue(const char* name, std::uint8_t id);
     template <class TSignal>
     void Send(std::uint8_t pointId, std::int32_t unitId);
@@ -99,8 +99,8 @@ private:
     engine::Ref<matchnet::ControlPointsSettings> _ControlPointsSettings;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<GameUiService> _UiService;
-    std::shared_ptr<match::ControlPointsConfig> _ControlPointsConfig;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::ControlPointsConfig> _ControlPointsConfig;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoader;
 
     struct PointControllers {

@@ -21,8 +21,8 @@ public:
 
 private:
     std::shared_ptr<GameUiService> _UiService;
-    std::shared_ptr<match::MatchData> _Matchdata;
-    std::shared_ptr<match::PointsConfigAllMods> _PointsConfigAllMods;
+    std::shared_ptr<matchnet::match::MatchData> _Matchdata;
+    std::shared_ptr<matchnet::match::PointsConfigAllMods> _PointsConfigAllMods;
     engine::Ref<ui::GameTopCenterWidget> _GameTopCenterWidget;
 };
 

@@ -21,17 +21,17 @@ void CollectViews(const core::Panel* panel, std::vector<V*>& out) {
 
 PointsViewController::PointsViewController(std::vector<TeamScoreView*> points,
                                            std::vector<TeamFinalScoreView*> finals,
-                                           std::shared_ptr<match::PointsConfig> config,
+                                           std::shared_ptr<matchnet::match::PointsConfig> config,
                                            std::shared_ptr<TeamPointsData> data,
                                            std::shared_ptr<ModeTeams> teams, std::uint8_t modeId)
-    : _PointsConfig(config ? std::move(config) : std::make_shared<match::PointsConfig>()),
+    : _PointsConfig(config ? std::move(config) : std::make_shared<matchnet::match::PointsConfig>()),
       _TeamPointsData(std::move(data)),
       _Teams(teams ? std::move(teams) : std::make_shared<ModeTeams>()),
       _GameModId(modeId) {
     for (auto* v : points) _PointsViews.emplace_back(v);
     _Shown.assign(_PointsViews.size(), _PointsConfig->StartPointsAmount);
     for (auto* v : finals) _FinalPointsViews.emplace_back(v);
-    _FinalShown.assign(_FinalPointsViews.size(), _PointsConfig->StartPointsAmount);
+    finalShown_.assign(_FinalPointsViews.size(), _PointsConfig->StartPointsAmount);
     for (auto& v : _PointsViews) SetScore(*v, _PointsConfig->StartPointsAmount);
     for (auto& v : _FinalPointsViews) SetFinalScore(*v, _PointsConfig->StartPointsAmount);
     for (auto& v : _PointsViews) {
@@ -91,8 +91,8 @@ void PointsViewController::Update() {
         auto& v = _FinalPointsViews[i];
         if (!v) continue;
         const int score = scoreOf(v->teamColor());
-        if (score == _FinalShown[i]) continue;
-        _FinalShown[i] = score;
+        if (score == finalShown_[i]) continue;
+        finalShown_[i] = score;
         SetFinalScore(*v, score);
     }
 }
@@ -109,7 +109,7 @@ void PointsContextService::Load() {
     }
     if (finals.empty()) _Logger->LogError("Cant find team score final panels");
     const std::uint8_t mode = _MatchData ? _MatchData->GameModeIndex : 0;
-    std::shared_ptr<match::PointsConfig> config;
+    std::shared_ptr<matchnet::match::PointsConfig> config;
     if (_PointsConfigAllMods)
         config =
             mode == 1 ? _PointsConfigAllMods->TeamDeathMatchConfig : _PointsConfigAllMods->PointCaptureConfig;
@@ -120,12 +120,12 @@ void PointsContextService::Load() {
         using Snapshot = typename std::decay_t<decltype(*s)>;
         if (s->RestoredDiffSnapshot)
             OnSnapshot(*s->RestoredDiffSnapshot,
-                       std::is_same_v<Snapshot,
-                                      matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>);
+                       std::is_same_v<Snapshot, matchnet::SnapshotUpdatedSignal<
+                                                    matchnet::protocol::TeamDeathMatchModeSnapshot>>);
     });
 }
 
-void PointsContextService::OnSnapshot(const protocol::ModeSnapshotLists& restored, bool kills) {
+void PointsContextService::OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored, bool kills) {
     if (!restored.TeamPointsSnapshots) return;
     for (const auto& entry : *restored.TeamPointsSnapshots) {
         if (!entry || !entry->Id) continue;

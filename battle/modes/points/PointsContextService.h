@@ -28,8 +28,9 @@ public:
 class PointsViewController {
 public:
     PointsViewController(std::vector<TeamScoreView*> points, std::vector<TeamFinalScoreView*> finals,
-                         std::shared_ptr<match::PointsConfig> config, std::shared_ptr<TeamPointsData> data,
-                         std::shared_ptr<ModeTeams> teams, std::uint8_t modeId);
+                         std::shared_ptr<matchnet::match::PointsConfig> config,
+                         std::shared_ptr<TeamPointsData> data, std::shared_ptr<ModeTeams> teams,
+                         std::uint8_t modeId);
     void Update();
 
 private:
@@ -41,8 +42,8 @@ private:
     // What each score view shows, so that an unchanged score is not written again.
     std::vector<int> _Shown;
     std::vector<engine::Ref<TeamFinalScoreView>> _FinalPointsViews;
-    std::vector<int> _FinalShown;
-    std::shared_ptr<match::PointsConfig> _PointsConfig;
+    std::vector<int> finalShown_;
+    std::shared_ptr<matchnet::match::PointsConfig> _PointsConfig;
     std::shared_ptr<TeamPointsData> _TeamPointsData;
     std::shared_ptr<ModeTeams> _Teams;
     std::uint8_t _GameModId;
@@ -61,12 +62,12 @@ public:
     PointsViewController* ViewController() const { return _PointsViewController.get(); }
 
 private:
-    void OnSnapshot(const protocol::ModeSnapshotLists& restored, bool kills);
+    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored, bool kills);
 
     std::shared_ptr<GameUiService> _GameUiService;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<ModeTeams> _Teams;
-    std::shared_ptr<match::PointsConfigAllMods> _PointsConfigAllMods;
+    std::shared_ptr<matchnet::match::PointsConfigAllMods> _PointsConfigAllMods;
     std::unique_ptr<PointsViewController> _PointsViewController;
     std::shared_ptr<TeamPointsData> _Data = std::make_shared<TeamPointsData>();
 };

@@ -11,7 +11,8 @@
 
 namespace fox::battle::modes {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 constexpr std::size_t kFullMatch = 10;
@@ -95,7 +96,7 @@ void RatingGameContextService::OnEndGame(const EndGameSignal& signal) {
         ++place;
         if (&r == local) break;
     }
-    _TeamPlace = place;
+    teamPlace_ = place;
     _ratings->MatchResult = shared::MatchResult::Draw;
     if (signal.WinnerTeamIndex)
         _ratings->MatchResult = *signal.WinnerTeamIndex == (_Teams ? _Teams->AlliedTeamId : 0)
@@ -109,7 +110,7 @@ void RatingGameContextService::OnStandUp() {
     // still get the ranking and the result.
     if (const UnitRatingData* local = LocalUserRating()) {
         auto leagueSignal = std::make_shared<shared::UpdateLeagueScoresSharedLogicSignal>();
-        leagueSignal->Place = _TeamPlace;
+        leagueSignal->Place = teamPlace_;
         leagueSignal->MatchResult = _ratings->MatchResult;
         _SignalBus->FireSignal(leagueSignal);
         auto statistic = std::make_shared<shared::MatchStatistic>();

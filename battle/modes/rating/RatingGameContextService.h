@@ -32,7 +32,7 @@ public:
     std::shared_ptr<UnitRatings> Data() const override { return _ratings; }
 
     const UnitRatingData* LocalUserRating() const;
-    std::int32_t TeamPlace() const { return _TeamPlace; }
+    std::int32_t TeamPlace() const { return teamPlace_; }
     shared::MatchResult MatchResult() const { return _ratings->MatchResult; }
     std::int32_t GetPoints(std::int32_t unitId) const;
     std::int32_t GetKills(std::int32_t unitId) const;
@@ -42,13 +42,13 @@ public:
     std::function<std::shared_ptr<shared::LeagueDef>()> CurrentLeague;
 
 private:
-    void OnSnapshot(const protocol::ModeSnapshotLists& restored);
-    void OnEndGame(const protocol::EndGameSignal& signal);
+    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored);
+    void OnEndGame(const matchnet::protocol::EndGameSignal& signal);
     void CreateRatings();
     void OnStandUp();
 
     std::shared_ptr<ModeTeams> _Teams;
-    std::shared_ptr<match::MatchData> _MatchData;
+    std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::IDataProvider<PlayerPerformanceMap>> _PlayerPerformance;
     std::map<std::int32_t, std::int32_t> _PointsByPlayer;
     // The entries of the last snapshot by position (the host lists the units in one order each time);
@@ -56,7 +56,7 @@ private:
     std::vector<std::map<std::int32_t, std::int32_t>::iterator> _PointsSlots;
     std::shared_ptr<UnitRatings> _ratings = std::make_shared<UnitRatings>();
     std::optional<std::size_t> _LocalUserRating;
-    std::int32_t _TeamPlace = -1;
+    std::int32_t teamPlace_ = -1;
 };
 
 }  // namespace fox::battle::modes

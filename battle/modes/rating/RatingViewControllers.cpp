@@ -33,7 +33,7 @@ void SetAvatar(ui::UserWidgetView& w, const AvatarLookup& avatars, std::int32_t 
 }  // namespace
 
 RatingGameViewController::RatingGameViewController(core::Panel* panel, AvatarLookup avatars)
-    : UserWidgets(WidgetsOf(panel)), _Avatars(std::move(avatars)) {}
+    : UserWidgets(WidgetsOf(panel)), avatars_(std::move(avatars)) {}
 
 void RatingGameViewController::Process(const std::vector<UnitRatingData>& ratings) {
     for (std::size_t i = 0; i < ratings.size(); ++i) {
@@ -46,13 +46,13 @@ void RatingGameViewController::Process(const std::vector<UnitRatingData>& rating
         if (auto* v = w.GetView<PointsCountView>()) v->set_Text(IntString(r.Points));
         if (auto* v = w.GetView<PlaceNumberView>()) v->set_Text(IntString(r.Place));
         if (auto* v = w.GetView<MvpLabelCanvasView>()) v->Show(i == 0);
-        SetAvatar(w, _Avatars, r.AvatarId);
+        SetAvatar(w, avatars_, r.AvatarId);
     }
 }
 
 TeamRatingViewController::TeamRatingViewController(core::Panel* panel, AvatarLookup avatars,
                                                    std::function<void(const std::string&)> error)
-    : UserWidgets(WidgetsOf(panel)), _Avatars(std::move(avatars)), _Error(std::move(error)) {}
+    : UserWidgets(WidgetsOf(panel)), avatars_(std::move(avatars)), _Error(std::move(error)) {}
 
 void TeamRatingViewController::Process(const std::vector<UnitRatingData>& ratings) {
     // Widget groups by side in order of first appearance, each by index, highest first.
@@ -114,7 +114,7 @@ void TeamRatingViewController::Process(const std::vector<UnitRatingData>& rating
                         chooser->SetColor(gold ? 0 : 1);
                     }
             }
-            SetAvatar(w, _Avatars, r.AvatarId);
+            SetAvatar(w, avatars_, r.AvatarId);
             if (auto* v = w.GetView<KillCountView>()) v->set_Text(IntString(r.Kills));
             if (auto* v = w.GetView<SelectFrameView>()) v->Show(r.IsLocalPlayer);
         }

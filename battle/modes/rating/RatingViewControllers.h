@@ -22,7 +22,7 @@ public:
 
 private:
     std::vector<engine::Ref<ui::UserWidgetView>> UserWidgets;
-    AvatarLookup _Avatars;
+    AvatarLookup avatars_;
 };
 
 // The team results panel: every unit, the local side first, the local player in its side's
@@ -35,7 +35,7 @@ public:
 
 private:
     std::vector<engine::Ref<ui::UserWidgetView>> UserWidgets;
-    AvatarLookup _Avatars;
+    AvatarLookup avatars_;
     std::function<void(const std::string&)> _Error;
 };
 

@@ -21,15 +21,15 @@ constexpr const char* kGameCanvas = "Prefabs/UI/Builds/GameCanvas";
 void ModesSetupTask::AutoCompletedRun() {
     if (!_Container) return;
     if (!_Container->IsRegistred<ModeTeams>()) {
-        auto match = _Container->Resolve<match::MatchData>();
+        auto match = _Container->Resolve<matchnet::match::MatchData>();
         auto local = _Container->Resolve<matchnet::matchmaker::ClientMatchData>();
         _Container->RegisterInstance(
             std::make_shared<ModeTeams>(ModeTeams::FromMatch(match.get(), local.get())));
     }
     const matchnet::ClientConfigVersion defaults;
-    if (!_Container->IsRegistred<match::ControlPointsConfig>())
+    if (!_Container->IsRegistred<matchnet::match::ControlPointsConfig>())
         _Container->RegisterInstance(defaults.ControlPointsConfig);
-    if (!_Container->IsRegistred<match::PointsConfigAllMods>())
+    if (!_Container->IsRegistred<matchnet::match::PointsConfigAllMods>())
         _Container->RegisterInstance(defaults.PointsConfigAllMods);
 
     auto ui = _Container->Resolve<GameUiService>();

@@ -19,21 +19,23 @@
 
 namespace fox::battle::modes {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 
 // What the statistics read of a unit.
-class StatisticUnitDataGroup final : public protocol::DataGroup {
+class StatisticUnitDataGroup final : public matchnet::protocol::DataGroup {
     FOX_INLINE_CLASS(StatisticUnitDataGroup, "GamePlay.Statistics.StatisticUnitDataGroup",
-                     protocol::DataGroup)
+                     matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::NameData> NameData;
-    std::shared_ptr<protocol::AvatarData> AvatarData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    FOX_DATA_GROUP(StatisticUnitDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(TeamData),
-                   FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(AvatarData), FOX_GROUP_FIELD(CurrentClientData))
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
+    std::shared_ptr<shared::protocol::AvatarData> AvatarData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    FOX_DATA_GROUP(StatisticUnitDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(NameData), FOX_GROUP_FIELD(AvatarData),
+                   FOX_GROUP_FIELD(CurrentClientData))
 };
 
 void Place(core::EventLogView* view, float y) {
@@ -79,9 +81,9 @@ core::EventLogView* EventProcessor::Take() {
 void EventProcessor::Process(const std::vector<EventItemData>& lines) {
     for (const EventItemData& data : lines) {
         core::EventLogView* view = Take();
-        if (!_HasLineHeight) {
+        if (!hasLineHeight_) {
             _LineHeight = HeightOf(view);
-            _HasLineHeight = true;
+            hasLineHeight_ = true;
         }
         _EventLines.push_back({engine::Ref<core::EventLogView>(view), data});
         if (_RoutineExecutor) {

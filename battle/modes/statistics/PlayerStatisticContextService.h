@@ -122,7 +122,7 @@ private:
     std::vector<engine::CoroutineHandle> _Routines;
     float _LineDistanceY = kLineDistanceY;
     float _LineHeight = 0.0f;
-    bool _HasLineHeight = false;
+    bool hasLineHeight_ = false;
 };
 
 // The battle's per-unit statistics, the kill feed and the local player's score on the death panel.
@@ -143,8 +143,8 @@ public:
     std::function<engine::Sprite*(std::int32_t)> AvatarSprite;
 
 private:
-    void OnUnitCreated(const protocol::UnitData& unit);
-    void OnSnapshot(const protocol::ModeSnapshotLists& restored);
+    void OnUnitCreated(const shared::protocol::UnitData& unit);
+    void OnSnapshot(const matchnet::protocol::ModeSnapshotLists& restored);
     engine::Color ColorOf(std::int32_t id) const;
     const std::string& NameOf(std::int32_t id) const;
 
@@ -152,8 +152,8 @@ private:
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoader;
     std::shared_ptr<core::ICoroutineExecutor> _RoutineExecutor;
     std::map<std::int32_t, std::string> _NicknameMap;
-    std::map<std::int32_t, std::shared_ptr<protocol::TeamData>> _TeamMap;
-    std::map<std::int32_t, std::shared_ptr<protocol::AvatarData>> _AvatarMap;
+    std::map<std::int32_t, std::shared_ptr<shared::protocol::TeamData>> _TeamMap;
+    std::map<std::int32_t, std::shared_ptr<shared::protocol::AvatarData>> _AvatarMap;
     std::vector<EventItemData> _EventItemDatas;
     std::unique_ptr<EventProcessor> _EventProcessor;
     engine::Ref<ui::MyScoreView> _MyScore;

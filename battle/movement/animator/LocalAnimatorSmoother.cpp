@@ -15,7 +15,7 @@ LocalAnimatorSmoother::LocalAnimatorSmoother(engine::Animator* animator,
       _PropertyName(engine::Animator::StringToHash(parameterName)),
       _SmoothTime(std::move(smoothTime)),
       _P(std::move(parameterName)),
-      _HasProperty(cachedParameters != nullptr && cachedParameters->Has(_PropertyName)) {}
+      hasProperty_(cachedParameters != nullptr && cachedParameters->Has(_PropertyName)) {}
 
 void LocalAnimatorSmoother::SetFloatSmooth(float target) {
     SetFloatSmooth(target, engine::Time::deltaTime());
@@ -23,7 +23,7 @@ void LocalAnimatorSmoother::SetFloatSmooth(float target) {
 
 void LocalAnimatorSmoother::SetFloatSmooth(float target, float dt) {
     engine::Animator* animator = _Animator.get();
-    if (!_HasProperty || !animator || std::fabs(_PreviousValue - target) < THRESHOLD) return;
+    if (!hasProperty_ || !animator || std::fabs(_PreviousValue - target) < THRESHOLD) return;
     const float current = animator->GetFloat(_PropertyName);
     if (current == target) return;
     const float smoothTime = std::max(_SmoothTime ? _SmoothTime() : 0.0f, 0.0001f);
@@ -32,12 +32,12 @@ void LocalAnimatorSmoother::SetFloatSmooth(float target, float dt) {
     const float x = omega * dt;
     const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
     const float d = current - target;
-    const float m = (_Vel + omega * d) * dt;
-    _Vel = (_Vel - omega * m) * k;
+    const float m = (vel_ + omega * d) * dt;
+    vel_ = (vel_ - omega * m) * k;
     float next = target + (d + m) * k;
     if ((target - current > 0) == (next > target)) {
         next = target;
-        _Vel = 0;
+        vel_ = 0;
     }
     animator->SetFloat(_PropertyName, next);
     _PreviousValue = next;

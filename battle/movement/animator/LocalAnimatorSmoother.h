@@ -26,17 +26,17 @@ public:
     void SetFloatSmooth(float target);
     void SetFloatSmooth(float target, float deltaTime);
 
-    bool HasProperty() const { return _HasProperty; }
-    float Vel() const { return _Vel; }
+    bool HasProperty() const { return hasProperty_; }
+    float Vel() const { return vel_; }
     const std::string& ParameterName() const { return _P; }
 
 private:
     engine::Ref<engine::Animator> _Animator;
     std::int32_t _PropertyName = 0;
     std::function<float()> _SmoothTime;
-    float _Vel = 0;
+    float vel_ = 0;
     std::string _P;
-    bool _HasProperty = false;
+    bool hasProperty_ = false;
     float _PreviousValue = 0;
 };
 

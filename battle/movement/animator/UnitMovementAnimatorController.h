@@ -18,7 +18,7 @@ class UnitMovementAnimatorController final : public DataGroupController<Movement
     FOX_CLASS(UnitMovementAnimatorController, "GamePlay.Animations.UnitMovementAnimatorController",
               DataGroupController<MovementDataGroup>, rt::IDisposable)
 public:
-    UnitMovementAnimatorController(const std::shared_ptr<protocol::IDataGroup>& data,
+    UnitMovementAnimatorController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                    std::shared_ptr<AnimatorSettings> settings,
                                    std::shared_ptr<core::ILogger> logger,
                                    std::shared_ptr<core::SignalBus> signalBus,

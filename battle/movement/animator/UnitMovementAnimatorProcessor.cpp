@@ -16,7 +16,7 @@ namespace fox::battle::movement {
 namespace {
 
 // Reload, heal, grenade aiming and the throw take the body's look out of its pose.
-bool InLookFadeState(const protocol::StateData* state) {
+bool InLookFadeState(const shared::protocol::StateData* state) {
     if (!state || !state->IsDataMachineSet()) return false;
     auto machine = std::dynamic_pointer_cast<weapons::ActionStateMachine>(state->_DataMachine());
     const IDataState* current = machine ? machine->CurrentState().get() : nullptr;
@@ -29,7 +29,7 @@ bool InLookFadeState(const protocol::StateData* state) {
 }  // namespace
 
 UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<AnimatorSettings> settings, LookFadeState lookFadeState)
     : DataGroupController(data, std::move(logger)),
       IsGrounded(engine::Animator::StringToHash("IsGrounded")),
@@ -37,7 +37,7 @@ UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(
       VerticalVelocity(engine::Animator::StringToHash("VerticalVelocity")),
       ColliderHeight(engine::Animator::StringToHash("ColliderHeight")),
       _Settings(std::move(settings)),
-      _LookFadeState(lookFadeState ? std::move(lookFadeState) : LookFadeState(&InLookFadeState)) {
+      lookFadeState_(lookFadeState ? std::move(lookFadeState) : LookFadeState(&InLookFadeState)) {
     engine::GameObject* root = Data ? UnitRoot(Data->ViewData.get()) : nullptr;
     if (root) {
         _CharacterController = root->GetComponent<engine::CharacterController>();
@@ -66,7 +66,7 @@ UnitMovementAnimatorProcessor::UnitMovementAnimatorProcessor(
 void UnitMovementAnimatorProcessor::UpdateController() {
     if (!Data || !Data->MoveData || !Data->AnimatorsData) return;
     const float dt = engine::Time::deltaTime();
-    const protocol::MoveData& move = *Data->MoveData;
+    const shared::protocol::MoveData& move = *Data->MoveData;
     const matchnet::SpeedProvider* speedProvider = _SpeedProvider.get();
     const float s = move.IsRunning ? 1.0f : (speedProvider ? speedProvider->Speed() : 0.0f) / 6.0f;
     float h = 0, v = 0;
@@ -76,10 +76,10 @@ void UnitMovementAnimatorProcessor::UpdateController() {
         h = std::sin(theta);
         v = std::cos(theta);
     }
-    const bool fading = _LookFadeState && _LookFadeState(Data->StateData.get());
+    const bool fading = lookFadeState_ && lookFadeState_(Data->StateData.get());
     const float change = dt * _Settings->RotationVerticalOnReloadResetSpeed;
     _ignoreMul = engine::Mathf::Clamp01(_ignoreMul + (fading ? -change : change));
-    const protocol::LookRotationData* look = Data->LookRotationData.get();
+    const shared::protocol::LookRotationData* look = Data->LookRotationData.get();
     const float xInput = look ? look->XInput : 0.0f;
     const float vertical =
         look && look->GameCameraRotation ? look->GameCameraRotation->VerticalAngle() : 0.0f;
@@ -100,7 +100,7 @@ void UnitMovementAnimatorProcessor::UpdateController() {
         animator->SetFloat(Height, Data->GroundData ? Data->GroundData->Height : 0.0f);
         animator->SetFloat(VerticalVelocity, cc ? cc->velocity().y : 0.0f);
     }
-    engine::Animator* body = AnimatorOf(*Data->AnimatorsData, protocol::AnimatorType::ThirdPerson);
+    engine::Animator* body = AnimatorOf(*Data->AnimatorsData, matchnet::protocol::AnimatorType::ThirdPerson);
     if (!body || !cc) return;
     const float t = engine::Mathf::Clamp01(body->GetFloat(ColliderHeight));
     const engine::Vector2 pair = engine::Vector2::Lerp(_DefaultColliderHeight, _AirbornColliderHeight, t);

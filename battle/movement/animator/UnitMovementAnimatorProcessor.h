@@ -28,7 +28,7 @@ enum class AnimatorInput : std::uint8_t {
 
 // Whether the unit's current weapon state fades the vertical look out of the body's pose (reload,
 // heal, grenade aiming and throw).
-using LookFadeState = std::function<bool(const protocol::StateData*)>;
+using LookFadeState = std::function<bool(const shared::protocol::StateData*)>;
 
 // Drives a unit's locomotion blend from its movement (direction, speed, look angle, grounding,
 // vertical velocity) and the capsule's height from the animation's "ColliderHeight" curve.
@@ -36,7 +36,7 @@ class UnitMovementAnimatorProcessor final : public DataGroupController<UnitMovem
     FOX_CLASS(UnitMovementAnimatorProcessor, "GamePlay.Animations.UnitMovementAnimatorProcessor",
               DataGroupController<UnitMovementAnimatorDataGroup>)
 public:
-    UnitMovementAnimatorProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+    UnitMovementAnimatorProcessor(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                   std::shared_ptr<core::ILogger> logger,
                                   std::shared_ptr<AnimatorSettings> settings,
                                   LookFadeState lookFadeState = nullptr);
@@ -60,7 +60,7 @@ private:
     float _ignoreMul = 0;
     std::shared_ptr<AnimatorSettings> _Settings;
     engine::Ref<matchnet::SpeedProvider> _SpeedProvider;
-    LookFadeState _LookFadeState;
+    LookFadeState lookFadeState_;
 };
 
 }  // namespace fox::battle::movement

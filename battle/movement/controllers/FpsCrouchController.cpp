@@ -10,7 +10,7 @@
 
 namespace fox::battle::movement {
 
-FpsCrouchController::FpsCrouchController(const std::shared_ptr<protocol::IDataGroup>& data,
+FpsCrouchController::FpsCrouchController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<core::ILogger> logger,
                                          std::shared_ptr<MovementSettings> settings)
     : DataGroupController(data, std::move(logger)), _Settings(std::move(settings)) {}
@@ -26,7 +26,7 @@ void FpsCrouchController::Initialize() {
 void FpsCrouchController::UpdateController() {
     CrouchNodeView* node = _CrouchNodeView.get();
     if (!node || !Data->MoveData || !Data->CurrentClientData || !Data->CurrentClientData->IsCurrent()) return;
-    const protocol::MoveData& move = *Data->MoveData;
+    const shared::protocol::MoveData& move = *Data->MoveData;
     const float target = move.IsTackling ? _Settings->TackleHeihgt
                          : move.IsCrouching
                              ? (move.HasInput() ? _Settings->CrouchHeightMove : _Settings->CrouchHeightIdle)

@@ -17,7 +17,7 @@ class FpsCrouchController final : public DataGroupController<MovementDataGroup> 
     FOX_CLASS(FpsCrouchController, "GamePlay.Movement.FpsCrouchController",
               DataGroupController<MovementDataGroup>)
 public:
-    FpsCrouchController(const std::shared_ptr<protocol::IDataGroup>& data,
+    FpsCrouchController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings);
 
     void Initialize() override;

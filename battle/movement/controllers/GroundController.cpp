@@ -10,7 +10,7 @@
 
 namespace fox::battle::movement {
 
-GroundController::GroundController(const std::shared_ptr<protocol::IDataGroup>& data,
+GroundController::GroundController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                    std::shared_ptr<core::ILogger> logger,
                                    std::shared_ptr<GroundCheckSettings> settings)
     : DataGroupController(data, std::move(logger)), _Settings(std::move(settings)) {}

@@ -13,8 +13,8 @@ namespace fox::battle::movement {
 class GroundController final : public DataGroupController<MovementDataGroup> {
     FOX_CLASS(GroundController, "GamePlay.Movement.GroundController", DataGroupController<MovementDataGroup>)
 public:
-    GroundController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                     std::shared_ptr<GroundCheckSettings> settings);
+    GroundController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                     std::shared_ptr<core::ILogger> logger, std::shared_ptr<GroundCheckSettings> settings);
 
     void FixedUpdateController() override;
 

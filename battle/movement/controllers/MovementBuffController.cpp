@@ -8,7 +8,7 @@
 
 namespace fox::battle::movement {
 
-MovementBuffController::MovementBuffController(const std::shared_ptr<protocol::IDataGroup>& data,
+MovementBuffController::MovementBuffController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                std::shared_ptr<core::ILogger> logger,
                                                std::shared_ptr<MovementBuffSettings> settings,
                                                std::shared_ptr<core::SignalBus> signalBus)
@@ -16,14 +16,14 @@ MovementBuffController::MovementBuffController(const std::shared_ptr<protocol::I
       _Settings(std::move(settings)),
       _SignalBus(std::move(signalBus)) {
     if (_SignalBus)
-        links_ += _SignalBus->SubscribeScoped<protocol::ApplyDamageSignal>(
-            [this](const std::shared_ptr<protocol::ApplyDamageSignal>& s) {
+        links_ += _SignalBus->SubscribeScoped<matchnet::protocol::ApplyDamageSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::ApplyDamageSignal>& s) {
                 if (s) OnDamage(*s);
             },
             this);
 }
 
-void MovementBuffController::OnDamage(const protocol::ApplyDamageSignal& signal) {
+void MovementBuffController::OnDamage(const matchnet::protocol::ApplyDamageSignal& signal) {
     if (!Data || !Data->IdData || !signal.DamageDatas) return;
     for (const auto& damage : *signal.DamageDatas) {
         // A later hit restarts the penalty.
@@ -38,7 +38,7 @@ void MovementBuffController::OnDeath(const DeathLocalSignal&) {
 
 void MovementBuffController::UpdateController() {
     if (!Data || !Data->MoveData || !IsLocal(Data->LocalData.get())) return;
-    protocol::MoveData& move = *Data->MoveData;
+    shared::protocol::MoveData& move = *Data->MoveData;
     const float now = engine::Time::time();
     const float length = _Settings->DemageBuffTime;
     if (now <= _FixedTime) {

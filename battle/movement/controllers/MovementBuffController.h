@@ -18,7 +18,7 @@ class MovementBuffController final : public DataGroupController<MovementDataGrou
     FOX_CLASS(MovementBuffController, "GamePlay.Movement.MovementBuffController",
               DataGroupController<MovementDataGroup>, rt::IDisposable)
 public:
-    MovementBuffController(const std::shared_ptr<protocol::IDataGroup>& data,
+    MovementBuffController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                            std::shared_ptr<core::ILogger> logger,
                            std::shared_ptr<MovementBuffSettings> settings,
                            std::shared_ptr<core::SignalBus> signalBus);
@@ -31,7 +31,7 @@ public:
     float FixedTime() const { return _FixedTime; }
 
 private:
-    void OnDamage(const protocol::ApplyDamageSignal& signal);
+    void OnDamage(const matchnet::protocol::ApplyDamageSignal& signal);
 
     std::shared_ptr<MovementBuffSettings> _Settings;
     std::shared_ptr<core::SignalBus> _SignalBus;

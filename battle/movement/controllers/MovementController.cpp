@@ -21,7 +21,7 @@ namespace fox::battle::movement {
 namespace {
 
 // b lies clockwise of a.
-bool AreClockwise(const protocol::Vector& a, const protocol::Vector& b) {
+bool AreClockwise(const shared::protocol::Vector& a, const shared::protocol::Vector& b) {
     return a.y * b.x - a.x * b.y > 0;
 }
 
@@ -38,11 +38,10 @@ std::shared_ptr<UnitMovementCCDataGroup> CCGroupOf(const MovementDataGroup* grou
 
 }  // namespace
 
-MovementController::MovementController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                       std::shared_ptr<MovementSettings> settings,
-                                       std::shared_ptr<protocol::UnitEquipmentDataGroup> equipmentData,
-                                       std::shared_ptr<core::ILogger> logger,
-                                       std::shared_ptr<core::SignalBus> signalBus)
+MovementController::MovementController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<MovementSettings> settings,
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> equipmentData,
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus)
     : DataGroupController(data, logger),
       _Settings(std::move(settings)),
       _SignalBus(std::move(signalBus)),
@@ -68,7 +67,7 @@ MovementController::~MovementController() {
 
 void MovementController::Dispose() {
     links_.Reset();
-    _WeaponChanged.Reset();
+    weaponChanged_.Reset();
     // The run test points at this controller: it goes with it.
     if (Data && Data->MoveData) Data->MoveData->CanRun = nullptr;
 }
@@ -78,7 +77,7 @@ void MovementController::EquipmentSelectedHandler() {
 }
 
 void MovementController::UpdateEquipmentSpeed() {
-    protocol::UnitEquipmentDataGroup* equipment = _EquipmentData.get();
+    matchnet::protocol::UnitEquipmentDataGroup* equipment = _EquipmentData.get();
     if (!equipment || !equipment->SelectedEquipmentData || !equipment->InventorySharedData ||
         !equipment->InventorySharedData->Inventory)
         return;
@@ -94,7 +93,7 @@ void MovementController::UpdateEquipmentSpeed() {
         if (_Logger) _Logger->LogWarning(std::string("Equipment speed not taken: ") + e.what());
         return;
     }
-    protocol::ItemList modifiers;
+    matchnet::protocol::ItemList modifiers;
     for (const auto& part : bodyParts)
         if (part.Item) modifiers.push_back(part.Item);
     if (equipment->ItemEquipmentData) {
@@ -104,16 +103,18 @@ void MovementController::UpdateEquipmentSpeed() {
                 if (upgrade) modifiers.push_back(upgrade);
         }
         // Attached once: a new subscription replaces the last.
-        _WeaponChanged = equipment->ItemEquipmentData->OnDataChanged.Subscribe(
-            [this](const std::shared_ptr<protocol::WeaponConstructData>&) { UpdateEquipmentSpeed(); });
+        weaponChanged_ = equipment->ItemEquipmentData->OnDataChanged.Subscribe(
+            [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>&) {
+                UpdateEquipmentSpeed();
+            });
     }
-    auto def =
-        body.ItemDefGroup
-            ? protocol::ItemClientExtensions::GetDefinition<shared::ItemEquipmentDef>(*body.ItemDefGroup)
-            : nullptr;
+    auto def = body.ItemDefGroup
+                   ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemEquipmentDef>(
+                         *body.ItemDefGroup)
+                   : nullptr;
     if (!def) return;
-    _EquipmentWalkSpeed = protocol::DefinitionExtensions::GetWalkSpeed(*def, &modifiers);
-    _EquipmentRunSpeed = protocol::DefinitionExtensions::GetRunSpeed(*def, &modifiers);
+    _EquipmentWalkSpeed = matchnet::protocol::DefinitionExtensions::GetWalkSpeed(*def, &modifiers);
+    _EquipmentRunSpeed = matchnet::protocol::DefinitionExtensions::GetRunSpeed(*def, &modifiers);
 }
 
 void MovementController::OnChangeRun(const ChangeRunSignal& signal) {
@@ -121,14 +122,14 @@ void MovementController::OnChangeRun(const ChangeRunSignal& signal) {
 }
 
 bool MovementController::IsInRunSector() const {
-    const protocol::Vector& v = Data->MoveData->Vector;
+    const shared::protocol::Vector& v = Data->MoveData->Vector;
     if (AreClockwise(MovementContextService::RightBorderVector, v)) return false;
     return AreClockwise(MovementContextService::LeftBorderVector, v);
 }
 
 bool MovementController::EvaluateCanRun() {
     if (!Data || !Data->MoveData) return false;
-    const protocol::Vector& v = Data->MoveData->Vector;
+    const shared::protocol::Vector& v = Data->MoveData->Vector;
     const float m = std::sqrt(v.x * v.x + v.y * v.y);
     const bool alive = !(Data->DeathData && Data->DeathData->IsDead);
     const bool allowed = !Data->BotData || Data->BotData->RunAllowed;

@@ -23,9 +23,9 @@ class MovementController final : public DataGroupController<MovementDataGroup>, 
     FOX_CLASS(MovementController, "GamePlay.Movement.MovementController",
               DataGroupController<MovementDataGroup>, rt::IDisposable)
 public:
-    MovementController(const std::shared_ptr<protocol::IDataGroup>& data,
+    MovementController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                        std::shared_ptr<MovementSettings> settings,
-                       std::shared_ptr<protocol::UnitEquipmentDataGroup> equipmentData,
+                       std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> equipmentData,
                        std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus);
     ~MovementController() override;
 
@@ -49,13 +49,13 @@ private:
     float _NodeSearchPeriod = 0.15f;
     float _TimePassed = 0.15f;
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<protocol::UnitEquipmentDataGroup> _EquipmentData;
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> _EquipmentData;
     bool _LastCanRunResult = false;
     float _EquipmentWalkSpeed = 1;
     float _EquipmentRunSpeed = 1;
     bool _ForceRun = false;
     std::vector<std::shared_ptr<BaseCCMovementProvider>> _Controllers;
-    rt::ScopedSubscription _WeaponChanged;
+    rt::ScopedSubscription weaponChanged_;
     rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 

@@ -6,38 +6,39 @@
 
 namespace fox::battle::movement {
 
-UserMovementInputController::UserMovementInputController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                         std::shared_ptr<core::ILogger> logger,
-                                                         JoystickValue joystick)
+UserMovementInputController::UserMovementInputController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    JoystickValue joystick)
     : InputController(data, std::move(logger)), _Joystick(std::move(joystick)) {}
 
 void UserMovementInputController::FixedUpdateController() {
     if (!Data || !Data->MoveData) return;
-    Data->MoveData->Vector = !_GameEnded && _Joystick ? _Joystick() : protocol::Vector(0, 0);
+    Data->MoveData->Vector = !_GameEnded && _Joystick ? _Joystick() : shared::protocol::Vector(0, 0);
 }
 
 void UserMovementInputController::ShutDown() {
     _GameEnded = true;
-    if (Data && Data->MoveData) Data->MoveData->Vector = protocol::Vector(0, 0);
+    if (Data && Data->MoveData) Data->MoveData->Vector = shared::protocol::Vector(0, 0);
 }
 
-BotMovementInputController::BotMovementInputController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                       std::shared_ptr<core::ILogger> logger)
+BotMovementInputController::BotMovementInputController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger)
     : InputController(data, std::move(logger)) {
     engine::GameObject* root = Data ? UnitRoot(Data->ViewData.get()) : nullptr;
     _Rigidbody = root ? root->GetComponent<engine::Rigidbody>() : nullptr;
 }
 
-MovementInputController::MovementInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+MovementInputController::MovementInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                  std::shared_ptr<core::ILogger> logger,
                                                  JoystickValue joystick)
     : DataGroupController(data, logger) {
-    _InputControllers[protocol::DriverType::User] =
+    _InputControllers[shared::protocol::DriverType::User] =
         std::make_shared<UserMovementInputController>(data, logger, std::move(joystick));
-    _InputControllers[protocol::DriverType::Bot] = std::make_shared<BotMovementInputController>(data, logger);
+    _InputControllers[shared::protocol::DriverType::Bot] =
+        std::make_shared<BotMovementInputController>(data, logger);
 }
 
-InputController* MovementInputController::ControllerFor(protocol::DriverType driver) const {
+InputController* MovementInputController::ControllerFor(shared::protocol::DriverType driver) const {
     auto it = _InputControllers.find(driver);
     return it == _InputControllers.end() ? nullptr : it->second.get();
 }

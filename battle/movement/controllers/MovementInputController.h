@@ -17,7 +17,7 @@ namespace fox::battle::movement {
 
 // The joystick's current value (right and forward, 0 to 1 long); none until the battle interface
 // gives its joystick, and then the input is (0, 0).
-using JoystickValue = std::function<protocol::Vector()>;
+using JoystickValue = std::function<shared::protocol::Vector()>;
 
 // A movement input source of one driver type.
 class InputController : public DataGroupController<MovementDataGroup> {
@@ -32,7 +32,7 @@ class UserMovementInputController final : public InputController, public INeedSh
     FOX_CLASS(UserMovementInputController, "GamePlay.Movement.UserMovementInputController", InputController,
               INeedShutDown)
 public:
-    UserMovementInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+    UserMovementInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                 std::shared_ptr<core::ILogger> logger, JoystickValue joystick);
 
     void FixedUpdateController() override;
@@ -47,7 +47,7 @@ private:
 class BotMovementInputController final : public InputController {
     FOX_CLASS(BotMovementInputController, "GamePlay.Movement.BotMovementInputController", InputController)
 public:
-    BotMovementInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+    BotMovementInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                std::shared_ptr<core::ILogger> logger);
 
 private:
@@ -64,16 +64,16 @@ class MovementInputController final : public DataGroupController<MovementDataGro
     FOX_CLASS(MovementInputController, "GamePlay.Movement.MovementInputController",
               DataGroupController<MovementDataGroup>, INeedShutDown)
 public:
-    MovementInputController(const std::shared_ptr<protocol::IDataGroup>& data,
+    MovementInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                             std::shared_ptr<core::ILogger> logger, JoystickValue joystick);
 
     void FixedUpdateController() override;
     void ShutDown() override;
 
-    InputController* ControllerFor(protocol::DriverType driver) const;
+    InputController* ControllerFor(shared::protocol::DriverType driver) const;
 
 private:
-    std::map<protocol::DriverType, std::shared_ptr<InputController>> _InputControllers;
+    std::map<shared::protocol::DriverType, std::shared_ptr<InputController>> _InputControllers;
 };
 
 }  // namespace fox::battle::movement

@@ -9,7 +9,7 @@
 
 namespace fox::battle::movement {
 
-CCMovementProcessor::CCMovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+CCMovementProcessor::CCMovementProcessor(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<core::ILogger> logger,
                                          std::shared_ptr<MovementSettings> settings,
                                          std::function<float(bool)> getEquipmentSpeed)
@@ -18,7 +18,7 @@ CCMovementProcessor::CCMovementProcessor(const std::shared_ptr<protocol::IDataGr
       _GetEquipmentSpeed(std::move(getEquipmentSpeed)) {}
 
 engine::Vector3 CCMovementProcessor::ComputeInputVelocity() const {
-    const protocol::MoveData& move = *Data->MoveData;
+    const shared::protocol::MoveData& move = *Data->MoveData;
     engine::CharacterController* cc = CharacterControllerOf(Data->CharacterControllerData.get());
     const engine::Vector3 local{move.Vector.x, 0, move.Vector.y};
     engine::Vector3 v = cc ? cc->transform()->TransformDirection(local) : local;

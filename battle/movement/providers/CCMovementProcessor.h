@@ -14,7 +14,7 @@ namespace fox::battle::movement {
 class CCMovementProcessor final : public BaseCCMovementProvider {
     FOX_CLASS(CCMovementProcessor, "GamePlay.Movement.CCMovementProcessor", BaseCCMovementProvider)
 public:
-    CCMovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+    CCMovementProcessor(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings,
                         std::function<float(bool)> getEquipmentSpeed);
 

@@ -8,9 +8,9 @@
 
 namespace fox::battle::movement {
 
-CCTackleMovementProcessor::CCTackleMovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
-                                                     std::shared_ptr<core::ILogger> logger,
-                                                     std::shared_ptr<MovementSettings> settings)
+CCTackleMovementProcessor::CCTackleMovementProcessor(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<MovementSettings> settings)
     : BaseCCMovementProvider(data, std::move(logger)), _MovementSettings(std::move(settings)) {}
 
 void CCTackleMovementProcessor::Reset() {

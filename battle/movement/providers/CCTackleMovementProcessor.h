@@ -14,7 +14,7 @@ class CCTackleMovementProcessor final : public BaseCCMovementProvider {
     FOX_CLASS(CCTackleMovementProcessor, "GamePlay.Movement.CCTackleMovementProcessor",
               BaseCCMovementProvider)
 public:
-    CCTackleMovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+    CCTackleMovementProcessor(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                               std::shared_ptr<core::ILogger> logger,
                               std::shared_ptr<MovementSettings> settings);
 

@@ -8,7 +8,7 @@
 
 namespace fox::battle::movement {
 
-MovementProcessor::MovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+MovementProcessor::MovementProcessor(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                      std::shared_ptr<core::ILogger> logger,
                                      std::shared_ptr<MovementSettings> settings,
                                      std::function<float(bool)> getEquipmentSpeed)
@@ -20,7 +20,7 @@ void MovementProcessor::UpdateController() {
     if (!Data || !Data->MoveData || !Data->RigidBodyData) return;
     engine::Rigidbody* body = Data->RigidBodyData->Rigidbody.get();
     if (!body) return;
-    const protocol::MoveData& move = *Data->MoveData;
+    const shared::protocol::MoveData& move = *Data->MoveData;
     const bool grounded = Data->GroundData && Data->GroundData->IsGrounded;
     if (!grounded && !body->useGravity()) {
         body->set_velocity(engine::Vector3::MoveTowards(body->velocity(), engine::Physics::gravity(), 2));

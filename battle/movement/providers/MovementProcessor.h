@@ -16,7 +16,7 @@ class MovementProcessor final : public DataGroupController<UnitMovementDataGroup
     FOX_CLASS(MovementProcessor, "GamePlay.Movement.MovementProcessor",
               DataGroupController<UnitMovementDataGroup>)
 public:
-    MovementProcessor(const std::shared_ptr<protocol::IDataGroup>& data,
+    MovementProcessor(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                       std::shared_ptr<core::ILogger> logger, std::shared_ptr<MovementSettings> settings,
                       std::function<float(bool)> getEquipmentSpeed);
 

@@ -12,16 +12,16 @@ namespace fox::battle::movement {
 class BattleUIButtonView : public core::View {
     FOX_CLASS(BattleUIButtonView, "Gameplay.UI.BattleUIButtonView", core::View)
 public:
-    virtual void Init(const std::shared_ptr<protocol::ItemDefinitionData>& definitions,
+    virtual void Init(const std::shared_ptr<shared::protocol::ItemDefinitionData>& definitions,
                       const std::shared_ptr<rt::Object>& consumableData) {
         _Definitions = definitions;
-        _ConsumableData = consumableData;
+        consumableData_ = consumableData;
     }
     virtual bool SupportsActivatingPhase() const { return false; }
 
 protected:
-    std::shared_ptr<protocol::ItemDefinitionData> _Definitions;
-    std::shared_ptr<rt::Object> _ConsumableData;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> _Definitions;
+    std::shared_ptr<rt::Object> consumableData_;
 };
 
 }  // namespace fox::battle::movement

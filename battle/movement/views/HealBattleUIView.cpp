@@ -4,10 +4,10 @@
 
 namespace fox::battle::movement {
 
-void HealBattleUIView::Init(const std::shared_ptr<protocol::ItemDefinitionData>& definitions,
+void HealBattleUIView::Init(const std::shared_ptr<shared::protocol::ItemDefinitionData>& definitions,
                             const std::shared_ptr<rt::Object>& consumableData) {
     BattleUIButtonView::Init(definitions, consumableData);
-    if (auto heal = definitions ? definitions->Get<protocol::ItemHealDef>() : nullptr)
+    if (auto heal = definitions ? definitions->Get<shared::protocol::ItemHealDef>() : nullptr)
         _ActivatingTime = heal->TickDelay * static_cast<float>(heal->TickNumber);
 }
 

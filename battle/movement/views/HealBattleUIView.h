@@ -8,7 +8,7 @@ namespace fox::battle::movement {
 class HealBattleUIView final : public BattleUIButtonView {
     FOX_CLASS(HealBattleUIView, "Gameplay.UI.HealBattleUIView", BattleUIButtonView)
 public:
-    void Init(const std::shared_ptr<protocol::ItemDefinitionData>& definitions,
+    void Init(const std::shared_ptr<shared::protocol::ItemDefinitionData>& definitions,
               const std::shared_ptr<rt::Object>& consumableData) override;
     bool SupportsActivatingPhase() const override { return true; }
 

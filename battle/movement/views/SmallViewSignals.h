@@ -20,9 +20,9 @@ struct GunshotAimAssistantSignal {
 class UpgradesSlotClickSignal final : public rt::Object {
     FOX_CLASS(UpgradesSlotClickSignal, "UpgradesSlotClickSignal", rt::Object)
 public:
-    std::shared_ptr<protocol::ItemEquip> ItemEquip;
-    std::shared_ptr<protocol::Item> Item;
-    protocol::SlotGroupType SlotGroupType = protocol::SlotGroupType::None;
+    std::shared_ptr<shared::protocol::ItemEquip> ItemEquip;
+    std::shared_ptr<shared::protocol::Item> Item;
+    shared::protocol::SlotGroupType SlotGroupType = shared::protocol::SlotGroupType::None;
 };
 
 }  // namespace fox::battle::movement

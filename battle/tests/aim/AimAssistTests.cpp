@@ -20,8 +20,9 @@ protected:
         settings_->StaticAssistResistCoeff = 0.5f;
     }
 
-    std::shared_ptr<protocol::AimDataGroup> Group(const AimUnit& u) {
-        return protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*u.unit);
+    std::shared_ptr<matchnet::protocol::AimDataGroup> Group(const AimUnit& u) {
+        return matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(
+            *u.unit);
     }
     std::shared_ptr<AimAssistController> Assist(const AimUnit& u) {
         return std::make_shared<AimAssistController>(Group(u), settings_, nullptr, userSettings_);
@@ -37,7 +38,7 @@ protected:
     }
 
     std::shared_ptr<AimAssistSettings> settings_ = std::make_shared<AimAssistSettings>();
-    AimUnit player_{0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User};
+    AimUnit player_{0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User};
     AimUnit enemy_{10, 1, {2, 0, 10}, 180};
 };
 
@@ -97,7 +98,7 @@ TEST_F(AimAssistTest, ANewTargetClearsTheMemoriesAndTheFirstFrameFollowsOnlyTheR
 
     AimUnit other(20, 1, {-3, 0, 12}, 180);
     player_.detection->FocusedTarget = Target(other);
-    player_.look->DeltaRecoilRotation = std::make_shared<protocol::GameCameraRotation>();
+    player_.look->DeltaRecoilRotation = std::make_shared<shared::protocol::GameCameraRotation>();
     player_.look->DeltaRecoilRotation->SetHorizontalAngle(2);
     Input(0, 0);
     assist->UpdateController();

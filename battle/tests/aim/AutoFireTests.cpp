@@ -17,8 +17,8 @@ namespace {
 // A bot simulated here with a gun, its aim and weapon records shared.
 struct ArmedBot {
     AimUnit aim;
-    std::shared_ptr<protocol::WeaponDataGroup> weapon;
-    std::vector<std::shared_ptr<protocol::Item>> guns;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weapon;
+    std::vector<std::shared_ptr<shared::protocol::Item>> guns;
 
     ArmedBot(std::int32_t id, std::uint8_t team, engine::Vector3 position, float yaw)
         : aim(id, team, position, yaw), weapon(weapons::testing::MakeUnit(id, true, false)) {
@@ -35,11 +35,11 @@ struct ArmedBot {
         weapons::testing::Equip(*weapon, 1, guns);
     }
 
-    std::shared_ptr<protocol::UnitData> UnitData() const {
-        protocol::CompositeData::DataList list;
+    std::shared_ptr<shared::protocol::UnitData> UnitData() const {
+        shared::protocol::CompositeData::DataList list;
         const auto& d = *weapon;
-        for (std::shared_ptr<protocol::IData> record :
-             std::initializer_list<std::shared_ptr<protocol::IData>>{
+        for (std::shared_ptr<shared::protocol::IData> record :
+             std::initializer_list<std::shared_ptr<shared::protocol::IData>>{
                  d.IdData, d.ShootData, d.MoveData, d.LocalData, d.CurrentData, d.StateData,
                  d.AimSensitivityData, d.GlowData, d.AimFOVData, d.ItemEquipmentData, d.SelectedEquipmentData,
                  d.DriverData, d.NameData, d.LookRotationData, d.EnemyDetectionData, d.DeathData,
@@ -48,7 +48,7 @@ struct ArmedBot {
         list.push_back(aim.view);
         list.push_back(aim.teamData);
         list.push_back(aim.ui);
-        return std::make_shared<protocol::UnitData>(std::move(list));
+        return std::make_shared<shared::protocol::UnitData>(std::move(list));
     }
 };
 
@@ -70,8 +70,8 @@ protected:
 
     // What the shoot controller does for a bot simulated here, every frame.
     void Attempt(const ArmedBot& bot) {
-        bus_->FireSignal(
-            std::make_shared<protocol::ShootAttemptSignal>(bot.weapon->IdData, [] { return false; }));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::ShootAttemptSignal>(bot.weapon->IdData,
+                                                                                  [] { return false; }));
     }
 
     std::shared_ptr<weapons::WeaponGameContextService> weapons_;
@@ -83,7 +83,8 @@ TEST_F(AutoFireTest, TwoBotsFacingEachOtherFireAtEachOtherByThemselves) {
     ArmedBot b(10, 1, {0, 0, 12}, 180);
     ArmedBot away(20, 1, {6, 0, 0}, 90);  // looks away from everyone: never fires
     for (const ArmedBot* bot : {&a, &b, &away})
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(bot->UnitData()));
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(bot->UnitData()));
     Start();
     for (int frame = 0; frame < 200; ++frame) {
         for (const ArmedBot* bot : {&a, &b, &away}) Attempt(*bot);

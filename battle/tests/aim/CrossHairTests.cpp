@@ -67,23 +67,23 @@ protected:
         auto machineHolder = machine_;
         state_->SetDataMachine([machineHolder] { return std::shared_ptr<rt::Object>(machineHolder); });
         auto gunItem = matchnet::test::ItemBuilder{5, "RIFLE", "Weapon/Ranged/Primary/Rifle"}.Build();
-        gun_ = std::make_shared<protocol::GunGamePlayData>();
+        gun_ = std::make_shared<shared::protocol::GunGamePlayData>();
         gun_->Ammunition->ClipSize = 10;
         gun_->Ammunition->InClip = 10;
         gunItem->Add(gun_);
-        equipment_->SetActiveItem(
-            std::make_shared<protocol::WeaponConstructData>(gunItem, protocol::ItemList{}));
+        equipment_->SetActiveItem(std::make_shared<matchnet::protocol::WeaponConstructData>(
+            gunItem, matchnet::protocol::ItemList{}));
         glow_->GlowImplemented = [] { return true; };
         shoot_->WeaponRange = [] { return 40.0f; };
-        unit_ = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            id_, std::make_shared<protocol::CurrentClientData>(true), glow_, shoot_, autoShoot_, detection_,
-            state_, equipment_, std::make_shared<protocol::MoveData>()});
+        unit_ = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            id_, std::make_shared<shared::protocol::CurrentClientData>(true), glow_, shoot_, autoShoot_,
+            detection_, state_, equipment_, std::make_shared<shared::protocol::MoveData>()});
     }
 
     std::shared_ptr<CrossHairContextService> Load() {
         auto s = core::ServiceInitializationExtensions::RegisterAndLoadNewService<CrossHairContextService>(
             container());
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit_));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_));
         return s;
     }
     void Reload(bool on) {
@@ -99,18 +99,21 @@ protected:
     std::shared_ptr<weapons::FGSettingsService> userSettings_ =
         std::make_shared<weapons::FGSettingsService>();
     std::shared_ptr<core::ResourceLoaderService> resources_ = std::make_shared<core::ResourceLoaderService>();
-    std::shared_ptr<protocol::IdIntData> id_ = std::make_shared<protocol::IdIntData>(0);
+    std::shared_ptr<shared::protocol::IdIntData> id_ = std::make_shared<shared::protocol::IdIntData>(0);
     std::shared_ptr<weapons::ActionStateMachine> machine_ = std::make_shared<weapons::ActionStateMachine>();
-    std::shared_ptr<protocol::StateData> state_ = std::make_shared<protocol::StateData>();
-    std::shared_ptr<protocol::GlowData> glow_ = std::make_shared<protocol::GlowData>();
-    std::shared_ptr<protocol::ShootData> shoot_ = std::make_shared<protocol::ShootData>();
-    std::shared_ptr<protocol::AutoShootData> autoShoot_ = std::make_shared<protocol::AutoShootData>();
-    std::shared_ptr<protocol::EnemyDetectionData> detection_ =
-        std::make_shared<protocol::EnemyDetectionData>();
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>> equipment_ =
-        std::make_shared<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>();
-    std::shared_ptr<protocol::GunGamePlayData> gun_;
-    std::shared_ptr<protocol::UnitData> unit_;
+    std::shared_ptr<shared::protocol::StateData> state_ = std::make_shared<shared::protocol::StateData>();
+    std::shared_ptr<shared::protocol::GlowData> glow_ = std::make_shared<shared::protocol::GlowData>();
+    std::shared_ptr<shared::protocol::ShootData> shoot_ = std::make_shared<shared::protocol::ShootData>();
+    std::shared_ptr<shared::protocol::AutoShootData> autoShoot_ =
+        std::make_shared<shared::protocol::AutoShootData>();
+    std::shared_ptr<matchnet::protocol::EnemyDetectionData> detection_ =
+        std::make_shared<matchnet::protocol::EnemyDetectionData>();
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+        equipment_ = std::make_shared<matchnet::protocol::ItemEquipmentData<
+            std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
+    std::shared_ptr<shared::protocol::GunGamePlayData> gun_;
+    std::shared_ptr<shared::protocol::UnitData> unit_;
     ui::CrossHairPanel* panel_ = nullptr;
     CrossHairView* view_ = nullptr;
     CrossHairReloadView* reload_ = nullptr;
@@ -140,7 +143,7 @@ TEST_F(CrossHairTest, AimingShowsTheEmptySightAndAReloadTheDotSightUntilItEnds) 
     bus_->FireSignal(weapons::AimingAnimatorSignal{id_, false});
     EXPECT_EQ(service->CurrentSight(), ar);
     // Another unit's aim changes nothing.
-    bus_->FireSignal(weapons::AimingAnimatorSignal{std::make_shared<protocol::IdIntData>(10), true});
+    bus_->FireSignal(weapons::AimingAnimatorSignal{std::make_shared<shared::protocol::IdIntData>(10), true});
     EXPECT_EQ(service->CurrentSight(), ar);
 }
 

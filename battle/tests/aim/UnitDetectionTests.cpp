@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Walls, WallTest,
                          ::testing::Values(std::pair{0.0f, 1}, std::pair{1.35f, 1}, std::pair{3.0f, 0}));
 
 TEST_F(UnitDetectionTest, ReachableButFartherThanTheVisibilityDistanceIsNotInViewUntilTheSniperZoom) {
-    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     AimUnit enemy(10, 1, {0, 1.6f, 70}, 180);  // eye to eye, farther than 60
     Create(player);
     Create(enemy);
@@ -76,7 +76,7 @@ TEST_F(UnitDetectionTest, ReachableButFartherThanTheVisibilityDistanceIsNotInVie
 }
 
 TEST_F(UnitDetectionTest, OfTwoEqualTargetsTheFirstIsFocusedAndTheFocusSticks) {
-    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     AimUnit first(10, 1, {-0.8f, 0, 10}, 180);
     AimUnit second(20, 1, {0.8f, 0, 10}, 180);
     Create(player);
@@ -110,7 +110,7 @@ TEST_F(UnitDetectionTest, OfTwoEqualTargetsTheFirstIsFocusedAndTheFocusSticks) {
 }
 
 TEST_F(UnitDetectionTest, AnAllyIsNeverFocusedButItsBarIsHidden) {
-    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     AimUnit ally(10, 0, {0, 0, 6}, 180);
     AimUnit enemy(20, 1, {1.2f, 0, 12}, 180);
     ally.ui->HPBarVisible = true;
@@ -130,7 +130,8 @@ TEST_F(UnitDetectionTest, AnAllyIsNeverFocusedButItsBarIsHidden) {
 
 TEST_F(UnitDetectionTest, RaysGoOutOnOddFramesOneBatchAtATime) {
     AimUnit observer(0, 0, {0, 0, 0});
-    AimUnit enemy(10, 1, {0, 0, 10}, 180, false, protocol::DriverType::User, false);  // simulated elsewhere
+    AimUnit enemy(10, 1, {0, 0, 10}, 180, false, shared::protocol::DriverType::User,
+                  false);  // simulated elsewhere
     Create(observer);
     Create(enemy);
     Start();
@@ -163,13 +164,14 @@ TEST_F(UnitDetectionTest, BehindTheObserverOrAfterItsDeathNothingIsSeen) {
     EXPECT_EQ(observer.detection->EnemiesInViewCount, 1);
     EXPECT_EQ(observer.detection->PlayersInView.at(1), nullptr);
     observer.death->IsDead = true;
-    bus_->FireSignal(DeathLocalSignal{observer.unit->GetData<protocol::IdIntData>(), nullptr, nullptr});
+    bus_->FireSignal(
+        DeathLocalSignal{observer.unit->GetData<shared::protocol::IdIntData>(), nullptr, nullptr});
     EXPECT_EQ(observer.detection->EnemiesInViewCount, 0);
     EXPECT_FALSE(observer.detection->EnemiesAround.Value());
     EXPECT_EQ(observer.detection->PlayersInView.at(2), nullptr);
     // A dead body neither hides what is behind it nor holds its ragdoll.
     EXPECT_FALSE(observer.root->GetComponent<engine::Collider>()->enabled());
-    bus_->FireSignal(LiveLocalSignal{observer.unit->GetData<protocol::IdIntData>()});
+    bus_->FireSignal(LiveLocalSignal{observer.unit->GetData<shared::protocol::IdIntData>()});
     EXPECT_TRUE(observer.root->GetComponent<engine::Collider>()->enabled());
 }
 

@@ -22,7 +22,8 @@ namespace fox::battle::aim {
 namespace {
 
 using engine::GameObject;
-using Constructs = protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>;
+using Constructs =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 class QuietReload final : public rt::Object, public weapons::IReloadLogic {
     FOX_INLINE_CLASS(QuietReload, "Tests.Selection.QuietReload", rt::Object, weapons::IReloadLogic)
@@ -63,24 +64,24 @@ protected:
         pistol_ = Gun(2, "PISTOL", "Weapon/Additional/Primary/Pistol");
         shotgun_ = Gun(3, "SHOTGUN", "Weapon/Ranged/Secondary/Shotgun");
         auto grenade = matchnet::test::ItemBuilder{4, "FRAG", "Consumable/Grenade/Frag"}.Build();
-        grenade_ = std::make_shared<protocol::ConsumableGamePlayData>();
+        grenade_ = std::make_shared<shared::protocol::ConsumableGamePlayData>();
         grenade->Add(grenade_);
-        auto set = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(11),
-            std::make_shared<protocol::EquipmentData>(
-                1, std::vector<std::shared_ptr<protocol::ItemEquip>>{matchnet::test::Entry(1),
-                                                                     matchnet::test::Entry(2),
-                                                                     matchnet::test::Entry(3),
-                                                                     matchnet::test::Entry(4)}),
-            std::make_shared<protocol::DefaultSelectedData>(true)});
-        auto group = set->GetDataGroup<protocol::EquipmentItemDataGroup>();
+        auto set = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(11),
+            std::make_shared<shared::protocol::EquipmentData>(
+                1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{matchnet::test::Entry(1),
+                                                                             matchnet::test::Entry(2),
+                                                                             matchnet::test::Entry(3),
+                                                                             matchnet::test::Entry(4)}),
+            std::make_shared<shared::protocol::DefaultSelectedData>(true)});
+        auto group = set->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>();
         for (const auto& item : {rifle_, pistol_, shotgun_})
-            constructs_->ListFor(group).push_back(
-                std::make_shared<protocol::WeaponConstructData>(item, protocol::ItemList{}));
+            constructs_->ListFor(group).push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(
+                item, matchnet::protocol::ItemList{}));
         constructs_->SetActiveItem(constructs_->ListFor(group)[0]);
-        inventory_ = std::make_shared<protocol::Inventory>(
-            protocol::ItemList{rifle_, pistol_, shotgun_, grenade, set});
-        selected_ = std::make_shared<protocol::SelectedEquipmentData>(group);
+        inventory_ = std::make_shared<shared::protocol::Inventory>(
+            matchnet::protocol::ItemList{rifle_, pistol_, shotgun_, grenade, set});
+        selected_ = std::make_shared<matchnet::protocol::SelectedEquipmentData>(group);
         state_->SetDataMachine([m = machine_] { return std::shared_ptr<rt::Object>(m); });
     }
 
@@ -99,25 +100,29 @@ protected:
         view->CurrentCount = engine::Ref<engine::Text>(view->gameObject()->AddComponent<engine::Text>());
         return {view};
     }
-    std::shared_ptr<protocol::Item> Gun(std::int32_t id, const std::string& name, const std::string& group) {
+    std::shared_ptr<shared::protocol::Item> Gun(std::int32_t id, const std::string& name,
+                                                const std::string& group) {
         auto item = matchnet::test::ItemBuilder{id, name, group}.Build();
-        auto gun = std::make_shared<protocol::GunGamePlayData>();
+        auto gun = std::make_shared<shared::protocol::GunGamePlayData>();
         gun->Ammunition->ClipSize = 10;
         gun->Ammunition->InClip = 10;
         item->Add(gun);
         return item;
     }
-    static std::shared_ptr<protocol::GunGamePlayData> GunOf(const std::shared_ptr<protocol::Item>& item) {
-        return item->GetData<protocol::GunGamePlayData>();
+    static std::shared_ptr<shared::protocol::GunGamePlayData> GunOf(
+        const std::shared_ptr<shared::protocol::Item>& item) {
+        return item->GetData<shared::protocol::GunGamePlayData>();
     }
 
-    std::shared_ptr<protocol::UnitData> Unit(std::int32_t id, protocol::DriverType driver, bool local) {
-        return std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id),
-            std::make_shared<protocol::InventorySharedData>(inventory_),
-            std::make_shared<protocol::DriverData>(0, driver),
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; })),
-            selected_, constructs_, state_, std::make_shared<protocol::MoveData>()});
+    std::shared_ptr<shared::protocol::UnitData> Unit(std::int32_t id, shared::protocol::DriverType driver,
+                                                     bool local) {
+        return std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::InventorySharedData>(inventory_),
+            std::make_shared<shared::protocol::DriverData>(0, driver),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([local] { return local; })),
+            selected_, constructs_, state_, std::make_shared<shared::protocol::MoveData>()});
     }
     std::shared_ptr<WeaponSelectionUIGameContextService> Load() {
         service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
@@ -130,7 +135,8 @@ protected:
         return service_;
     }
     void CreatePlayer() {
-        bus_->FireSignal(std::make_shared<DataCreatedSignal>(Unit(0, protocol::DriverType::User, true)));
+        bus_->FireSignal(
+            std::make_shared<DataCreatedSignal>(Unit(0, shared::protocol::DriverType::User, true)));
     }
     GunBattleItemWidgetController& Node(std::size_t i) {
         return dynamic_cast<GunBattleItemWidgetController&>(*service_->Controller()->GroupControllers()[i]);
@@ -138,7 +144,7 @@ protected:
     void Reload(bool on) {
         if (on)
             machine_->ChangeState(std::make_shared<weapons::ReloadState>(
-                std::make_shared<QuietReload>(), bus_, std::make_shared<protocol::IdIntData>(0)));
+                std::make_shared<QuietReload>(), bus_, std::make_shared<shared::protocol::IdIntData>(0)));
         else
             machine_->ChangeState<weapons::IdleState>();
     }
@@ -147,28 +153,29 @@ protected:
     std::shared_ptr<WarningsLogger> logger_ = std::make_shared<WarningsLogger>();
     ui::GameHudPanel* hud_ = nullptr;
     std::vector<AmmoView*> primary_, secondary_, grenadeAmmo_;
-    std::shared_ptr<protocol::Item> rifle_, pistol_, shotgun_;
-    std::shared_ptr<protocol::ConsumableGamePlayData> grenade_;
-    std::shared_ptr<protocol::Inventory> inventory_;
-    std::shared_ptr<protocol::SelectedEquipmentData> selected_;
+    std::shared_ptr<shared::protocol::Item> rifle_, pistol_, shotgun_;
+    std::shared_ptr<shared::protocol::ConsumableGamePlayData> grenade_;
+    std::shared_ptr<shared::protocol::Inventory> inventory_;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> selected_;
     std::shared_ptr<Constructs> constructs_ = std::make_shared<Constructs>();
     std::shared_ptr<weapons::ActionStateMachine> machine_ = std::make_shared<weapons::ActionStateMachine>();
-    std::shared_ptr<protocol::StateData> state_ = std::make_shared<protocol::StateData>();
+    std::shared_ptr<shared::protocol::StateData> state_ = std::make_shared<shared::protocol::StateData>();
     std::shared_ptr<WeaponSelectionUIGameContextService> service_;
     std::vector<std::int32_t> targets_;
 };
 
 TEST_F(WeaponSelectionTest, OnlyTheFirstLocalUserUnitGetsThePanel) {
     auto service = Load();
-    bus_->FireSignal(std::make_shared<DataCreatedSignal>(Unit(10, protocol::DriverType::Bot, true)));
-    bus_->FireSignal(std::make_shared<DataCreatedSignal>(Unit(20, protocol::DriverType::User, false)));
+    bus_->FireSignal(std::make_shared<DataCreatedSignal>(Unit(10, shared::protocol::DriverType::Bot, true)));
+    bus_->FireSignal(
+        std::make_shared<DataCreatedSignal>(Unit(20, shared::protocol::DriverType::User, false)));
     EXPECT_EQ(service->Controller(), nullptr);
     CreatePlayer();
     auto* first = service->Controller();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GroupControllers().size(), 4u);
     EXPECT_EQ(first->GroupControllers()[3], nullptr);  // a slot of another kind
-    bus_->FireSignal(ChangeDriverSignal{Unit(30, protocol::DriverType::User, true)});
+    bus_->FireSignal(ChangeDriverSignal{Unit(30, shared::protocol::DriverType::User, true)});
     EXPECT_EQ(service->Controller(), first);
 }
 
@@ -182,7 +189,7 @@ TEST_F(WeaponSelectionTest, ATapAsksForTheOtherWeaponAndTheAdditionalOneNeverEnt
     bus_->FireSignal(ui::ItemActivationClickSignal{"Weapon"});  // before the switch is allowed
     EXPECT_EQ(targets_, (std::vector<std::int32_t>{2, 2}));
     bus_->FireSignal(
-        std::make_shared<weapons::SwitchWeaponAllowed>(std::make_shared<protocol::IdIntData>(0)));
+        std::make_shared<weapons::SwitchWeaponAllowed>(std::make_shared<shared::protocol::IdIntData>(0)));
     bus_->FireSignal(ui::ItemActivationClickSignal{"Weapon"});
     EXPECT_EQ(targets_, (std::vector<std::int32_t>{2, 2, 0}));
     bus_->UnSubscribeFromAll(this);
@@ -257,8 +264,8 @@ TEST_F(WeaponSelectionTest, TheConsumablesPanelShadesACooldownAndCountsWhatIsLef
 
     shared::ItemCooldownDef cooldown;
     cooldown.Cooldown = 1.0f;
-    match::UnitItemDescriptor grenade(std::make_shared<protocol::IdIntData>(0),
-                                      std::make_shared<protocol::IdIntData>(4));
+    matchnet::match::UnitItemDescriptor grenade(std::make_shared<shared::protocol::IdIntData>(0),
+                                                std::make_shared<shared::protocol::IdIntData>(4));
     panel.SetCooldown(grenade, cooldown);
     step().RunFor(0.5);
     EXPECT_TRUE(shade->gameObject()->activeSelf());

@@ -63,7 +63,7 @@ struct AnimUnit {
     engine::GameObject* root = nullptr;
     std::vector<engine::Animator*> animators;
     std::shared_ptr<AnimatorDataGroup> group;
-    std::shared_ptr<protocol::UnitData> data;
+    std::shared_ptr<shared::protocol::UnitData> data;
 };
 
 // A unit with the body animator, and for the local player's unit the camera's and the hands' too.
@@ -71,11 +71,12 @@ AnimUnit MakeAnimUnit(std::int32_t id, bool local, bool weaponLayer = true) {
     AnimUnit u;
     u.id = id;
     u.root = engine::GameObject::Create("AnimUnit" + std::to_string(id));
-    auto animators = std::make_shared<protocol::AnimatorsData>();
-    const std::vector<protocol::AnimatorType> kinds =
-        local ? std::vector{protocol::AnimatorType::ThirdPerson, protocol::AnimatorType::Camera,
-                            protocol::AnimatorType::FirstPerson}
-              : std::vector{protocol::AnimatorType::ThirdPerson};
+    auto animators = std::make_shared<matchnet::protocol::AnimatorsData>();
+    const std::vector<matchnet::protocol::AnimatorType> kinds =
+        local ? std::vector{matchnet::protocol::AnimatorType::ThirdPerson,
+                            matchnet::protocol::AnimatorType::Camera,
+                            matchnet::protocol::AnimatorType::FirstPerson}
+              : std::vector{matchnet::protocol::AnimatorType::ThirdPerson};
     for (auto kind : kinds) {
         auto* object = engine::GameObject::Create("Animated", u.root->transform());
         auto* animator = object->AddComponent<engine::Animator>();
@@ -84,14 +85,14 @@ AnimUnit MakeAnimUnit(std::int32_t id, bool local, bool weaponLayer = true) {
         animators->Animators.push_back(MakeAnimatorData(kind, animator));
     }
     u.group = std::make_shared<AnimatorDataGroup>();
-    u.group->IdData = std::make_shared<protocol::IdIntData>(id);
+    u.group->IdData = std::make_shared<shared::protocol::IdIntData>(id);
     u.group->AnimatorsData = animators;
-    u.group->ViewData = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(u.root));
-    u.group->CurrentClientData = std::make_shared<protocol::CurrentClientData>(local);
-    u.group->LocalData = std::make_shared<protocol::LocalData>([local] { return local; });
-    u.data = std::make_shared<protocol::UnitData>(
-        protocol::CompositeData::DataList{u.group->IdData, u.group->AnimatorsData, u.group->ViewData,
-                                          u.group->CurrentClientData, u.group->LocalData});
+    u.group->ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(u.root));
+    u.group->CurrentClientData = std::make_shared<shared::protocol::CurrentClientData>(local);
+    u.group->LocalData = std::make_shared<shared::protocol::LocalData>([local] { return local; });
+    u.data = std::make_shared<shared::protocol::UnitData>(
+        shared::protocol::CompositeData::DataList{u.group->IdData, u.group->AnimatorsData, u.group->ViewData,
+                                                  u.group->CurrentClientData, u.group->LocalData});
     return u;
 }
 
@@ -105,7 +106,7 @@ protected:
         p->SetupActions();
         return p;
     }
-    std::shared_ptr<protocol::IdIntData> Id(const AnimUnit& u) const { return u.group->IdData; }
+    std::shared_ptr<shared::protocol::IdIntData> Id(const AnimUnit& u) const { return u.group->IdData; }
     bool pistol_ = false;
 };
 
@@ -259,11 +260,11 @@ TEST_F(AnimationServiceTest, SignalsReachTheUnitsControllers) {
     // The remote body steps with physics; the local player's animators every frame.
     EXPECT_EQ(remote.animators[0]->updateMode, engine::AnimatorUpdateMode::AnimatePhysics);
     for (auto* a : local.animators) EXPECT_EQ(a->updateMode, engine::AnimatorUpdateMode::Normal);
-    EXPECT_EQ(local.group->AnimatorsData->GetAnimatorBy(protocol::AnimatorType::ThirdPerson),
+    EXPECT_EQ(local.group->AnimatorsData->GetAnimatorBy(matchnet::protocol::AnimatorType::ThirdPerson),
               local.group->AnimatorsData->Animators[0].Animator);
-    EXPECT_EQ(remote.group->AnimatorsData->GetAnimatorBy(protocol::AnimatorType::Camera), nullptr);
+    EXPECT_EQ(remote.group->AnimatorsData->GetAnimatorBy(matchnet::protocol::AnimatorType::Camera), nullptr);
     // After the match end the revival no longer resets, the rest still works.
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     bus_->FireSignal(LiveLocalSignal{remote.group->IdData});
     EXPECT_TRUE(remote.animators[0]->GetBool("IsDead"));
     bus_->FireSignal(DeathAnimatorSignal{remote.group->IdData, false});

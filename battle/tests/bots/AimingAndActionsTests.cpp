@@ -136,19 +136,25 @@ protected:
         data = MakeBot(10, 0, config);
         testing::SetMaxHealth(*data, 100, 50);
         // The bot carries a kit and a grenade.
-        data->BotItems->FAKDescriptor = std::make_shared<match::UnitItemDescriptor>(
-            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::IdIntData>(6));
-        data->BotItems->GrenadeDescriptor = std::make_shared<match::UnitItemDescriptor>(
-            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::IdIntData>(5));
-        bus->Subscribe<protocol::RequestToggleAimInputSignal>(
-            [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) {
+        data->BotItems->FAKDescriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(
+            std::make_shared<shared::protocol::IdIntData>(10),
+            std::make_shared<shared::protocol::IdIntData>(6));
+        data->BotItems->GrenadeDescriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(
+            std::make_shared<shared::protocol::IdIntData>(10),
+            std::make_shared<shared::protocol::IdIntData>(5));
+        bus->Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
                 aims.push_back(s->AimSet);
             },
             this);
-        bus->Subscribe<protocol::ReloadWeaponRequestSignal>(
-            [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>&) { ++reloads; }, this);
-        bus->Subscribe<protocol::RequestToggleCrouchInputSignal>(
-            [this](const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>&) { ++crouches; }, this);
+        bus->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>&) { ++reloads; },
+            this);
+        bus->Subscribe<matchnet::protocol::RequestToggleCrouchInputSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>&) {
+                ++crouches;
+            },
+            this);
         seams.ActivateConsumable = [this](BotControlDataGroup&, const std::shared_ptr<rt::Object>&) {
             ++heals;
         };
@@ -265,7 +271,9 @@ TEST_F(BotActionTest, ADumbReloadNeedsATargetWithItsBackTurned) {
     testing::GiveBody(*data, V{0, 0, 0}, V{0, 0, 1});
     data->EnemyDetectionData->EnemyTargeted.SetValue(true);
     V targetForward{0, 0, -1};
-    seams.HitObjectForward = [&](const protocol::IDataGroup&) { return std::optional<V>(targetForward); };
+    seams.HitObjectForward = [&](const shared::protocol::IDataGroup&) {
+        return std::optional<V>(targetForward);
+    };
     data->ShootData->LastHitDataGroup.insert(MakeBot(20, 1));
     ReloadOnNoAmmoBotAction action(std::make_shared<AnyState>(), data, bus, seams);
 
@@ -309,7 +317,7 @@ TEST_F(BotActionTest, DeathKillsTheCrouchSequences) {
     Run(1.1);
     ASSERT_NE(action._CheckLoop, nullptr);
     DeathLocalSignal death;
-    death.ReceiverId = std::make_shared<protocol::IdIntData>(20);
+    death.ReceiverId = std::make_shared<shared::protocol::IdIntData>(20);
     action.ProcessSignal(death);  // another unit's death
     EXPECT_NE(action._CheckLoop, nullptr);
     death.ReceiverId = data->IdData;
@@ -346,10 +354,10 @@ TEST_F(BotActionTest, TheDirectorsSeamsAskForTheGrenadeThroughItsStrategyAndTheK
     std::vector<consumables::ConsumableActivationRequestSignal> requests;
     bus->Subscribe<consumables::ConsumableActivationRequestSignal>(
         [&](const consumables::ConsumableActivationRequestSignal& s) { requests.push_back(s); }, this);
-    auto grenadeItem = std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(10),
-                                                                   std::make_shared<protocol::IdIntData>(5));
-    auto kitItem = std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(10),
-                                                               std::make_shared<protocol::IdIntData>(6));
+    auto grenadeItem = std::make_shared<matchnet::match::UnitItemDescriptor>(
+        std::make_shared<shared::protocol::IdIntData>(10), std::make_shared<shared::protocol::IdIntData>(5));
+    auto kitItem = std::make_shared<matchnet::match::UnitItemDescriptor>(
+        std::make_shared<shared::protocol::IdIntData>(10), std::make_shared<shared::protocol::IdIntData>(6));
     data->BotItems->GrenadeDescriptor = grenadeItem;
     data->EnemyDetectionData->EnemyTargeted.SetValue(true);
     grenade->ActionDelayRange.Min = grenade->ActionDelayRange.Max = 0.5f;

@@ -12,10 +12,11 @@ namespace {
 
 class BotRosterTest : public ::testing::Test {
 protected:
-    std::shared_ptr<BotControlDataGroup> Unit(std::int32_t id, protocol::DriverType driver, bool* local) {
+    std::shared_ptr<BotControlDataGroup> Unit(std::int32_t id, shared::protocol::DriverType driver,
+                                              bool* local) {
         auto g = testing::MakeBot(id);
         g->DriverData->DriverType = driver;
-        g->LocalData = std::make_shared<protocol::LocalData>([local] { return *local; });
+        g->LocalData = std::make_shared<shared::protocol::LocalData>([local] { return *local; });
         return g;
     }
 
@@ -33,9 +34,9 @@ protected:
 
 TEST_F(BotRosterTest, LocalBotsThinkHereOthersOnlyGetABrain) {
     bool here = true, there = false;
-    roster.OnCreated(Unit(10, protocol::DriverType::Bot, &here));
-    roster.OnCreated(Unit(20, protocol::DriverType::Bot, &there));
-    roster.OnCreated(Unit(0, protocol::DriverType::User, &here));
+    roster.OnCreated(Unit(10, shared::protocol::DriverType::Bot, &here));
+    roster.OnCreated(Unit(20, shared::protocol::DriverType::Bot, &there));
+    roster.OnCreated(Unit(0, shared::protocol::DriverType::User, &here));
     EXPECT_EQ(built, 2);
     EXPECT_EQ(roster.ActiveBots(), (std::vector<std::int32_t>{10}));
     EXPECT_NE(roster.Brain(20), nullptr);
@@ -49,17 +50,17 @@ TEST_F(BotRosterTest, LocalBotsThinkHereOthersOnlyGetABrain) {
 
 TEST_F(BotRosterTest, ADriverChangeAddsAnActiveBotOnceAndAUserTakesItOut) {
     bool here = true;
-    auto unit = Unit(10, protocol::DriverType::None, &here);
+    auto unit = Unit(10, shared::protocol::DriverType::None, &here);
     roster.OnCreated(unit);
     EXPECT_EQ(built, 0);
-    unit->DriverData->DriverType = protocol::DriverType::Bot;
+    unit->DriverData->DriverType = shared::protocol::DriverType::Bot;
     roster.OnDriverChanged(unit);
     roster.OnDriverChanged(unit);
     roster.OnCreated(unit);  // a late creation keeps one entry too
     EXPECT_EQ(roster.ActiveBots(), (std::vector<std::int32_t>{10}));
     EXPECT_EQ(lines, (std::vector<std::string>{"on driver changed, new active bot added, id: 10"}));
 
-    unit->DriverData->DriverType = protocol::DriverType::User;
+    unit->DriverData->DriverType = shared::protocol::DriverType::User;
     unit->BotData->RunAllowed = false;
     roster.OnDriverChanged(unit);
     EXPECT_TRUE(roster.ActiveBots().empty());

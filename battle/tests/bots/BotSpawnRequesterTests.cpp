@@ -12,14 +12,14 @@ namespace {
 class BotSpawnRequesterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto match = std::make_shared<match::MatchData>();
-        std::vector<std::shared_ptr<match::ClientData>> clients(2);
-        clients[0] = std::make_shared<match::ClientData>();
-        clients[0]->DriverType = protocol::DriverType::User;
-        clients[1] = std::make_shared<match::ClientData>();
-        clients[1]->DriverType = protocol::DriverType::Bot;
+        auto match = std::make_shared<matchnet::match::MatchData>();
+        std::vector<std::shared_ptr<matchnet::match::ClientData>> clients(2);
+        clients[0] = std::make_shared<matchnet::match::ClientData>();
+        clients[0]->DriverType = shared::protocol::DriverType::User;
+        clients[1] = std::make_shared<matchnet::match::ClientData>();
+        clients[1]->DriverType = shared::protocol::DriverType::Bot;
         match->ClientsData = std::move(clients);
-        auto config = std::make_shared<match::AIConfig>();
+        auto config = std::make_shared<matchnet::match::AIConfig>();
         config->MinRespawnDelayMs = 3000;
         config->MaxRespawnDelayMs = 5000;
         requester_ = std::make_unique<BotSpawnRequester>(
@@ -30,19 +30,19 @@ protected:
             });
     }
 
-    std::shared_ptr<protocol::SpawnDataGroup> Unit(std::int32_t id, std::int32_t view) {
-        auto g = std::make_shared<protocol::SpawnDataGroup>();
-        g->IdIntData = std::make_shared<protocol::IdIntData>(id);
-        g->LocalData = std::make_shared<protocol::LocalData>([this] { return local_; });
-        g->SpawnedData = std::make_shared<protocol::SpawnedData>(false);
-        g->DeathData = std::make_shared<protocol::DeathData>(false);
-        g->NetworkViewData = std::make_shared<protocol::NetworkViewData>(view, 1);
+    std::shared_ptr<matchnet::protocol::SpawnDataGroup> Unit(std::int32_t id, std::int32_t view) {
+        auto g = std::make_shared<matchnet::protocol::SpawnDataGroup>();
+        g->IdIntData = std::make_shared<shared::protocol::IdIntData>(id);
+        g->LocalData = std::make_shared<shared::protocol::LocalData>([this] { return local_; });
+        g->SpawnedData = std::make_shared<shared::protocol::SpawnedData>(false);
+        g->DeathData = std::make_shared<shared::protocol::DeathData>(false);
+        g->NetworkViewData = std::make_shared<shared::protocol::NetworkViewData>(view, 1);
         return g;
     }
 
     bool local_ = true;
     std::pair<std::int32_t, std::int32_t> drawn_{-1, -1};
-    std::vector<std::shared_ptr<protocol::ClientsSpawnRequestSignal>> sent_;
+    std::vector<std::shared_ptr<matchnet::protocol::ClientsSpawnRequestSignal>> sent_;
     std::unique_ptr<BotSpawnRequester> requester_;
 };
 

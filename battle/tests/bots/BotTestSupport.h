@@ -14,27 +14,28 @@ namespace fox::battle::ai::testing {
 inline std::shared_ptr<BotControlDataGroup> MakeBot(std::int32_t id, std::uint8_t team = 0,
                                                     std::shared_ptr<BotDataConfig> config = nullptr) {
     auto g = std::make_shared<BotControlDataGroup>();
-    g->IdData = std::make_shared<protocol::IdIntData>(id);
-    g->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::Bot);
-    g->MoveData = std::make_shared<protocol::MoveData>();
-    g->DeathData = std::make_shared<protocol::DeathData>(false);
-    g->NavigationData = std::make_shared<protocol::NavigationData>();
-    g->LookRotationData = std::make_shared<protocol::LookRotationData>();
-    g->TeamData = std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; }));
-    g->BotData = std::make_shared<protocol::BotData>();
+    g->IdData = std::make_shared<shared::protocol::IdIntData>(id);
+    g->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::Bot);
+    g->MoveData = std::make_shared<shared::protocol::MoveData>();
+    g->DeathData = std::make_shared<shared::protocol::DeathData>(false);
+    g->NavigationData = std::make_shared<shared::protocol::NavigationData>();
+    g->LookRotationData = std::make_shared<shared::protocol::LookRotationData>();
+    g->TeamData = std::make_shared<shared::protocol::TeamData>(
+        team, shared::protocol::Provider<bool()>([] { return true; }));
+    g->BotData = std::make_shared<shared::protocol::BotData>();
     g->BotItems = std::make_shared<BotItems>();
-    g->HealthData = std::make_shared<protocol::HealthData>();
-    g->ShootData = std::make_shared<protocol::ShootData>();
-    g->EnemyDetectionData = std::make_shared<protocol::EnemyDetectionData>();
+    g->HealthData = std::make_shared<shared::protocol::HealthData>();
+    g->ShootData = std::make_shared<shared::protocol::ShootData>();
+    g->EnemyDetectionData = std::make_shared<matchnet::protocol::EnemyDetectionData>();
     if (!config) config = std::make_shared<BotDataConfig>();
     g->BotSelectedConfigData = std::make_shared<BotSelectedConfigData>([config] { return config; });
     return g;
 }
 
 inline void SetMaxHealth(BotControlDataGroup& g, float health, float armor) {
-    protocol::MaxHealthEquipmentMapData::MapType table;
-    table.Add(1, std::make_shared<protocol::MaxHealthData>(health, armor));
-    g.MaxHealthMapData = std::make_shared<protocol::MaxHealthEquipmentMapData>(std::move(table), 1);
+    shared::protocol::MaxHealthEquipmentMapData::MapType table;
+    table.Add(1, std::make_shared<shared::protocol::MaxHealthData>(health, armor));
+    g.MaxHealthMapData = std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1);
 }
 
 // A root object with a camera host below it, at `position` looking along `forward`; needs an engine.
@@ -44,7 +45,7 @@ inline engine::Transform* GiveBody(BotControlDataGroup& g, engine::Vector3 posit
     auto* host = engine::GameObject::Create("CameraHost", root->transform());
     host->AddComponent<CameraHostView>();
     root->transform()->SetPositionAndRotation(position, engine::Quaternion::LookRotation(forward));
-    g.ViewData = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
+    g.ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
     return host->transform();
 }
 

@@ -43,7 +43,7 @@ protected:
         container().RegisterInstance(bus);
         container().RegisterInstance(context);
         container().RegisterInstance<core::ILogger>(logger);
-        match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>(4);
+        match->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>(4);
         container().RegisterInstance(match);
     }
     ~DirectorTest() override {
@@ -61,17 +61,18 @@ protected:
     }
 
     // A unit announced as built: its records, a body at `x` and whether this client runs it.
-    std::shared_ptr<protocol::UnitData> Unit(std::int32_t id, std::uint8_t team, protocol::DriverType driver,
-                                             bool local = true, bool current = false, float x = 0) {
+    std::shared_ptr<shared::protocol::UnitData> Unit(std::int32_t id, std::uint8_t team,
+                                                     shared::protocol::DriverType driver, bool local = true,
+                                                     bool current = false, float x = 0) {
         auto g = testing::MakeBot(id, team);
         g->DriverData->DriverType = driver;
         testing::GiveBody(*g, engine::Vector3{x, 0, 0}, engine::Vector3{0, 0, 1});
-        auto unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
+        auto unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
             g->IdData, g->DriverData, g->MoveData, g->DeathData, g->NavigationData, g->LookRotationData,
             g->TeamData, g->BotData, g->BotItems, g->HealthData, g->ShootData, g->EnemyDetectionData,
             g->BotSelectedConfigData, g->ViewData,
-            std::make_shared<protocol::LocalData>([local] { return local; }),
-            std::make_shared<protocol::CurrentClientData>(current)});
+            std::make_shared<shared::protocol::LocalData>([local] { return local; }),
+            std::make_shared<shared::protocol::CurrentClientData>(current)});
         bus->FireSignal(std::make_shared<DataCreatedSignal>(unit));
         return unit;
     }
@@ -80,10 +81,11 @@ protected:
     std::shared_ptr<core::GameContext> context = std::make_shared<core::GameContext>();
     std::shared_ptr<matchnet::testing::RecordingLogger> logger =
         std::make_shared<matchnet::testing::RecordingLogger>();
-    std::shared_ptr<match::MatchData> match = std::make_shared<match::MatchData>();
+    std::shared_ptr<matchnet::match::MatchData> match = std::make_shared<matchnet::match::MatchData>();
     std::shared_ptr<AIDirectorOverrideSettings> overrideSettings;
     std::shared_ptr<TrajectorySettings> trajectories;
-    std::shared_ptr<match::SpawnConfig> spawnConfig = std::make_shared<match::SpawnConfig>();
+    std::shared_ptr<matchnet::match::SpawnConfig> spawnConfig =
+        std::make_shared<matchnet::match::SpawnConfig>();
     std::shared_ptr<AIDirectorContextService> director;
 };
 
@@ -91,7 +93,7 @@ TEST_F(DirectorTest, ASceneWithoutAGraphLeavesTheDirectorInert) {
     Load("Nowhere");
     EXPECT_TRUE(Has(logger->warnings, "No NodeData found for scene Nowhere"));
     EXPECT_EQ(director->Navigation(), AIDirectorContextService::NavigationState::NoNodeData);
-    Unit(10, 0, protocol::DriverType::Bot);
+    Unit(10, 0, shared::protocol::DriverType::Bot);
     EXPECT_EQ(director->Roster()->Brain(10), nullptr);
     EXPECT_TRUE(director->TaskPools()->Pools().empty());
     EXPECT_TRUE(director->PublicBlackBoard()->IsEmpty(AIBlackboardValue::PLAYER_POSITIONS));
@@ -124,10 +126,10 @@ TEST_F(DirectorTest, BotsGetBrainsAndTasksPerTeamAndTheEndDropsThem) {
     match->GameModeIndex = 1;
     Load();
     EXPECT_FALSE(Has(logger->warnings, "Fake InterestPointsData based on NodeData"));
-    Unit(0, 1, protocol::DriverType::User);
-    Unit(10, 0, protocol::DriverType::Bot);
-    Unit(20, 0, protocol::DriverType::Bot);
-    Unit(30, 1, protocol::DriverType::Bot, false);
+    Unit(0, 1, shared::protocol::DriverType::User);
+    Unit(10, 0, shared::protocol::DriverType::Bot);
+    Unit(20, 0, shared::protocol::DriverType::Bot);
+    Unit(30, 1, shared::protocol::DriverType::Bot, false);
     EXPECT_EQ(director->Roster()->ActiveBots(), (std::vector<std::int32_t>{10, 20}));
     EXPECT_NE(director->Roster()->Brain(30), nullptr);
     EXPECT_EQ(director->Roster()->Brain(0), nullptr);
@@ -145,7 +147,7 @@ TEST_F(DirectorTest, BotsGetBrainsAndTasksPerTeamAndTheEndDropsThem) {
     bus->FireSignal(std::make_shared<matchnet::GameStartedSignal>());
     EXPECT_TRUE(Has(logger->info, "<color=red>AI get game start signal</color>"));
     for (int i = 0; i < 5; ++i) director->Tick(0.05f);
-    bus->FireSignal(protocol::EndGameSignal{});
+    bus->FireSignal(matchnet::protocol::EndGameSignal{});
     EXPECT_TRUE(director->Roster()->ActiveBots().empty());
     EXPECT_EQ(director->Roster()->Brain(10), nullptr);
     EXPECT_TRUE(director->PublicBlackBoard()
@@ -162,11 +164,11 @@ TEST_F(DirectorTest, ARangeResetSendsTheActiveBotsOnTheButtonsPathsAndTheTouchin
     trajectories->TrajectoryGroups = {{engine::Ref<BotTrajectoryView>(path)}};
     Load();
     EXPECT_TRUE(director->Submodules().empty());
-    auto a = Unit(10, 0, protocol::DriverType::Bot, true, false, 1);
-    auto b = Unit(20, 1, protocol::DriverType::Bot, true, false, 2);
-    auto c = Unit(30, 1, protocol::DriverType::Bot, true, false, 3);
-    Unit(40, 1, protocol::DriverType::Bot, false, false, 4);
-    EXPECT_FALSE(a->GetData<protocol::BotData>()->ShootAllowed);
+    auto a = Unit(10, 0, shared::protocol::DriverType::Bot, true, false, 1);
+    auto b = Unit(20, 1, shared::protocol::DriverType::Bot, true, false, 2);
+    auto c = Unit(30, 1, shared::protocol::DriverType::Bot, true, false, 3);
+    Unit(40, 1, shared::protocol::DriverType::Bot, false, false, 4);
+    EXPECT_FALSE(a->GetData<shared::protocol::BotData>()->ShootAllowed);
 
     bus->FireSignal(ResetRangeSignal{7, 0});
     EXPECT_TRUE(
@@ -191,9 +193,11 @@ TEST_F(DirectorTest, UnderHeadlessPlayTheDeadLocalUnitAsksToSpawnAfterTheSpawnTi
     Load();
     int intents = 0;
     bus->Subscribe<SpawnIntentSignal>([&](const SpawnIntentSignal&) { ++intents; }, this);
-    auto local = Unit(0, 0, protocol::DriverType::Bot, true, true);
-    auto bot = Unit(10, 0, protocol::DriverType::Bot);
-    auto id = [](const std::shared_ptr<protocol::UnitData>& u) { return u->GetData<protocol::IdIntData>(); };
+    auto local = Unit(0, 0, shared::protocol::DriverType::Bot, true, true);
+    auto bot = Unit(10, 0, shared::protocol::DriverType::Bot);
+    auto id = [](const std::shared_ptr<shared::protocol::UnitData>& u) {
+        return u->GetData<shared::protocol::IdIntData>();
+    };
     bus->FireSignal(DeathLocalSignal{id(local), nullptr, nullptr});
     director->Tick(3);
     EXPECT_EQ(intents, 0) << "off unless headless play is on";
@@ -209,7 +213,7 @@ TEST_F(DirectorTest, UnderHeadlessPlayTheDeadLocalUnitAsksToSpawnAfterTheSpawnTi
     director->Tick(1.0f);
     EXPECT_EQ(intents, 1);
     bus->FireSignal(DeathLocalSignal{id(local), nullptr, nullptr});
-    bus->FireSignal(protocol::EndGameSignal{});
+    bus->FireSignal(matchnet::protocol::EndGameSignal{});
     director->Tick(3);
     BattleSettings::AutoplayLocalUnit = false;
     EXPECT_EQ(intents, 1) << "none after the end";

@@ -44,7 +44,7 @@ protected:
     std::shared_ptr<PlayerPosition> Add(std::int32_t id, std::uint8_t team, std::int32_t node, V at,
                                         V forward, bool bot = true) {
         auto group = MakeBot(id, team);
-        if (!bot) group->DriverData->DriverType = protocol::DriverType::User;
+        if (!bot) group->DriverData->DriverType = shared::protocol::DriverType::User;
         auto* object = engine::GameObject::Create("FirstPerson" + std::to_string(id));
         object->transform()->SetPositionAndRotation(at, engine::Quaternion::LookRotation(forward));
         auto position = std::make_shared<PlayerPosition>();
@@ -71,10 +71,10 @@ protected:
         return false;
     }
     void Hit(const PlayerPosition& author, const PlayerPosition& receiver, float amount) {
-        protocol::ApplyDamageSignal signal;
+        matchnet::protocol::ApplyDamageSignal signal;
         signal.DamageAuthor = author.Id;
-        signal.DamageDatas = std::vector<std::shared_ptr<protocol::DamageData>>{
-            std::make_shared<protocol::DamageData>(receiver.Id, amount, 1.0f, 0.0f, 0.0f)};
+        signal.DamageDatas = std::vector<std::shared_ptr<matchnet::protocol::DamageData>>{
+            std::make_shared<matchnet::protocol::DamageData>(receiver.Id, amount, 1.0f, 0.0f, 0.0f)};
         detector->ProcessSignal(signal);
     }
     BlackBoard& BoardOf(std::int32_t id) { return *brains->Get(id)->BlackBoard; }
@@ -185,15 +185,15 @@ TEST(PlayerAttackProcessorTest, OnlyAHumanAuthorHoldsOffTheFirstAidKit) {
     auto partakers = std::make_shared<PartakerTable>(4);
     auto bot = MakeBot(10, 0);
     auto human = MakeBot(20, 1);
-    human->DriverData->DriverType = protocol::DriverType::User;
+    human->DriverData->DriverType = shared::protocol::DriverType::User;
     auto otherBot = MakeBot(30, 1);
     partakers->Set(10, bot);
     partakers->Set(20, human);
     partakers->Set(30, otherBot);
     PlayerAttackProcessor processor(partakers, 5);
-    protocol::ApplyDamageSignal signal;
-    signal.DamageDatas = std::vector<std::shared_ptr<protocol::DamageData>>{
-        std::make_shared<protocol::DamageData>(bot->IdData, 1.0f, 1.0f, 0.0f, 0.0f)};
+    matchnet::protocol::ApplyDamageSignal signal;
+    signal.DamageDatas = std::vector<std::shared_ptr<matchnet::protocol::DamageData>>{
+        std::make_shared<matchnet::protocol::DamageData>(bot->IdData, 1.0f, 1.0f, 0.0f, 0.0f)};
     signal.DamageAuthor = otherBot->IdData;
     processor.ProcessSignal(signal);
     EXPECT_EQ(bot->BotData->FAKCoolDown, 0);

@@ -33,7 +33,7 @@ protected:
 
     // A unit on the public list of positions, driven by `driver`.
     std::shared_ptr<BotControlDataGroup> Partaker(std::int32_t id, std::uint8_t team,
-                                                  protocol::DriverType driver) {
+                                                  shared::protocol::DriverType driver) {
         auto g = testing::MakeBot(id, team, Accepting(kAll));
         g->DriverData->DriverType = driver;
         auto p = std::make_shared<PlayerPosition>();
@@ -122,10 +122,10 @@ TEST_F(TaskTest, ATicketTakesATaskWritesTheTargetAndLeavesThePreviousTask) {
 }
 
 TEST_F(TaskTest, ANemesisTaskServesOneBotAndDiesWithNoHumanLeftToHunt) {
-    Partaker(0, 1, protocol::DriverType::User);
-    Partaker(30, 1, protocol::DriverType::Bot);
-    auto hunter = Partaker(10, 0, protocol::DriverType::Bot);
-    auto other = Partaker(20, 0, protocol::DriverType::Bot);
+    Partaker(0, 1, shared::protocol::DriverType::User);
+    Partaker(30, 1, shared::protocol::DriverType::Bot);
+    auto hunter = Partaker(10, 0, shared::protocol::DriverType::Bot);
+    auto other = Partaker(20, 0, shared::protocol::DriverType::Bot);
     BlackBoard hunterBoard, otherBoard;
     auto made = std::make_shared<NemesisMoveToPlayerTask>(global, timing);
     auto& task = *made;
@@ -141,7 +141,7 @@ TEST_F(TaskTest, ANemesisTaskServesOneBotAndDiesWithNoHumanLeftToHunt) {
     auto& spare = *madeSpare;
     EXPECT_EQ(BorrowWhenReady(spare, *other, otherBoard), -1);
     EXPECT_FALSE(spare.BaseAcceptationValue);
-    Partaker(40, 1, protocol::DriverType::User);
+    Partaker(40, 1, shared::protocol::DriverType::User);
     EXPECT_EQ(BorrowWhenReady(spare, *other, otherBoard), -1);
 }
 

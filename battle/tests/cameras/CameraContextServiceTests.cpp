@@ -54,9 +54,9 @@ protected:
         Create(killer_);
     }
     void Die(std::int32_t killer) {
-        bus_->FireSignal(
-            DeathLocalSignal{std::make_shared<protocol::IdIntData>(10),
-                             killer < 0 ? nullptr : std::make_shared<protocol::IdIntData>(killer), nullptr});
+        bus_->FireSignal(DeathLocalSignal{
+            std::make_shared<shared::protocol::IdIntData>(10),
+            killer < 0 ? nullptr : std::make_shared<shared::protocol::IdIntData>(killer), nullptr});
     }
     std::string State() const { return std::string(rig_.animator->GetCurrentAnimatorStateInfo(0).name); }
 
@@ -135,7 +135,7 @@ TEST_F(CameraContextServiceTest, ALocalDeathFadesTheEffectsAndRunsTheScriptedSho
     ExpectNear(local_.nest->localPosition(), {0, 1.8f, -3});
     // Another unit's death moves nothing.
     local_.nest->set_localPosition({0, 1.8f, -2});
-    bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(20), nullptr, nullptr});
+    bus_->FireSignal(DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(20), nullptr, nullptr});
     ExpectNear(local_.nest->localPosition(), {0, 1.8f, -2});
 }
 
@@ -155,7 +155,7 @@ TEST_F(CameraContextServiceTest, RespawnUnlockAndResurrectionSwitchTheTeamsRespa
     look->SetLookAndFollow(local_.chest);
     look->transform()->set_localPosition({1, 2, 3});
     updater_->calls.clear();
-    bus_->FireSignal(ResurrectSignal{std::make_shared<protocol::IdIntData>(10)});
+    bus_->FireSignal(ResurrectSignal{std::make_shared<shared::protocol::IdIntData>(10)});
     step().StepFrames(2, 0.02);
     EXPECT_FALSE(respawns_[1]->gameObject()->activeSelf());
     EXPECT_EQ(State(), "Fps");
@@ -165,12 +165,12 @@ TEST_F(CameraContextServiceTest, RespawnUnlockAndResurrectionSwitchTheTeamsRespa
     ExpectNear(look->transform()->localPosition(), Vector3::zero);
 
     // After the end: the effects are cut for good and a resurrection changes nothing.
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     EXPECT_EQ(updater_->calls.back(), "cut");
     Die(20);
     step().StepFrames(2, 0.02);
     updater_->calls.clear();
-    bus_->FireSignal(ResurrectSignal{std::make_shared<protocol::IdIntData>(10)});
+    bus_->FireSignal(ResurrectSignal{std::make_shared<shared::protocol::IdIntData>(10)});
     step().StepFrames(2, 0.02);
     EXPECT_TRUE(updater_->calls.empty());
     EXPECT_EQ(State(), "Scripted");
@@ -195,12 +195,14 @@ TEST_F(CameraContextServiceTest, FieldOfViewRequestsOfAnyUnitBlendBothCamerasAnd
     rig_.fps->VirtualCamera()->Lens.FieldOfView = 60;
     rig_.hands->set_fieldOfView(40);
     // Another unit's id still changes the local cameras.
-    bus_->FireSignal(weapons::ChangeFovSignal{30, 20, 1.0f, std::make_shared<protocol::IdIntData>(20)});
+    bus_->FireSignal(
+        weapons::ChangeFovSignal{30, 20, 1.0f, std::make_shared<shared::protocol::IdIntData>(20)});
     step().RunFor(0.5, 0.05);
     const float midway = rig_.fps->VirtualCamera()->Lens.FieldOfView;
     EXPECT_LT(midway, 60.0f);
     EXPECT_GT(midway, 30.0f);
-    bus_->FireSignal(weapons::ChangeFovSignal{90, 50, 0.2f, std::make_shared<protocol::IdIntData>(10)});
+    bus_->FireSignal(
+        weapons::ChangeFovSignal{90, 50, 0.2f, std::make_shared<shared::protocol::IdIntData>(10)});
     step().RunFor(1.0, 0.05);
     EXPECT_NEAR(rig_.fps->VirtualCamera()->Lens.FieldOfView, 90.0f, 1e-3f);
     EXPECT_NEAR(rig_.hands->fieldOfView(), 50.0f, 1e-3f);

@@ -75,7 +75,7 @@ protected:
         auto recoil = std::make_shared<matchnet::ItemCameraRecoilConfig>();
         recoil->NormalCameraForce = {10, 20, 5, 3};
         recoil->AimCameraForce = {1, 2, 5, 3};
-        auto configs = std::make_shared<protocol::ItemConfigsContainer>();
+        auto configs = std::make_shared<matchnet::protocol::ItemConfigsContainer>();
         configs->RegisterConfig(recoil);
         items_->Add("Rifle", configs);
         recoil_ = recoil;
@@ -84,26 +84,28 @@ protected:
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<CameraShakeService>(container());
         auto name = std::make_shared<shared::ItemNameDef>();
         name->Name = std::string("Rifle");
-        auto definitions =
-            std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{name});
-        auto rifle = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(1),
-            std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
+        auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+            shared::protocol::ItemDefinitionData::DefList{name});
+        auto rifle = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(1),
+            std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
         equipment_->SetActiveItem(
-            std::make_shared<protocol::WeaponConstructData>(rifle, protocol::ItemList{}));
+            std::make_shared<matchnet::protocol::WeaponConstructData>(rifle, matchnet::protocol::ItemList{}));
         Create(local_);
     }
     void Shoot(std::int32_t id = 10) {
-        bus_->FireSignal(std::make_shared<protocol::ShootNetworkSignal>(
-            std::make_shared<protocol::IdIntData>(id),
-            rt::Nullable<std::vector<std::shared_ptr<protocol::HitData>>>()));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::ShootNetworkSignal>(
+            std::make_shared<shared::protocol::IdIntData>(id),
+            rt::Nullable<std::vector<std::shared_ptr<shared::protocol::HitData>>>()));
     }
 
     std::shared_ptr<matchnet::ItemConfigsService> items_ = std::make_shared<matchnet::ItemConfigsService>();
     std::shared_ptr<matchnet::ItemCameraRecoilConfig> recoil_;
-    std::shared_ptr<protocol::ShootData> shoot_ = std::make_shared<protocol::ShootData>();
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>> equipment_ =
-        std::make_shared<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>();
+    std::shared_ptr<shared::protocol::ShootData> shoot_ = std::make_shared<shared::protocol::ShootData>();
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+        equipment_ = std::make_shared<matchnet::protocol::ItemEquipmentData<
+            std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
     CameraUnit local_{10, true, 0, {shoot_, equipment_}};
     std::shared_ptr<CameraShakeService> service_;
 };

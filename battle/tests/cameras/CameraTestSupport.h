@@ -60,11 +60,11 @@ struct CameraUnit {
     engine::Transform* nest = nullptr;
     engine::Transform* followed = nullptr;
     engine::Transform* shake = nullptr;
-    std::shared_ptr<protocol::UnitData> data;
-    std::shared_ptr<protocol::DeathData> death = std::make_shared<protocol::DeathData>(false);
+    std::shared_ptr<shared::protocol::UnitData> data;
+    std::shared_ptr<shared::protocol::DeathData> death = std::make_shared<shared::protocol::DeathData>(false);
 
     CameraUnit(std::int32_t id, bool local, std::uint8_t team = 0,
-               protocol::CompositeData::DataList extra = {}) {
+               shared::protocol::CompositeData::DataList extra = {}) {
         root = engine::GameObject::Create("Unit" + std::to_string(id));
         root->AddComponent<UnitRootView>();
         auto point = [this](const char* name, engine::Vector3 at) {
@@ -78,12 +78,14 @@ struct CameraUnit {
         shake = shakeObject->AddComponent<ShakeView>()->transform();
         auto* followedObject = engine::GameObject::Create("Followed", shake);
         followed = followedObject->AddComponent<weapons::FollowedTransform>()->transform();
-        protocol::CompositeData::DataList list{
-            std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::CurrentClientData>(local),
-            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; })),
-            death, std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root))};
+        shared::protocol::CompositeData::DataList list{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::CurrentClientData>(local),
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; })),
+            death, std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root))};
         for (auto& d : extra) list.push_back(d);
-        data = std::make_shared<protocol::UnitData>(std::move(list));
+        data = std::make_shared<shared::protocol::UnitData>(std::move(list));
     }
 };
 
@@ -154,7 +156,7 @@ protected:
         events_ = engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance(core::ShareEngineObject(events_));
         PostProcessUpdaters::SetFactory([this](const std::vector<engine::Ref<engine::Behaviour>>&,
-                                               const std::shared_ptr<protocol::CameraDataGroup>&)
+                                               const std::shared_ptr<matchnet::protocol::CameraDataGroup>&)
                                             -> std::shared_ptr<IPostProcessUpdater> { return updater_; });
     }
     ~CameraServicesTest() override {
@@ -163,7 +165,8 @@ protected:
     }
 
     void Create(const CameraUnit& unit) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit.data));
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit.data));
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();

@@ -12,7 +12,7 @@
 namespace fox::battle::consumables::testing {
 namespace {
 
-using protocol::HealType;
+using matchnet::protocol::HealType;
 
 class ConsumableServiceTest : public ConsumablesTest {
 protected:
@@ -28,7 +28,7 @@ protected:
         return *unit_;
     }
     void Create(const ConsumableUnit& u) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(u.unit));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.unit));
     }
 
     std::unique_ptr<ConsumableUnit> unit_;
@@ -48,7 +48,7 @@ TEST_F(ConsumableServiceTest, RequestsCountOnlyWhileTheMatchRunsAndTheLinkIsUp) 
     room_->fake.inRoom = false;
     quiet();  // disconnected
     room_->fake.inRoom = true;
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     quiet();  // after the end
 }
 
@@ -57,7 +57,7 @@ TEST_F(ConsumableServiceTest, AnAllowedUseIsSentOnceAndAcceptedAFailedSendIsDecl
     Start();
     auto spy = std::make_shared<SpyStrategy>();
     Request(10, 5, spy);
-    ASSERT_EQ(sender_->Of<protocol::ActivateConsumableNetworkSignal>().size(), 1u);
+    ASSERT_EQ(sender_->Of<matchnet::protocol::ActivateConsumableNetworkSignal>().size(), 1u);
     // Only the server's broadcast shows a use, on this client too.
     EXPECT_FALSE(sender_->sent()[0].localSendBack);
     EXPECT_EQ(spy->accepted, 1);
@@ -92,13 +92,13 @@ TEST_F(ConsumableServiceTest, AUseNotConfirmedInTimeCountsAsRefused) {
 TEST_F(ConsumableServiceTest, InfiniteUsesPassTheLocalCheckOnlyInDeveloperModeAndStillCount) {
     auto& u = LocalWithKit(0);
     Start();
-    bus_->FireSignal(std::make_shared<protocol::InfiniteConsSignal>());
+    bus_->FireSignal(std::make_shared<matchnet::protocol::InfiniteConsSignal>());
     EXPECT_FALSE(service_->InfiniteCons());
     Request(10, 5);
     EXPECT_TRUE(sender_->sent().empty());
 
     backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
-    bus_->FireSignal(std::make_shared<protocol::InfiniteConsSignal>());
+    bus_->FireSignal(std::make_shared<matchnet::protocol::InfiniteConsSignal>());
     ASSERT_TRUE(service_->InfiniteCons());
     Request(10, 5);
     EXPECT_EQ(sender_->sent().size(), 1u);
@@ -128,8 +128,11 @@ TEST_F(ConsumableServiceTest, TheMatchsUsesReachTheSharedRulesOnceAtTheEnd) {
 TEST_F(ConsumableServiceTest, UnknownUnitsItemsAndDescriptorsAreSkipped) {
     // No consumables: logged; the signal's later subscribers still run.
     bool later = false;
-    bus_->Subscribe<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        [&](const std::shared_ptr<matchnet::DataCreatedSignal<protocol::UnitData>>&) { later = true; }, this);
+    bus_->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        [&](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>&) {
+            later = true;
+        },
+        this);
     ConsumableUnit bare(30, false, {});
     EXPECT_NO_THROW(Create(bare));
     EXPECT_TRUE(later);
@@ -151,7 +154,9 @@ class UnknownControllerActivator final : public matchnet::ConsumableGamePlayData
     FOX_INLINE_CLASS(UnknownControllerActivator, "Tests.Consumables.UnknownControllerActivator",
                      matchnet::ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const protocol::Item&, const protocol::CompositeData*) const override { return 3; }
+    std::int32_t Count(const shared::protocol::Item&, const shared::protocol::CompositeData*) const override {
+        return 3;
+    }
     std::string GamePlayControllerType() const override { return "NoSuchConsumableController"; }
 };
 

@@ -15,7 +15,7 @@
 namespace fox::battle::consumables::testing {
 namespace {
 
-using protocol::HealType;
+using matchnet::protocol::HealType;
 
 class HealControllerTest : public ConsumablesTest {
 protected:
@@ -30,18 +30,21 @@ protected:
         Start();
     }
     // A new unit (id_) with one consumable (item 5) of these definitions.
-    ConsumableUnit& Unit(std::vector<std::shared_ptr<protocol::Def>> defs, std::int32_t count = 2,
+    ConsumableUnit& Unit(std::vector<std::shared_ptr<shared::protocol::Def>> defs, std::int32_t count = 2,
                          bool local = true) {
         id_ += 10;
         unit_ = std::make_unique<ConsumableUnit>(
             id_, local, std::vector{ConsumableItem(5, "AIDKIT_SMALL_1", count, std::move(defs), heal_)});
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit_->unit));
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_->unit));
         return *unit_;
     }
     std::shared_ptr<HealConsumableController> Controller() {
         return std::dynamic_pointer_cast<HealConsumableController>(service_->ControllerOf(id_, 5));
     }
-    std::shared_ptr<protocol::ConsumableGamePlayData> GamePlay() { return Controller()->GamePlayData(); }
+    std::shared_ptr<shared::protocol::ConsumableGamePlayData> GamePlay() {
+        return Controller()->GamePlayData();
+    }
 
     std::int32_t id_ = 0;
     std::unique_ptr<ConsumableUnit> unit_;
@@ -109,7 +112,7 @@ TEST_F(HealControllerTest, DyingWithinTheDelayEndsTheHealAndItsTicks) {
     Request(id_, 5);
     Confirm(id_, 5, 4);
     Step(0.1f);
-    bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(id_), nullptr, nullptr});
+    bus_->FireSignal(DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(id_), nullptr, nullptr});
     Step(2.0f);
     EXPECT_TRUE(effects_.empty());
     EXPECT_EQ(ticks_, 0);
@@ -126,9 +129,9 @@ TEST_F(HealControllerTest, AKitWithoutTicksPredictsNothing) {
 }
 
 TEST_F(HealControllerTest, AStimStartsItsSpeedEffectAfterTheDelay) {
-    auto stim = std::make_shared<protocol::ItemStimDef>();
+    auto stim = std::make_shared<shared::protocol::ItemStimDef>();
     stim->SpeedMod = 20;
-    auto lasting = std::make_shared<protocol::ItemDurationDef>();
+    auto lasting = std::make_shared<shared::protocol::ItemDurationDef>();
     lasting->Duration = 6;
     Unit({stim, lasting});
     Request(id_, 5);
@@ -224,16 +227,16 @@ TEST_F(ConsumableAssetsTest, TheActivatorsMakeOnlyTheStrategiesTheyName) {
 }
 
 TEST_F(ConsumableAssetsTest, TheMatchCountIsTheSmallerOfOwnedAndCapacity) {
-    protocol::ConsumableEquipmentMapData::MapType capacities;
-    capacities.Add(1, std::make_shared<protocol::ConsumableEquipmentData>(3, 2));
-    protocol::Item complex(protocol::CompositeData::DataList{
-        std::make_shared<protocol::ConsumableEquipmentMapData>(std::move(capacities), 1)});
-    protocol::Item grenade(protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(4),
-                                                             std::make_shared<protocol::AmountData>(7)});
+    shared::protocol::ConsumableEquipmentMapData::MapType capacities;
+    capacities.Add(1, std::make_shared<shared::protocol::ConsumableEquipmentData>(3, 2));
+    shared::protocol::Item complex(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::ConsumableEquipmentMapData>(std::move(capacities), 1)});
+    shared::protocol::Item grenade(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(4), std::make_shared<shared::protocol::AmountData>(7)});
     auto records =
         engine::ScriptableObject::CreateInstance<GrenadeGamePlayDataActivator>()->Activate(grenade, &complex);
     ASSERT_EQ(records.size(), 1u);
-    auto data = std::dynamic_pointer_cast<protocol::ConsumableGamePlayData>(records[0]);
+    auto data = std::dynamic_pointer_cast<shared::protocol::ConsumableGamePlayData>(records[0]);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->CurrentCount, 3);
     EXPECT_EQ(data->NetworkInventoryCount, 7);

@@ -40,11 +40,10 @@ using matchnet::GrenadeGamePlayDataActivator;
 using matchnet::HealGamePlayDataActivator;
 
 // A consumable item of a unit's inventory with the definitions a test gives it.
-inline std::shared_ptr<protocol::Item> ConsumableItem(std::int32_t id, const std::string& defId,
-                                                      std::int32_t count,
-                                                      std::vector<std::shared_ptr<protocol::Def>> defs,
-                                                      engine::Object* activator) {
-    auto gamePlay = std::make_shared<protocol::ConsumableGamePlayData>();
+inline std::shared_ptr<shared::protocol::Item> ConsumableItem(
+    std::int32_t id, const std::string& defId, std::int32_t count,
+    std::vector<std::shared_ptr<shared::protocol::Def>> defs, engine::Object* activator) {
+    auto gamePlay = std::make_shared<shared::protocol::ConsumableGamePlayData>();
     gamePlay->CurrentCount = count;
     gamePlay->NetworkInventoryCount = count;
     auto play = std::make_shared<shared::ItemGamePlayDef>();
@@ -52,26 +51,28 @@ inline std::shared_ptr<protocol::Item> ConsumableItem(std::int32_t id, const std
     defs.push_back(play);
     auto prefab = std::make_shared<shared::ItemPrefabDef>();
     defs.push_back(prefab);
-    auto wrapped = std::make_shared<protocol::WrappedDefinitionsData>(
-        std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList(defs)));
-    return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id), gamePlay, wrapped,
-        std::make_shared<protocol::ItemConfigData>(), std::make_shared<protocol::DefIdData>(defId)});
+    auto wrapped = std::make_shared<shared::protocol::WrappedDefinitionsData>(
+        std::make_shared<shared::protocol::ItemDefinitionData>(
+            shared::protocol::ItemDefinitionData::DefList(defs)));
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id), gamePlay, wrapped,
+        std::make_shared<shared::protocol::ItemConfigData>(),
+        std::make_shared<shared::protocol::DefIdData>(defId)});
 }
 
-inline std::shared_ptr<protocol::Def> Cooldown(float seconds) {
+inline std::shared_ptr<shared::protocol::Def> Cooldown(float seconds) {
     auto d = std::make_shared<shared::ItemCooldownDef>();
     d->Cooldown = seconds;
     return d;
 }
-inline std::shared_ptr<protocol::Def> Group(const std::string& group) {
+inline std::shared_ptr<shared::protocol::Def> Group(const std::string& group) {
     auto d = std::make_shared<shared::ItemGroupDef>();
     d->Group = group;
     return d;
 }
-inline std::shared_ptr<protocol::Def> Kit(std::int32_t insta, std::int32_t tick, std::int32_t ticks,
-                                          protocol::HealType type, float tickDelay = 1.0f) {
-    auto d = std::make_shared<protocol::ItemHealDef>();
+inline std::shared_ptr<shared::protocol::Def> Kit(std::int32_t insta, std::int32_t tick, std::int32_t ticks,
+                                                  matchnet::protocol::HealType type, float tickDelay = 1.0f) {
+    auto d = std::make_shared<shared::protocol::ItemHealDef>();
     d->InstaHeal = insta;
     d->TickHeal = tick;
     d->TickNumber = ticks;
@@ -101,23 +102,24 @@ public:
 
 // One unit with its consumables, as unit construction makes it.
 struct ConsumableUnit {
-    std::shared_ptr<protocol::UnitData> unit;
-    std::shared_ptr<protocol::HealthData> health = std::make_shared<protocol::HealthData>();
-    std::shared_ptr<protocol::HealData> heal = std::make_shared<protocol::HealData>();
+    std::shared_ptr<shared::protocol::UnitData> unit;
+    std::shared_ptr<shared::protocol::HealthData> health = std::make_shared<shared::protocol::HealthData>();
+    std::shared_ptr<shared::protocol::HealData> heal = std::make_shared<shared::protocol::HealData>();
     std::shared_ptr<effects::UserEffectsData> effects = std::make_shared<effects::UserEffectsData>();
 
-    ConsumableUnit(std::int32_t id, bool local, std::vector<std::shared_ptr<protocol::Item>> items) {
-        protocol::MaxHealthEquipmentMapData::MapType table;
-        table.Add(1, std::make_shared<protocol::MaxHealthData>(100.0f, 50.0f));
-        unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), health, heal, effects,
-            std::make_shared<protocol::DeathData>(false),
-            std::make_shared<protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
-            std::make_shared<protocol::CurrentClientData>(local),
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; })),
-            std::make_shared<protocol::PersonData>(local),
-            std::make_shared<protocol::InventorySharedData>(
-                std::make_shared<protocol::Inventory>(std::move(items)))});
+    ConsumableUnit(std::int32_t id, bool local, std::vector<std::shared_ptr<shared::protocol::Item>> items) {
+        shared::protocol::MaxHealthEquipmentMapData::MapType table;
+        table.Add(1, std::make_shared<shared::protocol::MaxHealthData>(100.0f, 50.0f));
+        unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id), health, heal, effects,
+            std::make_shared<shared::protocol::DeathData>(false),
+            std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
+            std::make_shared<shared::protocol::CurrentClientData>(local),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([local] { return local; })),
+            std::make_shared<shared::protocol::PersonData>(local),
+            std::make_shared<shared::protocol::InventorySharedData>(
+                std::make_shared<shared::protocol::Inventory>(std::move(items)))});
     }
 };
 
@@ -146,9 +148,10 @@ protected:
     }
 
     void Start() { bus_->FireSignal(std::make_shared<matchnet::GameStartedSignal>()); }
-    std::shared_ptr<match::UnitItemDescriptor> Descriptor(std::int32_t unit, std::int32_t item) {
-        return std::make_shared<match::UnitItemDescriptor>(std::make_shared<protocol::IdIntData>(unit),
-                                                           std::make_shared<protocol::IdIntData>(item));
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> Descriptor(std::int32_t unit, std::int32_t item) {
+        return std::make_shared<matchnet::match::UnitItemDescriptor>(
+            std::make_shared<shared::protocol::IdIntData>(unit),
+            std::make_shared<shared::protocol::IdIntData>(item));
     }
     void Request(std::int32_t unit, std::int32_t item,
                  std::shared_ptr<ActivationStrategy> strategy = nullptr) {
@@ -156,22 +159,23 @@ protected:
     }
     // The server's broadcast of a use.
     void Broadcast(std::int32_t unit, std::int32_t item, std::int32_t stamp = 1) {
-        bus_->FireSignal(std::make_shared<protocol::ActivateConsumableNetworkSignal>(
-            Descriptor(unit, item), std::make_shared<protocol::HealActivationData>(stamp), 0));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
+            Descriptor(unit, item), std::make_shared<matchnet::protocol::HealActivationData>(stamp), 0));
     }
     // A snapshot naming the unit's item with that last use and counts.
     void Confirm(std::int32_t unit, std::int32_t item, std::optional<std::int32_t> stamp,
                  std::int32_t count = 0, std::int32_t owned = 0) {
-        auto entry = std::make_shared<protocol::ConsumableSnapshotData>();
-        entry->Id = std::make_shared<protocol::IdIntData>(unit);
-        entry->ItemIntId = std::make_shared<protocol::IdIntData>(item);
+        auto entry = std::make_shared<matchnet::protocol::ConsumableSnapshotData>();
+        entry->Id = std::make_shared<shared::protocol::IdIntData>(unit);
+        entry->ItemIntId = std::make_shared<shared::protocol::IdIntData>(item);
         entry->LastActivationData = stamp;
         entry->Count = count;
         entry->NetworkInventoryCount = owned;
-        auto snapshot = std::make_shared<protocol::TeamDeathMatchModeSnapshot>();
-        snapshot->ConsumableSnapshot = std::vector<std::shared_ptr<protocol::ConsumableSnapshotData>>{entry};
+        auto snapshot = std::make_shared<matchnet::protocol::TeamDeathMatchModeSnapshot>();
+        snapshot->ConsumableSnapshot =
+            std::vector<std::shared_ptr<matchnet::protocol::ConsumableSnapshotData>>{entry};
         bus_->FireSignal(
-            std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(
+            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
                 snapshot, snapshot));
     }
     // Frames of at most 0.1 s, below the engine's cap on one frame's game time.

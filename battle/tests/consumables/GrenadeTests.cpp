@@ -157,9 +157,10 @@ protected:
             // A unit's records are fixed when it is made.
             auto records = *unit_->unit->Datas;
             records.insert(records.end(), extra_.begin(), extra_.end());
-            unit_->unit = std::make_shared<protocol::UnitData>(std::move(records));
+            unit_->unit = std::make_shared<shared::protocol::UnitData>(std::move(records));
         }
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit_->unit));
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_->unit));
         controller_ = std::dynamic_pointer_cast<GrenadeConsumableController>(service_->ControllerOf(10, 5));
         ASSERT_TRUE(controller_);
         controller_->ServerTime = [this] { return now_; };
@@ -168,19 +169,19 @@ protected:
     // The request, then the host's broadcast of it.
     void Activate() {
         Request(10, 5, strategy_);
-        auto sent = sender_->Of<protocol::ActivateConsumableNetworkSignal>();
+        auto sent = sender_->Of<matchnet::protocol::ActivateConsumableNetworkSignal>();
         ASSERT_EQ(sent.size(), 1u);
-        bus_->FireSignal(std::make_shared<protocol::ActivateConsumableNetworkSignal>(
+        bus_->FireSignal(std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
             Descriptor(10, 5), sent.front()->ActivationData, 3));
     }
-    std::vector<std::shared_ptr<protocol::PostActivationConsumableNetworkSignal>> Throws() const {
-        return sender_->Of<protocol::PostActivationConsumableNetworkSignal>();
+    std::vector<std::shared_ptr<matchnet::protocol::PostActivationConsumableNetworkSignal>> Throws() const {
+        return sender_->Of<matchnet::protocol::PostActivationConsumableNetworkSignal>();
     }
     // The host's relay of a launch from (0, 1, 0) at 5 m/s ahead.
     void Launch() {
-        bus_->FireSignal(std::make_shared<protocol::PostActivationConsumableNetworkSignal>(
+        bus_->FireSignal(std::make_shared<matchnet::protocol::PostActivationConsumableNetworkSignal>(
             Descriptor(10, 5),
-            std::make_shared<protocol::GrenadePostActivationData>(
+            std::make_shared<matchnet::protocol::GrenadePostActivationData>(
                 now_, FloatExtensions::ToVectorN(Vector3(0, 1, 0)),
                 FloatExtensions::ToVectorN(Vector3(0, 0, 5)), nullptr),
             3));
@@ -194,12 +195,13 @@ protected:
         record->GamePlayData->Ammunition->InClip = inClip;
         auto equipment = std::make_shared<WeaponItemEquipmentData>();
         auto& list = equipment->ListFor(weapons::testing::MakeSet(1));
-        list.push_back(std::make_shared<protocol::WeaponConstructData>(gun, protocol::ItemList{}));
+        list.push_back(
+            std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
         equipment->SetActiveItem(list.front());
         extra_ = {equipment};
         int reloads = 0;
-        bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
-            [&reloads](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
+        bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+            [&reloads](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
                 if (s->Data && s->Data->Id == 10) ++reloads;
             },
             &reloads);
@@ -221,7 +223,7 @@ protected:
     std::shared_ptr<GrenadeStrategy> strategy_;
     std::int32_t now_ = 1000;
     // Records the next unit carries besides the fixture's.
-    std::vector<std::shared_ptr<protocol::IData>> extra_;
+    std::vector<std::shared_ptr<shared::protocol::IData>> extra_;
     std::vector<DeconstructionSignal> removals_;
     int cooldowns_ = 0;
     int blasts_ = 0;
@@ -239,8 +241,8 @@ TEST_F(GrenadeControllerTest, AnEarlyReleaseWaitsForTheMinimumDelayAfterTheUse) 
     EXPECT_TRUE(Throws().empty());
     Advance(0.1f);
     ASSERT_EQ(Throws().size(), 1u);
-    auto post =
-        std::dynamic_pointer_cast<protocol::GrenadePostActivationData>(Throws().front()->ActivationData);
+    auto post = std::dynamic_pointer_cast<matchnet::protocol::GrenadePostActivationData>(
+        Throws().front()->ActivationData);
     ASSERT_TRUE(post);
     // A second release of the same grenade does nothing.
     strategy_->PerformThrow();
@@ -263,7 +265,7 @@ TEST_F(GrenadeControllerTest, HeldThroughItsFuseItExplodesInHandAndIsRemovedLate
     EXPECT_EQ(blasts_, 1);
     EXPECT_NE(std::find(logger_->info.begin(), logger_->info.end(), "There is no surface below explosion"),
               logger_->info.end());
-    EXPECT_EQ(sender_->Of<protocol::GrenadeExplodeNetworkSignal>().size(), 1u);
+    EXPECT_EQ(sender_->Of<matchnet::protocol::GrenadeExplodeNetworkSignal>().size(), 1u);
     engine::Ref<engine::GameObject> kept(object);
     Advance(4.8f);
     EXPECT_TRUE(kept);
@@ -275,13 +277,13 @@ TEST_F(GrenadeControllerTest, AThrowWhileHeldShortensTheFuseToTheDelay) {
     Make();
     Activate();
     // The launch as the host relays it, with 3 s left on the fuse.
-    bus_->FireSignal(std::make_shared<protocol::PostActivationConsumableNetworkSignal>(
+    bus_->FireSignal(std::make_shared<matchnet::protocol::PostActivationConsumableNetworkSignal>(
         Descriptor(10, 5),
-        std::make_shared<protocol::GrenadePostActivationData>(
+        std::make_shared<matchnet::protocol::GrenadePostActivationData>(
             now_, FloatExtensions::ToVectorN(Vector3(0, 1, 0)), FloatExtensions::ToVectorN(Vector3(0, 0, 5)),
             nullptr),
         3));
-    auto time = controller_->CurrentGrenade()->GetData<protocol::DetonationTimeData>();
+    auto time = controller_->CurrentGrenade()->GetData<shared::protocol::DetonationTimeData>();
     EXPECT_FLOAT_EQ(time->TimeOffset, 1.5f);
     Advance(0.5f);
     EXPECT_NEAR(timer_, 1.0f, 0.05f);
@@ -294,12 +296,12 @@ TEST_F(GrenadeControllerTest, AThrowWhileHeldShortensTheFuseToTheDelay) {
 TEST_F(GrenadeControllerTest, ADeadHolderDropsTheGrenade) {
     Make();
     Activate();
-    unit_->unit->GetData<protocol::DeathData>()->IsDead = true;
-    bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(10), nullptr, nullptr});
+    unit_->unit->GetData<shared::protocol::DeathData>()->IsDead = true;
+    bus_->FireSignal(DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr, nullptr});
     Advance(0.7f);
     ASSERT_EQ(Throws().size(), 1u);
-    auto post =
-        std::dynamic_pointer_cast<protocol::GrenadePostActivationData>(Throws().front()->ActivationData);
+    auto post = std::dynamic_pointer_cast<matchnet::protocol::GrenadePostActivationData>(
+        Throws().front()->ActivationData);
     ASSERT_TRUE(post && post->Velocity);
     EXPECT_EQ(FloatExtensions::ToVector3(*post->Velocity), Vector3(0, 0, 0));
     // A dead unit asks for no other.
@@ -308,15 +310,15 @@ TEST_F(GrenadeControllerTest, ADeadHolderDropsTheGrenade) {
 
 TEST_F(GrenadeControllerTest, AnotherClientsGrenadeSendsNothingAndExplodesWhenTold) {
     Make(false);
-    bus_->FireSignal(std::make_shared<protocol::ActivateConsumableNetworkSignal>(
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
         Descriptor(10, 5),
-        std::make_shared<protocol::GrenadeActivationData>(now_,
-                                                          std::make_shared<protocol::NetworkData>(1501, 1),
-                                                          std::make_shared<protocol::EquipmentIdData>(5)),
+        std::make_shared<matchnet::protocol::GrenadeActivationData>(
+            now_, std::make_shared<matchnet::protocol::NetworkData>(1501, 1),
+            std::make_shared<shared::protocol::EquipmentIdData>(5)),
         3));
     ASSERT_TRUE(controller_->CurrentGrenade());
     bus_->FireSignal(
-        std::make_shared<CompleteConsumableActivation>(std::make_shared<protocol::IdIntData>(1501)));
+        std::make_shared<CompleteConsumableActivation>(std::make_shared<shared::protocol::IdIntData>(1501)));
     EXPECT_EQ(removals_.size(), 1u);
     EXPECT_TRUE(sender_->sent().empty());
     EXPECT_EQ(blasts_, 0);
@@ -361,7 +363,7 @@ protected:
         unit->AddComponent<UnitRootView>();
         first_ = AddPerson<FirstPersonView>(unit, "FirstPerson");
         third_ = AddPerson<ThirdPersonView>(unit, "ThirdPerson");
-        viewData_ = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(unit));
+        viewData_ = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(unit));
         extra_ = {viewData_};
         Make(local);
     }
@@ -370,11 +372,11 @@ protected:
         if (local)
             Activate();
         else
-            bus_->FireSignal(std::make_shared<protocol::ActivateConsumableNetworkSignal>(
+            bus_->FireSignal(std::make_shared<matchnet::protocol::ActivateConsumableNetworkSignal>(
                 Descriptor(10, 5),
-                std::make_shared<protocol::GrenadeActivationData>(
-                    now_, std::make_shared<protocol::NetworkData>(1501, 1),
-                    std::make_shared<protocol::EquipmentIdData>(5)),
+                std::make_shared<matchnet::protocol::GrenadeActivationData>(
+                    now_, std::make_shared<matchnet::protocol::NetworkData>(1501, 1),
+                    std::make_shared<shared::protocol::EquipmentIdData>(5)),
                 3));
         auto* object = controller_->Presenter()->CurrentObject();
         ASSERT_TRUE(object);
@@ -389,7 +391,7 @@ protected:
         EXPECT_TRUE(held.sync->Disposed());
     }
     Person first_, third_;
-    std::shared_ptr<protocol::ViewData> viewData_;
+    std::shared_ptr<shared::protocol::ViewData> viewData_;
 };
 
 TEST_F(GrenadeHoldTest, TheLocalPlayersGrenadeIsHeldInFirstPersonUntilItIsThrown) {
@@ -455,8 +457,9 @@ protected:
             this);
     }
     struct Body {
-        std::shared_ptr<protocol::UnitData> unit;
-        std::shared_ptr<protocol::HealthData> health = std::make_shared<protocol::HealthData>();
+        std::shared_ptr<shared::protocol::UnitData> unit;
+        std::shared_ptr<shared::protocol::HealthData> health =
+            std::make_shared<shared::protocol::HealthData>();
     };
     Body& Add(std::int32_t id, std::uint8_t team, bool local, float maxHealth, std::vector<Vector3> points) {
         auto* root = engine::GameObject::Create("Unit");
@@ -467,25 +470,28 @@ protected:
             point->AddComponent<GrenadeHitCheckPointView>();
         }
         root->AddComponent<GrenadeHitVfxRootView>();
-        protocol::MaxHealthEquipmentMapData::MapType table;
-        table.Add(1, std::make_shared<protocol::MaxHealthData>(maxHealth, 0.0f));
+        shared::protocol::MaxHealthEquipmentMapData::MapType table;
+        table.Add(1, std::make_shared<shared::protocol::MaxHealthData>(maxHealth, 0.0f));
         bodies_.push_back(std::make_unique<Body>());
         Body& b = *bodies_.back();
-        b.unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), b.health, std::make_shared<protocol::DeathData>(false),
-            std::make_shared<protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
-            std::make_shared<protocol::CurrentClientData>(local),
-            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; })),
-            std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root))});
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(b.unit));
+        b.unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id), b.health,
+            std::make_shared<shared::protocol::DeathData>(false),
+            std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
+            std::make_shared<shared::protocol::CurrentClientData>(local),
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; })),
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root))});
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(b.unit));
         return b;
     }
     void Blast(std::int32_t author,
                engine::AnimationCurve curve = engine::AnimationCurve::Linear(0, 1, 1, 0.5f)) {
-        bus_->FireSignal(ConstructGrenadeDamageAtPointSignal{
-            std::make_shared<protocol::IdIntData>(author), std::make_shared<protocol::IdIntData>(1501),
-            std::make_shared<protocol::EquipmentIdData>(5), 100.0f, 0.8f, 5.0f, Vector3(0, 0, 0),
-            std::move(curve)});
+        bus_->FireSignal(
+            ConstructGrenadeDamageAtPointSignal{std::make_shared<shared::protocol::IdIntData>(author),
+                                                std::make_shared<shared::protocol::IdIntData>(1501),
+                                                std::make_shared<shared::protocol::EquipmentIdData>(5),
+                                                100.0f, 0.8f, 5.0f, Vector3(0, 0, 0), std::move(curve)});
         step().Step();
     }
     std::vector<std::unique_ptr<Body>> bodies_;
@@ -502,20 +508,20 @@ TEST_F(GrenadeDamageTest, ABlastHurtsEachExposedEnemyOnceFromItsNearestPointAndT
     Wall({-1.5f, 0, 0}, {0.2f, 4, 4});
     step().Step();
     Blast(10);
-    auto damage = sender_->Of<protocol::ApplyDamageSignal>();
+    auto damage = sender_->Of<matchnet::protocol::ApplyDamageSignal>();
     ASSERT_EQ(damage.size(), 1u);
     EXPECT_TRUE(sender_->sent().front().localSendBack);
-    EXPECT_EQ(sender_->Of<protocol::GrenadeHitNetworkSignal>().size(), 1u);
-    std::map<std::int32_t, std::shared_ptr<protocol::DamageData>> by;
+    EXPECT_EQ(sender_->Of<matchnet::protocol::GrenadeHitNetworkSignal>().size(), 1u);
+    std::map<std::int32_t, std::shared_ptr<matchnet::protocol::DamageData>> by;
     for (const auto& d : *damage.front()->DamageDatas) by[d->Receiver->Id] = d;
     std::string receivers;
     for (const auto& [id, d] : by) receivers += std::to_string(id) + ":" + std::to_string(d->Amount) + " ";
     ASSERT_EQ(by.size(), 2u) << receivers;
     // The nearest point, at 2 of 5 on a curve from 1 to 0.5: 80, more than its 75.
     EXPECT_NEAR(by[30]->Amount, 80.0f, 1e-3f);
-    EXPECT_EQ(by[30]->DamageResultType, protocol::DamageResultType::GrenadeKill);
+    EXPECT_EQ(by[30]->DamageResultType, shared::protocol::DamageResultType::GrenadeKill);
     EXPECT_NEAR(by[10]->Amount, 60.0f, 1e-3f);
-    EXPECT_EQ(by[10]->DamageResultType, protocol::DamageResultType::SimpleHit);
+    EXPECT_EQ(by[10]->DamageResultType, shared::protocol::DamageResultType::SimpleHit);
     EXPECT_TRUE(by[10]->IgnoreAuthorDeath);
     EXPECT_EQ(by[10]->ArmorMod, 0.8f);
     // The hidden local player is not hurt, but feels it: k = curve(1 - 3/5).
@@ -532,27 +538,32 @@ TEST_F(GrenadeDamageTest, DamageThatLeavesExactlyNothingIsAGrenadeKill) {
     target.health->HealthDamage = 20;  // 100 left: a flat blast's 100 leaves 0
     Add(10, 0, false, 100, {});
     Blast(10, engine::AnimationCurve::Constant(0, 1, 1));
-    auto damage = sender_->Of<protocol::ApplyDamageSignal>();
+    auto damage = sender_->Of<matchnet::protocol::ApplyDamageSignal>();
     ASSERT_EQ(damage.size(), 1u);
-    EXPECT_EQ(damage.front()->DamageDatas->front()->DamageResultType, protocol::DamageResultType::GrenadeKill)
+    EXPECT_EQ(damage.front()->DamageDatas->front()->DamageResultType,
+              shared::protocol::DamageResultType::GrenadeKill)
         << damage.front()->DamageDatas->front()->Amount << " " << target.health->HealValue();
     // A tick that leaves some is a simple hit, and one from a mate hurts nobody.
-    bus_->FireSignal(ApplyPeriodicDamageSignal{
-        std::make_shared<protocol::IdIntData>(10), nullptr, std::make_shared<protocol::IdIntData>(30), 8.0f,
-        1.0f, std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
+    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr,
+                                               std::make_shared<shared::protocol::IdIntData>(30), 8.0f, 1.0f,
+                                               std::make_shared<shared::protocol::EquipmentIdData>(6),
+                                               shared::DamageType::Hp});
     Add(20, 1, false, 100, {});
-    bus_->FireSignal(ApplyPeriodicDamageSignal{
-        std::make_shared<protocol::IdIntData>(20), nullptr, std::make_shared<protocol::IdIntData>(30), 8.0f,
-        1.0f, std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
-    damage = sender_->Of<protocol::ApplyDamageSignal>();
+    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<shared::protocol::IdIntData>(20), nullptr,
+                                               std::make_shared<shared::protocol::IdIntData>(30), 8.0f, 1.0f,
+                                               std::make_shared<shared::protocol::EquipmentIdData>(6),
+                                               shared::DamageType::Hp});
+    damage = sender_->Of<matchnet::protocol::ApplyDamageSignal>();
     ASSERT_EQ(damage.size(), 2u);
     EXPECT_EQ(damage.back()->DamageSource->Id, 30);
-    EXPECT_EQ(damage.back()->DamageDatas->front()->DamageResultType, protocol::DamageResultType::SimpleHit);
+    EXPECT_EQ(damage.back()->DamageDatas->front()->DamageResultType,
+              shared::protocol::DamageResultType::SimpleHit);
     // A tick naming a unit this client never built is skipped with a warning.
-    bus_->FireSignal(ApplyPeriodicDamageSignal{
-        std::make_shared<protocol::IdIntData>(10), nullptr, std::make_shared<protocol::IdIntData>(99), 8.0f,
-        1.0f, std::make_shared<protocol::EquipmentIdData>(6), shared::DamageType::Hp});
-    EXPECT_EQ(sender_->Of<protocol::ApplyDamageSignal>().size(), 2u);
+    bus_->FireSignal(ApplyPeriodicDamageSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr,
+                                               std::make_shared<shared::protocol::IdIntData>(99), 8.0f, 1.0f,
+                                               std::make_shared<shared::protocol::EquipmentIdData>(6),
+                                               shared::DamageType::Hp});
+    EXPECT_EQ(sender_->Of<matchnet::protocol::ApplyDamageSignal>().size(), 2u);
     EXPECT_FALSE(logger_->warnings.empty());
 }
 
@@ -570,11 +581,11 @@ protected:
         defs.ItemDamageDef->ArmorDamageMod = std::make_shared<shared::ComplexValue>(0.5f, 0.0f, 0.0f);
         bus_->Subscribe<ApplyPeriodicDamageSignal>(
             [this](const ApplyPeriodicDamageSignal& s) { ticks_.push_back(s.ReceiverId->Id); }, this);
-        return std::make_unique<PeriodicDamageArea>(view_, std::make_shared<protocol::IdIntData>(10), nullptr,
-                                                    bus_, defs, nullptr, mesh);
+        return std::make_unique<PeriodicDamageArea>(view_, std::make_shared<shared::protocol::IdIntData>(10),
+                                                    nullptr, bus_, defs, nullptr, mesh);
     }
-    static std::shared_ptr<protocol::IdIntData> U(std::int32_t id) {
-        return std::make_shared<protocol::IdIntData>(id);
+    static std::shared_ptr<shared::protocol::IdIntData> U(std::int32_t id) {
+        return std::make_shared<shared::protocol::IdIntData>(id);
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
@@ -639,7 +650,7 @@ protected:
     ExplodeStrategyTest() { core::gameplay::LayerUtils::ApplyProjectLayers(engine().layers()); }
     std::shared_ptr<ConsumableDataGroup> Thrower(bool here) {
         ConsumableUnit u(10, here, {});
-        return protocol::DataGroupGetter::GetDataGroupClient<ConsumableDataGroup>(*u.unit);
+        return matchnet::protocol::DataGroupGetter::GetDataGroupClient<ConsumableDataGroup>(*u.unit);
     }
     GrenadeDefGroup Defs() {
         GrenadeDefGroup d;
@@ -652,12 +663,12 @@ protected:
         return d;
     }
     SendNetworkMessage Send() {
-        return [this](const std::shared_ptr<protocol::INetworkSignal>& s) {
+        return [this](const std::shared_ptr<matchnet::protocol::INetworkSignal>& s) {
             sent_.push_back(s);
             return true;
         };
     }
-    std::vector<std::shared_ptr<protocol::INetworkSignal>> sent_;
+    std::vector<std::shared_ptr<matchnet::protocol::INetworkSignal>> sent_;
 };
 
 TEST_F(ExplodeStrategyTest, APeriodicGrenadeOnASlopeLaysItsAreaOnTheGroundBelowIt) {
@@ -672,7 +683,7 @@ TEST_F(ExplodeStrategyTest, APeriodicGrenadeOnASlopeLaysItsAreaOnTheGroundBelowI
         SCOPED_TRACE(here);
         sent_.clear();
         PeriodicGrenadeExplodeStrategy strategy(logger_, bus_, Thrower(here), Send());
-        strategy.ExplodeResult(grenade, std::make_shared<protocol::IdIntData>(1501), nullptr, Defs());
+        strategy.ExplodeResult(grenade, std::make_shared<shared::protocol::IdIntData>(1501), nullptr, Defs());
         if (!here) {
             EXPECT_TRUE(sent_.empty());
             EXPECT_FALSE(strategy.Area());

@@ -57,7 +57,7 @@ public:
 // A value signal addressed by its Data.
 struct UnitSignal {
     FOX_INLINE_STRUCT(UnitSignal, "Tests.UnitSignal")
-    std::shared_ptr<protocol::IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     std::string Text;
 };
 
@@ -65,12 +65,12 @@ struct UnitSignal {
 class UnitObjectSignal final : public rt::Object {
     FOX_INLINE_CLASS(UnitObjectSignal, "Tests.UnitObjectSignal", rt::Object)
 public:
-    explicit UnitObjectSignal(std::int32_t id) : Data(std::make_shared<protocol::IdIntData>(id)) {}
-    std::shared_ptr<protocol::IdIntData> Data;
+    explicit UnitObjectSignal(std::int32_t id) : Data(std::make_shared<shared::protocol::IdIntData>(id)) {}
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
 inline UnitSignal To(std::int32_t id, std::string text = {}) {
-    return UnitSignal{std::make_shared<protocol::IdIntData>(id), std::move(text)};
+    return UnitSignal{std::make_shared<shared::protocol::IdIntData>(id), std::move(text)};
 }
 
 }  // namespace fox::battle::testing

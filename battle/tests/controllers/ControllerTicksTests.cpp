@@ -98,13 +98,13 @@ class UnitsService final : public GameContextService {
     FOX_INLINE_CLASS(UnitsService, "Tests.UnitsService", GameContextService)
 public:
     explicit UnitsService(Trace* trace) : _Trace(trace) {}
-    void Give(std::shared_ptr<match::MatchData> matchData,
+    void Give(std::shared_ptr<matchnet::match::MatchData> matchData,
               std::shared_ptr<matchnet::ConnectionInfoContextService> connection) {
         _MatchData = std::move(matchData);
         _ConnectionInfoContextService = std::move(connection);
     }
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>&) override {
+        const std::shared_ptr<shared::protocol::IDataGroup>&) override {
         return {std::make_shared<RecorderOf<1>>("unit", _Trace)};
     }
     using GameContextService::SetupUnit;
@@ -115,8 +115,8 @@ private:
 };
 
 TEST_F(ControllerTicksTest, ThePreLoadSizesTheProcessorByClientsAndGatesItByTheRoomLink) {
-    auto matchData = std::make_shared<match::MatchData>();
-    matchData->ClientsData = std::vector<std::shared_ptr<match::ClientData>>(3);
+    auto matchData = std::make_shared<matchnet::match::MatchData>();
+    matchData->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>(3);
     UnitsService service(&trace);
     service.Give(matchData, std::make_shared<matchnet::ConnectionInfoContextService>());
     service.PreLoad();

@@ -60,7 +60,7 @@ TEST_F(ProcessorTest, NothingTicksOrReceivesBeforeAUnitExists) {
 }
 
 TEST_F(ProcessorTest, SetupInitializesInArrayOrder) {
-    auto& self = processor.SetupControllers(protocol::IdIntData(31), {Make<A>("a"), Make<B>("b")});
+    auto& self = processor.SetupControllers(shared::protocol::IdIntData(31), {Make<A>("a"), Make<B>("b")});
     EXPECT_EQ(&self, &processor);
     EXPECT_EQ(trace, (Trace{"a init", "b init"}));
     ASSERT_NE(processor.ControllersOf(35), nullptr);
@@ -273,8 +273,8 @@ TEST_F(ProcessorTest, RoutesServeBusSignalsOfBothKinds) {
     trace.clear();
     bus.FireSignal(To(20, "hello"));
     bus.FireSignal(std::make_shared<UnitObjectSignal>(10));
-    bus.FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(10),
-                                    std::make_shared<protocol::IdIntData>(20), nullptr});
+    bus.FireSignal(DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(10),
+                                    std::make_shared<shared::protocol::IdIntData>(20), nullptr});
     EXPECT_EQ(trace, (Trace{"killer got hello", "victim object 10", "victim died"}));
     bus.UnSubscribeFromAll(&owner);
 }

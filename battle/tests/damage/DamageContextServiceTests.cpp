@@ -15,7 +15,8 @@
 namespace fox::battle {
 namespace {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using testing::TestUnit;
 using Updated = matchnet::SnapshotUpdatedSignal<TeamDeathMatchModeSnapshot>;
 

@@ -58,23 +58,24 @@ public:
 
 // One unit's records as unit construction makes them.
 struct TestUnit {
-    std::shared_ptr<protocol::UnitData> unit;
-    std::shared_ptr<protocol::HealthData> health = std::make_shared<protocol::HealthData>();
-    std::shared_ptr<protocol::HealData> heal = std::make_shared<protocol::HealData>();
-    std::shared_ptr<protocol::DeathData> death = std::make_shared<protocol::DeathData>(false);
+    std::shared_ptr<shared::protocol::UnitData> unit;
+    std::shared_ptr<shared::protocol::HealthData> health = std::make_shared<shared::protocol::HealthData>();
+    std::shared_ptr<shared::protocol::HealData> heal = std::make_shared<shared::protocol::HealData>();
+    std::shared_ptr<shared::protocol::DeathData> death = std::make_shared<shared::protocol::DeathData>(false);
     std::shared_ptr<effects::UserEffectsData> effects = std::make_shared<effects::UserEffectsData>();
-    std::shared_ptr<protocol::MoveData> move = std::make_shared<protocol::MoveData>();
+    std::shared_ptr<shared::protocol::MoveData> move = std::make_shared<shared::protocol::MoveData>();
 
     TestUnit(std::int32_t id, float maxHealth, float maxArmor, bool local = false, std::uint8_t team = 0) {
-        protocol::MaxHealthEquipmentMapData::MapType table;
-        table.Add(1, std::make_shared<protocol::MaxHealthData>(maxHealth, maxArmor));
-        auto driver = std::make_shared<protocol::DriverData>();
-        driver->DriverType = protocol::DriverType::User;
-        unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), health, heal, death, effects, move, driver,
-            std::make_shared<protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
-            std::make_shared<protocol::CurrentClientData>(local),
-            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; }))});
+        shared::protocol::MaxHealthEquipmentMapData::MapType table;
+        table.Add(1, std::make_shared<shared::protocol::MaxHealthData>(maxHealth, maxArmor));
+        auto driver = std::make_shared<shared::protocol::DriverData>();
+        driver->DriverType = shared::protocol::DriverType::User;
+        unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id), health, heal, death, effects, move, driver,
+            std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
+            std::make_shared<shared::protocol::CurrentClientData>(local),
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; }))});
     }
 };
 
@@ -86,9 +87,9 @@ protected:
         container().IgnoreResolveErrors = true;
         container().RegisterInstance(bus_);
         container().RegisterInstance(context_);
-        match_->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
+        match_->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>();
         for (int i = 0; i < clients; ++i)
-            match_->ClientsData->push_back(std::make_shared<match::ClientData>());
+            match_->ClientsData->push_back(std::make_shared<matchnet::match::ClientData>());
         container().RegisterInstance(match_);
         container().RegisterInstance<platform::room::IRoomClient>(room_);
         connection_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
@@ -97,12 +98,12 @@ protected:
     ~BattleServicesTest() override { context_->UnloadService(); }
 
     void Create(const TestUnit& u) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(u.unit));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.unit));
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::GameContext> context_ = std::make_shared<core::GameContext>();
-    std::shared_ptr<match::MatchData> match_ = std::make_shared<match::MatchData>();
+    std::shared_ptr<matchnet::match::MatchData> match_ = std::make_shared<matchnet::match::MatchData>();
     std::shared_ptr<ObjectRoomClient> room_ = std::make_shared<ObjectRoomClient>();
     std::shared_ptr<matchnet::ConnectionInfoContextService> connection_;
 };

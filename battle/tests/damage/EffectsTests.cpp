@@ -31,7 +31,7 @@ protected:
         // The match: client 0 a player new to the game (team 0), client 1 a bot (team 1).
         (*match_->ClientsData)[0]->FirstExperienceFactor = 0.5f;
         (*match_->ClientsData)[1]->TeamIndex = 1;
-        (*match_->ClientsData)[1]->DriverType = protocol::DriverType::Bot;
+        (*match_->ClientsData)[1]->DriverType = shared::protocol::DriverType::Bot;
         effects_ =
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameEffectsContextService>(
                 container());
@@ -45,8 +45,8 @@ protected:
         Create(unit_);
     }
     void Add(const EffectPtr& effect) {
-        bus_->FireSignal(
-            std::make_shared<GameEffectAddedSignal>(std::make_shared<protocol::IdIntData>(kUnit), effect));
+        bus_->FireSignal(std::make_shared<GameEffectAddedSignal>(
+            std::make_shared<shared::protocol::IdIntData>(kUnit), effect));
     }
     // One frame with the services' steps in the battle's order (frames stay short: the engine caps
     // a frame's time step).
@@ -62,7 +62,8 @@ protected:
         return list ? list->size() : 0;
     }
 
-    std::shared_ptr<match::TenderConfig> tender_ = std::make_shared<match::TenderConfig>();
+    std::shared_ptr<matchnet::match::TenderConfig> tender_ =
+        std::make_shared<matchnet::match::TenderConfig>();
     std::shared_ptr<GameEffectsContextService> effects_;
     std::shared_ptr<DamageEffectsContextService> damageEffects_;
     std::shared_ptr<healing::HealContextService> heal_;
@@ -82,7 +83,8 @@ TEST_F(EffectsTest, DeathEndsAllButTheEndlessEffects) {
     Add(std::make_shared<SpeedEffect>(5.0f, 150));
     Add(std::make_shared<HealingEffect>(5.0f, 50.0f, 0, true));
     Add(std::make_shared<EndlessDamageModEffect>(1.5f, false));
-    bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(kUnit), nullptr, nullptr});
+    bus_->FireSignal(
+        DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(kUnit), nullptr, nullptr});
     EXPECT_EQ(Count<SpeedEffect>(), 0u);
     EXPECT_EQ(Count<HealingEffect>(), 0u);
     EXPECT_NE(unit_.effects->Find<SpeedEffect>(), nullptr);  // the list stays
@@ -103,7 +105,8 @@ TEST_F(EffectsTest, EveryUnitGetsItsProtectionAndAccuracyOnceAndAnUpdateModifies
     EXPECT_FLOAT_EQ(accuracy.AccuracyMod, 0.2f);
 
     bus_->FireSignal(std::make_shared<GameEffectAddOrModifySignal>(
-        std::make_shared<protocol::IdIntData>(kUnit), std::make_shared<EndlessProtectionEffect>(0.3f, true),
+        std::make_shared<shared::protocol::IdIntData>(kUnit),
+        std::make_shared<EndlessProtectionEffect>(0.3f, true),
         [](const EffectPtr&, const EffectPtr&) { return true; },
         [](const EffectPtr& added, const EffectPtr& listed) {
             dynamic_cast<EndlessProtectionEffect&>(*listed).IncomingDamageMod =
@@ -117,18 +120,18 @@ TEST_F(EffectsTest, EveryUnitGetsItsProtectionAndAccuracyOnceAndAnUpdateModifies
 }
 
 TEST_F(EffectsTest, OnlyAnEndlessServerBuffBecomesAnEffect) {
-    bus_->FireSignal(std::make_shared<protocol::ApplyDamageModEffectSignal>(
-        std::make_shared<protocol::IdIntData>(kUnit), 2.0f, 10.0f, false));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ApplyDamageModEffectSignal>(
+        std::make_shared<shared::protocol::IdIntData>(kUnit), 2.0f, 10.0f, false));
     EXPECT_EQ(Count<EndlessDamageModEffect>(), 0u);
-    bus_->FireSignal(std::make_shared<protocol::ApplyDamageModEffectSignal>(
-        std::make_shared<protocol::IdIntData>(kUnit), 2.0f, -1.0f, true));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ApplyDamageModEffectSignal>(
+        std::make_shared<shared::protocol::IdIntData>(kUnit), 2.0f, -1.0f, true));
     ASSERT_EQ(Count<EndlessDamageModEffect>(), 1u);
     EXPECT_TRUE(dynamic_cast<EndlessDamageModEffect&>(*unit_.effects->Find<EndlessDamageModEffect>()->at(0))
                     .ToBotsOnly);
 }
 
 TEST_F(EffectsTest, TheEndOfTheMatchDropsEveryController) {
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     EXPECT_EQ(effects_->ControllerOf(kUnit), nullptr);
     Add(std::make_shared<SpeedEffect>(5.0f, 150));
     EXPECT_EQ(Count<SpeedEffect>(), 0u);
@@ -143,7 +146,7 @@ TEST_F(EffectsTest, TheHealStepFillsHealthFirstThenArmour) {
         {2, 25, 10, 40, 0, 25},  {3, 25, 10, 40, 0, 0},
     };
     for (const auto& c : cases) {
-        protocol::HealthData health;
+        shared::protocol::HealthData health;
         health.HealthDamage = c.missingHealth;
         health.ArmorDamage = c.missingArmor;
         healing::HealContextService::Heal(health, c.type, c.amount);

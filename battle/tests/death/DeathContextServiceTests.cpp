@@ -40,12 +40,13 @@ protected:
             [this](const DeathAnimatorSignal& s) { animator_.push_back(s.IsDead); }, this);
     }
     void Die(const DeathUnit& u) {
-        bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(u.id), nullptr, nullptr});
+        bus_->FireSignal(
+            DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(u.id), nullptr, nullptr});
     }
     void Live(const DeathUnit& u) {
-        bus_->FireSignal(LiveLocalSignal{std::make_shared<protocol::IdIntData>(u.id)});
+        bus_->FireSignal(LiveLocalSignal{std::make_shared<shared::protocol::IdIntData>(u.id)});
     }
-    void End() { bus_->FireSignal(protocol::EndGameSignal{}); }
+    void End() { bus_->FireSignal(matchnet::protocol::EndGameSignal{}); }
 
     std::shared_ptr<DeathContextService> service_;
     std::vector<std::int32_t> resurrected_;

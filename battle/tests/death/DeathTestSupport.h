@@ -49,10 +49,12 @@ struct DeathUnit {
     PersonRendererView* thirdRenderer = nullptr;
     matchnet::CharacterNetworkController* net = nullptr;
     std::shared_ptr<weapons::ActionStateMachine> machine;
-    std::shared_ptr<protocol::PersonData> person = std::make_shared<protocol::PersonData>();
-    std::shared_ptr<protocol::DamagePushData> push = std::make_shared<protocol::DamagePushData>();
-    std::shared_ptr<protocol::ImmortalData> immortal = std::make_shared<protocol::ImmortalData>();
-    std::shared_ptr<protocol::UnitData> data;
+    std::shared_ptr<shared::protocol::PersonData> person = std::make_shared<shared::protocol::PersonData>();
+    std::shared_ptr<shared::protocol::DamagePushData> push =
+        std::make_shared<shared::protocol::DamagePushData>();
+    std::shared_ptr<shared::protocol::ImmortalData> immortal =
+        std::make_shared<shared::protocol::ImmortalData>();
+    std::shared_ptr<shared::protocol::UnitData> data;
 
     DeathUnit(std::int32_t unitId, bool current, bool withMachine = true, bool forceThird = false)
         : id(unitId) {
@@ -83,27 +85,28 @@ struct DeathUnit {
         hand = parent;
         weapon = Item("Weapon", BodyPartType::Weapon);
         magazine = Item("Magazine", BodyPartType::Magazine);
-        firstRenderer = Renderer("Arms", protocol::PersonType::First);
-        thirdRenderer = Renderer("Body", protocol::PersonType::Third);
+        firstRenderer = Renderer("Arms", shared::protocol::PersonType::First);
+        thirdRenderer = Renderer("Body", shared::protocol::PersonType::Third);
         net = root->AddComponent<matchnet::CharacterNetworkController>();
         if (withMachine) machine = std::make_shared<weapons::ActionStateMachine>();
         person->ForceTPV = forceThird;
         person->SetIsFPV(current);
-        push->DirectionalForce = std::make_shared<protocol::VectorN>(std::vector<float>{0, 0, 5});
-        auto state = std::make_shared<protocol::StateData>();
+        push->DirectionalForce = std::make_shared<shared::protocol::VectorN>(std::vector<float>{0, 0, 5});
+        auto state = std::make_shared<shared::protocol::StateData>();
         if (withMachine) {
             auto m = machine;
             state->SetDataMachine([m] { return std::shared_ptr<rt::Object>(m); });
         }
-        auto photon = std::make_shared<protocol::PhotonData>();
-        photon->PhotonViews = std::vector<std::shared_ptr<protocol::IPhotonView>>{
+        auto photon = std::make_shared<shared::protocol::PhotonData>();
+        photon->PhotonViews = std::vector<std::shared_ptr<shared::protocol::IPhotonView>>{
             std::make_shared<matchnet::CharacterNetworkControllerView>(net)};
-        data = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(unitId),
-            std::make_shared<protocol::ViewData>(std::make_shared<UnitSceneData>(root)), person, push, photon,
-            state, immortal, std::make_shared<protocol::CurrentClientData>(current),
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([current] { return current; })),
-            std::make_shared<protocol::DriverData>(0, protocol::DriverType::User),
+        data = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(unitId),
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitSceneData>(root)), person, push,
+            photon, state, immortal, std::make_shared<shared::protocol::CurrentClientData>(current),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([current] { return current; })),
+            std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User),
             MakeCharacterControllerData(controller)});
     }
 
@@ -123,7 +126,7 @@ private:
         view->BodyPartType = type;
         return view;
     }
-    PersonRendererView* Renderer(const char* name, protocol::PersonType type) {
+    PersonRendererView* Renderer(const char* name, shared::protocol::PersonType type) {
         auto* object = engine::GameObject::Create(name, root->transform());
         auto* view = object->AddComponent<PersonRendererView>();
         view->PersonType = type;
@@ -141,7 +144,7 @@ protected:
         container().RegisterInstance(settings_);
     }
     void CreateUnit(const DeathUnit& u) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(u.data));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.data));
     }
     void Ragdoll(bool on) { settings_->GetValue(RagdollSettingKey)->SetValue(on); }
 

@@ -43,13 +43,14 @@ protected:
     ~ImmortalityServiceTest() override { backend::SharedLogicClient::DeveloperMode::SetEnabled(false); }
 
     void Snapshot(std::int32_t unit, std::optional<bool> immortal) {
-        auto restored = std::make_shared<protocol::TeamDeathMatchModeSnapshot>();
-        auto entry = std::make_shared<protocol::DamageableDataSnapshot>();
-        entry->Id = std::make_shared<protocol::IdIntData>(unit);
+        auto restored = std::make_shared<matchnet::protocol::TeamDeathMatchModeSnapshot>();
+        auto entry = std::make_shared<matchnet::protocol::DamageableDataSnapshot>();
+        entry->Id = std::make_shared<shared::protocol::IdIntData>(unit);
         entry->Immortal = immortal;
-        restored->DamageableSnapshots = std::vector<std::shared_ptr<protocol::DamageableDataSnapshot>>{entry};
+        restored->DamageableSnapshots =
+            std::vector<std::shared_ptr<matchnet::protocol::DamageableDataSnapshot>>{entry};
         bus_->FireSignal(
-            std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(
+            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
                 restored, restored));
     }
 
@@ -94,7 +95,7 @@ TEST_F(ImmortalityServiceTest, TheEndMakesEveryUnitImmortalUndisplayedAndIgnores
     Snapshot(kLocal, true);
     Snapshot(kRemote, false);
     displays_.clear();
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     EXPECT_TRUE(local_.immortal->IsImmortal);
     EXPECT_TRUE(remote_.immortal->IsImmortal);
     ASSERT_EQ(displays_.size(), 2u);
@@ -110,7 +111,7 @@ TEST_F(ImmortalityServiceTest, TheLocalRequestGoesToTheServerOnlyInDeveloperMode
     backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
     bus_->FireSignal(ImmortalLocalSignal{3});
     bus_->FireSignal(ImmortalLocalSignal{0});
-    const auto sent = sender_->Of<protocol::ImmortalNetworkSignal>();
+    const auto sent = sender_->Of<matchnet::protocol::ImmortalNetworkSignal>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_TRUE(sent[0]->Immortal);
     EXPECT_FALSE(sent[1]->Immortal);
@@ -122,7 +123,7 @@ TEST_F(ImmortalityServiceTest, TheLocalRequestGoesToTheServerOnlyInDeveloperMode
 
 TEST_F(ImmortalityServiceTest, TheCountdownKeepsWholeSecondsAndFallsToZero) {
     ASSERT_TRUE(service_->UserController());
-    bus_->FireSignal(std::make_shared<protocol::ImmortalityTimerStartSignal>(2500));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ImmortalityTimerStartSignal>(2500));
     ASSERT_EQ(bars_.size(), 1u);
     const auto wrapper = bars_[0];
     EXPECT_FLOAT_EQ(wrapper->NormalizedTime, 1.0f);

@@ -30,7 +30,7 @@ namespace fox::battle::death {
 namespace {
 
 using engine::GameObject;
-using RenderRequest = matchnet::RequestItemModelRenderSignal<protocol::WeaponConstructData>;
+using RenderRequest = matchnet::RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>;
 
 constexpr std::int32_t kMe = 10;
 constexpr std::int32_t kKiller = 20;
@@ -57,50 +57,51 @@ public:
 };
 
 // A weapon with a visual name, a level and a maximum level.
-std::shared_ptr<protocol::Item> Weapon(std::int32_t id, const std::string& name, std::int32_t level,
-                                       std::int32_t maxLevel) {
+std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::string& name, std::int32_t level,
+                                               std::int32_t maxLevel) {
     matchnet::test::ItemBuilder builder{id, name, "Weapon/Ranged/Primary/Rifle"};
     auto max = std::make_shared<shared::ItemMaxLevelDef>();
     max->Id = name + "_1";
     max->MaxLevel = maxLevel;
     builder.defs.push_back(max);
     auto item = builder.Build();
-    item->Add(std::make_shared<protocol::LevelData>(level));
+    item->Add(std::make_shared<shared::protocol::LevelData>(level));
     return item;
 }
 
 // A unit with a helmet, a weapon in its selected set and one more only in its inventory.
 struct ArsenalUnit {
-    std::shared_ptr<protocol::UnitData> unit;
-    std::shared_ptr<protocol::HealthData> health = std::make_shared<protocol::HealthData>();
-    std::shared_ptr<protocol::Item> inSet, inInventory;
+    std::shared_ptr<shared::protocol::UnitData> unit;
+    std::shared_ptr<shared::protocol::HealthData> health = std::make_shared<shared::protocol::HealthData>();
+    std::shared_ptr<shared::protocol::Item> inSet, inInventory;
 
     ArsenalUnit(std::int32_t id, bool local, const std::string& tag) {
         auto helmet = matchnet::test::ItemBuilder{id * 10 + 1, "HELMET_" + tag, "Equipment/Helmet"}.Build();
         inSet = Weapon(id * 10 + 2, "RIFLE_" + tag, 2, 3);
         inInventory = Weapon(id * 10 + 3, "SHOTGUN_" + tag, 1, 1);
-        auto inventory = std::make_shared<protocol::Inventory>(protocol::ItemList{
+        auto inventory = std::make_shared<shared::protocol::Inventory>(matchnet::protocol::ItemList{
             matchnet::test::ItemBuilder{id * 10 + 4, "VEST_" + tag, "Equipment/Vest"}.Build(), helmet, inSet,
             inInventory});
-        auto set = std::make_shared<protocol::EquipmentItemDataGroup>();
-        set->IdData = std::make_shared<protocol::IdIntData>(1);
-        set->EquipmentData = std::make_shared<protocol::EquipmentData>(
-            1, std::vector<std::shared_ptr<protocol::ItemEquip>>{matchnet::test::Entry(id * 10 + 2)});
-        auto weapons =
-            std::make_shared<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>();
+        auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
+        set->IdData = std::make_shared<shared::protocol::IdIntData>(1);
+        set->EquipmentData = std::make_shared<shared::protocol::EquipmentData>(
+            1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{matchnet::test::Entry(id * 10 + 2)});
+        auto weapons = std::make_shared<matchnet::protocol::ItemEquipmentData<
+            std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
         weapons->ListFor(set).push_back(
-            std::make_shared<protocol::WeaponConstructData>(inSet, protocol::ItemList{}));
-        protocol::MaxHealthEquipmentMapData::MapType table;
-        table.Add(1, std::make_shared<protocol::MaxHealthData>(100.0f, 0.0f));
-        unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), health,
-            std::make_shared<protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
-            std::make_shared<protocol::NameData>(std::string("Name_" + tag)),
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; })),
-            std::make_shared<protocol::DriverData>(0, protocol::DriverType::User),
-            std::make_shared<protocol::CurrentClientData>(local),
-            std::make_shared<protocol::InventorySharedData>(inventory),
-            std::make_shared<protocol::SelectedEquipmentData>(set), weapons});
+            std::make_shared<matchnet::protocol::WeaponConstructData>(inSet, matchnet::protocol::ItemList{}));
+        shared::protocol::MaxHealthEquipmentMapData::MapType table;
+        table.Add(1, std::make_shared<shared::protocol::MaxHealthData>(100.0f, 0.0f));
+        unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id), health,
+            std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
+            std::make_shared<shared::protocol::NameData>(std::string("Name_" + tag)),
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([local] { return local; })),
+            std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User),
+            std::make_shared<shared::protocol::CurrentClientData>(local),
+            std::make_shared<shared::protocol::InventorySharedData>(inventory),
+            std::make_shared<matchnet::protocol::SelectedEquipmentData>(set), weapons});
     }
 };
 
@@ -125,12 +126,13 @@ protected:
     ~KillerArsenalTest() override { bus_->UnSubscribeFromAll(this); }
 
     void Create(const ArsenalUnit& u) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(u.unit));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.unit));
     }
     void Die(std::int32_t receiver, std::optional<std::int32_t> killer, std::int32_t weapon) {
-        bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(receiver),
-                                          killer ? std::make_shared<protocol::IdIntData>(*killer) : nullptr,
-                                          std::make_shared<protocol::EquipmentIdData>(weapon)});
+        bus_->FireSignal(
+            DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(receiver),
+                             killer ? std::make_shared<shared::protocol::IdIntData>(*killer) : nullptr,
+                             std::make_shared<shared::protocol::EquipmentIdData>(weapon)});
     }
     std::string Portrait() const {
         auto* sprite = portrait_->Image()->sprite();
@@ -192,7 +194,7 @@ protected:
 TEST_F(KillerArsenalTest, AKillShowsTheKillerTheWeaponAndThePlayersScore) {
     ASSERT_EQ(service_->LocalData()->IdData->Id, kMe);
     killer_.health->HealthDamage = 40;
-    Die(kMe, kKiller, killer_.inSet->GetData<protocol::IdIntData>()->Id);
+    Die(kMe, kKiller, killer_.inSet->GetData<shared::protocol::IdIntData>()->Id);
     EXPECT_EQ(Portrait(), "Icons/HELMET_KILLER");
     EXPECT_EQ(name_->Text(), "Name_KILLER");
     EXPECT_EQ(health_->HealthCountText->text(), "60");
@@ -219,7 +221,7 @@ TEST_F(KillerArsenalTest, AKillShowsTheKillerTheWeaponAndThePlayersScore) {
 
 TEST_F(KillerArsenalTest, ADeathWithoutAKillerShowsThePlayersOwnArsenal) {
     me_.health->HealthDamage = 100;
-    Die(kMe, std::nullopt, me_.inSet->GetData<protocol::IdIntData>()->Id);
+    Die(kMe, std::nullopt, me_.inSet->GetData<shared::protocol::IdIntData>()->Id);
     EXPECT_EQ(Portrait(), "Icons/HELMET_ME");
     EXPECT_EQ(name_->Text(), "Name_ME");
     EXPECT_EQ(health_->HealthCountText->text(), "0");
@@ -227,7 +229,7 @@ TEST_F(KillerArsenalTest, ADeathWithoutAKillerShowsThePlayersOwnArsenal) {
 }
 
 TEST_F(KillerArsenalTest, AWeaponOnlyInTheInventoryIsShownAndAnUnknownOneLeavesTheWidget) {
-    Die(kMe, kKiller, killer_.inInventory->GetData<protocol::IdIntData>()->Id);
+    Die(kMe, kKiller, killer_.inInventory->GetData<shared::protocol::IdIntData>()->Id);
     EXPECT_EQ(weaponName_->Text(), "SHOTGUN_KILLER");
     // Its maximum level of 1 hides the level canvas.
     EXPECT_FALSE(levelCanvas_->gameObject()->activeSelf());
@@ -241,7 +243,7 @@ TEST_F(KillerArsenalTest, AWeaponOnlyInTheInventoryIsShownAndAnUnknownOneLeavesT
 }
 
 TEST_F(KillerArsenalTest, OthersDeathsChangeNothing) {
-    Die(kKiller, kMe, me_.inSet->GetData<protocol::IdIntData>()->Id);
+    Die(kKiller, kMe, me_.inSet->GetData<shared::protocol::IdIntData>()->Id);
     EXPECT_EQ(Portrait(), "");
     EXPECT_EQ(name_->Text(), "");
     EXPECT_EQ(weaponName_->Text(), "");
@@ -251,7 +253,7 @@ TEST_F(KillerArsenalTest, OthersDeathsChangeNothing) {
 
 TEST_F(KillerArsenalTest, AWidgetWithoutAWaitingViewIsLoggedAndStillAsksForThePicture) {
     GameObject::DestroyImmediate(waiting_->gameObject());
-    Die(kMe, kKiller, killer_.inSet->GetData<protocol::IdIntData>()->Id);
+    Die(kMe, kKiller, killer_.inSet->GetData<shared::protocol::IdIntData>()->Id);
     EXPECT_EQ(log().Lines(engine::LogType::Error),
               engine::testing::Lines{"Cant get waiting view for MurderWeapon"});
     EXPECT_EQ(requests_.size(), 1u);
@@ -283,15 +285,15 @@ TEST_F(KillerArsenalTest, TheEquipmentPanelPutsEachWeaponOnTheFirstNodeOfItsGrou
     EXPECT_EQ(processor.Nodes()[1].Widget.get(), primary);
 
     ArsenalDataGroup arsenal;
-    auto set = std::make_shared<protocol::EquipmentItemDataGroup>();
-    set->IdData = std::make_shared<protocol::IdIntData>(1);
-    arsenal.SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>(set);
-    arsenal.WeaponEquipmentData =
-        std::make_shared<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>();
+    auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
+    set->IdData = std::make_shared<shared::protocol::IdIntData>(1);
+    arsenal.SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(set);
+    arsenal.WeaponEquipmentData = std::make_shared<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
     auto pistol = matchnet::test::ItemBuilder{7, "PISTOL", "Weapon/Ranged/Additional/Pistol"}.Build();
     for (const auto& item : {me_.inSet, pistol})
         arsenal.WeaponEquipmentData->ListFor(set).push_back(
-            std::make_shared<protocol::WeaponConstructData>(item, protocol::ItemList{}));
+            std::make_shared<matchnet::protocol::WeaponConstructData>(item, matchnet::protocol::ItemList{}));
     processor.ProcessArsenal(arsenal);
     EXPECT_EQ(primaryName->Text(), "RIFLE_ME");
     EXPECT_EQ(secondName->Text(), "");

@@ -33,7 +33,8 @@
 namespace fox::battle::equipment {
 namespace {
 
-using WeaponEquipment = protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>;
+using WeaponEquipment =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 class LinesLogger final : public rt::Object, public core::ILogger {
     FOX_INLINE_CLASS(LinesLogger, "Tests.Equipment.LinesLogger", rt::Object, core::ILogger)
@@ -44,26 +45,26 @@ public:
     std::vector<std::string> Lines, Errors, Warnings;
 };
 
-std::shared_ptr<protocol::Item> Weapon(std::int32_t id, const std::string& name, const std::string& group,
-                                       bool gun) {
+std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::string& name,
+                                               const std::string& group, bool gun) {
     auto item = matchnet::test::ItemBuilder{id, name, group}.Build();
-    if (gun) item->Add(std::make_shared<protocol::GunGamePlayData>());
+    if (gun) item->Add(std::make_shared<shared::protocol::GunGamePlayData>());
     return item;
 }
 
-std::shared_ptr<protocol::Item> SetItem(std::int32_t itemId, std::int32_t equipmentId,
-                                        std::vector<std::int32_t> weapons, bool isDefault) {
-    std::vector<std::shared_ptr<protocol::ItemEquip>> entries;
+std::shared_ptr<shared::protocol::Item> SetItem(std::int32_t itemId, std::int32_t equipmentId,
+                                                std::vector<std::int32_t> weapons, bool isDefault) {
+    std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries;
     for (auto w : weapons) entries.push_back(matchnet::test::Entry(w));
-    return std::make_shared<protocol::Item>(
-        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(itemId),
-                                          std::make_shared<protocol::EquipmentData>(equipmentId, entries),
-                                          std::make_shared<protocol::DefaultSelectedData>(isDefault)});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(itemId),
+        std::make_shared<shared::protocol::EquipmentData>(equipmentId, entries),
+        std::make_shared<shared::protocol::DefaultSelectedData>(isDefault)});
 }
 
 // A player's items: a knife (no gun), a rifle, a pistol and a shotgun; set 1 (default) holds the rifle
 // and the pistol, set 2 the knife and the shotgun.
-protocol::ItemList Items() {
+matchnet::protocol::ItemList Items() {
     return {Weapon(1, "KNIFE", "Weapon/Melee/Knife", false),
             Weapon(2, "RIFLE", "Weapon/Ranged/Primary/Rifle", true),
             Weapon(3, "PISTOL", "Weapon/Ranged/Additional/Pistol", true),
@@ -73,12 +74,13 @@ protocol::ItemList Items() {
 }
 
 struct Unit {
-    std::shared_ptr<protocol::UnitData> data;
-    std::shared_ptr<protocol::SelectedEquipmentData> selected =
-        std::make_shared<protocol::SelectedEquipmentData>();
-    std::shared_ptr<protocol::SwitchGunData> switchGun = std::make_shared<protocol::SwitchGunData>();
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> health =
-        std::make_shared<protocol::MaxHealthEquipmentMapData>();
+    std::shared_ptr<shared::protocol::UnitData> data;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> selected =
+        std::make_shared<matchnet::protocol::SelectedEquipmentData>();
+    std::shared_ptr<shared::protocol::SwitchGunData> switchGun =
+        std::make_shared<shared::protocol::SwitchGunData>();
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> health =
+        std::make_shared<shared::protocol::MaxHealthEquipmentMapData>();
     std::shared_ptr<WeaponEquipment> weapons = std::make_shared<WeaponEquipment>();
     std::shared_ptr<weapons::ActionStateMachine> machine = std::make_shared<weapons::ActionStateMachine>();
 
@@ -90,18 +92,18 @@ struct Unit {
 
 Unit MakeUnit(std::int32_t id, bool current) {
     Unit u;
-    auto inventory = std::make_shared<protocol::Inventory>(Items());
-    auto sets = std::make_shared<protocol::EquipmentsInventoryData>();
+    auto inventory = std::make_shared<shared::protocol::Inventory>(Items());
+    auto sets = std::make_shared<matchnet::protocol::EquipmentsInventoryData>();
     for (const auto& item : inventory->Items())
-        if (auto set = item->GetDataGroup<protocol::EquipmentItemDataGroup>())
+        if (auto set = item->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>())
             sets->Equipments.push_back(set);
-    auto state = std::make_shared<protocol::StateData>();
+    auto state = std::make_shared<shared::protocol::StateData>();
     state->SetDataMachine([m = u.machine] { return std::shared_ptr<rt::Object>(m); });
     u.machine->ChangeState<weapons::IdleState>();
-    u.data = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::InventorySharedData>(inventory),
-        sets, u.selected, u.weapons, std::make_shared<protocol::CurrentClientData>(current), u.health,
-        u.switchGun, state});
+    u.data = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::InventorySharedData>(inventory), sets, u.selected, u.weapons,
+        std::make_shared<shared::protocol::CurrentClientData>(current), u.health, u.switchGun, state});
     return u;
 }
 
@@ -116,8 +118,10 @@ protected:
                 container());
         bus_->Subscribe<weapons::EquipmentSelectedSignal>(
             [this](const weapons::EquipmentSelectedSignal& s) { selected_.push_back(s.Data->Id); }, this);
-        bus_->Subscribe<protocol::SelectWeaponNetworkSignal>(
-            [this](const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& s) { fired_.push_back(s); },
+        bus_->Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) {
+                fired_.push_back(s);
+            },
             this);
     }
     ~EquipmentServiceTest() override { bus_->UnSubscribeFromAll(this); }
@@ -127,26 +131,26 @@ protected:
         bus_->FireSignal(std::make_shared<DataCreatedSignal>(u.data));
         return u;
     }
-    void Snapshot(std::vector<std::shared_ptr<protocol::EquipmentSnapshotData>> entries) {
-        auto s = std::make_shared<protocol::TeamDeathMatchModeSnapshot>();
+    void Snapshot(std::vector<std::shared_ptr<matchnet::protocol::EquipmentSnapshotData>> entries) {
+        auto s = std::make_shared<matchnet::protocol::TeamDeathMatchModeSnapshot>();
         s->EquipmentSnapshot = std::move(entries);
         bus_->FireSignal(
-            std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(s, s));
+            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
+                s, s));
     }
-    static std::shared_ptr<protocol::EquipmentSnapshotData> Entry(std::int32_t unit,
-                                                                  std::optional<std::int32_t> set,
-                                                                  std::optional<std::int32_t> weapon,
-                                                                  std::optional<std::int32_t> previous) {
-        auto e = std::make_shared<protocol::EquipmentSnapshotData>();
-        e->Id = std::make_shared<protocol::IdIntData>(unit);
+    static std::shared_ptr<matchnet::protocol::EquipmentSnapshotData> Entry(
+        std::int32_t unit, std::optional<std::int32_t> set, std::optional<std::int32_t> weapon,
+        std::optional<std::int32_t> previous) {
+        auto e = std::make_shared<matchnet::protocol::EquipmentSnapshotData>();
+        e->Id = std::make_shared<shared::protocol::IdIntData>(unit);
         e->CurrentEquipmentId = set;
         e->CurrentWeaponId = weapon;
         e->PreviousWeaponId = previous;
         return e;
     }
     void Select(std::int32_t unit, std::int32_t set, std::int32_t weapon = 0) {
-        bus_->FireSignal(std::make_shared<protocol::SelectWeaponNetworkSignal>(
-            std::make_shared<protocol::IdIntData>(unit), set, weapon, weapon, 3));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
+            std::make_shared<shared::protocol::IdIntData>(unit), set, weapon, weapon, 3));
     }
 
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
@@ -154,7 +158,7 @@ protected:
     std::shared_ptr<LinesLogger> logger_ = std::make_shared<LinesLogger>();
     std::shared_ptr<EquipmentGameContextService> service_;
     std::vector<std::int32_t> selected_;
-    std::vector<std::shared_ptr<protocol::SelectWeaponNetworkSignal>> fired_;
+    std::vector<std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>> fired_;
 };
 
 TEST_F(EquipmentServiceTest, AUnitStartsInItsDefaultSetWithItsPrimaryInHand) {
@@ -162,14 +166,15 @@ TEST_F(EquipmentServiceTest, AUnitStartsInItsDefaultSetWithItsPrimaryInHand) {
     EXPECT_EQ(u.SelectedId(), 1);
     EXPECT_EQ(selected_, std::vector<std::int32_t>{0});
     ASSERT_TRUE(u.weapons->ActiveItem());
-    EXPECT_EQ(u.weapons->ActiveItem()->Weapon->GetData<protocol::IdIntData>()->Id, 2);
+    EXPECT_EQ(u.weapons->ActiveItem()->Weapon->GetData<shared::protocol::IdIntData>()->Id, 2);
     ASSERT_NE(u.weapons->Find(u.selected->EquipmentItemDataGroup()), nullptr);
 }
 
 TEST_F(EquipmentServiceTest, TheLocalChoiceIsSentWithThePrimarysPlaceAmongTheGuns) {
     Unit u = Create(0, true);
-    bus_->FireSignal(weapons::SelectEquipmentRequestSignal{std::make_shared<protocol::IdIntData>(0), 2});
-    auto sent = sender_->Of<protocol::SelectWeaponNetworkSignal>();
+    bus_->FireSignal(
+        weapons::SelectEquipmentRequestSignal{std::make_shared<shared::protocol::IdIntData>(0), 2});
+    auto sent = sender_->Of<matchnet::protocol::SelectWeaponNetworkSignal>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->EquipmentId, 2);
     EXPECT_EQ(sent[0]->SelectedWeaponId, 0);  // the knife has no gun: the shotgun is gun 0
@@ -185,7 +190,8 @@ TEST_F(EquipmentServiceTest, TheLocalChoiceIsSentWithThePrimarysPlaceAmongTheGun
         << logger_->Lines.back();
     EXPECT_EQ(u.SelectedId(), 1);  // until the server answers
 
-    bus_->FireSignal(weapons::SelectEquipmentRequestSignal{std::make_shared<protocol::IdIntData>(0), 9});
+    bus_->FireSignal(
+        weapons::SelectEquipmentRequestSignal{std::make_shared<shared::protocol::IdIntData>(0), 9});
     EXPECT_EQ(sender_->sent.size(), 1u);
     EXPECT_EQ(logger_->Errors.size(), 1u);
 }
@@ -246,12 +252,13 @@ TEST_F(EquipmentServiceTest, ThePistolFlagFollowsTheLocalPlayersRequests) {
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<weapons::PistolService>(container());
     Create(0, true);
     Create(10, false);
-    auto local = std::make_shared<protocol::IdIntData>(0);
-    bus_->FireSignal(weapons::SwitchWeaponRequestSignal{true, std::make_shared<protocol::IdIntData>(10)});
+    auto local = std::make_shared<shared::protocol::IdIntData>(0);
+    bus_->FireSignal(
+        weapons::SwitchWeaponRequestSignal{true, std::make_shared<shared::protocol::IdIntData>(10)});
     EXPECT_FALSE(pistol->IsPistolActive());
     bus_->FireSignal(weapons::SwitchWeaponRequestSignal{true, local});
     EXPECT_TRUE(pistol->IsPistolActive());
-    bus_->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(local, false));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(local, false));
     EXPECT_FALSE(pistol->IsPistolActive());
 }
 
@@ -286,14 +293,14 @@ protected:
 
     // A player with sets of these ids (the first the default and selected).
     std::shared_ptr<EquipmentSelectionDataGroup> Player(std::vector<std::int32_t> ids) {
-        protocol::ItemList items;
+        matchnet::protocol::ItemList items;
         for (std::size_t i = 0; i < ids.size(); ++i)
             items.push_back(SetItem(100 + ids[i], ids[i], {}, i == 0));
-        inventory_ = std::make_shared<protocol::Inventory>(items);
+        inventory_ = std::make_shared<shared::protocol::Inventory>(items);
         auto group = std::make_shared<EquipmentSelectionDataGroup>();
-        group->InventorySharedData = std::make_shared<protocol::InventorySharedData>(inventory_);
-        group->SelectedEquipmentSharedData = std::make_shared<protocol::SelectedEquipmentData>(
-            items[0]->GetDataGroup<protocol::EquipmentItemDataGroup>());
+        group->InventorySharedData = std::make_shared<shared::protocol::InventorySharedData>(inventory_);
+        group->SelectedEquipmentSharedData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(
+            items[0]->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>());
         return group;
     }
     static bool Framed(const EquipmentSelectionViewController& b) {
@@ -302,7 +309,7 @@ protected:
 
     core::ResourceLoaderService resources_;
     std::shared_ptr<LinesLogger> logger_ = std::make_shared<LinesLogger>();
-    std::shared_ptr<protocol::Inventory> inventory_;
+    std::shared_ptr<shared::protocol::Inventory> inventory_;
     EquipmentSelectionPanel* panel_ = nullptr;
 };
 
@@ -343,9 +350,9 @@ TEST_F(EquipmentPanelTest, TheMenuSelectsOnClickAndBoughtBoxesAddButtons) {
     EXPECT_FALSE(Framed(*menu.Buttons().Buttons()[0]));
 
     for (std::int32_t id : {4, 5})
-        inventory_->AddWithIdAllocation({std::make_shared<protocol::EquipmentData>(
-                                             id, std::vector<std::shared_ptr<protocol::ItemEquip>>{}),
-                                         std::make_shared<protocol::DefaultSelectedData>(false)});
+        inventory_->AddWithIdAllocation({std::make_shared<shared::protocol::EquipmentData>(
+                                             id, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+                                         std::make_shared<shared::protocol::DefaultSelectedData>(false)});
     shared::ChangeItemCountSharedLogicSignal other;
     other.Id = std::string("HAT");
     other.Amount = 2;

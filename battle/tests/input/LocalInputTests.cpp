@@ -50,16 +50,18 @@ protected:
         service_ =
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<InputService>(container());
         auto& bus = *bus_;
-        bus.Subscribe<protocol::MeleeAttackInputSignal>(
-            [this](const std::shared_ptr<protocol::MeleeAttackInputSignal>& s) { Note("Melee", s->Data); },
+        bus.Subscribe<matchnet::protocol::MeleeAttackInputSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::MeleeAttackInputSignal>& s) {
+                Note("Melee", s->Data);
+            },
             this);
-        bus.Subscribe<protocol::RequestToggleAimInputSignal>(
-            [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) {
+        bus.Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
                 Note(s->AimSet ? "Aim(true)" : "Aim(false)", s->Id);
             },
             this);
-        bus.Subscribe<protocol::ReloadWeaponRequestSignal>(
-            [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
+        bus.Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
                 Note(s->Force ? "Reload(force)" : "Reload", s->Data);
             },
             this);
@@ -70,18 +72,18 @@ protected:
                 Note("Select(" + std::to_string(s.EquipmentId) + ")", s.UnitId);
             },
             this);
-        bus.Subscribe<protocol::RequestToggleCrouchInputSignal>(
-            [this](const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>& s) {
+        bus.Subscribe<matchnet::protocol::RequestToggleCrouchInputSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>& s) {
                 Note("Crouch", s->Data);
             },
             this);
-        bus.Subscribe<protocol::ShootAttemptSignal>(
-            [this](const std::shared_ptr<protocol::ShootAttemptSignal>& s) {
+        bus.Subscribe<matchnet::protocol::ShootAttemptSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& s) {
                 Note(s->Force() ? "Shoot(force)" : "Shoot", s->Data);
             },
             this);
-        bus.Subscribe<protocol::ItemActivationIntentSignal>(
-            [this](const std::shared_ptr<protocol::ItemActivationIntentSignal>& s) {
+        bus.Subscribe<matchnet::protocol::ItemActivationIntentSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::ItemActivationIntentSignal>& s) {
                 Note("Next " + s->Group, s->Data);
             },
             this);
@@ -114,29 +116,29 @@ protected:
 
     ~LocalInputTest() override { bus_->UnSubscribeFromAll(this); }
 
-    void Note(const std::string& what, const std::shared_ptr<protocol::IdIntData>& id) {
+    void Note(const std::string& what, const std::shared_ptr<shared::protocol::IdIntData>& id) {
         seen_.push_back(what + " " + (id ? std::to_string(id->Id) : std::string("-")));
     }
     Lines Take() { return std::exchange(seen_, {}); }
     void Frame() { step().Step(0.02f); }
 
     // The local player's unit with a shoot trigger of a two-shot burst active for 0.1 s.
-    void CreateLocal(protocol::DriverType driver = protocol::DriverType::User) {
-        shoot_->ShootTrigger = std::make_shared<protocol::ShootTrigger>([this] { return now_; });
+    void CreateLocal(shared::protocol::DriverType driver = shared::protocol::DriverType::User) {
+        shoot_->ShootTrigger = std::make_shared<shared::protocol::ShootTrigger>([this] { return now_; });
         shoot_->ShootTrigger->MinActiveTime = [] { return 0.1f; };
         shoot_->ShootTrigger->QueueCount = [] { return 2; };
         driver_->DriverType = driver;
-        unit_ = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(10), std::make_shared<protocol::CurrentClientData>(true),
-            shoot_, driver_});
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit_));
+        unit_ = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(10),
+            std::make_shared<shared::protocol::CurrentClientData>(true), shoot_, driver_});
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_));
     }
 
     core::UnityEventProvider* events_ = nullptr;
     std::shared_ptr<InputService> service_;
-    std::shared_ptr<protocol::ShootData> shoot_ = std::make_shared<protocol::ShootData>();
-    std::shared_ptr<protocol::DriverData> driver_ = std::make_shared<protocol::DriverData>();
-    std::shared_ptr<protocol::UnitData> unit_;
+    std::shared_ptr<shared::protocol::ShootData> shoot_ = std::make_shared<shared::protocol::ShootData>();
+    std::shared_ptr<shared::protocol::DriverData> driver_ = std::make_shared<shared::protocol::DriverData>();
+    std::shared_ptr<shared::protocol::UnitData> unit_;
     rt::DateTime now_ = rt::DateTime(2027, 1, 1);
     Lines seen_;
 };
@@ -153,15 +155,16 @@ TEST_F(LocalInputTest, ClicksBecomeTheLocalUnitsRequestsOnceItExists) {
     clicks();
     EXPECT_EQ(Take(), Lines{}) << "no local unit yet";
     // Another client's unit is not ours.
-    bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(
-        std::make_shared<protocol::UnitData>(
-            protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(20),
-                                              std::make_shared<protocol::CurrentClientData>(false)})));
+    bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(20),
+            std::make_shared<shared::protocol::CurrentClientData>(false)})));
     clicks();
     EXPECT_EQ(Take(), Lines{});
     CreateLocal();
     // The melee button's own listener adds nothing to what the service asks.
-    MeleeClickSignalListener(bus_, std::make_shared<protocol::IdIntData>(10)).OnSignal(MeleeClickSignal{});
+    MeleeClickSignalListener(bus_, std::make_shared<shared::protocol::IdIntData>(10))
+        .OnSignal(MeleeClickSignal{});
     clicks();
     EXPECT_EQ(Take(), (Lines{"Melee 10", "Reload(force) 10", "Switch 10", "Select(3) 10", "Crouch 10",
                              "Aim(true) 10"}));
@@ -214,7 +217,7 @@ TEST_F(LocalInputTest, EveryLateFrameAsksToShootWhileConnectedWithTheForceOfButt
 
     // A life again ends a held shoot button.
     bus_->FireSignal(weapons::ShootClickSignal{true});
-    bus_->FireSignal(LiveLocalSignal{std::make_shared<protocol::IdIntData>(10)});
+    bus_->FireSignal(LiveLocalSignal{std::make_shared<shared::protocol::IdIntData>(10)});
     Frame();
     room_->fake.inRoom = false;
     Frame();
@@ -246,11 +249,11 @@ TEST_F(LocalInputTest, NamedButtonsBecomeRequestsHeldOnesEveryFrame) {
 }
 
 TEST_F(LocalInputTest, ABotDrivenLocalUnitIsLeftToItsDriver) {
-    CreateLocal(protocol::DriverType::Bot);
+    CreateLocal(shared::protocol::DriverType::Bot);
     engine::InputState::Of(engine()).PressKey(engine::KeyCode::H);
     Frame();
     EXPECT_EQ(Take(), Lines{});
-    driver_->DriverType = protocol::DriverType::User;
+    driver_->DriverType = shared::protocol::DriverType::User;
     Frame();
     EXPECT_EQ(Take(), (Lines{"Shoot 10", "Heal"}));
 }

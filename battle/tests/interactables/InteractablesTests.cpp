@@ -57,7 +57,8 @@ protected:
     engine::GameObject* Toucher(std::optional<std::uint8_t> team) {
         auto* root = engine::GameObject::Create("Unit");
         auto* container = root->AddComponent<DataContainer>();
-        if (team) container->AddData(std::make_shared<protocol::TeamData>(*team, [] { return true; }));
+        if (team)
+            container->AddData(std::make_shared<shared::protocol::TeamData>(*team, [] { return true; }));
         return engine::GameObject::Create("Bone", root->transform());
     }
 
@@ -77,7 +78,7 @@ protected:
 
 TEST_F(InteractablesTest, AMapWithoutInteractablesSubscribesNothing) {
     Load(false);
-    bus->FireSignal(std::make_shared<protocol::ClientLoadedSignal>());
+    bus->FireSignal(std::make_shared<matchnet::protocol::ClientLoadedSignal>());
     bus->FireSignal(InteractableObjectActivatedSignal{ObjTypes::ShootRangeButton, 0, 1});
     EXPECT_TRUE(service->Controllers().empty());
     EXPECT_TRUE(resets.empty());
@@ -87,7 +88,7 @@ TEST_F(InteractablesTest, ATeamResetsTheRangeOnceUntilAnotherButtonIsTouched) {
     Load(true);
     Touch(0, Toucher(1));
     EXPECT_TRUE(resets.empty()) << "nothing before the client is loaded";
-    bus->FireSignal(std::make_shared<protocol::ClientLoadedSignal>());
+    bus->FireSignal(std::make_shared<matchnet::protocol::ClientLoadedSignal>());
     ASSERT_EQ(service->Controllers().size(), 2u);
 
     Touch(0, Toucher(std::nullopt));

@@ -126,7 +126,7 @@ TEST_F(EndGameUnitsTest, TheLocalPlayersFigureIsPosedInThirdPerson) {
     person->MyAnimator->SetFloat("RotationVertical", 30);
     auto* host = engine::GameObject::Create("CameraHost", root->transform());
     host->AddComponent<CameraHostView>();
-    auto renderer = [&](protocol::PersonType type, bool withRenderer) {
+    auto renderer = [&](shared::protocol::PersonType type, bool withRenderer) {
         auto* object = engine::GameObject::Create("Part", body->transform());
         auto* view = object->AddComponent<PersonRendererView>();
         view->PersonType = type;
@@ -134,17 +134,17 @@ TEST_F(EndGameUnitsTest, TheLocalPlayersFigureIsPosedInThirdPerson) {
             view->Renderer = engine::Ref<engine::Renderer>(object->AddComponent<engine::Renderer>());
         return view;
     };
-    auto* arms = renderer(protocol::PersonType::First, true);
-    auto* armsNoRenderer = renderer(protocol::PersonType::First, false);
-    auto* legs = renderer(protocol::PersonType::Third, true);
+    auto* arms = renderer(shared::protocol::PersonType::First, true);
+    auto* armsNoRenderer = renderer(shared::protocol::PersonType::First, false);
+    auto* legs = renderer(shared::protocol::PersonType::Third, true);
     legs->Renderer->set_enabled(false);
     auto* hidden = engine::GameObject::Create("Hidden", body->transform());
     hidden->AddComponent<DeactivateInEndgame>();
 
-    protocol::SpawnDataGroup group;
-    group.LocalData = std::make_shared<protocol::LocalData>([] { return true; });
-    group.DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
-    group.PersonData = std::make_shared<protocol::PersonData>(true);
+    matchnet::protocol::SpawnDataGroup group;
+    group.LocalData = std::make_shared<shared::protocol::LocalData>([] { return true; });
+    group.DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
+    group.PersonData = std::make_shared<shared::protocol::PersonData>(true);
     service_->PoseUnit(group, *root);
 
     EXPECT_TRUE(person->MyAnimator->GetBool("MenuIdleActive"));

@@ -63,7 +63,7 @@ protected:
         return dynamic_cast<const S*>(ui_->CurrentState().get()) != nullptr;
     }
     void End(std::optional<std::int32_t> winner) {
-        bus_->FireSignal(protocol::EndGameSignal(winner, std::nullopt));
+        bus_->FireSignal(matchnet::protocol::EndGameSignal(winner, std::nullopt));
     }
 
     int leaves_ = 0;

@@ -35,15 +35,15 @@ protected:
         match_->GameModeIndex = 2;
         match_->GameMapIndex = 3;
         match_->ClientsData =
-            std::vector<std::shared_ptr<match::ClientData>>{Client("other", 0), Client("me", 1)};
+            std::vector<std::shared_ptr<matchnet::match::ClientData>>{Client("other", 0), Client("me", 1)};
         container().RegisterInstance(match_);
         container().RegisterInstance(
             std::make_shared<matchnet::matchmaker::ClientMatchData>("me", "room", true, false));
     }
     ~MatchFlowTest() override { context_->UnloadService(); }
 
-    static std::shared_ptr<match::ClientData> Client(const char* id, std::uint8_t team) {
-        auto client = std::make_shared<match::ClientData>();
+    static std::shared_ptr<matchnet::match::ClientData> Client(const char* id, std::uint8_t team) {
+        auto client = std::make_shared<matchnet::match::ClientData>();
         client->ClientId = std::string(id);
         client->TeamIndex = team;
         return client;
@@ -61,7 +61,7 @@ protected:
     std::shared_ptr<matchnet::testing::FakeRoomClient> room_ =
         std::make_shared<matchnet::testing::FakeRoomClient>();
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
-    std::shared_ptr<match::MatchData> match_ = std::make_shared<match::MatchData>();
+    std::shared_ptr<matchnet::match::MatchData> match_ = std::make_shared<matchnet::match::MatchData>();
 };
 
 }  // namespace fox::battle::testing

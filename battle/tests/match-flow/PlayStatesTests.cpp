@@ -19,7 +19,7 @@
 namespace fox::battle {
 namespace {
 
-using protocol::DriverType;
+using shared::protocol::DriverType;
 
 class PlayStatesTest : public core::testing::CoreEngineTest {
 protected:
@@ -29,7 +29,7 @@ protected:
         container().RegisterInstance(context_);
         container().RegisterInstance<core::ILogger>(logger_);
         container().RegisterInstance(ui_);
-        auto spawn = std::make_shared<match::SpawnConfig>();
+        auto spawn = std::make_shared<matchnet::match::SpawnConfig>();
         container().RegisterInstance(spawn);
         state_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             matchnet::GameContextServerStateService>(container());
@@ -42,13 +42,13 @@ protected:
     }
     ~PlayStatesTest() override { context_->UnloadService(); }
 
-    std::shared_ptr<protocol::UnitData> AddUnit(std::int32_t id, bool local, DriverType driver,
-                                                bool current) {
-        auto unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id),
-            std::make_shared<protocol::LocalData>([local] { return local; }),
-            std::make_shared<protocol::DriverData>(100, driver),
-            std::make_shared<protocol::CurrentClientData>(current)});
+    std::shared_ptr<shared::protocol::UnitData> AddUnit(std::int32_t id, bool local, DriverType driver,
+                                                        bool current) {
+        auto unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::LocalData>([local] { return local; }),
+            std::make_shared<shared::protocol::DriverData>(100, driver),
+            std::make_shared<shared::protocol::CurrentClientData>(current)});
         context_->AddData({std::make_shared<UnitCompositeData>(unit)});
         return unit;
     }
@@ -60,14 +60,15 @@ protected:
     std::string Ui() const { return ui_->CurrentState() ? ui_->CurrentState()->GetType().Name() : "none"; }
 
     void Start() {
-        auto s = std::make_shared<protocol::TeamDeathMatchModeSnapshot>();
-        s->GameStateSnapshot = std::make_shared<protocol::GameStateSnapshot>();
+        auto s = std::make_shared<matchnet::protocol::TeamDeathMatchModeSnapshot>();
+        s->GameStateSnapshot = std::make_shared<matchnet::protocol::GameStateSnapshot>();
         s->GameStateSnapshot->GameStarted = true;
         bus_->FireSignal(
-            std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(s, s));
+            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
+                s, s));
     }
-    static std::shared_ptr<protocol::IdIntData> Id(std::int32_t id) {
-        return std::make_shared<protocol::IdIntData>(id);
+    static std::shared_ptr<shared::protocol::IdIntData> Id(std::int32_t id) {
+        return std::make_shared<shared::protocol::IdIntData>(id);
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
@@ -77,7 +78,7 @@ protected:
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
     std::shared_ptr<matchnet::GameContextServerStateService> state_;
     std::shared_ptr<GameContextPlayUiStatesService> service_;
-    std::shared_ptr<protocol::UnitData> player_, localBot_, remote_;
+    std::shared_ptr<shared::protocol::UnitData> player_, localBot_, remote_;
 };
 
 TEST_F(PlayStatesTest, TheLocalPlayerGoesFromSpawnScreenToPrepareToLive) {
@@ -150,7 +151,7 @@ TEST_F(PlayStatesTest, AcceptingTheEquipmentReturnsToTheExactStateBefore) {
 
 TEST_F(PlayStatesTest, NothingMovesThePanelsAfterTheEnd) {
     bus_->FireSignal(ResurrectSignal{Id(10)});
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     const int switches = ui_->Switches();
     bus_->FireSignal(DeathLocalSignal{Id(10), Id(20), nullptr});
     bus_->FireSignal(SpawnIntentSignal{});

@@ -46,7 +46,7 @@ protected:
     ~PrepareMatchTest() override { context_->UnloadService(); }
 
     std::shared_ptr<PrepareMatchContextService> Load(std::uint8_t mode = 1) {
-        auto match = std::make_shared<match::MatchData>();
+        auto match = std::make_shared<matchnet::match::MatchData>();
         match->GameModeIndex = mode;
         container().RegisterInstance(match);
         return core::ServiceInitializationExtensions::RegisterAndLoadNewService<PrepareMatchContextService>(

@@ -28,17 +28,17 @@
 namespace fox::battle {
 namespace {
 
-using protocol::DriverType;
-using protocol::SpawnableDataSnapshot;
+using matchnet::protocol::SpawnableDataSnapshot;
+using shared::protocol::DriverType;
 
-std::shared_ptr<match::ClientData> Client(const std::string& id, std::uint8_t team) {
-    auto client = std::make_shared<match::ClientData>();
+std::shared_ptr<matchnet::match::ClientData> Client(const std::string& id, std::uint8_t team) {
+    auto client = std::make_shared<matchnet::match::ClientData>();
     client->ClientId = id;
     client->TeamIndex = team;
-    auto unit = std::make_shared<match::UnitServerData>();
-    unit->UnitId = std::make_shared<protocol::IdStringData>("UNIT_" + id);
-    unit->WriteInventory(protocol::Inventory(protocol::Inventory::ItemList{}));
-    client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{unit};
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
+    unit->UnitId = std::make_shared<shared::protocol::IdStringData>("UNIT_" + id);
+    unit->WriteInventory(shared::protocol::Inventory(shared::protocol::Inventory::ItemList{}));
+    client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{unit};
     return client;
 }
 
@@ -60,7 +60,8 @@ public:
     void ConstructUnit(const std::shared_ptr<SpawnableDataSnapshot>& entry, Built built) override {
         pending.emplace_back(entry, std::move(built));
     }
-    void ApplyDrivableLocality(protocol::SpawnDataGroup&, std::int32_t, DriverType, std::int32_t) override {}
+    void ApplyDrivableLocality(matchnet::protocol::SpawnDataGroup&, std::int32_t, DriverType,
+                               std::int32_t) override {}
 
     std::vector<std::pair<std::shared_ptr<SpawnableDataSnapshot>, Built>> pending;
 };
@@ -77,12 +78,12 @@ protected:
         container().RegisterInstance<platform::room::IRoomClient>(room_);
         container().RegisterInstance(
             std::make_shared<matchnet::matchmaker::ClientMatchData>("p1", "room", true, false));
-        auto match = std::make_shared<match::MatchData>();
+        auto match = std::make_shared<matchnet::match::MatchData>();
         match->GameModeIndex = 1;
         match->ClientsData =
-            std::vector<std::shared_ptr<match::ClientData>>{Client("p1", 0), Client("p2", 1)};
+            std::vector<std::shared_ptr<matchnet::match::ClientData>>{Client("p1", 0), Client("p2", 1)};
         container().RegisterInstance(match);
-        container().RegisterInstance(std::make_shared<match::SpawnConfig>());
+        container().RegisterInstance(std::make_shared<matchnet::match::SpawnConfig>());
 
         auto* settings = engine::GameObject::Create("PlayersSpawnSettings");
         for (int g = 0; g < 2; ++g) {
@@ -119,17 +120,17 @@ protected:
     ~SpawnTest() override { context_->UnloadService(); }
 
     void Snapshot(const std::vector<Entry>& entries, bool ended = false) {
-        auto s = std::make_shared<protocol::TeamDeathMatchModeSnapshot>();
-        s->GameStateSnapshot = std::make_shared<protocol::GameStateSnapshot>();
+        auto s = std::make_shared<matchnet::protocol::TeamDeathMatchModeSnapshot>();
+        s->GameStateSnapshot = std::make_shared<matchnet::protocol::GameStateSnapshot>();
         if (ended) {
-            protocol::EndGame end;
+            matchnet::protocol::EndGame end;
             end.WinTeam = 1;
             s->GameStateSnapshot->EndGame = end;
         }
         s->SpawnableSnapshots = std::vector<std::shared_ptr<SpawnableDataSnapshot>>{};
         for (const Entry& e : entries) {
             auto r = std::make_shared<SpawnableDataSnapshot>();
-            r->UnitId = std::make_shared<protocol::IdIntData>(e.unit);
+            r->UnitId = std::make_shared<shared::protocol::IdIntData>(e.unit);
             r->ClientDataId = e.client;
             r->Spawned = e.spawned;
             r->SpawnGroup = e.group;
@@ -141,11 +142,12 @@ protected:
             s->SpawnableSnapshots->push_back(r);
         }
         bus_->FireSignal(
-            std::make_shared<matchnet::SnapshotUpdatedSignal<protocol::TeamDeathMatchModeSnapshot>>(s, s));
+            std::make_shared<matchnet::SnapshotUpdatedSignal<matchnet::protocol::TeamDeathMatchModeSnapshot>>(
+                s, s));
     }
 
     engine::GameObject* Root(std::int32_t unit) {
-        auto group = context_->GetDataGroupById<protocol::SpawnDataGroup>(unit);
+        auto group = context_->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(unit);
         if (!group) return nullptr;
         return group->ViewData->CastView<UnitSceneData>()->Root.get();
     }
@@ -161,7 +163,7 @@ protected:
         std::make_shared<matchnet::testing::FakeRoomClient>();
     std::shared_ptr<matchnet::GameContextServerStateService> state_;
     std::shared_ptr<SpawnClientContextService> service_;
-    std::vector<std::shared_ptr<protocol::UnitData>> created_;
+    std::vector<std::shared_ptr<shared::protocol::UnitData>> created_;
     int driverChanges_ = 0;
 };
 
@@ -181,7 +183,7 @@ TEST_F(SpawnTest, ANewUnitIsBuiltPlacedOnTheServersPointAndAnnounced) {
     auto* root = Root(0);
     ASSERT_TRUE(root);
     EXPECT_EQ(root->transform()->position(), (engine::Vector3{30, 0, 5}));
-    auto group = context_->GetDataGroupById<protocol::SpawnDataGroup>(0);
+    auto group = context_->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(0);
     EXPECT_NEAR(group->LookRotationData->GameCameraRotation->HorizontalAngle(), 270.0f, 1e-3f);
     EXPECT_TRUE(group->LookRotationData->FreeRotation);
     EXPECT_TRUE(group->SpawnedData->IsSpawned);
@@ -214,7 +216,7 @@ TEST_F(SpawnTest, EqualSpawnFlagsPlaceOnceAndARespawnPlacesAgain) {
     Entry dead;
     dead.spawned = false;
     Snapshot({dead});
-    EXPECT_FALSE(context_->GetDataGroupById<protocol::SpawnDataGroup>(0)->SpawnedData->IsSpawned);
+    EXPECT_FALSE(context_->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(0)->SpawnedData->IsSpawned);
     EXPECT_EQ(root->transform()->position(), (engine::Vector3{1, 2, 3}));
     Entry respawn;
     respawn.group = 0;
@@ -245,17 +247,18 @@ TEST_F(SpawnTest, EachDriverChangeFiresOneSignal) {
     EXPECT_EQ(driverChanges_, 1);
     Snapshot({Entry{}});
     EXPECT_EQ(driverChanges_, 2);
-    EXPECT_EQ(context_->GetDataGroupById<protocol::SpawnDataGroup>(0)->DriverData->DriverType,
+    EXPECT_EQ(context_->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(0)->DriverData->DriverType,
               DriverType::User);
 
     // A unit the service did not build: logged, not announced.
     auto* other = engine::GameObject::Create("Other");
-    auto unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(10),
-        std::make_shared<protocol::ViewData>(std::make_shared<UnitSceneData>(other)),
-        std::make_shared<protocol::DriverData>(100, DriverType::User),
-        std::make_shared<protocol::SpawnedData>(true), std::make_shared<protocol::OwnerData>(1),
-        std::make_shared<protocol::NetworkViewData>(5, 2)});
+    auto unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(10),
+        std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitSceneData>(other)),
+        std::make_shared<shared::protocol::DriverData>(100, DriverType::User),
+        std::make_shared<shared::protocol::SpawnedData>(true),
+        std::make_shared<shared::protocol::OwnerData>(1),
+        std::make_shared<shared::protocol::NetworkViewData>(5, 2)});
     context_->AddData({std::make_shared<UnitCompositeData>(unit)});
     Entry foreign;
     foreign.unit = 10;
@@ -281,9 +284,9 @@ TEST_F(SpawnTest, UnderHeadlessPlayTheCurrentUnitIsDrivenAsABotWhateverTheRecord
     EXPECT_FALSE(IsPlayerUnit(false, DriverType::User, true));
     BattleSettings::AutoplayLocalUnit = false;
     ASSERT_EQ(created_.size(), 2u);
-    EXPECT_EQ(context_->GetDataGroupById<protocol::SpawnDataGroup>(0)->DriverData->DriverType,
+    EXPECT_EQ(context_->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(0)->DriverData->DriverType,
               DriverType::Bot);
-    EXPECT_EQ(context_->GetDataGroupById<protocol::SpawnDataGroup>(10)->DriverData->DriverType,
+    EXPECT_EQ(context_->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(10)->DriverData->DriverType,
               DriverType::User);
     EXPECT_EQ(driverChanges_, 0);
     EXPECT_FALSE(IsPlayerUnit(true, DriverType::Bot, true));
@@ -305,7 +308,7 @@ TEST_F(SpawnTest, AUnitBuiltBeforeItsSpawnIsPlacedAndDrivenByTheSpawn) {
         waiting.driver = DriverType::None;
         Snapshot({waiting});
         const int changes = driverChanges_;
-        auto group = context_->GetDataGroupById<protocol::SpawnDataGroup>(unit);
+        auto group = context_->GetDataGroupById<matchnet::protocol::SpawnDataGroup>(unit);
         ASSERT_TRUE(group);
         EXPECT_EQ(group->DriverData->DriverType, DriverType::None);
         EXPECT_FALSE(group->SpawnedData->IsSpawned);
@@ -341,7 +344,7 @@ TEST_F(SpawnTest, TheLocalUnitLeavingItsPointSendsOneLeaveMessage) {
     Point(1, 0)->OnTriggerExit(*local);
     Point(1, 0)->OnTriggerExit(*local);
     ASSERT_EQ(sender_->sent.size(), 1u);
-    auto leave = sender_->Of<protocol::LeaveSpawnPointNetworkSignal>();
+    auto leave = sender_->Of<matchnet::protocol::LeaveSpawnPointNetworkSignal>();
     ASSERT_EQ(leave.size(), 1u);
     EXPECT_EQ(*leave[0]->Id, "p1");
     EXPECT_TRUE(sender_->sent[0].reliable);
@@ -358,7 +361,7 @@ TEST_F(SpawnTest, TheLocalUnitLeavingItsPointSendsOneLeaveMessage) {
 TEST_F(SpawnTest, ASpawnIntentAsksForTheLocalUnitWithItsViewOrANewOne) {
     bus_->FireSignal(SpawnIntentSignal{});
     ASSERT_EQ(sender_->sent.size(), 1u);
-    auto request = sender_->Of<protocol::ClientsSpawnRequestSignal>().at(0);
+    auto request = sender_->Of<matchnet::protocol::ClientsSpawnRequestSignal>().at(0);
     EXPECT_EQ(request->UnitId->Id, 0);
     EXPECT_EQ(request->NetworkViewId, 1001);  // room player 1's first view
     EXPECT_FALSE(request->IsBot);
@@ -371,7 +374,7 @@ TEST_F(SpawnTest, ASpawnIntentAsksForTheLocalUnitWithItsViewOrANewOne) {
     mine.view = 1234;
     Snapshot({mine});
     bus_->FireSignal(SpawnIntentSignal{});
-    EXPECT_EQ(sender_->Of<protocol::ClientsSpawnRequestSignal>().at(1)->NetworkViewId, 1234);
+    EXPECT_EQ(sender_->Of<matchnet::protocol::ClientsSpawnRequestSignal>().at(1)->NetworkViewId, 1234);
 }
 
 TEST_F(SpawnTest, AfterTheEndExistingUnitsStayButNewOnesAreBuilt) {
@@ -401,10 +404,11 @@ TEST_F(SpawnTest, AUnitStillBeingBuiltIsNotBuiltTwice) {
     Snapshot({Entry{}});
     ASSERT_EQ(deferred->pending.size(), 1u);
     auto* root = engine::GameObject::Create("Unit 0");
-    auto unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(0),
-        std::make_shared<protocol::ViewData>(std::make_shared<UnitSceneData>(root)),
-        std::make_shared<protocol::SpawnedData>(false), std::make_shared<protocol::LookRotationData>()});
+    auto unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(0),
+        std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitSceneData>(root)),
+        std::make_shared<shared::protocol::SpawnedData>(false),
+        std::make_shared<shared::protocol::LookRotationData>()});
     deferred->pending[0].second(unit);
     EXPECT_EQ(created_.size(), 1u);
     EXPECT_EQ(root->transform()->position(), (engine::Vector3{30, 0, 0}));

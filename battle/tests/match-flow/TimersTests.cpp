@@ -46,7 +46,8 @@ protected:
         return view;
     }
 
-    std::shared_ptr<match::TimeConfig> timeConfig_ = std::make_shared<match::TimeConfig>();
+    std::shared_ptr<matchnet::match::TimeConfig> timeConfig_ =
+        std::make_shared<matchnet::match::TimeConfig>();
     ui::GameTopCenterWidget* widget_ = nullptr;
     TimerView* timer_ = nullptr;
 };
@@ -97,7 +98,7 @@ TEST_F(TimersTest, WithoutAnEndTimeTheClockLogsAndCountsFromStampZero) {
 
 TEST_F(TimersTest, ANewLengthOrPlayForeverRestartsTheClock) {
     auto clock = Load<TimeUiContextService>();
-    bus_->FireSignal(std::make_shared<protocol::ChangeGameLengthSignal>(90));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ChangeGameLengthSignal>(90));
     step().Step(0.0);
     EXPECT_EQ(Shown(), "01:30");
     bus_->FireSignal(DevPlayForeverSignal{});
@@ -155,8 +156,8 @@ TEST_F(TimersTest, NamedTimersRunOncePerIdAtATime) {
 class AlarmTest : public TimersTest {
 protected:
     AlarmTest() {
-        auto points = std::make_shared<match::PointsConfigAllMods>();
-        points->PointCaptureConfig = std::make_shared<match::PointsConfig>();
+        auto points = std::make_shared<matchnet::match::PointsConfigAllMods>();
+        points->PointCaptureConfig = std::make_shared<matchnet::match::PointsConfig>();
         points->PointCaptureConfig->MaxPointsAmount = 1500;
         container().RegisterInstance(points);
         pointsConfig_ = points->PointCaptureConfig;
@@ -191,7 +192,7 @@ protected:
     const engine::Color untouched_{0.3f, 0.3f, 0.3f, 1};
     std::shared_ptr<core::SettingsGameService> settingsService_ =
         std::make_shared<core::SettingsGameService>();
-    std::shared_ptr<match::PointsConfig> pointsConfig_;
+    std::shared_ptr<matchnet::match::PointsConfig> pointsConfig_;
     std::int32_t score_[2] = {0, 0};
     PointsAlarmView* blue_ = nullptr;
     PointsAlarmView* red_ = nullptr;
@@ -236,11 +237,11 @@ TEST_F(AlarmTest, ACapOfZeroGivesNoPointsAlarm) {
 TEST_F(AlarmTest, TheClockPulsesBelowItsThresholdAndTheEndStopsTheAlarm) {
     Settings()->TimeThreshold = 30;
     Start();
-    bus_->FireSignal(std::make_shared<protocol::ChangeGameLengthSignal>(20));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ChangeGameLengthSignal>(20));
     score_[0] = 10;
     step().StepFrames(3, 0.1);
     EXPECT_EQ(clockAlarm_->_Image->color(), engine::Color(1, 0, 0, 0.5f));
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     clockAlarm_->_Image->set_color(untouched_);
     step().StepFrames(3, 0.1);
     EXPECT_EQ(clockAlarm_->_Image->color(), untouched_);

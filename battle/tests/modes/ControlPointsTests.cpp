@@ -25,7 +25,8 @@
 namespace fox::battle::modes {
 namespace {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 std::shared_ptr<IControlPointStateDescriptor> Neutral() {
     return std::make_shared<NeutralStateDescriptor>();
@@ -53,9 +54,9 @@ protected:
         engine().resources().RegisterPrefab(
             "Prefabs/UI/ControlPoints/ControlPointUiTopView",
             [](engine::GameObject& root) { root.AddComponent<ControlPointUiView>(); });
-        match::MapLayout layout;
+        matchnet::match::MapLayout layout;
         for (std::uint8_t id : {1, 2, 3}) {
-            match::MapControlPoint p;
+            matchnet::match::MapControlPoint p;
             p.Id = id;
             p.Centre.x = 10.0f * id;
             p.Radius = 3.0f;
@@ -118,7 +119,8 @@ protected:
         return n;
     }
 
-    std::shared_ptr<match::ControlPointsConfig> config_ = std::make_shared<match::ControlPointsConfig>();
+    std::shared_ptr<matchnet::match::ControlPointsConfig> config_ =
+        std::make_shared<matchnet::match::ControlPointsConfig>();
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
         std::make_shared<matchnet::testing::RecordingMessageSender>();
     matchnet::ControlPointsSettings* settings_ = nullptr;
@@ -330,8 +332,8 @@ TEST_F(ControlPointsTest, WithoutTheWidgetTheLoadFailsAndOtherModesSwitchThePoin
 }
 
 TEST_F(ControlPointsTest, TheMapsPointsGetCapsuleTriggersOfTheirRadius) {
-    match::MapLayout layout;
-    match::MapControlPoint p;
+    matchnet::match::MapLayout layout;
+    matchnet::match::MapControlPoint p;
     p.Id = 7;
     p.Radius = 6.0f;
     layout.ControlPoints.push_back(p);

@@ -30,22 +30,23 @@ namespace fox::battle::modes::testing {
 
 // A unit as construction makes it, with a scene object carrying its id and locality.
 struct ModeUnit {
-    std::shared_ptr<protocol::UnitData> unit;
-    std::shared_ptr<protocol::DeathData> death = std::make_shared<protocol::DeathData>(false);
+    std::shared_ptr<shared::protocol::UnitData> unit;
+    std::shared_ptr<shared::protocol::DeathData> death = std::make_shared<shared::protocol::DeathData>(false);
     engine::GameObject* root = nullptr;
 
     ModeUnit(std::int32_t id, std::uint8_t team, bool local, bool current = false, std::string name = "",
              bool ally = true) {
-        auto driver = std::make_shared<protocol::DriverData>();
-        driver->DriverType = protocol::DriverType::User;
-        auto idData = std::make_shared<protocol::IdIntData>(id);
-        auto localData =
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; }));
-        unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            idData, localData, death, driver, std::make_shared<protocol::CurrentClientData>(current),
-            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([ally] { return ally; })),
-            std::make_shared<protocol::NameData>(rt::Nullable<std::string>(name)),
-            std::make_shared<protocol::AvatarData>(id)});
+        auto driver = std::make_shared<shared::protocol::DriverData>();
+        driver->DriverType = shared::protocol::DriverType::User;
+        auto idData = std::make_shared<shared::protocol::IdIntData>(id);
+        auto localData = std::make_shared<shared::protocol::LocalData>(
+            shared::protocol::Provider<bool()>([local] { return local; }));
+        unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            idData, localData, death, driver, std::make_shared<shared::protocol::CurrentClientData>(current),
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([ally] { return ally; })),
+            std::make_shared<shared::protocol::NameData>(rt::Nullable<std::string>(name)),
+            std::make_shared<shared::protocol::AvatarData>(id)});
         root = engine::GameObject::Create("Unit " + std::to_string(id));
         auto* container = root->AddComponent<DataContainer>();
         container->AddData(idData);
@@ -95,7 +96,7 @@ protected:
         widget_->AddView(kills_);
     }
     void Create(const ModeUnit& u) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(u.unit));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.unit));
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
@@ -103,7 +104,7 @@ protected:
     std::shared_ptr<matchnet::testing::RecordingLogger> logger_ =
         std::make_shared<matchnet::testing::RecordingLogger>();
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
-    std::shared_ptr<match::MatchData> match_ = std::make_shared<match::MatchData>();
+    std::shared_ptr<matchnet::match::MatchData> match_ = std::make_shared<matchnet::match::MatchData>();
     std::shared_ptr<ModeTeams> teams_ = std::make_shared<ModeTeams>(0, 1);
     ui::GameTopCenterWidget* widget_ = nullptr;
     ControlPointUiRootView* root_ = nullptr;

@@ -14,15 +14,16 @@
 namespace fox::battle::modes {
 namespace {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 class PointsTest : public testing::ModesTest {
 protected:
     PointsTest() {
-        configs_->PointCaptureConfig = std::make_shared<match::PointsConfig>();
+        configs_->PointCaptureConfig = std::make_shared<matchnet::match::PointsConfig>();
         configs_->PointCaptureConfig->StartPointsAmount = 3;
         configs_->PointCaptureConfig->MaxPointsAmount = 100;
-        configs_->TeamDeathMatchConfig = std::make_shared<match::PointsConfig>();
+        configs_->TeamDeathMatchConfig = std::make_shared<matchnet::match::PointsConfig>();
         configs_->TeamDeathMatchConfig->StartPointsAmount = 0;
         configs_->TeamDeathMatchConfig->MaxPointsAmount = 50;
         container().RegisterInstance(configs_);
@@ -67,7 +68,8 @@ protected:
         return t;
     }
 
-    std::shared_ptr<match::PointsConfigAllMods> configs_ = std::make_shared<match::PointsConfigAllMods>();
+    std::shared_ptr<matchnet::match::PointsConfigAllMods> configs_ =
+        std::make_shared<matchnet::match::PointsConfigAllMods>();
     std::vector<TeamScoreView*> scores_;
     std::vector<TeamFinalScoreView*> finals_;
 };

@@ -29,7 +29,8 @@
 namespace fox::battle::modes {
 namespace {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 std::shared_ptr<IdIntData> Id(int id) {
     return std::make_shared<IdIntData>(id);

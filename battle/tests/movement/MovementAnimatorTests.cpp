@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(MovementAnimatorTest, TheColliderHeightCurveSetsTheCapsuleOnChangeOnly) {
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     unit.cc->set_enabled(false);
     Create(unit.unit);
     step().Step(kFrame);
@@ -49,7 +49,7 @@ TEST_F(MovementAnimatorTest, TheColliderHeightCurveSetsTheCapsuleOnChangeOnly) {
 }
 
 TEST_F(MovementAnimatorTest, LocomotionFloatsEaseTowardTheMovementAndRunningIsFullInput) {
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     unit.cc->set_enabled(false);
     Create(unit.unit);
     unit.move->Vector = {1, 0};
@@ -70,8 +70,8 @@ TEST_F(MovementAnimatorTest, LocomotionFloatsEaseTowardTheMovementAndRunningIsFu
 }
 
 TEST_F(MovementAnimatorTest, RemoteAndDeadUnitsAreNotAnimatedHere) {
-    MoveUnit remote(10, false, false, protocol::DriverType::User);
-    MoveUnit dead(20, true, false, protocol::DriverType::Bot);
+    MoveUnit remote(10, false, false, shared::protocol::DriverType::User);
+    MoveUnit dead(20, true, false, shared::protocol::DriverType::Bot);
     dead.death->IsDead = true;
     remote.cc->set_enabled(false);
     dead.cc->set_enabled(false);
@@ -89,10 +89,10 @@ TEST_F(MovementAnimatorTest, RemoteAndDeadUnitsAreNotAnimatedHere) {
 
 TEST_F(MovementAnimatorTest, ReloadingFadesTheVerticalLookAtHalfPerSecond) {
     bool reloading = false;
-    service_->LookFade = [&](const protocol::StateData*) { return reloading; };
+    service_->LookFade = [&](const shared::protocol::StateData*) { return reloading; };
     auto animatorSettings = settings_->GetSettings<AnimatorSettings>();
     animatorSettings->SpeedSmoothTime = 0.0001f;  // the look follows at once
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     unit.cc->set_enabled(false);
     unit.look->GameCameraRotation->SetVerticalAngle(90);  // clamped to the 0.4 ratio
     Create(unit.unit);
@@ -177,7 +177,7 @@ TEST_F(SmootherTest, TheSynchroniserMirrorsAllButWeightsAndFiresTriggersOnce) {
 }
 
 TEST_F(MovementAnimatorTest, TheLocomotionPlaybackFollowsTheMeasuredSpeedButNeverBelowHalf) {
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     unit.cc->set_enabled(false);
     auto* sync = unit.root->AddComponent<UnitMovementAnimationSync>();
     auto* speed = unit.root->GetComponent<matchnet::SpeedProvider>();
@@ -231,10 +231,11 @@ TEST_F(MovementAnimatorTest, ThePingLevelAndTextChangeWithThePing) {
 }
 
 TEST_F(MovementAnimatorTest, TheHealButtonsActivatingTimeIsTheHealsTicks) {
-    auto heal = std::make_shared<protocol::ItemHealDef>();
+    auto heal = std::make_shared<shared::protocol::ItemHealDef>();
     heal->TickDelay = 0.5f;
     heal->TickNumber = 4;
-    auto defs = std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{heal});
+    auto defs = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{heal});
     auto* view = engine::GameObject::Create("Heal")->AddComponent<HealBattleUIView>();
     view->Init(defs, nullptr);
     EXPECT_EQ(view->_ActivatingTime, 2.0f);

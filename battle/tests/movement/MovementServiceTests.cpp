@@ -37,17 +37,17 @@ protected:
     // Frames until the unit stands on the floor.
     void Settle() { step().StepFrames(30, kFrame); }
     void Hit(std::int32_t id) {
-        auto signal = std::make_shared<protocol::ApplyDamageSignal>();
-        signal->DamageDatas =
-            std::vector<std::shared_ptr<protocol::DamageData>>{std::make_shared<protocol::DamageData>(
-                std::make_shared<protocol::IdIntData>(id), 10.0f, 0.0f, 0.0f, 0.0f)};
+        auto signal = std::make_shared<matchnet::protocol::ApplyDamageSignal>();
+        signal->DamageDatas = std::vector<std::shared_ptr<matchnet::protocol::DamageData>>{
+            std::make_shared<matchnet::protocol::DamageData>(
+                std::make_shared<shared::protocol::IdIntData>(id), 10.0f, 0.0f, 0.0f, 0.0f)};
         bus_->FireSignal(signal);
     }
     rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(MovementTest, EveryUnitGetsTheSixControllersInTickOrder) {
-    MoveUnit unit(10, true, true, protocol::DriverType::User);
+    MoveUnit unit(10, true, true, shared::protocol::DriverType::User);
     Create(unit.unit);
     const auto* controllers = service_->ControllersProcessor->ControllersOf(10);
     ASSERT_NE(controllers, nullptr);
@@ -60,13 +60,13 @@ TEST_F(MovementTest, EveryUnitGetsTheSixControllersInTickOrder) {
 }
 
 TEST_F(MovementTest, TheRunSectorAndWalkLimitDecideWhetherAUnitMayRun) {
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     Create(unit.unit);
-    const protocol::Vector right = MovementContextService::RightBorderVector;
-    const protocol::Vector left = MovementContextService::LeftBorderVector;
+    const shared::protocol::Vector right = MovementContextService::RightBorderVector;
+    const shared::protocol::Vector left = MovementContextService::LeftBorderVector;
     EXPECT_NEAR(right.x, std::sin(15 * 3.14159265f / 180), 1e-6f);
     struct Case {
-        protocol::Vector input;
+        shared::protocol::Vector input;
         bool forceRun;
         bool canRun;
     };
@@ -94,8 +94,8 @@ TEST_F(MovementTest, TheRunSectorAndWalkLimitDecideWhetherAUnitMayRun) {
 }
 
 TEST_F(MovementTest, TheJoystickIndicatorChangesForTheLocalPlayerOnlyAndOnChangeOnly) {
-    MoveUnit player(10, true, true, protocol::DriverType::User);
-    MoveUnit bot(20, true, false, protocol::DriverType::Bot);
+    MoveUnit player(10, true, true, shared::protocol::DriverType::User);
+    MoveUnit bot(20, true, false, shared::protocol::DriverType::Bot);
     Create(player.unit);
     Create(bot.unit);
     std::vector<bool> seen;
@@ -114,11 +114,11 @@ TEST_F(MovementTest, TheJoystickIndicatorChangesForTheLocalPlayerOnlyAndOnChange
 }
 
 TEST_F(MovementTest, TheGaitSetsTheSpeedAndTheStickOnlyPassesTheStayLimit) {
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     Create(unit.unit);
     Settle();
     struct Case {
-        protocol::Vector input;
+        shared::protocol::Vector input;
         float speed;
     };
     // Default walk speed 0.5; the stay limit is 0.2.
@@ -148,7 +148,7 @@ TEST_F(MovementTest, TheGaitSetsTheSpeedAndTheStickOnlyPassesTheStayLimit) {
 
 TEST_F(MovementTest, AUnitWithoutItsDamageFactorWrittenDoesNotWalk) {
     // A remote unit: nothing here writes its damage factor, which starts at 0.
-    MoveUnit unit(10, false, false, protocol::DriverType::User);
+    MoveUnit unit(10, false, false, shared::protocol::DriverType::User);
     Create(unit.unit);
     Settle();
     unit.move->Vector = {0, 1};
@@ -158,7 +158,7 @@ TEST_F(MovementTest, AUnitWithoutItsDamageFactorWrittenDoesNotWalk) {
 }
 
 TEST_F(MovementTest, WithoutInputAGroundedUnitSlowsByStopSmoothPerSixtiethOfASecond) {
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     Create(unit.unit);
     Settle();
     unit.move->BoostSpeedMod = 3;  // 1.5 m/s
@@ -178,7 +178,7 @@ TEST_F(MovementTest, WithoutInputAGroundedUnitSlowsByStopSmoothPerSixtiethOfASec
 }
 
 TEST_F(MovementTest, ATackleKeepsItsStartingDirectionAndFromStandingHasNoSpeed) {
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     Create(unit.unit);
     Settle();
     unit.move->IsTackling = true;
@@ -205,7 +205,7 @@ TEST_F(MovementTest, ATackleKeepsItsStartingDirectionAndFromStandingHasNoSpeed) 
 TEST_F(MovementTest, TheDamagePenaltyRunsFromTheLastHitAndDeathClearsIt) {
     auto buff = settings_->GetSettings<MovementBuffSettings>();
     buff->DamageBuffCurve = engine::AnimationCurve{engine::Keyframe(0, 1), engine::Keyframe(1, 1)};
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     Create(unit.unit);
     step().Step(kFrame);
     EXPECT_EQ(unit.move->DamageSpeedMod, 1.0f);
@@ -225,7 +225,7 @@ TEST_F(MovementTest, TheDamagePenaltyRunsFromTheLastHitAndDeathClearsIt) {
     Hit(10);
     step().Step(kFrame);
     EXPECT_FLOAT_EQ(unit.move->DamageSpeedMod, 0.5f);
-    bus_->FireSignal(DeathLocalSignal{std::make_shared<protocol::IdIntData>(10), nullptr, nullptr});
+    bus_->FireSignal(DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr, nullptr});
     step().Step(kFrame);
     EXPECT_EQ(unit.move->DamageSpeedMod, 1.0f);
     unit.move->IsCrouching = true;
@@ -235,7 +235,7 @@ TEST_F(MovementTest, TheDamagePenaltyRunsFromTheLastHitAndDeathClearsIt) {
 }
 
 TEST_F(MovementTest, TheGroundFlagChangesOnlyAtCheckTimesFromASphereOnTheGroundLayers) {
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot, {0, 0.1f, 0});
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot, {0, 0.1f, 0});
     unit.cc->set_enabled(false);  // stays where it is put
     Create(unit.unit);
     EXPECT_FALSE(unit.ground->IsGrounded);
@@ -269,8 +269,8 @@ TEST_F(MovementTest, AUnitClimbsAThirtyDegreeRampAndStopsAtAWall) {
     wall->transform()->set_position({10, 1, 0});
     wall->AddComponent<engine::BoxCollider>()->set_size({1, 2, 3});
 
-    MoveUnit climber(10, true, false, protocol::DriverType::Bot);
-    MoveUnit walker(20, true, false, protocol::DriverType::Bot, {7, 0.05f, 0});
+    MoveUnit climber(10, true, false, shared::protocol::DriverType::Bot);
+    MoveUnit walker(20, true, false, shared::protocol::DriverType::Bot, {7, 0.05f, 0});
     Create(climber.unit);
     Create(walker.unit);
     Settle();
@@ -291,7 +291,7 @@ TEST_F(MovementTest, TheNearestNodeIsSoughtEveryPointOneFiveSecondsAndAtOnceAfte
     data.RayCastInfos = std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{
         std::make_shared<Nodes::NodeRaycastInfo>(), std::make_shared<Nodes::NodeRaycastInfo>()};
     Nodes::PathFidingAlgorithms::SetGraph(data);
-    MoveUnit unit(10, true, false, protocol::DriverType::Bot);
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     unit.navigation->ClosestNode = -5;
     unit.cc->set_enabled(false);
     Create(unit.unit);
@@ -329,11 +329,11 @@ TEST_F(MovementTest, TheNearestNodeIsSoughtEveryPointOneFiveSecondsAndAtOnceAfte
 }
 
 TEST_F(MovementTest, InputComesFromTheDriverAndTheMatchEndStopsItInTwoSteps) {
-    MoveUnit player(10, true, true, protocol::DriverType::User);
-    MoveUnit bot(20, true, false, protocol::DriverType::Bot);
+    MoveUnit player(10, true, true, shared::protocol::DriverType::User);
+    MoveUnit bot(20, true, false, shared::protocol::DriverType::Bot);
     Create(player.unit);
     Create(bot.unit);
-    protocol::Vector stick{0, 1};
+    shared::protocol::Vector stick{0, 1};
     service_->Joystick = [&] { return stick; };
     // The joystick is taken when the unit is built: the first player had none.
     player.move->Vector = {0.5f, 0.5f};
@@ -342,11 +342,11 @@ TEST_F(MovementTest, InputComesFromTheDriverAndTheMatchEndStopsItInTwoSteps) {
     EXPECT_EQ(player.move->Vector.x, 0.0f);
     EXPECT_EQ(bot.move->Vector.x, 0.3f);
 
-    MoveUnit second(30, true, true, protocol::DriverType::User);
+    MoveUnit second(30, true, true, shared::protocol::DriverType::User);
     Create(second.unit);
     step().Step(0.02);
     EXPECT_EQ(second.move->Vector.y, 1.0f);
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     stick = {1, 0};
     step().Step(0.02);
     EXPECT_EQ(second.move->Vector.y, 1.0f);  // no fixed step any more
@@ -362,11 +362,11 @@ TEST_F(MovementTest, InputComesFromTheDriverAndTheMatchEndStopsItInTwoSteps) {
 }
 
 TEST_F(MovementTest, TheDeveloperSpeedGoesToTheLocalPlayerOnly) {
-    MoveUnit bot(20, true, false, protocol::DriverType::Bot);
+    MoveUnit bot(20, true, false, shared::protocol::DriverType::Bot);
     Create(bot.unit);
     bus_->FireSignal(SetSpeedDevSignal{3});
     EXPECT_EQ(bot.move->BoostSpeedMod, 1.0f);
-    MoveUnit player(10, true, true, protocol::DriverType::User);
+    MoveUnit player(10, true, true, shared::protocol::DriverType::User);
     Create(player.unit);
     bus_->FireSignal(SetSpeedDevSignal{3});
     EXPECT_EQ(player.move->BoostSpeedMod, 3.0f);
@@ -374,7 +374,7 @@ TEST_F(MovementTest, TheDeveloperSpeedGoesToTheLocalPlayerOnly) {
 }
 
 TEST_F(MovementTest, TheCrouchNodeGoesDownAndBackWithTheSameSmoothing) {
-    MoveUnit unit(10, true, true, protocol::DriverType::User);
+    MoveUnit unit(10, true, true, shared::protocol::DriverType::User);
     Create(unit.unit);
     auto height = [&] { return unit.crouch->transform()->localPosition().y; };
     unit.move->IsCrouching = true;
@@ -404,9 +404,9 @@ TEST_F(MovementTest, TheBodyProcessorChangesVelocityTowardTheInputAndStopsOnTheG
     auto* body = go->AddComponent<engine::Rigidbody>();
     body->set_useGravity(false);
     auto group = std::make_shared<UnitMovementDataGroup>();
-    group->MoveData = std::make_shared<protocol::MoveData>();
+    group->MoveData = std::make_shared<shared::protocol::MoveData>();
     group->MoveData->DamageSpeedMod = group->MoveData->CrouchSpeedMod = 1;
-    group->GroundData = std::make_shared<protocol::GroundData>();
+    group->GroundData = std::make_shared<shared::protocol::GroundData>();
     group->RigidBodyData = std::make_shared<RigidBodyData>(body);
     MovementProcessor processor(group, nullptr, settings_->GetSettings<MovementSettings>(), nullptr);
     // Airborne: gravity comes on and the velocity leans toward it.

@@ -28,24 +28,27 @@ constexpr double kFrame = 1.0 / 60.0;
 // controller, speed meter, crouch node and a third-person animator that declares the locomotion
 // parameters.
 struct MoveUnit {
-    std::shared_ptr<protocol::UnitData> unit;
+    std::shared_ptr<shared::protocol::UnitData> unit;
     engine::GameObject* root = nullptr;
     engine::CharacterController* cc = nullptr;
     engine::Animator* animator = nullptr;
     CrouchNodeView* crouch = nullptr;
-    std::shared_ptr<protocol::MoveData> move = std::make_shared<protocol::MoveData>();
-    std::shared_ptr<protocol::GroundData> ground = std::make_shared<protocol::GroundData>();
-    std::shared_ptr<protocol::DeathData> death = std::make_shared<protocol::DeathData>(false);
-    std::shared_ptr<protocol::DriverData> driver = std::make_shared<protocol::DriverData>();
-    std::shared_ptr<protocol::BotData> bot = std::make_shared<protocol::BotData>();
-    std::shared_ptr<protocol::ShootData> shoot = std::make_shared<protocol::ShootData>();
-    std::shared_ptr<protocol::NavigationData> navigation = std::make_shared<protocol::NavigationData>();
-    std::shared_ptr<protocol::LookRotationData> look = std::make_shared<protocol::LookRotationData>();
-    std::shared_ptr<protocol::StateData> state = std::make_shared<protocol::StateData>();
-    std::shared_ptr<protocol::AnimatorsData> animators = std::make_shared<protocol::AnimatorsData>();
+    std::shared_ptr<shared::protocol::MoveData> move = std::make_shared<shared::protocol::MoveData>();
+    std::shared_ptr<shared::protocol::GroundData> ground = std::make_shared<shared::protocol::GroundData>();
+    std::shared_ptr<shared::protocol::DeathData> death = std::make_shared<shared::protocol::DeathData>(false);
+    std::shared_ptr<shared::protocol::DriverData> driver = std::make_shared<shared::protocol::DriverData>();
+    std::shared_ptr<shared::protocol::BotData> bot = std::make_shared<shared::protocol::BotData>();
+    std::shared_ptr<shared::protocol::ShootData> shoot = std::make_shared<shared::protocol::ShootData>();
+    std::shared_ptr<shared::protocol::NavigationData> navigation =
+        std::make_shared<shared::protocol::NavigationData>();
+    std::shared_ptr<shared::protocol::LookRotationData> look =
+        std::make_shared<shared::protocol::LookRotationData>();
+    std::shared_ptr<shared::protocol::StateData> state = std::make_shared<shared::protocol::StateData>();
+    std::shared_ptr<matchnet::protocol::AnimatorsData> animators =
+        std::make_shared<matchnet::protocol::AnimatorsData>();
     bool local = true;
 
-    MoveUnit(std::int32_t id, bool isLocal, bool current, protocol::DriverType driverType,
+    MoveUnit(std::int32_t id, bool isLocal, bool current, shared::protocol::DriverType driverType,
              engine::Vector3 position = {0, 0.05f, 0}) {
         local = isLocal;
         driver->DriverType = driverType;
@@ -70,12 +73,14 @@ struct MoveUnit {
             animator->AddParameter(name, engine::AnimatorControllerParameterType::Float);
         animator->AddParameter("IsGrounded", engine::AnimatorControllerParameterType::Bool);
         body->AddComponent<matchnet::AnimatorCachedParameters>();
-        animators->Animators.push_back(MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator));
-        auto view = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
-        unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), driver, ground,
-            std::make_shared<protocol::CurrentClientData>(current), move, view,
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([this] { return local; })),
+        animators->Animators.push_back(
+            MakeAnimatorData(matchnet::protocol::AnimatorType::ThirdPerson, animator));
+        auto view = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
+        unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id), driver, ground,
+            std::make_shared<shared::protocol::CurrentClientData>(current), move, view,
+            std::make_shared<shared::protocol::LocalData>(
+                shared::protocol::Provider<bool()>([this] { return local; })),
             death, navigation, look, bot, shoot, animators, std::make_shared<RigidBodyData>(),
             MakeCharacterControllerData(cc), state});
     }
@@ -101,8 +106,8 @@ protected:
     }
 
     using BattleServicesTest::Create;
-    void Create(const std::shared_ptr<protocol::UnitData>& unit) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit));
+    void Create(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit));
     }
 
     std::shared_ptr<core::SettingsGameService> settings_ = std::make_shared<core::SettingsGameService>();

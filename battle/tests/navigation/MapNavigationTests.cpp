@@ -27,7 +27,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 
 TEST(MapNavigationFilesTest, TheCommittedFilesAreWhatTheMapsGive) {
     for (const char* scene : {"Map2", "Lab", "ShootingRange"}) {
-        const auto layout = match::MapLayout::Read(Content + "/maps", scene);
+        const auto layout = matchnet::match::MapLayout::Read(Content + "/maps", scene);
         const std::string nodes =
             Content + "/Nodes/" + scene + Nodes::AINodeEditorStrings::NODE_DATA + ".bytes";
         const std::string points =
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(MapSceneTest, TheTeamMapsSceneHasItsSpawnsGraphAndPaths) {
-    const auto layout = match::MapLayout::Read(Content + "/maps", "Map2");
+    const auto layout = matchnet::match::MapLayout::Read(Content + "/maps", "Map2");
     auto scene = MapSceneBuilder::Build(layout);
     ASSERT_TRUE(scene.SpawnSettings);
     ASSERT_EQ(scene.SpawnSettings->Groups.size(), 3u);
@@ -114,7 +114,7 @@ TEST_F(MapSceneTest, ABattleMapsObjectsStandInTheBattleContainerWhileTheyLive) {
     ASSERT_TRUE(battle->IsRegistred<PlayersSpawnSettings>());
     ASSERT_TRUE(battle->IsRegistred<SpawnGroupSceneObject>());
     ASSERT_TRUE(battle->IsRegistred<matchnet::ControlPointsSettings>());
-    const auto layout = match::MapLayout::Read(Content + "/maps", "Lab");
+    const auto layout = matchnet::match::MapLayout::Read(Content + "/maps", "Lab");
     auto points = battle->Resolve<matchnet::ControlPointsSettings>();
     EXPECT_EQ(points->ControlPointsLevelViews().size(), layout.ControlPoints.size());
     EXPECT_EQ(battle->Resolve<PlayersSpawnSettings>()->Groups.size(), layout.SpawnGroups.size());

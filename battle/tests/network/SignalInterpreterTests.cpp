@@ -17,14 +17,14 @@
 namespace fox::battle::network {
 namespace {
 
-std::shared_ptr<protocol::IdIntData> Id(std::int32_t id) {
-    return std::make_shared<protocol::IdIntData>(id);
+std::shared_ptr<shared::protocol::IdIntData> Id(std::int32_t id) {
+    return std::make_shared<shared::protocol::IdIntData>(id);
 }
 
 HitList Hits(int n) {
     HitList hits;
     for (int i = 0; i < n; ++i)
-        hits.push_back(std::make_shared<protocol::HitData>(
+        hits.push_back(std::make_shared<shared::protocol::HitData>(
             std::vector<float>{0, 0, 1}, std::vector<float>{0, 0, -1}, std::uint8_t{1}, std::nullopt));
     return hits;
 }
@@ -71,17 +71,17 @@ protected:
 
 TEST_F(SignalInterpreterTest, AShotIsDrawnThenNoticedThenAnimatedOnThreeFrames) {
     step().Step();
-    bus_->FireSignal(std::make_shared<protocol::ShootNetworkSignal>(Id(21), Hits(3)));
-    bus_->FireSignal(std::make_shared<protocol::ShootNetworkSignal>(Id(10), Hits(1)));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ShootNetworkSignal>(Id(21), Hits(3)));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::ShootNetworkSignal>(Id(10), Hits(1)));
     for (int i = 0; i < 4; ++i) Frame();
     EXPECT_EQ(seen_, (std::vector<std::string>{"0: vfx 3", "0: vfx 1", "1: assist 21", "1: assist 10",
                                                "2: animator 21", "2: animator 10"}));
 }
 
 TEST_F(SignalInterpreterTest, MeleeAndGrenadesAreTranslatedAtOnce) {
-    bus_->FireSignal(std::make_shared<protocol::MeleeNetworkSignal>(Id(3), Hits(2)));
-    bus_->FireSignal(std::make_shared<protocol::GrenadeHitNetworkSignal>(Id(4), Hits(1)));
-    bus_->FireSignal(std::make_shared<protocol::GrenadeExplodeNetworkSignal>(Id(77)));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::MeleeNetworkSignal>(Id(3), Hits(2)));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::GrenadeHitNetworkSignal>(Id(4), Hits(1)));
+    bus_->FireSignal(std::make_shared<matchnet::protocol::GrenadeExplodeNetworkSignal>(Id(77)));
     Frame();
     Frame();
     EXPECT_EQ(seen_, (std::vector<std::string>{"0: melee 2", "0: grenade 1", "0: complete 77"}));

@@ -15,7 +15,7 @@
 namespace fox::battle::rewards::testing {
 namespace {
 
-using P = protocol::PointType;
+using P = shared::protocol::PointType;
 
 // The local player (unit 11) at the end of a won match, first of his side.
 class KeysRewardsTest : public RewardsTest {
@@ -31,22 +31,22 @@ protected:
         bus_->Subscribe<CurrencyGainLocalSignal>(
             [this](const CurrencyGainLocalSignal& s) { gains.push_back(s); }, this);
         rewards = Load<KeysGameContextService>();
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(
-            std::make_shared<protocol::UnitData>(
-                protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(11),
-                                                  std::make_shared<protocol::CurrentClientData>(true)})));
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(
-            std::make_shared<protocol::UnitData>(
-                protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(21),
-                                                  std::make_shared<protocol::CurrentClientData>(false)})));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+            std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+                std::make_shared<shared::protocol::IdIntData>(11),
+                std::make_shared<shared::protocol::CurrentClientData>(true)})));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+            std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+                std::make_shared<shared::protocol::IdIntData>(21),
+                std::make_shared<shared::protocol::CurrentClientData>(false)})));
     }
 
     void Achieve(std::int32_t author, std::vector<P> points) {
-        std::vector<std::shared_ptr<protocol::AchievementData>> datas;
+        std::vector<std::shared_ptr<matchnet::protocol::AchievementData>> datas;
         for (P p : points)
-            datas.push_back(std::make_shared<protocol::AchievementData>(
-                std::make_shared<protocol::IdIntData>(author), static_cast<std::uint8_t>(p), 10));
-        bus_->FireSignal(std::make_shared<protocol::AchievementNetworkSignal>(std::move(datas)));
+            datas.push_back(std::make_shared<matchnet::protocol::AchievementData>(
+                std::make_shared<shared::protocol::IdIntData>(author), static_cast<std::uint8_t>(p), 10));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::AchievementNetworkSignal>(std::move(datas)));
     }
     static UnitRatingData Rating(bool ally, bool local) {
         UnitRatingData r;

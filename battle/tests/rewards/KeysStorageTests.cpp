@@ -56,7 +56,7 @@ TEST_F(KeysStorageTest, ARewardBelowTheLimitRestartsBothCountdownsAndTheLimitEnd
     EXPECT_EQ(TimerIds(), Ids{});
 
     auto match = std::make_shared<shared::AddAchievementKeysSharedLogicSignal>();
-    match->Points = std::vector<protocol::PointType>{};
+    match->Points = std::vector<shared::protocol::PointType>{};
     match->MatchResult = shared::MatchResult::Lose;
     match->PlaceInTeam = 4;
     bus_->FireSignal(match);

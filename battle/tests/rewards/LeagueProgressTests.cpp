@@ -19,7 +19,7 @@ protected:
         signal->MatchResult = result;
         bus_->FireSignal(signal);
     }
-    void End() { bus_->FireSignal(protocol::EndGameSignal{}); }
+    void End() { bus_->FireSignal(matchnet::protocol::EndGameSignal{}); }
 };
 
 TEST_F(LeagueProgressTest, TheTargetIsTheFirstLeagueAboveTheInitialLevelWithEnoughScore) {

@@ -32,9 +32,10 @@ public:
 class PostProcessUpdaterTest : public core::testing::CoreEngineTest {
 protected:
     PostProcessUpdaterTest() {
-        protocol::MaxHealthEquipmentMapData::MapType table;
-        table.Add(1, std::make_shared<protocol::MaxHealthData>(100.0f, 0.0f));
-        group_->MaxHealthMapData = std::make_shared<protocol::MaxHealthEquipmentMapData>(std::move(table), 1);
+        shared::protocol::MaxHealthEquipmentMapData::MapType table;
+        table.Add(1, std::make_shared<shared::protocol::MaxHealthData>(100.0f, 0.0f));
+        group_->MaxHealthMapData =
+            std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1);
         group_->HealthData = health_;
         for (int i = 0; i < 2; ++i)
             controllers_.emplace_back(
@@ -47,8 +48,9 @@ protected:
     ui::ColorCorrectionModule& Module(int i = 0) { return *controllers_[i]->ColorCorrection; }
     void Damage(float health) { health_->HealthDamage = health; }
 
-    std::shared_ptr<protocol::HealthData> health_ = std::make_shared<protocol::HealthData>();
-    std::shared_ptr<protocol::CameraDataGroup> group_ = std::make_shared<protocol::CameraDataGroup>();
+    std::shared_ptr<shared::protocol::HealthData> health_ = std::make_shared<shared::protocol::HealthData>();
+    std::shared_ptr<matchnet::protocol::CameraDataGroup> group_ =
+        std::make_shared<matchnet::protocol::CameraDataGroup>();
     std::shared_ptr<PostProcessSettings> settings_ = std::make_shared<PostProcessSettings>();
     PostProcessUpdater::Controllers controllers_;
     std::unique_ptr<PostProcessUpdater> updater_;
@@ -206,8 +208,9 @@ protected:
             std::make_shared<TackleScreenSpaceEffectController>(group, nullptr, ui_, movement_, camera_);
     }
 
-    std::shared_ptr<protocol::MoveData> move_ = std::make_shared<protocol::MoveData>();
-    std::shared_ptr<protocol::WeaponDataGroup> group = std::make_shared<protocol::WeaponDataGroup>();
+    std::shared_ptr<shared::protocol::MoveData> move_ = std::make_shared<shared::protocol::MoveData>();
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> group =
+        std::make_shared<matchnet::protocol::WeaponDataGroup>();
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
     std::shared_ptr<MovementSettings> movement_ = std::make_shared<MovementSettings>();
     std::shared_ptr<FpsCameraSettings> camera_ = std::make_shared<FpsCameraSettings>();

@@ -19,11 +19,11 @@
 namespace fox::battle::startup {
 namespace {
 
-using UnitCreated = matchnet::DataCreatedSignal<protocol::UnitData>;
+using UnitCreated = matchnet::DataCreatedSignal<shared::protocol::UnitData>;
 
-std::shared_ptr<protocol::UnitData> Unit(bool current) {
-    return std::make_shared<protocol::UnitData>(
-        protocol::CompositeData::DataList{std::make_shared<protocol::CurrentClientData>(current)});
+std::shared_ptr<shared::protocol::UnitData> Unit(bool current) {
+    return std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::CurrentClientData>(current)});
 }
 
 // A match of three clients; the loading limit is 1 s, so the task gives up after 2 s.
@@ -33,9 +33,9 @@ protected:
         container().IgnoreResolveErrors = true;
         container().RegisterInstance(bus_);
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
-        auto match = std::make_shared<match::MatchData>();
-        match->ClientsData =
-            std::vector<std::shared_ptr<match::ClientData>>(3, std::make_shared<match::ClientData>());
+        auto match = std::make_shared<matchnet::match::MatchData>();
+        match->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>(
+            3, std::make_shared<matchnet::match::ClientData>());
         container().RegisterInstance(match);
         auto* executor = engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::ICoroutineExecutor>(core::ShareEngineObject(executor));
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(HandleClientLoadedTaskTest, CompletesAtTheFrameEndOnceEveryUnitIsBuiltAndTheLocalOneDriven) {
-    ASSERT_EQ(sender_->Of<protocol::ClientLoadedSignal>().size(), 1u);
+    ASSERT_EQ(sender_->Of<matchnet::protocol::ClientLoadedSignal>().size(), 1u);
     EXPECT_TRUE(sender_->sent[0].reliable && sender_->sent[0].localSendBack);
 
     Created(true);

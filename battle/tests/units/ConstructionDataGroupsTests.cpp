@@ -27,23 +27,25 @@
 namespace fox::battle {
 namespace {
 
-using protocol::DataGroupGetter;
+using matchnet::protocol::DataGroupGetter;
 
 TEST(ConstructionDataGroups, TheGroupsFillFromOneUnitsRecords) {
     RegisterUnitDataGroups();
-    auto id = std::make_shared<protocol::IdIntData>(20);
+    auto id = std::make_shared<shared::protocol::IdIntData>(20);
     auto transform = std::make_shared<TransformData>();
-    auto team = std::make_shared<protocol::TeamData>();
-    auto animators = std::make_shared<protocol::AnimatorsData>();
+    auto team = std::make_shared<shared::protocol::TeamData>();
+    auto animators = std::make_shared<matchnet::protocol::AnimatorsData>();
     auto body = std::make_shared<BodyItemEquipmentData>();
     auto weapons = std::make_shared<WeaponItemEquipmentData>();
-    const protocol::UnitData unit(protocol::CompositeData::DataList{
-        id, transform, team, animators, body, weapons, std::make_shared<protocol::DeathData>(),
-        std::make_shared<protocol::LocalData>(), std::make_shared<protocol::DriverData>(),
-        std::make_shared<protocol::SelectedEquipmentData>(), std::make_shared<protocol::ShootData>(),
-        std::make_shared<protocol::CharacterControllerData>(), std::make_shared<protocol::MoveData>(),
-        std::make_shared<protocol::ViewData>(), std::make_shared<protocol::ImmortalData>(),
-        std::make_shared<protocol::CurrentClientData>()});
+    const shared::protocol::UnitData unit(shared::protocol::CompositeData::DataList{
+        id, transform, team, animators, body, weapons, std::make_shared<shared::protocol::DeathData>(),
+        std::make_shared<shared::protocol::LocalData>(), std::make_shared<shared::protocol::DriverData>(),
+        std::make_shared<matchnet::protocol::SelectedEquipmentData>(),
+        std::make_shared<shared::protocol::ShootData>(),
+        std::make_shared<matchnet::protocol::CharacterControllerData>(),
+        std::make_shared<shared::protocol::MoveData>(), std::make_shared<shared::protocol::ViewData>(),
+        std::make_shared<shared::protocol::ImmortalData>(),
+        std::make_shared<shared::protocol::CurrentClientData>()});
 
     auto melee = DataGroupGetter::GetDataGroupClient<MeleeDataGroup>(unit);
     EXPECT_EQ(melee->IdData, id);
@@ -57,7 +59,7 @@ TEST(ConstructionDataGroups, TheGroupsFillFromOneUnitsRecords) {
     EXPECT_EQ(position->TeamData, team);
     auto sync = DataGroupGetter::GetDataGroupClient<MovementAnimationSyncDataGroup>(unit);
     EXPECT_TRUE(sync->AnimatorsData && sync->CharacterControllerData && sync->MoveData && sync->ViewData);
-    auto immortality = DataGroupGetter::GetDataGroupClient<protocol::ImmortalityDataGroup>(unit);
+    auto immortality = DataGroupGetter::GetDataGroupClient<matchnet::protocol::ImmortalityDataGroup>(unit);
     EXPECT_TRUE(immortality->DriverType && immortality->ImmortalData && immortality->CurrentClientData);
     auto equipment = DataGroupGetter::GetDataGroupClient<BodyEquipmentDataGroup>(unit);
     EXPECT_EQ(equipment->ItemEquipmentData, body);
@@ -85,10 +87,10 @@ class DataWrapperTest : public core::testing::CoreEngineTest {};
 TEST_F(DataWrapperTest, AWrapperHoldsOnlyItsOwnRecordType) {
     auto* object = engine::GameObject::Create("Unit");
     auto* wrapper = object->AddComponent<TeamDataWrapper>();
-    auto team = std::make_shared<protocol::TeamData>();
+    auto team = std::make_shared<shared::protocol::TeamData>();
     EXPECT_TRUE(wrapper->SetData(team));
     EXPECT_EQ(wrapper->data, team);
-    EXPECT_FALSE(wrapper->SetData(std::make_shared<protocol::DeathData>()));
+    EXPECT_FALSE(wrapper->SetData(std::make_shared<shared::protocol::DeathData>()));
     EXPECT_EQ(wrapper->Data(), team);
     EXPECT_EQ(object->GetComponent<IDataWrapper>(), wrapper);
 

@@ -45,7 +45,7 @@ TEST(FloatExtensionsTest, ShortArraysFail) {
     EXPECT_THROW(FloatExtensions::ToVector3(std::vector<float>{1, 2}), std::out_of_range);
     EXPECT_THROW(FloatExtensions::ToQuaternion(std::vector<float>{0, 0, 1}), std::out_of_range);
     EXPECT_THROW(FloatExtensions::ToVector2(std::vector<float>{}), std::out_of_range);
-    EXPECT_THROW(FloatExtensions::ToVector3(protocol::VectorN()), std::out_of_range);
+    EXPECT_THROW(FloatExtensions::ToVector3(shared::protocol::VectorN()), std::out_of_range);
 }
 
 class BattleSceneTest : public core::testing::CoreEngineTest {};
@@ -69,13 +69,13 @@ TEST_F(BattleSceneTest, PitchIsNormalizedByItsSine) {
 TEST_F(BattleSceneTest, DataContainerKeepsOneRecordPerExactType) {
     core::ScopedCaptureLog log;
     auto* container = engine::GameObject::Create("Unit")->AddComponent<DataContainer>();
-    auto first = std::make_shared<protocol::HealthData>();
+    auto first = std::make_shared<shared::protocol::HealthData>();
     container->AddData(first);
-    container->AddData(std::make_shared<protocol::IdIntData>(12));
-    container->AddData(std::make_shared<protocol::HealthData>());
-    EXPECT_EQ(container->GetData<protocol::HealthData>(), first);
-    EXPECT_EQ(container->GetData<protocol::IdIntData>()->Id, 12);
-    EXPECT_EQ(container->GetData<protocol::MaxHealthData>(), nullptr);
+    container->AddData(std::make_shared<shared::protocol::IdIntData>(12));
+    container->AddData(std::make_shared<shared::protocol::HealthData>());
+    EXPECT_EQ(container->GetData<shared::protocol::HealthData>(), first);
+    EXPECT_EQ(container->GetData<shared::protocol::IdIntData>()->Id, 12);
+    EXPECT_EQ(container->GetData<shared::protocol::MaxHealthData>(), nullptr);
     ASSERT_EQ(log->Count(engine::LogType::Error), 1u);
     EXPECT_EQ(log->Lines(engine::LogType::Error)[0], "Already have data CommonProtocol.Data.HealthData");
 }

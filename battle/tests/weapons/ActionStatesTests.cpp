@@ -49,7 +49,7 @@ protected:
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
-    UnitId id_ = std::make_shared<protocol::IdIntData>(10);
+    UnitId id_ = std::make_shared<shared::protocol::IdIntData>(10);
     std::vector<std::string> layers_;
     core::SettingsGameService settings_;
 };
@@ -62,7 +62,7 @@ TEST_F(ActionStatesTest, EachStatePermitsItsActions) {
         const char* expected;
     };
     auto key = std::make_shared<StateBlockerKey>(true);
-    auto gun = std::make_shared<protocol::GunGamePlayData>();
+    auto gun = std::make_shared<shared::protocol::GunGamePlayData>();
     auto unit = MakeUnit(10);
     WeaponMachine weapons;
     const std::vector<Row> rows{
@@ -178,7 +178,7 @@ TEST_F(ActionStatesTest, AThrownGrenadeEndsPastItsTimeAndOnEveryLateFrameAfter) 
 }
 
 TEST_F(ActionStatesTest, AGrenadeAimHeldFiveSecondsGivesUpAndRestoresAssistance) {
-    auto assistance = std::make_shared<protocol::AimAssistanceData>();
+    auto assistance = std::make_shared<shared::protocol::AimAssistanceData>();
     int ends = 0;
     DataStateMachine<IDataState> machine;
     machine.ChangeState(std::make_shared<GrenadeAimingState>(
@@ -192,7 +192,7 @@ TEST_F(ActionStatesTest, AGrenadeAimHeldFiveSecondsGivesUpAndRestoresAssistance)
     EXPECT_TRUE(assistance->AimAssistanceIsActive);
 
     // A throw in time (the state left) kills the timer.
-    auto early = std::make_shared<protocol::AimAssistanceData>();
+    auto early = std::make_shared<shared::protocol::AimAssistanceData>();
     machine.ChangeState(std::make_shared<GrenadeAimingState>(
         early, [&ends] { ++ends; }, bus_, id_));
     step().RunFor(1, 0.1);
@@ -248,15 +248,16 @@ TEST_F(ActionStatesTest, TheMeleeBlowIsStruckOnce) {
     auto* victim = engine::GameObject::Create("Victim");
     victim->transform()->set_position(engine::Vector3(0, 0, 2));
     auto* container = victim->AddComponent<DataContainer>();
-    container->AddData(std::make_shared<protocol::IdIntData>(20));
-    container->AddData(std::make_shared<protocol::DeathData>(false));
-    container->AddData(std::make_shared<protocol::HealthData>());
+    container->AddData(std::make_shared<shared::protocol::IdIntData>(20));
+    container->AddData(std::make_shared<shared::protocol::DeathData>(false));
+    container->AddData(std::make_shared<shared::protocol::HealthData>());
     auto target = std::make_shared<MeleeTarget>();
     target->Set(MeleeTargetData{engine::Vector3(0, 0, 1), engine::Ref<engine::GameObject>(victim)});
     auto damage = std::make_shared<shared::ItemDamageDef>();
     damage->Damage = testing::Value(55);
     damage->ArmorDamageMod = testing::Value(1);
-    auto knife = std::make_shared<protocol::WeaponConstructData>(MakeGun(300), protocol::ItemList{});
+    auto knife = std::make_shared<matchnet::protocol::WeaponConstructData>(MakeGun(300),
+                                                                           matchnet::protocol::ItemList{});
     auto transform = std::make_shared<TransformData>();
 
     std::vector<std::shared_ptr<MeleeLocalSignal>> blows;
@@ -285,7 +286,7 @@ TEST_F(ActionStatesTest, TheMeleeBlowIsStruckOnce) {
 }
 
 TEST_F(ActionStatesTest, AnInterruptedReloadStateLeavesTheAmmunition) {
-    auto gun = std::make_shared<protocol::GunGamePlayData>();
+    auto gun = std::make_shared<shared::protocol::GunGamePlayData>();
     gun->Ammunition->ClipSize = 30;
     gun->Ammunition->InClip = 5;
     gun->Ammunition->FreeAmmo = 10;
@@ -304,7 +305,7 @@ TEST_F(ActionStatesTest, AnInterruptedReloadStateLeavesTheAmmunition) {
 }
 
 TEST_F(ActionStatesTest, ChargingRechargingAndPosture) {
-    auto glow = std::make_shared<protocol::GlowData>();
+    auto glow = std::make_shared<shared::protocol::GlowData>();
     glow->RaiseTime = [] { return 2.0f; };
     glow->GlowMovMod = [] { return 0.5f; };
     ChargingState charging(glow);

@@ -36,7 +36,7 @@ protected:
     }
     ~ArmamentControllerTest() override { bus_->UnSubscribeFromAll(this); }
 
-    std::shared_ptr<ArmamentController> Make(std::shared_ptr<protocol::WeaponDataGroup> unit) {
+    std::shared_ptr<ArmamentController> Make(std::shared_ptr<matchnet::protocol::WeaponDataGroup> unit) {
         return std::make_shared<ArmamentController>(unit, settings_, bus_, logger_, nullptr, nullptr, nullptr,
                                                     nullptr, configs_);
     }
@@ -59,8 +59,8 @@ protected:
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     std::shared_ptr<testing::RecordingLogger> logger_ = std::make_shared<testing::RecordingLogger>();
     std::shared_ptr<matchnet::ItemConfigsService> configs_ = std::make_shared<matchnet::ItemConfigsService>();
-    std::shared_ptr<protocol::WeaponDataGroup> unit_;
-    std::vector<std::shared_ptr<protocol::Item>> guns_;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> unit_;
+    std::vector<std::shared_ptr<shared::protocol::Item>> guns_;
     std::vector<std::string> runs_;
     std::vector<ChangeFovSignal> fovs_;
     std::vector<std::int32_t> gunIds_;
@@ -108,15 +108,17 @@ TEST_F(ArmamentControllerTest, TheAmmunitionFillCoversEverySet) {
 
 TEST_F(ArmamentControllerTest, AGunWithoutItsDefinitionsStopsTheFill) {
     unit_ = MakeUnit(10);
-    auto broken = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(100), std::make_shared<protocol::GunGamePlayData>(),
-        std::make_shared<protocol::WrappedDefinitionsData>(
-            std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{[] {
-                auto name = std::make_shared<shared::ItemNameDef>();
-                name->Id = std::string("BROKEN_GUN");
-                return name;
-            }()})),
-        std::make_shared<protocol::ItemConfigData>()});
+    auto broken = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(100),
+        std::make_shared<shared::protocol::GunGamePlayData>(),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(
+            std::make_shared<shared::protocol::ItemDefinitionData>(
+                shared::protocol::ItemDefinitionData::DefList{[] {
+                    auto name = std::make_shared<shared::ItemNameDef>();
+                    name->Id = std::string("BROKEN_GUN");
+                    return name;
+                }()})),
+        std::make_shared<shared::protocol::ItemConfigData>()});
     testing::Equip(*unit_, 1, {broken});
     auto c = Make(unit_);
     try {
@@ -207,13 +209,13 @@ TEST_F(ArmamentControllerTest, ShutDownStopsARunningUnit) {
     EXPECT_FALSE(unit_->MoveData->IsRunning);
     EXPECT_EQ(runs_, (std::vector<std::string>{"run", "stop"}));
     // Unsubscribed: the match end no longer freezes the glow.
-    bus_->FireSignal(protocol::EndGameSignal());
+    bus_->FireSignal(matchnet::protocol::EndGameSignal());
     EXPECT_EQ(c->WeaponStateMachine.CurrentState(), nullptr);
 }
 
 TEST_F(ArmamentControllerTest, TheMatchEndFreezesTheGlow) {
     auto c = Armed();
-    bus_->FireSignal(protocol::EndGameSignal());
+    bus_->FireSignal(matchnet::protocol::EndGameSignal());
     EXPECT_TRUE(c->WeaponStateMachine.IsCurrentState<HoldingCharge>());
 }
 
@@ -223,8 +225,9 @@ TEST_F(ArmamentControllerTest, SpreadNumbersComeFromTheConfigOnlyWhileItIsActive
     spread->MaxHeatSpread = testing::Value(9);
     auto heat = std::make_shared<matchnet::ItemHeatConfig>();
     heat->TriggerMul = 0.25f;
-    configs_->Add("RIFLE", std::make_shared<protocol::ItemConfigsContainer>(
-                               std::vector<std::shared_ptr<protocol::ItemConfigBase>>{spread, heat}));
+    configs_->Add("RIFLE",
+                  std::make_shared<matchnet::protocol::ItemConfigsContainer>(
+                      std::vector<std::shared_ptr<matchnet::protocol::ItemConfigBase>>{spread, heat}));
     auto c = Armed();
     const auto& shoot = *unit_->ShootData;
     EXPECT_EQ(shoot.MinSpreadRadius(), 1);
@@ -278,7 +281,7 @@ TEST_F(ArmamentControllerTest, TheGlowMovementFactorMultipliesPostureAndPace) {
         move.IsCrouching = k.crouching;
         move.IsRunning = k.running;
         move.IsTackling = k.tackling;
-        move.Vector = protocol::Vector{k.input ? 1.0f : 0.0f, 0};
+        move.Vector = shared::protocol::Vector{k.input ? 1.0f : 0.0f, 0};
         EXPECT_FLOAT_EQ(unit_->GlowData->GlowMovMod(), k.expected);
     }
 }
@@ -336,8 +339,8 @@ TEST_F(ArmamentControllerTest, TheSightGivesTheAimFieldsOfView) {
 TEST_F(ArmamentControllerTest, AReloadIsAskedForOnlyWhereTheStateAllowsIt) {
     auto c = Armed();
     int asked = 0;
-    bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
-        [&](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
+    bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+        [&](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
             ++asked;
             EXPECT_FALSE(s->Force);
         },

@@ -33,8 +33,8 @@ protected:
         auto* root = engine::GameObject::Create("Unit");
         container_ = root->AddComponent<DataContainer>();
         container_->AddData(id_);
-        container_->AddData(std::make_shared<protocol::DeathData>(false));
-        container_->AddData(std::make_shared<protocol::HealthData>());
+        container_->AddData(std::make_shared<shared::protocol::DeathData>(false));
+        container_->AddData(std::make_shared<shared::protocol::HealthData>());
         auto* bone = engine::GameObject::Create("Head");
         bone->transform()->SetParent(root->transform(), false);
         collider_ = bone->AddComponent<engine::SphereCollider>();
@@ -45,7 +45,7 @@ protected:
     }
 
     AttackData Fill(const GunDamageEvaluationData* falloff = nullptr,
-                    const protocol::ImmortalData* immortal = nullptr) {
+                    const shared::protocol::ImmortalData* immortal = nullptr) {
         AttackData record;
         DamageUtils::ApplyHitData(hit_, record);
         DamageUtils::FillAllDatas(def_, id_, record, immortal, &shooterEffects_, &victimEffects_, &attacker_,
@@ -54,15 +54,15 @@ protected:
     }
 
     shared::ItemDamageDef def_;
-    std::shared_ptr<protocol::IdIntData> id_ = std::make_shared<protocol::IdIntData>(30);
+    std::shared_ptr<shared::protocol::IdIntData> id_ = std::make_shared<shared::protocol::IdIntData>(30);
     DataContainer* container_;
     engine::Collider* collider_;
     CriticalPointView* point_;
     engine::RaycastHit hit_;
     effects::UserEffectsData shooterEffects_;
     effects::UserEffectsData victimEffects_;
-    protocol::DriverData attacker_{0, protocol::DriverType::User};
-    protocol::DriverData victim_{0, protocol::DriverType::User};
+    shared::protocol::DriverData attacker_{0, shared::protocol::DriverType::User};
+    shared::protocol::DriverData victim_{0, shared::protocol::DriverType::User};
 };
 
 TEST_F(DamageUtilsTest, TheDamageableTestReadsTheNearestContainerAbove) {
@@ -71,7 +71,7 @@ TEST_F(DamageUtilsTest, TheDamageableTestReadsTheNearestContainerAbove) {
     EXPECT_EQ(group->IdData, id_);
     EXPECT_EQ(group->HitSceneObject.get(), container_->gameObject());
 
-    container_->GetData<protocol::DeathData>()->IsDead = true;
+    container_->GetData<shared::protocol::DeathData>()->IsDead = true;
     EXPECT_FALSE(DamageUtils::IsDamagable(collider_->gameObject(), group));
     EXPECT_FALSE(DamageUtils::IsDamagable(engine::GameObject::Create("Wall"), group));
     EXPECT_EQ(group->IdData, nullptr);
@@ -83,7 +83,7 @@ TEST_F(DamageUtilsTest, CriticalUpToTheRadius) {
     hit_.point = engine::Vector3(1, 0, 0);
     AttackData at = Fill();
     EXPECT_TRUE(at.IsCriticalHit);
-    EXPECT_EQ(at.OnKillAchievement, protocol::DamageResultType::CriticalHit);
+    EXPECT_EQ(at.OnKillAchievement, shared::protocol::DamageResultType::CriticalHit);
     EXPECT_FLOAT_EQ(at.Damage, 100);
     EXPECT_FLOAT_EQ(at.CriticalMod, 2);
     EXPECT_FLOAT_EQ(at.ArmorMod, 0.5f);
@@ -94,7 +94,7 @@ TEST_F(DamageUtilsTest, CriticalUpToTheRadius) {
     hit_.point = engine::Vector3(1.01f, 0, 0);
     AttackData beyond = Fill();
     EXPECT_FALSE(beyond.IsCriticalHit);
-    EXPECT_EQ(beyond.OnKillAchievement, protocol::DamageResultType::Kill);
+    EXPECT_EQ(beyond.OnKillAchievement, shared::protocol::DamageResultType::Kill);
 
     // A point without a radius of its own is half a metre wide.
     auto* neck = engine::GameObject::Create("Neck");
@@ -140,8 +140,9 @@ TEST_F(DamageUtilsTest, AGunsDamageFallsWithDistanceAlongItsContentCurve) {
     auto rifle = std::make_shared<shared::ItemDamageDef>(def_);
     rifle->Id = std::string("RIFLE_AR_1");
     rifle->DistributionPath = std::string("Settings/Damage/Distribution/Rifle");
-    module->ItemDefinitionDatas.Add("RIFLE_AR_1", std::make_shared<protocol::ItemDefinitionData>(
-                                                      std::vector<std::shared_ptr<protocol::Def>>{rifle}));
+    module->ItemDefinitionDatas.Add("RIFLE_AR_1",
+                                    std::make_shared<shared::protocol::ItemDefinitionData>(
+                                        std::vector<std::shared_ptr<shared::protocol::Def>>{rifle}));
     items->Load(module);
     ASSERT_NE(DamageDistributionCurve::Of(*rifle), nullptr);
     def_ = *rifle;
@@ -170,20 +171,20 @@ TEST_F(DamageUtilsTest, EffectsOfAttackerAndVictim) {
     mods.push_back(std::make_shared<effects::EndlessDamageModEffect>(2.0f, false));
     mods.push_back(std::make_shared<effects::EndlessDamageModEffect>(10.0f, true));  // against bots only
     EXPECT_FLOAT_EQ(Fill().Damage, 300);
-    victim_.DriverType = protocol::DriverType::Bot;
+    victim_.DriverType = shared::protocol::DriverType::Bot;
     EXPECT_FLOAT_EQ(Fill().Damage, 3000);
 
-    victim_.DriverType = protocol::DriverType::User;
+    victim_.DriverType = shared::protocol::DriverType::User;
     auto& protections = victimEffects_.Add(rt::TypeOf<effects::EndlessProtectionEffect>());
     protections.push_back(std::make_shared<effects::EndlessProtectionEffect>(0.3f, false));
     protections.push_back(std::make_shared<effects::EndlessProtectionEffect>(0.5f, true));  // from bots only
     EXPECT_FLOAT_EQ(Fill().Damage, 300 * 0.7f);
-    attacker_.DriverType = protocol::DriverType::Bot;
+    attacker_.DriverType = shared::protocol::DriverType::Bot;
     EXPECT_FLOAT_EQ(Fill().Damage, 300 * 0.7f * 0.5f);
 }
 
 TEST_F(DamageUtilsTest, AnImmortalVictimGetsAFullRecordWithoutDamage) {
-    protocol::ImmortalData immortal(true);
+    shared::protocol::ImmortalData immortal(true);
     hit_.point = engine::Vector3(0, 0, 0);
     AttackData at = Fill(nullptr, &immortal);
     EXPECT_EQ(at.Damage, 0);
@@ -191,12 +192,12 @@ TEST_F(DamageUtilsTest, AnImmortalVictimGetsAFullRecordWithoutDamage) {
     EXPECT_FLOAT_EQ(at.Distance, 12);
     EXPECT_FLOAT_EQ(at.ArmorMod, 0.5f);
     EXPECT_FLOAT_EQ(at.CriticalMod, 2);
-    EXPECT_EQ(at.OnKillAchievement, protocol::DamageResultType::Kill);
+    EXPECT_EQ(at.OnKillAchievement, shared::protocol::DamageResultType::Kill);
 
     auto records = std::make_shared<AttackDataList>(AttackDataList{std::make_shared<AttackData>(at)});
-    ShootLocalSignal shot(std::make_shared<protocol::IdIntData>(10), records, nullptr);
-    std::vector<std::shared_ptr<protocol::ApplyDamageSignal>> list;
-    DamageUtils::TryApplyDamageSignal(shot, std::make_shared<protocol::EquipmentIdData>(7), list);
+    ShootLocalSignal shot(std::make_shared<shared::protocol::IdIntData>(10), records, nullptr);
+    std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>> list;
+    DamageUtils::TryApplyDamageSignal(shot, std::make_shared<shared::protocol::EquipmentIdData>(7), list);
     ASSERT_EQ(list.size(), 1u);
     ASSERT_EQ(list[0]->DamageDatas->size(), 1u);
     EXPECT_EQ((*list[0]->DamageDatas)[0]->Amount, 0);
@@ -205,7 +206,7 @@ TEST_F(DamageUtilsTest, AnImmortalVictimGetsAFullRecordWithoutDamage) {
 TEST_F(DamageUtilsTest, UnknownResultNamesAndMissingMarkers) {
     def_.OnKillAchievement = std::string("Fatality");
     hit_.point = engine::Vector3(5, 0, 0);  // not critical
-    EXPECT_EQ(Fill().OnKillAchievement, protocol::DamageResultType::None);
+    EXPECT_EQ(Fill().OnKillAchievement, shared::protocol::DamageResultType::None);
 
     core::ScopedCaptureLog log;
     engine::RaycastHit hit = hit_;
@@ -217,13 +218,13 @@ TEST_F(DamageUtilsTest, UnknownResultNamesAndMissingMarkers) {
     EXPECT_EQ(at.ReceiverId, id_);
     EXPECT_EQ(at.Damage, 0);
     EXPECT_EQ(at.Distance, 0);
-    EXPECT_EQ(at.OnKillAchievement, protocol::DamageResultType::None);
+    EXPECT_EQ(at.OnKillAchievement, shared::protocol::DamageResultType::None);
     ASSERT_EQ(log->Count(engine::LogType::Error), 1u);
     EXPECT_EQ(log->Lines(engine::LogType::Error)[0], "Cant get criticalPointView from Spine");
 }
 
 TEST_F(DamageUtilsTest, OneMessagePerAttackForTheRecordsWithAReceiver) {
-    auto source = std::make_shared<protocol::IdIntData>(10);
+    auto source = std::make_shared<shared::protocol::IdIntData>(10);
     auto miss = std::make_shared<AttackData>();
     auto hit = std::make_shared<AttackData>();
     hit->ReceiverId = id_;
@@ -232,8 +233,8 @@ TEST_F(DamageUtilsTest, OneMessagePerAttackForTheRecordsWithAReceiver) {
     hit->ArmorMod = 0.5f;
     hit->CriticalMod = 2;
     hit->IsCriticalHit = true;
-    hit->OnKillAchievement = protocol::DamageResultType::CriticalHit;
-    std::vector<std::shared_ptr<protocol::ApplyDamageSignal>> list;
+    hit->OnKillAchievement = shared::protocol::DamageResultType::CriticalHit;
+    std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>> list;
 
     ShootLocalSignal misses(source, std::make_shared<AttackDataList>(AttackDataList{miss, miss}), nullptr);
     DamageUtils::TryApplyDamageSignal(misses, nullptr, list);
@@ -241,7 +242,7 @@ TEST_F(DamageUtilsTest, OneMessagePerAttackForTheRecordsWithAReceiver) {
     DamageUtils::TryApplyDamageSignal(empty, nullptr, list);
     EXPECT_TRUE(list.empty());
 
-    auto weapon = std::make_shared<protocol::EquipmentIdData>(7);
+    auto weapon = std::make_shared<shared::protocol::EquipmentIdData>(7);
     ShootLocalSignal shot(source, std::make_shared<AttackDataList>(AttackDataList{miss, hit}), nullptr);
     DamageUtils::TryApplyDamageSignal(shot, weapon, list);
     ASSERT_EQ(list.size(), 1u);
@@ -254,9 +255,9 @@ TEST_F(DamageUtilsTest, OneMessagePerAttackForTheRecordsWithAReceiver) {
     EXPECT_EQ(d.Receiver, id_);
     EXPECT_EQ(d.Amount, 25);
     EXPECT_EQ(d.Distance, 8);
-    EXPECT_EQ(d.DamageTarget, protocol::DamageTarget::HeadShot);
-    EXPECT_EQ(d.DamageResultType, protocol::DamageResultType::CriticalHit);
-    EXPECT_EQ(d.DamageType, protocol::DamageType::None);
+    EXPECT_EQ(d.DamageTarget, matchnet::protocol::DamageTarget::HeadShot);
+    EXPECT_EQ(d.DamageResultType, shared::protocol::DamageResultType::CriticalHit);
+    EXPECT_EQ(d.DamageType, matchnet::protocol::DamageType::None);
     EXPECT_FALSE(d.IgnoreAuthorDeath);
 }
 
@@ -268,8 +269,8 @@ TEST_F(DamageUtilsTest, AMeleeBlowIsTheBaseDamage) {
     EXPECT_EQ(blow.Distance, 1.5f);
     EXPECT_EQ(blow.ArmorMod, 0.5f);
     EXPECT_EQ(blow.CriticalMod, 0);
-    EXPECT_EQ(blow.OnKillAchievement, protocol::DamageResultType::MeleeKill);
-    protocol::ImmortalData immortal(true);
+    EXPECT_EQ(blow.OnKillAchievement, shared::protocol::DamageResultType::MeleeKill);
+    shared::protocol::ImmortalData immortal(true);
     DamageUtils::FillAllDatasForMelee(def_, id_, blow, &immortal, 1.5f, nullptr);
     EXPECT_EQ(blow.Damage, 0);
 }

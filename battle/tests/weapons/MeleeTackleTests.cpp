@@ -25,17 +25,17 @@ namespace {
 
 using testing::MakeGun;
 
-std::shared_ptr<protocol::Item> MakeKnife(std::int32_t id) {
+std::shared_ptr<shared::protocol::Item> MakeKnife(std::int32_t id) {
     auto melee = std::make_shared<shared::ItemMeleeDef>();
     melee->Id = std::string("KNIFE");
     auto damage = std::make_shared<shared::ItemDamageDef>();
     damage->Id = std::string("KNIFE");
     damage->Damage = testing::Value(50);
-    auto definitions =
-        std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{melee, damage});
-    return std::make_shared<protocol::Item>(
-        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(id),
-                                          std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{melee, damage});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
 }
 
 class MeleeControllerTest : public core::testing::CoreEngineTest {
@@ -44,16 +44,16 @@ protected:
         auto melee = settings_->GetSettings<MeleeSettings>();
         melee->_autoAttackDelay = 1.0f;
         melee->_time = 0.5f;
-        group_->IdData = std::make_shared<protocol::IdIntData>(10);
-        group_->LocalData =
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
-        group_->ShootData = std::make_shared<protocol::ShootData>();
+        group_->IdData = std::make_shared<shared::protocol::IdIntData>(10);
+        group_->LocalData = std::make_shared<shared::protocol::LocalData>(
+            shared::protocol::Provider<bool()>([] { return true; }));
+        group_->ShootData = std::make_shared<shared::protocol::ShootData>();
         group_->ItemEquipmentData = std::make_shared<testing::WeaponEquipment>();
         group_->TransformData = std::make_shared<TransformData>();
         stateData_->SetDataMachine([m = machine_] { return std::shared_ptr<rt::Object>(m); });
         machine_->ChangeState<IdleState>();
-        bus_->Subscribe<protocol::MeleeAttackInputSignal>(
-            [this](const std::shared_ptr<protocol::MeleeAttackInputSignal>&) { ++strikes_; }, this);
+        bus_->Subscribe<matchnet::protocol::MeleeAttackInputSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::MeleeAttackInputSignal>&) { ++strikes_; }, this);
         enemy_ = engine::GameObject::Create("Enemy");
     }
     ~MeleeControllerTest() override { bus_->UnSubscribeFromAll(this); }
@@ -63,13 +63,14 @@ protected:
         auto& list = group_->ItemEquipmentData->ListFor(set);
         auto gun = MakeGun(100);
         auto& ammo = ActiveWeapon::GunRecordOf(gun.get())->GamePlayData->Ammunition;
-        ammo = std::make_shared<protocol::Ammunition>();
+        ammo = std::make_shared<shared::protocol::Ammunition>();
         ammo->ClipSize = ammo->InClip = 5;
-        list.push_back(std::make_shared<protocol::WeaponConstructData>(gun, protocol::ItemList{}));
+        list.push_back(
+            std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
         if (withKnife)
-            list.push_back(
-                std::make_shared<protocol::WeaponConstructData>(MakeKnife(101), protocol::ItemList{}));
-        group_->SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>(set);
+            list.push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(
+                MakeKnife(101), matchnet::protocol::ItemList{}));
+        group_->SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(set);
         group_->ItemEquipmentData->SetActiveItem(list.front());
         return std::make_shared<MeleeController>(group_, logger_, bus_, *settings_, gameSettings_,
                                                  stateData_);
@@ -91,7 +92,7 @@ protected:
     std::shared_ptr<testing::RecordingLogger> logger_ = std::make_shared<testing::RecordingLogger>();
     std::shared_ptr<FGSettingsService> gameSettings_ = std::make_shared<FGSettingsService>();
     std::shared_ptr<MeleeDataGroup> group_ = std::make_shared<MeleeDataGroup>();
-    std::shared_ptr<protocol::StateData> stateData_ = std::make_shared<protocol::StateData>();
+    std::shared_ptr<shared::protocol::StateData> stateData_ = std::make_shared<shared::protocol::StateData>();
     std::shared_ptr<ActionStateMachine> machine_ = std::make_shared<ActionStateMachine>();
     engine::GameObject* enemy_ = nullptr;
     int strikes_ = 0;
@@ -100,7 +101,7 @@ protected:
 TEST_F(MeleeControllerTest, FindsTheMeleeItemOfTheSelectedSet) {
     auto c = Make();
     ASSERT_NE(c->ActiveMelee(), nullptr);
-    EXPECT_EQ(c->ActiveMelee()->Weapon->GetData<protocol::IdIntData>()->Id, 101);
+    EXPECT_EQ(c->ActiveMelee()->Weapon->GetData<shared::protocol::IdIntData>()->Id, 101);
     ASSERT_NE(c->MeleeDefinitions(), nullptr);
     EXPECT_TRUE(logger_->Errors.empty());
 }
@@ -155,8 +156,10 @@ TEST_F(MeleeControllerTest, MeleeInputStrikesOnceAndIsIgnoredDuringTheStrike) {
 
     // With the clip empty the strike ends in a forced reload instead.
     int reloads = 0;
-    bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
-        [&](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) { reloads += s->Force ? 1 : 100; },
+    bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+        [&](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
+            reloads += s->Force ? 1 : 100;
+        },
         this);
     testing::AmmoOf(group_->ItemEquipmentData->ActiveItem()->Weapon).InClip = 0;
     c->OnMeleeAttackInput(nullptr);
@@ -182,10 +185,10 @@ protected:
         movement_->MinSpeed = 1.5f;
         bus_->Subscribe<ChangeFovSignal>([this](const ChangeFovSignal& s) { fovs_.push_back(s); }, this);
         state_ = std::make_shared<TackleState>(
-            bus_, std::make_shared<protocol::IdIntData>(10),
-            std::make_shared<protocol::CurrentClientData>(true), movement_, camera_,
-            std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root)),
-            std::make_shared<protocol::ShootData>(), MakeCharacterControllerData(controller_),
+            bus_, std::make_shared<shared::protocol::IdIntData>(10),
+            std::make_shared<shared::protocol::CurrentClientData>(true), movement_, camera_,
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root)),
+            std::make_shared<shared::protocol::ShootData>(), MakeCharacterControllerData(controller_),
             [this] { ++completed_; }, [this] { ++obstacles_; });
     }
     ~TackleStateTest() override { bus_->UnSubscribeFromAll(this); }

@@ -24,7 +24,8 @@ protected:
         }
     }
 
-    std::shared_ptr<protocol::GunGamePlayData> gun_ = std::make_shared<protocol::GunGamePlayData>();
+    std::shared_ptr<shared::protocol::GunGamePlayData> gun_ =
+        std::make_shared<shared::protocol::GunGamePlayData>();
     StateBlockerKeyPtr key_ = std::make_shared<StateBlockerKey>(true);
     int completed_ = 0;
 };
@@ -94,7 +95,7 @@ TEST_F(ReloadLogicTest, APartialReloadAddsOneShellPerEventUntilTheClipIsFull) {
 }
 
 TEST_F(ReloadLogicTest, TheGlowWaitsItsDelayThenDrainsToExactlyZero) {
-    auto glow = std::make_shared<protocol::GlowData>();
+    auto glow = std::make_shared<shared::protocol::GlowData>();
     glow->CurrentGlow = 100;
     glow->DropTime = [] { return 2.0f; };
     int exits = 0;

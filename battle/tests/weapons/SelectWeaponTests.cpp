@@ -36,7 +36,7 @@ public:
     std::vector<std::string> Lines, Errors, Warnings;
 };
 
-std::shared_ptr<protocol::Item> Gun(std::int32_t id, const std::string& group, float maxAmmo = 30) {
+std::shared_ptr<shared::protocol::Item> Gun(std::int32_t id, const std::string& group, float maxAmmo = 30) {
     auto gun = MakeGun(id, {.Name = "GUN_" + std::to_string(id), .MaxAmmo = maxAmmo});
     ActiveWeapon::DefinitionsOf(ActiveWeapon::GunRecordOf(gun.get()).get())->GroupDef->Group = group;
     return gun;
@@ -52,15 +52,16 @@ protected:
         for (std::size_t i = 0; i < groups.size(); ++i)
             guns_.push_back(Gun(static_cast<std::int32_t>(100 + i), groups[i]));
         unit_ = testing::MakeUnit(0);
-        unit_->SwitchGunData = std::make_shared<protocol::SwitchGunData>();
-        unit_->PersonData = std::make_shared<protocol::PersonData>();
-        unit_->AnimatorsData = std::make_shared<protocol::AnimatorsData>();
+        unit_->SwitchGunData = std::make_shared<shared::protocol::SwitchGunData>();
+        unit_->PersonData = std::make_shared<shared::protocol::PersonData>();
+        unit_->AnimatorsData = std::make_shared<matchnet::protocol::AnimatorsData>();
         unit_->AnimatorsData->Animators.push_back(
-            MakeAnimatorData(protocol::AnimatorType::ThirdPerson, animator_.get()));
+            MakeAnimatorData(matchnet::protocol::AnimatorType::ThirdPerson, animator_.get()));
         animator_->AddBehaviour(equipUp_);
         constructs_ = testing::Equip(*unit_, 1, guns_);
         unit_->SelectedEquipmentData->EquipmentItemDataGroup()->EquipmentData =
-            std::make_shared<protocol::EquipmentData>(7, std::vector<std::shared_ptr<protocol::ItemEquip>>{});
+            std::make_shared<shared::protocol::EquipmentData>(
+                7, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{});
         GunOf(0)->IsActive = true;
         unit_->StateData->SetDataMachine([m = machine_] { return std::shared_ptr<rt::Object>(m); });
         machine_->ChangeState<IdleState>();
@@ -68,12 +69,12 @@ protected:
         bus_->Subscribe<UpdateActiveWeaponSignal>(
             [this](const UpdateActiveWeaponSignal&) {
                 for (const auto& c : constructs_)
-                    if (c->Weapon->GetData<protocol::GunGamePlayData>()->IsActive)
+                    if (c->Weapon->GetData<shared::protocol::GunGamePlayData>()->IsActive)
                         unit_->ItemEquipmentData->SetActiveItem(c);
             },
             this);
-        bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
-            [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
+        bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
                 reloads_.push_back(s->Force);
             },
             this);
@@ -86,8 +87,8 @@ protected:
     }
     ~SelectWeaponTest() override { bus_->UnSubscribeFromAll(this); }
 
-    std::shared_ptr<protocol::GunGamePlayData> GunOf(std::size_t i) const {
-        return guns_[i]->GetData<protocol::GunGamePlayData>();
+    std::shared_ptr<shared::protocol::GunGamePlayData> GunOf(std::size_t i) const {
+        return guns_[i]->GetData<shared::protocol::GunGamePlayData>();
     }
     void Hold(std::int32_t index, std::optional<std::int32_t> previous = std::nullopt) {
         for (std::size_t i = 0; i < guns_.size(); ++i)
@@ -95,15 +96,16 @@ protected:
         unit_->ItemEquipmentData->SetActiveItem(constructs_[static_cast<std::size_t>(index)]);
         unit_->SwitchGunData->PreviousGunIndex = previous;
     }
-    std::shared_ptr<protocol::SelectWeaponNetworkSignal> Request(bool additional) {
+    std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal> Request(bool additional) {
         sender_->sent.clear();
         controller_->OnSwitchWeaponSignalReceived(SwitchWeaponRequestSignal{additional, unit_->IdData});
-        auto sent = sender_->Of<protocol::SelectWeaponNetworkSignal>();
+        auto sent = sender_->Of<matchnet::protocol::SelectWeaponNetworkSignal>();
         return sent.empty() ? nullptr : sent.back();
     }
     void Apply(std::int32_t selected, std::int32_t previous = 0, std::int32_t equipment = 7) {
-        controller_->OnSelectWeaponSignalReceived(std::make_shared<protocol::SelectWeaponNetworkSignal>(
-            unit_->IdData, equipment, selected, previous, -1));
+        controller_->OnSelectWeaponSignalReceived(
+            std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(unit_->IdData, equipment,
+                                                                            selected, previous, -1));
     }
     std::int32_t HeldIndex() const {
         for (std::size_t i = 0; i < constructs_.size(); ++i)
@@ -118,9 +120,9 @@ protected:
     std::shared_ptr<ActionStateMachine> machine_ = std::make_shared<ActionStateMachine>();
     std::shared_ptr<engine::Animator> animator_ = std::make_shared<engine::Animator>();
     std::shared_ptr<EquipUpWeaponActionBehaviour> equipUp_ = std::make_shared<EquipUpWeaponActionBehaviour>();
-    std::vector<std::shared_ptr<protocol::Item>> guns_;
-    std::vector<std::shared_ptr<protocol::WeaponConstructData>> constructs_;
-    std::shared_ptr<protocol::WeaponDataGroup> unit_;
+    std::vector<std::shared_ptr<shared::protocol::Item>> guns_;
+    std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>> constructs_;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> unit_;
     std::shared_ptr<SelectWeaponController> controller_;
     std::vector<bool> reloads_;
     std::vector<bool> pistolSignals_;
@@ -173,7 +175,7 @@ TEST_F(SelectWeaponTest, SwitchToPreviousSendsOneIndexTwiceWithTheControllersOwn
     controller_->SwitchToPreviousRequestReceived(SwitchToPreviousRequestSignal{unit_->IdData});
     unit_->SwitchGunData->PreviousGunIndex.reset();
     controller_->SwitchToPreviousRequestReceived(SwitchToPreviousRequestSignal{unit_->IdData});
-    auto sent = sender_->Of<protocol::SelectWeaponNetworkSignal>();
+    auto sent = sender_->Of<matchnet::protocol::SelectWeaponNetworkSignal>();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]->SelectedWeaponId, 1);
     EXPECT_EQ(sent[0]->PreviousWeaponId, 1);
@@ -201,7 +203,7 @@ TEST_F(SelectWeaponTest, APanelSelectionIsAppliedAtOnceThenSent) {
         std::make_shared<SwitchWeaponSignal>("Secondary", 1, unit_->IdData));
     EXPECT_EQ(allowed, 1);
     EXPECT_EQ(HeldIndex(), 1);
-    auto sent = sender_->Of<protocol::SelectWeaponNetworkSignal>();
+    auto sent = sender_->Of<matchnet::protocol::SelectWeaponNetworkSignal>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->SelectedWeaponId, 1);
     EXPECT_EQ(sent[0]->SignalId, 0);
@@ -224,11 +226,13 @@ TEST_F(SelectWeaponWithoutPistolTest, AnAdditionalRequestWithoutOneLogsAndSelect
 TEST_F(SelectWeaponTest, ChangingWeaponMovesTheFlagsAndRunsTheEquipAnimation) {
     int aimOff = 0;
     int glowDrops = 0;
-    bus_->Subscribe<protocol::RequestToggleAimInputSignal>(
-        [&](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) { aimOff += s->AimSet ? 0 : 1; },
+    bus_->Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
+        [&](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
+            aimOff += s->AimSet ? 0 : 1;
+        },
         this);
-    bus_->Subscribe<protocol::DropGlowSignal>(
-        [&](const std::shared_ptr<protocol::DropGlowSignal>&) { ++glowDrops; }, this);
+    bus_->Subscribe<matchnet::protocol::DropGlowSignal>(
+        [&](const std::shared_ptr<matchnet::protocol::DropGlowSignal>&) { ++glowDrops; }, this);
     testing::AmmoOf(guns_[1]).InClip = 10;
     Apply(1);
     EXPECT_EQ(unit_->SwitchGunData->WantedGunIndex, 1);
@@ -275,7 +279,7 @@ TEST_F(SelectWeaponTest, AnEmptyMainClipAsksTheLocalPlayerForAReloadAndARemoteUn
     equipUp_->OnStateExit();
     EXPECT_EQ(reloads_, std::vector<bool>{true});
 
-    unit_->CurrentData = std::make_shared<protocol::CurrentClientData>(false);
+    unit_->CurrentData = std::make_shared<shared::protocol::CurrentClientData>(false);
     controller_->OnDriverChange(UpdateWeaponControllersSignal{unit_->IdData});
     Apply(1);
     equipUp_->OnStateExit();

@@ -68,17 +68,18 @@ protected:
         auto* marker = engine::GameObject::Create("RaycastRoot");
         marker->transform()->SetParent(root->transform(), false);
         marker->AddComponent<RaycastRootView>();
-        group_->IdData = std::make_shared<protocol::IdIntData>(10);
-        group_->ViewData = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
-        group_->ShootData = std::make_shared<protocol::ShootData>();
-        group_->MoveData = std::make_shared<protocol::MoveData>();
-        group_->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
-        group_->LocalData =
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
-        group_->TeamData =
-            std::make_shared<protocol::TeamData>(0, protocol::Provider<bool()>([] { return true; }));
+        group_->IdData = std::make_shared<shared::protocol::IdIntData>(10);
+        group_->ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
+        group_->ShootData = std::make_shared<shared::protocol::ShootData>();
+        group_->MoveData = std::make_shared<shared::protocol::MoveData>();
+        group_->DriverData =
+            std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
+        group_->LocalData = std::make_shared<shared::protocol::LocalData>(
+            shared::protocol::Provider<bool()>([] { return true; }));
+        group_->TeamData = std::make_shared<shared::protocol::TeamData>(
+            0, shared::protocol::Provider<bool()>([] { return true; }));
         group_->UserEffectsData = std::make_shared<effects::UserEffectsData>();
-        group_->StateData = std::make_shared<protocol::StateData>();
+        group_->StateData = std::make_shared<shared::protocol::StateData>();
         auto& shoot = *group_->ShootData;
         shoot.NumberOfRays = [this] { return rays_; };
         shoot.MinSpreadRadius = [] { return 3.0f; };
@@ -89,16 +90,16 @@ protected:
         shoot.DamageRange = [] { return 40.0f; };
         shoot.DamageDistribution = [](float) { return 1.0f; };
         weapon_->ItemEquipmentData = std::make_shared<testing::WeaponEquipment>();
-        weapon_->ItemEquipmentData->SetActiveItem(
-            std::make_shared<protocol::WeaponConstructData>(testing::MakeGun(7), protocol::ItemList{}));
+        weapon_->ItemEquipmentData->SetActiveItem(std::make_shared<matchnet::protocol::WeaponConstructData>(
+            testing::MakeGun(7), matchnet::protocol::ItemList{}));
         settings_->DamageMods.push_back(DamageModByState{"Rifle", 1.5f, 1.0f});
 
         auto* enemy = engine::GameObject::Create("Enemy");
         enemy->transform()->set_position({0, 0, 10});
         auto* data = enemy->AddComponent<DataContainer>();
         data->AddData(enemyId_);
-        data->AddData(std::make_shared<protocol::DeathData>(false));
-        data->AddData(std::make_shared<protocol::HealthData>());
+        data->AddData(std::make_shared<shared::protocol::DeathData>(false));
+        data->AddData(std::make_shared<shared::protocol::HealthData>());
         auto* bone = engine::GameObject::Create("Chest");
         bone->transform()->SetParent(enemy->transform(), false);
         bone->set_layer(engine::LayerMask::NameToLayer("Bones/Hostile"));
@@ -127,11 +128,12 @@ protected:
     void Miss() { engine::GameObject::Find("Enemy")->transform()->set_position({0, 0, -10}); }
 
     std::shared_ptr<ShootDataGroup> group_ = std::make_shared<ShootDataGroup>();
-    std::shared_ptr<protocol::WeaponDataGroup> weapon_ = std::make_shared<protocol::WeaponDataGroup>();
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weapon_ =
+        std::make_shared<matchnet::protocol::WeaponDataGroup>();
     std::shared_ptr<DamageSettings> settings_ = std::make_shared<DamageSettings>();
     std::shared_ptr<ScriptedRandom> random_ = std::make_shared<ScriptedRandom>();
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
-    std::shared_ptr<protocol::IdIntData> enemyId_ = std::make_shared<protocol::IdIntData>(21);
+    std::shared_ptr<shared::protocol::IdIntData> enemyId_ = std::make_shared<shared::protocol::IdIntData>(21);
     std::unique_ptr<ShootController> controller_;
     std::vector<AttackDataList> shots_;
     std::int32_t gun_ = -1;
@@ -194,7 +196,7 @@ TEST_F(ShootControllerTest, ShotRecordsAreRewrittenOnlyWhenNoReaderKeepsThem) {
     bus_->UnSubscribeFromAll(this);
     struct Seen {
         const AttackData* record;
-        const protocol::HitData* hit;
+        const shared::protocol::HitData* hit;
         bool receiver;
         float damage;
         std::optional<std::int32_t> hitReceiver;
@@ -246,18 +248,19 @@ TEST_F(ShootControllerTest, AccuracyEffectsNarrowOnlyABotsSpread) {
     effects.push_back(std::make_shared<effects::EndlessAccuracyModEffect>(0.5f, true));
     effects.push_back(std::make_shared<effects::EndlessAccuracyModEffect>(0.5f, true));
     struct Case {
-        protocol::DriverType driver;
+        shared::protocol::DriverType driver;
         bool movingBack;
         float degrees;
     };
     // MinSpreadRadius 3 makes a spread of 1 degree; moving adds MoveSpreadMod 3 (two degrees).
     group_->ShootData->MoveSpreadMod = [] { return 3.0f; };
-    for (Case c :
-         {Case{protocol::DriverType::User, false, 1.0f}, Case{protocol::DriverType::Bot, false, 0.25f},
-          Case{protocol::DriverType::User, true, 2.0f}}) {
+    for (Case c : {Case{shared::protocol::DriverType::User, false, 1.0f},
+                   Case{shared::protocol::DriverType::Bot, false, 0.25f},
+                   Case{shared::protocol::DriverType::User, true, 2.0f}}) {
         SCOPED_TRACE(static_cast<int>(c.driver));
         group_->DriverData->DriverType = c.driver;
-        group_->MoveData->Vector = c.movingBack ? protocol::Vector{0, -1} : protocol::Vector{0, 0};
+        group_->MoveData->Vector =
+            c.movingBack ? shared::protocol::Vector{0, -1} : shared::protocol::Vector{0, 0};
         group_->ShootData->SpreadHeat = 0;
         random_->values = {kUnitU1, kUnitU2, 0.5f, 0.0f};
         const engine::Vector3 d = Controller().NextShotDirection();
@@ -278,15 +281,15 @@ TEST_F(ShootControllerTest, RaysAreTruncatedAndAnAimedShotTakesTheGroupsMod) {
 
 TEST_F(ShootControllerTest, ALocalBotAsksToShootEveryFrameUnlessReloading) {
     int attempts = 0;
-    bus_->Subscribe<protocol::ShootAttemptSignal>(
-        [&](const std::shared_ptr<protocol::ShootAttemptSignal>& s) {
+    bus_->Subscribe<matchnet::protocol::ShootAttemptSignal>(
+        [&](const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& s) {
             ++attempts;
             EXPECT_FALSE(s->Force());
         },
         this);
     Controller().Update(0.1f);
     EXPECT_EQ(attempts, 0);  // a player's unit
-    group_->DriverData->DriverType = protocol::DriverType::Bot;
+    group_->DriverData->DriverType = shared::protocol::DriverType::Bot;
     Controller().Update(0.1f);
     Controller().Update(0.1f);
     EXPECT_EQ(attempts, 2);

@@ -20,7 +20,8 @@ namespace fox::battle::weapons {
 namespace {
 
 using engine::GameObject;
-using Constructs = protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>;
+using Constructs =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 class SniperLinesLogger final : public rt::Object, public core::ILogger {
     FOX_INLINE_CLASS(SniperLinesLogger, "Tests.Sniper.SniperLinesLogger", rt::Object, core::ILogger)
@@ -69,13 +70,15 @@ protected:
         auto shoot = matchnet::test::Def<shared::ItemShootDef>("RIFLE_1");
         shoot->Rechargable = true;
         rifle.defs = {matchnet::test::Def<shared::ItemAugmentDef>("RIFLE_1"), shoot};
-        constructs_->SetActiveItem(std::make_shared<protocol::WeaponConstructData>(
-            rifle.Build(), protocol::ItemList{scope.Build()}));
-        auto driver = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
+        constructs_->SetActiveItem(std::make_shared<matchnet::protocol::WeaponConstructData>(
+            rifle.Build(), matchnet::protocol::ItemList{scope.Build()}));
+        auto driver = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
         bus_->FireSignal(std::make_shared<DataCreatedSignal>(
-            std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-                id_, std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; })),
-                std::make_shared<protocol::CurrentClientData>(true), driver, constructs_})));
+            std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+                id_, std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] {
+                    return true;
+                })),
+                std::make_shared<shared::protocol::CurrentClientData>(true), driver, constructs_})));
     }
     void Aim(bool on) { bus_->FireSignal(ToggleSniperZoomSignal{id_, on, false}); }
     // The fade to black reports its end.
@@ -91,7 +94,7 @@ protected:
 
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
     std::shared_ptr<SniperLinesLogger> logger_ = std::make_shared<SniperLinesLogger>();
-    std::shared_ptr<protocol::IdIntData> id_ = std::make_shared<protocol::IdIntData>(0);
+    std::shared_ptr<shared::protocol::IdIntData> id_ = std::make_shared<shared::protocol::IdIntData>(0);
     std::shared_ptr<Constructs> constructs_ = std::make_shared<Constructs>();
     std::vector<ui::ScreenBlackSignal> fades_;
     std::vector<int> states_;

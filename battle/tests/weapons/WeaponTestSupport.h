@@ -61,7 +61,7 @@ struct GunSpec {
     float DropDelay = 0.5f;
 };
 
-inline std::shared_ptr<protocol::Item> MakeGun(std::int32_t id, const GunSpec& spec = {}) {
+inline std::shared_ptr<shared::protocol::Item> MakeGun(std::int32_t id, const GunSpec& spec = {}) {
     auto def = [&spec](auto d) {
         d->Id = spec.Name;
         return d;
@@ -97,78 +97,82 @@ inline std::shared_ptr<protocol::Item> MakeGun(std::int32_t id, const GunSpec& s
     movement->SpeedMod = 0.9f;
     auto name = def(std::make_shared<shared::ItemNameDef>());
     name->Name = spec.Name;
-    auto definitions = std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{
-        shoot, group, damage, spread, aiming, augment, glow, movement, name});
-    return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::GunGamePlayData>(),
-        std::make_shared<protocol::WrappedDefinitionsData>(definitions),
-        std::make_shared<protocol::ItemConfigData>()});
+    auto definitions =
+        std::make_shared<shared::protocol::ItemDefinitionData>(shared::protocol::ItemDefinitionData::DefList{
+            shoot, group, damage, spread, aiming, augment, glow, movement, name});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::GunGamePlayData>(),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions),
+        std::make_shared<shared::protocol::ItemConfigData>()});
 }
 
 // An upgrade item that carries a sight.
-inline std::shared_ptr<protocol::Item> MakeSight(std::int32_t id, std::int32_t viewFov,
-                                                 std::int32_t weaponFov) {
+inline std::shared_ptr<shared::protocol::Item> MakeSight(std::int32_t id, std::int32_t viewFov,
+                                                         std::int32_t weaponFov) {
     auto sight = std::make_shared<shared::ItemSightDef>();
     sight->ViewFOV = viewFov;
     sight->WeaponFOV = weaponFov;
-    auto definitions =
-        std::make_shared<protocol::ItemDefinitionData>(protocol::ItemDefinitionData::DefList{sight});
-    return std::make_shared<protocol::Item>(
-        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(id),
-                                          std::make_shared<protocol::WrappedDefinitionsData>(definitions)});
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{sight});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
 }
 
-using WeaponEquipment = protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>;
+using WeaponEquipment =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
-inline std::shared_ptr<protocol::EquipmentItemDataGroup> MakeSet(std::int32_t id) {
-    auto set = std::make_shared<protocol::EquipmentItemDataGroup>();
-    set->IdData = std::make_shared<protocol::IdIntData>(id);
+inline std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> MakeSet(std::int32_t id) {
+    auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
+    set->IdData = std::make_shared<shared::protocol::IdIntData>(id);
     return set;
 }
 
 // One unit's weapon records, as unit construction makes them.
-inline std::shared_ptr<protocol::WeaponDataGroup> MakeUnit(std::int32_t id, bool local = true,
-                                                           bool current = true) {
-    auto d = std::make_shared<protocol::WeaponDataGroup>();
-    d->IdData = std::make_shared<protocol::IdIntData>(id);
-    d->ShootData = std::make_shared<protocol::ShootData>();
-    d->MoveData = std::make_shared<protocol::MoveData>();
+inline std::shared_ptr<matchnet::protocol::WeaponDataGroup> MakeUnit(std::int32_t id, bool local = true,
+                                                                     bool current = true) {
+    auto d = std::make_shared<matchnet::protocol::WeaponDataGroup>();
+    d->IdData = std::make_shared<shared::protocol::IdIntData>(id);
+    d->ShootData = std::make_shared<shared::protocol::ShootData>();
+    d->MoveData = std::make_shared<shared::protocol::MoveData>();
     d->MoveData->CanRun = [] { return true; };
-    d->LocalData =
-        std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([local] { return local; }));
-    d->CurrentData = std::make_shared<protocol::CurrentClientData>(current);
-    d->StateData = std::make_shared<protocol::StateData>();
-    d->AimSensitivityData = std::make_shared<protocol::AimSensitivityData>();
-    d->GlowData = std::make_shared<protocol::GlowData>();
-    d->AimFOVData = std::make_shared<protocol::AimFOVData>();
+    d->LocalData = std::make_shared<shared::protocol::LocalData>(
+        shared::protocol::Provider<bool()>([local] { return local; }));
+    d->CurrentData = std::make_shared<shared::protocol::CurrentClientData>(current);
+    d->StateData = std::make_shared<shared::protocol::StateData>();
+    d->AimSensitivityData = std::make_shared<shared::protocol::AimSensitivityData>();
+    d->GlowData = std::make_shared<shared::protocol::GlowData>();
+    d->AimFOVData = std::make_shared<shared::protocol::AimFOVData>();
     d->ItemEquipmentData = std::make_shared<WeaponEquipment>();
-    d->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
-    d->NameData = std::make_shared<protocol::NameData>(std::string("Fox"));
-    d->LookRotationData = std::make_shared<protocol::LookRotationData>();
-    d->EnemyDetectionData = std::make_shared<protocol::EnemyDetectionData>();
-    d->DeathData = std::make_shared<protocol::DeathData>(false);
-    d->AimAssistanceData = std::make_shared<protocol::AimAssistanceData>();
+    d->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
+    d->NameData = std::make_shared<shared::protocol::NameData>(std::string("Fox"));
+    d->LookRotationData = std::make_shared<shared::protocol::LookRotationData>();
+    d->EnemyDetectionData = std::make_shared<matchnet::protocol::EnemyDetectionData>();
+    d->DeathData = std::make_shared<shared::protocol::DeathData>(false);
+    d->AimAssistanceData = std::make_shared<shared::protocol::AimAssistanceData>();
     return d;
 }
 
 // Equips the unit with the guns as one set (selected) and makes the first active.
-inline std::vector<std::shared_ptr<protocol::WeaponConstructData>> Equip(
-    protocol::WeaponDataGroup& unit, std::int32_t setId,
-    const std::vector<std::shared_ptr<protocol::Item>>& guns, const protocol::ItemList& upgrades = {}) {
+inline std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>> Equip(
+    matchnet::protocol::WeaponDataGroup& unit, std::int32_t setId,
+    const std::vector<std::shared_ptr<shared::protocol::Item>>& guns,
+    const matchnet::protocol::ItemList& upgrades = {}) {
     auto set = MakeSet(setId);
     auto& list = unit.ItemEquipmentData->ListFor(set);
-    std::vector<std::shared_ptr<protocol::WeaponConstructData>> made;
+    std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>> made;
     for (const auto& gun : guns)
-        made.push_back(std::make_shared<protocol::WeaponConstructData>(gun, upgrades));
+        made.push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(gun, upgrades));
     list.insert(list.end(), made.begin(), made.end());
     if (!unit.SelectedEquipmentData)
-        unit.SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>(set);
+        unit.SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(set);
     if (!made.empty() && !unit.ItemEquipmentData->ActiveItem())
         unit.ItemEquipmentData->SetActiveItem(made.front());
     return made;
 }
 
-inline protocol::Ammunition& AmmoOf(const std::shared_ptr<protocol::Item>& gun) {
+inline shared::protocol::Ammunition& AmmoOf(const std::shared_ptr<shared::protocol::Item>& gun) {
     return *ActiveWeapon::GunRecordOf(gun.get())->GamePlayData->Ammunition;
 }
 

@@ -27,7 +27,7 @@
 namespace fox::battle::weapons {
 namespace {
 
-using ConstructPtr = std::shared_ptr<protocol::WeaponConstructData>;
+using ConstructPtr = std::shared_ptr<matchnet::protocol::WeaponConstructData>;
 
 class WarningsLogger final : public rt::Object, public core::ILogger {
     FOX_INLINE_CLASS(WarningsLogger, "Tests.WeaponViews.WarningsLogger", rt::Object, core::ILogger)
@@ -77,15 +77,16 @@ class RecordingProcessor final : public rt::Object, public IWeaponViewProcessor 
     FOX_INLINE_CLASS(RecordingProcessor, "Tests.WeaponViews.RecordingProcessor", rt::Object,
                      IWeaponViewProcessor)
 public:
-    RecordingProcessor(protocol::PersonType person, ConstructPtr data, std::vector<std::string>* journal)
-        : Data(std::move(data)), _Person(person), _Journal(journal) {}
-    protocol::PersonType PersonType() const override { return _Person; }
+    RecordingProcessor(shared::protocol::PersonType person, ConstructPtr data,
+                       std::vector<std::string>* journal)
+        : Data(std::move(data)), person_(person), _Journal(journal) {}
+    shared::protocol::PersonType PersonType() const override { return person_; }
     const std::vector<std::string>& ConstructionLayer() const override {
         return *Data->ConstructionLayer.Layers;
     }
     void OnViewCached() override {}
     void OnViewConstructed(bool isForDrop) override {
-        _Journal->push_back(Data->Weapon->GetData<protocol::DefIdData>()->Id.ValueOr(std::string()) +
+        _Journal->push_back(Data->Weapon->GetData<shared::protocol::DefIdData>()->Id.ValueOr(std::string()) +
                             (isForDrop ? " drop" : " show"));
     }
     void TriggerWeaponColliders(bool active) override {
@@ -95,22 +96,22 @@ public:
     ConstructPtr Data;
 
 private:
-    protocol::PersonType _Person;
+    shared::protocol::PersonType person_;
     std::vector<std::string>* _Journal;
 };
 
-std::shared_ptr<protocol::Item> Weapon(std::int32_t id, const std::string& name, const std::string& group,
-                                       bool melee = false) {
+std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::string& name,
+                                               const std::string& group, bool melee = false) {
     matchnet::test::ItemBuilder builder{id, name, group};
     if (melee) builder.defs.push_back(matchnet::test::Def<shared::ItemMeleeDef>(name + "_1"));
     builder.defs.push_back(matchnet::test::Def<shared::ItemShootDef>(name + "_1"));
     auto item = builder.Build();
-    if (!melee) item->Add(std::make_shared<protocol::GunGamePlayData>());
+    if (!melee) item->Add(std::make_shared<shared::protocol::GunGamePlayData>());
     return item;
 }
 
-ConstructPtr Construct(const std::shared_ptr<protocol::Item>& item) {
-    return std::make_shared<protocol::WeaponConstructData>(item, protocol::ItemList{});
+ConstructPtr Construct(const std::shared_ptr<shared::protocol::Item>& item) {
+    return std::make_shared<matchnet::protocol::WeaponConstructData>(item, matchnet::protocol::ItemList{});
 }
 
 class WeaponViewControllerTest : public core::testing::CoreEngineTest {
@@ -124,13 +125,13 @@ protected:
 
     // Set 1 holds the rifle and the pistol, set 2 the knife and the shotgun; set 2 is selected and the
     // rifle in hand.
-    std::shared_ptr<protocol::UnitEquipmentDataGroup> MakeUnit(bool firstPerson) {
-        auto group = std::make_shared<protocol::UnitEquipmentDataGroup>();
-        group->IdData = std::make_shared<protocol::IdIntData>(10);
-        group->PersonData = std::make_shared<protocol::PersonData>(firstPerson);
-        group->CurrentClientData = std::make_shared<protocol::CurrentClientData>(firstPerson);
-        group->DeathData = std::make_shared<protocol::DeathData>();
-        group->SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>();
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> MakeUnit(bool firstPerson) {
+        auto group = std::make_shared<matchnet::protocol::UnitEquipmentDataGroup>();
+        group->IdData = std::make_shared<shared::protocol::IdIntData>(10);
+        group->PersonData = std::make_shared<shared::protocol::PersonData>(firstPerson);
+        group->CurrentClientData = std::make_shared<shared::protocol::CurrentClientData>(firstPerson);
+        group->DeathData = std::make_shared<shared::protocol::DeathData>();
+        group->SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>();
         group->ItemEquipmentData = std::make_shared<testing::WeaponEquipment>();
         auto& sets = *group->ItemEquipmentData;
         sets.ListFor(set1_) = {rifle_, pistol_};
@@ -141,7 +142,7 @@ protected:
     }
 
     std::shared_ptr<WeaponViewController> MakeController(
-        const std::shared_ptr<protocol::UnitEquipmentDataGroup>& group, bool recording = true) {
+        const std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup>& group, bool recording = true) {
         auto c = std::make_shared<WeaponViewController>(group, nullptr, bus_, logger_, nullptr, nullptr,
                                                         nullptr, nullptr, nullptr);
         for (auto& [layer, constructor] : c->_StandardItemConstructor) constructor = constructor_;
@@ -150,16 +151,16 @@ protected:
             for (auto& [test, make] : c->_ConstructActions)
                 make = [this](WeaponViewController&,
                               const WeaponViewControllerData& key) -> WeaponViewProcessorPair {
-                    return {std::make_shared<RecordingProcessor>(protocol::PersonType::First,
+                    return {std::make_shared<RecordingProcessor>(shared::protocol::PersonType::First,
                                                                  key.ConstructData, &journal_),
-                            std::make_shared<RecordingProcessor>(protocol::PersonType::Third,
+                            std::make_shared<RecordingProcessor>(shared::protocol::PersonType::Third,
                                                                  key.ConstructData, &journal_)};
                 };
         return c;
     }
 
-    std::shared_ptr<protocol::EquipmentItemDataGroup> set1_ = testing::MakeSet(1),
-                                                      set2_ = testing::MakeSet(2);
+    std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> set1_ = testing::MakeSet(1),
+                                                                set2_ = testing::MakeSet(2);
     ConstructPtr rifle_ = Construct(Weapon(1, "RIFLE", "Weapon/Ranged/Primary/Rifle"));
     ConstructPtr pistol_ = Construct(Weapon(2, "PISTOL", "Weapon/Ranged/Additional/Pistol"));
     ConstructPtr knife_ = Construct(Weapon(3, "KNIFE", "Weapon/Melee/Knife", true));
@@ -231,7 +232,7 @@ TEST_F(WeaponViewControllerTest, ThePistolHoldersDeathDropsThePistolAndTheMainWe
     journal_.clear();
     controller->ReconstructView({group->IdData});
     EXPECT_EQ(logger_->Warnings.back(), "Unit is dead! Ignore weapon switching!");
-    controller->OnWeaponCollidersTrigger({std::make_shared<protocol::IdIntData>(20), true});
+    controller->OnWeaponCollidersTrigger({std::make_shared<shared::protocol::IdIntData>(20), true});
     controller->OnWeaponCollidersTrigger({group->IdData, true});
     EXPECT_EQ(journal_, std::vector<std::string>{"colliders on"});
 }
@@ -248,10 +249,11 @@ TEST_F(WeaponViewControllerTest, OnlyAThirdPersonUnitKeepsItsMeleeAndItsMeleeVie
     EXPECT_EQ(controller->_ActiveMelee, knife_);
     constructor_->Flush();
     journal_.clear();
-    controller->OnShowMeleeView(std::make_shared<protocol::ShowMeleeViewSignal>(third->IdData, knife_));
+    controller->OnShowMeleeView(
+        std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(third->IdData, knife_));
     EXPECT_EQ(journal_, std::vector<std::string>{"KNIFE show"});
     // Mended: melee data without a cached key logs and does nothing.
-    controller->OnShowMeleeView(std::make_shared<protocol::ShowMeleeViewSignal>(
+    controller->OnShowMeleeView(std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(
         third->IdData, Construct(Weapon(9, "AXE", "Weapon/Melee/Axe", true))));
     EXPECT_EQ(journal_.size(), 1u);
     EXPECT_EQ(logger_->Warnings.back(), "No cached weapon view for the construct data");
@@ -277,7 +279,8 @@ TEST_F(WeaponViewControllerTest, AWeaponNoProcessorTakesFailsTheCache) {
 // ---- processors on a unit's hierarchy ----
 
 template <class T>
-T* Root(const char* name, engine::Transform* parent, protocol::PersonType person, UnitRootView& root) {
+T* Root(const char* name, engine::Transform* parent, shared::protocol::PersonType person,
+        UnitRootView& root) {
     auto* view = engine::GameObject::Create(name, parent)->AddComponent<T>();
     view->_PersonType = person;
     root.AddView(static_cast<core::View*>(view));
@@ -297,7 +300,7 @@ protected:
         host->transform()->set_localPosition({0, 1.6f, 0});
         host_ = host->AddComponent<CameraHostView>();
         root_->AddView(static_cast<core::View*>(host_));
-        using P = protocol::PersonType;
+        using P = shared::protocol::PersonType;
         for (auto [person, parent] :
              {std::pair{P::First, host->transform()}, std::pair{P::Third, body->transform()}}) {
             auto* recoil = Root<RecoilRootView>("Recoil", parent, person, *root_);
@@ -307,9 +310,9 @@ protected:
         }
     }
 
-    std::shared_ptr<protocol::UnitEquipmentDataGroup> Unit(bool firstPerson) {
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> Unit(bool firstPerson) {
         auto group = MakeUnit(firstPerson);
-        group->ViewData = std::make_shared<protocol::ViewData>();
+        group->ViewData = std::make_shared<shared::protocol::ViewData>();
         group->ViewData->_ViewData = std::make_shared<UnitViewData>(root_->gameObject());
         return group;
     }
@@ -329,7 +332,7 @@ protected:
     }
 
     template <class T>
-    T* RootOfPerson(protocol::PersonType person) {
+    T* RootOfPerson(shared::protocol::PersonType person) {
         for (auto* view : root_->GetViews<T>())
             if (view->PersonType() == person) return view;
         return nullptr;
@@ -362,14 +365,14 @@ TEST_F(WeaponViewProcessorTest, TheFirstPersonGunIsPlacedInTheHandsAndItsSightBr
     auto* model = Model({{0, AdjustmentPointType::Base, 0.2f}});
     FpvGunViewProcessor processor(*controller, {set1_, rifle_, model, model}, nullptr);
     processor.OnViewConstructed(false);
-    auto* gunRoot = RootOfPerson<GunRootView>(protocol::PersonType::First);
+    auto* gunRoot = RootOfPerson<GunRootView>(shared::protocol::PersonType::First);
     EXPECT_EQ(model->transform()->parent(), gunRoot->transform());
     EXPECT_EQ(model->gameObject()->layer(), engine::LayerMask::NameToLayer("Interaction/PlayerHands"));
 
     // One point: an aim position, no aim rotation; no aiming config: the sight at the camera itself.
     processor.OnAnimatorIK();
     EXPECT_EQ(rifle_->AimRotation, (std::array<float, 4>{0, 0, 0, 1}));
-    auto* recoil = RootOfPerson<RecoilRootView>(protocol::PersonType::First);
+    auto* recoil = RootOfPerson<RecoilRootView>(shared::protocol::PersonType::First);
     recoil->transform()->set_localPosition(
         {rifle_->AimPosition[0], rifle_->AimPosition[1], rifle_->AimPosition[2]});
     const engine::Vector3 sight = model->transform()->GetChild(0)->position();
@@ -387,7 +390,7 @@ TEST_F(WeaponViewProcessorTest, AThirdPersonPistolOrKnifeDroppedStaysWhereItIs) 
     TpvPistolViewProcessor pistol(*controller, {set1_, pistol_, pistolModel, pistolModel});
     pistol.OnViewConstructed(false);
     EXPECT_EQ(pistolModel->transform()->parent(),
-              RootOfPerson<PistolRootView>(protocol::PersonType::Third)->transform());
+              RootOfPerson<PistolRootView>(shared::protocol::PersonType::Third)->transform());
     auto* elsewhere = engine::GameObject::Create("Floor");
     pistolModel->transform()->SetParent(elsewhere->transform(), true);
     pistol.OnViewConstructed(true);
@@ -400,7 +403,7 @@ TEST_F(WeaponViewProcessorTest, AThirdPersonPistolOrKnifeDroppedStaysWhereItIs) 
     EXPECT_EQ(knifeModel->transform()->parent(), elsewhere->transform());
     knife.OnViewConstructed(false);
     EXPECT_EQ(knifeModel->transform()->parent(),
-              RootOfPerson<MeleeRootView>(protocol::PersonType::Third)->transform());
+              RootOfPerson<MeleeRootView>(shared::protocol::PersonType::Third)->transform());
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ public:
 
 protected:
     // A group of another type is a programming error of the service: an invalid cast.
-    DataGroupController(const std::shared_ptr<protocol::IDataGroup>& data,
+    DataGroupController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<core::ILogger> logger)
         : Data(Cast(data)), _Logger(std::move(logger)) {}
 
     std::shared_ptr<core::ILogger> _Logger;
 
 private:
-    static std::shared_ptr<T> Cast(const std::shared_ptr<protocol::IDataGroup>& data) {
+    static std::shared_ptr<T> Cast(const std::shared_ptr<shared::protocol::IDataGroup>& data) {
         if (!data) return nullptr;
         auto typed = std::dynamic_pointer_cast<T>(data);
         if (!typed) {

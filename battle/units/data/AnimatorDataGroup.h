@@ -12,15 +12,15 @@
 namespace fox::battle {
 
 // What the animation controller reads of a unit.
-class AnimatorDataGroup : public protocol::DataGroup {
-    FOX_CLASS(AnimatorDataGroup, "GamePlay.Animations.AnimatorDataGroup", protocol::DataGroup)
+class AnimatorDataGroup : public matchnet::protocol::DataGroup {
+    FOX_CLASS(AnimatorDataGroup, "GamePlay.Animations.AnimatorDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::IdIntData> IdData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    FOX_DATA_GROUP(AnimatorDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(IdData),
+    std::shared_ptr<shared::protocol::IdIntData> IdData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<matchnet::protocol::AnimatorsData> AnimatorsData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    FOX_DATA_GROUP(AnimatorDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(IdData),
                    FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(AnimatorsData),
                    FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(LocalData))
 };

@@ -6,8 +6,8 @@
 namespace fox::battle {
 
 // Whether the local input has crouch toggled.
-class CrouchData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(CrouchData, "Gameplay.Features.Input.InputData.CrouchData", rt::Object, protocol::IData)
+class CrouchData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(CrouchData, "Gameplay.Features.Input.InputData.CrouchData", rt::Object, shared::protocol::IData)
 public:
     bool Toggle() const { return _Toggle; }
     void SetToggle(bool toggle) { _Toggle = toggle; }

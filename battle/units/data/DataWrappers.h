@@ -55,77 +55,77 @@ private:
     }
 };
 
-class ShootDataWrapper final : public DataWrapper<protocol::ShootData> {
-    FOX_CLASS(ShootDataWrapper, "Gameplay.Data.ShootDataWrapper", DataWrapper<protocol::ShootData>)
+class ShootDataWrapper final : public DataWrapper<shared::protocol::ShootData> {
+    FOX_CLASS(ShootDataWrapper, "Gameplay.Data.ShootDataWrapper", DataWrapper<shared::protocol::ShootData>)
 };
 
-class MaxHealthDataWrapper final : public DataWrapper<protocol::MaxHealthEquipmentMapData> {
+class MaxHealthDataWrapper final : public DataWrapper<shared::protocol::MaxHealthEquipmentMapData> {
     FOX_CLASS(MaxHealthDataWrapper, "Gameplay.Data.MaxHealthDataWrapper",
-              DataWrapper<protocol::MaxHealthEquipmentMapData>)
+              DataWrapper<shared::protocol::MaxHealthEquipmentMapData>)
 };
 
-class GroundDataWrapper final : public DataWrapper<protocol::GroundData> {
-    FOX_CLASS(GroundDataWrapper, "Gameplay.Data.GroundDataWrapper", DataWrapper<protocol::GroundData>)
+class GroundDataWrapper final : public DataWrapper<shared::protocol::GroundData> {
+    FOX_CLASS(GroundDataWrapper, "Gameplay.Data.GroundDataWrapper", DataWrapper<shared::protocol::GroundData>)
 };
 
-class HealthDataWrapper final : public DataWrapper<protocol::HealthData> {
-    FOX_CLASS(HealthDataWrapper, "Gameplay.Data.HealthDataWrapper", DataWrapper<protocol::HealthData>)
+class HealthDataWrapper final : public DataWrapper<shared::protocol::HealthData> {
+    FOX_CLASS(HealthDataWrapper, "Gameplay.Data.HealthDataWrapper", DataWrapper<shared::protocol::HealthData>)
 };
 
-class IdDataWrapper final : public DataWrapper<protocol::IdIntData> {
-    FOX_CLASS(IdDataWrapper, "Gameplay.Data.IdDataWrapper", DataWrapper<protocol::IdIntData>)
+class IdDataWrapper final : public DataWrapper<shared::protocol::IdIntData> {
+    FOX_CLASS(IdDataWrapper, "Gameplay.Data.IdDataWrapper", DataWrapper<shared::protocol::IdIntData>)
 };
 
-class ImmortalityDataWrapper final : public DataWrapper<protocol::ImmortalData> {
+class ImmortalityDataWrapper final : public DataWrapper<shared::protocol::ImmortalData> {
     FOX_CLASS(ImmortalityDataWrapper, "Gameplay.Data.ImmortalityDataWrapper",
-              DataWrapper<protocol::ImmortalData>)
+              DataWrapper<shared::protocol::ImmortalData>)
 };
 
-class DeathDataWrapper final : public DataWrapper<protocol::DeathData> {
-    FOX_CLASS(DeathDataWrapper, "Gameplay.Data.DeathDataWrapper", DataWrapper<protocol::DeathData>)
+class DeathDataWrapper final : public DataWrapper<shared::protocol::DeathData> {
+    FOX_CLASS(DeathDataWrapper, "Gameplay.Data.DeathDataWrapper", DataWrapper<shared::protocol::DeathData>)
 };
 
-class DriverDataWrapper final : public DataWrapper<protocol::DriverData> {
-    FOX_CLASS(DriverDataWrapper, "Gameplay.Data.DriverDataWrapper", DataWrapper<protocol::DriverData>)
+class DriverDataWrapper final : public DataWrapper<shared::protocol::DriverData> {
+    FOX_CLASS(DriverDataWrapper, "Gameplay.Data.DriverDataWrapper", DataWrapper<shared::protocol::DriverData>)
 };
 
-class MoveDataWrapper final : public DataWrapper<protocol::MoveData> {
-    FOX_CLASS(MoveDataWrapper, "Gameplay.Data.MoveDataWrapper", DataWrapper<protocol::MoveData>)
+class MoveDataWrapper final : public DataWrapper<shared::protocol::MoveData> {
+    FOX_CLASS(MoveDataWrapper, "Gameplay.Data.MoveDataWrapper", DataWrapper<shared::protocol::MoveData>)
 };
 
-class NetworkPlayerDataWrapper final : public DataWrapper<protocol::NetworkViewData> {
+class NetworkPlayerDataWrapper final : public DataWrapper<shared::protocol::NetworkViewData> {
     FOX_CLASS(NetworkPlayerDataWrapper, "Gameplay.Data.NetworkPlayerDataWrapper",
-              DataWrapper<protocol::NetworkViewData>)
+              DataWrapper<shared::protocol::NetworkViewData>)
 };
 
-class OwnerDataWrapper final : public DataWrapper<protocol::OwnerData> {
-    FOX_CLASS(OwnerDataWrapper, "Gameplay.Data.OwnerDataWrapper", DataWrapper<protocol::OwnerData>)
+class OwnerDataWrapper final : public DataWrapper<shared::protocol::OwnerData> {
+    FOX_CLASS(OwnerDataWrapper, "Gameplay.Data.OwnerDataWrapper", DataWrapper<shared::protocol::OwnerData>)
 };
 
-class LabelDataWrapper final : public DataWrapper<protocol::NameData> {
-    FOX_CLASS(LabelDataWrapper, "Gameplay.Data.LabelDataWrapper", DataWrapper<protocol::NameData>)
+class LabelDataWrapper final : public DataWrapper<shared::protocol::NameData> {
+    FOX_CLASS(LabelDataWrapper, "Gameplay.Data.LabelDataWrapper", DataWrapper<shared::protocol::NameData>)
 };
 
-class LocalDataWrapper final : public DataWrapper<protocol::LocalData> {
-    FOX_CLASS(LocalDataWrapper, "Gameplay.Data.LocalDataWrapper", DataWrapper<protocol::LocalData>)
+class LocalDataWrapper final : public DataWrapper<shared::protocol::LocalData> {
+    FOX_CLASS(LocalDataWrapper, "Gameplay.Data.LocalDataWrapper", DataWrapper<shared::protocol::LocalData>)
 };
 
-class LookRotationDataWrapper final : public DataWrapper<protocol::LookRotationData> {
+class LookRotationDataWrapper final : public DataWrapper<shared::protocol::LookRotationData> {
     FOX_CLASS(LookRotationDataWrapper, "Gameplay.Data.LookRotationDataWrapper",
-              DataWrapper<protocol::LookRotationData>)
+              DataWrapper<shared::protocol::LookRotationData>)
 };
 
-class TeamDataWrapper final : public DataWrapper<protocol::TeamData> {
-    FOX_CLASS(TeamDataWrapper, "Gameplay.Data.TeamDataWrapper", DataWrapper<protocol::TeamData>)
+class TeamDataWrapper final : public DataWrapper<shared::protocol::TeamData> {
+    FOX_CLASS(TeamDataWrapper, "Gameplay.Data.TeamDataWrapper", DataWrapper<shared::protocol::TeamData>)
 };
 
-class UnitDataWrapper final : public DataWrapper<protocol::UnitData> {
-    FOX_CLASS(UnitDataWrapper, "Gameplay.Data.UnitDataWrapper", DataWrapper<protocol::UnitData>)
+class UnitDataWrapper final : public DataWrapper<shared::protocol::UnitData> {
+    FOX_CLASS(UnitDataWrapper, "Gameplay.Data.UnitDataWrapper", DataWrapper<shared::protocol::UnitData>)
 };
 
 // The state record, with the current state's name shown beside it.
-class StateDataWrapper final : public DataWrapper<protocol::StateData> {
-    FOX_CLASS(StateDataWrapper, "Gameplay.Data.StateDataWrapper", DataWrapper<protocol::StateData>)
+class StateDataWrapper final : public DataWrapper<shared::protocol::StateData> {
+    FOX_CLASS(StateDataWrapper, "Gameplay.Data.StateDataWrapper", DataWrapper<shared::protocol::StateData>)
 public:
     std::string _CurrentState;
 };

@@ -22,31 +22,31 @@
 namespace fox::battle {
 
 // What the movement controllers read of a unit.
-class MovementDataGroup : public protocol::DataGroup {
-    FOX_CLASS(MovementDataGroup, "GamePlay.Movement.MovementDataGroup", protocol::DataGroup)
+class MovementDataGroup : public matchnet::protocol::DataGroup {
+    FOX_CLASS(MovementDataGroup, "GamePlay.Movement.MovementDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::GroundData> GroundData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::NavigationData> NavigationData;
-    std::shared_ptr<protocol::LookRotationData> LookRotationData;
-    std::shared_ptr<protocol::BotData> BotData;
-    std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::GroundData> GroundData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::NavigationData> NavigationData;
+    std::shared_ptr<shared::protocol::LookRotationData> LookRotationData;
+    std::shared_ptr<shared::protocol::BotData> BotData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
+    std::shared_ptr<matchnet::protocol::AnimatorsData> AnimatorsData;
     std::shared_ptr<battle::RigidBodyData> RigidbodyData;
-    std::shared_ptr<protocol::CharacterControllerData> CharacterControllerData;
-    std::shared_ptr<protocol::StateData> StateData;
-    FOX_DATA_GROUP(MovementDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(DriverData),
-                   FOX_GROUP_FIELD(GroundData), FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(MoveData),
-                   FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData),
-                   FOX_GROUP_FIELD(NavigationData), FOX_GROUP_FIELD(LookRotationData),
-                   FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(AnimatorsData),
-                   FOX_GROUP_FIELD(RigidbodyData), FOX_GROUP_FIELD(CharacterControllerData),
-                   FOX_GROUP_FIELD(StateData))
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    FOX_DATA_GROUP(MovementDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(GroundData),
+                   FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(ViewData),
+                   FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(NavigationData),
+                   FOX_GROUP_FIELD(LookRotationData), FOX_GROUP_FIELD(BotData), FOX_GROUP_FIELD(ShootData),
+                   FOX_GROUP_FIELD(AnimatorsData), FOX_GROUP_FIELD(RigidbodyData),
+                   FOX_GROUP_FIELD(CharacterControllerData), FOX_GROUP_FIELD(StateData))
 };
 
 }  // namespace fox::battle

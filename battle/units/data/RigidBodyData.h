@@ -8,8 +8,8 @@
 namespace fox::battle {
 
 // The rigid body of the unit's root, for the rigid-body movement. Never travels.
-class RigidBodyData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(RigidBodyData, "CommonProtocol.Data.RigidBodyData", rt::Object, protocol::IData)
+class RigidBodyData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(RigidBodyData, "CommonProtocol.Data.RigidBodyData", rt::Object, shared::protocol::IData)
 public:
     RigidBodyData() = default;
     explicit RigidBodyData(engine::Rigidbody* rigidbody) : Rigidbody(rigidbody) {}

@@ -13,15 +13,16 @@ namespace fox::battle {
 
 // What the camera shake reads of a unit. The weapon's equipment record joins it with the weapon
 // equipment data.
-class ShakeDataGroup : public protocol::DataGroup {
-    FOX_CLASS(ShakeDataGroup, "GamePlay.Cameras.ShakeDataGroup", protocol::DataGroup)
+class ShakeDataGroup : public matchnet::protocol::DataGroup {
+    FOX_CLASS(ShakeDataGroup, "GamePlay.Cameras.ShakeDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentData;
-    std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
-    FOX_DATA_GROUP(ShakeDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(ViewData),
+    FOX_DATA_GROUP(ShakeDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(ViewData),
                    FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(ShootData),
                    FOX_GROUP_FIELD(ItemEquipmentData))
 };

@@ -33,9 +33,9 @@ inline std::shared_ptr<rt::Object> HoldAnimator(engine::Animator* animator) {
 }
 
 // An animator entry over the engine's animator, with every layer's current weight.
-inline protocol::AnimatorsData::AnimatorData MakeAnimatorData(protocol::AnimatorType type,
-                                                              engine::Animator* animator) {
-    protocol::AnimatorsData::AnimatorData entry{type, HoldAnimator(animator), {}};
+inline matchnet::protocol::AnimatorsData::AnimatorData MakeAnimatorData(matchnet::protocol::AnimatorType type,
+                                                                        engine::Animator* animator) {
+    matchnet::protocol::AnimatorsData::AnimatorData entry{type, HoldAnimator(animator), {}};
     if (animator)
         for (std::int32_t i = 0; i < animator->layerCount(); ++i)
             entry.Weights[animator->GetLayerName(i)] = animator->GetLayerWeight(i);
@@ -49,26 +49,28 @@ inline engine::Animator* AnimatorOf(const rt::Object* held) {
                ? static_cast<const AnimatorHandle*>(held)->Animator.get()
                : nullptr;
 }
-inline engine::Animator* AnimatorOf(const protocol::AnimatorsData::AnimatorData& entry) {
+inline engine::Animator* AnimatorOf(const matchnet::protocol::AnimatorsData::AnimatorData& entry) {
     return AnimatorOf(entry.Animator.get());
 }
 // The unit's animator of that kind, or null.
-inline engine::Animator* AnimatorOf(protocol::AnimatorsData& data, protocol::AnimatorType type) {
+inline engine::Animator* AnimatorOf(matchnet::protocol::AnimatorsData& data,
+                                    matchnet::protocol::AnimatorType type) {
     return AnimatorOf(data.GetAnimatorBy(type).get());
 }
 
-inline void SetCharacterController(protocol::CharacterControllerData& data,
+inline void SetCharacterController(matchnet::protocol::CharacterControllerData& data,
                                    engine::CharacterController* controller) {
     data.CharacterController = controller ? std::make_shared<CharacterControllerHandle>(controller) : nullptr;
 }
-inline std::shared_ptr<protocol::CharacterControllerData> MakeCharacterControllerData(
+inline std::shared_ptr<matchnet::protocol::CharacterControllerData> MakeCharacterControllerData(
     engine::CharacterController* controller) {
-    auto data = std::make_shared<protocol::CharacterControllerData>();
+    auto data = std::make_shared<matchnet::protocol::CharacterControllerData>();
     SetCharacterController(*data, controller);
     return data;
 }
 // The engine controller the record holds, or null (no record, none set, or destroyed).
-inline engine::CharacterController* CharacterControllerOf(const protocol::CharacterControllerData* data) {
+inline engine::CharacterController* CharacterControllerOf(
+    const matchnet::protocol::CharacterControllerData* data) {
     const rt::Object* held = data ? data->CharacterController.get() : nullptr;
     return held && &held->GetType() == &rt::TypeOf<CharacterControllerHandle>()
                ? static_cast<const CharacterControllerHandle*>(held)->Controller.get()

@@ -39,63 +39,66 @@ struct UnitModelConstructorData {
     bool IsEmpty() const { return !TemplatePaths.has_value(); }
 };
 
-using BodyItemEquipmentData = protocol::ItemEquipmentData<UnitModelConstructorData>;
-using WeaponItemEquipmentData = protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>;
+using BodyItemEquipmentData = matchnet::protocol::ItemEquipmentData<UnitModelConstructorData>;
+using WeaponItemEquipmentData =
+    matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 // What the in-hand model swap reads of a unit.
-class BodyEquipmentDataGroup : public rt::Object, public protocol::IDataGroup {
+class BodyEquipmentDataGroup : public rt::Object, public shared::protocol::IDataGroup {
     FOX_CLASS(BodyEquipmentDataGroup, "GamePlay.Construction.BodyEquipmentDataGroup", rt::Object,
-              protocol::IDataGroup)
+              shared::protocol::IDataGroup)
 public:
-    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
     std::shared_ptr<BodyItemEquipmentData> ItemEquipmentData;
     FOX_DATA_GROUP(BodyEquipmentDataGroup, FOX_GROUP_FIELD(SelectedEquipmentData),
                    FOX_GROUP_FIELD(ItemEquipmentData))
 };
 
-class MeleeDataGroup : public protocol::DataGroup {
-    FOX_CLASS(MeleeDataGroup, "Gameplay.Features.Melee.MeleeDataGroup", protocol::DataGroup)
+class MeleeDataGroup : public matchnet::protocol::DataGroup {
+    FOX_CLASS(MeleeDataGroup, "Gameplay.Features.Melee.MeleeDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
     std::shared_ptr<WeaponItemEquipmentData> ItemEquipmentData;
-    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
-    std::shared_ptr<protocol::ShootData> ShootData;
+    std::shared_ptr<matchnet::protocol::AnimatorsData> AnimatorsData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
     std::shared_ptr<battle::TransformData> TransformData;
-    FOX_DATA_GROUP(MeleeDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
+    FOX_DATA_GROUP(MeleeDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
                    FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(SelectedEquipmentData),
                    FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(AnimatorsData),
                    FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(TransformData))
 };
 
-class DeathAgentDataGroup : public protocol::DataGroup {
-    FOX_CLASS(DeathAgentDataGroup, "Gameplay.Features.Bots.DeathAgentDataGroup", protocol::DataGroup)
+class DeathAgentDataGroup : public matchnet::protocol::DataGroup {
+    FOX_CLASS(DeathAgentDataGroup, "Gameplay.Features.Bots.DeathAgentDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<battle::TransformData> TransformData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    FOX_DATA_GROUP(DeathAgentDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(TransformData),
-                   FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(TeamData))
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    FOX_DATA_GROUP(DeathAgentDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(TransformData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(TeamData))
 };
 
-class PositionAgentDataGroup : public protocol::DataGroup {
-    FOX_CLASS(PositionAgentDataGroup, "Gameplay.Features.Bots.PositionAgentDataGroup", protocol::DataGroup)
+class PositionAgentDataGroup : public matchnet::protocol::DataGroup {
+    FOX_CLASS(PositionAgentDataGroup, "Gameplay.Features.Bots.PositionAgentDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<battle::TransformData> TransformData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    FOX_DATA_GROUP(PositionAgentDataGroup, FOX_GROUP_BASE(protocol::DataGroup),
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    FOX_DATA_GROUP(PositionAgentDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
                    FOX_GROUP_FIELD(TransformData), FOX_GROUP_FIELD(TeamData))
 };
 
-class MovementAnimationSyncDataGroup : public rt::Object, public protocol::IDataGroup {
+class MovementAnimationSyncDataGroup : public rt::Object, public shared::protocol::IDataGroup {
     FOX_CLASS(MovementAnimationSyncDataGroup, "GamePlay.Animations.MovementAnimationSyncDataGroup",
-              rt::Object, protocol::IDataGroup)
+              rt::Object, shared::protocol::IDataGroup)
 public:
-    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
-    std::shared_ptr<protocol::CharacterControllerData> CharacterControllerData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<matchnet::protocol::AnimatorsData> AnimatorsData;
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
     FOX_DATA_GROUP(MovementAnimationSyncDataGroup, FOX_GROUP_FIELD(AnimatorsData),
                    FOX_GROUP_FIELD(CharacterControllerData), FOX_GROUP_FIELD(MoveData),
                    FOX_GROUP_FIELD(ViewData))

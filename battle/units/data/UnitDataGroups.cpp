@@ -12,7 +12,7 @@
 namespace fox::battle {
 
 void RegisterUnitDataGroups() {
-    using protocol::DataGroupGetter;
+    using matchnet::protocol::DataGroupGetter;
     DataGroupGetter::Register<MovementDataGroup>();
     DataGroupGetter::Register<UnitMovementCCDataGroup>();
     DataGroupGetter::Register<UnitMovementDataGroup>();

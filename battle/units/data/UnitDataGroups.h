@@ -2,7 +2,7 @@
 
 namespace fox::battle {
 
-// Makes the unit data groups of the battle known to protocol::DataGroupGetter. Call at start-up,
+// Makes the unit data groups of the battle known to matchnet::protocol::DataGroupGetter. Call at start-up,
 // before any lookup; calling again changes nothing.
 void RegisterUnitDataGroups();
 

@@ -22,8 +22,8 @@ namespace fox::battle {
 
 // Where the unit's root is, read from the scene on every call once the unit's scene object exists
 // (zero and identity before).
-class TransformData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(TransformData, "FG.Gameplay.Data.TransformData", rt::Object, protocol::IData)
+class TransformData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(TransformData, "FG.Gameplay.Data.TransformData", rt::Object, shared::protocol::IData)
 public:
     std::function<std::array<float, 3>()> Position = [] { return std::array<float, 3>{0, 0, 0}; };
     std::function<std::array<float, 4>()> Rotation = [] { return std::array<float, 4>{0, 0, 0, 1}; };
@@ -32,8 +32,9 @@ public:
 
 // The unit's bot configuration, chosen on the first read (a player's unit that is never driven by a
 // bot never chooses).
-class BotSelectedConfigData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(BotSelectedConfigData, "FG.Gameplay.Data.BotSelectedConfigData", rt::Object, protocol::IData)
+class BotSelectedConfigData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(BotSelectedConfigData, "FG.Gameplay.Data.BotSelectedConfigData", rt::Object,
+              shared::protocol::IData)
 public:
     BotSelectedConfigData() = default;
     explicit BotSelectedConfigData(std::function<std::shared_ptr<BotDataConfig>()> choose)
@@ -50,8 +51,8 @@ private:
 };
 
 // The items a bot chose to use (filled by the bot logic and the unit's consumable controllers).
-class BotItems final : public rt::Object, public protocol::IData {
-    FOX_CLASS(BotItems, "FG.Gameplay.Data.BotItems", rt::Object, protocol::IData)
+class BotItems final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(BotItems, "FG.Gameplay.Data.BotItems", rt::Object, shared::protocol::IData)
 public:
     // The first-aid kit's healing type + 1; 0 without a kit.
     enum class FAKKind : std::uint8_t { NoFAK = 0, General = 1, HP = 2, Armour = 3 };
@@ -65,22 +66,22 @@ public:
 };
 
 // Whether the unit is seen by the local player this frame (filled by the visibility service).
-class NewVisibilityData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(NewVisibilityData, "FG.Gameplay.Data.NewVisibilityData", rt::Object, protocol::IData)
+class NewVisibilityData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(NewVisibilityData, "FG.Gameplay.Data.NewVisibilityData", rt::Object, shared::protocol::IData)
 public:
     bool IsVisible = false;
 };
 
 // The unit's marker on the mini-map (filled by the mini-map service).
-class MiniMapData final : public rt::Object, public protocol::IData {
-    FOX_CLASS(MiniMapData, "FG.Gameplay.Data.MiniMapData", rt::Object, protocol::IData)
+class MiniMapData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(MiniMapData, "FG.Gameplay.Data.MiniMapData", rt::Object, shared::protocol::IData)
 public:
     bool IsShown = false;
 };
 
 // What the unit's scene object is to the data records: its root view.
-class UnitViewData final : public rt::Object, public protocol::IViewData {
-    FOX_CLASS(UnitViewData, "FG.Gameplay.Data.UnitViewData", rt::Object, protocol::IViewData)
+class UnitViewData final : public rt::Object, public shared::protocol::IViewData {
+    FOX_CLASS(UnitViewData, "FG.Gameplay.Data.UnitViewData", rt::Object, shared::protocol::IViewData)
 public:
     explicit UnitViewData(engine::GameObject* root) : Root(root) {}
     engine::Ref<engine::GameObject> Root;

@@ -15,33 +15,33 @@
 namespace fox::battle::weapons {
 
 void AutoShootContextService::Load() {
-    protocol::DataGroupGetter::Register<AutoShootDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<AutoShootDataGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
     if (!_UserSettings) _UserSettings = std::make_shared<FGSettingsService>();
     _AutoShootSettings = _SettingsGame->GetSettings<AutoShootSettings>();
     if (_EngineEventProvider)
-        _fixedUpdate = _EngineEventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
+        fixedUpdate_ = _EngineEventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });
     _SignalBus->Subscribe<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (s && s->Data) OnDataCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { Unload(); },
-                                                   this);
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) { Unload(); }, this);
     _SignalBus->Subscribe<matchnet::GameStartedSignal>(
         [this](const std::shared_ptr<matchnet::GameStartedSignal>&) { _Started = true; }, this);
 }
 
 void AutoShootContextService::Unload() {
     _Started = false;
-    _fixedUpdate.Reset();
+    fixedUpdate_.Reset();
     for (auto& [id, entries] : Dictionary)
         for (const auto& entry : entries)
             if (auto* disposable = dynamic_cast<rt::IDisposable*>(entry.get())) disposable->Dispose();
 }
 
-void AutoShootContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<AutoShootDataGroup>(*unit);
+void AutoShootContextService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<AutoShootDataGroup>(*unit);
     if (!group->IdData) return;
     Entries entries{std::make_shared<AutoShootController>(group, _AutoShootSettings, _Logger)};
     if (group->CurrentData && group->CurrentData->IsCurrent()) {

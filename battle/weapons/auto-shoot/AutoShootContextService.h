@@ -37,7 +37,7 @@ public:
     std::map<std::int32_t, Entries> Dictionary;
 
 private:
-    void OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
 
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
@@ -45,7 +45,7 @@ private:
     std::shared_ptr<FGSettingsService> _UserSettings;
     std::shared_ptr<AutoShootSettings> _AutoShootSettings;
     bool _Started = false;
-    rt::ScopedSubscription _fixedUpdate;
+    rt::ScopedSubscription fixedUpdate_;
 };
 
 }  // namespace fox::battle::weapons

@@ -9,7 +9,7 @@ namespace fox::battle::weapons {
 
 // --- automatic trigger ------------------------------------------------------------------------------
 
-AutoShootController::AutoShootController(const std::shared_ptr<protocol::IDataGroup>& data,
+AutoShootController::AutoShootController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<AutoShootSettings> settings,
                                          std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)), _Settings(std::move(settings)) {}
@@ -57,7 +57,7 @@ void AutoShootController::FixedUpdateController() {
 
 // --- fire buttons -----------------------------------------------------------------------------------
 
-ShootUIController::ShootUIController(const std::shared_ptr<protocol::IDataGroup>& data,
+ShootUIController::ShootUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                      std::shared_ptr<core::ILogger> logger, ShootCanvasView* right,
                                      ShootLeftCanvasView* left,
                                      const std::shared_ptr<FGSettingsService>& userSettings,
@@ -71,7 +71,7 @@ ShootUIController::ShootUIController(const std::shared_ptr<protocol::IDataGroup>
     }
     auto setting = userSettings ? userSettings->GetValue("ShootByButtonEnabled") : nullptr;
     Apply(setting && setting->Value());
-    if (setting) _setting = setting->Changed.Subscribe([this](bool value) { Apply(value); });
+    if (setting) setting_ = setting->Changed.Subscribe([this](bool value) { Apply(value); });
 }
 
 void ShootUIController::Apply(bool shootByButton) {
@@ -86,7 +86,7 @@ void ShootUIController::Click(bool flag) {
 }
 
 void ShootUIController::Dispose() {
-    _setting.Reset();
+    setting_.Reset();
     _buttons.Reset();
 }
 

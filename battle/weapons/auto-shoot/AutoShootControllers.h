@@ -27,7 +27,7 @@ class AutoShootController final : public DataGroupController<AutoShootDataGroup>
     FOX_CLASS(AutoShootController, "GamePlay.Weapons.AutoShoot.AutoShootController",
               DataGroupController<AutoShootDataGroup>)
 public:
-    AutoShootController(const std::shared_ptr<protocol::IDataGroup>& data,
+    AutoShootController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<AutoShootSettings> settings, std::shared_ptr<core::ILogger> logger);
 
     void FixedUpdateController() override;
@@ -46,7 +46,7 @@ class ShootUIController final : public DataGroupController<AutoShootDataGroup>, 
 public:
     static constexpr float FadeTime = 0.21f;
 
-    ShootUIController(const std::shared_ptr<protocol::IDataGroup>& data,
+    ShootUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                       std::shared_ptr<core::ILogger> logger, ShootCanvasView* right,
                       ShootLeftCanvasView* left, const std::shared_ptr<FGSettingsService>& userSettings,
                       std::shared_ptr<core::SignalBus> bus);
@@ -60,7 +60,7 @@ private:
     engine::Ref<ShootCanvasView> _Right;
     engine::Ref<ShootLeftCanvasView> _Left;
     std::shared_ptr<core::SignalBus> _SignalBus;
-    rt::ScopedSubscription _setting;
+    rt::ScopedSubscription setting_;
     rt::ScopedSubscriptions _buttons;
 };
 

@@ -20,15 +20,15 @@ namespace fox::battle::weapons {
 class DamagableUtilsDataGroup final : public rt::Object {
     FOX_CLASS(DamagableUtilsDataGroup, "GamePlay.Extensions.DamagableUtilsDataGroup", rt::Object)
 public:
-    std::shared_ptr<protocol::IdIntData> IdData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::HealthData> HealthData;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentData;
-    std::shared_ptr<protocol::ImmortalData> ImmortalData;
+    std::shared_ptr<shared::protocol::IdIntData> IdData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::HealthData> HealthData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentData;
+    std::shared_ptr<shared::protocol::ImmortalData> ImmortalData;
     engine::Ref<engine::GameObject> HitSceneObject;
     std::shared_ptr<effects::UserEffectsData> UserEffectsData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::NameData> NameData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
 
     // A living unit with an id and health.
     bool IsDamagable() const { return IdData && DeathData && HealthData && !DeathData->IsDead; }

@@ -13,7 +13,7 @@
 namespace fox::battle::weapons {
 namespace {
 
-using protocol::DamageResultType;
+using shared::protocol::DamageResultType;
 
 const std::unordered_map<std::string, DamageResultType>& DamageResultTypes() {
     static const std::unordered_map<std::string, DamageResultType> map{
@@ -33,8 +33,8 @@ const std::unordered_map<std::string, DamageResultType>& DamageResultTypes() {
 // Built with the other static tables, not on the first hit.
 [[maybe_unused]] const bool kResultTypesBuilt = (DamageResultTypes(), true);
 
-bool IsBot(const protocol::DriverData* driver) {
-    return driver && driver->DriverType == protocol::DriverType::Bot;
+bool IsBot(const shared::protocol::DriverData* driver) {
+    return driver && driver->DriverType == shared::protocol::DriverType::Bot;
 }
 
 }  // namespace
@@ -55,15 +55,15 @@ bool DamageUtils::IsDamagable(engine::GameObject* object, std::shared_ptr<Damaga
 bool DamageUtils::IsDamagable(engine::GameObject* object, DamagableUtilsDataGroup& group) {
     DataContainer* container = object ? object->GetComponentInParent<DataContainer>() : nullptr;
     if (container) {
-        group.IdData = container->GetData<protocol::IdIntData>();
-        group.DeathData = container->GetData<protocol::DeathData>();
-        group.HealthData = container->GetData<protocol::HealthData>();
-        group.MaxHealthEquipmentData = container->GetData<protocol::MaxHealthEquipmentMapData>();
-        group.ImmortalData = container->GetData<protocol::ImmortalData>();
+        group.IdData = container->GetData<shared::protocol::IdIntData>();
+        group.DeathData = container->GetData<shared::protocol::DeathData>();
+        group.HealthData = container->GetData<shared::protocol::HealthData>();
+        group.MaxHealthEquipmentData = container->GetData<shared::protocol::MaxHealthEquipmentMapData>();
+        group.ImmortalData = container->GetData<shared::protocol::ImmortalData>();
         group.HitSceneObject = engine::Ref<engine::GameObject>(container->gameObject());
         group.UserEffectsData = container->GetData<effects::UserEffectsData>();
-        group.DriverData = container->GetData<protocol::DriverData>();
-        group.NameData = container->GetData<protocol::NameData>();
+        group.DriverData = container->GetData<shared::protocol::DriverData>();
+        group.NameData = container->GetData<shared::protocol::NameData>();
     } else {
         group.IdData = nullptr;
         group.DeathData = nullptr;
@@ -99,36 +99,40 @@ void DamageUtils::ApplyHitData(const engine::RaycastHit& hit, std::optional<std:
         record->RecieverIntId = std::nullopt;
         return;
     }
-    record = std::make_shared<protocol::HitData>(std::vector<float>{hit.point.x, hit.point.y, hit.point.z},
-                                                 std::vector<float>{hit.normal.x, hit.normal.y, hit.normal.z},
-                                                 surface, std::nullopt);
+    record = std::make_shared<shared::protocol::HitData>(
+        std::vector<float>{hit.point.x, hit.point.y, hit.point.z},
+        std::vector<float>{hit.normal.x, hit.normal.y, hit.normal.z}, surface, std::nullopt);
 }
 
 void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
-                               const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
-                               const protocol::ImmortalData* immortalData,
+                               const std::shared_ptr<shared::protocol::IdIntData>& idData,
+                               AttackData& attackData, const shared::protocol::ImmortalData* immortalData,
                                effects::UserEffectsData* shooterEffects,
                                effects::UserEffectsData* victimEffects,
-                               const protocol::DriverData* attackerDriverData,
-                               const protocol::DriverData* victimDriverData,
+                               const shared::protocol::DriverData* attackerDriverData,
+                               const shared::protocol::DriverData* victimDriverData,
                                const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
-                               const protocol::ItemList* upgrades, const protocol::ItemList* equipment) {
+                               const matchnet::protocol::ItemList* upgrades,
+                               const matchnet::protocol::ItemList* equipment) {
     FillAllDatas(settings, idData, attackData, immortalData, shooterEffects, victimEffects,
                  attackerDriverData, victimDriverData, data, hit,
                  hit.collider ? hit.collider->GetComponent<CriticalPointView>() : nullptr, upgrades,
                  equipment);
 }
 
-void DamageUtils::FillAllDatas(
-    const shared::ItemDamageDef& settings, const std::shared_ptr<protocol::IdIntData>& idData,
-    AttackData& attackData, const protocol::ImmortalData* immortalData,
-    effects::UserEffectsData* shooterEffects, effects::UserEffectsData* victimEffects,
-    const protocol::DriverData* attackerDriverData, const protocol::DriverData* victimDriverData,
-    const GunDamageEvaluationData* data, const engine::RaycastHit& hit, const CriticalPointView* point,
-    const protocol::ItemList* upgrades, const protocol::ItemList* equipment) {
-    using protocol::DefinitionExtensions;
+void DamageUtils::FillAllDatas(const shared::ItemDamageDef& settings,
+                               const std::shared_ptr<shared::protocol::IdIntData>& idData,
+                               AttackData& attackData, const shared::protocol::ImmortalData* immortalData,
+                               effects::UserEffectsData* shooterEffects,
+                               effects::UserEffectsData* victimEffects,
+                               const shared::protocol::DriverData* attackerDriverData,
+                               const shared::protocol::DriverData* victimDriverData,
+                               const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
+                               const CriticalPointView* point, const matchnet::protocol::ItemList* upgrades,
+                               const matchnet::protocol::ItemList* equipment) {
+    using matchnet::protocol::DefinitionExtensions;
     attackData.ReceiverId = idData;
-    if (!attackData.HitData) attackData.HitData = std::make_shared<protocol::HitData>();
+    if (!attackData.HitData) attackData.HitData = std::make_shared<shared::protocol::HitData>();
     attackData.HitData->RecieverIntId = idData ? std::optional<std::int32_t>(idData->Id) : std::nullopt;
 
     float damage = 0;
@@ -180,33 +184,36 @@ void DamageUtils::FillAllDatas(
 }
 
 void DamageUtils::FillAllDatasForMelee(const shared::ItemDamageDef& settings,
-                                       const std::shared_ptr<protocol::IdIntData>& idData,
-                                       AttackData& attackData, const protocol::ImmortalData* immortalData,
-                                       float distance, const protocol::ItemList* equipment) {
+                                       const std::shared_ptr<shared::protocol::IdIntData>& idData,
+                                       AttackData& attackData,
+                                       const shared::protocol::ImmortalData* immortalData, float distance,
+                                       const matchnet::protocol::ItemList* equipment) {
     attackData.ReceiverId = idData;
     const bool immortal = immortalData && immortalData->IsImmortal;
     attackData.Damage = immortal || !settings.Damage ? 0.0f : settings.Damage->BaseValue;
     attackData.Distance = distance;
-    attackData.ArmorMod = protocol::DefinitionExtensions::GetArmorDamageMod(settings, equipment);
+    attackData.ArmorMod = matchnet::protocol::DefinitionExtensions::GetArmorDamageMod(settings, equipment);
     attackData.IsCriticalHit = false;
     attackData.OnKillAchievement = DamageResultType::MeleeKill;
 }
 
-void DamageUtils::TryApplyDamageSignal(const AttackLocalSignal& signal,
-                                       const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
-                                       std::vector<std::shared_ptr<protocol::ApplyDamageSignal>>& list) {
+void DamageUtils::TryApplyDamageSignal(
+    const AttackLocalSignal& signal,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
+    std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>>& list) {
     if (!signal.AttackDatas || signal.AttackDatas->empty()) return;
-    std::vector<std::shared_ptr<protocol::DamageData>> datas;
+    std::vector<std::shared_ptr<matchnet::protocol::DamageData>> datas;
     for (const auto& attack : *signal.AttackDatas) {
         if (!attack || !attack->ReceiverId) continue;
-        datas.push_back(std::make_shared<protocol::DamageData>(
+        datas.push_back(std::make_shared<matchnet::protocol::DamageData>(
             attack->ReceiverId, attack->Damage, attack->Distance, attack->ArmorMod, attack->CriticalMod,
-            attack->IsCriticalHit ? protocol::DamageTarget::HeadShot : protocol::DamageTarget::Body,
-            attack->OnKillAchievement, protocol::DamageType::None, false));
+            attack->IsCriticalHit ? matchnet::protocol::DamageTarget::HeadShot
+                                  : matchnet::protocol::DamageTarget::Body,
+            attack->OnKillAchievement, matchnet::protocol::DamageType::None, false));
     }
     if (datas.empty()) return;
-    list.push_back(std::make_shared<protocol::ApplyDamageSignal>(signal.SourceId, signal.SourceId,
-                                                                 equipmentIdData, std::move(datas)));
+    list.push_back(std::make_shared<matchnet::protocol::ApplyDamageSignal>(
+        signal.SourceId, signal.SourceId, equipmentIdData, std::move(datas)));
 }
 
 }  // namespace fox::battle::weapons

@@ -50,39 +50,40 @@ public:
 
     // A ray's record. `data` (the falloff), `upgrades` and `equipment` may be null.
     static void FillAllDatas(const shared::ItemDamageDef& settings,
-                             const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
-                             const protocol::ImmortalData* immortalData,
+                             const std::shared_ptr<shared::protocol::IdIntData>& idData,
+                             AttackData& attackData, const shared::protocol::ImmortalData* immortalData,
                              effects::UserEffectsData* shooterEffects,
                              effects::UserEffectsData* victimEffects,
-                             const protocol::DriverData* attackerDriverData,
-                             const protocol::DriverData* victimDriverData,
+                             const shared::protocol::DriverData* attackerDriverData,
+                             const shared::protocol::DriverData* victimDriverData,
                              const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
-                             const protocol::ItemList* upgrades, const protocol::ItemList* equipment);
+                             const matchnet::protocol::ItemList* upgrades,
+                             const matchnet::protocol::ItemList* equipment);
     // The same with the hit collider's CriticalPointView already looked up (null: it has none).
-    static void FillAllDatas(const shared::ItemDamageDef& settings,
-                             const std::shared_ptr<protocol::IdIntData>& idData, AttackData& attackData,
-                             const protocol::ImmortalData* immortalData,
-                             effects::UserEffectsData* shooterEffects,
-                             effects::UserEffectsData* victimEffects,
-                             const protocol::DriverData* attackerDriverData,
-                             const protocol::DriverData* victimDriverData,
-                             const GunDamageEvaluationData* data, const engine::RaycastHit& hit,
-                             const CriticalPointView* criticalPoint, const protocol::ItemList* upgrades,
-                             const protocol::ItemList* equipment);
+    static void FillAllDatas(
+        const shared::ItemDamageDef& settings, const std::shared_ptr<shared::protocol::IdIntData>& idData,
+        AttackData& attackData, const shared::protocol::ImmortalData* immortalData,
+        effects::UserEffectsData* shooterEffects, effects::UserEffectsData* victimEffects,
+        const shared::protocol::DriverData* attackerDriverData,
+        const shared::protocol::DriverData* victimDriverData, const GunDamageEvaluationData* data,
+        const engine::RaycastHit& hit, const CriticalPointView* criticalPoint,
+        const matchnet::protocol::ItemList* upgrades, const matchnet::protocol::ItemList* equipment);
 
     // A blow's record: the weapon's base damage, no effects, no falloff.
     static void FillAllDatasForMelee(const shared::ItemDamageDef& settings,
-                                     const std::shared_ptr<protocol::IdIntData>& idData,
-                                     AttackData& attackData, const protocol::ImmortalData* immortalData,
-                                     float distance, const protocol::ItemList* equipment);
+                                     const std::shared_ptr<shared::protocol::IdIntData>& idData,
+                                     AttackData& attackData,
+                                     const shared::protocol::ImmortalData* immortalData, float distance,
+                                     const matchnet::protocol::ItemList* equipment);
 
     // Appends one message for the attack's records that have a receiver; nothing when none has.
-    static void TryApplyDamageSignal(const AttackLocalSignal& signal,
-                                     const std::shared_ptr<protocol::EquipmentIdData>& equipmentIdData,
-                                     std::vector<std::shared_ptr<protocol::ApplyDamageSignal>>& list);
+    static void TryApplyDamageSignal(
+        const AttackLocalSignal& signal,
+        const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData,
+        std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>>& list);
 
     // The result type of that name; false for a name that is none.
-    static bool TryGetDamageResultType(const std::string& name, protocol::DamageResultType& type);
+    static bool TryGetDamageResultType(const std::string& name, shared::protocol::DamageResultType& type);
 };
 
 }  // namespace fox::battle::weapons

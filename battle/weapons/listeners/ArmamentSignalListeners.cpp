@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kAdditional = "Additional";
 
-using Unit = protocol::WeaponDataGroup;
+using Unit = matchnet::protocol::WeaponDataGroup;
 
 const UnitId& IdOf(const ArmamentController& c) {
     return c.Data->IdData;
@@ -50,14 +50,14 @@ bool ActiveGroupPathIsAdditional(const ArmamentController& c) {
     return defs && defs->GroupDef && Contains(defs->GroupDef->GroupPath(), kAdditional);
 }
 
-protocol::Ammunition* ActiveAmmo(const ArmamentController& c) {
+shared::protocol::Ammunition* ActiveAmmo(const ArmamentController& c) {
     auto gun = c.ActiveGunData();
     return gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
 }
 
 // The behaviour of that type on the states of the unit's animator of a kind, or null.
 template <class TBehaviour>
-std::shared_ptr<TBehaviour> BehaviourOf(const Unit& d, protocol::AnimatorType kind) {
+std::shared_ptr<TBehaviour> BehaviourOf(const Unit& d, matchnet::protocol::AnimatorType kind) {
     engine::Animator* animator = d.AnimatorsData ? battle::AnimatorOf(*d.AnimatorsData, kind) : nullptr;
     return animator ? animator->GetBehaviour<TBehaviour>() : nullptr;
 }
@@ -67,8 +67,9 @@ void SwitchToPrevious(ArmamentController& c) {
 }
 
 void DropGlowAndAim(ArmamentController& c) {
-    c.SignalBus->FireSignal(std::make_shared<protocol::DropGlowSignal>(IdOf(c)));
-    c.SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(IdOf(c), false, false));
+    c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropGlowSignal>(IdOf(c)));
+    c.SignalBus->FireSignal(
+        std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(IdOf(c), false, false));
 }
 
 void ToIdle(ArmamentController& c) {
@@ -107,11 +108,12 @@ ShootAttemptSignalListener::ShootAttemptSignalListener(ArmamentController& contr
       _LastShot(engine::Time::timeAsDouble()),
       _Settings(controller.Settings->GetSettings<AutoShootSettings>()) {}
 
-void ShootAttemptSignalListener::OnSignal(const std::shared_ptr<protocol::ShootAttemptSignal>& signal) {
+void ShootAttemptSignalListener::OnSignal(
+    const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& signal) {
     ArmamentController& c = Controller;
     const Unit& d = *c.Data;
     if (c.DataMachine->IsCurrentState<PistolState>()) {
-        auto pistol = BehaviourOf<PistolBehaviour>(d, protocol::AnimatorType::ThirdPerson);
+        auto pistol = BehaviourOf<PistolBehaviour>(d, matchnet::protocol::AnimatorType::ThirdPerson);
         if (pistol && !pistol->IsBehaviourActive) return;  // not yet in hand
     }
     const bool inRange = EnemyInGlowRange(d, _Settings->GlowDistance);
@@ -203,12 +205,13 @@ void ShootAttemptSignalListener::StopFiring() {
 
 // --- reloading --------------------------------------------------------------------------------------
 
-void ReloadSignalListener::OnSignal(const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& signal) {
+void ReloadSignalListener::OnSignal(
+    const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& signal) {
     auto gun = Controller.ActiveGunData();
     auto wrapped = gun && gun->DefinitionsData ? gun->DefinitionsData : nullptr;
     auto reloadDef = wrapped ? wrapped->Get<shared::ItemReloadDef>() : nullptr;
     const bool partial = reloadDef && reloadDef->IsPartial;
-    if (partial != _Partial) return;
+    if (partial != partial_) return;
     auto id = signal ? signal->Data : nullptr;
     const float delay = PreReloadDelay();
     if (delay > 0)
@@ -220,8 +223,9 @@ void ReloadSignalListener::OnSignal(const std::shared_ptr<protocol::ReloadWeapon
 
 float ReloadSignalListener::PreReloadDelay() const {
     auto weapon = ActiveWeapon::Of(*Controller.Data);
-    auto wrapped =
-        weapon && weapon->Weapon ? weapon->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = weapon && weapon->Weapon
+                       ? weapon->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                       : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     const auto& configs = Controller.ItemConfigs();
     if (!name || !name->Name || !configs) return 0;
@@ -230,14 +234,14 @@ float ReloadSignalListener::PreReloadDelay() const {
     return config ? config->Delay : 0;
 }
 
-void ReloadSignalListener::Reload(const std::shared_ptr<protocol::IdIntData>& id) {
+void ReloadSignalListener::Reload(const std::shared_ptr<shared::protocol::IdIntData>& id) {
     ArmamentController& c = Controller;
     if (!c.DataMachine->IsCurrentState<ICanReload>()) {
         if (c.DataMachine->IsCurrentState<ICanSwitchToSpecial>()) SwitchToPrevious(c);
         return;
     }
     auto gun = c.ActiveGunData();
-    if (_Partial) {
+    if (partial_) {
         auto reloadDef =
             gun && gun->DefinitionsData ? gun->DefinitionsData->Get<shared::ItemReloadDef>() : nullptr;
         if (!reloadDef || !reloadDef->IsPartial) return;
@@ -250,17 +254,17 @@ void ReloadSignalListener::Reload(const std::shared_ptr<protocol::IdIntData>& id
     if (!ammo || ammo->IsClipFull() || ammo->FreeAmmo < 1) return;
     DropGlowAndAim(c);
     auto key = std::make_shared<StateBlockerKey>(true);
-    c.SignalBus->FireSignal(ReloadGunAnimatorSignal{id, key, _Partial});
-    if (!_Partial) c.SignalBus->FireSignal(std::make_shared<protocol::DropHeatSignal>(IdOf(c)));
+    c.SignalBus->FireSignal(ReloadGunAnimatorSignal{id, key, partial_});
+    if (!partial_) c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropHeatSignal>(IdOf(c)));
     auto done = [&c] { ToIdle(c); };
     std::shared_ptr<IReloadLogic> logic;
-    if (_Partial) {
+    if (partial_) {
         const Unit& d = *c.Data;
         const bool local = d.CurrentData && d.CurrentData->IsCurrent();
         logic = std::make_shared<PartialReloadLogic>(
             key, gun->GamePlayData, done,
-            BehaviourOf<PartReloadedBehaviour>(
-                d, local ? protocol::AnimatorType::FirstPerson : protocol::AnimatorType::ThirdPerson));
+            BehaviourOf<PartReloadedBehaviour>(d, local ? matchnet::protocol::AnimatorType::FirstPerson
+                                                        : matchnet::protocol::AnimatorType::ThirdPerson));
     } else {
         logic = std::make_shared<ReloadLogic>(key, gun->GamePlayData, done);
     }
@@ -276,7 +280,8 @@ ToggleAimSignalListener::ToggleAimSignalListener(ArmamentController& controller,
     if (_AimButtonContainer) _AimButtonContainer->SetState("Normal");
 }
 
-void ToggleAimSignalListener::OnSignal(const std::shared_ptr<protocol::RequestToggleAimInputSignal>& signal) {
+void ToggleAimSignalListener::OnSignal(
+    const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& signal) {
     if (!signal) return;
     ArmamentController& c = Controller;
     const Unit& d = *c.Data;
@@ -321,7 +326,8 @@ void CrouchSignalListenerStrategy::Process() {
 }
 
 TackleSignalListenerStrategy::TackleSignalListenerStrategy(
-    ArmamentController& controller, std::shared_ptr<protocol::CharacterControllerData> characterController)
+    ArmamentController& controller,
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController)
     : _Controller(controller),
       _MovementSettings(controller.Settings->GetSettings<MovementSettings>()),
       _CameraSettings(controller.Settings->GetSettings<FpsCameraSettings>()),
@@ -367,13 +373,14 @@ void TackleSignalListenerStrategy::StartCooldown() {
 
 ToggleCrouchSignalListener::ToggleCrouchSignalListener(
     ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
-    std::shared_ptr<protocol::CharacterControllerData> characterController)
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController)
     : ArmamentSignalListener(controller, std::move(logger)),
       _Strategies{
           std::make_shared<CrouchSignalListenerStrategy>(controller),
           std::make_shared<TackleSignalListenerStrategy>(controller, std::move(characterController))} {}
 
-void ToggleCrouchSignalListener::OnSignal(const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>&) {
+void ToggleCrouchSignalListener::OnSignal(
+    const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>&) {
     for (const auto& strategy : _Strategies)
         if (strategy->Condition()) strategy->Process();
 }
@@ -397,7 +404,7 @@ void AimingGrenadeSignalListener::OnSignal(const AimingGrenadeInputSignal&) {
 
 void ThrowGrenadeSignalListener::OnSignal(const ThrowGrenadeInputSignal&) {
     ArmamentController& c = Controller;
-    c.SignalBus->FireSignal(std::make_shared<protocol::DropGlowSignal>(IdOf(c)));
+    c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropGlowSignal>(IdOf(c)));
     if (!c.DataMachine->IsCurrentState<ICanThrowGrenade>()) return;
     c.DataMachine->ChangeState(std::make_shared<GrenadeThrownState>(
         c.GetStateTransactionSettings()->GrenadeThrowOutTime,
@@ -426,7 +433,7 @@ void HealingSignalListener::OnSignal(const HealingInputSignal& signal) {
                     const auto* ammo = ActiveAmmo(c);
                     if (ammo && ammo->IsClipEmpty())
                         c.SignalBus->FireSignal(
-                            std::make_shared<protocol::ReloadWeaponRequestSignal>(IdOf(c), true));
+                            std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(IdOf(c), true));
                     else
                         ToIdle(c);
                 }));
@@ -439,12 +446,13 @@ void HealingSignalListener::OnSignal(const HealingInputSignal& signal) {
 void DeadSignalListener::OnSignal(const DeathLocalSignal&) {
     ArmamentController& c = Controller;
     const Unit& d = *c.Data;
-    c.SignalBus->FireSignal(std::make_shared<protocol::DropGlowSignal>(IdOf(c)));
+    c.SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropGlowSignal>(IdOf(c)));
     if (d.ShootData && d.ShootData->IsAiming)
         c.SignalBus->FireSignal(
-            std::make_shared<protocol::RequestToggleAimInputSignal>(IdOf(c), false, true));
+            std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(IdOf(c), false, true));
     if (d.MoveData && d.MoveData->IsCrouching)
-        c.SignalBus->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(IdOf(c)));
+        c.SignalBus->FireSignal(
+            std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(IdOf(c)));
     if (c.DataMachine->IsCurrentState<PistolState>()) SwitchToPrevious(c);
 }
 
@@ -456,7 +464,7 @@ void LiveSignalListener::OnSignal(const LiveLocalSignal&) {
     RaiseWeaponLayer(*c.SignalBus, IdOf(c), 0);
 }
 
-void GlowDropSignalListener::OnSignal(const std::shared_ptr<protocol::DropGlowSignal>&) {
+void GlowDropSignalListener::OnSignal(const std::shared_ptr<matchnet::protocol::DropGlowSignal>&) {
     if (auto& glow = Controller.Data->GlowData) glow->CurrentGlow = 0;
 }
 
@@ -470,22 +478,24 @@ void DrawWeaponSignalListener::OnSignal(const DrawWeaponSignal&) {
 
 void AddArmamentListeners(ArmamentController& c, std::shared_ptr<core::ILogger> logger,
                           core::StatesContainer* aimButtonContainer,
-                          std::shared_ptr<protocol::CharacterControllerData> characterController) {
+                          std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController) {
     c.AddListener<ThrowGrenadeInputSignal>(std::make_shared<ThrowGrenadeSignalListener>(c, logger));
     c.AddListener<AimingGrenadeInputSignal>(std::make_shared<AimingGrenadeSignalListener>(c, logger));
     c.AddListener<HealingInputSignal>(std::make_shared<HealingSignalListener>(c, logger));
     c.AddListener<DeathLocalSignal>(std::make_shared<DeadSignalListener>(c, logger));
     c.AddListener<LiveLocalSignal>(std::make_shared<LiveSignalListener>(c, logger));
-    c.AddListener<protocol::RequestToggleAimInputSignal>(
+    c.AddListener<matchnet::protocol::RequestToggleAimInputSignal>(
         std::make_shared<ToggleAimSignalListener>(c, logger, aimButtonContainer));
-    c.AddListener<protocol::RequestToggleCrouchInputSignal>(
+    c.AddListener<matchnet::protocol::RequestToggleCrouchInputSignal>(
         std::make_shared<ToggleCrouchSignalListener>(c, logger, std::move(characterController)));
-    c.AddListener<protocol::ShootAttemptSignal>(std::make_shared<ShootAttemptSignalListener>(c, logger));
-    c.AddListener<protocol::ReloadWeaponRequestSignal>(std::make_shared<ReloadSignalListener>(c, logger));
-    c.AddListener<protocol::ReloadWeaponRequestSignal>(
+    c.AddListener<matchnet::protocol::ShootAttemptSignal>(
+        std::make_shared<ShootAttemptSignalListener>(c, logger));
+    c.AddListener<matchnet::protocol::ReloadWeaponRequestSignal>(
+        std::make_shared<ReloadSignalListener>(c, logger));
+    c.AddListener<matchnet::protocol::ReloadWeaponRequestSignal>(
         std::make_shared<PartialReloadSignalListener>(c, logger));
     c.AddListener<UpdatePostProcesses>(std::make_shared<PostProcessesListener>(c, logger));
-    c.AddListener<protocol::DropGlowSignal>(std::make_shared<GlowDropSignalListener>(c, logger));
+    c.AddListener<matchnet::protocol::DropGlowSignal>(std::make_shared<GlowDropSignalListener>(c, logger));
     c.AddListener<DrawWeaponSignal>(std::make_shared<DrawWeaponSignalListener>(c, logger));
 }
 

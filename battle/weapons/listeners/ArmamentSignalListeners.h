@@ -43,12 +43,13 @@ private:
     }
 };
 
-class ShootAttemptSignalListener final : public ArmamentSignalListener<protocol::ShootAttemptSignal> {
+class ShootAttemptSignalListener final
+    : public ArmamentSignalListener<matchnet::protocol::ShootAttemptSignal> {
     FOX_CLASS(ShootAttemptSignalListener, "GamePlay.Weapons.ShootAttemptSignalListener",
-              ArmamentSignalListener<protocol::ShootAttemptSignal>)
+              ArmamentSignalListener<matchnet::protocol::ShootAttemptSignal>)
 public:
     ShootAttemptSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger);
-    void OnSignal(const std::shared_ptr<protocol::ShootAttemptSignal>& signal) override;
+    void OnSignal(const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& signal) override;
 
     // Engine time (s) of the last shot.
     double LastShot() const { return _LastShot; }
@@ -66,23 +67,23 @@ private:
 };
 
 // Whole magazine (`Partial` false) or shell by shell (true): each acts only for weapons of its kind.
-class ReloadSignalListener : public ArmamentSignalListener<protocol::ReloadWeaponRequestSignal> {
+class ReloadSignalListener : public ArmamentSignalListener<matchnet::protocol::ReloadWeaponRequestSignal> {
     FOX_CLASS(ReloadSignalListener, "GamePlay.Weapons.ReloadSignalListener",
-              ArmamentSignalListener<protocol::ReloadWeaponRequestSignal>)
+              ArmamentSignalListener<matchnet::protocol::ReloadWeaponRequestSignal>)
 public:
     ReloadSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger)
         : ReloadSignalListener(controller, std::move(logger), false) {}
-    void OnSignal(const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& signal) override;
+    void OnSignal(const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& signal) override;
 
 protected:
     ReloadSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger, bool partial)
-        : ArmamentSignalListener(controller, std::move(logger)), _Partial(partial) {}
+        : ArmamentSignalListener(controller, std::move(logger)), partial_(partial) {}
 
 private:
-    void Reload(const std::shared_ptr<protocol::IdIntData>& id);
+    void Reload(const std::shared_ptr<shared::protocol::IdIntData>& id);
     float PreReloadDelay() const;
 
-    bool _Partial;
+    bool partial_;
 };
 
 class PartialReloadSignalListener final : public ReloadSignalListener {
@@ -93,13 +94,14 @@ public:
         : ReloadSignalListener(controller, std::move(logger), true) {}
 };
 
-class ToggleAimSignalListener final : public ArmamentSignalListener<protocol::RequestToggleAimInputSignal> {
+class ToggleAimSignalListener final
+    : public ArmamentSignalListener<matchnet::protocol::RequestToggleAimInputSignal> {
     FOX_CLASS(ToggleAimSignalListener, "GamePlay.Weapons.ToggleAimSignalListener",
-              ArmamentSignalListener<protocol::RequestToggleAimInputSignal>)
+              ArmamentSignalListener<matchnet::protocol::RequestToggleAimInputSignal>)
 public:
     ToggleAimSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
                             core::StatesContainer* aimButtonContainer);
-    void OnSignal(const std::shared_ptr<protocol::RequestToggleAimInputSignal>& signal) override;
+    void OnSignal(const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& signal) override;
 
 private:
     std::shared_ptr<AimingTransaction> _aimingTransaction;
@@ -132,8 +134,9 @@ class TackleSignalListenerStrategy final : public rt::Object, public ICrouchSign
     FOX_CLASS(TackleSignalListenerStrategy, "GamePlay.Weapons.TackleSignalListenerStrategy", rt::Object,
               ICrouchSignalListenerStrategy)
 public:
-    TackleSignalListenerStrategy(ArmamentController& controller,
-                                 std::shared_ptr<protocol::CharacterControllerData> characterController);
+    TackleSignalListenerStrategy(
+        ArmamentController& controller,
+        std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController);
     bool Condition() const override;
     void Process() override;
     bool CooldownIsActive() const { return _CooldownIsActive; }
@@ -144,18 +147,19 @@ private:
     ArmamentController& _Controller;
     std::shared_ptr<MovementSettings> _MovementSettings;
     std::shared_ptr<FpsCameraSettings> _CameraSettings;
-    std::shared_ptr<protocol::CharacterControllerData> _CharacterController;
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> _CharacterController;
     bool _CooldownIsActive = false;
 };
 
 class ToggleCrouchSignalListener final
-    : public ArmamentSignalListener<protocol::RequestToggleCrouchInputSignal> {
+    : public ArmamentSignalListener<matchnet::protocol::RequestToggleCrouchInputSignal> {
     FOX_CLASS(ToggleCrouchSignalListener, "GamePlay.Weapons.ToggleCrouchSignalListener",
-              ArmamentSignalListener<protocol::RequestToggleCrouchInputSignal>)
+              ArmamentSignalListener<matchnet::protocol::RequestToggleCrouchInputSignal>)
 public:
-    ToggleCrouchSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
-                               std::shared_ptr<protocol::CharacterControllerData> characterController);
-    void OnSignal(const std::shared_ptr<protocol::RequestToggleCrouchInputSignal>& signal) override;
+    ToggleCrouchSignalListener(
+        ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
+        std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController);
+    void OnSignal(const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>& signal) override;
 
 private:
     std::shared_ptr<ICrouchSignalListenerStrategy> _Strategies[2];
@@ -206,13 +210,13 @@ public:
     void OnSignal(const LiveLocalSignal& signal) override;
 };
 
-class GlowDropSignalListener final : public ArmamentSignalListener<protocol::DropGlowSignal> {
+class GlowDropSignalListener final : public ArmamentSignalListener<matchnet::protocol::DropGlowSignal> {
     FOX_CLASS(GlowDropSignalListener, "GamePlay.Weapons.GlowDropSignalListener",
-              ArmamentSignalListener<protocol::DropGlowSignal>)
+              ArmamentSignalListener<matchnet::protocol::DropGlowSignal>)
 public:
     GlowDropSignalListener(ArmamentController& controller, std::shared_ptr<core::ILogger> logger)
         : ArmamentSignalListener(controller, std::move(logger)) {}
-    void OnSignal(const std::shared_ptr<protocol::DropGlowSignal>& signal) override;
+    void OnSignal(const std::shared_ptr<matchnet::protocol::DropGlowSignal>& signal) override;
 };
 
 // Switches the post-processing of the unit's camera. The camera has no post-process controller yet, so
@@ -238,6 +242,6 @@ public:
 // Fills a controller's listener table in the order its signals list them.
 void AddArmamentListeners(ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
                           core::StatesContainer* aimButtonContainer,
-                          std::shared_ptr<protocol::CharacterControllerData> characterController);
+                          std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController);
 
 }  // namespace fox::battle::weapons

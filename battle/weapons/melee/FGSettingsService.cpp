@@ -36,7 +36,7 @@ BoolMember BoolField(const std::string& key) {
 
 void ReactiveBoolSetting::SetValue(bool value) {
     if (Value() == value) return;
-    (*_State).*_Field = value;
+    (*_State).*field_ = value;
     Changed.Invoke(value);
 }
 
@@ -60,11 +60,11 @@ std::shared_ptr<FGSettingsService> FGSettingsService::Stored() {
 }
 
 std::shared_ptr<ReactiveBoolSetting> FGSettingsService::GetValue(const std::string& key) {
-    if (auto it = _Bools.find(key); it != _Bools.end()) return it->second;
+    if (auto it = bools_.find(key); it != bools_.end()) return it->second;
     auto field = BoolField(key);
     if (!field) return nullptr;
     auto setting = std::make_shared<ReactiveBoolSetting>(_State, field);
-    _Bools.emplace(key, setting);
+    bools_.emplace(key, setting);
     return setting;
 }
 

@@ -17,16 +17,16 @@ class ReactiveBoolSetting final : public rt::Object {
 public:
     ReactiveBoolSetting(std::shared_ptr<backend::GameSettingsState> state,
                         bool backend::GameSettingsState::*field)
-        : _State(std::move(state)), _Field(field) {}
+        : _State(std::move(state)), field_(field) {}
 
-    bool Value() const { return (*_State).*_Field; }
+    bool Value() const { return (*_State).*field_; }
     void SetValue(bool value);
 
     rt::Event<bool> Changed;
 
 private:
     std::shared_ptr<backend::GameSettingsState> _State;
-    bool backend::GameSettingsState::*_Field;
+    bool backend::GameSettingsState::*field_;
 };
 
 // The player's game settings as reactive values by their names, over one settings state.
@@ -50,7 +50,7 @@ public:
 
 private:
     std::shared_ptr<backend::GameSettingsState> _State;
-    std::unordered_map<std::string, std::shared_ptr<ReactiveBoolSetting>> _Bools;
+    std::unordered_map<std::string, std::shared_ptr<ReactiveBoolSetting>> bools_;
 };
 
 }  // namespace fox::battle::weapons

@@ -14,7 +14,7 @@ class MeleeActivationController final : public DataGroupController<MeleeDataGrou
     FOX_CLASS(MeleeActivationController, "Gameplay.Features.Melee.MeleeActivationController",
               DataGroupController<MeleeDataGroup>)
 public:
-    MeleeActivationController(const std::shared_ptr<protocol::IDataGroup>& data,
+    MeleeActivationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                               std::shared_ptr<core::ILogger> logger,
                               std::shared_ptr<core::SignalBus> signalBus);
 

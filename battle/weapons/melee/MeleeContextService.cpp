@@ -27,7 +27,7 @@ void MeleeContextService::Load() {
             if (s) OnMeleeLocal(*s);
         },
         this);
-    processor.SubscribeSignal<protocol::MeleeAttackInputSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::MeleeAttackInputSignal>(bus, this);
     processor.SubscribeSignal<EquipmentSelectedSignal>(bus, this);
     processor.SubscribeSignal<MeleeTargetChangedSignal>(bus, this);
     processor.SubscribeSignal<DeathLocalSignal>(bus, this);
@@ -38,33 +38,34 @@ void MeleeContextService::Unload() {
     UnloadControllers();
 }
 
-void MeleeContextService::SetupUnitOf(const protocol::UnitData& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<MeleeDataGroup>(unit);
+void MeleeContextService::SetupUnitOf(const shared::protocol::UnitData& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<MeleeDataGroup>(unit);
     if (!group->IdData) return;
-    _SetupStateData = unit.GetData<protocol::StateData>();
+    setupStateData_ = unit.GetData<shared::protocol::StateData>();
     try {
         SetupUnit(group->IdData->Id, group);
     } catch (...) {
-        _SetupStateData = nullptr;
+        setupStateData_ = nullptr;
         throw;
     }
-    _SetupStateData = nullptr;
+    setupStateData_ = nullptr;
 }
 
 DataControllersProcessor::Controllers MeleeContextService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     auto settings =
         _SettingsGameService ? _SettingsGameService : std::make_shared<core::SettingsGameService>();
     return {
         std::make_shared<MeleeActivationController>(group, _Logger, _SignalBus),
         std::make_shared<MeleeController>(group, _Logger, _SignalBus, *settings, _FGSettingsService,
-                                          _SetupStateData),
+                                          setupStateData_),
     };
 }
 
 DataControllersProcessor::Routes MeleeContextService::GetSubscriptions() {
     return {
-        To<protocol::MeleeAttackInputSignal, MeleeController, &MeleeController::OnMeleeAttackInput>(),
+        To<matchnet::protocol::MeleeAttackInputSignal, MeleeController,
+           &MeleeController::OnMeleeAttackInput>(),
         To<EquipmentSelectedSignal, MeleeController, &MeleeController::OnEquipmentSelected>(),
         To<MeleeTargetChangedSignal, MeleeController, &MeleeController::OnMeleeTargetChanged>(),
         To<DeathLocalSignal, MeleeController, &MeleeController::OnDeath>(),
@@ -75,16 +76,18 @@ DataControllersProcessor::Routes MeleeContextService::GetSubscriptions() {
 
 void MeleeContextService::OnMeleeLocal(const MeleeLocalSignal& signal) {
     std::vector<core::ObjectPtr> signals;
-    std::vector<std::shared_ptr<protocol::HitData>> hits;
+    std::vector<std::shared_ptr<shared::protocol::HitData>> hits;
     if (signal.AttackDatas)
         for (const auto& attack : *signal.AttackDatas)
             if (attack) hits.push_back(attack->HitData);
-    signals.push_back(std::make_shared<protocol::MeleeNetworkSignal>(signal.SourceId, std::move(hits)));
-    std::vector<std::shared_ptr<protocol::ApplyDamageSignal>> damage;
+    signals.push_back(
+        std::make_shared<matchnet::protocol::MeleeNetworkSignal>(signal.SourceId, std::move(hits)));
+    std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>> damage;
     DamageUtils::TryApplyDamageSignal(signal, signal.EquipmentIdData, damage);
     for (auto& d : damage) signals.push_back(std::move(d));
     if (_MessageSender)
-        _MessageSender->SendNetworkSignals(true, true, signals, rt::TypeOf<protocol::INetworkSignal>());
+        _MessageSender->SendNetworkSignals(true, true, signals,
+                                           rt::TypeOf<matchnet::protocol::INetworkSignal>());
 }
 
 }  // namespace fox::battle::weapons

@@ -30,20 +30,20 @@ public:
     void Unload() override;
 
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
     DataControllersProcessor::Routes GetSubscriptions() override;
 
     void OnMeleeLocal(const MeleeLocalSignal& signal);
 
 private:
-    void SetupUnitOf(const protocol::UnitData& unit);
+    void SetupUnitOf(const shared::protocol::UnitData& unit);
 
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
     std::shared_ptr<FGSettingsService> _FGSettingsService;
     // The unit being set up: its state data, which the melee records do not carry.
-    std::shared_ptr<protocol::StateData> _SetupStateData;
+    std::shared_ptr<shared::protocol::StateData> setupStateData_;
 };
 
 }  // namespace fox::battle::weapons

@@ -13,12 +13,12 @@
 
 namespace fox::battle::weapons {
 
-MeleeController::MeleeController(const std::shared_ptr<protocol::IDataGroup>& data,
+MeleeController::MeleeController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                  std::shared_ptr<core::ILogger> logger,
                                  std::shared_ptr<core::SignalBus> signalBus,
                                  core::SettingsGameService& settings,
                                  std::shared_ptr<FGSettingsService> gameSettings,
-                                 std::shared_ptr<protocol::StateData> stateData)
+                                 std::shared_ptr<shared::protocol::StateData> stateData)
     : DataGroupController(data, std::move(logger)),
       _SignalBus(std::move(signalBus)),
       _StateData(std::move(stateData)),
@@ -39,10 +39,11 @@ void MeleeController::FindMelee() {
     if (list)
         for (const auto& construct : *list) {
             auto wrapped = construct && construct->Weapon
-                               ? construct->Weapon->GetData<protocol::WrappedDefinitionsData>()
+                               ? construct->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
                                : nullptr;
             if (!wrapped || !wrapped->Definitions) continue;
-            if (auto group = protocol::ItemClientExtensions::GetDefinitionsGroup<MeleeDefsGroup>(*wrapped)) {
+            if (auto group =
+                    matchnet::protocol::ItemClientExtensions::GetDefinitionsGroup<MeleeDefsGroup>(*wrapped)) {
                 _ActiveMelee = construct;
                 _MeleeDefsGroup = std::move(group);
                 return;
@@ -58,7 +59,7 @@ void MeleeController::ArmAutoMelee() {
     if (_AutoMeleeAction) return;
     _tempTime = _Settings->AutoAttackDelay();
     _AutoMeleeAction = [this] {
-        _SignalBus->FireSignal(std::make_shared<protocol::MeleeAttackInputSignal>(Id()));
+        _SignalBus->FireSignal(std::make_shared<matchnet::protocol::MeleeAttackInputSignal>(Id()));
     };
 }
 
@@ -85,7 +86,7 @@ void MeleeController::OnEquipmentSelected(const EquipmentSelectedSignal&) {
     FindMelee();
 }
 
-void MeleeController::OnMeleeAttackInput(const std::shared_ptr<protocol::MeleeAttackInputSignal>&) {
+void MeleeController::OnMeleeAttackInput(const std::shared_ptr<matchnet::protocol::MeleeAttackInputSignal>&) {
     auto machine = Machine();
     if (!machine || !_CurrentTarget || !_CurrentTarget->HasTarget()) return;
     if (machine->IsCurrentState<MeleeState>() || !machine->IsCurrentState<ICanMelee>()) return;
@@ -115,7 +116,8 @@ void MeleeController::OnMeleeAttackInput(const std::shared_ptr<protocol::MeleeAt
                                               : nullptr);
             const auto* ammo = gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
             if (ammo && ammo->IsClipEmpty()) {
-                _SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(Id(), true));
+                _SignalBus->FireSignal(
+                    std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
                 return;
             }
             if (auto m = weakMachine.lock()) m->ChangeState<IdleState>();

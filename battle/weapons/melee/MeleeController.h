@@ -27,34 +27,36 @@ class MeleeController final : public DataGroupController<MeleeDataGroup> {
 public:
     // `stateData` hands out the unit's action machine; `gameSettings` holds "AutoMeleeAttackEnabled"
     // (without it the automatic strike is off).
-    MeleeController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
-                    std::shared_ptr<core::SignalBus> signalBus, core::SettingsGameService& settings,
-                    std::shared_ptr<FGSettingsService> gameSettings,
-                    std::shared_ptr<protocol::StateData> stateData);
+    MeleeController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
+                    core::SettingsGameService& settings, std::shared_ptr<FGSettingsService> gameSettings,
+                    std::shared_ptr<shared::protocol::StateData> stateData);
 
     void UpdateController() override;
 
-    void OnMeleeAttackInput(const std::shared_ptr<protocol::MeleeAttackInputSignal>& signal);
+    void OnMeleeAttackInput(const std::shared_ptr<matchnet::protocol::MeleeAttackInputSignal>& signal);
     void OnEquipmentSelected(const EquipmentSelectedSignal& signal);
     void OnMeleeTargetChanged(const std::shared_ptr<MeleeTargetChangedSignal>& signal);
     void OnDeath(const DeathLocalSignal& signal);
 
     bool IsArmed() const { return static_cast<bool>(_AutoMeleeAction); }
     float TempTime() const { return _tempTime; }
-    const std::shared_ptr<protocol::WeaponConstructData>& ActiveMelee() const { return _ActiveMelee; }
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& ActiveMelee() const {
+        return _ActiveMelee;
+    }
     const std::shared_ptr<MeleeDefsGroup>& MeleeDefinitions() const { return _MeleeDefsGroup; }
 
 private:
     void FindMelee();
     void ArmAutoMelee();
     std::shared_ptr<ActionStateMachine> Machine() const;
-    const std::shared_ptr<protocol::IdIntData>& Id() const { return Data->IdData; }
+    const std::shared_ptr<shared::protocol::IdIntData>& Id() const { return Data->IdData; }
 
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<protocol::StateData> _StateData;
+    std::shared_ptr<shared::protocol::StateData> _StateData;
     std::shared_ptr<MeleeTarget> _CurrentTarget = std::make_shared<MeleeTarget>();
     std::shared_ptr<MeleeDefsGroup> _MeleeDefsGroup;
-    std::shared_ptr<protocol::WeaponConstructData> _ActiveMelee;
+    std::shared_ptr<matchnet::protocol::WeaponConstructData> _ActiveMelee;
     std::shared_ptr<MeleeSettings> _Settings;
     std::shared_ptr<ReactiveBoolSetting> _AutoMelee;
     std::function<void()> _AutoMeleeAction;

@@ -11,8 +11,8 @@
 namespace fox::battle::weapons {
 
 // The definitions of a melee weapon: an item is one when its definitions make this group.
-class MeleeDefsGroup final : public rt::Object, public protocol::IDefGroup {
-    FOX_CLASS(MeleeDefsGroup, "GamePlay.Melee.MeleeDefsGroup", rt::Object, protocol::IDefGroup)
+class MeleeDefsGroup final : public rt::Object, public shared::protocol::IDefGroup {
+    FOX_CLASS(MeleeDefsGroup, "GamePlay.Melee.MeleeDefsGroup", rt::Object, shared::protocol::IDefGroup)
 public:
     std::shared_ptr<shared::ItemMeleeDef> MeleeDef;
     std::shared_ptr<shared::ItemDamageDef> DamageDef;

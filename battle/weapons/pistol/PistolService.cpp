@@ -22,16 +22,16 @@ void PistolService::Load() {
             if (Is(_UserId, s.Data)) _IsPistolActive = s.Additional;
         },
         this);
-    links_ += _SignalBus->SubscribeScoped<protocol::ReloadWeaponRequestSignal>(
-        [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>& s) {
+    links_ += _SignalBus->SubscribeScoped<matchnet::protocol::ReloadWeaponRequestSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
             if (s && Is(_UserId, s->Data)) _IsPistolActive = false;
         },
         this);
     links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (!s || !s->Data) return;
-            auto current = s->Data->GetData<protocol::CurrentClientData>();
-            auto id = s->Data->GetData<protocol::IdIntData>();
+            auto current = s->Data->GetData<shared::protocol::CurrentClientData>();
+            auto id = s->Data->GetData<shared::protocol::IdIntData>();
             if (current && current->IsCurrent() && id) _UserId = id->Id;
         },
         this);

@@ -14,7 +14,9 @@ namespace fox::battle::weapons {
 // The configs of the active gun, built on first use and again when a weapon is drawn; a gun without a
 // config reads the config's defaults. Held by the bound functions, which never hold the controller.
 struct RecoilController::Cache {
-    std::weak_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>> Equipment;
+    std::weak_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+        Equipment;
     std::shared_ptr<matchnet::ItemConfigsService> Configs;
     RecoilDefsGroup Defs;
     bool Built = false;
@@ -28,8 +30,9 @@ struct RecoilController::Cache {
         Defs = {};
         auto equipment = Equipment.lock();
         auto active = equipment ? equipment->ActiveItem() : nullptr;
-        auto wrapped =
-            active && active->Weapon ? active->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+        auto wrapped = active && active->Weapon
+                           ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                           : nullptr;
         auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
         if (name && name->Name && Configs)
             if (auto configs = Configs->GetItemConfigs(*name->Name)) {
@@ -52,7 +55,7 @@ float EntryOr1(const std::vector<float>& table, std::int32_t i) {
 
 }  // namespace
 
-RecoilController::RecoilController(const std::shared_ptr<protocol::IDataGroup>& data,
+RecoilController::RecoilController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                    std::shared_ptr<core::ILogger> logger,
                                    std::shared_ptr<matchnet::ItemConfigsService> itemConfigs)
     : DataGroupController(data, std::move(logger)), _Cache(std::make_shared<Cache>()) {
@@ -122,11 +125,12 @@ void RecoilController::OnDriverChange(const UpdateWeaponControllersSignal&) {
 
 // ---- the view's kick ----
 
-AimRecoilController::AimRecoilController(const std::shared_ptr<protocol::IDataGroup>& data,
+AimRecoilController::AimRecoilController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)) {}
 
-float AimRecoilController::StateMultiplier(const protocol::Provider<float(std::int32_t)>& table) const {
+float AimRecoilController::StateMultiplier(
+    const shared::protocol::Provider<float(std::int32_t)>& table) const {
     if (!table) return 1.0f;
     float product = table(0);
     for (std::int32_t i = 1; i < 4; ++i)
@@ -152,7 +156,7 @@ void AimRecoilController::UpdateController() {
     _InitialRotation[1] += look.XAssistInput;
 
     if (!look.DeltaRecoilRotation)
-        look.DeltaRecoilRotation = std::make_shared<protocol::GameCameraRotation>();
+        look.DeltaRecoilRotation = std::make_shared<shared::protocol::GameCameraRotation>();
     const auto before = rotation._RotationVector;
     const auto& trigger = Data->ShootData ? Data->ShootData->ShootTrigger : nullptr;
     const bool firing = trigger && trigger->UtcNow && trigger->MinActiveTime && trigger->IsActive();
@@ -236,7 +240,7 @@ void AimRecoilController::OnAimSignal(const DeathLocalSignal&) {
     _MaxDeviation = {};
 }
 
-void AimRecoilController::OnAimSignal(const protocol::DropHeatSignal&) {
+void AimRecoilController::OnAimSignal(const matchnet::protocol::DropHeatSignal&) {
     if (Data && Data->GunRecoilData) Data->GunRecoilData->CurrentHeat = 0;
 }
 

@@ -30,14 +30,15 @@ struct RecoilDefsGroup {
 
 // Binds the recoil functions of the unit's camera and gun recoil records to the active gun's configs,
 // each read at the time of the call.
-class RecoilController final : public DataGroupController<protocol::WeaponDataGroup> {
+class RecoilController final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
     FOX_CLASS(RecoilController, "GamePlay.Weapons.RecoilController",
-              DataGroupController<protocol::WeaponDataGroup>)
+              DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
-    RecoilController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    RecoilController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                     std::shared_ptr<core::ILogger> logger,
                      std::shared_ptr<matchnet::ItemConfigsService> itemConfigs);
 
-    void CalculateRecoil(const std::shared_ptr<protocol::CalculateRecoilSignal>&) {}
+    void CalculateRecoil(const std::shared_ptr<matchnet::protocol::CalculateRecoilSignal>&) {}
     void OnWeaponChange(const DrawWeaponSignal&);
     void OnDriverChange(const UpdateWeaponControllersSignal&);
     bool IsCurrent() const { return _IsCurrent; }
@@ -51,20 +52,20 @@ private:
 
 // Moves the look rotation of a firing unit along the gun's recoil curves while the trigger is active
 // and brings it back to where the burst started when it stops; turning by hand forgets the burst.
-class AimRecoilController final : public DataGroupController<protocol::AimDataGroup>,
+class AimRecoilController final : public DataGroupController<matchnet::protocol::AimDataGroup>,
                                   public aim::IAimSignalListener<DeathLocalSignal>,
-                                  public aim::IAimSignalListener<protocol::DropHeatSignal>,
-                                  public aim::IAimSignalListener<protocol::ShootNetworkSignal> {
+                                  public aim::IAimSignalListener<matchnet::protocol::DropHeatSignal>,
+                                  public aim::IAimSignalListener<matchnet::protocol::ShootNetworkSignal> {
     FOX_CLASS(AimRecoilController, "GamePlay.Aim.AimRecoilController",
-              DataGroupController<protocol::AimDataGroup>)
+              DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
-    AimRecoilController(const std::shared_ptr<protocol::IDataGroup>& data,
+    AimRecoilController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<core::ILogger> logger);
 
     void UpdateController() override;
     void OnAimSignal(const DeathLocalSignal&) override;
-    void OnAimSignal(const protocol::DropHeatSignal&) override;
-    void OnAimSignal(const protocol::ShootNetworkSignal&) override {}
+    void OnAimSignal(const matchnet::protocol::DropHeatSignal&) override;
+    void OnAimSignal(const matchnet::protocol::ShootNetworkSignal&) override {}
 
     using Axes = std::array<float, 3>;
     Axes _DeltaRecoil{};
@@ -81,7 +82,7 @@ private:
     void Cool(float dt);
     // The product of entry 0 and the entries of the states the unit is in (aiming, crouching,
     // tackling).
-    float StateMultiplier(const protocol::Provider<float(std::int32_t)>& table) const;
+    float StateMultiplier(const shared::protocol::Provider<float(std::int32_t)>& table) const;
 
     std::array<bool, 4> _States{};
 };

@@ -7,7 +7,8 @@
 
 namespace fox::battle::weapons {
 
-ReloadLogic::ReloadLogic(StateBlockerKeyPtr blockerKey, std::shared_ptr<protocol::GunGamePlayData> gunData,
+ReloadLogic::ReloadLogic(StateBlockerKeyPtr blockerKey,
+                         std::shared_ptr<shared::protocol::GunGamePlayData> gunData,
                          std::function<void()> reloadCallback)
     : _ReloadCallback(std::move(reloadCallback)),
       _StatGamePlayData(std::move(gunData)),
@@ -29,12 +30,12 @@ void ReloadLogic::Execute() {
 
 void ReloadLogic::OnExit() {
     if (!_ReloadCompleted || !_StatGamePlayData || !_StatGamePlayData->Ammunition) return;
-    protocol::Ammunition& ammo = *_StatGamePlayData->Ammunition;
+    shared::protocol::Ammunition& ammo = *_StatGamePlayData->Ammunition;
     ammo.InClip += std::min(ammo.ClipSize - ammo.InClip, ammo.FreeAmmo);
 }
 
 PartialReloadLogic::PartialReloadLogic(StateBlockerKeyPtr blockerKey,
-                                       std::shared_ptr<protocol::GunGamePlayData> gunData,
+                                       std::shared_ptr<shared::protocol::GunGamePlayData> gunData,
                                        std::function<void()> reloadCallback,
                                        std::shared_ptr<PartReloadedBehaviour> partReloadedBehaviour)
     : _ReloadCallback(std::move(reloadCallback)),
@@ -45,7 +46,7 @@ PartialReloadLogic::PartialReloadLogic(StateBlockerKeyPtr blockerKey,
     // The action holds the gun's record, not this logic, which ends long before the animator does.
     _PartReloadedBehaviour->SetEnterEventAction(PartReloadedEvent, [gun = _StatGamePlayData] {
         if (!gun || !gun->Ammunition) return;
-        protocol::Ammunition& ammo = *gun->Ammunition;
+        shared::protocol::Ammunition& ammo = *gun->Ammunition;
         if (ammo.InClip < ammo.ClipSize) ammo.InClip += 1;
     });
 }

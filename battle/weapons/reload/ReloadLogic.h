@@ -30,7 +30,7 @@ class ReloadLogic final : public rt::Object, public IReloadLogic {
 public:
     static constexpr float MaxDuration = 6.0f;
 
-    ReloadLogic(StateBlockerKeyPtr blockerKey, std::shared_ptr<protocol::GunGamePlayData> gunData,
+    ReloadLogic(StateBlockerKeyPtr blockerKey, std::shared_ptr<shared::protocol::GunGamePlayData> gunData,
                 std::function<void()> reloadCallback);
 
     void OnEnter() override;
@@ -45,7 +45,7 @@ public:
 private:
     bool _ReloadCompleted = false;
     std::function<void()> _ReloadCallback;
-    std::shared_ptr<protocol::GunGamePlayData> _StatGamePlayData;
+    std::shared_ptr<shared::protocol::GunGamePlayData> _StatGamePlayData;
     StateBlockerKeyPtr _blockerKey;
     float _Duration = 0;
 };
@@ -57,7 +57,8 @@ class PartialReloadLogic final : public rt::Object, public IReloadLogic {
 public:
     static constexpr const char* PartReloadedEvent = "Event.PartReloaded";
 
-    PartialReloadLogic(StateBlockerKeyPtr blockerKey, std::shared_ptr<protocol::GunGamePlayData> gunData,
+    PartialReloadLogic(StateBlockerKeyPtr blockerKey,
+                       std::shared_ptr<shared::protocol::GunGamePlayData> gunData,
                        std::function<void()> reloadCallback,
                        std::shared_ptr<PartReloadedBehaviour> partReloadedBehaviour);
 
@@ -75,7 +76,7 @@ private:
     std::function<void()> _ReloadCallback;
     std::shared_ptr<PartReloadedBehaviour> _PartReloadedBehaviour;
     StateBlockerKeyPtr _BlockerKey;
-    std::shared_ptr<protocol::GunGamePlayData> _StatGamePlayData;
+    std::shared_ptr<shared::protocol::GunGamePlayData> _StatGamePlayData;
 };
 
 }  // namespace fox::battle::weapons

@@ -15,18 +15,20 @@ namespace fox::battle::weapons {
 // the next frame the animator enters the state (its `EquipUpWeaponActionBehaviour` runs its enter
 // actions) and `Seconds` of game time later leaves it (the exit actions run) and releases the key. A
 // switch during the clip plays it again from its start. An animator without the behaviour plays nothing.
-class EquipUpClip final : public DataGroupController<protocol::WeaponDataGroup> {
-    FOX_CLASS(EquipUpClip, "GamePlay.Animation.EquipUpClip", DataGroupController<protocol::WeaponDataGroup>)
+class EquipUpClip final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
+    FOX_CLASS(EquipUpClip, "GamePlay.Animation.EquipUpClip",
+              DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
     static constexpr float Seconds = 0.5f;
 
-    EquipUpClip(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger);
+    EquipUpClip(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                std::shared_ptr<core::ILogger> logger);
 
     void OnRemoveGun(const RemoveGunAnimatorSignal& signal);
     void OnPistolSelect(const PistolSelectAnimatorSignal& signal);
     void UpdateController() override;
 
-    bool Playing() const { return _Playing != nullptr; }
+    bool Playing() const { return playing_ != nullptr; }
 
 private:
     void Start(StateBlockerKeyPtr key);
@@ -35,8 +37,8 @@ private:
     // The key of the switch waiting for its first frame, and of the one in the state.
     StateBlockerKeyPtr _Pending;
     StateBlockerKeyPtr _Key;
-    std::shared_ptr<EquipUpWeaponActionBehaviour> _Playing;
-    float _ExitAt = 0;
+    std::shared_ptr<EquipUpWeaponActionBehaviour> playing_;
+    float exitAt_ = 0;
 };
 
 }  // namespace fox::battle::weapons

@@ -40,19 +40,19 @@ bool GroupArrayIsAdditional(const GunRecord* gun) {
     return false;
 }
 
-std::string ItemIdOf(const protocol::Item* item) {
-    auto id = item ? item->GetData<protocol::IdIntData>() : nullptr;
+std::string ItemIdOf(const shared::protocol::Item* item) {
+    auto id = item ? item->GetData<shared::protocol::IdIntData>() : nullptr;
     return id ? std::to_string(id->Id) : std::string("null");
 }
 
-std::string DefIdOf(const protocol::Item* item) {
-    auto def = item ? item->GetData<protocol::DefIdData>() : nullptr;
+std::string DefIdOf(const shared::protocol::Item* item) {
+    auto def = item ? item->GetData<shared::protocol::DefIdData>() : nullptr;
     return def && def->Id ? *def->Id : std::string("null");
 }
 
 }  // namespace
 
-SelectWeaponController::SelectWeaponController(const std::shared_ptr<protocol::IDataGroup>& data,
+SelectWeaponController::SelectWeaponController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                std::shared_ptr<core::ILogger> logger,
                                                std::shared_ptr<matchnet::IMessageSender> sender,
                                                std::shared_ptr<core::SignalBus> bus)
@@ -99,8 +99,9 @@ ActionStateMachine* SelectWeaponController::DataMachine() const {
 
 engine::Animator* SelectWeaponController::AnimatorOf() const {
     if (!Data || !Data->AnimatorsData) return nullptr;
-    const auto kind = Data->PersonData && Data->PersonData->IsFPV() ? protocol::AnimatorType::FirstPerson
-                                                                    : protocol::AnimatorType::ThirdPerson;
+    const auto kind = Data->PersonData && Data->PersonData->IsFPV()
+                          ? matchnet::protocol::AnimatorType::FirstPerson
+                          : matchnet::protocol::AnimatorType::ThirdPerson;
     return battle::AnimatorOf(*Data->AnimatorsData, kind);
 }
 
@@ -110,7 +111,7 @@ std::int32_t SelectWeaponController::SelectedEquipmentId() const {
     return set && set->EquipmentData ? set->EquipmentData->EquipmentId : 0;
 }
 
-void SelectWeaponController::Send(std::shared_ptr<protocol::SelectWeaponNetworkSignal> signal) {
+void SelectWeaponController::Send(std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal> signal) {
     if (_Sender) _Sender->SendNetworkSignal(signal, true, false);
 }
 
@@ -133,8 +134,8 @@ void SelectWeaponController::SwitchToPreviousRequestReceived(const SwitchToPrevi
     } else if (_Logger) {
         _Logger->LogError("Cant get previousGunIndex!");
     }
-    Send(std::make_shared<protocol::SelectWeaponNetworkSignal>(signal.Data, SelectedEquipmentId(), previous,
-                                                               previous, _LastSwitchSignalId++));
+    Send(std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
+        signal.Data, SelectedEquipmentId(), previous, previous, _LastSwitchSignalId++));
 }
 
 void SelectWeaponController::ItemActivationIntentReceived(const std::shared_ptr<SwitchWeaponSignal>& signal) {
@@ -154,14 +155,14 @@ void SelectWeaponController::ItemActivationIntentReceived(const std::shared_ptr<
     }
     _SignalBus->FireSignal(std::make_shared<SwitchWeaponAllowed>(Data->IdData));
     const std::int32_t previous = Data->SwitchGunData ? Data->SwitchGunData->PreviousGunIndex.value_or(0) : 0;
-    auto select = std::make_shared<protocol::SelectWeaponNetworkSignal>(
+    auto select = std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
         signal->Data, SelectedEquipmentId(), signal->TargetId, previous, _LastSwitchSignalId++);
     ChangeWeapon(*select);
     Send(select);
 }
 
 void SelectWeaponController::OnSelectWeaponSignalReceived(
-    const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal) {
+    const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal) {
     if (signal) ChangeWeapon(*signal);
 }
 
@@ -169,7 +170,7 @@ void SelectWeaponController::OnDriverChange(const UpdateWeaponControllersSignal&
     _IsCurrent = Data->CurrentData && Data->CurrentData->IsCurrent();
 }
 
-void SelectWeaponController::ChangeWeapon(const protocol::SelectWeaponNetworkSignal& selectSignal) {
+void SelectWeaponController::ChangeWeapon(const matchnet::protocol::SelectWeaponNetworkSignal& selectSignal) {
     // The equipment service has applied a set change before this; a set the unit lacks was refused there.
     if (selectSignal.EquipmentId != SelectedEquipmentId()) {
         if (_Logger)
@@ -190,9 +191,10 @@ void SelectWeaponController::ChangeWeapon(const protocol::SelectWeaponNetworkSig
     }
     const auto& id = Data->IdData;
     // 1-2: the wanted weapon; aiming ends.
-    if (!Data->SwitchGunData) Data->SwitchGunData = std::make_shared<protocol::SwitchGunData>();
+    if (!Data->SwitchGunData) Data->SwitchGunData = std::make_shared<shared::protocol::SwitchGunData>();
     Data->SwitchGunData->WantedGunIndex = selected;
-    _SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(id, false, false));
+    _SignalBus->FireSignal(
+        std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(id, false, false));
     // 3-7: the flags move to the new weapon, which the equipment then puts in hand.
     auto oldGun = ActiveGunData();
     auto newGun = weapons[static_cast<std::size_t>(selected)];
@@ -208,8 +210,8 @@ void SelectWeaponController::ChangeWeapon(const protocol::SelectWeaponNetworkSig
     auto newItem = ActiveWeapon::Of(*Data);
     // 8.
     if (_Logger) {
-        const protocol::Item* from = oldItem ? oldItem->Weapon.get() : nullptr;
-        const protocol::Item* to = newItem ? newItem->Weapon.get() : nullptr;
+        const shared::protocol::Item* from = oldItem ? oldItem->Weapon.get() : nullptr;
+        const shared::protocol::Item* to = newItem ? newItem->Weapon.get() : nullptr;
         _Logger->Log(rt::Format("Switching from activeGun {0} <b>{1}</b> to newGun {2} <b>{3}</b>",
                                 ItemIdOf(from), DefIdOf(from), ItemIdOf(to), DefIdOf(to)));
     }
@@ -219,7 +221,7 @@ void SelectWeaponController::ChangeWeapon(const protocol::SelectWeaponNetworkSig
     if (newIsAdditional) {
         auto defs = ActiveWeapon::DefinitionsOf(newGun.get());
         if (defs && defs->ShootDef && newGun->GamePlayData && newGun->GamePlayData->Ammunition)
-            newGun->GamePlayData->Ammunition->InClip = protocol::DefinitionExtensions::GetMaxAmmo(
+            newGun->GamePlayData->Ammunition->InClip = matchnet::protocol::DefinitionExtensions::GetMaxAmmo(
                 *defs->ShootDef, newItem ? &newItem->Upgrades : nullptr);
     }
     // 11-13: the equip animation.
@@ -237,13 +239,13 @@ void SelectWeaponController::ChangeWeapon(const protocol::SelectWeaponNetworkSig
         _SignalBus->FireSignal(RemoveGunAnimatorSignal{id, blocker});
     }
     // 14.
-    _SignalBus->FireSignal(std::make_shared<protocol::DropGlowSignal>(id));
+    _SignalBus->FireSignal(std::make_shared<matchnet::protocol::DropGlowSignal>(id));
     // 15: the draw and the end of the switch come from the equip-up state.
     auto behaviour = animator ? animator->GetBehaviour<EquipUpWeaponActionBehaviour>() : nullptr;
     if (behaviour) {
         if (_Logger) _Logger->Log("Set action to EquipUpWeaponActionBehaviour");
         // The behaviour belongs to the animator, which may outlive this controller.
-        std::weak_ptr<int> life = _Life;
+        std::weak_ptr<int> life = life_;
         behaviour->SetEnterEventAction(kDrawWeaponEvent, [this, life, id] {
             if (life.expired()) return;
             if (_Logger) _Logger->Log(rt::Format("Fire draw weapon for: {0}!", id ? id->Id : -1));
@@ -270,7 +272,7 @@ void SelectWeaponController::OnEquipUpExit(engine::Animator* animator,
     if (animator) animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
     const auto* ammo = gun && gun->GamePlayData ? gun->GamePlayData->Ammunition.get() : nullptr;
     if (ammo && ammo->IsClipEmpty())
-        _SignalBus->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(id, true));
+        _SignalBus->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(id, true));
 }
 
 }  // namespace fox::battle::weapons

@@ -24,11 +24,11 @@ namespace fox::battle::weapons {
 // Which weapon of its selected equipment set a unit holds. Requests to cycle or to go back become a
 // `SelectWeaponNetworkSignal` to the server; the one the server sends back is applied here: the
 // weapons' active flags, the previous and wanted weapon, the equip animation and the action state.
-class SelectWeaponController final : public DataGroupController<protocol::WeaponDataGroup> {
+class SelectWeaponController final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
     FOX_CLASS(SelectWeaponController, "GamePlay.Weapons.SelectWeaponController",
-              DataGroupController<protocol::WeaponDataGroup>)
+              DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
-    SelectWeaponController(const std::shared_ptr<protocol::IDataGroup>& data,
+    SelectWeaponController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                            std::shared_ptr<core::ILogger> logger,
                            std::shared_ptr<matchnet::IMessageSender> sender,
                            std::shared_ptr<core::SignalBus> bus);
@@ -36,7 +36,8 @@ public:
     void OnSwitchWeaponSignalReceived(const SwitchWeaponRequestSignal& signal);
     void SwitchToPreviousRequestReceived(const SwitchToPreviousRequestSignal& signal);
     void ItemActivationIntentReceived(const std::shared_ptr<SwitchWeaponSignal>& signal);
-    void OnSelectWeaponSignalReceived(const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal);
+    void OnSelectWeaponSignalReceived(
+        const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal);
     void OnDriverChange(const UpdateWeaponControllersSignal& signal);
 
     // The first weapon from `startId` on, wrapping, whose group is (or is not) the additional one; 0
@@ -48,13 +49,13 @@ public:
     std::shared_ptr<GunRecord> ActiveGunData() const;
     GunList CurrentEquipmentWeapons() const;
 
-    void ChangeWeapon(const protocol::SelectWeaponNetworkSignal& selectSignal);
+    void ChangeWeapon(const matchnet::protocol::SelectWeaponNetworkSignal& selectSignal);
 
 private:
     ActionStateMachine* DataMachine() const;
     engine::Animator* AnimatorOf() const;
     std::int32_t SelectedEquipmentId() const;
-    void Send(std::shared_ptr<protocol::SelectWeaponNetworkSignal> signal);
+    void Send(std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal> signal);
     void OnEquipUpExit(engine::Animator* animator, const std::shared_ptr<GunRecord>& gun);
 
     std::shared_ptr<matchnet::IMessageSender> _Sender;
@@ -63,7 +64,7 @@ private:
     std::int32_t _LastSwitchSignalId = 0;
     bool _IsCurrent = false;
     // Ends with the controller: the animator's actions check it.
-    std::shared_ptr<int> _Life = std::make_shared<int>(0);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace fox::battle::weapons

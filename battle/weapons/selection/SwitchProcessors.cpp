@@ -28,8 +28,8 @@ void SwitchProcessor::Process(const SwitchWeaponRequestSignal& request) {
     const auto& set =
         Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     const std::int32_t equipment = set && set->EquipmentData ? set->EquipmentData->EquipmentId : 0;
-    auto signal = std::make_shared<protocol::SelectWeaponNetworkSignal>(request.Data, equipment, selected,
-                                                                        SelectedWeaponIndex(), -1);
+    auto signal = std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
+        request.Data, equipment, selected, SelectedWeaponIndex(), -1);
     if (_NetworkSignalSender) _NetworkSignalSender->SendNetworkSignal(signal, true, false);
 }
 

@@ -19,7 +19,7 @@ using GunList = std::vector<std::shared_ptr<GunRecord>>;
 // is applied here: the choice takes effect when the server sends it back.
 class SwitchProcessor {
 public:
-    SwitchProcessor(std::shared_ptr<protocol::WeaponDataGroup> data,
+    SwitchProcessor(std::shared_ptr<matchnet::protocol::WeaponDataGroup> data,
                     std::shared_ptr<matchnet::IMessageSender> sender, std::shared_ptr<core::ILogger> logger)
         : Data(std::move(data)), _NetworkSignalSender(std::move(sender)), _Logger(std::move(logger)) {}
     virtual ~SwitchProcessor() = default;
@@ -40,7 +40,7 @@ public:
 protected:
     ActionStateMachine* DataStateMachine() const;
 
-    std::shared_ptr<protocol::WeaponDataGroup> Data;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> Data;
     std::shared_ptr<matchnet::IMessageSender> _NetworkSignalSender;
     std::shared_ptr<core::ILogger> _Logger;
     std::shared_ptr<GunRecord> ActiveGunData;

@@ -15,9 +15,9 @@ class ShootAnalyticsSignal final : public rt::Object {
 public:
     ShootAnalyticsSignal() = default;
     explicit ShootAnalyticsSignal(
-        rt::Nullable<std::vector<std::shared_ptr<protocol::DamageData>>> damageDatas)
+        rt::Nullable<std::vector<std::shared_ptr<matchnet::protocol::DamageData>>> damageDatas)
         : DamageDatas(std::move(damageDatas)) {}
-    rt::Nullable<std::vector<std::shared_ptr<protocol::DamageData>>> DamageDatas;
+    rt::Nullable<std::vector<std::shared_ptr<matchnet::protocol::DamageData>>> DamageDatas;
 };
 
 }  // namespace fox::battle::weapons

@@ -22,18 +22,18 @@
 namespace fox::battle::weapons {
 namespace {
 
-float ValueOf(const protocol::Provider<float()>& provider, float fallback = 0.0f) {
+float ValueOf(const shared::protocol::Provider<float()>& provider, float fallback = 0.0f) {
     return provider ? provider() : fallback;
 }
 
-bool IsBot(const protocol::DriverData* driver) {
-    return driver && driver->DriverType == protocol::DriverType::Bot;
+bool IsBot(const shared::protocol::DriverData* driver) {
+    return driver && driver->DriverType == shared::protocol::DriverType::Bot;
 }
 
 }  // namespace
 
-ShootController::ShootController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                 std::shared_ptr<protocol::WeaponDataGroup> weaponDataGroup,
+ShootController::ShootController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                                 std::shared_ptr<matchnet::protocol::WeaponDataGroup> weaponDataGroup,
                                  std::shared_ptr<core::SignalBus> signalBus,
                                  std::shared_ptr<core::ILogger> logger,
                                  std::shared_ptr<DamageSettings> damageSettings,
@@ -46,12 +46,14 @@ ShootController::ShootController(const std::shared_ptr<protocol::IDataGroup>& da
     if (Data && Data->InventorySharedData) _Inventory = Data->InventorySharedData->Inventory;
     ShooterCamera();
     if (_WeaponDataGroup && _WeaponDataGroup->ItemEquipmentData) {
-        _GunChanged = _WeaponDataGroup->ItemEquipmentData->OnDataChanged.Subscribe(
-            [this](const std::shared_ptr<protocol::WeaponConstructData>& gun) { BindActiveGun(gun); });
+        gunChanged_ = _WeaponDataGroup->ItemEquipmentData->OnDataChanged.Subscribe(
+            [this](const std::shared_ptr<matchnet::protocol::WeaponConstructData>& gun) {
+                BindActiveGun(gun);
+            });
         BindActiveGun(_WeaponDataGroup->ItemEquipmentData->ActiveItem());
     }
-    _ShootAttemptSignal =
-        std::make_shared<protocol::ShootAttemptSignal>(Data ? Data->IdData : nullptr, _DefaultFForceFunc);
+    _ShootAttemptSignal = std::make_shared<matchnet::protocol::ShootAttemptSignal>(
+        Data ? Data->IdData : nullptr, _DefaultFForceFunc);
     UpdateEquipment();
 }
 
@@ -74,13 +76,14 @@ engine::Transform* ShootController::ShooterCamera() {
     return camera;
 }
 
-void ShootController::BindActiveGun(const std::shared_ptr<protocol::WeaponConstructData>& gun) {
+void ShootController::BindActiveGun(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& gun) {
     _ActiveGun = gun;
     _DamageDef = nullptr;
     _GroupDef = nullptr;
     _LastGroup.clear();
     _WeaponDamageMod = nullptr;
-    auto wrapped = gun && gun->Weapon ? gun->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped =
+        gun && gun->Weapon ? gun->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     if (!wrapped) return;
     _DamageDef = wrapped->Get<shared::ItemDamageDef>();
     _GroupDef = wrapped->Get<shared::ItemGroupDef>();
@@ -93,7 +96,7 @@ void ShootController::BindActiveGun(const std::shared_ptr<protocol::WeaponConstr
 }
 
 void ShootController::UpdateEquipment() {
-    protocol::ItemList equipment;
+    matchnet::protocol::ItemList equipment;
     if (_Inventory) {
         try {
             matchnet::ClientDataUtils::SelectedEquipmentData(*_Inventory, equipment);
@@ -184,7 +187,7 @@ AttackData& ShootController::NextRecord(std::size_t index) {
     reused.Distance = 0;
     reused.ArmorMod = 0;
     reused.CriticalMod = 0;
-    reused.OnKillAchievement = protocol::DamageResultType::None;
+    reused.OnKillAchievement = shared::protocol::DamageResultType::None;
     reused.IsKill = false;
     return reused;
 }
@@ -194,23 +197,23 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
     auto& shoot = *Data->ShootData;
     float factor = 1.0f;
     if (_WeaponDamageMod) factor = shoot.IsAiming ? _WeaponDamageMod->AimMod : _WeaponDamageMod->DefaultMod;
-    _ShotGroups.clear();
+    shotGroups_.clear();
     // Scene objects do not change while a shot's results are read: what one collider gave stands for
     // the next ray that hits it.
-    _LastHit.Collider = nullptr;
+    lastHit_.Collider = nullptr;
     std::size_t count = 0;
     for (const engine::RaycastHit& hit : hits) {
         AttackData& record = NextRecord(count++);
         if (hit.collider) {
-            if (hit.collider != _LastHit.Collider) {
-                _LastHit.Collider = hit.collider;
-                _LastHit.Surface = DamageUtils::SurfaceOf(hit.collider);
-                _LastHit.CriticalPoint = hit.collider->GetComponent<CriticalPointView>();
-                _LastHit.Damagable = DamageUtils::IsDamagable(hit.collider->gameObject(), _LastHit.Victim);
+            if (hit.collider != lastHit_.Collider) {
+                lastHit_.Collider = hit.collider;
+                lastHit_.Surface = DamageUtils::SurfaceOf(hit.collider);
+                lastHit_.CriticalPoint = hit.collider->GetComponent<CriticalPointView>();
+                lastHit_.Damagable = DamageUtils::IsDamagable(hit.collider->gameObject(), lastHit_.Victim);
             }
-            DamageUtils::ApplyHitData(hit, _LastHit.Surface, record);
-            const DamagableUtilsDataGroup& victim = _LastHit.Victim;
-            if (_DamageDef && _LastHit.Damagable) {
+            DamageUtils::ApplyHitData(hit, lastHit_.Surface, record);
+            const DamagableUtilsDataGroup& victim = lastHit_.Victim;
+            if (_DamageDef && lastHit_.Damagable) {
                 GunDamageEvaluationData evaluation;
                 evaluation.MinRange = ValueOf(shoot.DamageRange) * 0.5f;
                 evaluation.MaxRange = _DamageSettings->MaxCurveRange;
@@ -220,18 +223,18 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
                 DamageUtils::FillAllDatas(*_DamageDef, victim.IdData, record, victim.ImmortalData.get(),
                                           Data->UserEffectsData.get(), victim.UserEffectsData.get(),
                                           Data->DriverData.get(), victim.DriverData.get(), &evaluation, hit,
-                                          _LastHit.CriticalPoint,
+                                          lastHit_.CriticalPoint,
                                           _ActiveGun ? &_ActiveGun->Upgrades : nullptr, &_Equipment);
                 record.Damage *= factor;
                 auto& group = _HitGroups[victim.IdData->Id];
                 if (!group) {
-                    auto receiver = std::make_shared<protocol::DamageReceiverDataGroup>();
+                    auto receiver = std::make_shared<matchnet::protocol::DamageReceiverDataGroup>();
                     receiver->IdData = victim.IdData;
                     receiver->DriverData = victim.DriverData;
                     group = std::move(receiver);
                 }
-                if (std::find(_ShotGroups.begin(), _ShotGroups.end(), group) == _ShotGroups.end())
-                    _ShotGroups.push_back(group);
+                if (std::find(shotGroups_.begin(), shotGroups_.end(), group) == shotGroups_.end())
+                    shotGroups_.push_back(group);
             }
         } else {
             const engine::Vector3 direction = NextShotDirection();
@@ -244,18 +247,18 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
             record.ArmorMod = 0;
             record.CriticalMod = 0;
             record.IsCriticalHit = false;
-            record.OnKillAchievement = protocol::DamageResultType::None;
+            record.OnKillAchievement = shared::protocol::DamageResultType::None;
         }
     }
     _AttackDatas->resize(count);
     // The set is rebuilt only when this shot hit other units than the last, so a repeated hit on the
     // same units allocates nothing.
-    const bool same = shoot.LastHitDataGroup.size() == _ShotGroups.size() &&
-                      std::all_of(_ShotGroups.begin(), _ShotGroups.end(),
+    const bool same = shoot.LastHitDataGroup.size() == shotGroups_.size() &&
+                      std::all_of(shotGroups_.begin(), shotGroups_.end(),
                                   [&](const auto& g) { return shoot.LastHitDataGroup.count(g) != 0; });
     if (!same) {
         shoot.LastHitDataGroup.clear();
-        shoot.LastHitDataGroup.insert(_ShotGroups.begin(), _ShotGroups.end());
+        shoot.LastHitDataGroup.insert(shotGroups_.begin(), shotGroups_.end());
     }
     if (shoot.ShootTrigger) shoot.ShootTrigger->Activate();
     std::int32_t gunId = 0;
@@ -263,16 +266,16 @@ void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits)
         if (auto id = _ActiveGun->Weapon->Id()) gunId = id->Id;
     // The gun id is never written after it is made, so readers may share it; the signal is made again
     // only while a reader still holds the last one.
-    if (!_ShotGunId || _ShotGunId->Id != gunId)
-        _ShotGunId = std::make_shared<protocol::EquipmentIdData>(gunId);
-    if (!_ShootLocalSignal || _ShootLocalSignal.use_count() != 1) {
-        _ShootLocalSignal = std::make_shared<ShootLocalSignal>(Data->IdData, _AttackDatas, _ShotGunId);
+    if (!shotGunId_ || shotGunId_->Id != gunId)
+        shotGunId_ = std::make_shared<shared::protocol::EquipmentIdData>(gunId);
+    if (!shootLocalSignal_ || shootLocalSignal_.use_count() != 1) {
+        shootLocalSignal_ = std::make_shared<ShootLocalSignal>(Data->IdData, _AttackDatas, shotGunId_);
     } else {
-        _ShootLocalSignal->SourceId = Data->IdData;
-        _ShootLocalSignal->AttackDatas = _AttackDatas;
-        _ShootLocalSignal->EquipmentIdData = _ShotGunId;
+        shootLocalSignal_->SourceId = Data->IdData;
+        shootLocalSignal_->AttackDatas = _AttackDatas;
+        shootLocalSignal_->EquipmentIdData = shotGunId_;
     }
-    _SignalBus->FireSignal(_ShootLocalSignal);
+    _SignalBus->FireSignal(shootLocalSignal_);
 }
 
 void ShootController::Update(float deltaTime) {

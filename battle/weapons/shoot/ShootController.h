@@ -39,8 +39,8 @@ class ShootController final : public DataGroupController<ShootDataGroup> {
 public:
     static constexpr float MAXRANGE = 500.0f;
 
-    ShootController(const std::shared_ptr<protocol::IDataGroup>& data,
-                    std::shared_ptr<protocol::WeaponDataGroup> weaponDataGroup,
+    ShootController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weaponDataGroup,
                     std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILogger> logger,
                     std::shared_ptr<DamageSettings> damageSettings, std::shared_ptr<ShotRandom> random);
     ~ShootController() override;
@@ -58,11 +58,11 @@ public:
     // Layers a shot of the unit stops at: world geometry and the other side's bones.
     std::int32_t LayerMask() const;
 
-    const std::shared_ptr<protocol::WeaponConstructData>& ActiveGun() const { return _ActiveGun; }
-    const protocol::ItemList& Equipment() const { return _Equipment; }
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& ActiveGun() const { return _ActiveGun; }
+    const matchnet::protocol::ItemList& Equipment() const { return _Equipment; }
 
 private:
-    void BindActiveGun(const std::shared_ptr<protocol::WeaponConstructData>& gun);
+    void BindActiveGun(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& gun);
     engine::Transform* ShooterCamera();
     float Spread() const;
     float Sample(float spread);
@@ -71,24 +71,24 @@ private:
     AttackData& NextRecord(std::size_t index);
 
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<protocol::Inventory> _Inventory;
-    std::shared_ptr<protocol::WeaponDataGroup> _WeaponDataGroup;
-    protocol::ItemList _Equipment;
+    std::shared_ptr<shared::protocol::Inventory> _Inventory;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> _WeaponDataGroup;
+    matchnet::protocol::ItemList _Equipment;
     engine::Ref<engine::Transform> _ShooterCamera;
     std::shared_ptr<AttackDataList> _AttackDatas = std::make_shared<AttackDataList>();
     std::shared_ptr<DamageSettings> _DamageSettings;
-    std::shared_ptr<protocol::WeaponConstructData> _ActiveGun;
+    std::shared_ptr<matchnet::protocol::WeaponConstructData> _ActiveGun;
     std::shared_ptr<shared::ItemDamageDef> _DamageDef;
     std::shared_ptr<shared::ItemGroupDef> _GroupDef;
     std::string _LastGroup;
     const DamageModByState* _WeaponDamageMod = nullptr;
     std::function<bool()> _DefaultFForceFunc = [] { return false; };
-    std::shared_ptr<protocol::ShootAttemptSignal> _ShootAttemptSignal;
+    std::shared_ptr<matchnet::protocol::ShootAttemptSignal> _ShootAttemptSignal;
     std::shared_ptr<ShotRandom> _Random;
     // One group per unit hit, for LastHitDataGroup.
-    std::unordered_map<std::int32_t, std::shared_ptr<protocol::IDataGroup>> _HitGroups;
+    std::unordered_map<std::int32_t, std::shared_ptr<shared::protocol::IDataGroup>> _HitGroups;
     // The groups the current shot hit, in order, before they replace LastHitDataGroup.
-    std::vector<std::shared_ptr<protocol::IDataGroup>> _ShotGroups;
+    std::vector<std::shared_ptr<shared::protocol::IDataGroup>> shotGroups_;
     // What a shot's rays found on the collider last hit: the rays of one shot mostly hit one body.
     struct ColliderLookup {
         const engine::Collider* Collider = nullptr;
@@ -97,10 +97,10 @@ private:
         bool Damagable = false;
         DamagableUtilsDataGroup Victim;
     };
-    ColliderLookup _LastHit;
-    std::shared_ptr<ShootLocalSignal> _ShootLocalSignal;
-    std::shared_ptr<protocol::EquipmentIdData> _ShotGunId;
-    rt::ScopedSubscription _GunChanged;
+    ColliderLookup lastHit_;
+    std::shared_ptr<ShootLocalSignal> shootLocalSignal_;
+    std::shared_ptr<shared::protocol::EquipmentIdData> shotGunId_;
+    rt::ScopedSubscription gunChanged_;
     // Shots still queued when the controller goes see this expire and do nothing.
     std::shared_ptr<int> _Lifetime = std::make_shared<int>(0);
 };

@@ -26,29 +26,29 @@
 namespace fox::battle::weapons {
 
 // What a unit's shots read of it.
-class ShootDataGroup : public protocol::DataGroup {
-    FOX_CLASS(ShootDataGroup, "GamePlay.Shooting.ShootDataGroup", protocol::DataGroup)
+class ShootDataGroup : public matchnet::protocol::DataGroup {
+    FOX_CLASS(ShootDataGroup, "GamePlay.Shooting.ShootDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::ExperienceData> ExperienceData;
-    std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
-    std::shared_ptr<protocol::HealthData> HealthData;
-    std::shared_ptr<protocol::GlowData> GlowData;
-    std::shared_ptr<protocol::AutoShootData> AutoShootData;
-    std::shared_ptr<protocol::BotData> BotData;
-    std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::PersonData> PersonData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::ExperienceData> ExperienceData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<shared::protocol::HealthData> HealthData;
+    std::shared_ptr<shared::protocol::GlowData> GlowData;
+    std::shared_ptr<shared::protocol::AutoShootData> AutoShootData;
+    std::shared_ptr<shared::protocol::BotData> BotData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    std::shared_ptr<shared::protocol::PersonData> PersonData;
     std::shared_ptr<effects::UserEffectsData> UserEffectsData;
     std::shared_ptr<WeaponItemEquipmentData> ItemEquipmentData;
-    std::shared_ptr<protocol::NameData> NameData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
     std::shared_ptr<battle::FirstExperienceUnitData> FirstExperienceUnitData;
-    FOX_DATA_GROUP(ShootDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
+    FOX_DATA_GROUP(ShootDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
                    FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(ExperienceData),
                    FOX_GROUP_FIELD(ShootData), FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(TeamData),
                    FOX_GROUP_FIELD(InventorySharedData), FOX_GROUP_FIELD(MaxHealthMapData),

@@ -11,7 +11,7 @@
 namespace fox::battle::weapons {
 
 void RegisterShootDataGroups() {
-    protocol::DataGroupGetter::Register<ShootDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<ShootDataGroup>();
 }
 
 }  // namespace fox::battle::weapons

@@ -16,8 +16,8 @@ namespace fox::battle::weapons {
 namespace {
 
 template <class TDef>
-std::shared_ptr<TDef> DefOf(const protocol::Item* item) {
-    auto wrapped = item ? item->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+std::shared_ptr<TDef> DefOf(const shared::protocol::Item* item) {
+    auto wrapped = item ? item->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     return wrapped ? wrapped->Get<TDef>() : nullptr;
 }
 
@@ -25,15 +25,15 @@ bool HasOverlay(const shared::ItemSightDef* sight) {
     return sight && sight->AimingUI && !sight->AimingUI->empty();
 }
 
-std::string GunIdOf(const protocol::WeaponConstructData* gun) {
+std::string GunIdOf(const matchnet::protocol::WeaponConstructData* gun) {
     if (!gun || !gun->Weapon) return std::string();
-    auto id = gun->Weapon->GetData<protocol::IdIntData>();
+    auto id = gun->Weapon->GetData<shared::protocol::IdIntData>();
     return id ? std::to_string(id->Id) : std::string();
 }
 
 }  // namespace
 
-SniperZoomController::SniperZoomController(const std::shared_ptr<protocol::IDataGroup>& data,
+SniperZoomController::SniperZoomController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                            std::shared_ptr<core::ILogger> logger,
                                            std::shared_ptr<core::SignalBus> bus,
                                            std::shared_ptr<GameUiService> uiService,
@@ -108,7 +108,7 @@ void SniperZoomController::OnToggle(const ToggleSniperZoomSignal& signal) {
     _IsAimShooting = _IsRechargable && (signal.IsActive || signal.IsAutomatic);
     if (SniperZoomView* overlay = TakeOverlay(*sight->AimingUI)) {
         if (_ZoomHost) overlay->transform()->SetParent(_ZoomHost->transform(), false);
-        _Overlay = engine::Ref<SniperZoomView>(overlay);
+        overlay_ = engine::Ref<SniperZoomView>(overlay);
     }
     _Logger->Log(std::string("Toggle sniper AIM to <b>") + (signal.IsActive ? "True" : "False") + "</b>");
     _SignalBus->FireSignal(ui::ScreenBlackSignal(
@@ -118,12 +118,12 @@ void SniperZoomController::OnToggle(const ToggleSniperZoomSignal& signal) {
 void SniperZoomController::OnFadeCompleted(bool completed) {
     if (!completed) return;
     _Logger->Log(std::string("Set canvas enabled to ") + (_Current ? "True" : "False"));
-    if (SniperZoomView* overlay = _Overlay.get(); overlay && overlay->Canvas)
+    if (SniperZoomView* overlay = overlay_.get(); overlay && overlay->Canvas)
         overlay->Canvas->set_enabled(_Current);
     if (_Current && _UiService && _UiService->IsCurrentState<LiveState>()) {
         _Logger->Log("Set UI canvas to sniper state.");
         _SignalBus->FireSignal(SniperZoomEnableSignal{AimState::SniperZoom});
-        _SniperSightAnimator = _Overlay ? _Overlay->Animator : engine::Ref<engine::Animator>();
+        _SniperSightAnimator = overlay_ ? overlay_->Animator : engine::Ref<engine::Animator>();
         _UiService->SwitchToUIState<SniperAimingState>();
     } else {
         const auto state = _UiService ? _UiService->CurrentState() : nullptr;
@@ -148,7 +148,7 @@ void SniperZoomController::OnShot(const std::shared_ptr<ShootLocalSignal>& signa
 // --- service ----------------------------------------------------------------------------------------
 
 void SniperZoomContextService::Load() {
-    protocol::DataGroupGetter::Register<SniperDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<SniperDataGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
     _AimSettings = _SettingsGame->GetSettings<aim::AimSettings>();
     auto& bus = *_SignalBus;
@@ -172,15 +172,15 @@ void SniperZoomContextService::Unload() {
     UnloadControllers();
 }
 
-void SniperZoomContextService::SetupUnitOf(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<SniperDataGroup>(*unit);
+void SniperZoomContextService::SetupUnitOf(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<SniperDataGroup>(*unit);
     if (!group->IdData || !group->LocalData || !group->LocalData->IsLocal()) return;
-    if (!group->DriverData || group->DriverData->DriverType != protocol::DriverType::User) return;
+    if (!group->DriverData || group->DriverData->DriverType != shared::protocol::DriverType::User) return;
     SetupUnit(group->IdData->Id, group);
 }
 
 DataControllersProcessor::Controllers SniperZoomContextService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     return {std::make_shared<SniperZoomController>(group, _Logger, _SignalBus, _UiService, _AimSettings,
                                                    _ResourceLoaderService)};
 }

@@ -56,16 +56,17 @@ class ZoomHostView final : public core::View {
     FOX_CLASS(ZoomHostView, "ZoomHostView", core::View)
 };
 
-class SniperDataGroup final : public protocol::DataGroup {
-    FOX_CLASS(SniperDataGroup, "GamePlay.Weapons.SniperDataGroup", protocol::DataGroup)
+class SniperDataGroup final : public matchnet::protocol::DataGroup {
+    FOX_CLASS(SniperDataGroup, "GamePlay.Weapons.SniperDataGroup", matchnet::protocol::DataGroup)
 public:
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>>
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
         ItemEquipmentData;
-    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
-    FOX_DATA_GROUP(SniperDataGroup, FOX_GROUP_BASE(protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
+    std::shared_ptr<matchnet::protocol::AnimatorsData> AnimatorsData;
+    FOX_DATA_GROUP(SniperDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(LocalData),
                    FOX_GROUP_FIELD(CurrentClientData), FOX_GROUP_FIELD(DriverData),
                    FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(AnimatorsData))
 };
@@ -76,7 +77,7 @@ class SniperZoomController final : public DataGroupController<SniperDataGroup> {
     FOX_CLASS(SniperZoomController, "GamePlay.Weapons.SniperZoomController",
               DataGroupController<SniperDataGroup>)
 public:
-    SniperZoomController(const std::shared_ptr<protocol::IDataGroup>& data,
+    SniperZoomController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                          std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus,
                          std::shared_ptr<GameUiService> uiService,
                          std::shared_ptr<aim::AimSettings> aimSettings,
@@ -90,7 +91,7 @@ public:
     bool HasAimingUI() const { return _HasAimingUI; }
     bool IsAimed() const { return _IsAimed; }
     bool IsAimShooting() const { return _IsAimShooting; }
-    SniperZoomView* Overlay() const { return _Overlay.get(); }
+    SniperZoomView* Overlay() const { return overlay_.get(); }
 
 private:
     std::shared_ptr<shared::ItemSightDef> Sight() const;
@@ -104,7 +105,7 @@ private:
     std::shared_ptr<aim::AimSettings> _AimSettings;
     std::shared_ptr<core::IResourceLoaderService> _Resources;
     std::map<std::string, std::vector<engine::Ref<SniperZoomView>>> _Pool;
-    engine::Ref<SniperZoomView> _Overlay;
+    engine::Ref<SniperZoomView> overlay_;
     bool _Current = false;
     bool _IsAimed = false;
     bool _HasAimingUI = false;
@@ -125,11 +126,11 @@ public:
     void Load() override;
     void Unload() override;
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
     DataControllersProcessor::Routes GetSubscriptions() override;
 
 private:
-    void SetupUnitOf(const std::shared_ptr<protocol::UnitData>& unit);
+    void SetupUnitOf(const std::shared_ptr<shared::protocol::UnitData>& unit);
 
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::SettingsGameService> _SettingsGame;

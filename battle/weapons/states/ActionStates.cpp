@@ -32,12 +32,12 @@ void RaiseWeaponLayer(core::SignalBus& bus, const UnitId& id, float transition) 
 }
 
 void RunState::OnEnter() {
-    if (_MoveData) _MoveData->IsRunning = true;
+    if (moveData_) moveData_->IsRunning = true;
     if (_Animation) _Animation(true);
 }
 
 void RunState::OnExit() {
-    if (_MoveData) _MoveData->IsRunning = false;
+    if (moveData_) moveData_->IsRunning = false;
     if (_Animation) _Animation(false);
     if (_OnExit) _OnExit();
 }
@@ -54,7 +54,7 @@ void ReloadState::OnExit() {
 
 MeleeState::MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<MeleeSettings> settings,
                        std::shared_ptr<shared::ItemDamageDef> meleeDamageDef, BusPtr bus, UnitId id,
-                       std::shared_ptr<protocol::WeaponConstructData> meleeConstructData,
+                       std::shared_ptr<matchnet::protocol::WeaponConstructData> meleeConstructData,
                        std::function<void()> onComplete, std::shared_ptr<TransformData> transformData)
     : _Target(std::move(target)),
       _Settings(std::move(settings)),
@@ -63,20 +63,21 @@ MeleeState::MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<Mele
       _Id(std::move(id)),
       _ConstructData(std::move(meleeConstructData)),
       _OnComplete(std::move(onComplete)),
-      _TransformData(std::move(transformData)) {}
+      transformData_(std::move(transformData)) {}
 
 void MeleeState::OnEnter() {
     _SignalBus->FireSignal(MeleeAnimatorSignal{_Id, std::make_shared<StateBlockerKey>(true)});
-    _SignalBus->FireSignal(std::make_shared<protocol::RequestToggleAimInputSignal>(_Id, false, false));
-    _SignalBus->FireSignal(std::make_shared<protocol::ShowMeleeViewSignal>(_Id, _ConstructData));
+    _SignalBus->FireSignal(
+        std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(_Id, false, false));
+    _SignalBus->FireSignal(std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(_Id, _ConstructData));
     _StartTime = engine::Time::time();
     LowerWeaponLayer(*_SignalBus, _Id, 0.1f);
 }
 
 void MeleeState::Execute() {
     const float elapsed = engine::Time::time() - _StartTime;
-    if (!_Attacked && elapsed > _Settings->DelayBeforeAttack()) {
-        _Attacked = true;
+    if (!attacked_ && elapsed > _Settings->DelayBeforeAttack()) {
+        attacked_ = true;
         Attack();
     }
     if (elapsed > _Settings->Time()) {
@@ -93,28 +94,28 @@ void MeleeState::Attack() {
     const engine::Vector3 at = _Target->Go->transform()->position();
     const engine::Vector3 normal = _Target->Direction * -1.0f;
     auto record = std::make_shared<AttackData>();
-    record->HitData = std::make_shared<protocol::HitData>(std::vector<float>{at.x, at.y, at.z},
-                                                          std::vector<float>{normal.x, normal.y, normal.z},
-                                                          std::uint8_t{2}, victim->IdData->Id);
+    record->HitData = std::make_shared<shared::protocol::HitData>(
+        std::vector<float>{at.x, at.y, at.z}, std::vector<float>{normal.x, normal.y, normal.z},
+        std::uint8_t{2}, victim->IdData->Id);
     engine::Vector3 from{0, 0, 0};
-    if (_TransformData && _TransformData->Position) {
-        const auto p = _TransformData->Position();
+    if (transformData_ && transformData_->Position) {
+        const auto p = transformData_->Position();
         from = engine::Vector3(p[0], p[1], p[2]);
     }
     DamageUtils::FillAllDatasForMelee(*_DamageDef, victim->IdData, *record, victim->ImmortalData.get(),
                                       engine::Vector3::Distance(from, at), nullptr);
 
-    auto weaponId = std::make_shared<protocol::EquipmentIdData>(0);
+    auto weaponId = std::make_shared<shared::protocol::EquipmentIdData>(0);
     if (_ConstructData && _ConstructData->Weapon)
         if (auto id = _ConstructData->Weapon->Id()) weaponId->Id = id->Id;
     _SignalBus->FireSignal(std::make_shared<MeleeLocalSignal>(
         _Id, std::make_shared<AttackDataList>(AttackDataList{record}), weaponId));
 }
 
-GrenadeAimingState::GrenadeAimingState(std::shared_ptr<protocol::AimAssistanceData> aimAssistance,
+GrenadeAimingState::GrenadeAimingState(std::shared_ptr<shared::protocol::AimAssistanceData> aimAssistance,
                                        std::function<void()> onEnd, BusPtr bus, UnitId id,
                                        const engine::Object* owner)
-    : _AimAssistance(std::move(aimAssistance)),
+    : aimAssistance_(std::move(aimAssistance)),
       _OnEnd(std::move(onEnd)),
       _SignalBus(std::move(bus)),
       _Id(std::move(id)),
@@ -125,13 +126,13 @@ GrenadeAimingState::~GrenadeAimingState() {
 }
 
 void GrenadeAimingState::OnEnter() {
-    if (_AimAssistance) _AimAssistance->AimAssistanceIsActive = false;
+    if (aimAssistance_) aimAssistance_->AimAssistanceIsActive = false;
     KillTimer();
     _Timer = engine::Tweens::DelayedCall(
         MaxAimTime,
         [this] {
             _Timer.reset();
-            if (_AimAssistance) _AimAssistance->AimAssistanceIsActive = true;
+            if (aimAssistance_) aimAssistance_->AimAssistanceIsActive = true;
             if (_OnEnd) _OnEnd();
         },
         true);
@@ -176,28 +177,29 @@ void HealState::OnExit() {
     RaiseWeaponLayer(*_SignalBus, _Id, 0.25f);
 }
 
-AimingTransaction::AimingTransaction(std::shared_ptr<protocol::WeaponDataGroup> data,
+AimingTransaction::AimingTransaction(std::shared_ptr<matchnet::protocol::WeaponDataGroup> data,
                                      std::shared_ptr<FpsCameraSettings> camera, BusPtr bus,
                                      std::function<void()> onEnd, core::StatesContainer* aimButton)
     : TransactionState(std::move(onEnd)),
       _Data(std::move(data)),
       _Camera(std::move(camera)),
       _SignalBus(std::move(bus)),
-      _AimButton(aimButton) {}
+      aimButton_(aimButton) {}
 
 void AimingTransaction::OnStateEnter() {
     _Duration = 0;
     auto weapon = ActiveWeapon::Of(*_Data);
     auto defs = ActiveWeapon::ActiveDefinitions(*_Data);
     if (weapon && defs && defs->AugmentDef)
-        _Duration = protocol::DefinitionExtensions::GetAimTime(*defs->AugmentDef, &weapon->Upgrades);
+        _Duration =
+            matchnet::protocol::DefinitionExtensions::GetAimTime(*defs->AugmentDef, &weapon->Upgrades);
 }
 
 void AimingTransaction::OnToggle() {
     const bool aim = IsForward();
     const UnitId& id = _Data->IdData;
     if (_Data->ShootData) _Data->ShootData->IsAiming = aim;
-    if (_AimButton) _AimButton->SetState(aim ? "Aim" : "Normal");
+    if (aimButton_) aimButton_->SetState(aim ? "Aim" : "Normal");
     if (_Data->CurrentData && _Data->CurrentData->IsCurrent()) {
         if (aim) {
             const auto& fov = *_Data->AimFOVData;

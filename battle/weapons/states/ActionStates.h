@@ -102,14 +102,14 @@ class RunState final : public PlainState<IDataState>,
     FOX_CLASS(RunState, "StateMachines.RunState", PlainState<IDataState>, ICanFire, ICanReload, ICanSwitch,
               ICanMelee, ICanRun, ICanAim, ICanGlow, ICanAimingGrenade, ICanThrowGrenade, ICanHeal)
 public:
-    RunState(std::shared_ptr<protocol::MoveData> moveData, std::function<void()> onExit,
+    RunState(std::shared_ptr<shared::protocol::MoveData> moveData, std::function<void()> onExit,
              std::function<void(bool)> animation)
-        : _MoveData(std::move(moveData)), _OnExit(std::move(onExit)), _Animation(std::move(animation)) {}
+        : moveData_(std::move(moveData)), _OnExit(std::move(onExit)), _Animation(std::move(animation)) {}
     void OnEnter() override;
     void OnExit() override;
 
 private:
-    std::shared_ptr<protocol::MoveData> _MoveData;
+    std::shared_ptr<shared::protocol::MoveData> moveData_;
     std::function<void()> _OnExit;
     std::function<void(bool)> _Animation;
 };
@@ -162,12 +162,12 @@ class MeleeState final : public PlainState<IDataState>, public ICanReload {
 public:
     MeleeState(std::shared_ptr<MeleeTarget> target, std::shared_ptr<MeleeSettings> settings,
                std::shared_ptr<shared::ItemDamageDef> meleeDamageDef, BusPtr bus, UnitId id,
-               std::shared_ptr<protocol::WeaponConstructData> meleeConstructData,
+               std::shared_ptr<matchnet::protocol::WeaponConstructData> meleeConstructData,
                std::function<void()> onComplete, std::shared_ptr<TransformData> transformData);
     void OnEnter() override;
     void Execute() override;
 
-    bool IsAttacked() const { return _Attacked; }
+    bool IsAttacked() const { return attacked_; }
 
 private:
     void Attack();
@@ -177,11 +177,11 @@ private:
     std::shared_ptr<shared::ItemDamageDef> _DamageDef;
     BusPtr _SignalBus;
     UnitId _Id;
-    std::shared_ptr<protocol::WeaponConstructData> _ConstructData;
+    std::shared_ptr<matchnet::protocol::WeaponConstructData> _ConstructData;
     std::function<void()> _OnComplete;
-    std::shared_ptr<TransformData> _TransformData;
+    std::shared_ptr<TransformData> transformData_;
     float _StartTime = 0;
-    bool _Attacked = false;
+    bool attacked_ = false;
     bool _Completed = false;
 };
 
@@ -193,7 +193,7 @@ public:
     static constexpr float MaxAimTime = 5.0f;
 
     // The timer is killed with `owner` (the unit's object) when that goes first.
-    GrenadeAimingState(std::shared_ptr<protocol::AimAssistanceData> aimAssistance,
+    GrenadeAimingState(std::shared_ptr<shared::protocol::AimAssistanceData> aimAssistance,
                        std::function<void()> onEnd, BusPtr bus, UnitId id,
                        const engine::Object* owner = nullptr);
     ~GrenadeAimingState() override;
@@ -203,7 +203,7 @@ public:
 private:
     void KillTimer();
 
-    std::shared_ptr<protocol::AimAssistanceData> _AimAssistance;
+    std::shared_ptr<shared::protocol::AimAssistanceData> aimAssistance_;
     std::function<void()> _OnEnd;
     BusPtr _SignalBus;
     UnitId _Id;
@@ -272,7 +272,7 @@ class AimingTransaction final : public TransactionState,
     FOX_CLASS(AimingTransaction, "StateMachines.AimingTransaction", TransactionState, ICanReload, ICanSwitch,
               ICanAim, ICanGlow)
 public:
-    AimingTransaction(std::shared_ptr<protocol::WeaponDataGroup> data,
+    AimingTransaction(std::shared_ptr<matchnet::protocol::WeaponDataGroup> data,
                       std::shared_ptr<FpsCameraSettings> camera, BusPtr bus, std::function<void()> onEnd,
                       core::StatesContainer* aimButton = nullptr);
 
@@ -286,10 +286,10 @@ protected:
     void OnToggle() override;
 
 private:
-    std::shared_ptr<protocol::WeaponDataGroup> _Data;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> _Data;
     std::shared_ptr<FpsCameraSettings> _Camera;
     BusPtr _SignalBus;
-    core::StatesContainer* _AimButton;
+    core::StatesContainer* aimButton_;
     float _Duration = 0;
 };
 

@@ -15,7 +15,7 @@
 namespace fox::battle::weapons {
 namespace {
 
-engine::Transform* RootOf(const protocol::ViewData* viewData) {
+engine::Transform* RootOf(const shared::protocol::ViewData* viewData) {
     auto view = viewData ? viewData->CastView<UnitViewData>() : nullptr;
     return view && view->Root ? view->Root->transform() : nullptr;
 }
@@ -33,12 +33,12 @@ float SlopeLimitOf(const TController& controller) {
 }  // namespace
 
 TackleState::TackleState(BusPtr bus, UnitId id,
-                         std::shared_ptr<protocol::CurrentClientData> currentClientData,
+                         std::shared_ptr<shared::protocol::CurrentClientData> currentClientData,
                          std::shared_ptr<MovementSettings> movementSettings,
                          std::shared_ptr<FpsCameraSettings> cameraSettings,
-                         std::shared_ptr<protocol::ViewData> viewData,
-                         std::shared_ptr<protocol::ShootData> shootData,
-                         std::shared_ptr<protocol::CharacterControllerData> characterControllerData,
+                         std::shared_ptr<shared::protocol::ViewData> viewData,
+                         std::shared_ptr<shared::protocol::ShootData> shootData,
+                         std::shared_ptr<matchnet::protocol::CharacterControllerData> characterControllerData,
                          std::function<void()> onComplete, std::function<void()> onObstacle)
     : _SignalBus(std::move(bus)),
       _IDIntData(std::move(id)),

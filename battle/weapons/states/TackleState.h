@@ -23,11 +23,12 @@ public:
     // Without a slope limit from the character controller, the engine's default one.
     static constexpr float DefaultSlopeLimit = 45.0f;
 
-    TackleState(BusPtr bus, UnitId id, std::shared_ptr<protocol::CurrentClientData> currentClientData,
+    TackleState(BusPtr bus, UnitId id, std::shared_ptr<shared::protocol::CurrentClientData> currentClientData,
                 std::shared_ptr<MovementSettings> movementSettings,
                 std::shared_ptr<FpsCameraSettings> cameraSettings,
-                std::shared_ptr<protocol::ViewData> viewData, std::shared_ptr<protocol::ShootData> shootData,
-                std::shared_ptr<protocol::CharacterControllerData> characterControllerData,
+                std::shared_ptr<shared::protocol::ViewData> viewData,
+                std::shared_ptr<shared::protocol::ShootData> shootData,
+                std::shared_ptr<matchnet::protocol::CharacterControllerData> characterControllerData,
                 std::function<void()> onComplete, std::function<void()> onObstacle);
 
     void OnEnter() override;
@@ -55,10 +56,10 @@ private:
     std::function<void()> _OnObstacle;
     std::shared_ptr<MovementSettings> _MovementSettings;
     std::shared_ptr<FpsCameraSettings> _CameraSettings;
-    std::shared_ptr<protocol::ViewData> _ViewData;
-    std::shared_ptr<protocol::ShootData> _ShootData;
-    std::shared_ptr<protocol::CurrentClientData> _CurrentClientData;
-    std::shared_ptr<protocol::CharacterControllerData> _CharacterControllerData;
+    std::shared_ptr<shared::protocol::ViewData> _ViewData;
+    std::shared_ptr<shared::protocol::ShootData> _ShootData;
+    std::shared_ptr<shared::protocol::CurrentClientData> _CurrentClientData;
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> _CharacterControllerData;
     float _FixedTime = 0;
     bool _HasHit = false;
     bool _Completed = false;

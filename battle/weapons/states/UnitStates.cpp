@@ -26,26 +26,27 @@ void DischargingState::Execute() {
 }
 
 GlowState::GlowState(WeaponMachine* weaponMachine, std::function<void()> toPrevious,
-                     std::function<void()> exitFire, std::shared_ptr<protocol::WeaponDataGroup> data,
-                     BusPtr bus, float glowDistance, std::function<bool()> forced,
-                     std::function<void(bool)> onCharged, std::function<bool()> canShoot)
-    : _WeaponMachine(weaponMachine),
+                     std::function<void()> exitFire,
+                     std::shared_ptr<matchnet::protocol::WeaponDataGroup> data, BusPtr bus,
+                     float glowDistance, std::function<bool()> forced, std::function<void(bool)> onCharged,
+                     std::function<bool()> canShoot)
+    : weaponMachine_(weaponMachine),
       _ToPrevious(std::move(toPrevious)),
       _ExitFire(std::move(exitFire)),
       _Data(std::move(data)),
       _SignalBus(std::move(bus)),
-      _GlowDistance(glowDistance),
+      glowDistance_(glowDistance),
       _Forced(std::move(forced)),
       _OnCharged(std::move(onCharged)),
       _CanShoot(std::move(canShoot)) {}
 
 void GlowState::OnEnter() {
-    _WeaponMachine->ChangeState(std::make_shared<ChargingState>(_Data->GlowData));
+    weaponMachine_->ChangeState(std::make_shared<ChargingState>(_Data->GlowData));
     _SignalBus->FireSignal(EnteredGlowSignal{_Data->IdData ? _Data->IdData->Id : 0});
 }
 
 void GlowState::Discharge(float dropDelay) {
-    _WeaponMachine->ChangeState(std::make_shared<DischargingState>(_Data->GlowData, dropDelay, _ExitFire));
+    weaponMachine_->ChangeState(std::make_shared<DischargingState>(_Data->GlowData, dropDelay, _ExitFire));
 }
 
 bool GlowState::EnemyInGlowRange() const {
@@ -54,7 +55,7 @@ bool GlowState::EnemyInGlowRange() const {
     const auto count = static_cast<std::size_t>(std::max(0, enemies->EnemiesInViewCount));
     for (std::size_t i = 0;
          i < count && i < enemies->EnemyDots.size() && i < enemies->EnemyRotationDistances.size(); ++i)
-        if (enemies->EnemyDots[i] > 0 && enemies->EnemyRotationDistances[i] < _GlowDistance) return true;
+        if (enemies->EnemyDots[i] > 0 && enemies->EnemyRotationDistances[i] < glowDistance_) return true;
     return false;
 }
 
@@ -67,9 +68,9 @@ void GlowState::Execute() {
     const bool looking = _Data->LookRotationData && _Data->LookRotationData->IsLook;
     const bool targeted = _Data->EnemyDetectionData && _Data->EnemyDetectionData->EnemyTargeted.Value();
     if (looking && (targeted || EnemyInGlowRange() || forced)) {
-        if (!_WeaponMachine->IsCurrentState<ChargingState>())
-            _WeaponMachine->ChangeState(std::make_shared<ChargingState>(_Data->GlowData));
-    } else if (!_WeaponMachine->IsCurrentState<DischargingState>()) {
+        if (!weaponMachine_->IsCurrentState<ChargingState>())
+            weaponMachine_->ChangeState(std::make_shared<ChargingState>(_Data->GlowData));
+    } else if (!weaponMachine_->IsCurrentState<DischargingState>()) {
         Discharge(_Data->GlowData->DropDelay());
         // The gate goes back now, but this frame still may fire.
         if (_ToPrevious) _ToPrevious();
@@ -80,7 +81,7 @@ void GlowState::Execute() {
 }
 
 void GlowState::OnExit() {
-    if (!_WeaponMachine->IsCurrentState<DischargingState>()) Discharge(_Data->GlowData->DropDelay());
+    if (!weaponMachine_->IsCurrentState<DischargingState>()) Discharge(_Data->GlowData->DropDelay());
 }
 
 RechargeState::RechargeState(float delay, std::function<void()> onEnd)

@@ -46,18 +46,18 @@ public:
 class ChargingState final : public PlainState<IWeaponState> {
     FOX_CLASS(ChargingState, "StateMachines.ChargingState", PlainState<IWeaponState>)
 public:
-    explicit ChargingState(std::shared_ptr<protocol::GlowData> glow) : _Glow(std::move(glow)) {}
+    explicit ChargingState(std::shared_ptr<shared::protocol::GlowData> glow) : _Glow(std::move(glow)) {}
     void Execute() override;
 
 private:
-    std::shared_ptr<protocol::GlowData> _Glow;
+    std::shared_ptr<shared::protocol::GlowData> _Glow;
 };
 
 // Waits the drop delay, then drains the glow to 0 over DropTime.
 class DischargingState final : public PlainState<IWeaponState> {
     FOX_CLASS(DischargingState, "StateMachines.DischargingState", PlainState<IWeaponState>)
 public:
-    DischargingState(std::shared_ptr<protocol::GlowData> glow, float dropDelay,
+    DischargingState(std::shared_ptr<shared::protocol::GlowData> glow, float dropDelay,
                      std::function<void()> exitFire)
         : GlowData(std::move(glow)), _DropDelay(dropDelay), _ExitFireState(std::move(exitFire)) {}
     void OnEnter() override {
@@ -65,7 +65,7 @@ public:
     }
     void Execute() override;
 
-    std::shared_ptr<protocol::GlowData> GlowData;
+    std::shared_ptr<shared::protocol::GlowData> GlowData;
 
 private:
     float _DropDelay;
@@ -96,7 +96,7 @@ class GlowState final : public PlainState<IDataState>,
               ICanMelee, ICanRun, ICanAim, ICanAimingGrenade, ICanHeal)
 public:
     GlowState(WeaponMachine* weaponMachine, std::function<void()> toPrevious, std::function<void()> exitFire,
-              std::shared_ptr<protocol::WeaponDataGroup> data, BusPtr bus, float glowDistance,
+              std::shared_ptr<matchnet::protocol::WeaponDataGroup> data, BusPtr bus, float glowDistance,
               std::function<bool()> forced, std::function<void(bool)> onCharged,
               std::function<bool()> canShoot);
     void OnEnter() override;
@@ -107,12 +107,12 @@ private:
     bool EnemyInGlowRange() const;
     void Discharge(float dropDelay);
 
-    WeaponMachine* _WeaponMachine;
+    WeaponMachine* weaponMachine_;
     std::function<void()> _ToPrevious;
     std::function<void()> _ExitFire;
-    std::shared_ptr<protocol::WeaponDataGroup> _Data;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> _Data;
     BusPtr _SignalBus;
-    float _GlowDistance;
+    float glowDistance_;
     std::function<bool()> _Forced;
     std::function<void(bool)> _OnCharged;
     std::function<bool()> _CanShoot;

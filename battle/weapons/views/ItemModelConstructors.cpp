@@ -11,14 +11,14 @@ namespace fox::battle::weapons {
 
 namespace {
 
-core::ViewsContainer* LiveModelOf(const protocol::WeaponConstructData& data) {
+core::ViewsContainer* LiveModelOf(const matchnet::protocol::WeaponConstructData& data) {
     const auto* views = dynamic_cast<const WeaponViewsContainer*>(data.ViewContainer.get());
     return views ? views->Views.get() : nullptr;
 }
 
 }  // namespace
 
-void WeaponModelLoader::Load(const std::shared_ptr<protocol::WeaponConstructData>& data,
+void WeaponModelLoader::Load(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data,
                              IItemModelConstructor::Constructed constructed,
                              IItemModelConstructor::Failed failed) {
     if (!data) return;
@@ -39,7 +39,7 @@ void WeaponModelLoader::Load(const std::shared_ptr<protocol::WeaponConstructData
     if (auto* reference = _ResourceLoader->LoadResource<core::SceneObjectReference>(path))
         path = reference->Reference;
     std::weak_ptr<bool> alive = _Alive;
-    std::weak_ptr<protocol::WeaponConstructData> weak = data;
+    std::weak_ptr<matchnet::protocol::WeaponConstructData> weak = data;
     _ResourceLoader->LoadResourceOnSceneAsync<engine::GameObject>(
         path,
         [alive, weak, path, constructed = std::move(constructed), fail](engine::GameObject* object) {
@@ -64,13 +64,15 @@ void WeaponModelLoader::Load(const std::shared_ptr<protocol::WeaponConstructData
         nullptr, false);
 }
 
-void StandardItemModelConstructor::Construct(const std::shared_ptr<protocol::WeaponConstructData>& data,
-                                             LoadingContext, Constructed constructed, Failed) {
+void StandardItemModelConstructor::Construct(
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data, LoadingContext,
+    Constructed constructed, Failed) {
     _Loader.Load(data, std::move(constructed), {});
 }
 
-void TpsWeaponModelConstructor::Construct(const std::shared_ptr<protocol::WeaponConstructData>& data,
-                                          LoadingContext, Constructed constructed, Failed failed) {
+void TpsWeaponModelConstructor::Construct(
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data, LoadingContext,
+    Constructed constructed, Failed failed) {
     _Loader.Load(data, std::move(constructed), std::move(failed));
 }
 

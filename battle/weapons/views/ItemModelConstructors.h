@@ -19,8 +19,8 @@ class IItemModelConstructor {
 public:
     using Constructed = std::function<void(core::ViewsContainer*)>;
     using Failed = std::function<void(const std::string&)>;
-    virtual void Construct(const std::shared_ptr<protocol::WeaponConstructData>& data, LoadingContext context,
-                           Constructed constructed, Failed failed) = 0;
+    virtual void Construct(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data,
+                           LoadingContext context, Constructed constructed, Failed failed) = 0;
 };
 
 // One model per construction data, built once from the template at its `BodyPath` (a scene-object
@@ -34,8 +34,8 @@ public:
     WeaponModelLoader(const WeaponModelLoader&) = delete;
     WeaponModelLoader& operator=(const WeaponModelLoader&) = delete;
 
-    void Load(const std::shared_ptr<protocol::WeaponConstructData>& data, IItemModelConstructor::Constructed,
-              IItemModelConstructor::Failed);
+    void Load(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data,
+              IItemModelConstructor::Constructed, IItemModelConstructor::Failed);
 
 private:
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoader;
@@ -50,8 +50,8 @@ class StandardItemModelConstructor final : public rt::Object, public IItemModelC
 public:
     explicit StandardItemModelConstructor(std::shared_ptr<core::IResourceLoaderService> resourceLoader)
         : _Loader(std::move(resourceLoader)) {}
-    void Construct(const std::shared_ptr<protocol::WeaponConstructData>& data, LoadingContext context,
-                   Constructed constructed, Failed failed) override;
+    void Construct(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data,
+                   LoadingContext context, Constructed constructed, Failed failed) override;
 
 private:
     WeaponModelLoader _Loader;
@@ -64,8 +64,8 @@ class TpsWeaponModelConstructor final : public rt::Object, public IItemModelCons
 public:
     explicit TpsWeaponModelConstructor(std::shared_ptr<core::IResourceLoaderService> resourceLoader)
         : _Loader(std::move(resourceLoader)) {}
-    void Construct(const std::shared_ptr<protocol::WeaponConstructData>& data, LoadingContext context,
-                   Constructed constructed, Failed failed) override;
+    void Construct(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data,
+                   LoadingContext context, Constructed constructed, Failed failed) override;
 
 private:
     WeaponModelLoader _Loader;

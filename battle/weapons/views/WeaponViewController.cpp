@@ -17,7 +17,7 @@ namespace fox::battle::weapons {
 
 namespace {
 
-bool LayerHas(const protocol::WeaponConstructData& data, const char* name) {
+bool LayerHas(const matchnet::protocol::WeaponConstructData& data, const char* name) {
     const auto& layers = data.ConstructionLayer.Layers;
     return layers && std::find(layers->begin(), layers->end(), name) != layers->end();
 }
@@ -27,21 +27,21 @@ WeaponViewProcessorPair MakePair(WeaponViewController& c, const WeaponViewContro
     return {std::make_shared<TFirst>(c, key), std::make_shared<TThird>(c, key)};
 }
 
-std::string DefinitionIdOf(const protocol::WeaponConstructData& data) {
-    auto wrapped = data.Weapon ? data.Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+std::string DefinitionIdOf(const matchnet::protocol::WeaponConstructData& data) {
+    auto wrapped = data.Weapon ? data.Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     auto name = wrapped ? wrapped->Get<shared::ItemNameDef>() : nullptr;
     return name && name->Name ? *name->Name : std::string();
 }
 
-bool HasMeleeDefinition(const protocol::WeaponConstructData& data) {
-    auto wrapped = data.Weapon ? data.Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+bool HasMeleeDefinition(const matchnet::protocol::WeaponConstructData& data) {
+    auto wrapped = data.Weapon ? data.Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     return wrapped && wrapped->Get<shared::ItemMeleeDef>();
 }
 
 }  // namespace
 
 WeaponViewController::WeaponViewController(
-    const std::shared_ptr<protocol::IDataGroup>& data,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
     std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<core::SignalBus> signalBus,
     std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<FirstPersonAnimatorService> firstPersonAnimatorService,
@@ -59,7 +59,7 @@ WeaponViewController::WeaponViewController(
       SettingsGame(std::move(settingsGameService)),
       PreWarm(std::move(preWarmService)),
       ItemConfigs(std::move(itemConfigsService)) {
-    using Layer = protocol::ConstructionLayer;
+    using Layer = matchnet::protocol::ConstructionLayer;
     for (const auto& layer :
          {std::vector<std::string>{Layer::Additional}, std::vector<std::string>{Layer::Melee},
           std::vector<std::string>{Layer::Primary, Layer::Secondary}})
@@ -67,11 +67,11 @@ WeaponViewController::WeaponViewController(
     _TpsWeaponModelConstructor = std::make_shared<TpsWeaponModelConstructor>(ResourceLoader);
     _CurrentLayer.Layers = std::vector<std::string>{Layer::Primary, Layer::Secondary};
     _ConstructActions = {
-        {[](const protocol::WeaponConstructData& d) { return LayerHas(d, Layer::Melee); },
+        {[](const matchnet::protocol::WeaponConstructData& d) { return LayerHas(d, Layer::Melee); },
          &MakePair<FpvMeleeViewProcessor, TpvMeleeViewProcessor>},
-        {[](const protocol::WeaponConstructData& d) { return LayerHas(d, Layer::Additional); },
+        {[](const matchnet::protocol::WeaponConstructData& d) { return LayerHas(d, Layer::Additional); },
          &MakePair<FpvPistolViewProcessor, TpvPistolViewProcessor>},
-        {[](const protocol::WeaponConstructData& d) {
+        {[](const matchnet::protocol::WeaponConstructData& d) {
              return LayerHas(d, Layer::Primary) || LayerHas(d, Layer::Secondary);
          },
          [](WeaponViewController& c, const WeaponViewControllerData& key) -> WeaponViewProcessorPair {
@@ -85,9 +85,9 @@ WeaponViewController::~WeaponViewController() {
     *_Alive = false;
 }
 
-protocol::PersonType WeaponViewController::Person() const {
-    return Data && Data->PersonData && Data->PersonData->IsFPV() ? protocol::PersonType::First
-                                                                 : protocol::PersonType::Third;
+shared::protocol::PersonType WeaponViewController::Person() const {
+    return Data && Data->PersonData && Data->PersonData->IsFPV() ? shared::protocol::PersonType::First
+                                                                 : shared::protocol::PersonType::Third;
 }
 
 bool WeaponViewController::IsCurrent() const {
@@ -107,7 +107,7 @@ battle::UnitRootView* WeaponViewController::UnitViews() const {
 
 std::shared_ptr<IWeaponViewProcessor> WeaponViewController::ProcessorFor(
     const WeaponViewProcessorPair& pair) const {
-    const protocol::PersonType person = Person();
+    const shared::protocol::PersonType person = Person();
     for (const auto& processor : pair)
         if (processor && processor->PersonType() == person) return processor;
     return nullptr;
@@ -144,7 +144,8 @@ void WeaponViewController::CreateCache(const PleaseCacheWeaponViewsSignal&) {
     std::weak_ptr<bool> alive = _Alive;
     // Every model is asked for before any answers (a model built before answers at once), so the
     // cache completes after the last.
-    std::vector<std::pair<std::shared_ptr<protocol::EquipmentItemDataGroup>, ConstructData>> pending;
+    std::vector<std::pair<std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>, ConstructData>>
+        pending;
     for (const auto& [set, list] : Data->ItemEquipmentData->EquippedConstructionDatas)
         for (const ConstructData& data : list)
             if (data) {
@@ -170,7 +171,7 @@ void WeaponViewController::CreateCache(const PleaseCacheWeaponViewsSignal&) {
                                         {});
             });
     }
-    if (Person() != protocol::PersonType::First) {
+    if (Person() != shared::protocol::PersonType::First) {
         _ActiveMelee = nullptr;
         const auto& selected =
             Data->SelectedEquipmentData ? Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
@@ -190,14 +191,14 @@ void WeaponViewController::WatchMeleeWeight() {
     engine::GameObject* body = third ? third->gameObject() : nullptr;
     auto* sync = body ? body->GetComponentInChildren<MeleeToBoneSync>(true) : nullptr;
     if (!sync) return;
-    _MeleeWeightWatch = sync->OnWeightChanged.Subscribe([this](float weight) {
+    meleeWeightWatch_ = sync->OnWeightChanged.Subscribe([this](float weight) {
         if (weight == 1.0f && SignalBus)
             SignalBus->FireSignal(
-                std::make_shared<protocol::ShowMeleeViewSignal>(Data->IdData, _ActiveMelee));
+                std::make_shared<matchnet::protocol::ShowMeleeViewSignal>(Data->IdData, _ActiveMelee));
     });
 }
 
-void WeaponViewController::Register(const std::shared_ptr<protocol::EquipmentItemDataGroup>& set,
+void WeaponViewController::Register(const std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>& set,
                                     const ConstructData& data, core::ViewsContainer* model) {
     WeaponViewControllerData key{set, data, engine::Ref<core::ViewsContainer>(model),
                                  engine::Ref<core::ViewsContainer>(model)};
@@ -240,7 +241,7 @@ void WeaponViewController::OnDeath(const DeathLocalSignal&) {
     const ConstructData active = Data->ItemEquipmentData->ActiveItem();
     ProcessWeapon(true, active);
     // The main weapon put away for the pistol falls too.
-    if (active && LayerHas(*active, protocol::ConstructionLayer::Additional))
+    if (active && LayerHas(*active, matchnet::protocol::ConstructionLayer::Additional))
         ProcessWeapon(true, Data->ItemEquipmentData->PreviousActiveItem);
 }
 
@@ -259,7 +260,7 @@ void WeaponViewController::ProcessWeapon(bool isForDrop, const ConstructData& da
         _Logger->LogWarning("Weapon item is null");
         return;
     }
-    if (!weapon->GetData<protocol::GunGamePlayData>() && !ActiveWeapon::GunRecordOf(weapon.get())) {
+    if (!weapon->GetData<shared::protocol::GunGamePlayData>() && !ActiveWeapon::GunRecordOf(weapon.get())) {
         _Logger->LogWarning("Gun game play data is null!");
         return;
     }
@@ -299,7 +300,8 @@ void WeaponViewController::ReconstructWithDefault(const ConstructData& data, boo
                            {});
 }
 
-void WeaponViewController::OnShowMeleeView(const std::shared_ptr<protocol::ShowMeleeViewSignal>& signal) {
+void WeaponViewController::OnShowMeleeView(
+    const std::shared_ptr<matchnet::protocol::ShowMeleeViewSignal>& signal) {
     if (!signal || !signal->ConstructData) return;
     const ConstructData data = signal->ConstructData;
     auto* entry = EntryOf(data);

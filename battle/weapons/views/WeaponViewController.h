@@ -34,15 +34,15 @@ namespace fox::battle::weapons {
 // (the cache), keeps a first- and a third-person processor for each, and shows the active weapon
 // through the processor of the unit's person type on every reconstruct request and on death; shows
 // the melee model when a blow begins and switches the weapon colliders.
-class WeaponViewController final : public DataGroupController<protocol::UnitEquipmentDataGroup> {
+class WeaponViewController final : public DataGroupController<matchnet::protocol::UnitEquipmentDataGroup> {
     FOX_CLASS(WeaponViewController, "GamePlay.Weapons.WeaponViewController",
-              DataGroupController<protocol::UnitEquipmentDataGroup>)
+              DataGroupController<matchnet::protocol::UnitEquipmentDataGroup>)
 public:
-    using ConstructData = std::shared_ptr<protocol::WeaponConstructData>;
+    using ConstructData = std::shared_ptr<matchnet::protocol::WeaponConstructData>;
     using ProcessorFactory =
         std::function<WeaponViewProcessorPair(WeaponViewController&, const WeaponViewControllerData&)>;
 
-    WeaponViewController(const std::shared_ptr<protocol::IDataGroup>& data,
+    WeaponViewController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                          std::shared_ptr<core::IResourceLoaderService> resourceLoader,
                          std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILogger> logger,
                          std::shared_ptr<FirstPersonAnimatorService> firstPersonAnimatorService,
@@ -59,13 +59,13 @@ public:
     // The routed signals.
     void CreateCache(const PleaseCacheWeaponViewsSignal& signal);
     void ReconstructView(const ReconstructWeaponViewSignal& signal);
-    void OnShowMeleeView(const std::shared_ptr<protocol::ShowMeleeViewSignal>& signal);
+    void OnShowMeleeView(const std::shared_ptr<matchnet::protocol::ShowMeleeViewSignal>& signal);
     void OnDeath(const DeathLocalSignal& signal);
     void OnLive(const LiveLocalSignal&) {}
     void OnWeaponCollidersTrigger(const WeaponCollidersEnabledSignal& signal);
 
     // First for the local player's unit, else third.
-    protocol::PersonType Person() const;
+    shared::protocol::PersonType Person() const;
     bool IsCurrent() const;
     std::int32_t UnitId() const;
     // The unit's views container (its root view), once its scene object exists.
@@ -88,8 +88,9 @@ public:
     std::vector<ConstructData> _DatasForConstruct;
     std::map<std::vector<std::string>, std::shared_ptr<IItemModelConstructor>> _StandardItemConstructor;
     std::shared_ptr<IItemModelConstructor> _TpsWeaponModelConstructor;
-    protocol::ConstructionLayer _CurrentLayer;
-    std::vector<std::pair<std::function<bool(const protocol::WeaponConstructData&)>, ProcessorFactory>>
+    matchnet::protocol::ConstructionLayer _CurrentLayer;
+    std::vector<
+        std::pair<std::function<bool(const matchnet::protocol::WeaponConstructData&)>, ProcessorFactory>>
         _ConstructActions;
     std::shared_ptr<IWeaponViewProcessor> _SelectedProcessor;
     ConstructData _ActiveMelee;
@@ -98,13 +99,13 @@ public:
 private:
     IItemModelConstructor* UnitConstructor();
     IItemModelConstructor* DefaultConstructor();
-    void Register(const std::shared_ptr<protocol::EquipmentItemDataGroup>& set, const ConstructData& data,
-                  core::ViewsContainer* model);
+    void Register(const std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>& set,
+                  const ConstructData& data, core::ViewsContainer* model);
     void ProcessWeapon(bool isForDrop, const ConstructData& data);
     void ReconstructWithDefault(const ConstructData& data, bool isForDrop);
     void WatchMeleeWeight();
 
-    rt::ScopedSubscription _MeleeWeightWatch;
+    rt::ScopedSubscription meleeWeightWatch_;
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
 };
 

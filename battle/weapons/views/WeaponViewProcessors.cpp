@@ -44,9 +44,10 @@ std::int32_t WeaponViewControllerData::GetHashCode() const {
 
 // ---- base ----
 
-const std::shared_ptr<protocol::WrappedDefinitionsData> WeaponViewProcessorBase::Settings() const {
+const std::shared_ptr<shared::protocol::WrappedDefinitionsData> WeaponViewProcessorBase::Settings() const {
     const auto& data = WeaponViewData.ConstructData;
-    auto wrapped = data && data->Weapon ? data->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped =
+        data && data->Weapon ? data->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     return wrapped && wrapped->Definitions ? wrapped : nullptr;
 }
 
@@ -102,7 +103,7 @@ engine::Animator* GunViewProcessor<TRootView>::GunAnimator() const {
 }
 
 template <class TRootView>
-std::shared_ptr<protocol::GunGamePlayData> GunViewProcessor<TRootView>::GunGamePlayData() const {
+std::shared_ptr<shared::protocol::GunGamePlayData> GunViewProcessor<TRootView>::GunGamePlayData() const {
     const auto& data = this->WeaponViewData.ConstructData;
     auto record = data ? ActiveWeapon::GunRecordOf(data->Weapon.get()) : nullptr;
     return record ? record->GamePlayData : nullptr;
@@ -217,7 +218,7 @@ void FpvGunViewProcessor::SubscribeIK() {
 
 float FpvGunViewProcessor::AimDepth() {
     const auto& data = WeaponViewData.ConstructData;
-    auto id = data->Weapon ? data->Weapon->GetData<protocol::IdIntData>() : nullptr;
+    auto id = data->Weapon ? data->Weapon->GetData<shared::protocol::IdIntData>() : nullptr;
     const std::int32_t itemId = id ? id->Id : 0;
     if (CachedItemId && *CachedItemId == itemId) return CurrentDepth.value_or(0.0f);
     CachedItemId = itemId;

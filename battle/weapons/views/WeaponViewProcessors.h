@@ -28,8 +28,8 @@ class WeaponViewController;
 // The key of one cached weapon view: the set the weapon belongs to, its construction data and its
 // built model (as position and spawn view). Equal for the same model in sets of the same id.
 struct WeaponViewControllerData {
-    std::shared_ptr<protocol::EquipmentItemDataGroup> EquipmentItemDataGroup;
-    std::shared_ptr<protocol::WeaponConstructData> ConstructData;
+    std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> EquipmentItemDataGroup;
+    std::shared_ptr<matchnet::protocol::WeaponConstructData> ConstructData;
     engine::Ref<core::ViewsContainer> PositionView;
     engine::Ref<core::ViewsContainer> SpawnView;
 
@@ -41,7 +41,7 @@ struct WeaponViewControllerData {
 class IWeaponViewProcessor {
     FOX_INTERFACE(IWeaponViewProcessor, "GamePlay.Weapons.IWeaponViewProcessor")
 public:
-    virtual protocol::PersonType PersonType() const = 0;
+    virtual shared::protocol::PersonType PersonType() const = 0;
     virtual const std::vector<std::string>& ConstructionLayer() const = 0;
     virtual void OnViewCached() = 0;
     virtual void OnViewConstructed(bool isForDrop) = 0;
@@ -69,7 +69,7 @@ public:
         if (Settings()) OnViewConstructedWithSettings(isForDrop);
     }
     void TriggerWeaponColliders(bool) override {}
-    const std::shared_ptr<protocol::WrappedDefinitionsData> Settings() const;
+    const std::shared_ptr<shared::protocol::WrappedDefinitionsData> Settings() const;
 
     // The model.
     core::ViewsContainer* Model() const { return WeaponViewData.SpawnView.get(); }
@@ -128,7 +128,7 @@ public:
     }
     GunView* Gun() const;
     engine::Animator* GunAnimator() const;
-    std::shared_ptr<protocol::GunGamePlayData> GunGamePlayData() const;
+    std::shared_ptr<shared::protocol::GunGamePlayData> GunGamePlayData() const;
     std::shared_ptr<shared::ItemShootDef> ShootDef() const;
     // The capsules of the gun's collider and front collider views.
     void TriggerWeaponColliders(bool active) override;
@@ -170,7 +170,7 @@ public:
                         std::shared_ptr<core::SettingsGameService> settings);
     ~FpvGunViewProcessor() override;
 
-    protocol::PersonType PersonType() const override { return protocol::PersonType::First; }
+    shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::First; }
 
     // The chosen sight points in index order: each base point, or the sight of its index.
     void FindAdjustmentPoints();
@@ -199,7 +199,7 @@ class TpvGunViewProcessor final : public GunViewProcessor<GunRootView> {
     FOX_CLASS(TpvGunViewProcessor, "GamePlay.Weapons.TpvGunViewProcessor", GunViewProcessor<GunRootView>)
 public:
     using GunViewProcessor::GunViewProcessor;
-    protocol::PersonType PersonType() const override { return protocol::PersonType::Third; }
+    shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::Third; }
 
 protected:
     void OnViewConstructedWithSettings(bool isForDrop) override;
@@ -209,7 +209,7 @@ class FpvPistolViewProcessor final : public PistolViewProcessor {
     FOX_CLASS(FpvPistolViewProcessor, "GamePlay.Weapons.FpvPistolViewProcessor", PistolViewProcessor)
 public:
     using PistolViewProcessor::PistolViewProcessor;
-    protocol::PersonType PersonType() const override { return protocol::PersonType::First; }
+    shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::First; }
 
 protected:
     void OnViewConstructedWithSettings(bool isForDrop) override;
@@ -219,7 +219,7 @@ class TpvPistolViewProcessor final : public PistolViewProcessor {
     FOX_CLASS(TpvPistolViewProcessor, "GamePlay.Weapons.TpvPistolViewProcessor", PistolViewProcessor)
 public:
     using PistolViewProcessor::PistolViewProcessor;
-    protocol::PersonType PersonType() const override { return protocol::PersonType::Third; }
+    shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::Third; }
 
 protected:
     void OnViewConstructedWithSettings(bool isForDrop) override;
@@ -229,7 +229,7 @@ class FpvMeleeViewProcessor final : public MeleeViewProcessor {
     FOX_CLASS(FpvMeleeViewProcessor, "GamePlay.Weapons.FpvMeleeViewProcessor", MeleeViewProcessor)
 public:
     using MeleeViewProcessor::MeleeViewProcessor;
-    protocol::PersonType PersonType() const override { return protocol::PersonType::First; }
+    shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::First; }
 
 protected:
     void OnViewConstructedWithSettings(bool isForDrop) override;
@@ -239,7 +239,7 @@ class TpvMeleeViewProcessor final : public MeleeViewProcessor {
     FOX_CLASS(TpvMeleeViewProcessor, "GamePlay.Weapons.TpvMeleeViewProcessor", MeleeViewProcessor)
 public:
     using MeleeViewProcessor::MeleeViewProcessor;
-    protocol::PersonType PersonType() const override { return protocol::PersonType::Third; }
+    shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::Third; }
 
 protected:
     void OnViewConstructedWithSettings(bool isForDrop) override;

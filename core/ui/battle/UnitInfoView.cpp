@@ -7,7 +7,7 @@ namespace fox::core {
 void UnitInfoView::InitData(engine::Camera* cameraData, engine::Transform* unitView) {
     _RectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
     engine::Transform* parent = transform() ? transform()->parent() : nullptr;
-    _ParentRectTransform = engine::Ref<engine::RectTransform>(
+    parentRectTransform_ = engine::Ref<engine::RectTransform>(
         parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr);
     _CameraData = engine::Ref<engine::Camera>(cameraData);
     _UnitView = engine::Ref<engine::Transform>(unitView);
@@ -18,7 +18,7 @@ void UnitInfoView::LateUpdate() {
     if (!_Inited) return;
     engine::Camera* camera = _CameraData.get();
     engine::Transform* unit = _UnitView.get();
-    engine::RectTransform* parent = _ParentRectTransform.get();
+    engine::RectTransform* parent = parentRectTransform_.get();
     if (!camera || !unit || !parent) return;
     const engine::Vector3 point = unit->position() + engine::Vector3::up * kHeadHeight;
     const engine::Vector3 v = camera->WorldToViewportPoint(point) - engine::Vector3(0.5f, 0.5f, 0.5f);

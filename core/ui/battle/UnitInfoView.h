@@ -23,14 +23,14 @@ public:
     void RemapReferences(const engine::ObjectRemap& remap) override {
         ViewsContainer::RemapReferences(remap);
         remap(_RectTransform);
-        remap(_ParentRectTransform);
+        remap(parentRectTransform_);
         remap(_CameraData);
         remap(_UnitView);
     }
 
 private:
     engine::Ref<engine::RectTransform> _RectTransform;
-    engine::Ref<engine::RectTransform> _ParentRectTransform;
+    engine::Ref<engine::RectTransform> parentRectTransform_;
     engine::Ref<engine::Camera> _CameraData;
     engine::Ref<engine::Transform> _UnitView;
     bool _Inited = false;

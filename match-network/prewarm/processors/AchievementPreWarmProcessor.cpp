@@ -20,7 +20,7 @@ void AchievementPreWarmProcessor::LoadTemplate() {
 
 void AchievementPreWarmProcessor::MakePool() {
     if (!_AchievementViewResource) return;
-    _AchievementPool = std::make_unique<core::Pool<core::AchievementView>>(
+    achievementPool_ = std::make_unique<core::Pool<core::AchievementView>>(
         2, _AchievementViewResource.get(), _Host ? _Host->transform() : nullptr,
         core::Pool<core::AchievementView>::Callback{}, true);
 }
@@ -54,7 +54,7 @@ void AchievementPreWarmProcessor::Unload() {
     BattlePreWarmProcessBase::Unload();
     if (_Host) engine::Object::Destroy(_Host.get());
     _Host = {};
-    _AchievementPool.reset();
+    achievementPool_.reset();
 }
 
 }  // namespace fox::matchnet

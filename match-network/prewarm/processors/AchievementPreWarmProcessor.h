@@ -16,7 +16,7 @@ class AchievementPreWarmProcessor final : public BattlePreWarmProcessBase {
 public:
     using BattlePreWarmProcessBase::BattlePreWarmProcessBase;
 
-    core::Pool<core::AchievementView>* AchievementPool() const { return _AchievementPool.get(); }
+    core::Pool<core::AchievementView>* AchievementPool() const { return achievementPool_.get(); }
     core::AchievementView* AchievementViewResource() const { return _AchievementViewResource.get(); }
 
     void LoadAll() override;
@@ -31,7 +31,7 @@ private:
 
     engine::Ref<engine::GameObject> _Host;
     engine::Ref<core::AchievementView> _AchievementViewResource;
-    std::unique_ptr<core::Pool<core::AchievementView>> _AchievementPool;
+    std::unique_ptr<core::Pool<core::AchievementView>> achievementPool_;
 };
 
 }  // namespace fox::matchnet

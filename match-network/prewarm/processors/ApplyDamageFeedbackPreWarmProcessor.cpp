@@ -10,14 +10,14 @@ void ApplyDamageFeedbackPreWarmProcessor::LoadResources() {
     if (!_Resources.empty() || !ResourceLoaderService) return;
     for (View* view : ResourceLoaderService->LoadAllResources<View>(kFolder)) {
         _Resources.emplace_back(view);
-        _ResultFeedBackViewsResources[view->HitFeedbackType] = engine::Ref<View>(view);
+        resultFeedBackViewsResources_[view->HitFeedbackType] = engine::Ref<View>(view);
     }
 }
 
 // The pool never hands out one it holds, so every call makes a new copy and keeps it.
 void ApplyDamageFeedbackPreWarmProcessor::Create(View* prefab) {
-    if (!prefab || !_FeedbackPool) return;
-    View* instance = _FeedbackPool->GetOrCreateObjectFromPool(prefab, _Host ? _Host->transform() : nullptr,
+    if (!prefab || !feedbackPool_) return;
+    View* instance = feedbackPool_->GetOrCreateObjectFromPool(prefab, _Host ? _Host->transform() : nullptr,
                                                               [](View*) { return false; });
     instance->gameObject()->SetActive(false);
 }
@@ -25,7 +25,7 @@ void ApplyDamageFeedbackPreWarmProcessor::Create(View* prefab) {
 void ApplyDamageFeedbackPreWarmProcessor::LoadAll() {
     MakeHost();
     LoadResources();
-    _FeedbackPool = std::make_unique<core::Pool<View>>();
+    feedbackPool_ = std::make_unique<core::Pool<View>>();
     for (int round = 0; round < COPIES; ++round) {
         for (const auto& view : _Resources) Create(view.get());
     }
@@ -46,7 +46,7 @@ void ApplyDamageFeedbackPreWarmProcessor::LoadNextPart() {
                     for (int i = 0; i < COPIES; ++i) _InstanceList.push_back(view);
                 }
             }
-            _FeedbackPool = std::make_unique<core::Pool<View>>();
+            feedbackPool_ = std::make_unique<core::Pool<View>>();
             ++CurrentState;
             break;
         case 2: {
@@ -70,7 +70,7 @@ void ApplyDamageFeedbackPreWarmProcessor::Unload() {
     _LoadedResourceCount = 0;
     if (_Host) engine::Object::Destroy(_Host.get());
     _Host = {};
-    _FeedbackPool.reset();
+    feedbackPool_.reset();
 }
 
 }  // namespace fox::matchnet

@@ -22,9 +22,9 @@ public:
     using View = core::ApplyDamageResultFeedBackView;
     using BattlePreWarmProcessBase::BattlePreWarmProcessBase;
 
-    core::Pool<View>* FeedbackPool() const { return _FeedbackPool.get(); }
+    core::Pool<View>* FeedbackPool() const { return feedbackPool_.get(); }
     const std::map<core::HitFeedbackType, engine::Ref<View>>& ResultFeedBackViewsResources() const {
-        return _ResultFeedBackViewsResources;
+        return resultFeedBackViewsResources_;
     }
 
     void LoadAll() override;
@@ -38,9 +38,9 @@ private:
 
     engine::Ref<engine::GameObject> _Host;
     std::vector<engine::Ref<View>> _Resources;
-    std::map<core::HitFeedbackType, engine::Ref<View>> _ResultFeedBackViewsResources;
+    std::map<core::HitFeedbackType, engine::Ref<View>> resultFeedBackViewsResources_;
     std::vector<engine::Ref<View>> _InstanceList;
-    std::unique_ptr<core::Pool<View>> _FeedbackPool;
+    std::unique_ptr<core::Pool<View>> feedbackPool_;
     int _LoadedResourceCount = 0;
 };
 

@@ -8,21 +8,21 @@ constexpr const char* kFolder = "Settings/BattleNotification/";
 
 void BattleNotificationPreWarmProcessor::LoadLowHp() {
     if (ResourceLoaderService)
-        _LowHp = engine::Ref<core::LowHpNotificationSettings>(
+        lowHp_ = engine::Ref<core::LowHpNotificationSettings>(
             ResourceLoaderService->LoadResource<core::LowHpNotificationSettings>(
                 kFolder, "LowHpNotificationSettings"));
 }
 
 void BattleNotificationPreWarmProcessor::LoadReloading() {
     if (ResourceLoaderService)
-        _Reloading = engine::Ref<core::ReloadingNotificationSettings>(
+        reloading_ = engine::Ref<core::ReloadingNotificationSettings>(
             ResourceLoaderService->LoadResource<core::ReloadingNotificationSettings>(
                 kFolder, "ReloadingNotificationSettings"));
 }
 
 void BattleNotificationPreWarmProcessor::LoadLowAmmo() {
     if (ResourceLoaderService)
-        _LowAmmo = engine::Ref<core::LowAmmoNotificationSettings>(
+        lowAmmo_ = engine::Ref<core::LowAmmoNotificationSettings>(
             ResourceLoaderService->LoadResource<core::LowAmmoNotificationSettings>(
                 kFolder, "LowAmmoNotificationSettings"));
 }

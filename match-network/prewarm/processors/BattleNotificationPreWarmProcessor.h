@@ -13,9 +13,9 @@ class BattleNotificationPreWarmProcessor final : public BattlePreWarmProcessBase
 public:
     using BattlePreWarmProcessBase::BattlePreWarmProcessBase;
 
-    core::LowHpNotificationSettings* LowHpNotificationSettings() const { return _LowHp.get(); }
-    core::ReloadingNotificationSettings* ReloadingNotificationSettings() const { return _Reloading.get(); }
-    core::LowAmmoNotificationSettings* LowAmmoNotificationSettings() const { return _LowAmmo.get(); }
+    core::LowHpNotificationSettings* LowHpNotificationSettings() const { return lowHp_.get(); }
+    core::ReloadingNotificationSettings* ReloadingNotificationSettings() const { return reloading_.get(); }
+    core::LowAmmoNotificationSettings* LowAmmoNotificationSettings() const { return lowAmmo_.get(); }
 
     void LoadAll() override;
     void LoadNextPart() override;
@@ -25,9 +25,9 @@ private:
     void LoadReloading();
     void LoadLowAmmo();
 
-    engine::Ref<core::LowHpNotificationSettings> _LowHp;
-    engine::Ref<core::ReloadingNotificationSettings> _Reloading;
-    engine::Ref<core::LowAmmoNotificationSettings> _LowAmmo;
+    engine::Ref<core::LowHpNotificationSettings> lowHp_;
+    engine::Ref<core::ReloadingNotificationSettings> reloading_;
+    engine::Ref<core::LowAmmoNotificationSettings> lowAmmo_;
 };
 
 }  // namespace fox::matchnet

@@ -4,12 +4,12 @@ namespace fox::matchnet {
 
 void GrenadePreWarmProcessor::LoadTemplates() {
     if (!ResourceLoaderService) return;
-    if (!_PredictionTemplate)
-        _PredictionTemplate = engine::Ref<core::TrajectoryPredictionView>(
+    if (!predictionTemplate_)
+        predictionTemplate_ = engine::Ref<core::TrajectoryPredictionView>(
             ResourceLoaderService->LoadResource<core::TrajectoryPredictionView>(
                 "Prefabs/ProtoVfx/Trajectory/TrajectoryPredictionView"));
-    if (!_HitPointTemplate)
-        _HitPointTemplate = engine::Ref<core::TrajectoryHitPointVfxView>(
+    if (!hitPointTemplate_)
+        hitPointTemplate_ = engine::Ref<core::TrajectoryHitPointVfxView>(
             ResourceLoaderService->LoadResource<core::TrajectoryHitPointVfxView>(
                 "Prefabs/ProtoVfx/Trajectory/TrajectoryHitPointVfxView"));
 }
@@ -17,8 +17,8 @@ void GrenadePreWarmProcessor::LoadTemplates() {
 void GrenadePreWarmProcessor::LoadAll() {
     LoadTemplates();
     _Host = engine::Ref<engine::GameObject>(MakeHost("GrenadeHost"));
-    Make(_PredictionTemplate, _PredictionViews);
-    Make(_HitPointTemplate, _HitPointViews);
+    Make(predictionTemplate_, predictionViews_);
+    Make(hitPointTemplate_, hitPointViews_);
     LoadedFlag = true;
 }
 
@@ -28,8 +28,8 @@ void GrenadePreWarmProcessor::LoadNextPart() {
             LoadTemplates();
             _Host = engine::Ref<engine::GameObject>(MakeHost("GrenadeHost"));
             break;
-        case 1: Make(_PredictionTemplate, _PredictionViews); break;
-        case 2: Make(_HitPointTemplate, _HitPointViews); break;
+        case 1: Make(predictionTemplate_, predictionViews_); break;
+        case 2: Make(hitPointTemplate_, hitPointViews_); break;
         case 3: LoadedFlag = true; break;
         default: return;
     }
@@ -38,16 +38,16 @@ void GrenadePreWarmProcessor::LoadNextPart() {
 
 void GrenadePreWarmProcessor::Unload() {
     BattlePreWarmProcessBase::Unload();
-    for (const auto& view : _PredictionViews) {
+    for (const auto& view : predictionViews_) {
         if (view) engine::Object::Destroy(view->gameObject());
     }
-    for (const auto& view : _HitPointViews) {
+    for (const auto& view : hitPointViews_) {
         if (view) engine::Object::Destroy(view->gameObject());
     }
     if (_Host) engine::Object::Destroy(_Host.get());
     _Host = {};
-    _PredictionViews.clear();
-    _HitPointViews.clear();
+    predictionViews_.clear();
+    hitPointViews_.clear();
 }
 
 }  // namespace fox::matchnet

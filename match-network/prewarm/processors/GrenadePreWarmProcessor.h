@@ -17,8 +17,8 @@ public:
     static constexpr int COUNT = 10;
     using BattlePreWarmProcessBase::BattlePreWarmProcessBase;
 
-    core::TrajectoryPredictionView* GetTrajectoryPredictionView() { return Take(_PredictionViews); }
-    core::TrajectoryHitPointVfxView* GetTrajectoryHitPointVfxView() { return Take(_HitPointViews); }
+    core::TrajectoryPredictionView* GetTrajectoryPredictionView() { return Take(predictionViews_); }
+    core::TrajectoryHitPointVfxView* GetTrajectoryHitPointVfxView() { return Take(hitPointViews_); }
 
     void LoadAll() override;
     void LoadNextPart() override;
@@ -43,10 +43,10 @@ private:
     void LoadTemplates();
 
     engine::Ref<engine::GameObject> _Host;
-    engine::Ref<core::TrajectoryPredictionView> _PredictionTemplate;
-    engine::Ref<core::TrajectoryHitPointVfxView> _HitPointTemplate;
-    std::vector<engine::Ref<core::TrajectoryPredictionView>> _PredictionViews;
-    std::vector<engine::Ref<core::TrajectoryHitPointVfxView>> _HitPointViews;
+    engine::Ref<core::TrajectoryPredictionView> predictionTemplate_;
+    engine::Ref<core::TrajectoryHitPointVfxView> hitPointTemplate_;
+    std::vector<engine::Ref<core::TrajectoryPredictionView>> predictionViews_;
+    std::vector<engine::Ref<core::TrajectoryHitPointVfxView>> hitPointViews_;
 };
 
 }  // namespace fox::matchnet

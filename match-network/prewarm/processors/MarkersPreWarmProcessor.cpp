@@ -27,13 +27,13 @@ void MarkersPreWarmProcessor::RegisterStripes() {
 }
 
 void MarkersPreWarmProcessor::MakeUnitMarkers() {
-    if (!_UnitInfoTemplate && ResourceLoaderService)
-        _UnitInfoTemplate = engine::Ref<core::UnitInfoView>(
+    if (!unitInfoTemplate_ && ResourceLoaderService)
+        unitInfoTemplate_ = engine::Ref<core::UnitInfoView>(
             ResourceLoaderService->LoadGenericResourceAsset(core::ResourceAssetsLibrary::UnitInfoView));
     _Host = engine::Ref<engine::GameObject>(MakeHost("UnitMarkerHost"));
-    if (!_UnitInfoTemplate) return;
+    if (!unitInfoTemplate_) return;
     for (int i = 0; i < UNIT_MARKERS; ++i)
-        _UnitMarkers.emplace_back(engine::Object::Instantiate(_UnitInfoTemplate.get(), _Host->transform()));
+        _UnitMarkers.emplace_back(engine::Object::Instantiate(unitInfoTemplate_.get(), _Host->transform()));
 }
 
 void MarkersPreWarmProcessor::LoadAll() {

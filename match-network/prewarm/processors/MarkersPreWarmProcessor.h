@@ -35,7 +35,7 @@ private:
     void MakeUnitMarkers();
 
     std::shared_ptr<core::UnityComponentPoolContainer> _ComponentPoolContainer;
-    engine::Ref<core::UnitInfoView> _UnitInfoTemplate;
+    engine::Ref<core::UnitInfoView> unitInfoTemplate_;
     engine::Ref<engine::GameObject> _Host;
     std::vector<engine::Ref<core::UnitInfoView>> _UnitMarkers;
 };

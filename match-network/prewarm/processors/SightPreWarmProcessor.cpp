@@ -14,7 +14,7 @@ void SightPreWarmProcessor::LoadAll() {
         if (!sight) continue;
         core::SightView* instance = engine::Object::Instantiate(sight, _Host->transform());
         instance->gameObject()->SetActive(false);
-        _Sights[type] = engine::Ref<core::SightView>(instance);
+        sights_[type] = engine::Ref<core::SightView>(instance);
     }
     LoadedFlag = true;
 }

@@ -15,7 +15,7 @@ class SightPreWarmProcessor final : public BattlePreWarmProcessBase {
 public:
     using BattlePreWarmProcessBase::BattlePreWarmProcessBase;
 
-    const std::map<core::SightType, engine::Ref<core::SightView>>& Sights() const { return _Sights; }
+    const std::map<core::SightType, engine::Ref<core::SightView>>& Sights() const { return sights_; }
 
     void LoadAll() override;
     void LoadNextPart() override;
@@ -23,7 +23,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> _Host;
-    std::map<core::SightType, engine::Ref<core::SightView>> _Sights;
+    std::map<core::SightType, engine::Ref<core::SightView>> sights_;
 };
 
 }  // namespace fox::matchnet

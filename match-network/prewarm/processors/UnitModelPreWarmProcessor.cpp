@@ -14,13 +14,13 @@ bool UnitModelPreWarmProcessor::TryGetArmatureInst(engine::GameObject*& armature
 
 void UnitModelPreWarmProcessor::MakeHostAndReference() {
     _Host = engine::Ref<engine::GameObject>(MakeHost("ArmaturesHost"));
-    if (!_ArmatureReference && ResourceLoaderService)
-        _ArmatureReference = engine::Ref<core::SceneObjectReference>(
+    if (!armatureReference_ && ResourceLoaderService)
+        armatureReference_ = engine::Ref<core::SceneObjectReference>(
             ResourceLoaderService->LoadResource<core::SceneObjectReference>(kPath));
 }
 
 void UnitModelPreWarmProcessor::MakeArmatures(int count) {
-    engine::GameObject* original = _ArmatureReference ? _ArmatureReference->_Reference() : nullptr;
+    engine::GameObject* original = armatureReference_ ? armatureReference_->_Reference() : nullptr;
     if (!original || !_Host) return;
     for (int i = 0; i < count; ++i)
         _Armatures.emplace_back(engine::Object::Instantiate(original, _Host->transform()));

@@ -16,7 +16,7 @@ public:
     static constexpr const char* kPath = "Prefabs/Unit/Armature";
     using BattlePreWarmProcessBase::BattlePreWarmProcessBase;
 
-    core::SceneObjectReference* ArmatureReference() const { return _ArmatureReference.get(); }
+    core::SceneObjectReference* ArmatureReference() const { return armatureReference_.get(); }
     // Takes the first remaining armature; false (and null) when none is left.
     bool TryGetArmatureInst(engine::GameObject*& armature);
 
@@ -29,7 +29,7 @@ private:
     void MakeArmatures(int count);
 
     engine::Ref<engine::GameObject> _Host;
-    engine::Ref<core::SceneObjectReference> _ArmatureReference;
+    engine::Ref<core::SceneObjectReference> armatureReference_;
     std::vector<engine::Ref<engine::GameObject>> _Armatures;
 };
 

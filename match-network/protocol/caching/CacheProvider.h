@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "runtime/Type.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Values made once per key, on first use; not locked: callers stay on one thread.
 template <class TKey, class TValue, class Hash = std::hash<TKey>>
@@ -50,4 +50,4 @@ protected:
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The respawn delays of bots.
 class AIConfig : public rt::Object, public IConfig {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(AIConfig, FOX_KEY(0, MinRespawnDelayMs), FOX_KEY(1, MaxRespawnDelayMs))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -16,7 +16,7 @@
 #include "match-network/protocol/configs/TimeConfig.h"
 #include "match-network/protocol/configs/achievements/AchievementProcessorsConfigsLibrary.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 namespace {
 
 template <class T>
@@ -74,4 +74,4 @@ ConfigsTypesMapBuilder::TypesKeysMap ConfigsTypesMapBuilder::BuildConfigsTypesKe
         bindings, [](const ConfigKeyBinding& b) { return std::pair(b.Type, std::string(b.Key)); });
 }
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

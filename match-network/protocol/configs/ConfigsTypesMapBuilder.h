@@ -6,7 +6,7 @@
 #include "runtime/Dictionary.h"
 #include "runtime/Type.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // One config record the match server finds among the room properties, under its key.
 struct ConfigKeyBinding {
@@ -32,4 +32,4 @@ public:
     static std::span<const ConfigKeyBinding> GetTypesKeysBinding();
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

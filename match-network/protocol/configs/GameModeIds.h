@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The values of MatchData.GameModeIndex.
 struct GameModeIds {
@@ -11,4 +11,4 @@ struct GameModeIds {
     static constexpr std::uint8_t PointCapture = 2;
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // How often health is synchronised.
 class HealthSynchronizationConfig : public rt::Object, public IConfig {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(HealthSynchronizationConfig, FOX_KEY(0, HealthSynchronizationIntervalInSeconds))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // A rule set of the match that the room carries as a property (each as its own type there) and a union
 // of every config record. A record the match server finds among the room properties has its property
@@ -13,4 +13,4 @@ class IConfig {
     FOX_UNION(IConfig)
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

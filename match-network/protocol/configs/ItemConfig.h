@@ -12,16 +12,16 @@
 #include "shared-logic/definitions/Def.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // For each battle item, the definitions the match server needs. The keys are ItemDef records, the
 // same key when their ids are equal.
 class ItemConfig : public rt::Object, public IConfig {
     FOX_CLASS(ItemConfig, "GameServerProtocol.Sources.Data.Configs.ItemConfig", rt::Object, IConfig)
 public:
-    using DefinitionsMap =
-        rt::Dictionary<std::shared_ptr<protocol::ItemDef>, std::shared_ptr<protocol::ItemDefinitionData>,
-                       protocol::DefPtrHash, protocol::DefPtrEqual>;
+    using DefinitionsMap = rt::Dictionary<std::shared_ptr<shared::protocol::ItemDef>,
+                                          std::shared_ptr<shared::protocol::ItemDefinitionData>,
+                                          shared::protocol::DefPtrHash, shared::protocol::DefPtrEqual>;
     static constexpr const char* ConfigKey = "Item";
 
     ItemConfig() = default;
@@ -32,4 +32,4 @@ public:
     FOX_RECORD(ItemConfig, FOX_KEY(0, ItemNetworkDefinitions))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

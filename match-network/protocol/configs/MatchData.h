@@ -11,7 +11,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The description of a match: map, mode (GameModeIds), every participant, bots included, and the
 // battle's id.
@@ -28,4 +28,4 @@ public:
                FOX_KEY(3, BattleId))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -5,7 +5,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // What one kind of points is worth (possibly negative) and its priority; a struct, never nil.
 struct PointData {
@@ -18,4 +18,4 @@ struct PointData {
     FOX_RECORD(PointData, FOX_KEY(0, Value), FOX_KEY(1, Priority))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // A team's points at the start and at which it wins; travels only inside PointsConfigAllMods.
 class PointsConfig : public rt::Object, public IConfig {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(PointsConfig, FOX_KEY(0, StartPointsAmount), FOX_KEY(1, MaxPointsAmount))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

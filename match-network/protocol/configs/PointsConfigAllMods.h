@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The points of each game mode.
 class PointsConfigAllMods : public rt::Object, public IConfig {
@@ -21,4 +21,4 @@ public:
     FOX_RECORD(PointsConfigAllMods, FOX_KEY(0, PointCaptureConfig), FOX_KEY(1, TeamDeathMatchConfig))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

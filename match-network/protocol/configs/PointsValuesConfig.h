@@ -10,14 +10,14 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/PointType.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // What each kind of points is worth.
 class PointsValuesConfig : public rt::Object, public IConfig {
     FOX_CLASS(PointsValuesConfig, "GameServerProtocol.Sources.Data.Configs.PointsValuesConfig", rt::Object,
               IConfig)
 public:
-    using ValuesMap = rt::Dictionary<protocol::PointType, PointData>;
+    using ValuesMap = rt::Dictionary<shared::protocol::PointType, PointData>;
     static constexpr const char* ConfigKey = "PointsValues";
 
     PointsValuesConfig() = default;
@@ -27,4 +27,4 @@ public:
     FOX_RECORD(PointsValuesConfig, FOX_KEY(0, Dictionary))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The wait before the start and the immortality after a spawn.
 class SpawnConfig : public rt::Object, public IConfig {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(SpawnConfig, FOX_KEY(0, SpawnTimeoutMs), FOX_KEY(1, ImmortalityTimeMs))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

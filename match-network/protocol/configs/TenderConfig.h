@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The early-player ramp: each From/To pair is interpolated by the player's early experience.
 class TenderConfig : public rt::Object, public IConfig {
@@ -26,4 +26,4 @@ public:
                FOX_KEY(6, AccuracyDropModTo))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

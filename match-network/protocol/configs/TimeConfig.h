@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The length of a match.
 class TimeConfig : public rt::Object, public IConfig {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(TimeConfig, FOX_KEY(0, GameDurationInSeconds))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

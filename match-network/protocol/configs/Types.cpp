@@ -3,4 +3,4 @@
 #include "match-network/protocol/configs/IConfig.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::match::IConfig)
+FOX_TYPE(fox::matchnet::match::IConfig)

@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A captured point that another team attacks.
 class AttackedByTeamStateDescriptor : public rt::Object, public IControlPointStateDescriptor {
@@ -26,4 +26,4 @@ public:
     FOX_RECORD(AttackedByTeamStateDescriptor, FOX_KEY(0, CapturedTeamId), FOX_KEY(1, AttackedTeamId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

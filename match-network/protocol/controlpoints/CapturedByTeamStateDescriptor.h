@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A point captured by a team.
 class CapturedByTeamStateDescriptor : public rt::Object, public IControlPointStateDescriptor {
@@ -24,4 +24,4 @@ public:
     FOX_RECORD(CapturedByTeamStateDescriptor, FOX_KEY(0, CapturedTeamId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -11,14 +11,14 @@
 #include "runtime/Nullable.h"
 #include "shared-logic/data/IdData.h"
 
-FOX_RECORD_CODEC(fox::protocol::AttackedByTeamStateDescriptor)
-FOX_RECORD_CODEC(fox::protocol::CapturedByTeamStateDescriptor)
-FOX_RECORD_CODEC(fox::protocol::ControlPointState)
-FOX_RECORD_CODEC(fox::protocol::Defender)
-FOX_RECORD_CODEC(fox::protocol::NeutralStateDescriptor)
-FOX_RECORD_CODEC(fox::protocol::OwnedByTeamStateDescriptor)
+FOX_RECORD_CODEC(fox::matchnet::protocol::AttackedByTeamStateDescriptor)
+FOX_RECORD_CODEC(fox::matchnet::protocol::CapturedByTeamStateDescriptor)
+FOX_RECORD_CODEC(fox::matchnet::protocol::ControlPointState)
+FOX_RECORD_CODEC(fox::matchnet::protocol::Defender)
+FOX_RECORD_CODEC(fox::matchnet::protocol::NeutralStateDescriptor)
+FOX_RECORD_CODEC(fox::matchnet::protocol::OwnedByTeamStateDescriptor)
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 FOX_UNION_CODEC(IControlPointStateDescriptor, FOX_CASE(0, NeutralStateDescriptor),
                 FOX_CASE(1, OwnedByTeamStateDescriptor), FOX_CASE(2, CapturedByTeamStateDescriptor),
@@ -43,4 +43,4 @@ std::int32_t Defender::GetHashCode() const {
     return static_cast<std::int32_t>(hash ^ TeamIndex);
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -11,7 +11,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The full state of one control point.
 class ControlPointState : public rt::Object {
@@ -37,4 +37,4 @@ public:
                FOX_KEY(4, CurrentStateDescriptor))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit standing for its team on a control point. Two defenders are equal when they hold the same id
 // object (not an equal one) and the same team, while the hash is by the id's value: defenders built
@@ -18,10 +18,10 @@ class Defender : public rt::Object {
     FOX_CLASS(Defender, "GameServerProtocol.Sources.ControlPoints.Defender", rt::Object)
 public:
     Defender() = default;
-    Defender(std::shared_ptr<IdIntData> unitId, std::uint8_t teamIndex)
+    Defender(std::shared_ptr<shared::protocol::IdIntData> unitId, std::uint8_t teamIndex)
         : UnitId(std::move(unitId)), TeamIndex(teamIndex) {}
 
-    std::shared_ptr<IdIntData> UnitId;
+    std::shared_ptr<shared::protocol::IdIntData> UnitId;
     std::uint8_t TeamIndex = 0;
 
     bool Equals(const Defender* other) const {
@@ -46,4 +46,4 @@ struct DefenderEqual {
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -4,7 +4,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The phase of a control point, a state of the generic state machine; on the wire the union of the
 // four descriptors.
@@ -14,4 +14,4 @@ class IControlPointStateDescriptor : public IStateDescriptor {
     FOX_UNION(IControlPointStateDescriptor)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

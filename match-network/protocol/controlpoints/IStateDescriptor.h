@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A state of the generic state machine.
 class IStateDescriptor {
     FOX_INTERFACE(IStateDescriptor, "StatelessMachine.IStateDescriptor")
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

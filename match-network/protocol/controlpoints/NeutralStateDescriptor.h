@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A point nobody holds.
 class NeutralStateDescriptor : public rt::Object, public IControlPointStateDescriptor {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(NeutralStateDescriptor)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

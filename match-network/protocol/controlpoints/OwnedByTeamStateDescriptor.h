@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A point owned by a team.
 class OwnedByTeamStateDescriptor : public rt::Object, public IControlPointStateDescriptor {
@@ -24,4 +24,4 @@ public:
     FOX_RECORD(OwnedByTeamStateDescriptor, FOX_KEY(0, OwnerTeamId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

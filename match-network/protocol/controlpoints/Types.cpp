@@ -4,5 +4,5 @@
 #include "match-network/protocol/controlpoints/IStateDescriptor.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::protocol::IControlPointStateDescriptor)
-FOX_TYPE(fox::protocol::IStateDescriptor)
+FOX_TYPE(fox::matchnet::protocol::IControlPointStateDescriptor)
+FOX_TYPE(fox::matchnet::protocol::IStateDescriptor)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 bool Head(const DamageData& d) {
@@ -96,8 +96,9 @@ HealthChange DamageProcessor::Healing(float heal, HealType type, float missingHe
     return {};
 }
 
-void DamageProcessor::AddDamage(DamageableHealthState& state, const DamageData& damage,
-                                const std::shared_ptr<EquipmentIdData>& equipmentIdData) const {
+void DamageProcessor::AddDamage(
+    DamageableHealthState& state, const DamageData& damage,
+    const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData) const {
     auto rule = _DamageProcessMap.find(damage.DamageType);
     if (rule == _DamageProcessMap.end()) return;
     if (!std::isfinite(damage.Amount) || damage.Amount <= 0) return;
@@ -118,4 +119,4 @@ void DamageProcessor::Heal(DamageableHealthState& state, float amount, HealType 
     state.ArmorHealAmount += c.Armor;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,7 +10,7 @@
 #include "match-network/protocol/units/DamageableHealthState.h"
 #include "shared-logic/data/EquipmentIdData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // What one damage record or heal takes from (or gives to) armour and health.
 struct HealthChange {
@@ -31,7 +31,7 @@ public:
 
     // Runs the rule of the record's type; a changed sum also records the weapon.
     void AddDamage(DamageableHealthState& state, const DamageData& damage,
-                   const std::shared_ptr<EquipmentIdData>& equipmentIdData) const;
+                   const std::shared_ptr<shared::protocol::EquipmentIdData>& equipmentIdData) const;
     void Heal(DamageableHealthState& state, float amount, HealType type) const;
 
     // The damage a record does to a unit of that armour and health (current values); never more
@@ -50,4 +50,4 @@ private:
     std::map<HealType, HealRule> _HealProcessMap;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -13,7 +13,7 @@
 #include "shared-logic/data/DriverType.h"
 #include "shared-logic/data/ExperienceData.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // One participant of a match, player or bot, with its units in unit index order.
 class ClientData : public rt::Object, public IClientInfo {
@@ -22,11 +22,11 @@ public:
     std::uint8_t TeamIndex = 0;
     rt::Nullable<std::string> ClientId;
     rt::Nullable<std::string> Nickname;
-    protocol::DriverType DriverType = protocol::DriverType::None;
+    shared::protocol::DriverType DriverType = shared::protocol::DriverType::None;
     rt::Nullable<std::vector<std::shared_ptr<UnitServerData>>> UnitDatas;
     std::int32_t AvatarId = 0;
     std::int32_t Score = 0;
-    std::shared_ptr<protocol::ExperienceData> Experience;
+    std::shared_ptr<shared::protocol::ExperienceData> Experience;
     std::int32_t GamesPlayed = 0;
     float FirstExperienceFactor = 0.0f;
 
@@ -36,8 +36,10 @@ public:
     void SetNickname(rt::Nullable<std::string> value) override { Nickname = std::move(value); }
     std::int32_t GetAvatarId() const override { return AvatarId; }
     void SetAvatarId(std::int32_t value) override { AvatarId = value; }
-    const std::shared_ptr<protocol::ExperienceData>& GetExperience() const override { return Experience; }
-    void SetExperience(std::shared_ptr<protocol::ExperienceData> value) override {
+    const std::shared_ptr<shared::protocol::ExperienceData>& GetExperience() const override {
+        return Experience;
+    }
+    void SetExperience(std::shared_ptr<shared::protocol::ExperienceData> value) override {
         Experience = std::move(value);
     }
 
@@ -46,4 +48,4 @@ public:
                FOX_KEY(7, Experience), FOX_KEY(8, GamesPlayed), FOX_KEY(9, FirstExperienceFactor))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

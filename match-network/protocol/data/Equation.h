@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // A cubic formula of the control point rules: Mod * (A0 + A1 x + A2 x^2 + A3 x^3) / Div.
 class Equation : public rt::Object {
@@ -30,4 +30,4 @@ public:
                FOX_KEY(5, Mod))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

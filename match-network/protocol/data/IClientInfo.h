@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/ExperienceData.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // What a match participant and a matchmaking request both tell of a player.
 class IClientInfo {
@@ -20,8 +20,8 @@ public:
     virtual void SetNickname(rt::Nullable<std::string> value) = 0;
     virtual std::int32_t GetAvatarId() const = 0;
     virtual void SetAvatarId(std::int32_t value) = 0;
-    virtual const std::shared_ptr<protocol::ExperienceData>& GetExperience() const = 0;
-    virtual void SetExperience(std::shared_ptr<protocol::ExperienceData> value) = 0;
+    virtual const std::shared_ptr<shared::protocol::ExperienceData>& GetExperience() const = 0;
+    virtual void SetExperience(std::shared_ptr<shared::protocol::ExperienceData> value) = 0;
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

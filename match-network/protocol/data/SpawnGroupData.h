@@ -5,7 +5,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // One group of spawn points of the loaded map.
 class SpawnGroupData : public rt::Object {
@@ -17,4 +17,4 @@ public:
     FOX_RECORD(SpawnGroupData, FOX_KEY(0, Id), FOX_KEY(1, PointsAmount), FOX_KEY(2, DefaultTeam))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

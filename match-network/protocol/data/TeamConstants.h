@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 struct TeamConstants {
     // The team index of no team.
     static constexpr std::uint8_t NeutralTeam = 255;
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -3,4 +3,4 @@
 #include "match-network/protocol/data/IClientInfo.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::match::IClientInfo)
+FOX_TYPE(fox::matchnet::match::IClientInfo)

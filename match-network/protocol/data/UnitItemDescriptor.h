@@ -9,26 +9,26 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // One item of one unit by integer ids; compared and hashed by value, as a map key.
 class UnitItemDescriptor : public rt::Object {
     FOX_CLASS(UnitItemDescriptor, "GameServerProtocol.Sources.Conversion.UnitItemDescriptor", rt::Object)
 public:
     UnitItemDescriptor() = default;
-    UnitItemDescriptor(std::shared_ptr<protocol::IdIntData> unitIntId,
-                       std::shared_ptr<protocol::IdIntData> itemId)
+    UnitItemDescriptor(std::shared_ptr<shared::protocol::IdIntData> unitIntId,
+                       std::shared_ptr<shared::protocol::IdIntData> itemId)
         : UnitIntId(std::move(unitIntId)), ItemId(std::move(itemId)) {}
 
-    std::shared_ptr<protocol::IdIntData> UnitIntId;
-    std::shared_ptr<protocol::IdIntData> ItemId;
+    std::shared_ptr<shared::protocol::IdIntData> UnitIntId;
+    std::shared_ptr<shared::protocol::IdIntData> ItemId;
 
     // Both ids equal by value; two missing ids are equal, a missing one never equals a present one.
     bool Equals(const UnitItemDescriptor* other) const {
         if (other == nullptr) return false;
         if (other == this) return true;
-        return protocol::IdIntData::AreEqual(UnitIntId.get(), other->UnitIntId.get()) &&
-               protocol::IdIntData::AreEqual(ItemId.get(), other->ItemId.get());
+        return shared::protocol::IdIntData::AreEqual(UnitIntId.get(), other->UnitIntId.get()) &&
+               shared::protocol::IdIntData::AreEqual(ItemId.get(), other->ItemId.get());
     }
     // Unequal to an object of another type.
     bool Equals(const rt::Object* obj) const {
@@ -63,4 +63,4 @@ struct UnitItemDescriptorEqual {
     }
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

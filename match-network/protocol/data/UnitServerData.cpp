@@ -2,17 +2,17 @@
 
 #include "platform/codec/MessagePackSerializer.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
-void UnitServerData::WriteInventory(const protocol::Inventory& inventory) {
+void UnitServerData::WriteInventory(const shared::protocol::Inventory& inventory) {
     Inventory = platform::LZ4MessagePackSerializer::Serialize(inventory);
 }
 
-std::shared_ptr<protocol::Inventory> UnitServerData::ReadInventory() const {
+std::shared_ptr<shared::protocol::Inventory> UnitServerData::ReadInventory() const {
     if (!Inventory) return nullptr;
     auto options = platform::LZ4MessagePackSerializer::Options();
     options.MaxDecompressedLength = MaxInventoryPlainBytes;
-    return platform::MessagePackSerializer::Deserialize<protocol::Inventory>(*Inventory, options);
+    return platform::MessagePackSerializer::Deserialize<shared::protocol::Inventory>(*Inventory, options);
 }
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 // Never trimmed; its nodes never move, so handed-out references stay valid.
@@ -27,4 +27,4 @@ const std::string& IntExtension::ToCachedString(std::int32_t i) {
     return it->second;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

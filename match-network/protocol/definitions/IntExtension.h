@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 struct IntExtension {
     // The decimal text of i, made once per number for the whole program and shared by every caller and
@@ -11,4 +11,4 @@ struct IntExtension {
     static const std::string& ToCachedString(std::int32_t i);
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -3,14 +3,15 @@
 #include "runtime/Format.h"
 #include "runtime/Type.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
-ItemDefinitionData& ItemClientExtensions::DefinitionsOf(const WrappedDefinitionsData& wrapped) {
+shared::protocol::ItemDefinitionData& ItemClientExtensions::DefinitionsOf(
+    const shared::protocol::WrappedDefinitionsData& wrapped) {
     if (!wrapped.Definitions)
-        throw DefinitionsCastException(rt::Format("<color=red>Cant cast type:*{0}* to {1}</color>",
-                                                  std::string(),
-                                                  rt::TypeOf<ItemDefinitionData>().FullName()));
+        throw DefinitionsCastException(
+            rt::Format("<color=red>Cant cast type:*{0}* to {1}</color>", std::string(),
+                       rt::TypeOf<shared::protocol::ItemDefinitionData>().FullName()));
     return *wrapped.Definitions;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,7 +9,7 @@
 #include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A wrapper without definitions asked for one: the original's null-reference error with its own text.
 class DefinitionsCastException : public rt::NullReferenceException {
@@ -25,42 +25,45 @@ private:
 struct ItemClientExtensions {
     // The first definition whose run-time type is exactly T (a derived class does not match), or null.
     template <class T>
-    static std::shared_ptr<T> GetDefinition(const ItemDefinitionData& definitions) {
+    static std::shared_ptr<T> GetDefinition(const shared::protocol::ItemDefinitionData& definitions) {
         for (const auto& d : definitions.Objects())
             if (d && typeid(*d) == typeid(T)) return std::static_pointer_cast<T>(d);
         return nullptr;
     }
     // The same over the wrapper's definitions; a wrapper without them is DefinitionsCastException.
     template <class T>
-    static std::shared_ptr<T> GetDefinition(const WrappedDefinitionsData& wrapped) {
+    static std::shared_ptr<T> GetDefinition(const shared::protocol::WrappedDefinitionsData& wrapped) {
         return GetDefinition<T>(DefinitionsOf(wrapped));
     }
 
     template <class T>
-    static bool TryGetDefinition(const ItemDefinitionData* definitions, std::shared_ptr<T>& def) {
+    static bool TryGetDefinition(const shared::protocol::ItemDefinitionData* definitions,
+                                 std::shared_ptr<T>& def) {
         def = definitions ? GetDefinition<T>(*definitions) : nullptr;
         return def != nullptr;
     }
     // A null wrapper finds nothing; a wrapper without definitions fails as GetDefinition does.
     template <class T>
-    static bool TryGetDefinition(const WrappedDefinitionsData* wrapped, std::shared_ptr<T>& def) {
+    static bool TryGetDefinition(const shared::protocol::WrappedDefinitionsData* wrapped,
+                                 std::shared_ptr<T>& def) {
         def = wrapped ? GetDefinition<T>(*wrapped) : nullptr;
         return def != nullptr;
     }
 
     // The cached group of type T over the definitions (built once, a failed build remembered).
     template <class T>
-    static std::shared_ptr<T> GetDefinitionsGroup(ItemDefinitionData& definitions) {
+    static std::shared_ptr<T> GetDefinitionsGroup(shared::protocol::ItemDefinitionData& definitions) {
         return definitions.GetDataGroup<T>();
     }
     // The group over the wrapper's definitions, cached with them.
     template <class T>
-    static std::shared_ptr<T> GetDefinitionsGroup(const WrappedDefinitionsData& wrapped) {
+    static std::shared_ptr<T> GetDefinitionsGroup(const shared::protocol::WrappedDefinitionsData& wrapped) {
         return DefinitionsOf(wrapped).GetDataGroup<T>();
     }
 
 private:
-    static ItemDefinitionData& DefinitionsOf(const WrappedDefinitionsData& wrapped);
+    static shared::protocol::ItemDefinitionData& DefinitionsOf(
+        const shared::protocol::WrappedDefinitionsData& wrapped);
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

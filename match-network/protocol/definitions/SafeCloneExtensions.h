@@ -1,6 +1,6 @@
 #pragma once
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 struct SafeCloneExtensions {
     // The cloning hook: the value itself, neither changed nor copied.
@@ -14,4 +14,4 @@ struct SafeCloneExtensions {
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

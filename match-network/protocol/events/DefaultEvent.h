@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // An event without details.
 struct DefaultEvent : IEventData {
@@ -15,9 +15,9 @@ struct DefaultEvent : IEventData {
 public:
     DefaultEvent() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> GetAuthorIntId() const override { return nullptr; }
-    std::shared_ptr<fox::protocol::IdIntData> GetVictimIntId() const override { return nullptr; }
+    std::shared_ptr<fox::shared::protocol::IdIntData> GetAuthorIntId() const override { return nullptr; }
+    std::shared_ptr<fox::shared::protocol::IdIntData> GetVictimIntId() const override { return nullptr; }
     FOX_RECORD(DefaultEvent)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -3,4 +3,4 @@
 #include "match-network/protocol/events/IEventData.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::protocol::IEventData)
+FOX_TYPE(fox::matchnet::protocol::IEventData)

@@ -13,7 +13,7 @@
 
 #include "runtime/Format.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Each element's text followed by its separator: ", " between elements on one line, or a line break
 // after every element, the last included.
@@ -84,4 +84,4 @@ Collection& Fill(Collection& collection, std::size_t amount, const Creator& crea
     return collection;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

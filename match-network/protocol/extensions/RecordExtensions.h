@@ -5,7 +5,7 @@
 #include "platform/codec/JsonDump.h"
 #include "platform/codec/MessagePackSerializer.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A deep copy through the record's own wire form, so that it copies exactly what travels.
 template <class T>
@@ -19,4 +19,4 @@ std::string ToJson(const T& record) {
     return platform::ToJsonString(record);
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,7 +8,7 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Which model constructor and view processor a weapon uses: ["Primary", "Secondary"], ["Additional"]
 // or ["Melee"]. Equal element by element in order; a null list equals nothing, itself included.
@@ -35,4 +35,4 @@ struct ConstructionLayerHash {
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

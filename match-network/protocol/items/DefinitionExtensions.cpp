@@ -8,7 +8,7 @@
 #include "runtime/Nullable.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 namespace {
 
@@ -24,7 +24,7 @@ float Effective(const Value& base, const ItemList* upgrades, const Modifier<TDef
     if (!upgrades) return value;
     for (const auto& upgrade : *upgrades) {
         if (!upgrade) continue;
-        auto wrapped = upgrade->GetData<WrappedDefinitionsData>();
+        auto wrapped = upgrade->GetData<shared::protocol::WrappedDefinitionsData>();
         auto def = wrapped && wrapped->Definitions
                        ? ItemClientExtensions::GetDefinition<TDef>(*wrapped->Definitions)
                        : nullptr;
@@ -155,4 +155,4 @@ std::int32_t DefinitionExtensions::GetUpgradePrice(const shared::ItemUpgradeDef&
     return def.UpgradePrice;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -14,9 +14,9 @@
 #include "shared-logic/definitions/records/ItemSpreadDef.h"
 #include "shared-logic/definitions/records/ItemUpgradeDef.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
-using ItemList = std::vector<std::shared_ptr<Item>>;
+using ItemList = std::vector<std::shared_ptr<shared::protocol::Item>>;
 
 // The effective statistic of an item: its definition's base + add, then each installed upgrade's
 // definition of the same kind in order (a base value replaces the result and ends the walk, else
@@ -49,4 +49,4 @@ struct DefinitionExtensions {
     static std::int32_t GetUpgradePrice(const shared::ItemUpgradeDef& def, std::int32_t level);
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,13 +7,13 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The unit's equipment sets in inventory order.
-class EquipmentsInventoryData : public rt::Object, public IData {
-    FOX_CLASS(EquipmentsInventoryData, "EquipmentsInventoryData", rt::Object, IData)
+class EquipmentsInventoryData : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(EquipmentsInventoryData, "EquipmentsInventoryData", rt::Object, shared::protocol::IData)
 public:
     std::vector<std::shared_ptr<EquipmentItemDataGroup>> Equipments;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

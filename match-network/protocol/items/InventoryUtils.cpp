@@ -14,18 +14,19 @@
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 namespace {
 
 template <class T>
-std::shared_ptr<T> DefOf(const Item& item) {
-    auto wrapped = item.GetData<WrappedDefinitionsData>();
+std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped && wrapped->Definitions ? ItemClientExtensions::GetDefinition<T>(*wrapped->Definitions)
                                            : nullptr;
 }
 
-ItemList Installed(const Inventory& inventory, const ItemEquip* itemEquip) {
+ItemList Installed(const shared::protocol::Inventory& inventory,
+                   const shared::protocol::ItemEquip* itemEquip) {
     ItemList installed;
     if (itemEquip && itemEquip->EquippedSlots)
         for (const auto& [slot, id] : *itemEquip->EquippedSlots)
@@ -33,16 +34,17 @@ ItemList Installed(const Inventory& inventory, const ItemEquip* itemEquip) {
     return installed;
 }
 
-std::shared_ptr<ItemDefaultUpgradesConfig> DefaultsConfigOf(const Item& item) {
-    auto data = item.GetData<ItemConfigData>();
+std::shared_ptr<ItemDefaultUpgradesConfig> DefaultsConfigOf(const shared::protocol::Item& item) {
+    auto data = item.GetData<shared::protocol::ItemConfigData>();
     auto container = data ? std::dynamic_pointer_cast<ItemConfigsContainer>(data->ItemConfigs) : nullptr;
     return container ? container->GetConfig<ItemDefaultUpgradesConfig>() : nullptr;
 }
 
-std::shared_ptr<Item> FindDefault(const Inventory& inventory, const std::string& name) {
+std::shared_ptr<shared::protocol::Item> FindDefault(const shared::protocol::Inventory& inventory,
+                                                    const std::string& name) {
     if (auto it = inventory.DefaultUpgradeCache.find(name); it != inventory.DefaultUpgradeCache.end())
         return it->second;
-    std::shared_ptr<Item> found;
+    std::shared_ptr<shared::protocol::Item> found;
     if (auto it = inventory.ItemsMap.find(name); it != inventory.ItemsMap.end()) found = it->second;
     if (!found)
         for (const auto& candidate : inventory.Items()) {
@@ -58,28 +60,32 @@ std::shared_ptr<Item> FindDefault(const Inventory& inventory, const std::string&
 
 }  // namespace
 
-std::shared_ptr<Item> InventoryUtils::ItemById(const Inventory& inventory, std::int32_t id) {
+std::shared_ptr<shared::protocol::Item> InventoryUtils::ItemById(const shared::protocol::Inventory& inventory,
+                                                                 std::int32_t id) {
     for (const auto& item : inventory.Items())
         if (item)
-            if (auto itemId = item->GetData<IdIntData>(); itemId && itemId->Id == id) return item;
+            if (auto itemId = item->GetData<shared::protocol::IdIntData>(); itemId && itemId->Id == id)
+                return item;
     throw std::invalid_argument("Sequence contains no matching element");
 }
 
-std::string InventoryUtils::KindOf(const Item& upgrade) {
+std::string InventoryUtils::KindOf(const shared::protocol::Item& upgrade) {
     auto group = DefOf<shared::ItemGroupDef>(upgrade);
     if (!group || group->GroupArray().empty()) return std::string();
     return group->GroupArray().back();
 }
 
-std::optional<ItemList> InventoryUtils::GetUpgrades(const Inventory& inventory, const Item& item,
-                                                    const ItemEquip* itemEquip) {
+std::optional<ItemList> InventoryUtils::GetUpgrades(const shared::protocol::Inventory& inventory,
+                                                    const shared::protocol::Item& item,
+                                                    const shared::protocol::ItemEquip* itemEquip) {
     if (WeaponConstructData::ModelPathOf(item).empty()) return std::nullopt;
     return Installed(inventory, itemEquip);
 }
 
 std::optional<ItemList> InventoryUtils::GetUpgradesIncludeDefault(
-    const Inventory& inventory, const Item& item, const ItemEquip* itemEquip,
-    const std::shared_ptr<Item>& selectedUpgrade) {
+    const shared::protocol::Inventory& inventory, const shared::protocol::Item& item,
+    const shared::protocol::ItemEquip* itemEquip,
+    const std::shared_ptr<shared::protocol::Item>& selectedUpgrade) {
     if (WeaponConstructData::ModelPathOf(item).empty()) return std::nullopt;
     ItemList result = Installed(inventory, itemEquip);
     if (selectedUpgrade) {
@@ -101,20 +107,21 @@ std::optional<ItemList> InventoryUtils::GetUpgradesIncludeDefault(
 }
 
 std::shared_ptr<WeaponConstructData> InventoryUtils::GetWeaponConstructData(
-    const Inventory& inventory, const std::shared_ptr<Item>& item, const ItemEquip* itemEquip,
-    const std::shared_ptr<Item>& selectedUpgrade) {
+    const shared::protocol::Inventory& inventory, const std::shared_ptr<shared::protocol::Item>& item,
+    const shared::protocol::ItemEquip* itemEquip,
+    const std::shared_ptr<shared::protocol::Item>& selectedUpgrade) {
     if (!item) throw rt::NullReferenceException();
     auto upgrades = GetUpgradesIncludeDefault(inventory, *item, itemEquip, selectedUpgrade);
     if (!upgrades) return nullptr;
     return std::make_shared<WeaponConstructData>(item, std::move(*upgrades));
 }
 
-std::vector<std::shared_ptr<ItemDefinitionData>> InventoryUtils::GetCurrentItemsDefsByPath(
-    const Inventory& inventory, const std::string& path) {
-    std::vector<std::shared_ptr<ItemDefinitionData>> defs;
+std::vector<std::shared_ptr<shared::protocol::ItemDefinitionData>> InventoryUtils::GetCurrentItemsDefsByPath(
+    const shared::protocol::Inventory& inventory, const std::string& path) {
+    std::vector<std::shared_ptr<shared::protocol::ItemDefinitionData>> defs;
     for (const auto& item : inventory.Items()) {
         try {
-            auto wrapped = item ? item->GetData<WrappedDefinitionsData>() : nullptr;
+            auto wrapped = item ? item->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
             if (!wrapped || !wrapped->Definitions) continue;
             auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions);
             if (!group) continue;
@@ -127,10 +134,10 @@ std::vector<std::shared_ptr<ItemDefinitionData>> InventoryUtils::GetCurrentItems
     return defs;
 }
 
-std::shared_ptr<Item> InventoryUtils::GetCardItemForItem(const Inventory& inventory,
-                                                         const std::string& itemId) {
+std::shared_ptr<shared::protocol::Item> InventoryUtils::GetCardItemForItem(
+    const shared::protocol::Inventory& inventory, const std::string& itemId) {
     auto it = inventory.CardItemsMap.find(itemId);
     return it == inventory.CardItemsMap.end() ? nullptr : it->second;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

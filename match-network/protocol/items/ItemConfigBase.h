@@ -4,7 +4,7 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Client-side tuning of one item, one record per kind, authored as a JSON asset per record. Engine-free so
 // that the inventory queries shared with the match host can read the kinds they need.
@@ -17,4 +17,4 @@ public:
     virtual void ReadJson(const nlohmann::json& data);
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

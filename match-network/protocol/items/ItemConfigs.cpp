@@ -8,7 +8,7 @@
 #include "match-network/protocol/items/ItemDefaultUpgradesConfig.h"
 #include "match-network/protocol/items/ItemTestConfig.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 void ItemConfigBase::ReadJson(const nlohmann::json&) {}
 
@@ -34,7 +34,8 @@ void ItemConfigsContainer::RegisterConfig(const std::shared_ptr<ItemConfigBase>&
     _ConfigsMap.emplace(type, config);
 }
 
-const ItemConfigsContainer& ItemConfigsExtension::ContainerOf(const ItemConfigData& itemConfigData) {
+const ItemConfigsContainer& ItemConfigsExtension::ContainerOf(
+    const shared::protocol::ItemConfigData& itemConfigData) {
     if (auto container = std::dynamic_pointer_cast<ItemConfigsContainer>(itemConfigData.ItemConfigs))
         return *container;
     const std::string held =
@@ -43,4 +44,4 @@ const ItemConfigsContainer& ItemConfigsExtension::ContainerOf(const ItemConfigDa
                                    rt::TypeOf<ItemConfigsContainer>().FullName() + "</color>");
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,7 +7,7 @@
 #include "match-network/protocol/items/ItemConfigBase.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // One item's configs by their exact kind.
 class ItemConfigsContainer final : public rt::Object {
@@ -30,4 +30,4 @@ private:
     std::unordered_map<const rt::Type*, std::shared_ptr<ItemConfigBase>> _ConfigsMap;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -12,7 +12,7 @@
 #include "shared-logic/base/ComplexValue.h"
 #include "shared-logic/data/ItemConfigData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Typed access to an item's configs and the fold of its upgrades' config values into one of them.
 struct ItemConfigsExtension {
@@ -21,7 +21,7 @@ struct ItemConfigsExtension {
     // The data's container must be an ItemConfigsContainer, else DefinitionsCastException
     // "<color=red>Cant cast type:*{0}* to {1}</color>" (the held type, empty for none; the container type).
     template <class T>
-    static std::shared_ptr<T> GetItemConfig(const ItemConfigData& itemConfigData) {
+    static std::shared_ptr<T> GetItemConfig(const shared::protocol::ItemConfigData& itemConfigData) {
         return ContainerOf(itemConfigData).GetConfig<T>();
     }
 
@@ -35,7 +35,7 @@ struct ItemConfigsExtension {
         if (base) result = base->BaseValue;
         if (upgrades && getter)
             for (const auto& upgrade : *upgrades) {
-                auto data = upgrade ? upgrade->GetData<ItemConfigData>() : nullptr;
+                auto data = upgrade ? upgrade->GetData<shared::protocol::ItemConfigData>() : nullptr;
                 auto container =
                     data ? std::dynamic_pointer_cast<ItemConfigsContainer>(data->ItemConfigs) : nullptr;
                 auto config = container ? container->GetConfig<T>() : nullptr;
@@ -59,7 +59,7 @@ struct ItemConfigsExtension {
     }
 
 private:
-    static const ItemConfigsContainer& ContainerOf(const ItemConfigData& itemConfigData);
+    static const ItemConfigsContainer& ContainerOf(const shared::protocol::ItemConfigData& itemConfigData);
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,7 +6,7 @@
 #include "match-network/protocol/items/ItemConfigBase.h"
 #include "shared-logic/definitions/records/ItemDefaultUpgradesDef.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Upgrades every copy of the item carries without the player installing them, by item name.
 class ItemDefaultUpgradesConfig final : public ItemConfigBase {
@@ -18,4 +18,4 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -11,24 +11,25 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IdData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // What a unit has equipped: per equipment set the construction data of its items in weapon order, the
 // item in hand and the one before it. Every assignment of ActiveItem raises OnDataChanged, also when
 // the value is unchanged. TConstructData is a shared pointer to a class record or a value record.
 template <class TConstructData>
-class ItemEquipmentData : public rt::Object, public IData {
+class ItemEquipmentData : public rt::Object, public shared::protocol::IData {
 public:
     static const rt::Type& StaticType() {
-        static const rt::Type& type = rt::detail::MakeType<ItemEquipmentData, rt::Object, IData>(
-            ("ItemEquipmentData`1[[" + ConstructName() + "]]").c_str(), rt::TypeKind::Class);
+        static const rt::Type& type =
+            rt::detail::MakeType<ItemEquipmentData, rt::Object, shared::protocol::IData>(
+                ("ItemEquipmentData`1[[" + ConstructName() + "]]").c_str(), rt::TypeKind::Class);
         return type;
     }
     const rt::Type& GetType() const override { return StaticType(); }
 
     using ConstructList = std::vector<TConstructData>;
-    using SetMap =
-        rt::Dictionary<std::shared_ptr<EquipmentItemDataGroup>, ConstructList, IdDataHash, IdDataEqual>;
+    using SetMap = rt::Dictionary<std::shared_ptr<EquipmentItemDataGroup>, ConstructList,
+                                  shared::protocol::IdDataHash, shared::protocol::IdDataEqual>;
 
     SetMap EquippedConstructionDatas;
     TConstructData PreviousActiveItem{};
@@ -73,4 +74,4 @@ private:
     TConstructData _activeItem{};
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

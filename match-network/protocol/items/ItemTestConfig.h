@@ -2,7 +2,7 @@
 
 #include "match-network/protocol/items/ItemConfigBase.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Marks an item as one for testing.
 class ItemTestConfig final : public ItemConfigBase {
@@ -13,4 +13,4 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,13 +6,13 @@
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Item.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The item being tried on the character in the menu, or none.
-class PreviewedBodyPartData : public rt::Object, public IData {
-    FOX_CLASS(PreviewedBodyPartData, "PreviewedBodyPartData", rt::Object, IData)
+class PreviewedBodyPartData : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(PreviewedBodyPartData, "PreviewedBodyPartData", rt::Object, shared::protocol::IData)
 public:
-    std::shared_ptr<protocol::Item> Item;
+    std::shared_ptr<shared::protocol::Item> Item;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,13 +6,13 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The player's selected equipment set as the menu shares it.
-class SelectedEquipmentSharedData : public rt::Object, public IData {
-    FOX_CLASS(SelectedEquipmentSharedData, "SelectedEquipmentSharedData", rt::Object, IData)
+class SelectedEquipmentSharedData : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(SelectedEquipmentSharedData, "SelectedEquipmentSharedData", rt::Object, shared::protocol::IData)
 public:
-    std::shared_ptr<protocol::EquipmentItemDataGroup> EquipmentItemDataGroup;
+    std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> EquipmentItemDataGroup;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

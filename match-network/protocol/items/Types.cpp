@@ -11,12 +11,12 @@
 #include "match-network/protocol/items/SelectedEquipmentSharedData.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::protocol::ConstructionLayer)
-FOX_TYPE(fox::protocol::EquipmentsInventoryData)
-FOX_TYPE(fox::protocol::ItemConfigBase)
-FOX_TYPE(fox::protocol::ItemConfigsContainer)
-FOX_TYPE(fox::protocol::ItemDefaultUpgradesConfig)
-FOX_TYPE(fox::protocol::ItemTestConfig)
-FOX_TYPE(fox::protocol::PreviewedBodyPartData)
-FOX_TYPE(fox::protocol::SelectedEquipmentData)
-FOX_TYPE(fox::protocol::SelectedEquipmentSharedData)
+FOX_TYPE(fox::matchnet::protocol::ConstructionLayer)
+FOX_TYPE(fox::matchnet::protocol::EquipmentsInventoryData)
+FOX_TYPE(fox::matchnet::protocol::ItemConfigBase)
+FOX_TYPE(fox::matchnet::protocol::ItemConfigsContainer)
+FOX_TYPE(fox::matchnet::protocol::ItemDefaultUpgradesConfig)
+FOX_TYPE(fox::matchnet::protocol::ItemTestConfig)
+FOX_TYPE(fox::matchnet::protocol::PreviewedBodyPartData)
+FOX_TYPE(fox::matchnet::protocol::SelectedEquipmentData)
+FOX_TYPE(fox::matchnet::protocol::SelectedEquipmentSharedData)

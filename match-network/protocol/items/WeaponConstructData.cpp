@@ -9,7 +9,7 @@
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 #include "shared-logic/definitions/records/ItemPrefabDef.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 namespace {
 
@@ -26,19 +26,20 @@ std::int32_t ConstructionLayer::GetHashCode() const {
     return static_cast<std::int32_t>(sum);
 }
 
-std::string WeaponConstructData::ModelPathOf(const Item& item) {
-    auto wrapped = item.GetData<WrappedDefinitionsData>();
+std::string WeaponConstructData::ModelPathOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     auto prefab = wrapped && wrapped->Definitions
                       ? ItemClientExtensions::GetDefinition<shared::ItemPrefabDef>(*wrapped->Definitions)
                       : nullptr;
     return prefab ? prefab->PrefabPath.ValueOr(std::string()) : std::string();
 }
 
-WeaponConstructData::WeaponConstructData(std::shared_ptr<Item> weapon, ItemList upgrades)
+WeaponConstructData::WeaponConstructData(std::shared_ptr<shared::protocol::Item> weapon, ItemList upgrades)
     : Weapon(std::move(weapon)), Upgrades(std::move(upgrades)) {
     std::vector<std::string> groups;
     if (Weapon)
-        if (auto wrapped = Weapon->GetData<WrappedDefinitionsData>(); wrapped && wrapped->Definitions)
+        if (auto wrapped = Weapon->GetData<shared::protocol::WrappedDefinitionsData>();
+            wrapped && wrapped->Definitions)
             if (auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions))
                 groups = group->GroupArray();
     auto has = [&](const char* name) {
@@ -67,6 +68,6 @@ std::int32_t WeaponConstructData::GetHashCode() const {
     return static_cast<std::int32_t>(hash);
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol
 
-FOX_TYPE(fox::protocol::WeaponConstructData)
+FOX_TYPE(fox::matchnet::protocol::WeaponConstructData)

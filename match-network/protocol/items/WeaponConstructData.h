@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/Item.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // What a weapon model is built from: the gun item and its upgrade items, with the model paths read from
 // their definitions and the aim pose the model view fills in.
@@ -19,11 +19,11 @@ class WeaponConstructData final : public rt::Object {
 public:
     // The layer from the weapon's group: ["Melee"] with "Melee", ["Additional"] with "Additional" (tested
     // last, so it wins), else ["Primary", "Secondary"]; melee and additional weapons start disabled.
-    WeaponConstructData(std::shared_ptr<Item> weapon, ItemList upgrades);
+    WeaponConstructData(std::shared_ptr<shared::protocol::Item> weapon, ItemList upgrades);
 
-    std::shared_ptr<Item> Weapon;
+    std::shared_ptr<shared::protocol::Item> Weapon;
     ItemList Upgrades;
-    protocol::ConstructionLayer ConstructionLayer;
+    matchnet::protocol::ConstructionLayer ConstructionLayer;
     std::array<float, 3> AimPosition{};
     std::array<float, 4> AimRotation{0, 0, 0, 1};
     std::array<float, 3> AimInertiaPivotPosition{};
@@ -41,7 +41,7 @@ public:
     std::int32_t GetHashCode() const;
 
     // The model path of an item (its prefab definition's), empty for none.
-    static std::string ModelPathOf(const Item& item);
+    static std::string ModelPathOf(const shared::protocol::Item& item);
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,7 +10,7 @@
 
 // The heat map samples a match collects (where units stood and died, with their team). The client only
 // writes them: reading decodes and checks both values but keeps neither.
-namespace fox::protocol::HeatMap {
+namespace fox::matchnet::protocol::HeatMap {
 
 class IHeatmapData {
     FOX_INTERFACE(IHeatmapData, "HeatMap.IHeatmapData")
@@ -41,4 +41,4 @@ public:
     FOX_RECORD(DeathHeatmapData, FOX_READONLY_KEY(0, Position), FOX_READONLY_KEY(1, Team))
 };
 
-}  // namespace fox::protocol::HeatMap
+}  // namespace fox::matchnet::protocol::HeatMap

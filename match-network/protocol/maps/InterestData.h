@@ -7,7 +7,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol::AI {
+namespace fox::matchnet::protocol::AI {
 
 // The bots' interest nodes of a map, with the teams each one interests (an empty list: every team).
 class InterestData : public rt::Object {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(InterestData, FOX_KEY(0, InterestNodes), FOX_KEY(1, InterestTeams))
 };
 
-}  // namespace fox::protocol::AI
+}  // namespace fox::matchnet::protocol::AI

@@ -8,7 +8,7 @@
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "platform/codec/JsonReader.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::uint8_t MapLayout::MapIndexForMode(std::uint8_t gameMode) {
     }
 }
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -8,7 +8,7 @@
 
 #include "match-network/protocol/data/SpawnGroupData.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 struct MapPoint {
     float x = 0.0f;
@@ -73,4 +73,4 @@ struct MapLayout {
     static std::uint8_t MapIndexForMode(std::uint8_t gameMode);
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

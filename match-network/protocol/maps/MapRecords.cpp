@@ -2,12 +2,12 @@
 #include "match-network/protocol/maps/InterestData.h"
 #include "platform/codec/RecordCodec.h"
 
-namespace fox::protocol::HeatMap {
+namespace fox::matchnet::protocol::HeatMap {
 
 FOX_UNION_CODEC(IHeatmapData, FOX_CASE(0, SimpleHeatmapData), FOX_CASE(1, DeathHeatmapData))
 
-}  // namespace fox::protocol::HeatMap
+}  // namespace fox::matchnet::protocol::HeatMap
 
-FOX_RECORD_CODEC(fox::protocol::HeatMap::SimpleHeatmapData)
-FOX_RECORD_CODEC(fox::protocol::HeatMap::DeathHeatmapData)
-FOX_RECORD_CODEC(fox::protocol::AI::InterestData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::HeatMap::SimpleHeatmapData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::HeatMap::DeathHeatmapData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::AI::InterestData)

@@ -3,4 +3,4 @@
 #include "match-network/protocol/maps/HeatmapRecords.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::protocol::HeatMap::IHeatmapData)
+FOX_TYPE(fox::matchnet::protocol::HeatMap::IHeatmapData)

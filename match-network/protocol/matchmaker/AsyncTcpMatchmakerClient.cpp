@@ -18,26 +18,26 @@ AsyncTcpMatchmakerClient::~AsyncTcpMatchmakerClient() {
 void AsyncTcpMatchmakerClient::Dispose() {
     _stopping.store(true);
     {
-        std::lock_guard lock(_connectorLock);
-        if (_connector.joinable() && _connector.get_id() != std::this_thread::get_id()) _connector.join();
+        std::lock_guard lock(connectorLock_);
+        if (connector_.joinable() && connector_.get_id() != std::this_thread::get_id()) connector_.join();
     }
     MatchmakerMessageProcessor::Dispose();
 }
 
 void AsyncTcpMatchmakerClient::Start() {
-    std::lock_guard lock(_connectorLock);
-    if (_connector.joinable() || _stopping.load()) return;
-    _connector = std::thread([this] { Run(); });
+    std::lock_guard lock(connectorLock_);
+    if (connector_.joinable() || _stopping.load()) return;
+    connector_ = std::thread([this] { Run(); });
 }
 
 std::vector<int> AsyncTcpMatchmakerClient::Attempts() const {
     std::lock_guard lock(_lock);
-    return _attempts;
+    return attempts_;
 }
 
 std::string AsyncTcpMatchmakerClient::LastError() const {
     std::lock_guard lock(_lock);
-    return _lastError;
+    return lastError_;
 }
 
 // Connects on a thread of its own, so that nothing is ever raised out of an I/O completion.
@@ -48,7 +48,7 @@ void AsyncTcpMatchmakerClient::Run() {
         const bool v6 = n % 2 == 0;
         {
             std::lock_guard lock(_lock);
-            _attempts.push_back(v6 ? 6 : 4);
+            attempts_.push_back(v6 ? 6 : 4);
         }
         asio::error_code error;
         asio::ip::tcp::socket socket(io);
@@ -69,7 +69,7 @@ void AsyncTcpMatchmakerClient::Run() {
         }
         {
             std::lock_guard lock(_lock);
-            _lastError = error.message();
+            lastError_ = error.message();
         }
         if (n == 0) break;
         core::ConsoleLog::LogWarning(std::to_string(n) + ": Connect error " + error.message());

@@ -43,10 +43,10 @@ private:
     std::atomic<ConnectionState> _state{ConnectionState::Connecting};
     std::atomic<bool> _stopping{false};
     mutable std::mutex _lock;
-    std::vector<int> _attempts;
-    std::string _lastError;
-    std::mutex _connectorLock;
-    std::thread _connector;
+    std::vector<int> attempts_;
+    std::string lastError_;
+    std::mutex connectorLock_;
+    std::thread connector_;
 };
 
 }  // namespace fox::matchnet::matchmaker

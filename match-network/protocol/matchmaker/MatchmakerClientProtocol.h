@@ -21,10 +21,10 @@ public:
         : Match(std::move(match)), _messageProcessor(processor) {}
 
     std::shared_ptr<MatchT> Match;
-    bool Answered() const { return _answered.load(); }
+    bool Answered() const { return answered_.load(); }
 
     bool TryAnswer(bool doAcceptMatch) {
-        if (_answered.exchange(true)) return false;
+        if (answered_.exchange(true)) return false;
         ClientHostMatchAccepted answer;
         answer.MatchId = Match ? Match->Id : rt::Guid{};
         answer.Acceptance = doAcceptMatch;
@@ -34,7 +34,7 @@ public:
 
 private:
     std::weak_ptr<MatchmakerMessageProcessor> _messageProcessor;
-    std::atomic<bool> _answered{false};
+    std::atomic<bool> answered_{false};
 };
 
 // A multicast event whose result is that of its last handler; subscription is safe from any thread.
@@ -91,7 +91,7 @@ public:
     explicit MatchmakerClientProtocol(std::shared_ptr<MatchmakerMessageProcessor> processor)
         : _messageProcessor(std::move(processor)), _events(std::make_shared<Events>()) {
         std::weak_ptr<Events> weak = _events;
-        _closeSubscription = _messageProcessor->SubscribeOnClose([weak](std::int64_t id) {
+        closeSubscription_ = _messageProcessor->SubscribeOnClose([weak](std::int64_t id) {
             core::ConsoleLog::Log("StreamClosed for " + std::to_string(id) + "!");
             if (auto events = weak.lock()) events->OnKicked.Invoke(KickReason::Disconnect);
         });
@@ -160,7 +160,7 @@ public:
         if (!_messageProcessor) return;
         for (auto& guard : _dispose) guard.Dispose();
         _dispose.clear();
-        _messageProcessor->UnsubscribeOnClose(_closeSubscription);
+        _messageProcessor->UnsubscribeOnClose(closeSubscription_);
         _messageProcessor->Dispose();
         _messageProcessor.reset();
         // A close already queued on the pool then finds no one to tell.
@@ -182,7 +182,7 @@ private:
 
     std::shared_ptr<MatchmakerMessageProcessor> _messageProcessor;
     std::shared_ptr<Events> _events;
-    std::int64_t _closeSubscription = 0;
+    std::int64_t closeSubscription_ = 0;
     std::vector<MatchmakerMessageProcessor::Registration> _dispose;
 };
 

@@ -183,7 +183,7 @@ void MatchmakerMessageStream::Close() {
 }
 
 void MatchmakerMessageStream::Dispose() {
-    std::lock_guard once(_disposeLock);
+    std::lock_guard once(disposeLock_);
     if (_disposed) return;
     _disposed = true;
     _disposing.store(true);

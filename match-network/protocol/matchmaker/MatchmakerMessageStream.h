@@ -64,7 +64,7 @@ private:
     std::timed_mutex _sync;
     std::atomic<bool> _disposing{false};
     std::atomic<bool> _waiting{false};
-    std::mutex _disposeLock;
+    std::mutex disposeLock_;
     bool _disposed = false;
 };
 

@@ -37,7 +37,7 @@ struct ExpRestrictionsData {
 // The player's unit as the match server needs it: its health table (which the match record gets
 // unchanged; without it the unit takes no damage), its id, and its inventory as packed record bytes.
 struct UnitServerData {
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentMapData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentMapData;
     std::string UnitId;
     rt::Bytes Inventory;
     FOX_RECORD(UnitServerData, FOX_KEY(0, MaxHealthEquipmentMapData), FOX_KEY(1, UnitId),

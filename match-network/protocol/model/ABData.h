@@ -6,11 +6,11 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The A/B test flags that apply to the unit, by test name. Client-side only.
-class ABData : public rt::Object, public IData {
-    FOX_CLASS(ABData, "ABData", rt::Object, IData)
+class ABData : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(ABData, "ABData", rt::Object, shared::protocol::IData)
 public:
     std::unordered_map<std::string, bool> Flags;
     // The player is in the experiment group of the running test (the same on every device).
@@ -22,4 +22,4 @@ public:
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -23,31 +23,31 @@
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/ViewData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The aim code's view over one unit's records.
 class AimDataGroup : public DataGroup {
     FOX_CLASS(AimDataGroup, "GamePlay.Aim.AimDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::LookRotationData> LookRotationData;
-    std::shared_ptr<protocol::AimAssistanceData> AimAssistanceData;
-    std::shared_ptr<protocol::GroundData> GroundData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::CameraRecoilData> CameraRecoilData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::MeleeGamePlayData> MeleeGamePlayData;
-    std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<protocol::AutoAimTargetData> AutoAimTargetData;
-    std::shared_ptr<protocol::AimSensitivityData> AimSensitivityData;
-    std::shared_ptr<protocol::GunRecoilData> GunRecoilData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::EnemyDetectionData> EnemyDetectionData;
-    std::shared_ptr<protocol::UIScaleData> UIScaleData;
-    std::shared_ptr<protocol::GlowData> GlowData;
-    std::shared_ptr<protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::LookRotationData> LookRotationData;
+    std::shared_ptr<shared::protocol::AimAssistanceData> AimAssistanceData;
+    std::shared_ptr<shared::protocol::GroundData> GroundData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::CameraRecoilData> CameraRecoilData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::MeleeGamePlayData> MeleeGamePlayData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
+    std::shared_ptr<matchnet::protocol::AutoAimTargetData> AutoAimTargetData;
+    std::shared_ptr<shared::protocol::AimSensitivityData> AimSensitivityData;
+    std::shared_ptr<shared::protocol::GunRecoilData> GunRecoilData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;
+    std::shared_ptr<matchnet::protocol::UIScaleData> UIScaleData;
+    std::shared_ptr<shared::protocol::GlowData> GlowData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
     FOX_DATA_GROUP(AimDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(ViewData),
                    FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(LookRotationData),
                    FOX_GROUP_FIELD(AimAssistanceData), FOX_GROUP_FIELD(GroundData),
@@ -59,4 +59,4 @@ public:
                    FOX_GROUP_FIELD(GlowData), FOX_GROUP_FIELD(MoveData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

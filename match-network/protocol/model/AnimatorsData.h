@@ -11,15 +11,15 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 enum class AnimatorType : std::int32_t { FirstPerson = 0, ThirdPerson = 1, Camera = 2 };
 
 // A unit's animators, in the order construction adds them (third person first; for the local player's
 // unit then the camera's and the hands'). Each animator is held as an object of the client's own, which
 // the battle reads back as the engine's animator. Never travels.
-class AnimatorsData : public rt::Object, public IData {
-    FOX_CLASS(AnimatorsData, "AnimatorsData", rt::Object, IData)
+class AnimatorsData : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(AnimatorsData, "AnimatorsData", rt::Object, shared::protocol::IData)
 public:
     struct AnimatorData {
         AnimatorType Type = AnimatorType::FirstPerson;
@@ -49,4 +49,4 @@ private:
     std::array<std::shared_ptr<rt::Object>, 3> map_;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

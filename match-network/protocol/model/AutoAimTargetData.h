@@ -5,13 +5,13 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A target reserved for automatic aiming; nothing writes it yet. Client-side only.
-class AutoAimTargetData : public rt::Object, public IData {
-    FOX_CLASS(AutoAimTargetData, "AutoAimTargetData", rt::Object, IData)
+class AutoAimTargetData : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(AutoAimTargetData, "AutoAimTargetData", rt::Object, shared::protocol::IData)
 public:
     std::shared_ptr<rt::Object> ReachableTarget;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

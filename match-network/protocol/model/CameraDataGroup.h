@@ -12,23 +12,23 @@
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/ViewData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 class CameraDataGroup : public DataGroup {
     FOX_CLASS(CameraDataGroup, "GamePlay.Cameras.CameraDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::HealthData> HealthData;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
-    std::shared_ptr<protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::HealthData> HealthData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
     FOX_DATA_GROUP(CameraDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(ViewData),
                    FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(DriverData),
                    FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData),
                    FOX_GROUP_FIELD(TeamData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

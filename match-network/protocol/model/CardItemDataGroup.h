@@ -8,15 +8,15 @@
 #include "shared-logic/data/IDataGroup.h"
 #include "shared-logic/data/ReceivedCardsData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
-class CardItemDataGroup : public rt::Object, public IDataGroup {
+class CardItemDataGroup : public rt::Object, public shared::protocol::IDataGroup {
     FOX_CLASS(CardItemDataGroup, "CorvidLib.SharedLogic.Modules.ItemFilters.CardItemDataGroup", rt::Object,
-              IDataGroup)
+              shared::protocol::IDataGroup)
 public:
-    std::shared_ptr<protocol::DefIdData> DefIdData;
-    std::shared_ptr<protocol::ReceivedCardsData> ReceivedCardsData;
+    std::shared_ptr<shared::protocol::DefIdData> DefIdData;
+    std::shared_ptr<shared::protocol::ReceivedCardsData> ReceivedCardsData;
     FOX_DATA_GROUP(CardItemDataGroup, FOX_GROUP_FIELD(DefIdData), FOX_GROUP_FIELD(ReceivedCardsData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,16 +9,17 @@
 #include "shared-logic/data/IDataGroup.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
-class CaseDataGroup : public rt::Object, public IDataGroup {
-    FOX_CLASS(CaseDataGroup, "CorvidLib.SharedLogic.Modules.CaseDataGroup", rt::Object, IDataGroup)
+class CaseDataGroup : public rt::Object, public shared::protocol::IDataGroup {
+    FOX_CLASS(CaseDataGroup, "CorvidLib.SharedLogic.Modules.CaseDataGroup", rt::Object,
+              shared::protocol::IDataGroup)
 public:
-    std::shared_ptr<protocol::DefIdData> DefIdData;
-    std::shared_ptr<protocol::WrappedDefinitionsData> WrappedDefinitionsData;
-    std::shared_ptr<protocol::AmountData> AmountData;
+    std::shared_ptr<shared::protocol::DefIdData> DefIdData;
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> WrappedDefinitionsData;
+    std::shared_ptr<shared::protocol::AmountData> AmountData;
     FOX_DATA_GROUP(CaseDataGroup, FOX_GROUP_FIELD(DefIdData), FOX_GROUP_FIELD(WrappedDefinitionsData),
                    FOX_GROUP_FIELD(AmountData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,12 +6,12 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The character controller of the unit's root, held as an object of the client's own, which the battle
 // reads back as the engine's controller. Never travels.
-class CharacterControllerData : public rt::Object, public IData {
-    FOX_CLASS(CharacterControllerData, "CharacterControllerData", rt::Object, IData)
+class CharacterControllerData : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(CharacterControllerData, "CharacterControllerData", rt::Object, shared::protocol::IData)
 public:
     CharacterControllerData() = default;
     explicit CharacterControllerData(std::shared_ptr<rt::Object> controller)
@@ -20,4 +20,4 @@ public:
     std::shared_ptr<rt::Object> CharacterController;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

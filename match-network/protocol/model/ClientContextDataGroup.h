@@ -7,18 +7,18 @@
 #include "match-network/protocol/model/DataGroup.h"
 #include "shared-logic/data/InventorySharedData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A player's client data: the selected set, the inventory and the item previewed on the character.
 class ClientContextDataGroup : public DataGroup {
     FOX_CLASS(ClientContextDataGroup, "GamePlay.Items.ClientContextDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::SelectedEquipmentSharedData> SelectedEquipmentSharedData;
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::PreviewedBodyPartData> PreviewedBodyPartData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentSharedData> SelectedEquipmentSharedData;
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<matchnet::protocol::PreviewedBodyPartData> PreviewedBodyPartData;
     FOX_DATA_GROUP(ClientContextDataGroup, FOX_GROUP_BASE(DataGroup),
                    FOX_GROUP_FIELD(SelectedEquipmentSharedData), FOX_GROUP_FIELD(InventorySharedData),
                    FOX_GROUP_FIELD(PreviewedBodyPartData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,15 +6,15 @@
 #include "shared-logic/data/DamagePushData.h"
 #include "shared-logic/data/ViewData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 class DamagePushDataGroup : public DataGroup {
     FOX_CLASS(DamagePushDataGroup, "GamePlay.FeedBack.DamagePushDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::DamagePushData> DamagePushData;
-    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::DamagePushData> DamagePushData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
     FOX_DATA_GROUP(DamagePushDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(DamagePushData),
                    FOX_GROUP_FIELD(ViewData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,16 +7,16 @@
 #include "shared-logic/data/DamageSourceData.h"
 #include "shared-logic/data/ViewData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 class DamageSourceDataGroup : public DataGroup {
     FOX_CLASS(DamageSourceDataGroup, "GamePlay.FeedBack.DamageSourceDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::DamageSourceData> DamageSourceData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::DamageSourceData> DamageSourceData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
     FOX_DATA_GROUP(DamageSourceDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(DamageSourceData),
                    FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(CurrentClientData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,17 +7,17 @@
 #include "shared-logic/data/IDataGroup.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The base of the groups over one unit or item that carry its id. Compared by reference.
-class DataGroup : public rt::Object, public IDataGroup {
-    FOX_CLASS(DataGroup, "CommonProtocol.Data.DataGroup", rt::Object, IDataGroup)
+class DataGroup : public rt::Object, public shared::protocol::IDataGroup {
+    FOX_CLASS(DataGroup, "CommonProtocol.Data.DataGroup", rt::Object, shared::protocol::IDataGroup)
 public:
-    std::shared_ptr<IdIntData> IdData;
+    std::shared_ptr<shared::protocol::IdIntData> IdData;
     FOX_DATA_GROUP(DataGroup, FOX_GROUP_FIELD(IdData))
 
 protected:
     DataGroup() = default;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

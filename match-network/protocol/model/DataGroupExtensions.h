@@ -7,7 +7,7 @@
 #include "shared-logic/data/CompositeData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Lookups over a sequence of composites (a range of shared pointers to CompositeData or a class derived
 // from it), each through the composite's own cache. A null composite is rt::NullReferenceException.
@@ -37,34 +37,36 @@ public:
     // composite has that id.
     template <class TGroup, class Datas>
     static std::shared_ptr<TGroup> GetDataGroupById(const Datas& datas,
-                                                    const std::shared_ptr<IdIntData>& id) {
-        const CompositeData* found = FindById(datas, id);
+                                                    const std::shared_ptr<shared::protocol::IdIntData>& id) {
+        const shared::protocol::CompositeData* found = FindById(datas, id);
         return found ? found->GetDataGroup<TGroup>() : nullptr;
     }
 
     // The same search; that composite's first component that is a TData.
     template <class TData, class Datas>
-    static std::shared_ptr<TData> GetDataById(const Datas& datas, const std::shared_ptr<IdIntData>& id) {
-        const CompositeData* found = FindById(datas, id);
+    static std::shared_ptr<TData> GetDataById(const Datas& datas,
+                                              const std::shared_ptr<shared::protocol::IdIntData>& id) {
+        const shared::protocol::CompositeData* found = FindById(datas, id);
         return found ? found->GetData<TData>() : nullptr;
     }
 
 private:
     // The composite's own cached lookups, not those a derived class (UnitData) puts in their place.
     template <class Ptr>
-    static const CompositeData& Composite(const Ptr& data) {
+    static const shared::protocol::CompositeData& Composite(const Ptr& data) {
         if (!data) throw rt::NullReferenceException();
         return *data;
     }
 
     template <class Datas>
-    static const CompositeData* FindById(const Datas& datas, const std::shared_ptr<IdIntData>& id) {
+    static const shared::protocol::CompositeData* FindById(
+        const Datas& datas, const std::shared_ptr<shared::protocol::IdIntData>& id) {
         for (const auto& data : datas) {
-            const CompositeData& composite = Composite(data);
-            if (IdIntData::AreEqual(composite.Id().get(), id.get())) return &composite;
+            const shared::protocol::CompositeData& composite = Composite(data);
+            if (shared::protocol::IdIntData::AreEqual(composite.Id().get(), id.get())) return &composite;
         }
         return nullptr;
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

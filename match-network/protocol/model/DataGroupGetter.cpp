@@ -2,11 +2,11 @@
 
 #include "shared-logic/data/TypeMap.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 struct DataGroupGetter::Registry {
     std::vector<KnownGroup> ordered;
-    TypeMap<FillFunction> exact;
+    shared::protocol::TypeMap<FillFunction> exact;
 
     void Add(KnownGroup group) {
         if (exact.Find(group.type)) return;
@@ -36,9 +36,9 @@ std::vector<const rt::Type*> DataGroupGetter::KnownTypes() {
 }
 
 std::shared_ptr<rt::Object> DataGroupGetter::GetDataGroupClient(const rt::Type& type,
-                                                                const UnitData& unitData) {
+                                                                const shared::protocol::UnitData& unitData) {
     std::shared_ptr<rt::Object> made = type.CreateInstance();
-    auto* group = dynamic_cast<IDataGroup*>(made.get());
+    auto* group = dynamic_cast<shared::protocol::IDataGroup*>(made.get());
     if (!group) return nullptr;
     if (FillFunction fill = FindFill(type)) fill(*group, unitData);
     return made;
@@ -52,4 +52,4 @@ DataGroupGetter::FillFunction DataGroupGetter::FindFill(const rt::Type& type) {
     return nullptr;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,7 +10,7 @@
 #include "shared-logic/data/IDataGroup.h"
 #include "shared-logic/data/UnitData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Makes the data groups that battle features read a unit through. A group type is known once
 // registered with its field table: this folder's groups are known from the start (KnownDataGroups.cpp,
@@ -20,7 +20,8 @@ namespace fox::protocol {
 // constructed.
 class DataGroupGetter {
 public:
-    using FillFunction = void (*)(IDataGroup& group, const UnitData& unitData);
+    using FillFunction = void (*)(shared::protocol::IDataGroup& group,
+                                  const shared::protocol::UnitData& unitData);
     struct KnownGroup {
         const rt::Type* type;
         FillFunction fill;
@@ -29,21 +30,22 @@ public:
     // A new group, filled when its type is known: by its own type's table, else by that of the first
     // known base class in registration order. Never null.
     template <class TGroup>
-    static std::shared_ptr<TGroup> GetDataGroupClient(const UnitData& unitData) {
-        static_assert(std::is_base_of_v<IDataGroup, TGroup>, "a data group");
+    static std::shared_ptr<TGroup> GetDataGroupClient(const shared::protocol::UnitData& unitData) {
+        static_assert(std::is_base_of_v<shared::protocol::IDataGroup, TGroup>, "a data group");
         auto group = std::make_shared<TGroup>();
         if (FillFunction fill = FindFill(rt::TypeOf<TGroup>())) fill(*group, unitData);
         return group;
     }
 
     // The same for a group type known at run time; null when the type cannot be made or is no group.
-    static std::shared_ptr<rt::Object> GetDataGroupClient(const rt::Type& type, const UnitData& unitData);
+    static std::shared_ptr<rt::Object> GetDataGroupClient(const rt::Type& type,
+                                                          const shared::protocol::UnitData& unitData);
 
     // Sets every field of the table to the unit's component of exactly the field's declared type (null
     // when it has none), CanBeNull or not; a field whose type is no component stays null. Two fields of
     // one type get the same component.
     template <class TGroup>
-    static void Fill(TGroup& group, const UnitData& unitData) {
+    static void Fill(TGroup& group, const shared::protocol::UnitData& unitData) {
         std::apply([&](const auto&... field) { (FillField(group, field, unitData), ...); },
                    TGroup::FoxGroupFields());
     }
@@ -64,15 +66,15 @@ public:
 
 private:
     template <class TGroup>
-    static void FillAs(IDataGroup& group, const UnitData& unitData) {
+    static void FillAs(shared::protocol::IDataGroup& group, const shared::protocol::UnitData& unitData) {
         // The registry hands only groups of this type or of a class derived from it.
         Fill(static_cast<TGroup&>(group), unitData);
     }
 
     template <class TGroup, class Field>
-    static void FillField(TGroup& group, const Field& field, const UnitData& unitData) {
+    static void FillField(TGroup& group, const Field& field, const shared::protocol::UnitData& unitData) {
         using C = typename Field::component_type;
-        if constexpr (std::is_base_of_v<IData, C>) {
+        if constexpr (std::is_base_of_v<shared::protocol::IData, C>) {
             group.*field.member = unitData.GetData<C>();
         } else {
             group.*field.member = nullptr;
@@ -86,4 +88,4 @@ private:
     static std::vector<KnownGroup> KnownDataGroups();
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

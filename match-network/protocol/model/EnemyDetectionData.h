@@ -9,12 +9,12 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The units a unit sees, and for the enemies among them their alignment with its aim: arrays indexed
 // 0..EnemiesInViewCount-1. Client-side only.
-class EnemyDetectionData : public rt::Object, public IData {
-    FOX_CLASS(EnemyDetectionData, "FG.Gameplay.Data.EnemyDetectionData", rt::Object, IData)
+class EnemyDetectionData : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(EnemyDetectionData, "FG.Gameplay.Data.EnemyDetectionData", rt::Object, shared::protocol::IData)
 public:
     // The views of the units in view (their view containers).
     std::vector<std::shared_ptr<rt::Object>> PlayersInView;
@@ -30,4 +30,4 @@ public:
     std::vector<std::shared_ptr<rt::Object>> HighlightedTargets;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,15 +6,15 @@
 #include "shared-logic/data/UnlockData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 class EquipableDataGroup : public DataGroup {
     FOX_CLASS(EquipableDataGroup, "CommonProtocol.Data.EquipableDataGroup", DataGroup)
 public:
-    std::shared_ptr<WrappedDefinitionsData> WrappedSettingsData;
-    std::shared_ptr<protocol::UnlockData> UnlockData;
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> WrappedSettingsData;
+    std::shared_ptr<shared::protocol::UnlockData> UnlockData;
     FOX_DATA_GROUP(EquipableDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(WrappedSettingsData),
                    FOX_GROUP_FIELD(UnlockData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

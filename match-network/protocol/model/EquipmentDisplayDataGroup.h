@@ -8,19 +8,19 @@
 #include "shared-logic/data/InventorySharedData.h"
 #include "shared-logic/data/LocalData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A view for showing a unit's equipment.
 class EquipmentDisplayDataGroup : public DataGroup {
     FOX_CLASS(EquipmentDisplayDataGroup, "GamePlay.Weapons.EquipmentDisplayDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
     FOX_DATA_GROUP(EquipmentDisplayDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(InventorySharedData),
                    FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DriverData),
                    FOX_GROUP_FIELD(SelectedEquipmentData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

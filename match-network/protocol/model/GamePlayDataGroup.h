@@ -7,7 +7,7 @@
 #include "shared-logic/data/ItemConfigData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // An item in the match with its gameplay component T (GunGamePlayData, ConsumableGamePlayData ...),
 // equal to another by its id.
@@ -23,10 +23,10 @@ public:
     const rt::Type& GetType() const override { return StaticType(); }
 
     std::shared_ptr<T> GamePlayData;
-    std::shared_ptr<WrappedDefinitionsData> DefinitionsData;
-    std::shared_ptr<protocol::ItemConfigData> ItemConfigData;
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> DefinitionsData;
+    std::shared_ptr<shared::protocol::ItemConfigData> ItemConfigData;
     FOX_DATA_GROUP(GamePlayDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(GamePlayData),
                    FOX_GROUP_FIELD(DefinitionsData), FOX_GROUP_FIELD(ItemConfigData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -14,12 +14,12 @@
 #include "shared-logic/definitions/records/ItemShootDef.h"
 #include "shared-logic/definitions/records/ItemSpreadDef.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The definitions of one weapon item by kind, built once over its definitions. Only sniper rifles and
 // scopes have an augment definition: a gun without one still has its group.
-class GunDefGroup : public rt::Object, public IDefGroup {
-    FOX_CLASS(GunDefGroup, "GamePlay.Weapons.GunDefGroup", rt::Object, IDefGroup)
+class GunDefGroup : public rt::Object, public shared::protocol::IDefGroup {
+    FOX_CLASS(GunDefGroup, "GamePlay.Weapons.GunDefGroup", rt::Object, shared::protocol::IDefGroup)
 public:
     std::shared_ptr<shared::ItemShootDef> ShootDef;
     std::shared_ptr<shared::ItemGroupDef> GroupDef;
@@ -35,4 +35,4 @@ public:
                    FOX_GROUP_FIELD(MovementDef))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,15 +6,15 @@
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/ShootData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 class InputGroup : public DataGroup {
     FOX_CLASS(InputGroup, "GamePlay.LocalInput.InputGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::ShootData> ShootData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
     FOX_DATA_GROUP(InputGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(CurrentClientData),
                    FOX_GROUP_FIELD(ShootData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -31,7 +31,7 @@
 #include "match-network/protocol/model/UnitStateDataGroup.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 std::vector<DataGroupGetter::KnownGroup> DataGroupGetter::KnownDataGroups() {
     std::vector<KnownGroup> known;
@@ -68,4 +68,4 @@ std::vector<DataGroupGetter::KnownGroup> DataGroupGetter::KnownDataGroups() {
     return known;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

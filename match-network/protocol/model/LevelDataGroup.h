@@ -8,15 +8,15 @@
 #include "shared-logic/data/IDataGroup.h"
 #include "shared-logic/data/LevelData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A levelled item's definition and level, without its id.
-class LevelDataGroup : public rt::Object, public IDataGroup {
-    FOX_CLASS(LevelDataGroup, "CommonProtocol.Data.LevelDataGroup", rt::Object, IDataGroup)
+class LevelDataGroup : public rt::Object, public shared::protocol::IDataGroup {
+    FOX_CLASS(LevelDataGroup, "CommonProtocol.Data.LevelDataGroup", rt::Object, shared::protocol::IDataGroup)
 public:
-    std::shared_ptr<protocol::DefIdData> DefIdData;
-    std::shared_ptr<protocol::LevelData> LevelData;
+    std::shared_ptr<shared::protocol::DefIdData> DefIdData;
+    std::shared_ptr<shared::protocol::LevelData> LevelData;
     FOX_DATA_GROUP(LevelDataGroup, FOX_GROUP_FIELD(DefIdData), FOX_GROUP_FIELD(LevelData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,7 +9,7 @@
 #include "shared-logic/data/ConsumableGamePlayData.h"
 #include "shared-logic/data/GunGamePlayData.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 namespace {
 
@@ -50,25 +50,28 @@ MatchDataIdConverter::MatchDataIdConverter(std::shared_ptr<MatchData> matchData,
             if (!unit || !unit->UnitId)
                 throw std::invalid_argument("Client " + clientId + " has a unit without an id");
             const std::string& unitId = Required(unit->UnitId->Id, "unit");
-            auto id = std::make_shared<protocol::IdIntData>(
+            auto id = std::make_shared<shared::protocol::IdIntData>(
                 ConstructUnitId(clientIndex, static_cast<std::int32_t>(j)));
             AddUnique(_UnitMap, id, unit, "unit " + id->ToString());
             AddUnique(_UnitIdMap, unitId, id, "unit " + unitId);
-            std::shared_ptr<protocol::Inventory> inventory = unit->ReadInventory();
+            std::shared_ptr<shared::protocol::Inventory> inventory = unit->ReadInventory();
             if (!inventory) throw std::invalid_argument("Unit " + unitId + " has no inventory");
             _UnitInventory.Set(id, inventory);
-            RegisterItems<protocol::GunGamePlayData>(unitId, *inventory);
-            RegisterItems<protocol::ConsumableGamePlayData>(unitId, *inventory);
+            RegisterItems<shared::protocol::GunGamePlayData>(unitId, *inventory);
+            RegisterItems<shared::protocol::ConsumableGamePlayData>(unitId, *inventory);
         }
     }
 }
 
 template <class TGamePlayData>
-void MatchDataIdConverter::RegisterItems(const std::string& unitId, const protocol::Inventory& inventory) {
-    using Group = protocol::GamePlayDataGroup<TGamePlayData>;
-    for (const auto& group : protocol::DataGroupExtensions::GetDataGroupAll<Group>(inventory.Items())) {
+void MatchDataIdConverter::RegisterItems(const std::string& unitId,
+                                         const shared::protocol::Inventory& inventory) {
+    using Group = matchnet::protocol::GamePlayDataGroup<TGamePlayData>;
+    for (const auto& group :
+         matchnet::protocol::DataGroupExtensions::GetDataGroupAll<Group>(inventory.Items())) {
         std::string key = unitId + "/ITEM/" + group->IdData->ToString();
-        AddUnique(_UnitItemMap, key, std::make_shared<protocol::IdIntData>(_TempItemIndex), "item " + key);
+        AddUnique(_UnitItemMap, key, std::make_shared<shared::protocol::IdIntData>(_TempItemIndex),
+                  "item " + key);
         ++_TempItemIndex;
     }
 }
@@ -99,12 +102,13 @@ std::uint8_t MatchDataIdConverter::GetClientTeam(const std::string& clientId) co
     return GetClientData(clientId)->TeamIndex;
 }
 
-std::shared_ptr<protocol::IdIntData> MatchDataIdConverter::GetIntUnitId(const std::string& unitId) const {
+std::shared_ptr<shared::protocol::IdIntData> MatchDataIdConverter::GetIntUnitId(
+    const std::string& unitId) const {
     return _UnitIdMap.at(unitId);
 }
 
 const std::string& MatchDataIdConverter::GetStringUnitId(
-    const std::shared_ptr<protocol::IdIntData>& unitId) const {
+    const std::shared_ptr<shared::protocol::IdIntData>& unitId) const {
     return *_UnitMap.at(unitId)->UnitId->Id;
 }
 
@@ -112,20 +116,21 @@ std::shared_ptr<UnitServerData> MatchDataIdConverter::GetUnitData(const std::str
     return _UnitMap.at(GetIntUnitId(unitId));
 }
 
-std::shared_ptr<protocol::Inventory> MatchDataIdConverter::GetInventory(
-    const std::shared_ptr<protocol::IdIntData>& unitId) const {
+std::shared_ptr<shared::protocol::Inventory> MatchDataIdConverter::GetInventory(
+    const std::shared_ptr<shared::protocol::IdIntData>& unitId) const {
     return _UnitInventory.at(unitId);
 }
 
-std::shared_ptr<protocol::IdIntData> MatchDataIdConverter::GetItemIntId(const std::string& itemKey) const {
+std::shared_ptr<shared::protocol::IdIntData> MatchDataIdConverter::GetItemIntId(
+    const std::string& itemKey) const {
     return _UnitItemMap.at(itemKey);
 }
 
 rt::Nullable<std::string> MatchDataIdConverter::GetConsumableItemStringId(
-    const std::shared_ptr<protocol::IdIntData>& itemId) const {
+    const std::shared_ptr<shared::protocol::IdIntData>& itemId) const {
     for (const auto& [key, id] : _UnitItemMap)
-        if (itemId && protocol::IdIntData::AreEqual(id.get(), itemId.get())) return key;
+        if (itemId && shared::protocol::IdIntData::AreEqual(id.get(), itemId.get())) return key;
     return nullptr;
 }
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -14,7 +14,7 @@
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/Inventory.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The battle's compact numbers for what the match data names by strings: a client is its index in the
 // client list, a unit is client index * 10 + its index among the client's units, and every gun and then
@@ -40,35 +40,35 @@ public:
     std::shared_ptr<ClientData> GetClientData(const std::string& clientId) const;
     std::shared_ptr<ClientData> GetClientData(std::int32_t clientId) const;
     std::uint8_t GetClientTeam(const std::string& clientId) const;
-    std::shared_ptr<protocol::IdIntData> GetIntUnitId(const std::string& unitId) const;
-    const std::string& GetStringUnitId(const std::shared_ptr<protocol::IdIntData>& unitId) const;
+    std::shared_ptr<shared::protocol::IdIntData> GetIntUnitId(const std::string& unitId) const;
+    const std::string& GetStringUnitId(const std::shared_ptr<shared::protocol::IdIntData>& unitId) const;
     std::shared_ptr<UnitServerData> GetUnitData(const std::string& unitId) const;
-    std::shared_ptr<protocol::Inventory> GetInventory(
-        const std::shared_ptr<protocol::IdIntData>& unitId) const;
-    std::shared_ptr<protocol::IdIntData> GetItemIntId(const std::string& itemKey) const;
+    std::shared_ptr<shared::protocol::Inventory> GetInventory(
+        const std::shared_ptr<shared::protocol::IdIntData>& unitId) const;
+    std::shared_ptr<shared::protocol::IdIntData> GetItemIntId(const std::string& itemKey) const;
     // The first item key, in the order they were made, whose number equals `itemId` (guns included);
     // null when none has it.
     rt::Nullable<std::string> GetConsumableItemStringId(
-        const std::shared_ptr<protocol::IdIntData>& itemId) const;
+        const std::shared_ptr<shared::protocol::IdIntData>& itemId) const;
 
 private:
-    using IdMap = rt::Dictionary<std::string, std::shared_ptr<protocol::IdIntData>>;
+    using IdMap = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::IdIntData>>;
     template <class V>
-    using ByUnitId =
-        rt::Dictionary<std::shared_ptr<protocol::IdIntData>, V, protocol::IdDataHash, protocol::IdDataEqual>;
+    using ByUnitId = rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, V,
+                                    shared::protocol::IdDataHash, shared::protocol::IdDataEqual>;
 
     template <class TGamePlayData>
-    void RegisterItems(const std::string& unitId, const protocol::Inventory& inventory);
+    void RegisterItems(const std::string& unitId, const shared::protocol::Inventory& inventory);
     const std::vector<std::shared_ptr<ClientData>>& Clients() const;
 
     rt::Dictionary<std::string, std::int32_t> _ClientIdMap;
     IdMap _UnitIdMap;
     IdMap _UnitItemMap;
-    ByUnitId<std::shared_ptr<protocol::Inventory>> _UnitInventory;
+    ByUnitId<std::shared_ptr<shared::protocol::Inventory>> _UnitInventory;
     ByUnitId<std::shared_ptr<UnitServerData>> _UnitMap;
     std::shared_ptr<MatchData> _MatchData;
     std::shared_ptr<core::ILogger> _Logger;
     std::int32_t _TempItemIndex = 0;
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -6,15 +6,15 @@
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/ViewData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 class MiniMapDataGroup : public DataGroup {
     FOX_CLASS(MiniMapDataGroup, "Gameplay.Features.MiniMap.MiniMapDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::CurrentClientData> CurrentData;
-    std::shared_ptr<protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
     FOX_DATA_GROUP(MiniMapDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(CurrentData),
                    FOX_GROUP_FIELD(ViewData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

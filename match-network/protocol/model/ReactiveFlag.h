@@ -2,7 +2,7 @@
 
 #include "runtime/Event.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A flag whose listeners hear only of changes of its value.
 class ReactiveFlag {
@@ -20,4 +20,4 @@ private:
     bool value_ = false;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -22,27 +22,28 @@
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/ViewData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
-class SpawnDataGroup : public rt::Object, public IDataGroup {
-    FOX_CLASS(SpawnDataGroup, "GamePlay.Construction.SpawnDataGroup", rt::Object, IDataGroup)
+class SpawnDataGroup : public rt::Object, public shared::protocol::IDataGroup {
+    FOX_CLASS(SpawnDataGroup, "GamePlay.Construction.SpawnDataGroup", rt::Object,
+              shared::protocol::IDataGroup)
 public:
-    std::shared_ptr<protocol::IdIntData> IdIntData;
-    std::shared_ptr<protocol::LookRotationData> LookRotationData;
-    std::shared_ptr<protocol::NetworkViewData> NetworkViewData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::OwnerData> OwnerData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::SpawnedData> SpawnedData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::NameData> NameData;
-    std::shared_ptr<protocol::AvatarData> AvatarData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::PhotonData> PhotonData;
-    std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::PersonData> PersonData;
+    std::shared_ptr<shared::protocol::IdIntData> IdIntData;
+    std::shared_ptr<shared::protocol::LookRotationData> LookRotationData;
+    std::shared_ptr<shared::protocol::NetworkViewData> NetworkViewData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::OwnerData> OwnerData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::SpawnedData> SpawnedData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
+    std::shared_ptr<shared::protocol::AvatarData> AvatarData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::PhotonData> PhotonData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    std::shared_ptr<shared::protocol::PersonData> PersonData;
     FOX_DATA_GROUP(SpawnDataGroup, FOX_GROUP_FIELD(IdIntData), FOX_GROUP_FIELD(LookRotationData),
                    FOX_GROUP_FIELD(NetworkViewData), FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(OwnerData),
                    FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(SpawnedData),
@@ -51,4 +52,4 @@ public:
                    FOX_GROUP_FIELD(PhotonData), FOX_GROUP_FIELD(StateData), FOX_GROUP_FIELD(PersonData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

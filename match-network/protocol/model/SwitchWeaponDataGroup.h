@@ -5,13 +5,13 @@
 #include "match-network/protocol/model/DataGroup.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 class SwitchWeaponDataGroup : public DataGroup {
     FOX_CLASS(SwitchWeaponDataGroup, "GamePlay.Test.SwitchWeaponDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::WrappedDefinitionsData> WrappedDefinitionsData;
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> WrappedDefinitionsData;
     FOX_DATA_GROUP(SwitchWeaponDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(WrappedDefinitionsData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -16,7 +16,7 @@
 #include "shared-logic/data/SwitchGunData.h"
 #include "shared-logic/data/ViewData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // What the equipment controllers read of a unit: its inventory, sets, selected set and equipped weapons,
 // whether it is the local player's, its health per set, its weapon switch and its action machine; its
@@ -24,17 +24,18 @@ namespace fox::protocol {
 class UnitEquipmentDataGroup : public DataGroup {
     FOX_CLASS(UnitEquipmentDataGroup, "GamePlay.Weapons.UnitEquipmentDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::EquipmentsInventoryData> EquipmentsInventoryData;
-    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>> ItemEquipmentData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentClientData;
-    std::shared_ptr<protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
-    std::shared_ptr<protocol::SwitchGunData> SwitchGunData;
-    std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::PersonData> PersonData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<matchnet::protocol::EquipmentsInventoryData> EquipmentsInventoryData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
+    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>>
+        ItemEquipmentData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentClientData;
+    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
+    std::shared_ptr<shared::protocol::SwitchGunData> SwitchGunData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    std::shared_ptr<shared::protocol::PersonData> PersonData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
     FOX_DATA_GROUP(UnitEquipmentDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(InventorySharedData),
                    FOX_GROUP_FIELD(EquipmentsInventoryData), FOX_GROUP_FIELD(SelectedEquipmentData),
                    FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(CurrentClientData),
@@ -43,4 +44,4 @@ public:
                    FOX_GROUP_FIELD(ViewData, CanBeNull), FOX_GROUP_FIELD(DeathData, CanBeNull))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

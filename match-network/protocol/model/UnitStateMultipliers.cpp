@@ -1,6 +1,6 @@
 #include "match-network/protocol/model/UnitStateMultipliers.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 void UnitStateMultipliers::UpdateIndexes() {
     const bool aiming = _Group && _Group->ShootData && _Group->ShootData->IsAiming;
@@ -16,4 +16,4 @@ float UnitStateMultipliers::Mult(const std::function<float(int)>& f) const {
     return product;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

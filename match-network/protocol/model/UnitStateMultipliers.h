@@ -6,7 +6,7 @@
 
 #include "match-network/protocol/model/AimDataGroup.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The states whose per-state factors multiply into the aim recoil: 0 (always), 1 aiming, 2 crouching,
 // 3 tackling. Mult reads only the indexes stored by the last UpdateIndexes; before the first, all four
@@ -26,4 +26,4 @@ private:
     std::array<int, 4> _IndexLists{0, 0, 0, 0};
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -5,7 +5,7 @@
 #include "match-network/protocol/model/DataGroup.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // What the groups compared by their id share: two groups of one run-time class are equal when both ids
 // are null or the ids are equal (same id class, same number); the hash is the id's, 0 for none, XOR Salt.
@@ -15,7 +15,7 @@ class ValueDataGroup : public DataGroup {
 public:
     bool Equals(const Self& other) const {
         if (&other == this) return true;
-        return IdIntData::AreEqual(IdData.get(), other.IdData.get());
+        return shared::protocol::IdIntData::AreEqual(IdData.get(), other.IdData.get());
     }
     bool Equals(const rt::Object* obj) const {
         if (obj == nullptr) return false;
@@ -37,4 +37,4 @@ protected:
     ValueDataGroup() = default;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -34,41 +34,42 @@
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/ViewData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The weapon code's view over one unit's records, which it shares with every other view of the unit.
 class WeaponDataGroup : public DataGroup {
     FOX_CLASS(WeaponDataGroup, "GamePlay.Weapons.WeaponDataGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::InventorySharedData> InventorySharedData;
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::DriverData> DriverData;
-    std::shared_ptr<protocol::LookRotationData> LookRotationData;
-    std::shared_ptr<protocol::AimAssistanceData> AimAssistanceData;
-    std::shared_ptr<protocol::CameraRecoilData> CameraRecoilData;
-    std::shared_ptr<protocol::ShootData> ShootData;
-    std::shared_ptr<protocol::MoveData> MoveData;
-    std::shared_ptr<protocol::LocalData> LocalData;
-    std::shared_ptr<protocol::AutoShootData> AutoShootData;
-    std::shared_ptr<protocol::MeleeGamePlayData> MeleeGamePlayData;
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::StateData> StateData;
-    std::shared_ptr<protocol::AimSensitivityData> AimSensitivityData;
-    std::shared_ptr<protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>> ItemEquipmentData;
-    std::shared_ptr<protocol::EquipmentsInventoryData> EquipmentsInventoryData;
-    std::shared_ptr<protocol::SelectedEquipmentData> SelectedEquipmentData;
-    std::shared_ptr<protocol::GlowData> GlowData;
-    std::shared_ptr<protocol::AimFOVData> AimFOVData;
-    std::shared_ptr<protocol::GunRecoilData> GunRecoilData;
-    std::shared_ptr<protocol::SwitchGunData> SwitchGunData;
-    std::shared_ptr<protocol::AnimatorsData> AnimatorsData;
-    std::shared_ptr<protocol::CurrentClientData> CurrentData;
-    std::shared_ptr<protocol::EnemyDetectionData> EnemyDetectionData;
-    std::shared_ptr<protocol::DeathData> DeathData;
-    std::shared_ptr<protocol::PersonData> PersonData;
-    std::shared_ptr<protocol::NameData> NameData;
-    std::shared_ptr<protocol::CharacterControllerData> CharacterControllerData;
-    std::shared_ptr<protocol::ABData> ABData;
+    std::shared_ptr<shared::protocol::InventorySharedData> InventorySharedData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::DriverData> DriverData;
+    std::shared_ptr<shared::protocol::LookRotationData> LookRotationData;
+    std::shared_ptr<shared::protocol::AimAssistanceData> AimAssistanceData;
+    std::shared_ptr<shared::protocol::CameraRecoilData> CameraRecoilData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
+    std::shared_ptr<shared::protocol::MoveData> MoveData;
+    std::shared_ptr<shared::protocol::LocalData> LocalData;
+    std::shared_ptr<shared::protocol::AutoShootData> AutoShootData;
+    std::shared_ptr<shared::protocol::MeleeGamePlayData> MeleeGamePlayData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::StateData> StateData;
+    std::shared_ptr<shared::protocol::AimSensitivityData> AimSensitivityData;
+    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<WeaponConstructData>>>
+        ItemEquipmentData;
+    std::shared_ptr<matchnet::protocol::EquipmentsInventoryData> EquipmentsInventoryData;
+    std::shared_ptr<matchnet::protocol::SelectedEquipmentData> SelectedEquipmentData;
+    std::shared_ptr<shared::protocol::GlowData> GlowData;
+    std::shared_ptr<shared::protocol::AimFOVData> AimFOVData;
+    std::shared_ptr<shared::protocol::GunRecoilData> GunRecoilData;
+    std::shared_ptr<shared::protocol::SwitchGunData> SwitchGunData;
+    std::shared_ptr<matchnet::protocol::AnimatorsData> AnimatorsData;
+    std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
+    std::shared_ptr<matchnet::protocol::EnemyDetectionData> EnemyDetectionData;
+    std::shared_ptr<shared::protocol::DeathData> DeathData;
+    std::shared_ptr<shared::protocol::PersonData> PersonData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
+    std::shared_ptr<matchnet::protocol::CharacterControllerData> CharacterControllerData;
+    std::shared_ptr<matchnet::protocol::ABData> ABData;
     FOX_DATA_GROUP(WeaponDataGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(InventorySharedData),
                    FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(LookRotationData),
                    FOX_GROUP_FIELD(AimAssistanceData), FOX_GROUP_FIELD(CameraRecoilData),
@@ -84,4 +85,4 @@ public:
                    FOX_GROUP_FIELD(CharacterControllerData), FOX_GROUP_FIELD(ABData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -12,14 +12,15 @@
 #include "shared-logic/data/IdData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A client's points: those of its first unit entry only, in entry order.
 class ClientPoints : public rt::Object {
     FOX_CLASS(ClientPoints, "GameServerProtocol.Sources.Datas.ClientPoints", rt::Object)
 public:
-    using UnitMap = rt::OrderedMap<std::shared_ptr<IdIntData>, std::shared_ptr<fox::protocol::UnitPoints>,
-                                   IdDataHash, IdDataEqual>;
+    using UnitMap = rt::OrderedMap<std::shared_ptr<shared::protocol::IdIntData>,
+                                   std::shared_ptr<fox::matchnet::protocol::UnitPoints>,
+                                   shared::protocol::IdDataHash, shared::protocol::IdDataEqual>;
 
     ClientPoints() = default;
     explicit ClientPoints(rt::Nullable<UnitMap> unitPoints) : UnitPoints(std::move(unitPoints)) {}
@@ -33,4 +34,4 @@ public:
     FOX_RECORD(ClientPoints, FOX_KEY(0, UnitPoints))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,13 +10,13 @@
 #include "runtime/Object.h"
 #include "runtime/OrderedMap.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The score of a match, by team index.
 class GamePoints : public rt::Object {
     FOX_CLASS(GamePoints, "GameServerProtocol.Sources.Datas.GamePoints", rt::Object)
 public:
-    using TeamMap = rt::OrderedMap<std::int32_t, std::shared_ptr<fox::protocol::TeamPoints>>;
+    using TeamMap = rt::OrderedMap<std::int32_t, std::shared_ptr<fox::matchnet::protocol::TeamPoints>>;
 
     GamePoints() = default;
     explicit GamePoints(rt::Nullable<TeamMap> teamPoints) : TeamPoints(std::move(teamPoints)) {}
@@ -30,4 +30,4 @@ public:
     FOX_RECORD(GamePoints, FOX_KEY(0, TeamPoints))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

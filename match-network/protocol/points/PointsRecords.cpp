@@ -8,12 +8,12 @@
 #include "platform/codec/RecordCodec.h"
 #include "runtime/Nullable.h"
 
-FOX_RECORD_CODEC(fox::protocol::ClientPoints)
-FOX_RECORD_CODEC(fox::protocol::GamePoints)
-FOX_RECORD_CODEC(fox::protocol::TeamPoints)
-FOX_RECORD_CODEC(fox::protocol::UnitPoints)
+FOX_RECORD_CODEC(fox::matchnet::protocol::ClientPoints)
+FOX_RECORD_CODEC(fox::matchnet::protocol::GamePoints)
+FOX_RECORD_CODEC(fox::matchnet::protocol::TeamPoints)
+FOX_RECORD_CODEC(fox::matchnet::protocol::UnitPoints)
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 // Totals fail rather than wrap, as the original's checked sums did.
@@ -74,4 +74,4 @@ std::int32_t GamePoints::GetKills(std::int32_t team) const {
     return TeamEntry(*this, team).GetKills();
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

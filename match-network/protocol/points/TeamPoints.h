@@ -10,13 +10,13 @@
 #include "runtime/Object.h"
 #include "runtime/OrderedMap.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A team's points: its clients' and the points of the team that belong to no client.
 class TeamPoints : public rt::Object {
     FOX_CLASS(TeamPoints, "GameServerProtocol.Sources.Datas.TeamPoints", rt::Object)
 public:
-    using ClientMap = rt::OrderedMap<std::int32_t, std::shared_ptr<fox::protocol::ClientPoints>>;
+    using ClientMap = rt::OrderedMap<std::int32_t, std::shared_ptr<fox::matchnet::protocol::ClientPoints>>;
 
     TeamPoints() = default;
     explicit TeamPoints(rt::Nullable<ClientMap> clientPoints) : ClientPoints(std::move(clientPoints)) {}
@@ -32,4 +32,4 @@ public:
     FOX_RECORD(TeamPoints, FOX_KEY(0, ClientPoints), FOX_KEY(1, AdditionalPoints))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,13 +9,13 @@
 #include "runtime/OrderedMap.h"
 #include "shared-logic/data/PointType.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit's points by kind and its kill count.
 class UnitPoints : public rt::Object {
     FOX_CLASS(UnitPoints, "GameServerProtocol.Sources.Datas.UnitPoints", rt::Object)
 public:
-    using PointsMap = rt::OrderedMap<PointType, std::int32_t>;
+    using PointsMap = rt::OrderedMap<shared::protocol::PointType, std::int32_t>;
 
     UnitPoints() = default;
     explicit UnitPoints(rt::Nullable<PointsMap> points) : Points(std::move(points)) {}
@@ -30,4 +30,4 @@ public:
     FOX_RECORD(UnitPoints, FOX_KEY(0, Points), FOX_KEY(1, KillCount))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

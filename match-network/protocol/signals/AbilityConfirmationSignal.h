@@ -8,7 +8,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The server's answer to an ability use.
 class AbilityConfirmationSignal : public rt::Object, public INetworkSignal {
@@ -16,12 +16,13 @@ class AbilityConfirmationSignal : public rt::Object, public INetworkSignal {
               INetworkSignal)
 public:
     AbilityConfirmationSignal() = default;
-    AbilityConfirmationSignal(bool abilityAllowed, std::shared_ptr<match::UnitItemDescriptor> itemGroup)
+    AbilityConfirmationSignal(bool abilityAllowed,
+                              std::shared_ptr<matchnet::match::UnitItemDescriptor> itemGroup)
         : AbilityAllowed(abilityAllowed), ItemDescriptor(std::move(itemGroup)) {}
 
     bool AbilityAllowed = false;
-    std::shared_ptr<match::UnitItemDescriptor> ItemDescriptor;
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> ItemDescriptor;
     FOX_RECORD(AbilityConfirmationSignal, FOX_KEY(0, AbilityAllowed), FOX_KEY(1, ItemDescriptor))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

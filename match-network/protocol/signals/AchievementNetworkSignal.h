@@ -10,7 +10,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Achievements earned in the match.
 class AchievementNetworkSignal : public rt::Object, public INetworkSignal {
@@ -26,4 +26,4 @@ public:
     FOX_RECORD(AchievementNetworkSignal, FOX_KEY(0, AchievementDatas))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

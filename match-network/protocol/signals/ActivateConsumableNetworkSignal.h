@@ -5,7 +5,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A consumable is activated; Count is what the unit holds then.
 class ActivateConsumableNetworkSignal : public rt::Object, public INetworkSignal, public ConsumableSignal {
@@ -20,4 +20,4 @@ public:
                FOX_KEY(2, Count))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

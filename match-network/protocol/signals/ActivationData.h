@@ -5,7 +5,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The data of one kind of consumable activation; on the wire the union of its five subtypes.
 class ActivationData : public rt::Object {
@@ -19,4 +19,4 @@ protected:
     explicit ActivationData(std::int32_t timeStamp) : TimeStamp(timeStamp) {}
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

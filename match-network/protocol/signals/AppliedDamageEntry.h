@@ -10,28 +10,28 @@
 #include "shared-logic/data/EquipmentIdData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Damage a unit dealt, to the unit that took it.
 class AppliedDamageEntry : public rt::Object, public IDamageStatistics {
     FOX_CLASS(AppliedDamageEntry, "GameServerProtocol.Sources.Signals.AppliedDamageEntry", rt::Object,
               IDamageStatistics)
 public:
-    AppliedDamageEntry(float damageAmount, std::shared_ptr<fox::protocol::IdIntData> targetData,
-                       std::shared_ptr<fox::protocol::EquipmentIdData> equipmentIdData)
+    AppliedDamageEntry(float damageAmount, std::shared_ptr<fox::shared::protocol::IdIntData> targetData,
+                       std::shared_ptr<fox::shared::protocol::EquipmentIdData> equipmentIdData)
         : DamageAmount(damageAmount),
           TargetData(std::move(targetData)),
           EquipmentIdData(std::move(equipmentIdData)) {}
     FOX_BLANK_CONSTRUCTED(AppliedDamageEntry)
 
     float DamageAmount = 0;
-    std::shared_ptr<fox::protocol::IdIntData> TargetData;
-    std::shared_ptr<fox::protocol::EquipmentIdData> EquipmentIdData;
+    std::shared_ptr<fox::shared::protocol::IdIntData> TargetData;
+    std::shared_ptr<fox::shared::protocol::EquipmentIdData> EquipmentIdData;
 
     float GetDamage() const override { return DamageAmount; }
     void AddDamage(float damage) override { DamageAmount += damage; }
-    std::shared_ptr<fox::protocol::IdIntData> GetId() const override { return TargetData; }
-    std::shared_ptr<fox::protocol::EquipmentIdData> GetEquipmentIdData() const override {
+    std::shared_ptr<fox::shared::protocol::IdIntData> GetId() const override { return TargetData; }
+    std::shared_ptr<fox::shared::protocol::EquipmentIdData> GetEquipmentIdData() const override {
         return EquipmentIdData;
     }
 
@@ -42,4 +42,4 @@ protected:
                FOX_KEY(2, EquipmentIdData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,22 +9,22 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A local signal: a damage modifier for a unit, for a while.
 class ApplyDamageModEffectSignal : public rt::Object, public ISignal {
     FOX_CLASS(ApplyDamageModEffectSignal, "GameServerProtocol.Sources.Signals.ApplyDamageModEffectSignal",
               rt::Object, ISignal)
 public:
-    ApplyDamageModEffectSignal(std::shared_ptr<fox::protocol::IdIntData> userToBuff, float userDamageMod,
-                               float duration, bool botsOnly)
+    ApplyDamageModEffectSignal(std::shared_ptr<fox::shared::protocol::IdIntData> userToBuff,
+                               float userDamageMod, float duration, bool botsOnly)
         : UserToBuff(std::move(userToBuff)),
           UserDamageMod(userDamageMod),
           Duration(duration),
           ToBotsOnly(botsOnly) {}
     FOX_BLANK_CONSTRUCTED(ApplyDamageModEffectSignal)
 
-    std::shared_ptr<fox::protocol::IdIntData> UserToBuff;
+    std::shared_ptr<fox::shared::protocol::IdIntData> UserToBuff;
     float UserDamageMod = 0;
     float Duration = 0;
     bool ToBotsOnly = false;
@@ -36,4 +36,4 @@ protected:
                FOX_KEY(2, Duration), FOX_KEY(3, ToBotsOnly))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

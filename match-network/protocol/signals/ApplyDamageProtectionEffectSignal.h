@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A local signal: damage protection, one element of each list per protected unit.
 class ApplyDamageProtectionEffectSignal : public rt::Object, public ISignal {
@@ -18,7 +18,7 @@ class ApplyDamageProtectionEffectSignal : public rt::Object, public ISignal {
 public:
     ApplyDamageProtectionEffectSignal() = default;
 
-    rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> UsersToProtect;
+    rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> UsersToProtect;
     rt::Nullable<std::vector<float>> UserDamageProtection;
     rt::Nullable<std::vector<float>> DurationList;
     rt::Nullable<std::vector<bool>> FromBotsOnlyList;
@@ -26,4 +26,4 @@ public:
                FOX_KEY(1, UserDamageProtection), FOX_KEY(2, DurationList), FOX_KEY(3, FromBotsOnlyList))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -5,7 +5,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A consumable pack bought in battle; Count is the pack size.
 class BuyConsumableNetworkSignal : public rt::Object, public INetworkSignal, public ConsumableSignal {
@@ -19,4 +19,4 @@ public:
                FOX_KEY(2, Count))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

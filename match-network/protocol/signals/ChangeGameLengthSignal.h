@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Developer command: a new length of the match.
 class ChangeGameLengthSignal : public rt::Object, public INetworkSignal {
@@ -20,4 +20,4 @@ public:
     FOX_RECORD(ChangeGameLengthSignal, FOX_KEY(0, NewGameTime))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

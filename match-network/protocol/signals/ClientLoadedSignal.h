@@ -4,7 +4,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // This client has loaded the battle.
 class ClientLoadedSignal : public rt::Object, public INetworkSignal {
@@ -13,4 +13,4 @@ public:
     FOX_RECORD(ClientLoadedSignal)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Local: a snapshot shows that all clients have loaded.
 class ClientsLoadedSignal : public rt::Object, public INetworkSignal {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(ClientsLoadedSignal, FOX_KEY(0, Timestamp))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The spawn request of a unit.
 class ClientsSpawnRequestSignal : public rt::Object, public INetworkSignal {
@@ -17,7 +17,7 @@ class ClientsSpawnRequestSignal : public rt::Object, public INetworkSignal {
 public:
     ClientsSpawnRequestSignal() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> UnitId;
+    std::shared_ptr<fox::shared::protocol::IdIntData> UnitId;
     std::int32_t NetworkViewId = 0;
     std::int32_t SelectedWeaponId = 0;
     bool IsBot = false;
@@ -25,4 +25,4 @@ public:
                FOX_KEY(2, SelectedWeaponId), FOX_KEY(3, IsBot))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -5,7 +5,7 @@
 #include "match-network/protocol/signals/INetworkSignal.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A scene config the client reports once its map is loaded; key 0 of each concrete signal.
 template <class T>
@@ -14,4 +14,4 @@ public:
     std::shared_ptr<T> config;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -4,7 +4,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The data of a consumable bought in battle.
 class ConsumableBuyData : public ViewActivationData {
@@ -16,4 +16,4 @@ public:
     FOX_RECORD(ConsumableBuyData, FOX_KEY(0, TimeStamp), FOX_KEY(1, NetworkData), FOX_KEY(2, EquipmentIdData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Where a damage entry hit. Written as a 32-bit integer.
 enum class DamageTarget : std::int32_t {
@@ -10,4 +10,4 @@ enum class DamageTarget : std::int32_t {
     HeadShot = 1,
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

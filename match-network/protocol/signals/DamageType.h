@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // What a damage entry takes away. Written as a 32-bit integer.
 enum class DamageType : std::int32_t {
@@ -11,4 +11,4 @@ enum class DamageType : std::int32_t {
     Hp = 2,
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -12,7 +12,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The damage history shown after the unit's death.
 class DeathStatisticsNetworkSignal : public rt::Object, public INetworkSignal {
@@ -21,17 +21,17 @@ class DeathStatisticsNetworkSignal : public rt::Object, public INetworkSignal {
 public:
     DeathStatisticsNetworkSignal() = default;
     DeathStatisticsNetworkSignal(rt::Nullable<std::vector<std::shared_ptr<IDamageStatistics>>> damageHistory,
-                                 std::shared_ptr<fox::protocol::PersonalScore> personalScore,
+                                 std::shared_ptr<fox::matchnet::protocol::PersonalScore> personalScore,
                                  rt::Nullable<std::vector<std::int32_t>> killerStats)
         : DamageHistory(std::move(damageHistory)),
           PersonalScore(std::move(personalScore)),
           KillerStats(std::move(killerStats)) {}
 
     rt::Nullable<std::vector<std::shared_ptr<IDamageStatistics>>> DamageHistory;
-    std::shared_ptr<fox::protocol::PersonalScore> PersonalScore;
+    std::shared_ptr<fox::matchnet::protocol::PersonalScore> PersonalScore;
     rt::Nullable<std::vector<std::int32_t>> KillerStats;
     FOX_RECORD(DeathStatisticsNetworkSignal, FOX_KEY(0, DamageHistory), FOX_KEY(1, PersonalScore),
                FOX_KEY(2, KillerStats))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,7 +8,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Local: raised on the bus when the match ends.
 struct EndGameSignal : ISignal {
@@ -23,4 +23,4 @@ public:
     FOX_RECORD(EndGameSignal, FOX_KEY(0, WinnerTeamIndex), FOX_KEY(1, EndReason))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,7 +9,7 @@
 #include "shared-logic/data/DamageResultType.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A local signal that drives the hit feedback of the damage's author.
 class FeedBackSignal : public rt::Object {
@@ -17,9 +17,9 @@ class FeedBackSignal : public rt::Object {
 public:
     FeedBackSignal() = default;
 
-    rt::Nullable<std::vector<DamageResultType>> ResultTypes;
-    std::shared_ptr<fox::protocol::IdIntData> DamageAuthor;
+    rt::Nullable<std::vector<shared::protocol::DamageResultType>> ResultTypes;
+    std::shared_ptr<fox::shared::protocol::IdIntData> DamageAuthor;
     FOX_RECORD(FeedBackSignal, FOX_KEY(0, ResultTypes), FOX_KEY(1, DamageAuthor))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -11,7 +11,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The match has ended.
 class GameEndSignal : public rt::Object, public INetworkSignal, public ISignal {
@@ -30,4 +30,4 @@ protected:
     FOX_RECORD(GameEndSignal, FOX_KEY(0, WinnerTeamIndex), FOX_KEY(1, EndReason))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -4,7 +4,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A grenade's activation.
 class GrenadeActivationData : public ViewActivationData {
@@ -18,4 +18,4 @@ public:
                FOX_KEY(2, EquipmentIdData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,18 +9,18 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A grenade exploded.
 class GrenadeExplodeNetworkSignal : public rt::Object, public INetworkSignal {
     FOX_CLASS(GrenadeExplodeNetworkSignal, "GameServerProtocol.Sources.Signals.GrenadeExplodeNetworkSignal",
               rt::Object, INetworkSignal)
 public:
-    explicit GrenadeExplodeNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId)
+    explicit GrenadeExplodeNetworkSignal(std::shared_ptr<fox::shared::protocol::IdIntData> sourceId)
         : SourceId(std::move(sourceId)) {}
     FOX_BLANK_CONSTRUCTED(GrenadeExplodeNetworkSignal)
 
-    std::shared_ptr<fox::protocol::IdIntData> SourceId;
+    std::shared_ptr<fox::shared::protocol::IdIntData> SourceId;
 
 protected:
     GrenadeExplodeNetworkSignal() = default;
@@ -28,4 +28,4 @@ protected:
     FOX_RECORD(GrenadeExplodeNetworkSignal, FOX_KEY(0, SourceId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -4,7 +4,7 @@
 
 #include "match-network/protocol/signals/ActivationData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A heal's activation.
 class HealActivationData : public ActivationData {
@@ -16,4 +16,4 @@ public:
     FOX_RECORD(HealActivationData, FOX_KEY(0, TimeStamp))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

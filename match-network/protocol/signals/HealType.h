@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // What a heal restores. Written as a 32-bit integer.
 enum class HealType : std::int32_t {
@@ -11,4 +11,4 @@ enum class HealType : std::int32_t {
     Armor = 2,
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

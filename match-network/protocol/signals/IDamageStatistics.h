@@ -7,7 +7,7 @@
 #include "shared-logic/data/EquipmentIdData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // One entry of a dead unit's damage history: damage taken or dealt, with the other unit.
 class IDamageStatistics {
@@ -16,8 +16,8 @@ class IDamageStatistics {
 public:
     virtual float GetDamage() const = 0;
     virtual void AddDamage(float damage) = 0;
-    virtual std::shared_ptr<IdIntData> GetId() const = 0;
-    virtual std::shared_ptr<EquipmentIdData> GetEquipmentIdData() const = 0;
+    virtual std::shared_ptr<shared::protocol::IdIntData> GetId() const = 0;
+    virtual std::shared_ptr<shared::protocol::EquipmentIdData> GetEquipmentIdData() const = 0;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Everything that can travel in a NetworkMessage. On the wire it is the union of the signal types; each
 // type, subtypes included, has a key of its own.
@@ -12,4 +12,4 @@ class INetworkSignal {
     FOX_UNION(INetworkSignal)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

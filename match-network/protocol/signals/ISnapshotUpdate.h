@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A snapshot update signal: the snapshot, its number and, for a difference, the number of its base.
 template <class T>
@@ -16,4 +16,4 @@ public:
     virtual std::optional<std::int32_t> GetSourceSnapshotId() const = 0;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

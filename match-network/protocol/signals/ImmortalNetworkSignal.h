@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit's spawn protection switched on or off.
 class ImmortalNetworkSignal : public rt::Object, public INetworkSignal {
@@ -16,12 +16,12 @@ class ImmortalNetworkSignal : public rt::Object, public INetworkSignal {
               INetworkSignal)
 public:
     ImmortalNetworkSignal() = default;
-    ImmortalNetworkSignal(bool immortal, std::shared_ptr<fox::protocol::IdIntData> idIntData)
+    ImmortalNetworkSignal(bool immortal, std::shared_ptr<fox::shared::protocol::IdIntData> idIntData)
         : Immortal(immortal), IdIntData(std::move(idIntData)) {}
 
     bool Immortal = false;
-    std::shared_ptr<fox::protocol::IdIntData> IdIntData;
+    std::shared_ptr<fox::shared::protocol::IdIntData> IdIntData;
     FOX_RECORD(ImmortalNetworkSignal, FOX_KEY(0, Immortal), FOX_KEY(1, IdIntData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

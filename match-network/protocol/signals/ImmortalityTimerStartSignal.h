@@ -8,7 +8,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Spawn protection started, for so many milliseconds.
 class ImmortalityTimerStartSignal : public rt::Object, public INetworkSignal {
@@ -26,4 +26,4 @@ protected:
     FOX_RECORD(ImmortalityTimerStartSignal, FOX_KEY(0, ImmortalityTimeMs))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit left its spawn point.
 class LeaveSpawnPointNetworkSignal : public rt::Object, public INetworkSignal {
@@ -28,4 +28,4 @@ protected:
     FOX_RECORD(LeaveSpawnPointNetworkSignal, FOX_KEY(0, Id))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The new-player assistance's request for the player's unit.
 class LookForAUnitSignal : public rt::Object, public INetworkSignal {
@@ -16,11 +16,11 @@ class LookForAUnitSignal : public rt::Object, public INetworkSignal {
               INetworkSignal)
 public:
     LookForAUnitSignal() = default;
-    explicit LookForAUnitSignal(std::shared_ptr<fox::protocol::IdIntData> idIntData)
+    explicit LookForAUnitSignal(std::shared_ptr<fox::shared::protocol::IdIntData> idIntData)
         : IdIntData(std::move(idIntData)) {}
 
-    std::shared_ptr<fox::protocol::IdIntData> IdIntData;
+    std::shared_ptr<fox::shared::protocol::IdIntData> IdIntData;
     FOX_RECORD(LookForAUnitSignal, FOX_KEY(0, IdIntData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

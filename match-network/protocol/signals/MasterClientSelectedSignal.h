@@ -4,7 +4,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A master client was selected.
 class MasterClientSelectedSignal : public rt::Object, public INetworkSignal {
@@ -14,4 +14,4 @@ public:
     FOX_RECORD(MasterClientSelectedSignal)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

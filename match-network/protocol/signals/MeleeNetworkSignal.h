@@ -10,15 +10,15 @@
 #include "shared-logic/data/HitData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A melee strike with its hits.
 class MeleeNetworkSignal : public AttackNetworkSignal {
     FOX_CLASS(MeleeNetworkSignal, "GameServerProtocol.Sources.Signals.MeleeNetworkSignal",
               AttackNetworkSignal)
 public:
-    MeleeNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> sourceId,
-                       rt::Nullable<std::vector<std::shared_ptr<fox::protocol::HitData>>> hitData)
+    MeleeNetworkSignal(std::shared_ptr<fox::shared::protocol::IdIntData> sourceId,
+                       rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::HitData>>> hitData)
         : AttackNetworkSignal(std::move(sourceId), std::move(hitData)) {}
     FOX_BLANK_CONSTRUCTED(MeleeNetworkSignal)
 
@@ -28,4 +28,4 @@ protected:
     FOX_RECORD(MeleeNetworkSignal, FOX_KEY(0, sourceId), FOX_KEY(1, HitData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -13,7 +13,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Eight of the protocol's signals under keys of their own, each written by its record's formatter (not as a
 // union member); a message sets exactly one.
@@ -22,16 +22,18 @@ class MessageBase : public rt::Object {
 public:
     MessageBase() = default;
 
-    std::shared_ptr<fox::protocol::SnapshotReceivedSignal> SnapshotReceivedSignal;
-    std::shared_ptr<fox::protocol::PointCaptureModeSnapshotUpdateSignal> PointCaptureModeSnapshotUpdateSignal;
-    std::shared_ptr<fox::protocol::TeamDeathMatchModeSnapshotUpdateSignal>
+    std::shared_ptr<fox::matchnet::protocol::SnapshotReceivedSignal> SnapshotReceivedSignal;
+    std::shared_ptr<fox::matchnet::protocol::PointCaptureModeSnapshotUpdateSignal>
+        PointCaptureModeSnapshotUpdateSignal;
+    std::shared_ptr<fox::matchnet::protocol::TeamDeathMatchModeSnapshotUpdateSignal>
         TeamDeathMatchModeSnapshotUpdateSignal;
-    std::shared_ptr<fox::protocol::PointCaptureSceneConfigLoadedSignal> PointCaptureSceneConfigLoadedSignal;
-    std::shared_ptr<fox::protocol::TeamDeathMatchSceneConfigLoadedSignal>
+    std::shared_ptr<fox::matchnet::protocol::PointCaptureSceneConfigLoadedSignal>
+        PointCaptureSceneConfigLoadedSignal;
+    std::shared_ptr<fox::matchnet::protocol::TeamDeathMatchSceneConfigLoadedSignal>
         TeamDeathMatchSceneConfigLoadedSignal;
-    std::shared_ptr<fox::protocol::ClientsLoadedSignal> ClientsLoadedSignal;
-    std::shared_ptr<fox::protocol::GameEndSignal> GameEndSignal;
-    std::shared_ptr<fox::protocol::MasterClientSelectedSignal> MasterClientSelectedSignal;
+    std::shared_ptr<fox::matchnet::protocol::ClientsLoadedSignal> ClientsLoadedSignal;
+    std::shared_ptr<fox::matchnet::protocol::GameEndSignal> GameEndSignal;
+    std::shared_ptr<fox::matchnet::protocol::MasterClientSelectedSignal> MasterClientSelectedSignal;
     FOX_RECORD(MessageBase, FOX_KEY(0, SnapshotReceivedSignal),
                FOX_KEY(1, PointCaptureModeSnapshotUpdateSignal),
                FOX_KEY(2, TeamDeathMatchModeSnapshotUpdateSignal),
@@ -40,4 +42,4 @@ public:
                FOX_KEY(6, GameEndSignal), FOX_KEY(7, MasterClientSelectedSignal))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -5,7 +5,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A network view id and the id of its owner.
 class NetworkData : public rt::Object {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(NetworkData, FOX_KEY(0, ViewId), FOX_KEY(1, OwnerId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

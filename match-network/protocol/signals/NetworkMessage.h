@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The envelope of one in-match network signal.
 class NetworkMessage : public rt::Object {
@@ -20,4 +20,4 @@ public:
     FOX_RECORD(NetworkMessage, FOX_KEY(0, signal))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -3,7 +3,7 @@
 #include "match-network/protocol/signals/NetworkMessage.h"
 #include "platform/codec/MessagePackSerializer.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 std::vector<std::uint8_t> NetworkMessageCodec::Encode(const std::shared_ptr<INetworkSignal>& signal) {
     return platform::LZ4MessagePackSerializer::Serialize(NetworkMessage(signal));
@@ -14,4 +14,4 @@ std::shared_ptr<INetworkSignal> NetworkMessageCodec::Decode(std::span<const std:
     return message ? message->signal : nullptr;
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,7 +7,7 @@
 
 #include "match-network/protocol/signals/INetworkSignal.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // One network signal in its envelope, in the serializer's LZ4 mode: what a room event of the match
 // carries either way.
@@ -17,4 +17,4 @@ struct NetworkMessageCodec {
     static std::shared_ptr<INetworkSignal> Decode(std::span<const std::uint8_t> bytes);
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

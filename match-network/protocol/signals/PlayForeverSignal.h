@@ -4,7 +4,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Developer command: let the match run on.
 class PlayForeverSignal : public rt::Object, public INetworkSignal {
@@ -14,4 +14,4 @@ public:
     FOX_RECORD(PlayForeverSignal)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,22 +10,23 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A whole snapshot, or a difference against SourceSnapshotId.
-class PointCaptureModeSnapshotUpdateSignal : public rt::Object,
-                                             public INetworkSignal,
-                                             public ISnapshotUpdate<fox::protocol::PointCaptureModeSnapshot> {
+class PointCaptureModeSnapshotUpdateSignal
+    : public rt::Object,
+      public INetworkSignal,
+      public ISnapshotUpdate<fox::matchnet::protocol::PointCaptureModeSnapshot> {
     FOX_CLASS(PointCaptureModeSnapshotUpdateSignal, "GameServerProtocol.PointCaptureModeSnapshotUpdateSignal",
-              rt::Object, INetworkSignal, ISnapshotUpdate<fox::protocol::PointCaptureModeSnapshot>)
+              rt::Object, INetworkSignal, ISnapshotUpdate<fox::matchnet::protocol::PointCaptureModeSnapshot>)
 public:
     PointCaptureModeSnapshotUpdateSignal() = default;
 
-    std::shared_ptr<fox::protocol::PointCaptureModeSnapshot> PointCaptureModeSnapshot;
+    std::shared_ptr<fox::matchnet::protocol::PointCaptureModeSnapshot> PointCaptureModeSnapshot;
     std::int32_t SnapshotId = 0;
     std::optional<std::int32_t> SourceSnapshotId;
 
-    std::shared_ptr<fox::protocol::PointCaptureModeSnapshot> SnapShot() const override {
+    std::shared_ptr<fox::matchnet::protocol::PointCaptureModeSnapshot> SnapShot() const override {
         return PointCaptureModeSnapshot;
     }
     std::int32_t GetSnapshotId() const override { return SnapshotId; }
@@ -34,4 +35,4 @@ public:
                FOX_KEY(1, SnapshotId), FOX_KEY(2, SourceSnapshotId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

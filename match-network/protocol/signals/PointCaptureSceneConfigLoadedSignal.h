@@ -4,14 +4,15 @@
 #include "match-network/protocol/signals/ConfigLoadedSignal.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The scene config of a control-point match, sent once it is loaded.
-class PointCaptureSceneConfigLoadedSignal : public ConfigLoadedSignal<match::PointCaptureModeSceneConfig> {
+class PointCaptureSceneConfigLoadedSignal
+    : public ConfigLoadedSignal<matchnet::match::PointCaptureModeSceneConfig> {
     FOX_CLASS(PointCaptureSceneConfigLoadedSignal, "GameServerProtocol.PointCaptureSceneConfigLoadedSignal",
-              ConfigLoadedSignal<match::PointCaptureModeSceneConfig>)
+              ConfigLoadedSignal<matchnet::match::PointCaptureModeSceneConfig>)
 public:
     FOX_RECORD(PointCaptureSceneConfigLoadedSignal, FOX_KEY(0, config))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

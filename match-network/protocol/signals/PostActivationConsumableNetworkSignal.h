@@ -3,7 +3,7 @@
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The follow-up of an activation once the item is released (a thrown grenade).
 class PostActivationConsumableNetworkSignal : public ActivateConsumableNetworkSignal {
@@ -18,4 +18,4 @@ public:
                FOX_KEY(2, Count))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

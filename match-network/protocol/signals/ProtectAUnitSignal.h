@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Protection of a new player's unit.
 class ProtectAUnitSignal : public rt::Object, public INetworkSignal {
@@ -17,12 +17,12 @@ class ProtectAUnitSignal : public rt::Object, public INetworkSignal {
               INetworkSignal)
 public:
     ProtectAUnitSignal() = default;
-    ProtectAUnitSignal(std::shared_ptr<fox::protocol::IdIntData> idIntData, std::int32_t gamesPlayed)
+    ProtectAUnitSignal(std::shared_ptr<fox::shared::protocol::IdIntData> idIntData, std::int32_t gamesPlayed)
         : IdIntData(std::move(idIntData)), GamesPlayed(gamesPlayed) {}
 
-    std::shared_ptr<fox::protocol::IdIntData> IdIntData;
+    std::shared_ptr<fox::shared::protocol::IdIntData> IdIntData;
     std::int32_t GamesPlayed = 0;
     FOX_RECORD(ProtectAUnitSignal, FOX_KEY(0, IdIntData), FOX_KEY(1, GamesPlayed))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

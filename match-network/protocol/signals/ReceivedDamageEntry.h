@@ -10,28 +10,28 @@
 #include "shared-logic/data/EquipmentIdData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Damage a unit took, from the unit that dealt it.
 class ReceivedDamageEntry : public rt::Object, public IDamageStatistics {
     FOX_CLASS(ReceivedDamageEntry, "GameServerProtocol.Sources.Signals.ReceivedDamageEntry", rt::Object,
               IDamageStatistics)
 public:
-    ReceivedDamageEntry(float damageAmount, std::shared_ptr<fox::protocol::IdIntData> offenderData,
-                        std::shared_ptr<fox::protocol::EquipmentIdData> equipmentIdData)
+    ReceivedDamageEntry(float damageAmount, std::shared_ptr<fox::shared::protocol::IdIntData> offenderData,
+                        std::shared_ptr<fox::shared::protocol::EquipmentIdData> equipmentIdData)
         : DamageAmount(damageAmount),
           OffenderData(std::move(offenderData)),
           EquipmentIdData(std::move(equipmentIdData)) {}
     FOX_BLANK_CONSTRUCTED(ReceivedDamageEntry)
 
     float DamageAmount = 0;
-    std::shared_ptr<fox::protocol::IdIntData> OffenderData;
-    std::shared_ptr<fox::protocol::EquipmentIdData> EquipmentIdData;
+    std::shared_ptr<fox::shared::protocol::IdIntData> OffenderData;
+    std::shared_ptr<fox::shared::protocol::EquipmentIdData> EquipmentIdData;
 
     float GetDamage() const override { return DamageAmount; }
     void AddDamage(float damage) override { DamageAmount += damage; }
-    std::shared_ptr<fox::protocol::IdIntData> GetId() const override { return OffenderData; }
-    std::shared_ptr<fox::protocol::EquipmentIdData> GetEquipmentIdData() const override {
+    std::shared_ptr<fox::shared::protocol::IdIntData> GetId() const override { return OffenderData; }
+    std::shared_ptr<fox::shared::protocol::EquipmentIdData> GetEquipmentIdData() const override {
         return EquipmentIdData;
     }
 
@@ -42,4 +42,4 @@ protected:
                FOX_KEY(2, EquipmentIdData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

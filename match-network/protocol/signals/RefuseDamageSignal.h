@@ -5,7 +5,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/EquipmentIdData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Damage entries the server did not apply.
 class RefuseDamageSignal : public rt::Object, public INetworkSignal, public DamageListSignal {
@@ -19,4 +19,4 @@ public:
                FOX_KEY(2, EquipmentIdData), FOX_KEY(3, DamageSource))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

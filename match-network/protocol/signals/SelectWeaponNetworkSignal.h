@@ -11,7 +11,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 class EquipmentSnapshotData;
 
@@ -20,9 +20,9 @@ class SelectWeaponNetworkSignal : public rt::Object, public INetworkSignal, publ
     FOX_CLASS(SelectWeaponNetworkSignal, "GameServerProtocol.Sources.Signals.SelectWeaponNetworkSignal",
               rt::Object, INetworkSignal, ISignal)
 public:
-    SelectWeaponNetworkSignal(std::shared_ptr<fox::protocol::IdIntData> unitId, std::int32_t equipmentId,
-                              std::int32_t selectedWeaponId, std::int32_t previousWeaponId,
-                              std::int32_t signalId)
+    SelectWeaponNetworkSignal(std::shared_ptr<fox::shared::protocol::IdIntData> unitId,
+                              std::int32_t equipmentId, std::int32_t selectedWeaponId,
+                              std::int32_t previousWeaponId, std::int32_t signalId)
         : UnitId(std::move(unitId)),
           EquipmentId(equipmentId),
           SelectedWeaponId(selectedWeaponId),
@@ -30,13 +30,13 @@ public:
           SignalId(signalId) {}
     FOX_BLANK_CONSTRUCTED(SelectWeaponNetworkSignal)
 
-    std::shared_ptr<fox::protocol::IdIntData> UnitId;
+    std::shared_ptr<fox::shared::protocol::IdIntData> UnitId;
     std::int32_t EquipmentId = 0;
     std::int32_t SelectedWeaponId = 0;
     std::int32_t PreviousWeaponId = 0;
     std::int32_t SignalId = 0;
 
-    std::shared_ptr<fox::protocol::IdIntData> Data() const { return UnitId; }
+    std::shared_ptr<fox::shared::protocol::IdIntData> Data() const { return UnitId; }
 
     // Whether an equipment snapshot shows this choice (SignalId aside); an absent value never matches,
     // and an object that is not an equipment snapshot is a caller error (core::InvalidCastException).
@@ -50,4 +50,4 @@ protected:
                FOX_KEY(2, SelectedWeaponId), FOX_KEY(3, PreviousWeaponId), FOX_KEY(4, SignalId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Acknowledges a snapshot.
 class SnapshotReceivedSignal : public rt::Object, public INetworkSignal {
@@ -18,4 +18,4 @@ public:
     FOX_RECORD(SnapshotReceivedSignal, FOX_KEY(0, SnapshotId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

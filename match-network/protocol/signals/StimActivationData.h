@@ -4,7 +4,7 @@
 
 #include "match-network/protocol/signals/ActivationData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A stim's activation.
 class StimActivationData : public ActivationData {
@@ -16,4 +16,4 @@ public:
     FOX_RECORD(StimActivationData, FOX_KEY(0, TimeStamp))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,24 +10,24 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A whole snapshot, or a difference against SourceSnapshotId.
 class TeamDeathMatchModeSnapshotUpdateSignal
     : public rt::Object,
       public INetworkSignal,
-      public ISnapshotUpdate<fox::protocol::TeamDeathMatchModeSnapshot> {
+      public ISnapshotUpdate<fox::matchnet::protocol::TeamDeathMatchModeSnapshot> {
     FOX_CLASS(TeamDeathMatchModeSnapshotUpdateSignal,
               "GameServerProtocol.TeamDeathMatchModeSnapshotUpdateSignal", rt::Object, INetworkSignal,
-              ISnapshotUpdate<fox::protocol::TeamDeathMatchModeSnapshot>)
+              ISnapshotUpdate<fox::matchnet::protocol::TeamDeathMatchModeSnapshot>)
 public:
     TeamDeathMatchModeSnapshotUpdateSignal() = default;
 
-    std::shared_ptr<fox::protocol::TeamDeathMatchModeSnapshot> TeamDeathMatchModeSnapshot;
+    std::shared_ptr<fox::matchnet::protocol::TeamDeathMatchModeSnapshot> TeamDeathMatchModeSnapshot;
     std::int32_t SnapshotId = 0;
     std::optional<std::int32_t> SourceSnapshotId;
 
-    std::shared_ptr<fox::protocol::TeamDeathMatchModeSnapshot> SnapShot() const override {
+    std::shared_ptr<fox::matchnet::protocol::TeamDeathMatchModeSnapshot> SnapShot() const override {
         return TeamDeathMatchModeSnapshot;
     }
     std::int32_t GetSnapshotId() const override { return SnapshotId; }
@@ -36,4 +36,4 @@ public:
                FOX_KEY(1, SnapshotId), FOX_KEY(2, SourceSnapshotId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

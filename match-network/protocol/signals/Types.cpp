@@ -7,7 +7,7 @@
 #include "match-network/protocol/signals/UnitControlPointSignal.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::protocol::ActivationData)
-FOX_TYPE(fox::protocol::IDamageStatistics)
-FOX_TYPE(fox::protocol::INetworkSignal)
-FOX_TYPE(fox::protocol::UnitControlPointSignal)
+FOX_TYPE(fox::matchnet::protocol::ActivationData)
+FOX_TYPE(fox::matchnet::protocol::IDamageStatistics)
+FOX_TYPE(fox::matchnet::protocol::INetworkSignal)
+FOX_TYPE(fox::matchnet::protocol::UnitControlPointSignal)

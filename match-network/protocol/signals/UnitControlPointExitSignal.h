@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit left a control point.
 class UnitControlPointExitSignal : public UnitControlPointSignal {
@@ -16,10 +16,11 @@ class UnitControlPointExitSignal : public UnitControlPointSignal {
               UnitControlPointSignal)
 public:
     UnitControlPointExitSignal() = default;
-    UnitControlPointExitSignal(std::uint8_t controlPointId, std::shared_ptr<fox::protocol::IdIntData> unitId)
+    UnitControlPointExitSignal(std::uint8_t controlPointId,
+                               std::shared_ptr<fox::shared::protocol::IdIntData> unitId)
         : UnitControlPointSignal(controlPointId, std::move(unitId)) {}
 
     FOX_RECORD(UnitControlPointExitSignal, FOX_KEY(0, ControlPointId), FOX_KEY(1, UnitId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,7 +9,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit entering or leaving a control point. A union of its own; in the envelope each subtype travels
 // under its own signal key.
@@ -19,12 +19,12 @@ class UnitControlPointSignal : public rt::Object, public INetworkSignal {
     FOX_UNION(UnitControlPointSignal)
 public:
     std::uint8_t ControlPointId = 0;
-    std::shared_ptr<IdIntData> UnitId;
+    std::shared_ptr<shared::protocol::IdIntData> UnitId;
 
 protected:
     UnitControlPointSignal() = default;
-    UnitControlPointSignal(std::uint8_t controlPointId, std::shared_ptr<IdIntData> unitId)
+    UnitControlPointSignal(std::uint8_t controlPointId, std::shared_ptr<shared::protocol::IdIntData> unitId)
         : ControlPointId(controlPointId), UnitId(std::move(unitId)) {}
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

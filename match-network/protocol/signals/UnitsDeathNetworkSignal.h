@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Units that died and their killers.
 class UnitsDeathNetworkSignal : public rt::Object, public INetworkSignal {
@@ -18,13 +18,14 @@ class UnitsDeathNetworkSignal : public rt::Object, public INetworkSignal {
               INetworkSignal)
 public:
     UnitsDeathNetworkSignal() = default;
-    UnitsDeathNetworkSignal(rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> deathUnits,
-                            rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> killerUnits)
+    UnitsDeathNetworkSignal(
+        rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> deathUnits,
+        rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> killerUnits)
         : DeathUnits(std::move(deathUnits)), Killers(std::move(killerUnits)) {}
 
-    rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> DeathUnits;
-    rt::Nullable<std::vector<std::shared_ptr<fox::protocol::IdIntData>>> Killers;
+    rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> DeathUnits;
+    rt::Nullable<std::vector<std::shared_ptr<fox::shared::protocol::IdIntData>>> Killers;
     FOX_RECORD(UnitsDeathNetworkSignal, FOX_KEY(0, DeathUnits), FOX_KEY(1, Killers))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // An assist by the unit.
 class AssistStatisticsData : public StatisticsData {
@@ -16,8 +16,8 @@ class AssistStatisticsData : public StatisticsData {
 public:
     AssistStatisticsData() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> VictimId;
+    std::shared_ptr<fox::shared::protocol::IdIntData> VictimId;
     FOX_RECORD(AssistStatisticsData, FOX_KEY(0, VictimId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // One consumable item of a unit.
 class ConsumableSnapshotData : public rt::Object {
@@ -17,13 +17,13 @@ class ConsumableSnapshotData : public rt::Object {
 public:
     ConsumableSnapshotData() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> Id;
+    std::shared_ptr<fox::shared::protocol::IdIntData> Id;
     std::optional<std::int32_t> Count;
-    std::shared_ptr<fox::protocol::IdIntData> ItemIntId;
+    std::shared_ptr<fox::shared::protocol::IdIntData> ItemIntId;
     std::optional<std::int32_t> LastActivationData;
     std::optional<std::int32_t> NetworkInventoryCount;
     FOX_RECORD(ConsumableSnapshotData, FOX_KEY(0, Id), FOX_KEY(1, Count), FOX_KEY(2, ItemIntId),
                FOX_KEY(3, LastActivationData), FOX_KEY(4, NetworkInventoryCount))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // One control point.
 class ControlPointSnapshot : public rt::Object {
@@ -28,4 +28,4 @@ public:
                FOX_KEY(4, CPPopulationChanged))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

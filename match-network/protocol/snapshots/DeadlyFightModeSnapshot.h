@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The snapshot of a deadly-fight match: no fields.
 class DeadlyFightModeSnapshot : public rt::Object {
@@ -15,4 +15,4 @@ public:
     FOX_RECORD(DeadlyFightModeSnapshot)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

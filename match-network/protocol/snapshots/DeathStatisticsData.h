@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A death of the unit.
 class DeathStatisticsData : public StatisticsData {
@@ -15,8 +15,8 @@ class DeathStatisticsData : public StatisticsData {
 public:
     DeathStatisticsData() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> KillerId;
+    std::shared_ptr<fox::shared::protocol::IdIntData> KillerId;
     FOX_RECORD(DeathStatisticsData, FOX_KEY(0, KillerId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

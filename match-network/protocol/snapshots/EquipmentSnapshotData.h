@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The equipment in use by one unit.
 class EquipmentSnapshotData : public rt::Object {
@@ -16,7 +16,7 @@ class EquipmentSnapshotData : public rt::Object {
 public:
     EquipmentSnapshotData() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> Id;
+    std::shared_ptr<fox::shared::protocol::IdIntData> Id;
     std::optional<std::int32_t> CurrentEquipmentId;
     std::optional<std::int32_t> CurrentWeaponId;
     std::optional<std::int32_t> PreviousWeaponId;
@@ -26,4 +26,4 @@ public:
                FOX_KEY(2, CurrentWeaponId), FOX_KEY(3, PreviousWeaponId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // One match event.
 class EventSnapshotData : public rt::Object {
@@ -20,4 +20,4 @@ public:
     FOX_RECORD(EventSnapshotData, FOX_KEY(0, EventDatas))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

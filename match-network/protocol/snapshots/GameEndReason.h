@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Why a match ended. Written as one byte.
 enum class GameEndReason : std::uint8_t {
@@ -14,4 +14,4 @@ enum class GameEndReason : std::uint8_t {
 
 const char* ToString(GameEndReason reason);
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The phase of the match.
 class GameStateSnapshot : public rt::Object {
@@ -18,11 +18,11 @@ public:
     std::optional<bool> ClientsLoaded;
     std::optional<bool> SceneConfigsReceived;
     std::optional<bool> GameStarted;
-    std::optional<fox::protocol::EndGame> EndGame;
+    std::optional<fox::matchnet::protocol::EndGame> EndGame;
 
     std::string ToString() const override;
     FOX_RECORD(GameStateSnapshot, FOX_KEY(0, ClientsLoaded), FOX_KEY(1, SceneConfigsReceived),
                FOX_KEY(2, GameStarted), FOX_KEY(3, EndGame))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

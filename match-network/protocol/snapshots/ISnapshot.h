@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A mode snapshot that has an update signal (control points, team deathmatch).
 class ISnapshot {
     FOX_INTERFACE(ISnapshot, "GameServerProtocol.Sources.Snapshots.ISnapshot")
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

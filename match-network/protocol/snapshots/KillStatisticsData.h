@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A kill by the unit.
 class KillStatisticsData : public StatisticsData {
@@ -15,8 +15,8 @@ class KillStatisticsData : public StatisticsData {
 public:
     KillStatisticsData() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> VictimId;
+    std::shared_ptr<fox::shared::protocol::IdIntData> VictimId;
     FOX_RECORD(KillStatisticsData, FOX_KEY(0, VictimId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

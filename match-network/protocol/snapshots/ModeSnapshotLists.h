@@ -16,7 +16,7 @@
 #include "match-network/protocol/snapshots/TimeSnapshot.h"
 #include "runtime/Nullable.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // What the control-point and the team deathmatch snapshots share (each lists its own keys): every
 // field optional, so that a difference leaves what it does not carry unchanged.
@@ -24,9 +24,9 @@ class ModeSnapshotLists {
 public:
     rt::Nullable<std::vector<std::shared_ptr<DamageableDataSnapshot>>> DamageableSnapshots;
     rt::Nullable<std::vector<std::shared_ptr<TeamPointsSnapshot>>> TeamPointsSnapshots;
-    std::shared_ptr<fox::protocol::GameStateSnapshot> GameStateSnapshot;
+    std::shared_ptr<fox::matchnet::protocol::GameStateSnapshot> GameStateSnapshot;
     rt::Nullable<std::vector<std::shared_ptr<SpawnableDataSnapshot>>> SpawnableSnapshots;
-    std::shared_ptr<fox::protocol::TimeSnapshot> TimeSnapshot;
+    std::shared_ptr<fox::matchnet::protocol::TimeSnapshot> TimeSnapshot;
     rt::Nullable<std::vector<std::shared_ptr<ConsumableSnapshotData>>> ConsumableSnapshot;
     rt::Nullable<std::vector<std::shared_ptr<StatisticsDataSnapshot>>> StatisticsSnapshot;
     rt::Nullable<std::vector<std::shared_ptr<EquipmentSnapshotData>>> EquipmentSnapshot;
@@ -35,4 +35,4 @@ public:
     rt::Nullable<std::vector<std::shared_ptr<DamageProtectionDataSnapshot>>> DamageProtectionDataSnapshots;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -10,7 +10,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The snapshot of a control-point match.
 class PointCaptureModeSnapshot : public rt::Object, public ISnapshot, public ModeSnapshotLists {
@@ -27,4 +27,4 @@ public:
                FOX_KEY(11, DamageProtectionDataSnapshots))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Rating points of one unit.
 class RatingDataSnapshot : public rt::Object {
@@ -16,9 +16,9 @@ class RatingDataSnapshot : public rt::Object {
 public:
     RatingDataSnapshot() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> Id;
+    std::shared_ptr<fox::shared::protocol::IdIntData> Id;
     std::optional<std::int32_t> Points;
     FOX_RECORD(RatingDataSnapshot, FOX_KEY(0, Id), FOX_KEY(1, Points))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

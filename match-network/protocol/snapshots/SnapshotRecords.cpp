@@ -23,28 +23,28 @@
 #include "platform/codec/RecordCodec.h"
 #include "runtime/Format.h"
 
-FOX_RECORD_CODEC(fox::protocol::AssistStatisticsData)
-FOX_RECORD_CODEC(fox::protocol::ConsumableSnapshotData)
-FOX_RECORD_CODEC(fox::protocol::ControlPointSnapshot)
-FOX_RECORD_CODEC(fox::protocol::DamageProtectionDataSnapshot)
-FOX_RECORD_CODEC(fox::protocol::DamageableDataSnapshot)
-FOX_RECORD_CODEC(fox::protocol::DeadlyFightModeSnapshot)
-FOX_RECORD_CODEC(fox::protocol::DeathStatisticsData)
-FOX_RECORD_CODEC(fox::protocol::EndGame)
-FOX_RECORD_CODEC(fox::protocol::EquipmentSnapshotData)
-FOX_RECORD_CODEC(fox::protocol::EventSnapshotData)
-FOX_RECORD_CODEC(fox::protocol::GameStateSnapshot)
-FOX_RECORD_CODEC(fox::protocol::KillStatisticsData)
-FOX_RECORD_CODEC(fox::protocol::PointCaptureModeSnapshot)
-FOX_RECORD_CODEC(fox::protocol::RatingDataSnapshot)
-FOX_RECORD_CODEC(fox::protocol::SpawnableDataSnapshot)
-FOX_RECORD_CODEC(fox::protocol::StatisticsDataSnapshot)
-FOX_RECORD_CODEC(fox::protocol::StatisticsState)
-FOX_RECORD_CODEC(fox::protocol::TeamDeathMatchModeSnapshot)
-FOX_RECORD_CODEC(fox::protocol::TeamPointsSnapshot)
-FOX_RECORD_CODEC(fox::protocol::TimeSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::AssistStatisticsData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::ConsumableSnapshotData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::ControlPointSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::DamageProtectionDataSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::DamageableDataSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::DeadlyFightModeSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::DeathStatisticsData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::EndGame)
+FOX_RECORD_CODEC(fox::matchnet::protocol::EquipmentSnapshotData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::EventSnapshotData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::GameStateSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::KillStatisticsData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::PointCaptureModeSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::RatingDataSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::SpawnableDataSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::StatisticsDataSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::StatisticsState)
+FOX_RECORD_CODEC(fox::matchnet::protocol::TeamDeathMatchModeSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::TeamPointsSnapshot)
+FOX_RECORD_CODEC(fox::matchnet::protocol::TimeSnapshot)
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 FOX_UNION_CODEC(StatisticsData, FOX_CASE(0, KillStatisticsData), FOX_CASE(1, DeathStatisticsData),
                 FOX_CASE(2, AssistStatisticsData))
@@ -61,17 +61,17 @@ const char* ToString(GameEndReason reason) {
 
 std::string GameStateSnapshot::ToString() const {
     // An absent end of the match prints as a zero record: its type name and two empty values.
-    const fox::protocol::EndGame end = EndGame.value_or(fox::protocol::EndGame{});
+    const fox::matchnet::protocol::EndGame end = EndGame.value_or(fox::matchnet::protocol::EndGame{});
     std::optional<std::string> reason;
     if (end.GameEndReason) {
-        const char* name = fox::protocol::ToString(*end.GameEndReason);
+        const char* name = fox::matchnet::protocol::ToString(*end.GameEndReason);
         reason = name ? std::string(name) : std::to_string(static_cast<int>(*end.GameEndReason));
     }
     return rt::Format(
         "ClientsLoaded {0} SceneConfigsReceived {1} PlayersSpawned {2} GameEnded {3} With Reason {4} "
         "WithWinTeam {5}",
-        ClientsLoaded, SceneConfigsReceived, GameStarted, rt::TypeOf<fox::protocol::EndGame>().FullName(),
-        reason, end.WinTeam);
+        ClientsLoaded, SceneConfigsReceived, GameStarted,
+        rt::TypeOf<fox::matchnet::protocol::EndGame>().FullName(), reason, end.WinTeam);
 }
 
 std::string TeamPointsSnapshot::ToString() const {
@@ -82,4 +82,4 @@ std::string TimeSnapshot::ToString() const {
     return rt::Format("GameStartTimestamp {0}", GameStartTimestamp);
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

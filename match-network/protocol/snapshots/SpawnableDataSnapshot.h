@@ -9,7 +9,7 @@
 #include "shared-logic/data/DriverType.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The spawn state of one unit.
 class SpawnableDataSnapshot : public rt::Object {
@@ -17,7 +17,7 @@ class SpawnableDataSnapshot : public rt::Object {
 public:
     SpawnableDataSnapshot() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> UnitId;
+    std::shared_ptr<fox::shared::protocol::IdIntData> UnitId;
     std::optional<std::int32_t> ClientDataId;
     std::optional<bool> Spawned;
     std::optional<std::int32_t> NetworkViewId;
@@ -25,7 +25,7 @@ public:
     std::optional<std::int32_t> SpawnGroup;
     std::optional<std::int32_t> SpawnPoint;
     std::optional<std::int32_t> OwnerId;
-    std::optional<fox::protocol::DriverType> DriverType;
+    std::optional<fox::shared::protocol::DriverType> DriverType;
     std::optional<std::int32_t> NetworkOwnerId;
     FOX_RECORD(SpawnableDataSnapshot, FOX_KEY(0, UnitId), FOX_KEY(1, ClientDataId), FOX_KEY(2, Spawned),
                FOX_KEY(3, NetworkViewId), FOX_KEY(4, SelectedWeaponViewId), FOX_KEY(5, SpawnGroup),
@@ -33,4 +33,4 @@ public:
                FOX_KEY(9, NetworkOwnerId))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

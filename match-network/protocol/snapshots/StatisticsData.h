@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // An entry of a unit's kill statistics; held as this base, it travels as the union of the three kinds.
 class StatisticsData : public rt::Object {
@@ -11,4 +11,4 @@ class StatisticsData : public rt::Object {
     FOX_UNION(StatisticsData)
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,7 +8,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Kill statistics of one unit.
 class StatisticsDataSnapshot : public rt::Object {
@@ -17,7 +17,7 @@ class StatisticsDataSnapshot : public rt::Object {
 public:
     StatisticsDataSnapshot() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> Id;
+    std::shared_ptr<fox::shared::protocol::IdIntData> Id;
     std::optional<std::int32_t> Kills;
     std::optional<std::int32_t> Deaths;
     std::optional<std::int32_t> Assists;
@@ -25,4 +25,4 @@ public:
                FOX_KEY(3, Assists))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -11,7 +11,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The kill statistics of one unit as lists of entries.
 class StatisticsState : public rt::Object {
@@ -19,12 +19,14 @@ class StatisticsState : public rt::Object {
 public:
     StatisticsState() = default;
 
-    std::shared_ptr<fox::protocol::IdIntData> Id;
+    std::shared_ptr<fox::shared::protocol::IdIntData> Id;
     rt::Nullable<std::vector<std::shared_ptr<KillStatisticsData>>> KillStatisticsDatas;
-    rt::Nullable<std::vector<std::shared_ptr<fox::protocol::DeathStatisticsData>>> DeathStatisticsData;
-    rt::Nullable<std::vector<std::shared_ptr<fox::protocol::AssistStatisticsData>>> AssistStatisticsData;
+    rt::Nullable<std::vector<std::shared_ptr<fox::matchnet::protocol::DeathStatisticsData>>>
+        DeathStatisticsData;
+    rt::Nullable<std::vector<std::shared_ptr<fox::matchnet::protocol::AssistStatisticsData>>>
+        AssistStatisticsData;
     FOX_RECORD(StatisticsState, FOX_KEY(0, Id), FOX_KEY(1, KillStatisticsDatas),
                FOX_KEY(2, DeathStatisticsData), FOX_KEY(3, AssistStatisticsData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -5,7 +5,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The snapshot of a team deathmatch: the control-point snapshot without its control points.
 class TeamDeathMatchModeSnapshot : public rt::Object, public ISnapshot, public ModeSnapshotLists {
@@ -21,4 +21,4 @@ public:
                FOX_KEY(10, DamageProtectionDataSnapshots))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The score of one team.
 class TeamPointsSnapshot : public rt::Object {
@@ -23,4 +23,4 @@ public:
     FOX_RECORD(TeamPointsSnapshot, FOX_KEY(0, Id), FOX_KEY(1, Points), FOX_KEY(2, Kills))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // When the match started, on the match timers' time base.
 class TimeSnapshot : public rt::Object {
@@ -21,4 +21,4 @@ public:
     FOX_RECORD(TimeSnapshot, FOX_KEY(0, GameStartTimestamp))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -4,5 +4,5 @@
 #include "match-network/protocol/snapshots/StatisticsData.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::protocol::ISnapshot)
-FOX_TYPE(fox::protocol::StatisticsData)
+FOX_TYPE(fox::matchnet::protocol::ISnapshot)
+FOX_TYPE(fox::matchnet::protocol::StatisticsData)

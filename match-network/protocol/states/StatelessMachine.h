@@ -14,7 +14,7 @@
 #include "runtime/Dictionary.h"
 #include "runtime/Object.h"
 
-namespace fox::protocol::states {
+namespace fox::matchnet::protocol::states {
 
 // The text form of a descriptor: its own ToString, an enumeration's number, or what a stream writes.
 template <class T>
@@ -144,4 +144,4 @@ private:
     StatePtr previous_;
 };
 
-}  // namespace fox::protocol::states
+}  // namespace fox::matchnet::protocol::states

@@ -3,7 +3,7 @@
 #include "platform/codec/RecordCodec.h"
 #include "runtime/Format.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 std::string UIElementPosition::ToString() const {
     return rt::Format("({0:F2}, {1:F2})", x, y);
@@ -14,10 +14,10 @@ std::string CustomizableUIElementData::ToString() const {
                       TransparencyMultiplier);
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol
 
-FOX_RECORD_CODEC(fox::protocol::UIElementPosition)
-FOX_RECORD_CODEC(fox::protocol::CustomizableUIElementData)
-FOX_RECORD_CODEC(fox::protocol::UICustomizationLibrary)
-FOX_RECORD_CODEC(fox::protocol::CustomizationRepository)
-FOX_RECORD_CODEC(fox::protocol::MeleeHitSignal)
+FOX_RECORD_CODEC(fox::matchnet::protocol::UIElementPosition)
+FOX_RECORD_CODEC(fox::matchnet::protocol::CustomizableUIElementData)
+FOX_RECORD_CODEC(fox::matchnet::protocol::UICustomizationLibrary)
+FOX_RECORD_CODEC(fox::matchnet::protocol::CustomizationRepository)
+FOX_RECORD_CODEC(fox::matchnet::protocol::MeleeHitSignal)

@@ -14,7 +14,7 @@
 
 // The player's saved layouts of the battle interface, kept in the settings storage under
 // "UICustomizationRepository", and the melee hit record.
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // An element's position as the engine's two-component vector travels: [x, y] as 32-bit floats.
 struct UIElementPosition {
@@ -63,12 +63,12 @@ class MeleeHitSignal : public rt::Object {
 public:
     MeleeHitSignal() = default;
     MeleeHitSignal(std::uint8_t meleeData,
-                   rt::Nullable<std::vector<std::shared_ptr<protocol::HitData>>> hitData)
+                   rt::Nullable<std::vector<std::shared_ptr<shared::protocol::HitData>>> hitData)
         : MeleeData(meleeData), HitData(std::move(hitData)) {}
 
     std::uint8_t MeleeData = 0;
-    rt::Nullable<std::vector<std::shared_ptr<protocol::HitData>>> HitData;
+    rt::Nullable<std::vector<std::shared_ptr<shared::protocol::HitData>>> HitData;
     FOX_RECORD(MeleeHitSignal, FOX_KEY(0, MeleeData), FOX_KEY(1, HitData))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The team of the unit whose achievements these are.
 class AchievementTeamData {
@@ -12,4 +12,4 @@ public:
     std::uint8_t TeamIndex = 0;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -12,20 +12,21 @@
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/StyleAchievementData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit's progress towards its kill achievements; the owner sets each part.
 class AchievementsProgressState {
 public:
-    explicit AchievementsProgressState(std::shared_ptr<IdIntData> unitId) : UnitId(std::move(unitId)) {}
+    explicit AchievementsProgressState(std::shared_ptr<shared::protocol::IdIntData> unitId)
+        : UnitId(std::move(unitId)) {}
 
-    std::shared_ptr<IdIntData> UnitId;
-    std::shared_ptr<fox::protocol::KillSeriesAchievementData> KillSeriesAchievementData;
-    std::shared_ptr<fox::protocol::RevengeAchievementData> RevengeAchievementData;
-    std::shared_ptr<fox::protocol::BullyAchievementData> BullyAchievementData;
+    std::shared_ptr<shared::protocol::IdIntData> UnitId;
+    std::shared_ptr<fox::matchnet::protocol::KillSeriesAchievementData> KillSeriesAchievementData;
+    std::shared_ptr<fox::matchnet::protocol::RevengeAchievementData> RevengeAchievementData;
+    std::shared_ptr<fox::matchnet::protocol::BullyAchievementData> BullyAchievementData;
     std::shared_ptr<KillInRowAchievementData> KillInRowAchievementsData;
-    std::shared_ptr<fox::protocol::StyleAchievementData> StyleAchievementData;
-    std::shared_ptr<fox::protocol::AssistAchievementData> AssistAchievementData;
+    std::shared_ptr<fox::shared::protocol::StyleAchievementData> StyleAchievementData;
+    std::shared_ptr<fox::matchnet::protocol::AssistAchievementData> AssistAchievementData;
     std::shared_ptr<AchievementTeamData> TeamData;
 
     // Resets the kill series, the kills in a row and the assists; the rest stays. The three must be set
@@ -33,4 +34,4 @@ public:
     void OnDead();
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

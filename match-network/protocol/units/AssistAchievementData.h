@@ -6,7 +6,7 @@
 #include "shared-logic/data/IdData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The damage a unit received, by dealer, for the assists of its death.
 class AssistAchievementData {
@@ -14,9 +14,11 @@ public:
     explicit AssistAchievementData(float maxHealth) : MaxHealth(maxHealth) {}
 
     float MaxHealth = 0;
-    rt::Dictionary<std::shared_ptr<IdIntData>, float, IdDataHash, IdDataEqual> ReceivedDamage;
+    rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, float, shared::protocol::IdDataHash,
+                   shared::protocol::IdDataEqual>
+        ReceivedDamage;
 
     void Reset() { ReceivedDamage.clear(); }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,12 +7,14 @@
 #include "shared-logic/data/IdData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The units this unit killed, with the count of kills.
 class BullyAchievementData {
 public:
-    rt::Dictionary<std::shared_ptr<IdIntData>, std::int32_t, IdDataHash, IdDataEqual> Victims;
+    rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, std::int32_t, shared::protocol::IdDataHash,
+                   shared::protocol::IdDataEqual>
+        Victims;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,17 +8,18 @@
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/MaxHealthEquipmentMapData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The health and armour of one unit as running totals against the maximum of its equipped set.
 class DamageableHealthState {
 public:
     // Takes the maximum from the health table's entry of the equipped set.
-    DamageableHealthState(std::shared_ptr<IdIntData> unitId, std::uint8_t teamIndex,
-                          std::shared_ptr<fox::protocol::MaxHealthEquipmentMapData> maxHealthEquipmentMapData,
-                          fox::protocol::DriverType driverType);
+    DamageableHealthState(
+        std::shared_ptr<shared::protocol::IdIntData> unitId, std::uint8_t teamIndex,
+        std::shared_ptr<fox::shared::protocol::MaxHealthEquipmentMapData> maxHealthEquipmentMapData,
+        fox::shared::protocol::DriverType driverType);
 
-    std::shared_ptr<IdIntData> UnitId;
+    std::shared_ptr<shared::protocol::IdIntData> UnitId;
     std::uint8_t TeamIndex = 0;
     float MaxHealth = 0;
     float MaxArmor = 0;
@@ -28,17 +29,17 @@ public:
     float ArmorDamageAmount = 0;
     bool Dead = false;
     bool Immortal = false;
-    fox::protocol::DriverType DriverType = fox::protocol::DriverType::None;
-    std::shared_ptr<fox::protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentMapData;
-    std::shared_ptr<EquipmentIdData> LastDamageEquipmentIdData;
-    std::shared_ptr<IdIntData> Killer;
+    fox::shared::protocol::DriverType DriverType = fox::shared::protocol::DriverType::None;
+    std::shared_ptr<fox::shared::protocol::MaxHealthEquipmentMapData> MaxHealthEquipmentMapData;
+    std::shared_ptr<shared::protocol::EquipmentIdData> LastDamageEquipmentIdData;
+    std::shared_ptr<shared::protocol::IdIntData> Killer;
 
     float CurrentHealth() const { return MaxHealth + HealAmount - HealthDamageAmount; }
     float CurrentArmor() const { return MaxArmor + ArmorHealAmount - ArmorDamageAmount; }
 
-    void OnDead(std::shared_ptr<IdIntData> killer);
+    void OnDead(std::shared_ptr<shared::protocol::IdIntData> killer);
     // Takes the maximum again after the equipped set changed; the amounts stay.
     void ChangeEquipment();
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

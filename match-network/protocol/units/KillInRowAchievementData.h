@@ -6,20 +6,20 @@
 
 #include "match-network/protocol/units/KillInRowData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit's progress towards every kills-in-a-row feat.
 class KillInRowAchievementData {
 public:
     explicit KillInRowAchievementData(
-        std::vector<std::shared_ptr<fox::protocol::KillInRowData>> killInRowData)
+        std::vector<std::shared_ptr<fox::matchnet::protocol::KillInRowData>> killInRowData)
         : KillInRowData(std::move(killInRowData)) {}
 
-    std::vector<std::shared_ptr<fox::protocol::KillInRowData>> KillInRowData;
+    std::vector<std::shared_ptr<fox::matchnet::protocol::KillInRowData>> KillInRowData;
 
     void Reset() {
         for (const auto& row : KillInRowData) row->Reset();
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

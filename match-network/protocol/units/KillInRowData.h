@@ -7,14 +7,15 @@
 #include "match-network/protocol/configs/achievements/KillInRowDataConfig.h"
 #include "runtime/DateTime.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Progress towards one kills-in-a-row feat: the times of the kills so far.
 class KillInRowData {
 public:
-    explicit KillInRowData(std::shared_ptr<match::KillInRowDataConfig> config) : Config(std::move(config)) {}
+    explicit KillInRowData(std::shared_ptr<matchnet::match::KillInRowDataConfig> config)
+        : Config(std::move(config)) {}
 
-    std::shared_ptr<match::KillInRowDataConfig> Config;
+    std::shared_ptr<matchnet::match::KillInRowDataConfig> Config;
     std::vector<rt::DateTime> KillTimes;
     bool IsAwarded = false;
 
@@ -29,4 +30,4 @@ public:
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

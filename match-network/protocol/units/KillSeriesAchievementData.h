@@ -6,20 +6,20 @@
 
 #include "match-network/protocol/units/KillSeriesData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A unit's progress towards every kill-series feat.
 class KillSeriesAchievementData {
 public:
     explicit KillSeriesAchievementData(
-        std::vector<std::shared_ptr<fox::protocol::KillSeriesData>> killSeriesData)
+        std::vector<std::shared_ptr<fox::matchnet::protocol::KillSeriesData>> killSeriesData)
         : KillSeriesData(std::move(killSeriesData)) {}
 
-    std::vector<std::shared_ptr<fox::protocol::KillSeriesData>> KillSeriesData;
+    std::vector<std::shared_ptr<fox::matchnet::protocol::KillSeriesData>> KillSeriesData;
 
     void Reset() {
         for (const auto& series : KillSeriesData) series->Reset();
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,15 +6,15 @@
 
 #include "match-network/protocol/configs/achievements/KillSeriesDataConfig.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Progress towards one kill-series feat.
 class KillSeriesData {
 public:
-    explicit KillSeriesData(std::shared_ptr<match::KillSeriesDataConfig> config)
+    explicit KillSeriesData(std::shared_ptr<matchnet::match::KillSeriesDataConfig> config)
         : Config(std::move(config)) {}
 
-    std::shared_ptr<match::KillSeriesDataConfig> Config;
+    std::shared_ptr<matchnet::match::KillSeriesDataConfig> Config;
     std::int32_t KillCount = 0;
     bool IsAwarded = false;
 
@@ -25,4 +25,4 @@ public:
     }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

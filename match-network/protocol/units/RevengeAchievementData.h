@@ -7,12 +7,14 @@
 #include "shared-logic/data/IdData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // The units that killed this one, with the count of kills.
 class RevengeAchievementData {
 public:
-    rt::Dictionary<std::shared_ptr<IdIntData>, std::int32_t, IdDataHash, IdDataEqual> KillersForRevenge;
+    rt::Dictionary<std::shared_ptr<shared::protocol::IdIntData>, std::int32_t, shared::protocol::IdDataHash,
+                   shared::protocol::IdDataEqual>
+        KillersForRevenge;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

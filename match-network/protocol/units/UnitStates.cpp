@@ -6,12 +6,12 @@
 #include "match-network/protocol/units/KillInRowData.h"
 #include "runtime/Nullable.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 DamageableHealthState::DamageableHealthState(
-    std::shared_ptr<IdIntData> unitId, std::uint8_t teamIndex,
-    std::shared_ptr<fox::protocol::MaxHealthEquipmentMapData> maxHealthEquipmentMapData,
-    fox::protocol::DriverType driverType)
+    std::shared_ptr<shared::protocol::IdIntData> unitId, std::uint8_t teamIndex,
+    std::shared_ptr<fox::shared::protocol::MaxHealthEquipmentMapData> maxHealthEquipmentMapData,
+    fox::shared::protocol::DriverType driverType)
     : UnitId(std::move(unitId)),
       TeamIndex(teamIndex),
       DriverType(driverType),
@@ -19,13 +19,13 @@ DamageableHealthState::DamageableHealthState(
     ChangeEquipment();
 }
 
-void DamageableHealthState::OnDead(std::shared_ptr<IdIntData> killer) {
+void DamageableHealthState::OnDead(std::shared_ptr<shared::protocol::IdIntData> killer) {
     Dead = true;
     Killer = std::move(killer);
 }
 
 void DamageableHealthState::ChangeEquipment() {
-    const MaxHealthData& current = rt::Deref(rt::Deref(MaxHealthEquipmentMapData).Data());
+    const shared::protocol::MaxHealthData& current = rt::Deref(rt::Deref(MaxHealthEquipmentMapData).Data());
     MaxHealth = current.MaxHealth;
     MaxArmor = current.MaxArmor;
 }
@@ -42,4 +42,4 @@ void AchievementsProgressState::OnDead() {
     rt::Deref(AssistAchievementData).Reset();
 }
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,15 +7,16 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Asks for the recoil of the unit's shot. Addressed to the unit Data names.
 class CalculateRecoilSignal : public rt::Object, public ISignal {
     FOX_CLASS(CalculateRecoilSignal, "GamePlay.Weapons.Signals.CalculateRecoilSignal", rt::Object, ISignal)
 public:
-    explicit CalculateRecoilSignal(std::shared_ptr<IdIntData> data) : Data(std::move(data)) {}
+    explicit CalculateRecoilSignal(std::shared_ptr<shared::protocol::IdIntData> data)
+        : Data(std::move(data)) {}
 
-    std::shared_ptr<IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,17 +7,17 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Drops the unit's glow charge. Addressed to the unit Data names.
 class DropGlowSignal : public rt::Object, public ISignal {
     FOX_CLASS(DropGlowSignal, "GamePlay.Weapons.Signals.DropGlowSignal", rt::Object, ISignal)
 public:
-    explicit DropGlowSignal(std::shared_ptr<IdIntData> id) : Id(std::move(id)) {}
+    explicit DropGlowSignal(std::shared_ptr<shared::protocol::IdIntData> id) : Id(std::move(id)) {}
 
-    std::shared_ptr<IdIntData> Id;
+    std::shared_ptr<shared::protocol::IdIntData> Id;
 
-    const std::shared_ptr<IdIntData>& Data() const { return Id; }
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return Id; }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,17 +7,17 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Cools the unit's spread after a whole-magazine reload. Addressed to the unit Data names.
 class DropHeatSignal : public rt::Object, public ISignal {
     FOX_CLASS(DropHeatSignal, "GamePlay.Weapons.Signals.DropHeatSignal", rt::Object, ISignal)
 public:
-    explicit DropHeatSignal(std::shared_ptr<IdIntData> id) : Id(std::move(id)) {}
+    explicit DropHeatSignal(std::shared_ptr<shared::protocol::IdIntData> id) : Id(std::move(id)) {}
 
-    std::shared_ptr<IdIntData> Id;
+    std::shared_ptr<shared::protocol::IdIntData> Id;
 
-    const std::shared_ptr<IdIntData>& Data() const { return Id; }
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return Id; }
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

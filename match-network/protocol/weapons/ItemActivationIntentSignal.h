@@ -8,18 +8,18 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Asks for the item of a group (the weapon selection panel answers). Addressed to the unit Data names.
 class ItemActivationIntentSignal : public rt::Object, public ISignal {
     FOX_CLASS(ItemActivationIntentSignal, "GamePlay.Weapons.Signals.ItemActivationIntentSignal", rt::Object,
               ISignal)
 public:
-    ItemActivationIntentSignal(std::string group, std::shared_ptr<IdIntData> data)
+    ItemActivationIntentSignal(std::string group, std::shared_ptr<shared::protocol::IdIntData> data)
         : Group(std::move(group)), Data(std::move(data)) {}
 
     std::string Group;
-    std::shared_ptr<IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

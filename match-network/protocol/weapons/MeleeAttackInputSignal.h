@@ -7,15 +7,16 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Asks the unit for a melee strike. Addressed to the unit Data names.
 class MeleeAttackInputSignal : public rt::Object, public ISignal {
     FOX_CLASS(MeleeAttackInputSignal, "GamePlay.Weapons.Signals.MeleeAttackInputSignal", rt::Object, ISignal)
 public:
-    explicit MeleeAttackInputSignal(std::shared_ptr<IdIntData> data) : Data(std::move(data)) {}
+    explicit MeleeAttackInputSignal(std::shared_ptr<shared::protocol::IdIntData> data)
+        : Data(std::move(data)) {}
 
-    std::shared_ptr<IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

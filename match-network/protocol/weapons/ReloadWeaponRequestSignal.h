@@ -7,7 +7,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Asks the unit to reload; Force is carried for the senders and not read by the reload rules. Addressed to
 // the unit Data names.
@@ -15,11 +15,11 @@ class ReloadWeaponRequestSignal : public rt::Object, public ISignal {
     FOX_CLASS(ReloadWeaponRequestSignal, "GamePlay.Weapons.Signals.ReloadWeaponRequestSignal", rt::Object,
               ISignal)
 public:
-    ReloadWeaponRequestSignal(std::shared_ptr<IdIntData> data, bool force)
+    ReloadWeaponRequestSignal(std::shared_ptr<shared::protocol::IdIntData> data, bool force)
         : Data(std::move(data)), Force(force) {}
 
-    std::shared_ptr<IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     bool Force = false;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,16 +7,17 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Asks the unit to toggle crouching. Addressed to the unit Data names.
 class RequestToggleCrouchInputSignal : public rt::Object, public ISignal {
     FOX_CLASS(RequestToggleCrouchInputSignal, "GamePlay.Weapons.Signals.RequestToggleCrouchInputSignal",
               rt::Object, ISignal)
 public:
-    explicit RequestToggleCrouchInputSignal(std::shared_ptr<IdIntData> data) : Data(std::move(data)) {}
+    explicit RequestToggleCrouchInputSignal(std::shared_ptr<shared::protocol::IdIntData> data)
+        : Data(std::move(data)) {}
 
-    std::shared_ptr<IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -8,17 +8,17 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // A wish to fire; Force, when it answers true, fires without a target. Addressed to the unit Data names.
 class ShootAttemptSignal : public rt::Object, public ISignal {
     FOX_CLASS(ShootAttemptSignal, "GamePlay.Weapons.Signals.ShootAttemptSignal", rt::Object, ISignal)
 public:
-    ShootAttemptSignal(std::shared_ptr<IdIntData> data, std::function<bool()> force)
+    ShootAttemptSignal(std::shared_ptr<shared::protocol::IdIntData> data, std::function<bool()> force)
         : Data(std::move(data)), Force(std::move(force)) {}
 
-    std::shared_ptr<IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     std::function<bool()> Force;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

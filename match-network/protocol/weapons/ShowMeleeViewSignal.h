@@ -8,17 +8,18 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Shows the unit's melee weapon. Addressed to the unit Data names.
 class ShowMeleeViewSignal : public rt::Object, public ISignal {
     FOX_CLASS(ShowMeleeViewSignal, "GamePlay.Weapons.Signals.ShowMeleeViewSignal", rt::Object, ISignal)
 public:
-    ShowMeleeViewSignal(std::shared_ptr<IdIntData> data, std::shared_ptr<WeaponConstructData> constructData)
+    ShowMeleeViewSignal(std::shared_ptr<shared::protocol::IdIntData> data,
+                        std::shared_ptr<WeaponConstructData> constructData)
         : Data(std::move(data)), ConstructData(std::move(constructData)) {}
 
-    std::shared_ptr<IdIntData> Data;
+    std::shared_ptr<shared::protocol::IdIntData> Data;
     std::shared_ptr<WeaponConstructData> ConstructData;
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

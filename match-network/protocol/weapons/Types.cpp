@@ -12,13 +12,13 @@
 #include "match-network/protocol/weapons/ShowMeleeViewSignal.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::protocol::CalculateRecoilSignal)
-FOX_TYPE(fox::protocol::DropGlowSignal)
-FOX_TYPE(fox::protocol::DropHeatSignal)
-FOX_TYPE(fox::protocol::ItemActivationIntentSignal)
-FOX_TYPE(fox::protocol::MeleeAttackInputSignal)
-FOX_TYPE(fox::protocol::ReloadWeaponRequestSignal)
-FOX_TYPE(fox::protocol::RequestToggleAimInputSignal)
-FOX_TYPE(fox::protocol::RequestToggleCrouchInputSignal)
-FOX_TYPE(fox::protocol::ShootAttemptSignal)
-FOX_TYPE(fox::protocol::ShowMeleeViewSignal)
+FOX_TYPE(fox::matchnet::protocol::CalculateRecoilSignal)
+FOX_TYPE(fox::matchnet::protocol::DropGlowSignal)
+FOX_TYPE(fox::matchnet::protocol::DropHeatSignal)
+FOX_TYPE(fox::matchnet::protocol::ItemActivationIntentSignal)
+FOX_TYPE(fox::matchnet::protocol::MeleeAttackInputSignal)
+FOX_TYPE(fox::matchnet::protocol::ReloadWeaponRequestSignal)
+FOX_TYPE(fox::matchnet::protocol::RequestToggleAimInputSignal)
+FOX_TYPE(fox::matchnet::protocol::RequestToggleCrouchInputSignal)
+FOX_TYPE(fox::matchnet::protocol::ShootAttemptSignal)
+FOX_TYPE(fox::matchnet::protocol::ShowMeleeViewSignal)

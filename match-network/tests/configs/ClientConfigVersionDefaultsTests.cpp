@@ -17,8 +17,8 @@
 namespace fox::matchnet {
 namespace {
 
-using protocol::DamageResultType;
-using protocol::PointType;
+using shared::protocol::DamageResultType;
+using shared::protocol::PointType;
 
 TEST(ClientConfigVersionDefaults, RecordsHoldTheShippedRules) {
     const ClientConfigVersion version;
@@ -77,15 +77,16 @@ TEST(ClientConfigVersionDefaults, FeatDetectorsComeInOrderWithTheirLists) {
     ASSERT_EQ(library->Configs->size(), 7u);
     EXPECT_EQ((*library->Configs)[0], version._AchievementProcessorConfigs[0]);
 
-    const auto assist = library->GetConfig<match::AssistAchievementProcessorConfig>();
+    const auto assist = library->GetConfig<matchnet::match::AssistAchievementProcessorConfig>();
     EXPECT_FLOAT_EQ(assist->CriticalAssistDamageThreshold, 0.5f);
     EXPECT_FLOAT_EQ(assist->MinimalAssistDamageThreshold, 0.2f);
-    EXPECT_EQ(library->GetConfig<match::BullyProcessorConfig>()->KillCount, 3);
-    EXPECT_EQ(library->GetConfig<match::RevengeProcessorConfig>()->KillCount, 2);
-    EXPECT_FLOAT_EQ(library->GetConfig<match::SniperAchievementProcessorConfig>()->SniperDistanceThreshold,
-                    35.0f);
+    EXPECT_EQ(library->GetConfig<matchnet::match::BullyProcessorConfig>()->KillCount, 3);
+    EXPECT_EQ(library->GetConfig<matchnet::match::RevengeProcessorConfig>()->KillCount, 2);
+    EXPECT_FLOAT_EQ(
+        library->GetConfig<matchnet::match::SniperAchievementProcessorConfig>()->SniperDistanceThreshold,
+        35.0f);
 
-    const auto& styles = *library->GetConfig<match::StyleProcessorConfig>()->Styles;
+    const auto& styles = *library->GetConfig<matchnet::match::StyleProcessorConfig>()->Styles;
     ASSERT_EQ(styles.size(), 8u);
     EXPECT_EQ(styles[1]->DamageResultType, DamageResultType::GrenadeKill);
     EXPECT_EQ(styles[1]->AwardType, PointType::BoomMaster);
@@ -100,7 +101,7 @@ TEST(ClientConfigVersionDefaults, FeatDetectorsComeInOrderWithTheirLists) {
         EXPECT_EQ(styles[2]->Condition->IsOk(c.count), c.equalsOne) << c.count;
     }
 
-    const auto& rows = *library->GetConfig<match::KillInRowProcessorConfig>()->KillInRowDataConfigs;
+    const auto& rows = *library->GetConfig<matchnet::match::KillInRowProcessorConfig>()->KillInRowDataConfigs;
     ASSERT_EQ(rows.size(), 5u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->KillInRowCountForComplete, static_cast<std::int32_t>(i + 2));
@@ -109,7 +110,7 @@ TEST(ClientConfigVersionDefaults, FeatDetectorsComeInOrderWithTheirLists) {
     }
     EXPECT_EQ(rows[4]->PointType, PointType::Incredible);
 
-    const auto& series = *library->GetConfig<match::KillSeriesProcessorConfig>()->KillSeriesConfigs;
+    const auto& series = *library->GetConfig<matchnet::match::KillSeriesProcessorConfig>()->KillSeriesConfigs;
     ASSERT_EQ(series.size(), 7u);
     EXPECT_EQ(series[0]->KillCountForComplete, 5);
     EXPECT_EQ(series[6]->PointsType, PointType::Daddy);
@@ -119,7 +120,7 @@ TEST(ClientConfigVersionDefaults, FeatDetectorsComeInOrderWithTheirLists) {
 
 TEST(ClientConfigVersionDefaults, ARepeatedPointTypeIsRefused) {
     ClientConfigVersion version;
-    version._PointsValuesDictionary.push_back({PointType::Suicide, match::PointData(1, 99)});
+    version._PointsValuesDictionary.push_back({PointType::Suicide, matchnet::match::PointData(1, 99)});
     EXPECT_THROW(version.PointsValuesConfig(), std::invalid_argument);
 }
 

@@ -56,8 +56,8 @@ const std::shared_ptr<shared::Definitions>& SampleDefinitions() {
 }
 
 // A record that no room-property key names.
-class UnkeyedConfig : public rt::Object, public match::IConfig {
-    FOX_INLINE_CLASS(UnkeyedConfig, "Tests.UnkeyedConfig", rt::Object, match::IConfig)
+class UnkeyedConfig : public rt::Object, public matchnet::match::IConfig {
+    FOX_INLINE_CLASS(UnkeyedConfig, "Tests.UnkeyedConfig", rt::Object, matchnet::match::IConfig)
 };
 
 class MatchConfigsTest : public ::testing::Test {
@@ -105,7 +105,7 @@ TEST_F(MatchConfigsTest, TheSampleLibraryHasTheDefaultSetAndOneForTheFirstBattle
     EXPECT_FLOAT_EQ(first.ControlPointsConfig->Equation->A1, 1.0f);
     const auto points = first.PointsValuesConfig();
     EXPECT_EQ(points->Dictionary->size(), 5u);
-    EXPECT_EQ((*points->Dictionary)[protocol::PointType::FirstBlood].Value, 30);
+    EXPECT_EQ((*points->Dictionary)[shared::protocol::PointType::FirstBlood].Value, 30);
 }
 
 TEST_F(MatchConfigsTest, ALibraryWithAMissingRecordIsRefused) {
@@ -126,7 +126,8 @@ TEST_F(MatchConfigsTest, ABattleCountWithItsOwnEntryGetsItsSetAnyOtherTheDefault
     for (const Case& c : std::vector<Case>{{0, 180}, {1, 300}, {57, 300}}) {
         SetBattlesFinished(c.battles);
         auto service = LoadConfigs(SampleLibrary());
-        EXPECT_EQ(container_->Resolve<match::TimeConfig>()->GameDurationInSeconds, c.duration) << c.battles;
+        EXPECT_EQ(container_->Resolve<matchnet::match::TimeConfig>()->GameDurationInSeconds, c.duration)
+            << c.battles;
         EXPECT_EQ(service->Configs().size(), 10u);
         service->Unload();
     }
@@ -146,13 +147,13 @@ TEST_F(MatchConfigsTest, WithoutAnEntryForTheCountNorADefaultLoadingFailsNamingT
 
 TEST_F(MatchConfigsTest, UnloadUnregistersEveryConfigAndEmptiesTheList) {
     auto service = LoadConfigs(SampleLibrary());
-    EXPECT_NE(container_->Resolve<match::TenderConfig>(), nullptr);
+    EXPECT_NE(container_->Resolve<matchnet::match::TenderConfig>(), nullptr);
     service->Unload();
     EXPECT_TRUE(service->Configs().empty());
-    EXPECT_EQ(container_->Resolve<match::TenderConfig>(), nullptr);
-    EXPECT_EQ(container_->Resolve<match::TimeConfig>(), nullptr);
-    EXPECT_EQ(container_->Resolve<match::ItemConfig>(), nullptr);
-    EXPECT_EQ(container_->Resolve<match::AchievementProcessorsConfigsLibrary>(), nullptr);
+    EXPECT_EQ(container_->Resolve<matchnet::match::TenderConfig>(), nullptr);
+    EXPECT_EQ(container_->Resolve<matchnet::match::TimeConfig>(), nullptr);
+    EXPECT_EQ(container_->Resolve<matchnet::match::ItemConfig>(), nullptr);
+    EXPECT_EQ(container_->Resolve<matchnet::match::AchievementProcessorsConfigsLibrary>(), nullptr);
 
     // The next match registers afresh, once.
     service->Load();
@@ -161,19 +162,19 @@ TEST_F(MatchConfigsTest, UnloadUnregistersEveryConfigAndEmptiesTheList) {
 
 TEST_F(MatchConfigsTest, TheItemConfigHoldsOnlyNetworkDefinitionsOfItemsWithAClientConfigDefinition) {
     auto service = LoadConfigs(SampleLibrary());
-    const match::ItemConfig::DefinitionsMap map = service->GetClientDefinitionsConfig();
+    const matchnet::match::ItemConfig::DefinitionsMap map = service->GetClientDefinitionsConfig();
     auto items = rules_->GetModule<shared::ItemsModule>();
     std::size_t expected = 0;
     for (const auto& [id, data] : items->ItemDefinitionDatas) {
-        const bool configured = data->Get<protocol::IClientConfigDef>() != nullptr;
+        const bool configured = data->Get<shared::protocol::IClientConfigDef>() != nullptr;
         expected += configured ? 1 : 0;
-        auto key = data->Get<protocol::ItemDef>();
+        auto key = data->Get<shared::protocol::ItemDef>();
         const auto found = map.find(key);
         ASSERT_EQ(found != map.end(), configured) << id;
         if (!configured) continue;
         ASSERT_FALSE(found->second->Defs->empty()) << id;
         for (const auto& def : *found->second->Defs)
-            EXPECT_NE(dynamic_cast<const protocol::INetworkDef*>(def.get()), nullptr) << id;
+            EXPECT_NE(dynamic_cast<const shared::protocol::INetworkDef*>(def.get()), nullptr) << id;
     }
     EXPECT_GT(expected, 0u) << "the sample game has consumables with battle configs";
     EXPECT_EQ(map.size(), expected);
@@ -184,7 +185,7 @@ TEST_F(MatchConfigsTest, RoomPropertiesHoldTheMatchThenEveryConfigEachDecodingTo
     auto network = std::make_shared<GameServerNetworkService>();
     container_->RegisterInstance(service);
     container_->BuildUp(network);
-    auto match = std::make_shared<match::MatchData>();
+    auto match = std::make_shared<matchnet::match::MatchData>();
     match->GameMapIndex = 3;
     match->BattleId = std::string("battle-7");
 
@@ -197,20 +198,20 @@ TEST_F(MatchConfigsTest, RoomPropertiesHoldTheMatchThenEveryConfigEachDecodingTo
                                               "Health", "Spawn", "AI", "PointsValues", "Item",
                                               "AchievementProcessorsConfig"}));
 
-    auto back = LZ4MessagePackSerializer::Deserialize<match::MatchData>(properties.at("MatchData"));
+    auto back = LZ4MessagePackSerializer::Deserialize<matchnet::match::MatchData>(properties.at("MatchData"));
     EXPECT_EQ(back->GameMapIndex, 3);
     EXPECT_EQ(*back->BattleId, "battle-7");
-    EXPECT_EQ(LZ4MessagePackSerializer::Deserialize<match::TimeConfig>(properties.at("Time"))
+    EXPECT_EQ(LZ4MessagePackSerializer::Deserialize<matchnet::match::TimeConfig>(properties.at("Time"))
                   ->GameDurationInSeconds,
-              container_->Resolve<match::TimeConfig>()->GameDurationInSeconds);
-    auto item = LZ4MessagePackSerializer::Deserialize<match::ItemConfig>(properties.at("Item"));
+              container_->Resolve<matchnet::match::TimeConfig>()->GameDurationInSeconds);
+    auto item = LZ4MessagePackSerializer::Deserialize<matchnet::match::ItemConfig>(properties.at("Item"));
     EXPECT_EQ(item->ItemNetworkDefinitions->size(), service->GetClientDefinitionsConfig().size());
-    auto values =
-        LZ4MessagePackSerializer::Deserialize<match::PointsValuesConfig>(properties.at("PointsValues"));
+    auto values = LZ4MessagePackSerializer::Deserialize<matchnet::match::PointsValuesConfig>(
+        properties.at("PointsValues"));
     EXPECT_EQ(values->Dictionary->size(), 5u);
     // The record itself, not the config union's [key, record] pair.
     EXPECT_EQ(properties.at("Time"),
-              LZ4MessagePackSerializer::Serialize(container_->Resolve<match::TimeConfig>()));
+              LZ4MessagePackSerializer::Serialize(container_->Resolve<matchnet::match::TimeConfig>()));
 }
 
 TEST_F(MatchConfigsTest, AConfigWithoutAKeyIsLeftOutWithAnError) {
@@ -221,7 +222,7 @@ TEST_F(MatchConfigsTest, AConfigWithoutAKeyIsLeftOutWithAnError) {
     container_->BuildUp(network);
 
     core::ScopedCaptureLog log;
-    const auto properties = network->CreateRoomProperties(std::make_shared<match::MatchData>());
+    const auto properties = network->CreateRoomProperties(std::make_shared<matchnet::match::MatchData>());
     EXPECT_EQ(properties.size(), 11u);
     EXPECT_TRUE(
         log->Contains(engine::LogType::Error,

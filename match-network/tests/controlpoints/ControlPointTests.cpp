@@ -11,7 +11,7 @@
 #include "match-network/tests/WireBytes.h"
 #include "platform/codec/MessagePackSerializationException.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 using test::Id;
@@ -86,4 +86,4 @@ TEST(DefenderTest, HashWrapsAndNeedsAnId) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -6,18 +6,18 @@
 
 #include "match-network/protocol/damage/DamageProcessor.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
-std::shared_ptr<MaxHealthEquipmentMapData> Table(float health, float armor) {
-    MaxHealthEquipmentMapData::MapType map;
-    map.Add(1, std::make_shared<MaxHealthData>(health, armor));
-    return std::make_shared<MaxHealthEquipmentMapData>(std::move(map), 1);
+std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> Table(float health, float armor) {
+    shared::protocol::MaxHealthEquipmentMapData::MapType map;
+    map.Add(1, std::make_shared<shared::protocol::MaxHealthData>(health, armor));
+    return std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(map), 1);
 }
 
 DamageData Record(float amount, float armorMod, float criticalMod, DamageTarget target, DamageType type) {
-    return DamageData(std::make_shared<IdIntData>(10), amount, 5.0f, armorMod, criticalMod, target,
-                      DamageResultType::None, type);
+    return DamageData(std::make_shared<shared::protocol::IdIntData>(10), amount, 5.0f, armorMod, criticalMod,
+                      target, shared::protocol::DamageResultType::None, type);
 }
 
 struct DamageCase {
@@ -49,9 +49,9 @@ TEST(DamageProcessorTest, DamageRulesSplitBetweenArmourAndHealth) {
     const DamageProcessor processor;
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        DamageableHealthState state(std::make_shared<IdIntData>(10), 1, Table(c.health, c.armor),
-                                    DriverType::Bot);
-        const auto weapon = std::make_shared<EquipmentIdData>(3);
+        DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1,
+                                    Table(c.health, c.armor), shared::protocol::DriverType::Bot);
+        const auto weapon = std::make_shared<shared::protocol::EquipmentIdData>(3);
         processor.AddDamage(state, c.record, weapon);
         EXPECT_FLOAT_EQ(state.ArmorDamageAmount, c.armorTaken);
         EXPECT_FLOAT_EQ(state.HealthDamageAmount, c.healthTaken);
@@ -64,12 +64,13 @@ TEST(DamageProcessorTest, DamageRulesSplitBetweenArmourAndHealth) {
 
 TEST(DamageProcessorTest, AUnitAtZeroHealthKeepsItsLastWeapon) {
     const DamageProcessor processor;
-    DamageableHealthState state(std::make_shared<IdIntData>(10), 1, Table(50, 0), DriverType::User);
-    const auto first = std::make_shared<EquipmentIdData>(1);
+    DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, Table(50, 0),
+                                shared::protocol::DriverType::User);
+    const auto first = std::make_shared<shared::protocol::EquipmentIdData>(1);
     processor.AddDamage(state, Record(80, 1, 1, DamageTarget::Body, DamageType::None), first);
     EXPECT_FLOAT_EQ(state.CurrentHealth(), 0);
     processor.AddDamage(state, Record(80, 1, 1, DamageTarget::Body, DamageType::None),
-                        std::make_shared<EquipmentIdData>(2));
+                        std::make_shared<shared::protocol::EquipmentIdData>(2));
     EXPECT_FLOAT_EQ(state.HealthDamageAmount, 50);
     EXPECT_EQ(state.LastDamageEquipmentIdData, first);
 }
@@ -86,7 +87,8 @@ TEST(DamageProcessorTest, HealsFillWhatIsMissingAndNoMore) {
     const DamageProcessor processor;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.heal));
-        DamageableHealthState state(std::make_shared<IdIntData>(10), 1, Table(100, 100), DriverType::Bot);
+        DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, Table(100, 100),
+                                    shared::protocol::DriverType::Bot);
         state.HealthDamageAmount = c.missingHealth;
         state.ArmorDamageAmount = c.missingArmor;
         processor.Heal(state, c.heal, c.type);
@@ -96,4 +98,4 @@ TEST(DamageProcessorTest, HealsFillWhatIsMissingAndNoMore) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -9,7 +9,7 @@
 #include "match-network/tests/WireBytes.h"
 #include "platform/codec/MessagePackSerializationException.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 using test::Id;
@@ -68,4 +68,4 @@ TEST(EventTest, BadUnionValues) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -19,13 +19,13 @@ using test::Cv;
 
 class ClientDataUtilsTest : public ::testing::Test {
 protected:
-    std::shared_ptr<protocol::Item> Add(test::ItemBuilder builder) {
+    std::shared_ptr<shared::protocol::Item> Add(test::ItemBuilder builder) {
         auto item = builder.Build();
         items_.push_back(item);
         return item;
     }
-    std::shared_ptr<protocol::Item> Wear(std::int32_t id, const std::string& name, const std::string& group,
-                                         float hp, float armor) {
+    std::shared_ptr<shared::protocol::Item> Wear(std::int32_t id, const std::string& name,
+                                                 const std::string& group, float hp, float armor) {
         auto def = test::Def<shared::ItemEquipmentDef>(name + "_1");
         def->Hp = Cv(hp);
         def->Armor = Cv(armor);
@@ -33,32 +33,34 @@ protected:
         builder.defs = {def};
         return Add(builder);
     }
-    std::shared_ptr<protocol::Item> Set(std::int32_t id,
-                                        std::vector<std::shared_ptr<protocol::ItemEquip>> entries,
-                                        bool selected) {
-        auto item = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::DefIdData>("EQUIPMENT_BOX"),
-            std::make_shared<protocol::EquipmentData>(id, entries),
-            std::make_shared<protocol::DefaultSelectedData>(selected)});
+    std::shared_ptr<shared::protocol::Item> Set(
+        std::int32_t id, std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries, bool selected) {
+        auto item = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::DefIdData>("EQUIPMENT_BOX"),
+            std::make_shared<shared::protocol::EquipmentData>(id, entries),
+            std::make_shared<shared::protocol::DefaultSelectedData>(selected)});
         items_.push_back(item);
         return item;
     }
-    protocol::ClientContextDataGroup ClientData(const std::shared_ptr<protocol::Item>& set,
-                                                std::shared_ptr<protocol::Item> previewed = nullptr) {
-        inventory_ = std::make_shared<protocol::Inventory>(items_);
-        protocol::ClientContextDataGroup data;
-        data.InventorySharedData = std::make_shared<protocol::InventorySharedData>(inventory_);
-        data.SelectedEquipmentSharedData = std::make_shared<protocol::SelectedEquipmentSharedData>();
-        auto group = std::make_shared<protocol::EquipmentItemDataGroup>();
-        group->EquipmentData = set->GetData<protocol::EquipmentData>();
+    matchnet::protocol::ClientContextDataGroup ClientData(
+        const std::shared_ptr<shared::protocol::Item>& set,
+        std::shared_ptr<shared::protocol::Item> previewed = nullptr) {
+        inventory_ = std::make_shared<shared::protocol::Inventory>(items_);
+        matchnet::protocol::ClientContextDataGroup data;
+        data.InventorySharedData = std::make_shared<shared::protocol::InventorySharedData>(inventory_);
+        data.SelectedEquipmentSharedData =
+            std::make_shared<matchnet::protocol::SelectedEquipmentSharedData>();
+        auto group = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
+        group->EquipmentData = set->GetData<shared::protocol::EquipmentData>();
         data.SelectedEquipmentSharedData->EquipmentItemDataGroup = group;
-        data.PreviewedBodyPartData = std::make_shared<protocol::PreviewedBodyPartData>();
+        data.PreviewedBodyPartData = std::make_shared<matchnet::protocol::PreviewedBodyPartData>();
         data.PreviewedBodyPartData->Item = std::move(previewed);
         return data;
     }
 
     ItemList items_;
-    std::shared_ptr<protocol::Inventory> inventory_;
+    std::shared_ptr<shared::protocol::Inventory> inventory_;
 };
 
 TEST_F(ClientDataUtilsTest, BodyPartsTotalsAndTheLaterCharacterBody) {
@@ -99,7 +101,7 @@ TEST_F(ClientDataUtilsTest, APreviewedItemComesFirstAndHidesTheEquippedOneOfItsG
     EXPECT_EQ(parts[0].Item, otherVest);
     EXPECT_EQ(parts[1].Item, helmet);
     // Without definitions it hides nothing.
-    auto bare = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{});
+    auto bare = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{});
     ClientDataUtils::GetDisplayableBodyParts(ClientData(set, bare), parts, body);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].Item, vest);
@@ -111,7 +113,7 @@ TEST_F(ClientDataUtilsTest, EquippedItemsOfEverySetOnceWithTheirUpgrades) {
     auto pistol = Add({3, "PISTOL", "Weapon/Ranged/Additional"});
     Set(10, {test::Entry(1, {{1, 2}}), test::Entry(3, {}, false)}, true);
     Set(11, {test::Entry(1, {{1, 2}}), test::Entry(3)}, false);
-    protocol::Inventory inventory(items_);
+    shared::protocol::Inventory inventory(items_);
     EXPECT_EQ(ClientDataUtils::GetEquippedItems(&inventory), (ItemList{gun, scope, pistol}));
     EXPECT_THROW(ClientDataUtils::GetEquippedItems(nullptr), rt::NullReferenceException);
     ItemList equipped;
@@ -140,13 +142,13 @@ TEST_F(ClientDataUtilsTest, RatingPointsOfTheSelectedSet) {
     grenade.defs = {rp("GRENADE_1", 4.9f)};
     Add(grenade);
     Set(10, {test::Entry(1, {{1, 2}}), test::Entry(3)}, true);
-    auto inventory = std::make_shared<protocol::Inventory>(items_);
+    auto inventory = std::make_shared<shared::protocol::Inventory>(items_);
     TotalRPData data;
     data.TotalRP = ClientDataUtils::TotalRPGetter(inventory);
     // The rifle doubled by its scope (21.4 → 21), the grenade alone (4); the scope has no kind of its own.
     EXPECT_EQ(data.TotalRP(), 25);
     // Computed at every call.
-    inventory->Items().back()->GetData<protocol::EquipmentData>()->ItemEquips->pop_back();
+    inventory->Items().back()->GetData<shared::protocol::EquipmentData>()->ItemEquips->pop_back();
     EXPECT_EQ(data.TotalRP(), 21);
     ItemToCaseMapProviderData cases;
     EXPECT_TRUE(cases.CaseItemMapDefs.empty());

@@ -13,17 +13,17 @@
 namespace fox::matchnet {
 namespace {
 
-using protocol::DefinitionExtensions;
-using protocol::ItemList;
+using matchnet::protocol::DefinitionExtensions;
+using matchnet::protocol::ItemList;
 using test::Cv;
 
-std::shared_ptr<protocol::Item> Upgrade(std::vector<std::shared_ptr<protocol::Def>> defs) {
+std::shared_ptr<shared::protocol::Item> Upgrade(std::vector<std::shared_ptr<shared::protocol::Def>> defs) {
     test::ItemBuilder builder{1, "UPGRADE", "Sets/Upgrade/Scope"};
     builder.defs = std::move(defs);
     return builder.Build();
 }
 
-std::shared_ptr<protocol::Item> HpUpgrade(std::shared_ptr<shared::ComplexValue> hp) {
+std::shared_ptr<shared::protocol::Item> HpUpgrade(std::shared_ptr<shared::ComplexValue> hp) {
     auto def = test::Def<shared::ItemEquipmentDef>("UP_1");
     def->Hp = std::move(hp);
     return Upgrade({def});

@@ -11,36 +11,37 @@
 namespace fox::matchnet {
 namespace {
 
-using protocol::InventoryUtils;
-using protocol::ItemList;
+using matchnet::protocol::InventoryUtils;
+using matchnet::protocol::ItemList;
 
 class InventoryUtilsTest : public ::testing::Test {
 protected:
-    std::shared_ptr<protocol::Item> Add(test::ItemBuilder builder) {
+    std::shared_ptr<shared::protocol::Item> Add(test::ItemBuilder builder) {
         auto item = builder.Build();
         items_.push_back(item);
         return item;
     }
-    std::shared_ptr<protocol::Item> Gun(std::vector<std::string> defaults) {
-        auto config = std::make_shared<protocol::ItemDefaultUpgradesConfig>();
+    std::shared_ptr<shared::protocol::Item> Gun(std::vector<std::string> defaults) {
+        auto config = std::make_shared<matchnet::protocol::ItemDefaultUpgradesConfig>();
         config->Upgrades = std::move(defaults);
         test::ItemBuilder builder{1, "RIFLE", "Weapon/Ranged/Primary/Rifle"};
-        builder.configs = std::make_shared<protocol::ItemConfigsContainer>(
-            std::vector<std::shared_ptr<protocol::ItemConfigBase>>{config});
+        builder.configs = std::make_shared<matchnet::protocol::ItemConfigsContainer>(
+            std::vector<std::shared_ptr<matchnet::protocol::ItemConfigBase>>{config});
         return Add(builder);
     }
-    protocol::Inventory& Inventory() {
-        inventory_ = std::make_shared<protocol::Inventory>(items_);
+    shared::protocol::Inventory& Inventory() {
+        inventory_ = std::make_shared<shared::protocol::Inventory>(items_);
         return *inventory_;
     }
     static std::vector<std::string> Names(const ItemList& items) {
         std::vector<std::string> names;
-        for (const auto& item : items) names.push_back(item->GetData<protocol::DefIdData>()->Id.ValueOr(""));
+        for (const auto& item : items)
+            names.push_back(item->GetData<shared::protocol::DefIdData>()->Id.ValueOr(""));
         return names;
     }
 
     ItemList items_;
-    std::shared_ptr<protocol::Inventory> inventory_;
+    std::shared_ptr<shared::protocol::Inventory> inventory_;
 };
 
 TEST_F(InventoryUtilsTest, ASelectedUpgradeReplacesTheInstalledOnesOfItsKindAtTheEnd) {
@@ -83,7 +84,7 @@ TEST_F(InventoryUtilsTest, TheDefaultsCacheBelongsToItsInventory) {
     // Another account's inventory finds its own grip.
     items_ = {gun};
     auto second = Add({4, "GRIP", "Sets/Upgrade/Grip"});
-    protocol::Inventory other(items_);
+    shared::protocol::Inventory other(items_);
     EXPECT_EQ((*InventoryUtils::GetUpgradesIncludeDefault(other, *gun, nullptr, nullptr))[0], second);
 }
 
@@ -138,10 +139,10 @@ TEST_F(InventoryUtilsTest, ItemsOfAGroupPathAndCards) {
 }
 
 TEST(ConstructionLayerTest, EqualElementByElementInOrder) {
-    protocol::ConstructionLayer main{std::vector<std::string>{"Primary", "Secondary"}};
-    protocol::ConstructionLayer same{std::vector<std::string>{"Primary", "Secondary"}};
-    protocol::ConstructionLayer reversed{std::vector<std::string>{"Secondary", "Primary"}};
-    protocol::ConstructionLayer none;
+    matchnet::protocol::ConstructionLayer main{std::vector<std::string>{"Primary", "Secondary"}};
+    matchnet::protocol::ConstructionLayer same{std::vector<std::string>{"Primary", "Secondary"}};
+    matchnet::protocol::ConstructionLayer reversed{std::vector<std::string>{"Secondary", "Primary"}};
+    matchnet::protocol::ConstructionLayer none;
     EXPECT_TRUE(main == same);
     EXPECT_FALSE(main == reversed);
     EXPECT_FALSE(none == none);

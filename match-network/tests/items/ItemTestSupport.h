@@ -43,11 +43,11 @@ struct ItemBuilder {
     std::string name;
     std::string group;
     std::string prefab = "Prefabs/Weapons/X";
-    std::vector<std::shared_ptr<protocol::Def>> defs;
-    std::shared_ptr<protocol::ItemConfigsContainer> configs;
+    std::vector<std::shared_ptr<shared::protocol::Def>> defs;
+    std::shared_ptr<matchnet::protocol::ItemConfigsContainer> configs;
 
-    std::shared_ptr<protocol::Item> Build() const {
-        protocol::ItemDefinitionData::DefList list = defs;
+    std::shared_ptr<shared::protocol::Item> Build() const {
+        shared::protocol::ItemDefinitionData::DefList list = defs;
         auto nameDef = Def<shared::ItemNameDef>(name + "_1");
         nameDef->Name = name;
         list.push_back(nameDef);
@@ -61,23 +61,24 @@ struct ItemBuilder {
             prefabDef->PrefabPath = prefab + "/" + name;
             list.push_back(prefabDef);
         }
-        auto config = std::make_shared<protocol::ItemConfigData>();
+        auto config = std::make_shared<shared::protocol::ItemConfigData>();
         config->ItemConfigs = configs;
-        return std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::DefIdData>(name),
-            std::make_shared<protocol::WrappedDefinitionsData>(
-                std::make_shared<protocol::ItemDefinitionData>(list)),
+        return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::DefIdData>(name),
+            std::make_shared<shared::protocol::WrappedDefinitionsData>(
+                std::make_shared<shared::protocol::ItemDefinitionData>(list)),
             config});
     }
 };
 
-inline std::shared_ptr<protocol::ItemEquip> Entry(std::int32_t itemId,
-                                                  std::map<std::int32_t, std::int32_t> slots = {},
-                                                  bool equipped = true) {
-    protocol::ItemEquip::SlotMap map;
-    for (auto [slot, id] : slots) map[slot] = std::make_shared<protocol::IdIntData>(id);
-    return std::make_shared<protocol::ItemEquip>(std::make_shared<protocol::IdIntData>(itemId), map,
-                                                 equipped);
+inline std::shared_ptr<shared::protocol::ItemEquip> Entry(std::int32_t itemId,
+                                                          std::map<std::int32_t, std::int32_t> slots = {},
+                                                          bool equipped = true) {
+    shared::protocol::ItemEquip::SlotMap map;
+    for (auto [slot, id] : slots) map[slot] = std::make_shared<shared::protocol::IdIntData>(id);
+    return std::make_shared<shared::protocol::ItemEquip>(
+        std::make_shared<shared::protocol::IdIntData>(itemId), map, equipped);
 }
 
 }  // namespace fox::matchnet::test

@@ -19,7 +19,7 @@
 namespace fox::matchnet {
 namespace {
 
-using protocol::ItemClientExtensions;
+using matchnet::protocol::ItemClientExtensions;
 
 class ItemsServiceTest : public core::testing::CoreEngineTest {
 protected:
@@ -29,22 +29,24 @@ protected:
         container().BuildUp(service_);
     }
 
-    std::shared_ptr<protocol::ItemDefinitionData> Add(const std::string& id,
-                                                      std::vector<std::shared_ptr<protocol::Def>> defs) {
-        auto data = std::make_shared<protocol::ItemDefinitionData>(std::move(defs));
+    std::shared_ptr<shared::protocol::ItemDefinitionData> Add(
+        const std::string& id, std::vector<std::shared_ptr<shared::protocol::Def>> defs) {
+        auto data = std::make_shared<shared::protocol::ItemDefinitionData>(std::move(defs));
         module_->ItemDefinitionDatas.Add(id, data);
         return data;
     }
     // An item with a model folder, a group and its own rest pose.
-    std::shared_ptr<protocol::ItemDefinitionData> Posed(const std::string& id, const std::string& prefab,
-                                                        const std::string& group) {
+    std::shared_ptr<shared::protocol::ItemDefinitionData> Posed(const std::string& id,
+                                                                const std::string& prefab,
+                                                                const std::string& group) {
         auto prefabDef = test::Def<shared::ItemPrefabDef>(id);
         prefabDef->PrefabPath = prefab;
         auto groupDef = test::Def<shared::ItemGroupDef>(id);
         groupDef->Group = group;
         return Add(id, {prefabDef, groupDef, test::Def<shared::ItemRestPositionDef>(id)});
     }
-    static std::shared_ptr<shared::ItemRestPositionDef> PoseOf(const protocol::ItemDefinitionData& data) {
+    static std::shared_ptr<shared::ItemRestPositionDef> PoseOf(
+        const shared::protocol::ItemDefinitionData& data) {
         return ItemClientExtensions::GetDefinition<shared::ItemRestPositionDef>(data);
     }
 
@@ -115,17 +117,17 @@ TEST_F(ItemsServiceTest, NamedResourcesAreLoadedAndPathsOutsideTheResourcesRefus
 TEST_F(ItemsServiceTest, ASceneInventoryMovesOnlyWhatItHeld) {
     auto* from = engine::GameObject::Create("From")->AddComponent<MonoInventory>();
     auto* to = engine::GameObject::Create("To")->AddComponent<MonoInventory>();
-    auto a = std::make_shared<protocol::Item>();
-    auto b = std::make_shared<protocol::Item>();
+    auto a = std::make_shared<shared::protocol::Item>();
+    auto b = std::make_shared<shared::protocol::Item>();
     MonoInventory::AddItems({a, b, a}, *from);
     MonoInventory::TransitItem(a, *from, *to);
-    MonoInventory::TransitItem(std::make_shared<protocol::Item>(), *from, *to);
+    MonoInventory::TransitItem(std::make_shared<shared::protocol::Item>(), *from, *to);
     EXPECT_EQ(from->Items(), (std::vector<MonoInventory::ItemPtr>{b, a}));
     EXPECT_EQ(to->Items(), (std::vector<MonoInventory::ItemPtr>{a}));
     MonoInventory::TransitItems(*from, *to);
     EXPECT_TRUE(from->Items().empty());
     EXPECT_EQ(to->Items(), (std::vector<MonoInventory::ItemPtr>{a, b, a}));
-    EXPECT_FALSE(MonoInventory::RemoveItem(std::make_shared<protocol::Item>(), *to));
+    EXPECT_FALSE(MonoInventory::RemoveItem(std::make_shared<shared::protocol::Item>(), *to));
     MonoInventory::ClearItems(*to);
     EXPECT_TRUE(to->Items().empty());
 }

@@ -20,9 +20,9 @@ struct Spec {
     std::optional<int> rarity;
 };
 
-std::shared_ptr<protocol::ItemDefinitionData> Bundle(const Spec& s) {
-    protocol::ItemDefinitionData::DefList defs;
-    auto item = std::make_shared<protocol::ItemDef>();
+std::shared_ptr<shared::protocol::ItemDefinitionData> Bundle(const Spec& s) {
+    shared::protocol::ItemDefinitionData::DefList defs;
+    auto item = std::make_shared<shared::protocol::ItemDef>();
     item->Id = s.id;
     defs.push_back(item);
     auto group = std::make_shared<shared::ItemGroupDef>();
@@ -41,7 +41,7 @@ std::shared_ptr<protocol::ItemDefinitionData> Bundle(const Spec& s) {
         rarity->Rarity = *s.rarity;
         defs.push_back(rarity);
     }
-    return std::make_shared<protocol::ItemDefinitionData>(defs);
+    return std::make_shared<shared::protocol::ItemDefinitionData>(defs);
 }
 
 GroupedDefs Defs(std::initializer_list<Spec> specs) {
@@ -50,7 +50,7 @@ GroupedDefs Defs(std::initializer_list<Spec> specs) {
     return defs;
 }
 
-std::string IdOf(const std::shared_ptr<protocol::ItemDefinitionData>& d) {
+std::string IdOf(const std::shared_ptr<shared::protocol::ItemDefinitionData>& d) {
     return GroupedDef::DefinitionId(*d);
 }
 

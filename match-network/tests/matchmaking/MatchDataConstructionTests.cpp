@@ -16,19 +16,19 @@
 namespace fox::matchnet {
 namespace {
 
-std::shared_ptr<match::ClientData> Client(protocol::DriverType driver, int level, std::uint8_t team = 0,
-                                          float factor = 1) {
-    auto c = std::make_shared<match::ClientData>();
+std::shared_ptr<matchnet::match::ClientData> Client(shared::protocol::DriverType driver, int level,
+                                                    std::uint8_t team = 0, float factor = 1) {
+    auto c = std::make_shared<matchnet::match::ClientData>();
     c->DriverType = driver;
     c->TeamIndex = team;
     c->FirstExperienceFactor = factor;
-    c->Experience = std::make_shared<protocol::ExperienceData>();
+    c->Experience = std::make_shared<shared::protocol::ExperienceData>();
     c->Experience->Level = level;
     return c;
 }
 
-constexpr auto User = protocol::DriverType::User;
-constexpr auto Bot = protocol::DriverType::Bot;
+constexpr auto User = shared::protocol::DriverType::User;
+constexpr auto Bot = shared::protocol::DriverType::Bot;
 
 TEST(MatchDataExtensionTest, UserLevels) {
     const ClientList clients{Client(User, 3), Client(Bot, 1), Client(User, 4)};
@@ -64,7 +64,7 @@ TEST(MatchDataExtensionTest, BotLevelsFollowTheWeakestUserWithinTheLevelTable) {
 
 TEST(ClientDataExtensionTest, BotsTakeTheirTeamsUserFactor) {
     const ClientList clients{Client(User, 1, 1, 0.5f), Client(User, 1, 1, 1.5f), Client(Bot, 1, 1, 3),
-                             Client(Bot, 1, 0, 3), Client(protocol::DriverType::None, 1, 1, 7)};
+                             Client(Bot, 1, 0, 3), Client(shared::protocol::DriverType::None, 1, 1, 7)};
     ClientDataExtension::BalanceFirstExperienceFactor(clients);
     EXPECT_FLOAT_EQ(clients[2]->FirstExperienceFactor, 1.0f);
     EXPECT_FLOAT_EQ(clients[3]->FirstExperienceFactor, 1.0f);

@@ -41,28 +41,28 @@
 #include "shared-logic/data/Item.h"
 #include "shared-logic/tests/data/DataTestComponents.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 
 // Groups of the tests' own: one the getter does not know, one registered by the test as a layer above
 // would, and one derived from a known group.
-class UnknownGroup : public rt::Object, public IDataGroup {
-    FOX_INLINE_CLASS(UnknownGroup, "Tests.UnknownGroup", rt::Object, IDataGroup)
+class UnknownGroup : public rt::Object, public shared::protocol::IDataGroup {
+    FOX_INLINE_CLASS(UnknownGroup, "Tests.UnknownGroup", rt::Object, shared::protocol::IDataGroup)
 public:
-    std::shared_ptr<protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
     FOX_DATA_GROUP(UnknownGroup, FOX_GROUP_FIELD(TeamData))
 };
 class UnknownIdGroup : public DataGroup {
     FOX_INLINE_CLASS(UnknownIdGroup, "Tests.UnknownIdGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
     FOX_DATA_GROUP(UnknownIdGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(TeamData))
 };
 class AimLikeGroup : public DataGroup {
     FOX_INLINE_CLASS(AimLikeGroup, "Tests.AimLikeGroup", DataGroup)
 public:
-    std::shared_ptr<protocol::ViewData> ViewData;
-    std::shared_ptr<protocol::AimAssistanceData> AimAssistanceData;
-    std::shared_ptr<protocol::ShootData> ShootData;
+    std::shared_ptr<shared::protocol::ViewData> ViewData;
+    std::shared_ptr<shared::protocol::AimAssistanceData> AimAssistanceData;
+    std::shared_ptr<shared::protocol::ShootData> ShootData;
     std::shared_ptr<rt::Object> HitSceneObject;  // not a component: never filled
     FOX_DATA_GROUP(AimLikeGroup, FOX_GROUP_BASE(DataGroup), FOX_GROUP_FIELD(ViewData),
                    FOX_GROUP_FIELD(AimAssistanceData), FOX_GROUP_FIELD(ShootData),
@@ -71,30 +71,30 @@ public:
 class DerivedCameraGroup : public CameraDataGroup {
     FOX_INLINE_CLASS(DerivedCameraGroup, "Tests.DerivedCameraGroup", CameraDataGroup)
 public:
-    std::shared_ptr<protocol::NameData> NameData;
+    std::shared_ptr<shared::protocol::NameData> NameData;
     FOX_DATA_GROUP(DerivedCameraGroup, FOX_GROUP_BASE(CameraDataGroup), FOX_GROUP_FIELD(NameData))
 };
 
 namespace {
 
-using GunGroup = GamePlayDataGroup<GunGamePlayData>;
-using ConsumableGroup = GamePlayDataGroup<ConsumableGamePlayData>;
+using GunGroup = GamePlayDataGroup<shared::protocol::GunGamePlayData>;
+using ConsumableGroup = GamePlayDataGroup<shared::protocol::ConsumableGamePlayData>;
 
-std::shared_ptr<UnitData> UnitWithEveryComponent() {
-    CompositeData::DataList datas;
-    for (const auto& c : test::AllComponents()) datas.push_back(c.make());
-    return std::make_shared<UnitData>(datas);
+std::shared_ptr<shared::protocol::UnitData> UnitWithEveryComponent() {
+    shared::protocol::CompositeData::DataList datas;
+    for (const auto& c : shared::protocol::test::AllComponents()) datas.push_back(c.make());
+    return std::make_shared<shared::protocol::UnitData>(datas);
 }
 
-std::shared_ptr<UnitData> UnitWithout(const rt::Type& left) {
-    CompositeData::DataList datas;
-    for (const auto& c : test::AllComponents())
+std::shared_ptr<shared::protocol::UnitData> UnitWithout(const rt::Type& left) {
+    shared::protocol::CompositeData::DataList datas;
+    for (const auto& c : shared::protocol::test::AllComponents())
         if (auto d = c.make(); d->GetType() != left) datas.push_back(d);
-    return std::make_shared<UnitData>(datas);
+    return std::make_shared<shared::protocol::UnitData>(datas);
 }
 
 template <class TGroup>
-std::shared_ptr<TGroup> WithId(std::shared_ptr<IdIntData> id) {
+std::shared_ptr<TGroup> WithId(std::shared_ptr<shared::protocol::IdIntData> id) {
     auto group = std::make_shared<TGroup>();
     group->IdData = std::move(id);
     return group;
@@ -102,7 +102,7 @@ std::shared_ptr<TGroup> WithId(std::shared_ptr<IdIntData> id) {
 
 // Every field of the group's table against the unit's component of the field's type.
 template <class TGroup>
-void ExpectFilledFrom(const TGroup& group, const UnitData& unit) {
+void ExpectFilledFrom(const TGroup& group, const shared::protocol::UnitData& unit) {
     std::apply(
         [&](const auto&... field) {
             (
@@ -119,9 +119,13 @@ void ExpectFilledFrom(const TGroup& group, const UnitData& unit) {
 }
 
 TEST(DataGroupTest, GroupsComparedByIdAreEqualByTheIdsValue) {
-    auto gun = [](std::shared_ptr<IdIntData> id) { return WithId<GunGroup>(std::move(id)); };
-    auto set = [](std::shared_ptr<IdIntData> id) { return WithId<EquipmentItemDataGroup>(std::move(id)); };
-    auto five = [] { return std::make_shared<IdIntData>(5); };
+    auto gun = [](std::shared_ptr<shared::protocol::IdIntData> id) {
+        return WithId<GunGroup>(std::move(id));
+    };
+    auto set = [](std::shared_ptr<shared::protocol::IdIntData> id) {
+        return WithId<EquipmentItemDataGroup>(std::move(id));
+    };
+    auto five = [] { return std::make_shared<shared::protocol::IdIntData>(5); };
 
     EXPECT_TRUE(GunGroup::AreEqual(gun(five()).get(), gun(five()).get()));
     EXPECT_TRUE(*gun(five()) == *gun(five()));
@@ -130,15 +134,16 @@ TEST(DataGroupTest, GroupsComparedByIdAreEqualByTheIdsValue) {
     EXPECT_EQ(gun(nullptr)->GetHashCode(), 397);
     EXPECT_TRUE(*gun(nullptr) == *gun(nullptr));
     EXPECT_FALSE(*gun(nullptr) == *gun(five()));
-    EXPECT_TRUE(*gun(five()) != *gun(std::make_shared<IdIntData>(6)));
+    EXPECT_TRUE(*gun(five()) != *gun(std::make_shared<shared::protocol::IdIntData>(6)));
     EXPECT_FALSE(GunGroup::AreEqual(gun(five()).get(), nullptr));
     EXPECT_TRUE(GunGroup::AreEqual(nullptr, nullptr));
 
     EXPECT_EQ(set(nullptr)->GetHashCode(), 0);
-    EXPECT_EQ(set(std::make_shared<IdIntData>(7))->GetHashCode(), 7);
+    EXPECT_EQ(set(std::make_shared<shared::protocol::IdIntData>(7))->GetHashCode(), 7);
     EXPECT_TRUE(*set(five()) == *set(five()));
-    std::unordered_set<std::shared_ptr<EquipmentItemDataGroup>, IdDataHash, IdDataEqual> sets{
-        set(five()), set(five()), set(nullptr)};
+    std::unordered_set<std::shared_ptr<EquipmentItemDataGroup>, shared::protocol::IdDataHash,
+                       shared::protocol::IdDataEqual>
+        sets{set(five()), set(five()), set(nullptr)};
     EXPECT_EQ(sets.size(), 2u);
 
     // Another run-time class with the same id is not equal, whatever the id says.
@@ -186,22 +191,22 @@ TEST(DataGroupGetterTest, FillsEveryKnownGroupFromAUnitWithEveryComponent) {
 TEST(DataGroupGetterTest, FieldsNamedApartFromTheirTypeAndFieldsOfOneTypeGetTheUnitsComponent) {
     auto unit = UnitWithEveryComponent();
     auto immortality = DataGroupGetter::GetDataGroupClient<ImmortalityDataGroup>(*unit);
-    EXPECT_EQ(immortality->CurrentData, unit->GetData<CurrentClientData>());
+    EXPECT_EQ(immortality->CurrentData, unit->GetData<shared::protocol::CurrentClientData>());
     EXPECT_EQ(immortality->CurrentData, immortality->CurrentClientData);
-    EXPECT_EQ(immortality->DriverType, unit->GetData<DriverData>());
-    EXPECT_EQ(immortality->IdData, unit->GetData<IdIntData>());
+    EXPECT_EQ(immortality->DriverType, unit->GetData<shared::protocol::DriverData>());
+    EXPECT_EQ(immortality->IdData, unit->GetData<shared::protocol::IdIntData>());
     EXPECT_EQ(DataGroupGetter::GetDataGroupClient<RewardSplitDataGroup>(*unit)->LeveData,
-              unit->GetData<LevelData>());
+              unit->GetData<shared::protocol::LevelData>());
     EXPECT_EQ(DataGroupGetter::GetDataGroupClient<AvatarDataGroup>(*unit)->AvataData,
-              unit->GetData<AvatarData>());
+              unit->GetData<shared::protocol::AvatarData>());
     EXPECT_EQ(DataGroupGetter::GetDataGroupClient<EquipableDataGroup>(*unit)->WrappedSettingsData,
-              unit->GetData<WrappedDefinitionsData>());
+              unit->GetData<shared::protocol::WrappedDefinitionsData>());
     EXPECT_EQ(DataGroupGetter::GetDataGroupClient<SpendGroup>(*unit)->WrappedDefinitions,
-              unit->GetData<WrappedDefinitionsData>());
+              unit->GetData<shared::protocol::WrappedDefinitionsData>());
 }
 
 TEST(DataGroupGetterTest, AMissingComponentLeavesOnlyItsFieldNull) {
-    auto unit = UnitWithout(rt::TypeOf<HealthData>());
+    auto unit = UnitWithout(rt::TypeOf<shared::protocol::HealthData>());
     auto camera = DataGroupGetter::GetDataGroupClient<CameraDataGroup>(*unit);
     EXPECT_EQ(camera->HealthData, nullptr);
     EXPECT_NE(camera->IdData, nullptr);
@@ -215,8 +220,8 @@ TEST(DataGroupGetterTest, AMissingComponentLeavesOnlyItsFieldNull) {
     // A group registered from above, as the weapon group will be: without aim assistance only that
     // field is null, and a field of no component type stays null.
     DataGroupGetter::Register<AimLikeGroup>();
-    auto aim =
-        DataGroupGetter::GetDataGroupClient<AimLikeGroup>(*UnitWithout(rt::TypeOf<AimAssistanceData>()));
+    auto aim = DataGroupGetter::GetDataGroupClient<AimLikeGroup>(
+        *UnitWithout(rt::TypeOf<shared::protocol::AimAssistanceData>()));
     EXPECT_EQ(aim->AimAssistanceData, nullptr);
     EXPECT_EQ(aim->HitSceneObject, nullptr);
     EXPECT_NE(aim->IdData, nullptr);
@@ -239,30 +244,32 @@ TEST(DataGroupGetterTest, AGroupOfAnUnknownTypeComesBackAsConstructed) {
 TEST(DataGroupGetterTest, AGroupDerivedFromAKnownOneIsFilledAsThatOne) {
     auto unit = UnitWithEveryComponent();
     auto group = DataGroupGetter::GetDataGroupClient<DerivedCameraGroup>(*unit);
-    EXPECT_EQ(group->ViewData, unit->GetData<ViewData>());
-    EXPECT_EQ(group->IdData, unit->GetData<IdIntData>());
+    EXPECT_EQ(group->ViewData, unit->GetData<shared::protocol::ViewData>());
+    EXPECT_EQ(group->IdData, unit->GetData<shared::protocol::IdIntData>());
     EXPECT_EQ(group->NameData, nullptr);  // not in the known base's table
 }
 
 TEST(DataGroupGetterTest, ReadsOnlyTheComponentsGivenToTheUnitsConstructor) {
-    auto unit = UnitWithout(rt::TypeOf<TeamData>());
-    unit->Add(std::make_shared<TeamData>());
+    auto unit = UnitWithout(rt::TypeOf<shared::protocol::TeamData>());
+    unit->Add(std::make_shared<shared::protocol::TeamData>());
     EXPECT_EQ(DataGroupGetter::GetDataGroupClient<CameraDataGroup>(*unit)->TeamData, nullptr);
 }
 
-std::shared_ptr<Item> GunItem(std::int32_t id) {
-    return std::make_shared<Item>(CompositeData::DataList{
-        std::make_shared<IdIntData>(id), std::make_shared<GunGamePlayData>(),
-        std::make_shared<WrappedDefinitionsData>(), std::make_shared<ItemConfigData>()});
+std::shared_ptr<shared::protocol::Item> GunItem(std::int32_t id) {
+    return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::GunGamePlayData>(),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(),
+        std::make_shared<shared::protocol::ItemConfigData>()});
 }
 
 TEST(DataGroupExtensionsTest, CollectionLookups) {
-    const std::vector<std::shared_ptr<Item>> none;
+    const std::vector<std::shared_ptr<shared::protocol::Item>> none;
     EXPECT_TRUE(DataGroupExtensions::GetDataGroupAll<GunGroup>(none).empty());
     EXPECT_THROW(DataGroupExtensions::GetDataGroup<GunGroup>(none), core::InvalidOperationException);
 
-    const std::vector<std::shared_ptr<Item>> items{test::SmallItem(1), GunItem(2), test::SmallItem(3),
-                                                   GunItem(4)};
+    const std::vector<std::shared_ptr<shared::protocol::Item>> items{
+        shared::protocol::test::SmallItem(1), GunItem(2), shared::protocol::test::SmallItem(3), GunItem(4)};
     EXPECT_THROW(DataGroupExtensions::GetDataGroup<LevelDataGroup>(items), core::InvalidOperationException);
     EXPECT_EQ(DataGroupExtensions::GetDataGroup<GunGroup>(items)->IdData->Id, 2);
     auto all = DataGroupExtensions::GetDataGroupAll<GunGroup>(items);
@@ -272,19 +279,26 @@ TEST(DataGroupExtensionsTest, CollectionLookups) {
     // The groups are the composites' cached ones.
     EXPECT_EQ(all[1], items[3]->GetDataGroup<GunGroup>());
 
-    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(items, std::make_shared<IdIntData>(4)), all[1]);
-    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(items, std::make_shared<IdIntData>(3)),
+    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(
+                  items, std::make_shared<shared::protocol::IdIntData>(4)),
+              all[1]);
+    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(
+                  items, std::make_shared<shared::protocol::IdIntData>(3)),
               nullptr);
-    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(items, std::make_shared<IdIntData>(9)),
+    EXPECT_EQ(DataGroupExtensions::GetDataGroupById<GunGroup>(
+                  items, std::make_shared<shared::protocol::IdIntData>(9)),
               nullptr);
-    EXPECT_EQ(DataGroupExtensions::GetDataById<DefIdData>(items, std::make_shared<IdIntData>(3)),
-              items[2]->GetData<DefIdData>());
-    EXPECT_EQ(DataGroupExtensions::GetDataById<DefIdData>(items, std::make_shared<IdIntData>(9)), nullptr);
+    EXPECT_EQ(DataGroupExtensions::GetDataById<shared::protocol::DefIdData>(
+                  items, std::make_shared<shared::protocol::IdIntData>(3)),
+              items[2]->GetData<shared::protocol::DefIdData>());
+    EXPECT_EQ(DataGroupExtensions::GetDataById<shared::protocol::DefIdData>(
+                  items, std::make_shared<shared::protocol::IdIntData>(9)),
+              nullptr);
 
-    const std::vector<std::shared_ptr<Item>> withNull{GunItem(1), nullptr};
+    const std::vector<std::shared_ptr<shared::protocol::Item>> withNull{GunItem(1), nullptr};
     EXPECT_EQ(DataGroupExtensions::GetDataGroup<GunGroup>(withNull)->IdData->Id, 1);
     EXPECT_THROW(DataGroupExtensions::GetDataGroupAll<GunGroup>(withNull), rt::NullReferenceException);
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

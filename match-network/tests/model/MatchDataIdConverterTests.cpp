@@ -15,33 +15,35 @@
 #include "shared-logic/data/ItemConfigData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 namespace {
 
-using protocol::IdIntData;
-using protocol::Item;
+using shared::protocol::IdIntData;
+using shared::protocol::Item;
 
-std::shared_ptr<Item> MatchItem(std::int32_t id, std::shared_ptr<protocol::IData> gamePlay) {
-    return std::make_shared<Item>(protocol::CompositeData::DataList{
+std::shared_ptr<Item> MatchItem(std::int32_t id, std::shared_ptr<shared::protocol::IData> gamePlay) {
+    return std::make_shared<Item>(shared::protocol::CompositeData::DataList{
         std::make_shared<IdIntData>(id), std::move(gamePlay),
-        std::make_shared<protocol::WrappedDefinitionsData>(), std::make_shared<protocol::ItemConfigData>()});
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(),
+        std::make_shared<shared::protocol::ItemConfigData>()});
 }
 std::shared_ptr<Item> Gun(std::int32_t id) {
-    return MatchItem(id, std::make_shared<protocol::GunGamePlayData>());
+    return MatchItem(id, std::make_shared<shared::protocol::GunGamePlayData>());
 }
 std::shared_ptr<Item> Consumable(std::int32_t id) {
-    return MatchItem(id, std::make_shared<protocol::ConsumableGamePlayData>());
+    return MatchItem(id, std::make_shared<shared::protocol::ConsumableGamePlayData>());
 }
 // An item that is neither: no key.
 std::shared_ptr<Item> Body(std::int32_t id) {
-    return std::make_shared<Item>(protocol::CompositeData::DataList{
-        std::make_shared<IdIntData>(id), std::make_shared<protocol::DefIdData>(std::string("BODY"))});
+    return std::make_shared<Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<IdIntData>(id), std::make_shared<shared::protocol::DefIdData>(std::string("BODY"))});
 }
 
-std::shared_ptr<UnitServerData> Unit(const std::string& id, protocol::Inventory::ItemList items = {}) {
+std::shared_ptr<UnitServerData> Unit(const std::string& id,
+                                     shared::protocol::Inventory::ItemList items = {}) {
     auto unit = std::make_shared<UnitServerData>();
-    unit->UnitId = std::make_shared<protocol::IdStringData>(id);
-    unit->WriteInventory(protocol::Inventory(std::move(items)));
+    unit->UnitId = std::make_shared<shared::protocol::IdStringData>(id);
+    unit->WriteInventory(shared::protocol::Inventory(std::move(items)));
     return unit;
 }
 
@@ -163,4 +165,4 @@ TEST(MatchDataIdConverterTest, ConstructionFailsOnWhatCannotBeNumbered) {
 }
 
 }  // namespace
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -26,16 +26,16 @@
 #include "match-network/protocol/weapons/ShowMeleeViewSignal.h"
 #include "shared-logic/tests/data/DataTestComponents.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 using WeaponEquipment = ItemEquipmentData<std::shared_ptr<WeaponConstructData>>;
 
 // Every component of the battle data model and the client's own records of a unit.
-std::shared_ptr<UnitData> FullUnit() {
-    CompositeData::DataList datas;
-    for (const auto& c : test::AllComponents()) datas.push_back(c.make());
-    for (std::shared_ptr<IData> own : std::vector<std::shared_ptr<IData>>{
+std::shared_ptr<shared::protocol::UnitData> FullUnit() {
+    shared::protocol::CompositeData::DataList datas;
+    for (const auto& c : shared::protocol::test::AllComponents()) datas.push_back(c.make());
+    for (std::shared_ptr<shared::protocol::IData> own : std::vector<std::shared_ptr<shared::protocol::IData>>{
              std::make_shared<WeaponEquipment>(), std::make_shared<EquipmentsInventoryData>(),
              std::make_shared<SelectedEquipmentData>(), std::make_shared<AnimatorsData>(),
              std::make_shared<EnemyDetectionData>(), std::make_shared<CharacterControllerData>(),
@@ -43,11 +43,11 @@ std::shared_ptr<UnitData> FullUnit() {
              std::make_shared<UIScaleData>(), std::make_shared<SelectedEquipmentSharedData>(),
              std::make_shared<PreviewedBodyPartData>()})
         datas.push_back(own);
-    return std::make_shared<UnitData>(datas);
+    return std::make_shared<shared::protocol::UnitData>(datas);
 }
 
 template <class TGroup>
-void ExpectEveryFieldFilled(const UnitData& unit) {
+void ExpectEveryFieldFilled(const shared::protocol::UnitData& unit) {
     auto group = DataGroupGetter::GetDataGroupClient<TGroup>(unit);
     std::apply(
         [&](const auto&... field) {
@@ -70,15 +70,15 @@ TEST(WeaponDataGroupTest, AFullUnitFillsEveryFieldOfTheWeaponGroups) {
     ExpectEveryFieldFilled<ClientContextDataGroup>(*unit);
     auto weapons = DataGroupGetter::GetDataGroupClient<WeaponDataGroup>(*unit);
     EXPECT_EQ(weapons->ItemEquipmentData, unit->GetData<WeaponEquipment>());
-    EXPECT_EQ(weapons->CurrentData, unit->GetData<CurrentClientData>());
+    EXPECT_EQ(weapons->CurrentData, unit->GetData<shared::protocol::CurrentClientData>());
     // One record shared by every view of the unit.
     EXPECT_EQ(weapons->MoveData, DataGroupGetter::GetDataGroupClient<AimDataGroup>(*unit)->MoveData);
 }
 
 TEST(UnitStateMultipliersTest, MultipliesTheFactorsOfTheStatesThatHeldAtTheLastUpdate) {
     auto group = std::make_shared<AimDataGroup>();
-    group->ShootData = std::make_shared<ShootData>();
-    group->MoveData = std::make_shared<MoveData>();
+    group->ShootData = std::make_shared<shared::protocol::ShootData>();
+    group->MoveData = std::make_shared<shared::protocol::MoveData>();
     UnitStateMultipliers multipliers(group);
     const auto f = [](int index) { return std::vector<float>{2, 3, 5, 7}.at(static_cast<size_t>(index)); };
     EXPECT_FLOAT_EQ(multipliers.Mult(f), 16.0f);  // f(0) four times before any update
@@ -95,7 +95,7 @@ TEST(UnitStateMultipliersTest, MultipliesTheFactorsOfTheStatesThatHeldAtTheLastU
 }
 
 TEST(WeaponRequestSignalTest, TheCountFormOfTheAimRequestNeverSetsTheAim) {
-    auto id = std::make_shared<IdIntData>(12);
+    auto id = std::make_shared<shared::protocol::IdIntData>(12);
     RequestToggleAimInputSignal set(id, true, false);
     RequestToggleAimInputSignal counted(id, 3, true);
     EXPECT_TRUE(set.AimSet);
@@ -115,4 +115,4 @@ TEST(WeaponRequestSignalTest, TheCountFormOfTheAimRequestNeverSetsTheAim) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -7,7 +7,7 @@
 #include "match-network/protocol/points/GamePoints.h"
 #include "match-network/tests/WireBytes.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 using test::Id;
@@ -15,7 +15,8 @@ using test::Read;
 using test::Wire;
 
 std::shared_ptr<UnitPoints> Unit(std::int32_t points, std::int32_t kills = 0) {
-    auto unit = std::make_shared<UnitPoints>(UnitPoints::PointsMap{{PointType::Assist, points}});
+    auto unit =
+        std::make_shared<UnitPoints>(UnitPoints::PointsMap{{shared::protocol::PointType::Assist, points}});
     unit->KillCount = kills;
     return unit;
 }
@@ -25,7 +26,8 @@ std::shared_ptr<ClientPoints> Client(std::int32_t points, std::int32_t kills = 0
 }
 
 TEST(UnitPointsTest, SumsItsKinds) {
-    UnitPoints unit(UnitPoints::PointsMap{{PointType::Kill2InRow, 100}, {PointType::HeadShot, 50}});
+    UnitPoints unit(UnitPoints::PointsMap{{shared::protocol::PointType::Kill2InRow, 100},
+                                          {shared::protocol::PointType::HeadShot, 50}});
     unit.KillCount = 3;
     EXPECT_EQ(unit.GetPoints(), 150);
     EXPECT_EQ(unit.GetKills(), 3);
@@ -63,7 +65,8 @@ TEST(ClientPointsTest, CountsItsFirstUnitOnly) {
 
 TEST(PointsTest, SumsFailInsteadOfWrapping) {
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    UnitPoints unit(UnitPoints::PointsMap{{PointType::Assist, kMax}, {PointType::Abuser, 1}});
+    UnitPoints unit(UnitPoints::PointsMap{{shared::protocol::PointType::Assist, kMax},
+                                          {shared::protocol::PointType::Abuser, 1}});
     EXPECT_THROW(unit.GetPoints(), std::overflow_error);
     TeamPoints team(TeamPoints::ClientMap{{0, Client(kMax)}});
     team.AdditionalPoints = 1;
@@ -73,4 +76,4 @@ TEST(PointsTest, SumsFailInsteadOfWrapping) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -12,12 +12,12 @@
 #include "match-network/protocol/configs/achievements/StyleProcessorConfig.h"
 #include "match-network/tests/protocol/WireTestSupport.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 namespace {
 
 using namespace test;
-using protocol::DamageResultType;
-using protocol::PointType;
+using shared::protocol::DamageResultType;
+using shared::protocol::PointType;
 
 // A processor config the union does not list.
 class OtherProcessorConfig : public BullyProcessorConfig {
@@ -87,4 +87,4 @@ TEST(AchievementConfigRecordsTest, UnionPairsOfAnotherLengthFail) {
 }
 
 }  // namespace
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -12,18 +12,18 @@
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/IdIntData.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 namespace {
 
 using namespace test;
-using protocol::IdIntData;
+using shared::protocol::IdIntData;
 
 TEST(ClientDataRecordsTest, AClientListsItsUnits) {
     auto client = std::make_shared<ClientData>();
     client->TeamIndex = 1;
-    client->DriverType = protocol::DriverType::Bot;
+    client->DriverType = shared::protocol::DriverType::Bot;
     client->UnitDatas = std::vector<std::shared_ptr<UnitServerData>>{};
-    client->Experience = std::make_shared<protocol::ExperienceData>();
+    client->Experience = std::make_shared<shared::protocol::ExperienceData>();
     client->Experience->Level = 7;
     client->Experience->PreviousLevelExperience = 9;  // does not travel
     client->FirstExperienceFactor = 1.0f;
@@ -31,7 +31,7 @@ TEST(ClientDataRecordsTest, AClientListsItsUnits) {
                       0x00, 0x07, 0x00, 0x00, 0xca, 0x3f, 0x80, 0x00, 0x00};
     EXPECT_EQ(Write(client), bytes);
     auto back = Read<ClientData>(bytes);
-    EXPECT_EQ(back->DriverType, protocol::DriverType::Bot);
+    EXPECT_EQ(back->DriverType, shared::protocol::DriverType::Bot);
     EXPECT_TRUE(back->UnitDatas->empty());
     EXPECT_EQ(back->GetExperience()->Level, 7);
     EXPECT_EQ(back->Experience->PreviousLevelExperience, 0);
@@ -41,12 +41,12 @@ TEST(ClientDataRecordsTest, AClientListsItsUnits) {
 }
 
 TEST(ClientDataRecordsTest, AUnitCarriesItsInventoryInTheCompressedForm) {
-    protocol::Inventory inventory;
+    shared::protocol::Inventory inventory;
     for (int i = 0; i < 8; ++i)
-        inventory.AddWithIdAllocation(
-            {std::make_shared<protocol::DefIdData>(std::string("WEAPON_RIFLE_") + std::to_string(i))});
+        inventory.AddWithIdAllocation({std::make_shared<shared::protocol::DefIdData>(
+            std::string("WEAPON_RIFLE_") + std::to_string(i))});
     UnitServerData unit;
-    unit.UnitId = std::make_shared<protocol::IdStringData>(std::string("UNIT_BOT_1"));
+    unit.UnitId = std::make_shared<shared::protocol::IdStringData>(std::string("UNIT_BOT_1"));
     unit.WriteInventory(inventory);
     ASSERT_GT(unit.Inventory->size(), 5u);
     EXPECT_EQ((*unit.Inventory)[0], 0xc9);  // long enough to be compressed
@@ -55,7 +55,7 @@ TEST(ClientDataRecordsTest, AUnitCarriesItsInventoryInTheCompressedForm) {
     EXPECT_EQ(back->UnitId->Id, std::string("UNIT_BOT_1"));
     auto items = back->ReadInventory();
     ASSERT_EQ(items->Items().size(), 8u);
-    EXPECT_EQ(items->Items()[7]->GetData<protocol::DefIdData>()->Id, std::string("WEAPON_RIFLE_7"));
+    EXPECT_EQ(items->Items()[7]->GetData<shared::protocol::DefIdData>()->Id, std::string("WEAPON_RIFLE_7"));
     EXPECT_EQ(items->Items()[7]->Id()->Id, 7);
 
     EXPECT_EQ(UnitServerData().ReadInventory(), nullptr);
@@ -126,4 +126,4 @@ TEST(ClientDataRecordsTest, DescriptorsAreEqualAndHashedByValue) {
 }
 
 }  // namespace
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -18,7 +18,7 @@
 #include "match-network/protocol/configs/achievements/IsGreatherCondition.h"
 #include "match-network/protocol/configs/achievements/RevengeProcessorConfig.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 namespace {
 
 TEST(ConfigLogicTest, TheKeyMapsHoldTheElevenKeyedRecords) {
@@ -70,4 +70,4 @@ TEST(ConfigLogicTest, ConditionsTestTheirOperand) {
 }
 
 }  // namespace
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -12,7 +12,7 @@
 #include "match-network/protocol/extensions/RecordExtensions.h"
 #include "match-network/protocol/snapshots/ControlPointSnapshot.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 TEST(ProtocolExtensionsTest, ToStringInternalSeparatesOnOneLineOrEndsEveryLine) {
@@ -84,4 +84,4 @@ TEST(ProtocolExtensionsTest, ACacheMakesEachValueOnce) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -13,7 +13,7 @@
 #include "shared-logic/definitions/records/ItemHealDef.h"
 #include "shared-logic/definitions/records/ItemLevelLockDef.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 std::shared_ptr<shared::ItemLevelLockDef> Lock(int level) {
@@ -22,29 +22,30 @@ std::shared_ptr<shared::ItemLevelLockDef> Lock(int level) {
     return lock;
 }
 
-std::shared_ptr<Item> ItemWith(ItemDefinitionData::DefList defs) {
-    auto definitions = std::make_shared<ItemDefinitionData>(std::move(defs));
-    return std::make_shared<Item>(Item::DataList{std::make_shared<WrappedDefinitionsData>(definitions)});
+std::shared_ptr<shared::protocol::Item> ItemWith(shared::protocol::ItemDefinitionData::DefList defs) {
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(std::move(defs));
+    return std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(definitions)});
 }
 
-ExperienceData Level(int level) {
-    ExperienceData e;
+shared::protocol::ExperienceData Level(int level) {
+    shared::protocol::ExperienceData e;
     e.Level = level;
     return e;
 }
 
 TEST(ItemDefinitionLookupsTest, AnItemIsLockedBelowItsUnlockLevel) {
     struct Case {
-        std::shared_ptr<Item> item;
+        std::shared_ptr<shared::protocol::Item> item;
         int level;
         bool locked;
         int lockedLevel;
     };
     const Case cases[] = {
-        {ItemWith({std::make_shared<ItemDef>(), Lock(10)}), 9, true, 10},
-        {ItemWith({std::make_shared<ItemDef>(), Lock(10)}), 10, false, 10},
-        {ItemWith({std::make_shared<ItemDef>()}), 0, false, 0},
-        {std::make_shared<Item>(), 0, false, 0},
+        {ItemWith({std::make_shared<shared::protocol::ItemDef>(), Lock(10)}), 9, true, 10},
+        {ItemWith({std::make_shared<shared::protocol::ItemDef>(), Lock(10)}), 10, false, 10},
+        {ItemWith({std::make_shared<shared::protocol::ItemDef>()}), 0, false, 0},
+        {std::make_shared<shared::protocol::Item>(), 0, false, 0},
         {nullptr, -1, true, 0},
     };
     for (const auto& c : cases) {
@@ -57,45 +58,48 @@ TEST(ItemDefinitionLookupsTest, AnItemIsLockedBelowItsUnlockLevel) {
 }
 
 // Derived from a definition the lookups search for.
-class SpecialItemDef : public ItemDef {
-    FOX_INLINE_CLASS(SpecialItemDef, "Tests.SpecialItemDef", ItemDef)
+class SpecialItemDef : public shared::protocol::ItemDef {
+    FOX_INLINE_CLASS(SpecialItemDef, "Tests.SpecialItemDef", shared::protocol::ItemDef)
 };
 
 TEST(ItemDefinitionLookupsTest, DefinitionsAreFoundByExactType) {
-    auto heal = std::make_shared<ItemHealDef>();
-    ItemDefinitionData defs(ItemDefinitionData::DefList{nullptr, std::make_shared<SpecialItemDef>(), heal});
-    EXPECT_EQ(ItemClientExtensions::GetDefinition<ItemDef>(defs), nullptr);
-    EXPECT_EQ(ItemClientExtensions::GetDefinition<ItemHealDef>(defs), heal);
-    std::shared_ptr<ItemHealDef> found;
+    auto heal = std::make_shared<shared::protocol::ItemHealDef>();
+    shared::protocol::ItemDefinitionData defs(
+        shared::protocol::ItemDefinitionData::DefList{nullptr, std::make_shared<SpecialItemDef>(), heal});
+    EXPECT_EQ(ItemClientExtensions::GetDefinition<shared::protocol::ItemDef>(defs), nullptr);
+    EXPECT_EQ(ItemClientExtensions::GetDefinition<shared::protocol::ItemHealDef>(defs), heal);
+    std::shared_ptr<shared::protocol::ItemHealDef> found;
     EXPECT_TRUE(ItemClientExtensions::TryGetDefinition(&defs, found));
     EXPECT_EQ(found, heal);
 
-    WrappedDefinitionsData wrapped(std::make_shared<ItemDefinitionData>(defs));
-    EXPECT_EQ(ItemClientExtensions::GetDefinition<ItemHealDef>(wrapped), heal);
-    EXPECT_FALSE(
-        ItemClientExtensions::TryGetDefinition(static_cast<const WrappedDefinitionsData*>(nullptr), found));
+    shared::protocol::WrappedDefinitionsData wrapped(
+        std::make_shared<shared::protocol::ItemDefinitionData>(defs));
+    EXPECT_EQ(ItemClientExtensions::GetDefinition<shared::protocol::ItemHealDef>(wrapped), heal);
+    EXPECT_FALSE(ItemClientExtensions::TryGetDefinition(
+        static_cast<const shared::protocol::WrappedDefinitionsData*>(nullptr), found));
     EXPECT_EQ(found, nullptr);
 }
 
 TEST(ItemDefinitionLookupsTest, AWrapperWithoutDefinitionsIsANullReference) {
-    WrappedDefinitionsData empty;
-    EXPECT_THAT([&] { ItemClientExtensions::GetDefinition<ItemDef>(empty); },
+    shared::protocol::WrappedDefinitionsData empty;
+    EXPECT_THAT([&] { ItemClientExtensions::GetDefinition<shared::protocol::ItemDef>(empty); },
                 ::testing::ThrowsMessage<rt::NullReferenceException>(
                     "<color=red>Cant cast type:** to CommonProtocol.ItemDefinitionData</color>"));
 }
 
-class HealGroup : public rt::Object, public IDefGroup {
-    FOX_INLINE_CLASS(HealGroup, "Tests.HealGroup", rt::Object, IDefGroup)
+class HealGroup : public rt::Object, public shared::protocol::IDefGroup {
+    FOX_INLINE_CLASS(HealGroup, "Tests.HealGroup", rt::Object, shared::protocol::IDefGroup)
 public:
-    std::shared_ptr<protocol::ItemHealDef> ItemHealDef;
+    std::shared_ptr<shared::protocol::ItemHealDef> ItemHealDef;
     FOX_DATA_GROUP(HealGroup, FOX_GROUP_FIELD(ItemHealDef))
 };
 
 TEST(ItemDefinitionLookupsTest, GroupsAreCachedWithTheDefinitions) {
-    auto definitions = std::make_shared<ItemDefinitionData>(ItemDefinitionData::DefList{});
-    WrappedDefinitionsData wrapped(definitions);
+    auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{});
+    shared::protocol::WrappedDefinitionsData wrapped(definitions);
     EXPECT_EQ(ItemClientExtensions::GetDefinitionsGroup<HealGroup>(wrapped), nullptr);
-    definitions->Defs->push_back(std::make_shared<ItemHealDef>());
+    definitions->Defs->push_back(std::make_shared<shared::protocol::ItemHealDef>());
     EXPECT_EQ(ItemClientExtensions::GetDefinitionsGroup<HealGroup>(*definitions), nullptr);
     definitions->InvalidateDataGroupCache<HealGroup>();
     EXPECT_NE(ItemClientExtensions::GetDefinitionsGroup<HealGroup>(wrapped), nullptr);
@@ -113,4 +117,4 @@ TEST(ItemDefinitionLookupsTest, IntegerTextsAreMadeOnce) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

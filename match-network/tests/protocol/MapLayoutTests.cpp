@@ -6,7 +6,7 @@
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/maps/MapLayout.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 namespace {
 
 const std::string kMaps = std::string(FOX_SOURCE_DIR) + "/content/maps";
@@ -54,4 +54,4 @@ TEST(MapLayoutTest, TextThatIsNoLayoutFailsWithTheMapsName) {
 }
 
 }  // namespace
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

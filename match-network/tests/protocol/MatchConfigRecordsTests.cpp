@@ -15,11 +15,11 @@
 #include "match-network/tests/protocol/WireTestSupport.h"
 #include "shared-logic/definitions/records/ItemHealDef.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 namespace {
 
 using namespace test;
-using protocol::PointType;
+using shared::protocol::PointType;
 
 TEST(MatchConfigRecordsTest, MatchDataIsMapModeClientsAndBattleId) {
     auto match = std::make_shared<MatchData>();
@@ -107,25 +107,25 @@ TEST(MatchConfigRecordsTest, ConfigsNestTheirRecords) {
 }
 
 TEST(MatchConfigRecordsTest, AnItemConfigIsKeyedByItemDefRecords) {
-    auto key = std::make_shared<protocol::ItemDef>();
+    auto key = std::make_shared<shared::protocol::ItemDef>();
     key->Id = std::string("m");
-    auto heal = std::make_shared<protocol::ItemHealDef>();
+    auto heal = std::make_shared<shared::protocol::ItemHealDef>();
     heal->Id = std::string("m");
     heal->InstaHeal = 30;
     auto config = std::make_shared<ItemConfig>(ItemConfig::DefinitionsMap{});
-    config->ItemNetworkDefinitions->Add(key, std::make_shared<protocol::ItemDefinitionData>(
-                                                 protocol::ItemDefinitionData::DefList{key, heal}));
+    config->ItemNetworkDefinitions->Add(key, std::make_shared<shared::protocol::ItemDefinitionData>(
+                                                 shared::protocol::ItemDefinitionData::DefList{key, heal}));
 
     const Bytes bytes = Write(config);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 5), (Bytes{0x91, 0x81, 0x91, 0xa1, 'm'}));
     auto back = Read<ItemConfig>(bytes);
-    auto lookup = std::make_shared<protocol::ItemDef>();
+    auto lookup = std::make_shared<shared::protocol::ItemDef>();
     lookup->Id = std::string("m");
     auto* data = back->ItemNetworkDefinitions->TryGetValue(lookup);
     ASSERT_NE(data, nullptr);
     const auto& defs = (*data)->Objects();
     ASSERT_EQ(defs.size(), 2u);
-    EXPECT_EQ(std::dynamic_pointer_cast<protocol::ItemHealDef>(defs[1])->InstaHeal, 30);
+    EXPECT_EQ(std::dynamic_pointer_cast<shared::protocol::ItemHealDef>(defs[1])->InstaHeal, 30);
     EXPECT_EQ(Write(back), bytes);
 
     // One id twice is one key: the map read fails.
@@ -144,4 +144,4 @@ TEST(MatchConfigRecordsTest, AShortSceneConfigLeavesTheRestNull) {
 }
 
 }  // namespace
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -120,11 +120,11 @@ TEST(MatchmakingRecordsTest, APlayersHealthTableComesBackInTheMatch) {
     player->UnitServerData = std::make_shared<UnitServerData>();
     player->UnitServerData->UnitId = "UNIT_host";
     player->UnitServerData->Inventory = rt::Bytes{1, 2, 3};
-    protocol::MaxHealthEquipmentMapData::MapType table;
-    table[4] = std::make_shared<protocol::MaxHealthData>(120.0f, 35.5f);
-    table[9] = std::make_shared<protocol::MaxHealthData>(100.0f, 0.0f);
+    shared::protocol::MaxHealthEquipmentMapData::MapType table;
+    table[4] = std::make_shared<shared::protocol::MaxHealthData>(120.0f, 35.5f);
+    table[9] = std::make_shared<shared::protocol::MaxHealthData>(100.0f, 0.0f);
     player->UnitServerData->MaxHealthEquipmentMapData =
-        std::make_shared<protocol::MaxHealthEquipmentMapData>(table, 4);
+        std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(table, 4);
     auto match = std::make_shared<MatchmakerMatch>(TwoTeams({2}));
     match->FillTeam(player);
     ServerHostMatch<FGMatchmakerRequest, MatchmakerMatch> host;

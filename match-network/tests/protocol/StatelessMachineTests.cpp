@@ -9,7 +9,7 @@
 #include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
 #include "match-network/protocol/states/StatelessMachine.h"
 
-namespace fox::protocol::states {
+namespace fox::matchnet::protocol::states {
 namespace {
 
 enum class Phase { A, B, C };
@@ -158,4 +158,4 @@ TEST(StatelessMachineTest, DescriptorObjectsAreKeysAndGiveTheTextForms) {
 }
 
 }  // namespace
-}  // namespace fox::protocol::states
+}  // namespace fox::matchnet::protocol::states

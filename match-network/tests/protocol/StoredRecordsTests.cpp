@@ -19,7 +19,7 @@
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 using platform::MessagePackSerializer;
@@ -67,7 +67,7 @@ TEST(UICustomizationRecordsTest, NullMapsAndNestedLayoutsRoundTrip) {
 }
 
 TEST(UICustomizationRecordsTest, MeleeHitSignalKeepsItsHits) {
-    MeleeHitSignal signal(7, std::vector<std::shared_ptr<HitData>>{nullptr});
+    MeleeHitSignal signal(7, std::vector<std::shared_ptr<shared::protocol::HitData>>{nullptr});
     EXPECT_EQ(HexOf(MessagePackSerializer::Serialize(signal)), "92 07 91 c0");
     EXPECT_EQ(MessagePackSerializer::Deserialize<MeleeHitSignal>(Bytes("92 07 91 c0"))->MeleeData, 7);
 }
@@ -156,4 +156,4 @@ TEST(WireTypesCheckTest, DeclaredRecordsPassAndTheOthersAreListed) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

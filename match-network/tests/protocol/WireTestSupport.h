@@ -11,7 +11,7 @@
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
 
-namespace fox::match::test {
+namespace fox::matchnet::match::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -29,4 +29,4 @@ inline auto FailsWith(const std::string& message) {
     return ::testing::ThrowsMessage<platform::MessagePackSerializationException>(message);
 }
 
-}  // namespace fox::match::test
+}  // namespace fox::matchnet::match::test

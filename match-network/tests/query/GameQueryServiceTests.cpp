@@ -13,22 +13,22 @@
 namespace fox::matchnet {
 namespace {
 
-std::shared_ptr<match::ClientData> QueryClient(const std::string& id, std::uint8_t team) {
-    auto unit = std::make_shared<match::UnitServerData>();
-    unit->UnitId = std::make_shared<protocol::IdStringData>(id + "0");
-    unit->WriteInventory(protocol::Inventory(protocol::Inventory::ItemList{}));
-    auto client = std::make_shared<match::ClientData>();
+std::shared_ptr<matchnet::match::ClientData> QueryClient(const std::string& id, std::uint8_t team) {
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
+    unit->UnitId = std::make_shared<shared::protocol::IdStringData>(id + "0");
+    unit->WriteInventory(shared::protocol::Inventory(shared::protocol::Inventory::ItemList{}));
+    auto client = std::make_shared<matchnet::match::ClientData>();
     client->ClientId = id;
     client->TeamIndex = team;
-    client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{unit};
+    client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{unit};
     return client;
 }
 
 std::shared_ptr<GameQueryService> LoadQueries(const std::string& localPlayer) {
     core::Container container;
-    auto match = std::make_shared<match::MatchData>();
+    auto match = std::make_shared<matchnet::match::MatchData>();
     match->ClientsData =
-        std::vector<std::shared_ptr<match::ClientData>>{QueryClient("a", 0), QueryClient("b", 1)};
+        std::vector<std::shared_ptr<matchnet::match::ClientData>>{QueryClient("a", 0), QueryClient("b", 1)};
     container.RegisterInstance(match);
     container.RegisterInstance(
         std::make_shared<matchmaker::ClientMatchData>(localPlayer, "room", false, false));
@@ -49,8 +49,8 @@ TEST(GameQueryServiceTest, TheLocalPlayersIdsAndTeamsComeFromTheMatch) {
         EXPECT_EQ(queries->LocalPlayerIntId(), c.id);
         EXPECT_EQ(queries->AlliedTeamId(), c.allied);
         EXPECT_EQ(queries->HostileTeamId(), c.hostile);
-        EXPECT_TRUE(queries->IsLocalPlayer(protocol::OwnerData(c.id)));
-        EXPECT_FALSE(queries->IsLocalPlayer(protocol::OwnerData(1 - c.id)));
+        EXPECT_TRUE(queries->IsLocalPlayer(shared::protocol::OwnerData(c.id)));
+        EXPECT_FALSE(queries->IsLocalPlayer(shared::protocol::OwnerData(1 - c.id)));
         EXPECT_EQ(queries->Clients().size(), 2u);
     }
 }
@@ -58,7 +58,7 @@ TEST(GameQueryServiceTest, TheLocalPlayersIdsAndTeamsComeFromTheMatch) {
 TEST(GameQueryServiceTest, AnUnknownLocalPlayerLeavesTheIdsUnset) {
     auto queries = LoadQueries("nobody");
     EXPECT_EQ(queries->LocalPlayerIntId(), -1);
-    EXPECT_FALSE(queries->IsLocalPlayer(protocol::OwnerData(0)));
+    EXPECT_FALSE(queries->IsLocalPlayer(shared::protocol::OwnerData(0)));
     EXPECT_EQ(queries->Clients().size(), 2u);
 }
 

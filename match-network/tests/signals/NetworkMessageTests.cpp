@@ -71,7 +71,7 @@
 #include "match-network/tests/WireBytes.h"
 #include "platform/codec/MessagePackSerializationException.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 using test::Bytes;
@@ -131,7 +131,7 @@ TEST(NetworkMessageTest, LocalSignalKeys) {
 }
 
 TEST(NetworkMessageTest, AttackSubtypesShareTheBytesUnderTheirOwnKeys) {
-    std::vector<std::shared_ptr<HitData>> hits{std::make_shared<HitData>(
+    std::vector<std::shared_ptr<shared::protocol::HitData>> hits{std::make_shared<shared::protocol::HitData>(
         std::vector<float>{1, 2, 3}, std::vector<float>{0, 1, 0}, std::uint8_t{4}, 12)};
     auto shoot = std::make_shared<ShootNetworkSignal>(Id(11), hits);
     auto attack = std::make_shared<AttackNetworkSignal>(Id(11), hits);
@@ -242,4 +242,4 @@ TEST(MessageBaseTest, MembersAreWrittenAsPlainRecords) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -30,7 +30,7 @@
 #include "match-network/tests/WireBytes.h"
 #include "platform/codec/MessagePackSerializationException.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 using test::Id;
@@ -48,7 +48,7 @@ TEST(DamageDataTest, ConstructorOrderIsNotKeyOrder) {
 }
 
 TEST(DamageSignalTest, ConstructorTakesSourceBeforeTheList) {
-    ApplyDamageSignal signal(Id(1), Id(2), std::make_shared<EquipmentIdData>(3),
+    ApplyDamageSignal signal(Id(1), Id(2), std::make_shared<shared::protocol::EquipmentIdData>(3),
                              std::vector<std::shared_ptr<DamageData>>{});
     EXPECT_EQ(Wire(signal), "94 91 01 90 91 03 91 02");
 }
@@ -91,7 +91,7 @@ TEST(AttackSignalTest, ReadFromAnEmptyArrayHoldsNulls) {
 }
 
 TEST(HitDataTest, AbsentSurfaceAndReceiverAreNil) {
-    HitData hit(std::vector<float>{}, nullptr, std::nullopt, std::nullopt);
+    shared::protocol::HitData hit(std::vector<float>{}, nullptr, std::nullopt, std::nullopt);
     EXPECT_EQ(Wire(hit), "94 90 c0 c0 c0");
 }
 
@@ -106,7 +106,7 @@ TEST(ActivationDataTest, EachSubtypeTravelsUnderItsKey) {
 }
 
 TEST(ConsumableSignalTest, FollowUpHasTheActivationsBytes) {
-    auto descriptor = std::make_shared<match::UnitItemDescriptor>(Id(10), Id(2));
+    auto descriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(Id(10), Id(2));
     auto heal = std::make_shared<HealActivationData>(7);
     EXPECT_EQ(Wire(PostActivationConsumableNetworkSignal(descriptor, heal, 3)),
               Wire(ActivateConsumableNetworkSignal(descriptor, heal, 3)));
@@ -189,4 +189,4 @@ TEST(NullMembersTest, NilAgainstEmpty) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

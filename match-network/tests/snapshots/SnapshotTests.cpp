@@ -13,7 +13,7 @@
 #include "match-network/tests/WireBytes.h"
 #include "platform/codec/MessagePackSerializationException.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
 using test::Id;
@@ -94,7 +94,7 @@ TEST(SnapshotTextTest, TeamPointsAndTime) {
 
 TEST(SnapshotElementTest, EnumerationsAsIntegers) {
     SpawnableDataSnapshot spawn;
-    spawn.DriverType = DriverType::Bot;
+    spawn.DriverType = shared::protocol::DriverType::Bot;
     EXPECT_EQ(Wire(spawn), "9a c0 c0 c0 c0 c0 c0 c0 c0 02 c0");
 }
 
@@ -169,4 +169,4 @@ TEST(SnapshotBudgetTest, ElementsOfOneByteEachFail) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

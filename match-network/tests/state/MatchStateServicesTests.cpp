@@ -30,7 +30,8 @@
 namespace fox::matchnet {
 namespace {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using Updated = SnapshotUpdatedSignal<TeamDeathMatchModeSnapshot>;
 
 struct Phase {
@@ -92,10 +93,10 @@ protected:
 
     std::shared_ptr<SceneConfigContextService> LoadSceneConfig(std::uint8_t mode, const std::string& scene,
                                                                std::vector<std::uint8_t> pointIds = {}) {
-        auto match = std::make_shared<match::MatchData>();
+        auto match = std::make_shared<matchnet::match::MatchData>();
         match->GameModeIndex = mode;
         container().RegisterInstance(match);
-        auto layout = match::MapLayout::Read(std::string(FOX_SOURCE_DIR) + "/content/maps", scene);
+        auto layout = matchnet::match::MapLayout::Read(std::string(FOX_SOURCE_DIR) + "/content/maps", scene);
         container().RegisterInstance<SpawnGroupsProvider>(std::make_shared<MapSpawnGroupsProvider>(layout));
         layout.ControlPoints.clear();
         for (std::uint8_t id : pointIds) layout.ControlPoints.push_back({id, {}, 1.0f});
@@ -109,8 +110,8 @@ protected:
     std::shared_ptr<core::GameContext> context_ = std::make_shared<core::GameContext>();
     std::shared_ptr<testing::RecordingMessageSender> sender_ =
         std::make_shared<testing::RecordingMessageSender>();
-    std::shared_ptr<match::SpawnConfig> spawn_ = std::make_shared<match::SpawnConfig>();
-    std::shared_ptr<match::TimeConfig> time_ = std::make_shared<match::TimeConfig>();
+    std::shared_ptr<matchnet::match::SpawnConfig> spawn_ = std::make_shared<matchnet::match::SpawnConfig>();
+    std::shared_ptr<matchnet::match::TimeConfig> time_ = std::make_shared<matchnet::match::TimeConfig>();
     std::shared_ptr<GameContextServerStateService> state_;
     std::shared_ptr<TimeContextService> clock_;
     std::vector<std::int32_t> loaded_;
@@ -177,7 +178,7 @@ TEST_F(MatchStateTest, TheFirstStartTimeFixesStartAndEnd) {
 }
 
 TEST_F(MatchStateTest, ATeamDeathmatchReportsItsThreeSpawnGroupsWithItsLogLine) {
-    LoadSceneConfig(match::GameModeIds::TeamDeathmatch, "Map2");
+    LoadSceneConfig(matchnet::match::GameModeIds::TeamDeathmatch, "Map2");
     auto sent = sender_->Of<TeamDeathMatchSceneConfigLoadedSignal>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sender_->sent[0].reliable);
@@ -194,7 +195,7 @@ TEST_F(MatchStateTest, ATeamDeathmatchReportsItsThreeSpawnGroupsWithItsLogLine) 
 }
 
 TEST_F(MatchStateTest, APointCaptureReportsItsControlPointIdsInViewOrder) {
-    LoadSceneConfig(match::GameModeIds::PointCapture, "Lab", {2, 0, 1});
+    LoadSceneConfig(matchnet::match::GameModeIds::PointCapture, "Lab", {2, 0, 1});
     auto sent = sender_->Of<PointCaptureSceneConfigLoadedSignal>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(*sent[0]->config->ControlPointsSceneConfig->ControlPointsIds, (platform::ByteList{2, 0, 1}));
@@ -203,7 +204,7 @@ TEST_F(MatchStateTest, APointCaptureReportsItsControlPointIdsInViewOrder) {
 }
 
 TEST_F(MatchStateTest, AMapWithoutControlPointsReportsAnEmptyList) {
-    LoadSceneConfig(match::GameModeIds::PointCapture, "Lab");
+    LoadSceneConfig(matchnet::match::GameModeIds::PointCapture, "Lab");
     auto sent = sender_->Of<PointCaptureSceneConfigLoadedSignal>();
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_TRUE(sent[0]->config->ControlPointsSceneConfig->ControlPointsIds.HasValue());
@@ -219,7 +220,7 @@ TEST_F(MatchStateTest, OtherModesSendNothing) {
 }
 
 TEST_F(MatchStateTest, TheReportIsSentAgainOnBecomingMasterOnlyWhileTheServerLacksIt) {
-    LoadSceneConfig(match::GameModeIds::TeamDeathmatch, "Map2");
+    LoadSceneConfig(matchnet::match::GameModeIds::TeamDeathmatch, "Map2");
     bus_->FireSignal(CurrentClientMasterStateChangedSignal{false});
     EXPECT_EQ(sender_->sent.size(), 1u);
     bus_->FireSignal(CurrentClientMasterStateChangedSignal{true});

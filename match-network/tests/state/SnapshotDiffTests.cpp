@@ -12,7 +12,8 @@
 namespace fox::matchnet {
 namespace {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 std::shared_ptr<ControlPointSnapshot> Point(std::uint8_t id, float capture) {
     auto p = std::make_shared<ControlPointSnapshot>();

@@ -15,7 +15,8 @@
 namespace fox::matchnet {
 namespace {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using PointsUpdated = SnapshotUpdatedSignal<PointCaptureModeSnapshot>;
 
 std::shared_ptr<PointCaptureModeSnapshot> WithPoints(std::int32_t points) {

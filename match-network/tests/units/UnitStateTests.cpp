@@ -10,18 +10,19 @@
 #include "runtime/Nullable.h"
 #include "runtime/TimeSpan.h"
 
-namespace fox::protocol {
+namespace fox::matchnet::protocol {
 namespace {
 
-std::shared_ptr<MaxHealthEquipmentMapData> HealthTable() {
-    MaxHealthEquipmentMapData::MapType map;
-    map.Add(1, std::make_shared<MaxHealthData>(100.0f, 40.0f));
-    map.Add(2, std::make_shared<MaxHealthData>(150.0f, 60.0f));
-    return std::make_shared<MaxHealthEquipmentMapData>(std::move(map), 1);
+std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> HealthTable() {
+    shared::protocol::MaxHealthEquipmentMapData::MapType map;
+    map.Add(1, std::make_shared<shared::protocol::MaxHealthData>(100.0f, 40.0f));
+    map.Add(2, std::make_shared<shared::protocol::MaxHealthData>(150.0f, 60.0f));
+    return std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(map), 1);
 }
 
 TEST(DamageableHealthStateTest, RunningTotals) {
-    DamageableHealthState state(std::make_shared<IdIntData>(10), 1, HealthTable(), DriverType::Bot);
+    DamageableHealthState state(std::make_shared<shared::protocol::IdIntData>(10), 1, HealthTable(),
+                                shared::protocol::DriverType::Bot);
     EXPECT_EQ(state.MaxHealth, 100.0f);
     EXPECT_EQ(state.MaxArmor, 40.0f);
     EXPECT_FALSE(state.Dead);
@@ -37,7 +38,7 @@ TEST(DamageableHealthStateTest, RunningTotals) {
     EXPECT_EQ(state.HealthDamageAmount, 50.0f);
     EXPECT_EQ(state.CurrentArmor(), 45.0f);
 
-    auto killer = std::make_shared<IdIntData>(21);
+    auto killer = std::make_shared<shared::protocol::IdIntData>(21);
     state.OnDead(killer);
     EXPECT_TRUE(state.Dead);
     EXPECT_EQ(state.Killer, killer);
@@ -47,7 +48,7 @@ TEST(DamageableHealthStateTest, RunningTotals) {
 }
 
 std::shared_ptr<KillInRowData> Row(int count, double maxGapSeconds) {
-    auto config = std::make_shared<match::KillInRowDataConfig>();
+    auto config = std::make_shared<matchnet::match::KillInRowDataConfig>();
     config->KillInRowCountForComplete = count;
     config->MaxTimeBetweenForComplete = rt::TimeSpan::FromSeconds(maxGapSeconds);
     return std::make_shared<KillInRowData>(config);
@@ -67,7 +68,7 @@ TEST(KillInRowDataTest, CompleteByCountAndByTime) {
 }
 
 TEST(AchievementsProgressStateTest, DeathResetsSeriesRowsAndAssistsOnly) {
-    auto seriesConfig = std::make_shared<match::KillSeriesDataConfig>();
+    auto seriesConfig = std::make_shared<matchnet::match::KillSeriesDataConfig>();
     seriesConfig->KillCountForComplete = 3;
     auto series = std::make_shared<KillSeriesData>(seriesConfig);
     series->KillCount = 4;
@@ -77,17 +78,17 @@ TEST(AchievementsProgressStateTest, DeathResetsSeriesRowsAndAssistsOnly) {
     row->KillTimes.push_back(rt::DateTime(2026, 1, 1));
     row->IsAwarded = true;
 
-    AchievementsProgressState state(std::make_shared<IdIntData>(10));
+    AchievementsProgressState state(std::make_shared<shared::protocol::IdIntData>(10));
     state.KillSeriesAchievementData =
         std::make_shared<KillSeriesAchievementData>(std::vector<std::shared_ptr<KillSeriesData>>{series});
     state.KillInRowAchievementsData =
         std::make_shared<KillInRowAchievementData>(std::vector<std::shared_ptr<KillInRowData>>{row});
     state.AssistAchievementData = std::make_shared<AssistAchievementData>(100.0f);
-    state.AssistAchievementData->ReceivedDamage.Add(std::make_shared<IdIntData>(3), 25.0f);
+    state.AssistAchievementData->ReceivedDamage.Add(std::make_shared<shared::protocol::IdIntData>(3), 25.0f);
     state.RevengeAchievementData = std::make_shared<RevengeAchievementData>();
-    state.RevengeAchievementData->KillersForRevenge.Add(std::make_shared<IdIntData>(4), 2);
+    state.RevengeAchievementData->KillersForRevenge.Add(std::make_shared<shared::protocol::IdIntData>(4), 2);
     state.BullyAchievementData = std::make_shared<BullyAchievementData>();
-    state.BullyAchievementData->Victims.Add(std::make_shared<IdIntData>(5), 3);
+    state.BullyAchievementData->Victims.Add(std::make_shared<shared::protocol::IdIntData>(5), 3);
 
     state.OnDead();
     EXPECT_EQ(series->KillCount, 0);
@@ -98,9 +99,9 @@ TEST(AchievementsProgressStateTest, DeathResetsSeriesRowsAndAssistsOnly) {
     EXPECT_EQ(state.RevengeAchievementData->KillersForRevenge.size(), 1u);
     EXPECT_EQ(state.BullyAchievementData->Victims.size(), 1u);
 
-    AchievementsProgressState unset(std::make_shared<IdIntData>(11));
+    AchievementsProgressState unset(std::make_shared<shared::protocol::IdIntData>(11));
     EXPECT_THROW(unset.OnDead(), rt::NullReferenceException);
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::matchnet::protocol

@@ -30,9 +30,9 @@ namespace fox::matchnet::testing {
 struct TestUnit {
     engine::GameObject* root = nullptr;
     engine::Animator* animator = nullptr;
-    std::shared_ptr<protocol::UnitData> data;
-    std::shared_ptr<protocol::MoveData> move;
-    std::shared_ptr<protocol::SpawnedData> spawned;
+    std::shared_ptr<shared::protocol::UnitData> data;
+    std::shared_ptr<shared::protocol::MoveData> move;
+    std::shared_ptr<shared::protocol::SpawnedData> spawned;
     CharacterNetworkController* controller = nullptr;
 
     MovementNetworkProcessor* Movement() const { return controller->Processor<MovementNetworkProcessor>(0); }
@@ -61,12 +61,12 @@ inline TestUnit MakeUnit(const std::string& name, std::int32_t unitId, std::int3
     unit.animator = tpv->AddComponent<engine::Animator>();
     DeclareUnitParameters(*unit.animator);
     tpv->AddComponent<AnimatorCachedParameters>();
-    unit.move = std::make_shared<protocol::MoveData>();
-    unit.spawned = std::make_shared<protocol::SpawnedData>(true);
-    unit.data = std::make_shared<protocol::UnitData>(
-        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(unitId),
-                                          std::make_shared<protocol::NetworkViewData>(viewId, owner),
-                                          unit.move, unit.spawned, std::make_shared<protocol::PhotonData>()});
+    unit.move = std::make_shared<shared::protocol::MoveData>();
+    unit.spawned = std::make_shared<shared::protocol::SpawnedData>(true);
+    unit.data = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(unitId),
+        std::make_shared<shared::protocol::NetworkViewData>(viewId, owner), unit.move, unit.spawned,
+        std::make_shared<shared::protocol::PhotonData>()});
     UnitPhotonProcessor processor(client, std::make_shared<SyncSettings>());
     unit.controller = processor.SetupPhotonView(unit.root, *unit.data, bus);
     return unit;

@@ -210,7 +210,7 @@ TEST_F(UnitViewTest, TheSetUpObservesTheControllerAloneAndClaimsTheOwnersView) {
     EXPECT_EQ(ownerClient_->claims, (std::vector<std::int32_t>{kUnitView}));
     EXPECT_TRUE(remoteClient_->claims.empty());
     EXPECT_EQ(ownerClient_->views.at(kUnitView), view);
-    auto photon = owner_.data->GetData<protocol::PhotonData>();
+    auto photon = owner_.data->GetData<shared::protocol::PhotonData>();
     ASSERT_EQ(photon->PhotonViews->size(), 1u);
     auto recorded = std::dynamic_pointer_cast<CharacterNetworkControllerView>(photon->PhotonViews->at(0));
     ASSERT_NE(recorded, nullptr);

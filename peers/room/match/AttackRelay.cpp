@@ -14,11 +14,12 @@ constexpr std::uint8_t kServerEventCode = 10;
 }  // namespace
 
 bool AttackRelay::Relay(room::IRoomPluginHost& host, std::int32_t sender,
-                        const std::shared_ptr<protocol::INetworkSignal>& signal, const Match& match) {
-    const bool shot = std::dynamic_pointer_cast<protocol::ShootNetworkSignal>(signal) != nullptr;
-    const bool melee = std::dynamic_pointer_cast<protocol::MeleeNetworkSignal>(signal) != nullptr;
+                        const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal,
+                        const Match& match) {
+    const bool shot = std::dynamic_pointer_cast<matchnet::protocol::ShootNetworkSignal>(signal) != nullptr;
+    const bool melee = std::dynamic_pointer_cast<matchnet::protocol::MeleeNetworkSignal>(signal) != nullptr;
     if (!shot && !melee) return false;
-    const auto& attack = dynamic_cast<const protocol::AttackNetworkSignal&>(*signal);
+    const auto& attack = dynamic_cast<const matchnet::protocol::AttackNetworkSignal&>(*signal);
     const char* what = shot ? "a shot" : "a blow";
     if (!match.Controls(attack.sourceId, what)) return true;
     const std::size_t hits = attack.HitData ? attack.HitData->size() : 0;
@@ -32,7 +33,8 @@ bool AttackRelay::Relay(room::IRoomPluginHost& host, std::int32_t sender,
     for (const auto& actor : host.Actors())
         if (actor.ActorNumber != sender && !actor.IsInactive) others.push_back(actor.ActorNumber);
     if (others.empty()) return true;
-    host.RaiseEvent(others, kServerEventCode, protocol::NetworkMessageCodec::Encode(signal), 0, true);
+    host.RaiseEvent(others, kServerEventCode, matchnet::protocol::NetworkMessageCodec::Encode(signal), 0,
+                    true);
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
     // The rules' view of the match: whether the sender controls a unit (logging the refusal when it
     // does not), the most hit records one shot of a unit may carry, and how a drop is logged.
     struct Match {
-        std::function<bool(const std::shared_ptr<protocol::IdIntData>& unit, const char* what)> Controls;
+        std::function<bool(const std::shared_ptr<shared::protocol::IdIntData>& unit, const char* what)>
+            Controls;
         std::function<std::int32_t(std::int32_t unit)> MostRays;
         std::function<void(const std::string& what)> Refuse;
     };
@@ -29,7 +30,7 @@ public:
 
     // True when the signal is a shot or a blow: relayed, or dropped with a log line.
     static bool Relay(room::IRoomPluginHost& host, std::int32_t sender,
-                      const std::shared_ptr<protocol::INetworkSignal>& signal, const Match& match);
+                      const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal, const Match& match);
 };
 
 }  // namespace fox::peers::matchhost

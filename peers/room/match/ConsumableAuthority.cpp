@@ -13,7 +13,8 @@
 
 namespace fox::peers::matchhost {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 

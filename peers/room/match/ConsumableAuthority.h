@@ -26,20 +26,20 @@ public:
         std::string Reason;
         // The health a first-aid kit restores at once on the host (its whole amount).
         std::optional<float> Heal;
-        protocol::HealType HealType = protocol::HealType::None;
+        matchnet::protocol::HealType HealType = matchnet::protocol::HealType::None;
     };
 
     // A spawned unit's consumables from its inventory, whose definitions are wrapped already.
-    void AddUnit(std::int32_t unit, const std::shared_ptr<protocol::Inventory>& inventory);
+    void AddUnit(std::int32_t unit, const std::shared_ptr<shared::protocol::Inventory>& inventory);
     // A use of the unit's item at `now` (the match clock, ms); `infinite` lets a use pass at count 0
     // (developer servers only). An accepted use counts down and gets a new stamp.
-    Decision Activate(std::int32_t unit, std::int32_t item, const protocol::ActivationData* data,
+    Decision Activate(std::int32_t unit, std::int32_t item, const matchnet::protocol::ActivationData* data,
                       std::int32_t now, bool infinite);
     // True once per accepted use: its follow-up may be relayed.
     bool PostActivation(std::int32_t unit, std::int32_t item);
 
     // Every known unit's consumables in unit and item order.
-    rt::Nullable<std::vector<std::shared_ptr<protocol::ConsumableSnapshotData>>> Snapshot() const;
+    rt::Nullable<std::vector<std::shared_ptr<matchnet::protocol::ConsumableSnapshotData>>> Snapshot() const;
     // The count left, or -1 for an unknown item.
     std::int32_t Count(std::int32_t unit, std::int32_t item) const;
 
@@ -52,7 +52,7 @@ private:
         std::optional<std::int32_t> usedAt;
         bool followUpDue = false;
         std::optional<float> heal;
-        protocol::HealType healType = protocol::HealType::None;
+        matchnet::protocol::HealType healType = matchnet::protocol::HealType::None;
     };
     std::map<std::pair<std::int32_t, std::int32_t>, Entry> entries_;
 };

@@ -8,7 +8,8 @@
 
 namespace fox::peers::matchhost {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 void MatchHostPlugin::Consume(room::IRoomPluginHost& host, std::int32_t actor,
                               const std::shared_ptr<ActivateConsumableNetworkSignal>& use) {

@@ -17,7 +17,8 @@
 
 namespace fox::peers::matchhost {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 
@@ -38,7 +39,8 @@ std::shared_ptr<T> DefOf(const Item& item) {
 
 DamageAuthority::DamageAuthority(std::int32_t clients, DamageFactors factors,
                                  std::shared_ptr<const shared::DefinitionsWrapper> items)
-    : units_(static_cast<size_t>(std::max(0, clients)) * match::MatchDataIdConverter::MaxUnitsPerClient),
+    : units_(static_cast<size_t>(std::max(0, clients)) *
+             matchnet::match::MatchDataIdConverter::MaxUnitsPerClient),
       factors_(factors),
       items_(std::move(items)) {
     factors_.DamageBuff = std::max(1.0f, factors_.DamageBuff);

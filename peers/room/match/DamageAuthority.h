@@ -37,19 +37,19 @@ public:
     // A spawned unit; without a health table it takes no damage. The inventory's items get their
     // definitions here.
     void AddUnit(std::int32_t id, std::uint8_t team, bool bot,
-                 std::shared_ptr<protocol::MaxHealthEquipmentMapData> health,
-                 std::shared_ptr<protocol::Inventory> inventory);
+                 std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> health,
+                 std::shared_ptr<shared::protocol::Inventory> inventory);
     // A dead unit spawned again: its sums go back to 0. False when it is not dead.
     bool Revive(std::int32_t id);
     // Spawn protection and the end of the match: an immortal unit takes no damage. False for a unit
     // without health.
     bool SetImmortal(std::int32_t id, bool immortal);
     // A first-aid kit on a live unit, by the shared heal rules. False for a dead unit or one without health.
-    bool Heal(std::int32_t id, float amount, protocol::HealType type);
+    bool Heal(std::int32_t id, float amount, matchnet::protocol::HealType type);
 
     struct Outcome {
         // The records that failed, in order, and why the first failed.
-        std::vector<std::shared_ptr<protocol::DamageData>> Refused;
+        std::vector<std::shared_ptr<matchnet::protocol::DamageData>> Refused;
         std::string Reason;
         // Units this signal killed.
         std::vector<std::int32_t> Killed;
@@ -57,14 +57,14 @@ public:
     // `controls` says whether the sender controls a unit (its user's actor, the master for a bot);
     // `developer` whether the server runs developer mode.
     template <class Controls>
-    void Apply(const protocol::ApplyDamageSignal& signal, bool developer, Controls&& controls,
+    void Apply(const matchnet::protocol::ApplyDamageSignal& signal, bool developer, Controls&& controls,
                Outcome& outcome) {
         const std::int32_t author = signal.DamageAuthor ? signal.DamageAuthor->Id : -1;
         const bool owned = Known(author) && controls(author);
         ApplyChecked(signal, developer, owned, outcome);
     }
 
-    const protocol::DamageableHealthState* Health(std::int32_t id) const;
+    const matchnet::protocol::DamageableHealthState* Health(std::int32_t id) const;
     bool Known(std::int32_t id) const;
     // The most rays one shot of the unit's guns casts: at least 1 for a known unit, 0 for another.
     std::int32_t MostRays(std::int32_t id) const;
@@ -82,23 +82,24 @@ private:
     struct Unit {
         std::uint8_t team = 0;
         bool bot = false;
-        std::optional<protocol::DamageableHealthState> health;
-        std::shared_ptr<protocol::Inventory> inventory;
-        protocol::ItemList equipped;
+        std::optional<matchnet::protocol::DamageableHealthState> health;
+        std::shared_ptr<shared::protocol::Inventory> inventory;
+        matchnet::protocol::ItemList equipped;
         // Per equipment id, made on first use: an inventory does not change during the match.
         std::vector<Bound> bounds;
     };
 
-    void ApplyChecked(const protocol::ApplyDamageSignal& signal, bool developer, bool owned,
+    void ApplyChecked(const matchnet::protocol::ApplyDamageSignal& signal, bool developer, bool owned,
                       Outcome& outcome);
     const Bound& BoundOf(Unit& author, std::int32_t equipment);
     Bound MakeBound(const Unit& author, std::int32_t equipment) const;
-    std::string Problem(const protocol::DamageData* d, std::int32_t author, const Bound* bound) const;
+    std::string Problem(const matchnet::protocol::DamageData* d, std::int32_t author,
+                        const Bound* bound) const;
 
     std::vector<std::optional<Unit>> units_;
     DamageFactors factors_;
     std::shared_ptr<const shared::DefinitionsWrapper> items_;
-    protocol::DamageProcessor processor_;
+    matchnet::protocol::DamageProcessor processor_;
     // The bound of equipment that failed its lookup: not kept per unit, so ids named at random add nothing.
     Bound refused_;
 };

@@ -10,12 +10,13 @@
 
 namespace fox::peers::matchhost {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 namespace {
 
 template <class T>
-std::shared_ptr<T> GrenadeDefOf(const protocol::Item& item) {
+std::shared_ptr<T> GrenadeDefOf(const shared::protocol::Item& item) {
     auto wrapped = item.GetData<WrappedDefinitionsData>();
     return wrapped ? wrapped->Get<T>() : nullptr;
 }
@@ -94,7 +95,7 @@ const GrenadeAuthority::Grenade* GrenadeAuthority::Pending(std::int32_t unit, st
 }
 
 std::string GrenadeAuthority::CheckThrow(std::int32_t unit, std::int32_t item, const ActivationData* data,
-                                         const std::optional<match::MapPoint>& position) const {
+                                         const std::optional<matchnet::match::MapPoint>& position) const {
     if (!IsGrenade(unit, item)) return {};
     const auto* post = dynamic_cast<const GrenadePostActivationData*>(data);
     if (!post) return "a grenade throw without its start";

@@ -35,18 +35,19 @@ public:
     explicit GrenadeAuthority(GrenadeLimits limits = {}) : limits_(limits) {}
 
     // The unit's grenade items from its inventory, whose definitions are wrapped already.
-    void AddUnit(std::int32_t unit, const std::shared_ptr<protocol::Inventory>& inventory);
+    void AddUnit(std::int32_t unit, const std::shared_ptr<shared::protocol::Inventory>& inventory);
     bool IsGrenade(std::int32_t unit, std::int32_t item) const;
 
     // Before a use counts: why a grenade use cannot be accepted ("" when it can). `actor` is its sender.
-    std::string CheckActivation(std::int32_t unit, std::int32_t item, const protocol::ActivationData* data,
-                                std::int32_t actor) const;
+    std::string CheckActivation(std::int32_t unit, std::int32_t item,
+                                const matchnet::protocol::ActivationData* data, std::int32_t actor) const;
     // An accepted grenade use.
-    void Activated(std::int32_t unit, std::int32_t item, const protocol::GrenadeActivationData& data,
-                   std::int32_t now);
+    void Activated(std::int32_t unit, std::int32_t item,
+                   const matchnet::protocol::GrenadeActivationData& data, std::int32_t now);
     // Why a throw's start state is refused ("" when it passes); `position` is the thrower's streamed one.
-    std::string CheckThrow(std::int32_t unit, std::int32_t item, const protocol::ActivationData* data,
-                           const std::optional<match::MapPoint>& position) const;
+    std::string CheckThrow(std::int32_t unit, std::int32_t item,
+                           const matchnet::protocol::ActivationData* data,
+                           const std::optional<matchnet::match::MapPoint>& position) const;
     // The throw of the unit's latest grenade of that item went out.
     void Thrown(std::int32_t unit, std::int32_t item);
     // The unit that threw the grenade, or -1 for an unknown id.
@@ -58,8 +59,8 @@ public:
     // The damage records of a grenade item the host refuses, and why the first was: a blast must name an
     // exploded grenade of its author once; an area's tick must come while one of the author's areas
     // runs, no larger than its tick, no more often than its ticks per second per receiver.
-    std::vector<std::shared_ptr<protocol::DamageData>> CheckDamage(const protocol::ApplyDamageSignal& signal,
-                                                                   std::int32_t now, std::string& reason);
+    std::vector<std::shared_ptr<matchnet::protocol::DamageData>> CheckDamage(
+        const matchnet::protocol::ApplyDamageSignal& signal, std::int32_t now, std::string& reason);
 
 private:
     struct Item {

@@ -9,7 +9,7 @@
 namespace fox::peers::matchhost {
 namespace {
 
-using Index = rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>;
+using Index = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>;
 
 template <class T>
 void Append(Index& index, const std::shared_ptr<shared::DefsList<T>>& rows) {
@@ -27,7 +27,7 @@ std::shared_ptr<const shared::DefinitionsWrapper> MatchItems(const shared::Defin
     if (definitions.ItemDefs)
         for (const auto& row : *definitions.ItemDefs) {
             if (!row || !row->Id || index.ContainsKey(*row->Id)) continue;
-            auto data = std::make_shared<protocol::ItemDefinitionData>();
+            auto data = std::make_shared<shared::protocol::ItemDefinitionData>();
             data->Defs->push_back(row);
             index.Add(*row->Id, data);
         }

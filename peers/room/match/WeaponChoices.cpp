@@ -7,29 +7,30 @@
 namespace fox::peers::matchhost {
 namespace {
 
-const protocol::Item* ItemOf(const protocol::Inventory& inventory, std::int32_t id) {
+const shared::protocol::Item* ItemOf(const shared::protocol::Inventory& inventory, std::int32_t id) {
     for (const auto& item : inventory.Items())
-        if (auto itemId = item ? item->GetData<protocol::IdIntData>() : nullptr; itemId && itemId->Id == id)
+        if (auto itemId = item ? item->GetData<shared::protocol::IdIntData>() : nullptr;
+            itemId && itemId->Id == id)
             return item.get();
     return nullptr;
 }
 
 }  // namespace
 
-void WeaponChoices::AddUnit(std::int32_t id, const protocol::Inventory* inventory) {
+void WeaponChoices::AddUnit(std::int32_t id, const shared::protocol::Inventory* inventory) {
     auto& sets = sets_[id];
     sets.clear();
     if (!inventory) return;
     for (const auto& item : inventory->Items()) {
-        auto set = item ? item->GetData<protocol::EquipmentData>() : nullptr;
+        auto set = item ? item->GetData<shared::protocol::EquipmentData>() : nullptr;
         if (!set) continue;
         // The client counts a set's entries whose item is a gun, in the set's order.
         std::int32_t guns = 0;
         if (set->ItemEquips)
             for (const auto& entry : *set->ItemEquips) {
-                const protocol::Item* equipped =
+                const shared::protocol::Item* equipped =
                     entry && entry->ItemId ? ItemOf(*inventory, entry->ItemId->Id) : nullptr;
-                if (equipped && equipped->GetData<protocol::GunGamePlayData>()) ++guns;
+                if (equipped && equipped->GetData<shared::protocol::GunGamePlayData>()) ++guns;
             }
         sets.emplace(set->EquipmentId, guns);
     }
@@ -42,7 +43,7 @@ std::int32_t WeaponChoices::Guns(std::int32_t unit, std::int32_t equipmentId) co
     return set == it->second.end() ? -1 : set->second;
 }
 
-std::string WeaponChoices::Check(const protocol::SelectWeaponNetworkSignal& choice) const {
+std::string WeaponChoices::Check(const matchnet::protocol::SelectWeaponNetworkSignal& choice) const {
     const std::int32_t unit = choice.UnitId ? choice.UnitId->Id : -1;
     const std::int32_t guns = Guns(unit, choice.EquipmentId);
     if (guns < 0) return "equipment " + std::to_string(choice.EquipmentId) + ", which is not one of its sets";

@@ -15,10 +15,10 @@ namespace fox::peers::matchhost {
 class WeaponChoices {
 public:
     // A spawned unit's sets from its inventory; a unit without one has no set to choose.
-    void AddUnit(std::int32_t id, const protocol::Inventory* inventory);
+    void AddUnit(std::int32_t id, const shared::protocol::Inventory* inventory);
 
     // Why the choice is refused; empty when it stands.
-    std::string Check(const protocol::SelectWeaponNetworkSignal& choice) const;
+    std::string Check(const matchnet::protocol::SelectWeaponNetworkSignal& choice) const;
 
     // The number of guns of a unit's set; -1 when the unit has no such set.
     std::int32_t Guns(std::int32_t unit, std::int32_t equipmentId) const;

@@ -99,14 +99,14 @@ public:
         return {reply.response->ResponseCode, reply.response->DebugInfo.ValueOr("")};
     }
 
-    std::shared_ptr<protocol::Item> Item(const std::string& id) {
+    std::shared_ptr<shared::protocol::Item> Item(const std::string& id) {
         auto& items = engine_->GetModule<shared::InventoryModule>()->Inventory()->ItemsMap;
         auto it = items.find(id);
         return it == items.end() ? nullptr : it->second;
     }
-    std::shared_ptr<protocol::IdIntData> IdOf(const std::string& id) {
+    std::shared_ptr<shared::protocol::IdIntData> IdOf(const std::string& id) {
         auto item = Item(id);
-        return std::make_shared<protocol::IdIntData>(item ? item->Id()->Id : -1);
+        return std::make_shared<shared::protocol::IdIntData>(item ? item->Id()->Id : -1);
     }
     shared::SharedLogicCore& Engine() { return *engine_; }
 
@@ -158,7 +158,7 @@ TEST(StoreReplayTest, TheStoreWeaponThenCasesAndUpgradesAreAcceptedBatchByBatch)
         // Equipment 99 does not exist: the upgrade's cards are spent before the refusal, and must come back.
         for (int equipment : {1, 99})
             (session.Signal(std::make_shared<shared::EquipUpgradeSharedLogicSignal>(
-                 session.IdOf("SCOPE_RED_DOT"), 2, std::make_shared<protocol::IdIntData>(equipment),
+                 session.IdOf("SCOPE_RED_DOT"), 2, std::make_shared<shared::protocol::IdIntData>(equipment),
                  session.IdOf("SHOTGUN_BREAKER"), std::string("SCOPE_RED_DOT")))
                  ? applied
                  : dropped) += 1;

@@ -101,12 +101,13 @@ TEST(MatchmakerServerTest, ARandomModeSearchGetsAModeAndItsMap) {
     std::set<std::uint8_t> modes;
     for (int i = 0; i < 40 && modes.size() < 2; ++i) {
         Phone phone(server->Port());
-        ASSERT_TRUE(phone.Register(match::GameModeIds::Random));
+        ASSERT_TRUE(phone.Register(matchnet::match::GameModeIds::Random));
         ASSERT_TRUE(WaitUntil([&] { return phone.With([&] { return phone.hosted != nullptr; }); }));
         auto hosted = phone.With([&] { return phone.hosted; });
         const std::uint8_t mode = hosted->GameMode();
-        ASSERT_TRUE(mode == match::GameModeIds::TeamDeathmatch || mode == match::GameModeIds::PointCapture);
-        EXPECT_EQ(hosted->MapIndex(), match::MapLayout::MapIndexForMode(mode));
+        ASSERT_TRUE(mode == matchnet::match::GameModeIds::TeamDeathmatch ||
+                    mode == matchnet::match::GameModeIds::PointCapture);
+        EXPECT_EQ(hosted->MapIndex(), matchnet::match::MapLayout::MapIndexForMode(mode));
         modes.insert(mode);
     }
     EXPECT_EQ(modes.size(), 2u) << "both modes come up";

@@ -164,13 +164,13 @@ TEST_F(MatchmakingServiceTest, AHostFillsThePeersBotsAndAJoinerTakesTheAnswer) {
     EXPECT_EQ(hostClient->RoomName, joinClient->RoomName);
     EXPECT_FALSE(joiner.service->CanWrite());  // disposed on the frame its answer arrived
 
-    auto match = host.container->Resolve<match::MatchData>();
+    auto match = host.container->Resolve<matchnet::match::MatchData>();
     ASSERT_TRUE(match);
     EXPECT_EQ(match->BattleId, hostClient->RoomName);
     ASSERT_EQ(match->ClientsData->size(), 6u);
     int bots = 0;
     for (const auto& client : *match->ClientsData) {
-        if (client->DriverType != protocol::DriverType::Bot) continue;
+        if (client->DriverType != shared::protocol::DriverType::Bot) continue;
         ++bots;
         ASSERT_EQ(client->UnitDatas->size(), 1u);
         EXPECT_EQ(client->UnitDatas->front()->UnitId->Id,
@@ -185,7 +185,7 @@ TEST_F(MatchmakingServiceTest, AHostFillsThePeersBotsAndAJoinerTakesTheAnswer) {
     // Random maps are off and no scene-index provider is set.
     ASSERT_TRUE(host.service->LastRequest());
     EXPECT_EQ(host.service->LastRequest()->LevelIndex, 4);
-    auto joined = joiner.container->Resolve<match::MatchData>();
+    auto joined = joiner.container->Resolve<matchnet::match::MatchData>();
     ASSERT_TRUE(joined);
     EXPECT_EQ(joined->BattleId, match->BattleId);
 }
@@ -221,7 +221,7 @@ TEST(MatchmakingMatchDataTest, TeamsGiveTeamIndexesByPositionInOrder) {
         EXPECT_EQ((*data->ClientsData)[i]->TeamIndex, teams[i]);
         EXPECT_EQ((*data->ClientsData)[i]->Score, 7);
     }
-    EXPECT_EQ((*data->ClientsData)[1]->DriverType, protocol::DriverType::Bot);
+    EXPECT_EQ((*data->ClientsData)[1]->DriverType, shared::protocol::DriverType::Bot);
     EXPECT_EQ(data->GameMapIndex, 3);
     EXPECT_EQ(data->GameModeIndex, 2);
     EXPECT_EQ(data->BattleId, match->Id.ToString());

@@ -37,13 +37,13 @@ protected:
         container().BuildUp(service_);
         match_->GameModeIndex = 1;
         match_->BattleId = std::string("battle-29");
-        auto player = std::make_shared<fox::match::ClientData>();
+        auto player = std::make_shared<fox::matchnet::match::ClientData>();
         player->ClientId = std::string("p1");
-        player->DriverType = protocol::DriverType::User;
-        auto bot = std::make_shared<fox::match::ClientData>();
+        player->DriverType = shared::protocol::DriverType::User;
+        auto bot = std::make_shared<fox::matchnet::match::ClientData>();
         bot->ClientId = std::string("b1");
-        bot->DriverType = protocol::DriverType::Bot;
-        match_->ClientsData = std::vector<std::shared_ptr<fox::match::ClientData>>{player, bot};
+        bot->DriverType = shared::protocol::DriverType::Bot;
+        match_->ClientsData = std::vector<std::shared_ptr<fox::matchnet::match::ClientData>>{player, bot};
         links_ += bus_->SubscribeScoped<matchnet::MatchDataUpdatedSignal>(
             [this](const matchnet::MatchDataUpdatedSignal& s) { updated_.push_back(s.Data); }, this);
     }
@@ -54,8 +54,9 @@ protected:
     }
 
     std::shared_ptr<matchnet::ClientConfigsService> configs_;
-    std::shared_ptr<fox::match::MatchData> match_ = std::make_shared<fox::match::MatchData>();
-    std::vector<std::shared_ptr<fox::match::MatchData>> updated_;
+    std::shared_ptr<fox::matchnet::match::MatchData> match_ =
+        std::make_shared<fox::matchnet::match::MatchData>();
+    std::vector<std::shared_ptr<fox::matchnet::match::MatchData>> updated_;
 };
 
 TEST_F(JoinRoomTest, TheMasterCreatesTheRoomWithElevenProperties) {
@@ -90,11 +91,11 @@ TEST_F(JoinRoomTest, AJoinerReplacesItsMatchDataWithTheMasters) {
 
     container().RegisterInstance(
         std::make_shared<matchnet::matchmaker::ClientMatchData>(kPlayer, kRoom, false, false));
-    container().RegisterInstance(std::make_shared<fox::match::MatchData>());
+    container().RegisterInstance(std::make_shared<fox::matchnet::match::MatchData>());
     Connect();
     auto outcome = RunList({std::make_shared<matchnet::PhotonJoinRoomTask>()});
     ASSERT_TRUE(FramesUntil([&] { return outcome->completed; })) << outcome->error;
-    auto joined = container().Resolve<fox::match::MatchData>();
+    auto joined = container().Resolve<fox::matchnet::match::MatchData>();
     ASSERT_NE(joined, nullptr);
     EXPECT_NE(joined, match_);
     EXPECT_EQ(platform::MessagePackSerializer::Serialize(joined),

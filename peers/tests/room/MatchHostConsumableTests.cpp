@@ -29,7 +29,8 @@ namespace fox::peers::matchhost {
 // Named, not anonymous: the host test files share a translation unit in a batched build.
 namespace consumable_tests {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using namespace platform::room;
 
 using testing::HostClient;
@@ -69,8 +70,8 @@ std::shared_ptr<const shared::DefinitionsWrapper> Items() {
     return std::make_shared<const shared::DefinitionsWrapper>(index);
 }
 
-std::shared_ptr<match::UnitServerData> Unit() {
-    auto unit = std::make_shared<match::UnitServerData>();
+std::shared_ptr<matchnet::match::UnitServerData> Unit() {
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
     MaxHealthEquipmentMapData::MapType table;
     table.Add(1, std::make_shared<MaxHealthData>(100.0f, 0.0f));
     unit->MaxHealthEquipmentMapData = std::make_shared<MaxHealthEquipmentMapData>(std::move(table), 1);
@@ -123,7 +124,7 @@ protected:
 
     template <class T = ActivateConsumableNetworkSignal>
     std::shared_ptr<T> Use(std::int32_t unit, std::int32_t item, std::int32_t count = 2) const {
-        return std::make_shared<T>(std::make_shared<match::UnitItemDescriptor>(
+        return std::make_shared<T>(std::make_shared<matchnet::match::UnitItemDescriptor>(
                                        std::make_shared<IdIntData>(unit), std::make_shared<IdIntData>(item)),
                                    std::make_shared<HealActivationData>(static_cast<std::int32_t>(now_)),
                                    count);

@@ -29,7 +29,8 @@ namespace fox::peers::matchhost {
 // Named, not anonymous: the host test files share a translation unit in a batched build.
 namespace damage_tests {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using namespace platform::room;
 
 using testing::HostClient;
@@ -58,8 +59,8 @@ std::shared_ptr<const shared::DefinitionsWrapper> Items() {
     return std::make_shared<const shared::DefinitionsWrapper>(index);
 }
 
-std::shared_ptr<match::UnitServerData> Unit() {
-    auto unit = std::make_shared<match::UnitServerData>();
+std::shared_ptr<matchnet::match::UnitServerData> Unit() {
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
     MaxHealthEquipmentMapData::MapType table;
     table.Add(1, std::make_shared<MaxHealthData>(100.0f, 0.0f));
     unit->MaxHealthEquipmentMapData = std::make_shared<MaxHealthEquipmentMapData>(std::move(table), 1);
@@ -73,8 +74,8 @@ std::shared_ptr<match::UnitServerData> Unit() {
 }
 
 // As Unit, with the rifle first: inventory id 0, as the bots' inventories number their items.
-std::shared_ptr<match::UnitServerData> RifleFirstUnit() {
-    auto unit = std::make_shared<match::UnitServerData>();
+std::shared_ptr<matchnet::match::UnitServerData> RifleFirstUnit() {
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
     MaxHealthEquipmentMapData::MapType table;
     table.Add(1, std::make_shared<MaxHealthData>(100.0f, 0.0f));
     unit->MaxHealthEquipmentMapData = std::make_shared<MaxHealthEquipmentMapData>(std::move(table), 1);
@@ -86,7 +87,7 @@ std::shared_ptr<match::UnitServerData> RifleFirstUnit() {
     return unit;
 }
 
-RoomProperties Properties(const std::function<std::shared_ptr<match::UnitServerData>()>& unit) {
+RoomProperties Properties(const std::function<std::shared_ptr<matchnet::match::UnitServerData>()>& unit) {
     return testing::HostProperties(
         {{kUserA, 0, DriverType::User}, {kUserB, 1, DriverType::User}, {"", 0, DriverType::Bot}}, unit);
 }
@@ -106,7 +107,7 @@ protected:
             enet);
         RoomProperties properties = Properties(unit_);
         if (points_)
-            properties[match::PointsConfigAllMods::ConfigKey] =
+            properties[matchnet::match::PointsConfigAllMods::ConfigKey] =
                 platform::LZ4MessagePackSerializer::Serialize(*points_);
         a_ = &Join(kUserA, &properties);
         ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
@@ -161,10 +162,10 @@ protected:
     }
 
     // The room's points config, when the test gives one.
-    std::shared_ptr<match::PointsConfigAllMods> points_;
+    std::shared_ptr<matchnet::match::PointsConfigAllMods> points_;
     // Spawn protection: off here, since most tests hit units right after their spawn.
     std::int32_t protection_ms_ = 0;
-    std::function<std::shared_ptr<match::UnitServerData>()> unit_ = Unit;
+    std::function<std::shared_ptr<matchnet::match::UnitServerData>()> unit_ = Unit;
 };
 
 TEST_F(MatchHostDamageTest, AValidHitLowersHealthInTheNextSnapshot) {
@@ -297,8 +298,8 @@ TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {
 
 // A team deathmatch is scored by kills: each is a point of the killer's team, in the snapshots too.
 TEST_F(MatchHostDamageTest, TeamDeathmatchKillsAreTheTeamsPointsAndEndTheMatchAtTheModesPoints) {
-    points_ = std::make_shared<match::PointsConfigAllMods>();
-    points_->TeamDeathMatchConfig = std::make_shared<match::PointsConfig>();
+    points_ = std::make_shared<matchnet::match::PointsConfigAllMods>();
+    points_->TeamDeathMatchConfig = std::make_shared<matchnet::match::PointsConfig>();
     points_->TeamDeathMatchConfig->MaxPointsAmount = 2;
     Start(false);
     KillB();

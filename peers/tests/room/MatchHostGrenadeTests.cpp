@@ -29,7 +29,8 @@ namespace fox::peers::matchhost {
 // Named, not anonymous: the host test files share a translation unit in a batched build.
 namespace grenade_tests {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using namespace platform::room;
 
 using testing::HostClient;
@@ -66,8 +67,8 @@ std::shared_ptr<const shared::DefinitionsWrapper> Items() {
     return std::make_shared<const shared::DefinitionsWrapper>(index);
 }
 
-std::shared_ptr<match::UnitServerData> Unit() {
-    auto unit = std::make_shared<match::UnitServerData>();
+std::shared_ptr<matchnet::match::UnitServerData> Unit() {
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
     MaxHealthEquipmentMapData::MapType table;
     table.Add(1, std::make_shared<MaxHealthData>(1000.0f, 0.0f));
     unit->MaxHealthEquipmentMapData = std::make_shared<MaxHealthEquipmentMapData>(std::move(table), 1);
@@ -102,9 +103,9 @@ protected:
         Settle();
         ASSERT_EQ(plugin_->SpawnedUnits(), 2u);
     }
-    std::shared_ptr<match::UnitItemDescriptor> Of(std::int32_t unit, std::int32_t item) const {
-        return std::make_shared<match::UnitItemDescriptor>(std::make_shared<IdIntData>(unit),
-                                                           std::make_shared<IdIntData>(item));
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> Of(std::int32_t unit, std::int32_t item) const {
+        return std::make_shared<matchnet::match::UnitItemDescriptor>(std::make_shared<IdIntData>(unit),
+                                                                     std::make_shared<IdIntData>(item));
     }
     // A's use of the item as grenade `view`.
     void Use(std::int32_t item, std::int32_t view, std::int32_t owner = -1) {
@@ -220,8 +221,8 @@ TEST(GrenadeAuthorityTest, AThrowStartsNearItsThrower) {
     authority.AddUnit(0, std::make_shared<Inventory>(inventory));
     ASSERT_TRUE(authority.IsGrenade(0, 0));
     const GrenadePostActivationData post(0, V(3, 1, 4), V(0, 0, 10), V(0, 0, 0));
-    EXPECT_EQ(authority.CheckThrow(0, 0, &post, match::MapPoint{0, 1, 0}), "");
-    EXPECT_NE(authority.CheckThrow(0, 0, &post, match::MapPoint{0, 1, -1}), "");
+    EXPECT_EQ(authority.CheckThrow(0, 0, &post, matchnet::match::MapPoint{0, 1, 0}), "");
+    EXPECT_NE(authority.CheckThrow(0, 0, &post, matchnet::match::MapPoint{0, 1, -1}), "");
     // Before the thrower's first stream there is nothing to measure against.
     EXPECT_EQ(authority.CheckThrow(0, 0, &post, std::nullopt), "");
     const GrenadePostActivationData broken(0, V(std::nanf(""), 0, 0), V(0, 0, 1), nullptr);

@@ -34,37 +34,38 @@ inline constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 struct Seat {
     const char* user;
     std::uint8_t team;
-    protocol::DriverType driver;
+    shared::protocol::DriverType driver;
 };
 
 // The room's match properties: one unit per seat as `unit` makes it, a 600 s match, the default spawns.
 inline platform::room::RoomProperties HostProperties(
-    std::initializer_list<Seat> seats, const std::function<std::shared_ptr<match::UnitServerData>()>& unit) {
-    auto data = std::make_shared<match::MatchData>();
-    data->GameModeIndex = match::GameModeIds::TeamDeathmatch;
-    data->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
+    std::initializer_list<Seat> seats,
+    const std::function<std::shared_ptr<matchnet::match::UnitServerData>()>& unit) {
+    auto data = std::make_shared<matchnet::match::MatchData>();
+    data->GameModeIndex = matchnet::match::GameModeIds::TeamDeathmatch;
+    data->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>();
     for (const Seat& seat : seats) {
-        auto client = std::make_shared<match::ClientData>();
+        auto client = std::make_shared<matchnet::match::ClientData>();
         client->ClientId = std::string(seat.user);
         client->TeamIndex = seat.team;
         client->DriverType = seat.driver;
-        client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{unit()};
+        client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{unit()};
         data->ClientsData->push_back(client);
     }
-    match::TimeConfig time;
+    matchnet::match::TimeConfig time;
     time.GameDurationInSeconds = 600;
-    match::SpawnConfig spawn;
+    matchnet::match::SpawnConfig spawn;
     platform::room::RoomProperties properties;
     using platform::LZ4MessagePackSerializer;
-    properties[match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*data);
-    properties[match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
-    properties[match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
+    properties[matchnet::match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*data);
+    properties[matchnet::match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
+    properties[matchnet::match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
     return properties;
 }
 
 // A phone as the host sees it: its room client and every signal the host sent it.
 struct HostClient {
-    std::vector<std::shared_ptr<protocol::INetworkSignal>> received;
+    std::vector<std::shared_ptr<matchnet::protocol::INetworkSignal>> received;
     std::unique_ptr<platform::room::IRoomClient> room;
     rt::ScopedSubscription events;
 
@@ -120,7 +121,7 @@ protected:
         clients_.push_back(std::move(client));
         c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
             if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
-                c.received.push_back(protocol::NetworkMessageCodec::Decode(e.Content));
+                c.received.push_back(matchnet::protocol::NetworkMessageCodec::Decode(e.Content));
         });
         EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
         Settle();
@@ -134,7 +135,7 @@ protected:
         }
         Settle();
         EXPECT_TRUE(c.room->InRoom());
-        Send(c, std::make_shared<protocol::ClientLoadedSignal>());
+        Send(c, std::make_shared<matchnet::protocol::ClientLoadedSignal>());
         return c;
     }
 
@@ -147,18 +148,18 @@ protected:
         }
     }
 
-    static void Send(HostClient& c, const std::shared_ptr<protocol::INetworkSignal>& signal) {
+    static void Send(HostClient& c, const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal) {
         platform::room::RaiseEventOptions options;
         options.TargetActors = {platform::room::kServerActor};
-        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, protocol::NetworkMessageCodec::Encode(signal),
-                           options, true);
+        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode,
+                           matchnet::protocol::NetworkMessageCodec::Encode(signal), options, true);
     }
 
-    static std::shared_ptr<protocol::ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit,
-                                                                             std::int32_t view,
-                                                                             bool bot = false) {
-        auto s = std::make_shared<protocol::ClientsSpawnRequestSignal>();
-        s->UnitId = std::make_shared<protocol::IdIntData>(unit);
+    static std::shared_ptr<matchnet::protocol::ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit,
+                                                                                       std::int32_t view,
+                                                                                       bool bot = false) {
+        auto s = std::make_shared<matchnet::protocol::ClientsSpawnRequestSignal>();
+        s->UnitId = std::make_shared<shared::protocol::IdIntData>(unit);
         s->NetworkViewId = view;
         s->IsBot = bot;
         return s;

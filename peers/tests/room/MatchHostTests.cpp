@@ -46,7 +46,8 @@ namespace fox::peers::matchhost {
 // Named, not anonymous: the host test files share a translation unit in a batched build.
 namespace host_tests {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using namespace platform::room;
 using room::EnetRoomHost;
 using room::InProcessRoomNetwork;
@@ -118,29 +119,30 @@ struct Phone {
 };
 
 RoomProperties MatchProperties(std::uint8_t mode, bool time = true, bool spawn = true) {
-    auto match = std::make_shared<match::MatchData>();
+    auto match = std::make_shared<matchnet::match::MatchData>();
     match->GameModeIndex = mode;
-    match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
+    match->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>();
     for (auto [id, team, driver] :
          {std::tuple{kUserA, 0, DriverType::User}, std::tuple{kUserB, 1, DriverType::User},
           std::tuple{"", 1, DriverType::Bot}}) {
-        auto client = std::make_shared<match::ClientData>();
+        auto client = std::make_shared<matchnet::match::ClientData>();
         client->ClientId = std::string(id);
         client->TeamIndex = static_cast<std::uint8_t>(team);
         client->DriverType = driver;
         match->ClientsData->push_back(client);
     }
     RoomProperties properties;
-    properties[match::MatchData::ConfigKey] = platform::LZ4MessagePackSerializer::Serialize(*match);
+    properties[matchnet::match::MatchData::ConfigKey] = platform::LZ4MessagePackSerializer::Serialize(*match);
     if (time) {
-        match::TimeConfig t;
+        matchnet::match::TimeConfig t;
         t.GameDurationInSeconds = 20;
-        properties[match::TimeConfig::ConfigKey] = platform::LZ4MessagePackSerializer::Serialize(t);
+        properties[matchnet::match::TimeConfig::ConfigKey] = platform::LZ4MessagePackSerializer::Serialize(t);
     }
     if (spawn) {
-        match::SpawnConfig s;
+        matchnet::match::SpawnConfig s;
         s.SpawnTimeoutMs = 3000;
-        properties[match::SpawnConfig::ConfigKey] = platform::LZ4MessagePackSerializer::Serialize(s);
+        properties[matchnet::match::SpawnConfig::ConfigKey] =
+            platform::LZ4MessagePackSerializer::Serialize(s);
     }
     return properties;
 }
@@ -212,16 +214,17 @@ protected:
         c.RegisterInstance<core::ILogger>(std::make_shared<core::UnityLogger>());
         auto sender = std::make_shared<RoomSender>(*p.room);
         c.RegisterInstance<matchnet::IMessageSender>(sender);
-        auto spawn = std::make_shared<match::SpawnConfig>();
+        auto spawn = std::make_shared<matchnet::match::SpawnConfig>();
         spawn->SpawnTimeoutMs = 3000;
         c.RegisterInstance(spawn);
-        auto time = std::make_shared<match::TimeConfig>();
+        auto time = std::make_shared<matchnet::match::TimeConfig>();
         time->GameDurationInSeconds = 20;
         c.RegisterInstance(time);
-        auto match = std::make_shared<match::MatchData>();
+        auto match = std::make_shared<matchnet::match::MatchData>();
         match->GameModeIndex = mode;
         c.RegisterInstance(match);
-        auto layout = match::MapLayout::Read(MapsDir(), match::MapLayout::SceneForMode(mode));
+        auto layout =
+            matchnet::match::MapLayout::Read(MapsDir(), matchnet::match::MapLayout::SceneForMode(mode));
         c.RegisterInstance<matchnet::SpawnGroupsProvider>(
             std::make_shared<matchnet::MapSpawnGroupsProvider>(layout));
         c.RegisterInstance(core::ShareEngineObject(matchnet::ControlPointsSettings::Create(layout)));
@@ -343,11 +346,11 @@ protected:
 };
 
 TEST_P(MatchHostTest, ATeamDeathmatchRunsFromLoadToEnd) {
-    PlayMatch<TeamDeathMatchModeSnapshot>(match::GameModeIds::TeamDeathmatch);
+    PlayMatch<TeamDeathMatchModeSnapshot>(matchnet::match::GameModeIds::TeamDeathmatch);
 }
 
 TEST_P(MatchHostTest, APointCaptureMatchRunsFromLoadToEnd) {
-    PlayMatch<PointCaptureModeSnapshot>(match::GameModeIds::PointCapture);
+    PlayMatch<PointCaptureModeSnapshot>(matchnet::match::GameModeIds::PointCapture);
     ASSERT_NE(plugin_->Snapshot(plugin_->LastSnapshotNumber()), nullptr);
     auto last =
         std::dynamic_pointer_cast<PointCaptureModeSnapshot>(plugin_->Snapshot(plugin_->LastSnapshotNumber()));
@@ -360,7 +363,7 @@ TEST_P(MatchHostTest, ThePhonesKeepTheHostsStateUnderEveryScriptedFault) {
         {16, SnapshotFault::Reorder}, {20, SnapshotFault::LateWhole}, {24, SnapshotFault::Corrupt},
         {40, SnapshotFault::Reorder}, {41, SnapshotFault::Duplicate}, {60, SnapshotFault::LateWhole},
         {61, SnapshotFault::Drop},    {80, SnapshotFault::Corrupt},   {81, SnapshotFault::Corrupt}};
-    PlayMatch<PointCaptureModeSnapshot>(match::GameModeIds::PointCapture, faults);
+    PlayMatch<PointCaptureModeSnapshot>(matchnet::match::GameModeIds::PointCapture, faults);
     for (const auto& p : phones_) EXPECT_GT(p->refused, 0);  // the duplicates and the corrupt ones
 }
 
@@ -413,9 +416,9 @@ TEST_F(MatchHostRoomTest, AMissingOrUnreadableConfigFailsTheRoomClearly) {
         std::string reason;
     };
     RoomProperties unreadable = MatchProperties(1);
-    unreadable[match::SpawnConfig::ConfigKey] = {0xc1};
+    unreadable[matchnet::match::SpawnConfig::ConfigKey] = {0xc1};
     RoomProperties noMatch = MatchProperties(1);
-    noMatch.erase(match::MatchData::ConfigKey);
+    noMatch.erase(matchnet::match::MatchData::ConfigKey);
     const Case cases[] = {
         {noMatch, "room property \"MatchData\" is missing"},
         {MatchProperties(1, false), "room property \"Time\" is missing"},
@@ -442,7 +445,7 @@ TEST_F(MatchHostRoomTest, AMissingOrUnreadableConfigFailsTheRoomClearly) {
 
 TEST_F(MatchHostRoomTest, OnlyTheMastersSceneConfigOfTheRightModeCountsAndStrangersAreIgnored) {
     auto master = Connect(core::GuidExtensions::ToShortGuid(std::string(kUserA)).c_str());
-    Create(*master, MatchProperties(match::GameModeIds::TeamDeathmatch));
+    Create(*master, MatchProperties(matchnet::match::GameModeIds::TeamDeathmatch));
     auto other = Connect(core::GuidExtensions::ToShortGuid(std::string(kUserB)).c_str());
     ASSERT_TRUE(other->JoinRoom("match"));
     auto stranger = Connect("stranger");
@@ -454,9 +457,9 @@ TEST_F(MatchHostRoomTest, OnlyTheMastersSceneConfigOfTheRightModeCountsAndStrang
     ASSERT_TRUE(testing::ServiceUntil(round, [&] { return other->InRoom() && stranger->InRoom(); }));
 
     auto tdm = std::make_shared<TeamDeathMatchSceneConfigLoadedSignal>();
-    tdm->config = std::make_shared<match::TeamDeathMatchModeSceneConfig>();
+    tdm->config = std::make_shared<matchnet::match::TeamDeathMatchModeSceneConfig>();
     auto pc = std::make_shared<PointCaptureSceneConfigLoadedSignal>();
-    pc->config = std::make_shared<match::PointCaptureModeSceneConfig>();
+    pc->config = std::make_shared<matchnet::match::PointCaptureModeSceneConfig>();
     Send(*other, tdm);
     Send(*stranger, tdm);
     Send(*master, pc);

@@ -18,7 +18,8 @@ namespace fox::peers::matchhost {
 // Named, not anonymous: the host test files share a translation unit in a batched build.
 namespace weapon_tests {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using namespace platform::room;
 
 using testing::HostClient;
@@ -30,7 +31,7 @@ constexpr std::int32_t kUnitB = 10;
 
 // A knife (no gun), a rifle and a pistol; set 1 holds the rifle and the pistol (two guns), set 2 the
 // knife and the rifle (one gun).
-std::shared_ptr<match::UnitServerData> Unit() {
+std::shared_ptr<matchnet::match::UnitServerData> Unit() {
     Inventory inventory;
     auto knife = inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("KNIFE"))});
     auto rifle = inventory.AddWithIdAllocation(
@@ -45,7 +46,7 @@ std::shared_ptr<match::UnitServerData> Unit() {
         1, std::vector<std::shared_ptr<ItemEquip>>{entry(rifle), entry(pistol)})});
     inventory.AddWithIdAllocation({std::make_shared<EquipmentData>(
         2, std::vector<std::shared_ptr<ItemEquip>>{entry(knife), entry(rifle)})});
-    auto unit = std::make_shared<match::UnitServerData>();
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
     unit->WriteInventory(inventory);
     return unit;
 }

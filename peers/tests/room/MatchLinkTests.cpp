@@ -439,7 +439,7 @@ TEST_P(MatchLinkTest, InitializationConnectsAndUnloadTakesTheLinkDown) {
     EXPECT_EQ(container().Resolve<matchnet::IMessageProcessor>(), nullptr);
     EXPECT_FALSE(client_->IsConnected());
     EXPECT_EQ(container().Resolve<matchnet::ClientConfigsService>(), nullptr);
-    EXPECT_EQ(container().Resolve<fox::match::TimeConfig>(), nullptr);
+    EXPECT_EQ(container().Resolve<fox::matchnet::match::TimeConfig>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, MatchLinkTest, ::testing::Values(false, true),

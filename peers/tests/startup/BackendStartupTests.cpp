@@ -218,7 +218,8 @@ TEST_F(BackendStartupTest, TheStartUpLogsInAndBuildsTheRulesOverTheBackEndsProfi
     EXPECT_EQ(std::dynamic_pointer_cast<shared::IGameDefinitions>(definitions->Data()),
               container().Resolve<shared::IGameDefinitions>());
     EXPECT_FALSE(definitions->Data()->ItemDefs->empty());
-    EXPECT_EQ(container().Resolve<shared::DefsList<protocol::ItemDef>>(), definitions->Data()->ItemDefs);
+    EXPECT_EQ(container().Resolve<shared::DefsList<shared::protocol::ItemDef>>(),
+              definitions->Data()->ItemDefs);
 
     // Localization: the one LocalizationData singleton over the sample game's table.
     auto localization = container().Resolve<core::ILocalization>();

@@ -46,7 +46,7 @@ std::int32_t SoftBalance(shared::ISharedLogic& rules) {
         core::ObjectCast<shared::InventoryModule>(rules.GetModule(rt::TypeOf<shared::InventoryModule>()));
     return inventory->Inventory()
         ->ItemsMap.at("CURRENCY_SOFT")
-        ->GetData<protocol::CurrencyData>()
+        ->GetData<shared::protocol::CurrencyData>()
         ->CurrentValue();
 }
 

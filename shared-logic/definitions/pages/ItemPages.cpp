@@ -14,10 +14,10 @@
 
 namespace fox::shared {
 
-template struct DefsPage<protocol::ItemDef>;
-template struct DefsPage<protocol::ItemDurationDef>;
-template struct DefsPage<protocol::ItemHealDef>;
-template struct DefsPage<protocol::ItemStimDef>;
+template struct DefsPage<shared::protocol::ItemDef>;
+template struct DefsPage<shared::protocol::ItemDurationDef>;
+template struct DefsPage<shared::protocol::ItemHealDef>;
+template struct DefsPage<shared::protocol::ItemStimDef>;
 template struct DefsPage<ItemConsumeDef>;
 template struct DefsPage<ItemCooldownDef>;
 template struct DefsPage<ItemCurrencyDef>;

@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class AdRewardDef : public protocol::Def {
-    FOX_CLASS(AdRewardDef, "CorvidLib.SharedLogic.AdRewardDef", protocol::Def)
+class AdRewardDef : public shared::protocol::Def {
+    FOX_CLASS(AdRewardDef, "CorvidLib.SharedLogic.AdRewardDef", shared::protocol::Def)
 public:
     rt::Nullable<std::vector<std::shared_ptr<CustomKeyValuePair>>> Content;
     int32_t DayLimit = 0;

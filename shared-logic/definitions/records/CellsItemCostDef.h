@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class CellsItemCostDef : public protocol::Def {
-    FOX_CLASS(CellsItemCostDef, "CorvidLib.SharedLogic.CellsItemCostDef", protocol::Def)
+class CellsItemCostDef : public shared::protocol::Def {
+    FOX_CLASS(CellsItemCostDef, "CorvidLib.SharedLogic.CellsItemCostDef", shared::protocol::Def)
 public:
     int32_t Cost = 0;
     FOX_RECORD(CellsItemCostDef, FOX_KEY(0, Id), FOX_KEY(1, Cost))

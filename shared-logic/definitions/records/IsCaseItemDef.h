@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class IsCaseItemDef : public protocol::Def {
-    FOX_CLASS(IsCaseItemDef, "CorvidLib.SharedLogic.IsCaseItemDef", protocol::Def)
+class IsCaseItemDef : public shared::protocol::Def {
+    FOX_CLASS(IsCaseItemDef, "CorvidLib.SharedLogic.IsCaseItemDef", shared::protocol::Def)
 public:
     bool IsCaseItem = false;
     FOX_RECORD(IsCaseItemDef, FOX_KEY(0, Id), FOX_KEY(1, IsCaseItem))

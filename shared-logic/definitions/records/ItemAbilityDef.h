@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemAbilityDef : public protocol::Def {
-    FOX_CLASS(ItemAbilityDef, "CorvidLib.SharedLogic.ItemAbilityDef", protocol::Def)
+class ItemAbilityDef : public shared::protocol::Def {
+    FOX_CLASS(ItemAbilityDef, "CorvidLib.SharedLogic.ItemAbilityDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> AbilitiesString;
 

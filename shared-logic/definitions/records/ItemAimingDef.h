@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemAimingDef : public protocol::Def {
-    FOX_CLASS(ItemAimingDef, "CorvidLib.SharedLogic.ItemAimingDef", protocol::Def)
+class ItemAimingDef : public shared::protocol::Def {
+    FOX_CLASS(ItemAimingDef, "CorvidLib.SharedLogic.ItemAimingDef", shared::protocol::Def)
 public:
     std::shared_ptr<ComplexValue> Sensitivity;
     std::shared_ptr<ComplexValue> Depth;

@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemAugmentDef : public protocol::Def {
-    FOX_CLASS(ItemAugmentDef, "CorvidLib.SharedLogic.ItemAugmentDef", protocol::Def)
+class ItemAugmentDef : public shared::protocol::Def {
+    FOX_CLASS(ItemAugmentDef, "CorvidLib.SharedLogic.ItemAugmentDef", shared::protocol::Def)
 public:
     std::shared_ptr<ComplexValue> AimTime;
     std::shared_ptr<ComplexValue> DefaultSensitivity;

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemCameraRecoilDef : public protocol::Def {
-    FOX_CLASS(ItemCameraRecoilDef, "CorvidLib.SharedLogic.ItemCameraRecoilDef", protocol::Def)
+class ItemCameraRecoilDef : public shared::protocol::Def {
+    FOX_CLASS(ItemCameraRecoilDef, "CorvidLib.SharedLogic.ItemCameraRecoilDef", shared::protocol::Def)
 public:
     FOX_RECORD(ItemCameraRecoilDef, FOX_KEY(0, Id))
 };

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemCaseCellGroupDef : public protocol::Def {
-    FOX_CLASS(ItemCaseCellGroupDef, "CorvidLib.SharedLogic.ItemCaseCellGroupDef", protocol::Def)
+class ItemCaseCellGroupDef : public shared::protocol::Def {
+    FOX_CLASS(ItemCaseCellGroupDef, "CorvidLib.SharedLogic.ItemCaseCellGroupDef", shared::protocol::Def)
 public:
     rt::Nullable<std::vector<rt::Nullable<std::string>>> ItemsGroups;
     rt::Nullable<std::vector<int32_t>> Weights;

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemCaseDef : public protocol::Def {
-    FOX_CLASS(ItemCaseDef, "CorvidLib.SharedLogic.ItemCaseDef", protocol::Def)
+class ItemCaseDef : public shared::protocol::Def {
+    FOX_CLASS(ItemCaseDef, "CorvidLib.SharedLogic.ItemCaseDef", shared::protocol::Def)
 public:
     rt::Nullable<std::vector<rt::Nullable<std::string>>> CellsIds;
     rt::Nullable<std::string> Group;

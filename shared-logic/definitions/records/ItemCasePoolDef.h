@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemCasePoolDef : public protocol::Def {
-    FOX_CLASS(ItemCasePoolDef, "CorvidLib.SharedLogic.ItemCasePoolDef", protocol::Def)
+class ItemCasePoolDef : public shared::protocol::Def {
+    FOX_CLASS(ItemCasePoolDef, "CorvidLib.SharedLogic.ItemCasePoolDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> PooId;
     rt::Nullable<std::string> ItemId;

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemCompatibleGroupsDef : public protocol::Def {
-    FOX_CLASS(ItemCompatibleGroupsDef, "CorvidLib.SharedLogic.ItemCompatibleGroupsDef", protocol::Def)
+class ItemCompatibleGroupsDef : public shared::protocol::Def {
+    FOX_CLASS(ItemCompatibleGroupsDef, "CorvidLib.SharedLogic.ItemCompatibleGroupsDef", shared::protocol::Def)
 public:
     rt::Nullable<std::vector<rt::Nullable<std::string>>> CompatibleUpgrades;
     FOX_RECORD(ItemCompatibleGroupsDef, FOX_KEY(0, Id), FOX_KEY(1, CompatibleUpgrades))

@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemConsumeDef : public protocol::Def {
-    FOX_CLASS(ItemConsumeDef, "CorvidLib.SharedLogic.ItemConsumeDef", protocol::Def)
+class ItemConsumeDef : public shared::protocol::Def {
+    FOX_CLASS(ItemConsumeDef, "CorvidLib.SharedLogic.ItemConsumeDef", shared::protocol::Def)
 public:
     int32_t InMatchCount = 0;
     int32_t SortOrder = 0;

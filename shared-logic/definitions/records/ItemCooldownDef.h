@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemCooldownDef : public protocol::Def {
-    FOX_CLASS(ItemCooldownDef, "CorvidLib.SharedLogic.ItemCooldownDef", protocol::Def)
+class ItemCooldownDef : public shared::protocol::Def {
+    FOX_CLASS(ItemCooldownDef, "CorvidLib.SharedLogic.ItemCooldownDef", shared::protocol::Def)
 public:
     float Cooldown = 0.0f;
     FOX_RECORD(ItemCooldownDef, FOX_KEY(0, Id), FOX_KEY(1, Cooldown))

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemCurrencyDef : public protocol::Def {
-    FOX_CLASS(ItemCurrencyDef, "CorvidLib.SharedLogic.ItemCurrencyDef", protocol::Def)
+class ItemCurrencyDef : public shared::protocol::Def {
+    FOX_CLASS(ItemCurrencyDef, "CorvidLib.SharedLogic.ItemCurrencyDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> Currency;
     int32_t Cost = 0;

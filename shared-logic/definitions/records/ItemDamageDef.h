@@ -13,8 +13,8 @@
 
 namespace fox::shared {
 
-class ItemDamageDef : public protocol::Def {
-    FOX_CLASS(ItemDamageDef, "CorvidLib.SharedLogic.ItemDamageDef", protocol::Def)
+class ItemDamageDef : public shared::protocol::Def {
+    FOX_CLASS(ItemDamageDef, "CorvidLib.SharedLogic.ItemDamageDef", shared::protocol::Def)
 public:
     std::shared_ptr<ComplexValue> Damage;
     std::shared_ptr<ComplexValue> HeadDamageMod;

@@ -10,12 +10,12 @@
 #include "shared-logic/definitions/Def.h"
 #include "shared-logic/definitions/INetworkDef.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
-class ItemDef : public protocol::Def, public INetworkDef {
-    FOX_CLASS(ItemDef, "CommonProtocol.ItemDef", protocol::Def, INetworkDef)
+class ItemDef : public shared::protocol::Def, public INetworkDef {
+    FOX_CLASS(ItemDef, "CommonProtocol.ItemDef", shared::protocol::Def, INetworkDef)
 public:
     FOX_RECORD(ItemDef, FOX_KEY(0, Id))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

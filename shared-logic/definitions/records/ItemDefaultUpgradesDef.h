@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemDefaultUpgradesDef : public protocol::Def {
-    FOX_CLASS(ItemDefaultUpgradesDef, "CorvidLib.SharedLogic.ItemDefaultUpgradesDef", protocol::Def)
+class ItemDefaultUpgradesDef : public shared::protocol::Def {
+    FOX_CLASS(ItemDefaultUpgradesDef, "CorvidLib.SharedLogic.ItemDefaultUpgradesDef", shared::protocol::Def)
 public:
     rt::Nullable<std::vector<rt::Nullable<std::string>>> Upgrades;
     FOX_RECORD(ItemDefaultUpgradesDef, FOX_KEY(0, Id), FOX_KEY(1, Upgrades))

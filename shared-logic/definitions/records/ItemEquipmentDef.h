@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemEquipmentDef : public protocol::Def {
-    FOX_CLASS(ItemEquipmentDef, "CorvidLib.SharedLogic.ItemEquipmentDef", protocol::Def)
+class ItemEquipmentDef : public shared::protocol::Def {
+    FOX_CLASS(ItemEquipmentDef, "CorvidLib.SharedLogic.ItemEquipmentDef", shared::protocol::Def)
 public:
     std::shared_ptr<ComplexValue> Hp;
     std::shared_ptr<ComplexValue> Armor;

@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemGamePlayDef : public protocol::Def {
-    FOX_CLASS(ItemGamePlayDef, "CorvidLib.SharedLogic.ItemGamePlayDef", protocol::Def)
+class ItemGamePlayDef : public shared::protocol::Def {
+    FOX_CLASS(ItemGamePlayDef, "CorvidLib.SharedLogic.ItemGamePlayDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> GamePlayDataActivatorPath;
     // The object loaded from GamePlayDataActivatorPath by the records' post-processing.

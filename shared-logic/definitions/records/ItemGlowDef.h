@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemGlowDef : public protocol::Def {
-    FOX_CLASS(ItemGlowDef, "CorvidLib.SharedLogic.ItemGlowDef", protocol::Def)
+class ItemGlowDef : public shared::protocol::Def {
+    FOX_CLASS(ItemGlowDef, "CorvidLib.SharedLogic.ItemGlowDef", shared::protocol::Def)
 public:
     bool IsActive = false;
     float RaiseTime = 0.0f;

@@ -14,8 +14,8 @@
 
 namespace fox::shared {
 
-class ItemGrenadeDef : public protocol::Def {
-    FOX_CLASS(ItemGrenadeDef, "CorvidLib.SharedLogic.ItemGrenadeDef", protocol::Def)
+class ItemGrenadeDef : public shared::protocol::Def {
+    FOX_CLASS(ItemGrenadeDef, "CorvidLib.SharedLogic.ItemGrenadeDef", shared::protocol::Def)
 public:
     shared::GrenadeType GrenadeType{};
     float Speed = 0.0f;

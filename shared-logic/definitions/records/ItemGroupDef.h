@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemGroupDef : public protocol::Def {
-    FOX_CLASS(ItemGroupDef, "CorvidLib.SharedLogic.ItemGroupDef", protocol::Def)
+class ItemGroupDef : public shared::protocol::Def {
+    FOX_CLASS(ItemGroupDef, "CorvidLib.SharedLogic.ItemGroupDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> Group;
 

@@ -11,10 +11,10 @@
 #include "shared-logic/definitions/IClientConfigDef.h"
 #include "shared-logic/definitions/INetworkDef.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
-class ItemHealDef : public protocol::Def, public INetworkDef, public IClientConfigDef {
-    FOX_CLASS(ItemHealDef, "CommonProtocol.ItemHealDef", protocol::Def, INetworkDef, IClientConfigDef)
+class ItemHealDef : public shared::protocol::Def, public INetworkDef, public IClientConfigDef {
+    FOX_CLASS(ItemHealDef, "CommonProtocol.ItemHealDef", shared::protocol::Def, INetworkDef, IClientConfigDef)
 public:
     int32_t InstaHeal = 0;
     int32_t TickHeal = 0;
@@ -29,4 +29,4 @@ public:
                FOX_KEY(6, PercentAutoUseThreshold), FOX_KEY(7, AutoUsedIfEffective), FOX_KEY(8, HealingType))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemHeatDef : public protocol::Def {
-    FOX_CLASS(ItemHeatDef, "CorvidLib.SharedLogic.ItemHeatDef", protocol::Def)
+class ItemHeatDef : public shared::protocol::Def {
+    FOX_CLASS(ItemHeatDef, "CorvidLib.SharedLogic.ItemHeatDef", shared::protocol::Def)
 public:
     float HeatingSpeed = 0.0f;
     float CoolingSpeed = 0.0f;

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemIapDef : public protocol::Def {
-    FOX_CLASS(ItemIapDef, "CorvidLib.SharedLogic.ItemIapDef", protocol::Def)
+class ItemIapDef : public shared::protocol::Def {
+    FOX_CLASS(ItemIapDef, "CorvidLib.SharedLogic.ItemIapDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> IapId;
     FOX_RECORD(ItemIapDef, FOX_KEY(0, Id), FOX_KEY(1, IapId))

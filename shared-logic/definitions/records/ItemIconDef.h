@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemIconDef : public protocol::Def {
-    FOX_CLASS(ItemIconDef, "CorvidLib.SharedLogic.ItemIconDef", protocol::Def)
+class ItemIconDef : public shared::protocol::Def {
+    FOX_CLASS(ItemIconDef, "CorvidLib.SharedLogic.ItemIconDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> IconPath;
     FOX_RECORD(ItemIconDef, FOX_KEY(0, Id), FOX_KEY(1, IconPath))

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemLevelLimitDef : public protocol::Def {
-    FOX_CLASS(ItemLevelLimitDef, "CorvidLib.SharedLogic.ItemLevelLimitDef", protocol::Def)
+class ItemLevelLimitDef : public shared::protocol::Def {
+    FOX_CLASS(ItemLevelLimitDef, "CorvidLib.SharedLogic.ItemLevelLimitDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> Name;
     rt::Nullable<std::vector<int32_t>> LevelLimit;

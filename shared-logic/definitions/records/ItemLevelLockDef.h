@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemLevelLockDef : public protocol::Def {
-    FOX_CLASS(ItemLevelLockDef, "CorvidLib.SharedLogic.ItemLevelLockDef", protocol::Def)
+class ItemLevelLockDef : public shared::protocol::Def {
+    FOX_CLASS(ItemLevelLockDef, "CorvidLib.SharedLogic.ItemLevelLockDef", shared::protocol::Def)
 public:
     int32_t UnlockLevel = 0;
     FOX_RECORD(ItemLevelLockDef, FOX_KEY(0, Id), FOX_KEY(1, UnlockLevel))

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemLevelMaxDef : public protocol::Def {
-    FOX_CLASS(ItemLevelMaxDef, "CorvidLib.SharedLogic.ItemLevelMaxDef", protocol::Def)
+class ItemLevelMaxDef : public shared::protocol::Def {
+    FOX_CLASS(ItemLevelMaxDef, "CorvidLib.SharedLogic.ItemLevelMaxDef", shared::protocol::Def)
 public:
     int32_t MaxLevel = 0;
     FOX_RECORD(ItemLevelMaxDef, FOX_KEY(0, Id), FOX_KEY(1, MaxLevel))

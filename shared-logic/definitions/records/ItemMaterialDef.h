@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemMaterialDef : public protocol::Def {
-    FOX_CLASS(ItemMaterialDef, "CorvidLib.SharedLogic.ItemMaterialDef", protocol::Def)
+class ItemMaterialDef : public shared::protocol::Def {
+    FOX_CLASS(ItemMaterialDef, "CorvidLib.SharedLogic.ItemMaterialDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> MaterialPath;
     FOX_RECORD(ItemMaterialDef, FOX_KEY(0, Id), FOX_KEY(1, MaterialPath))

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemMaxLevelDef : public protocol::Def {
-    FOX_CLASS(ItemMaxLevelDef, "CorvidLib.SharedLogic.ItemMaxLevelDef", protocol::Def)
+class ItemMaxLevelDef : public shared::protocol::Def {
+    FOX_CLASS(ItemMaxLevelDef, "CorvidLib.SharedLogic.ItemMaxLevelDef", shared::protocol::Def)
 public:
     // Not in the page: computed after loading.
     int32_t MaxLevel = 0;

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemMeleeDef : public protocol::Def {
-    FOX_CLASS(ItemMeleeDef, "CorvidLib.SharedLogic.ItemMeleeDef", protocol::Def)
+class ItemMeleeDef : public shared::protocol::Def {
+    FOX_CLASS(ItemMeleeDef, "CorvidLib.SharedLogic.ItemMeleeDef", shared::protocol::Def)
 public:
     int32_t RayNumber = 0;
     float RayLength = 0.0f;

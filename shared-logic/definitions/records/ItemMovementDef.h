@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemMovementDef : public protocol::Def {
-    FOX_CLASS(ItemMovementDef, "CorvidLib.SharedLogic.ItemMovementDef", protocol::Def)
+class ItemMovementDef : public shared::protocol::Def {
+    FOX_CLASS(ItemMovementDef, "CorvidLib.SharedLogic.ItemMovementDef", shared::protocol::Def)
 public:
     float SpeedMod = 0.0f;
     FOX_RECORD(ItemMovementDef, FOX_KEY(0, Id), FOX_KEY(1, SpeedMod))

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemNameDef : public protocol::Def {
-    FOX_CLASS(ItemNameDef, "CorvidLib.SharedLogic.ItemNameDef", protocol::Def)
+class ItemNameDef : public shared::protocol::Def {
+    FOX_CLASS(ItemNameDef, "CorvidLib.SharedLogic.ItemNameDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> Name;
     rt::Nullable<std::string> SoundsName;

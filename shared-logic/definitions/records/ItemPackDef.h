@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemPackDef : public protocol::Def {
-    FOX_CLASS(ItemPackDef, "CorvidLib.SharedLogic.ItemPackDef", protocol::Def)
+class ItemPackDef : public shared::protocol::Def {
+    FOX_CLASS(ItemPackDef, "CorvidLib.SharedLogic.ItemPackDef", shared::protocol::Def)
 public:
     rt::Nullable<std::vector<std::shared_ptr<CustomKeyValuePair>>> Content;
     FOX_RECORD(ItemPackDef, FOX_KEY(0, Id), FOX_KEY(1, Content))

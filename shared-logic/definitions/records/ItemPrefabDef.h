@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemPrefabDef : public protocol::Def {
-    FOX_CLASS(ItemPrefabDef, "CorvidLib.SharedLogic.ItemPrefabDef", protocol::Def)
+class ItemPrefabDef : public shared::protocol::Def {
+    FOX_CLASS(ItemPrefabDef, "CorvidLib.SharedLogic.ItemPrefabDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> PrefabPath;
     FOX_RECORD(ItemPrefabDef, FOX_KEY(0, Id), FOX_KEY(1, PrefabPath))

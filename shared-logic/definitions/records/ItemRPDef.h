@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemRPDef : public protocol::Def {
-    FOX_CLASS(ItemRPDef, "CorvidLib.SharedLogic.ItemRPDef", protocol::Def)
+class ItemRPDef : public shared::protocol::Def {
+    FOX_CLASS(ItemRPDef, "CorvidLib.SharedLogic.ItemRPDef", shared::protocol::Def)
 public:
     std::shared_ptr<ComplexValue> Value;
     FOX_RECORD(ItemRPDef, FOX_KEY(0, Id), FOX_KEY(1, Value))

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemRarityDef : public protocol::Def {
-    FOX_CLASS(ItemRarityDef, "CorvidLib.SharedLogic.ItemRarityDef", protocol::Def)
+class ItemRarityDef : public shared::protocol::Def {
+    FOX_CLASS(ItemRarityDef, "CorvidLib.SharedLogic.ItemRarityDef", shared::protocol::Def)
 public:
     int32_t Rarity = 0;
     FOX_RECORD(ItemRarityDef, FOX_KEY(0, Id), FOX_KEY(1, Rarity))

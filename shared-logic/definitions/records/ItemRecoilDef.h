@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemRecoilDef : public protocol::Def {
-    FOX_CLASS(ItemRecoilDef, "CorvidLib.SharedLogic.ItemRecoilDef", protocol::Def)
+class ItemRecoilDef : public shared::protocol::Def {
+    FOX_CLASS(ItemRecoilDef, "CorvidLib.SharedLogic.ItemRecoilDef", shared::protocol::Def)
 public:
     bool IsActive = false;
     rt::Nullable<std::vector<float>> GunMinRotationRecoil;

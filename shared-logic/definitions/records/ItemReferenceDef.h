@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemReferenceDef : public protocol::Def {
-    FOX_CLASS(ItemReferenceDef, "CorvidLib.SharedLogic.ItemReferenceDef", protocol::Def)
+class ItemReferenceDef : public shared::protocol::Def {
+    FOX_CLASS(ItemReferenceDef, "CorvidLib.SharedLogic.ItemReferenceDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> Reference;
     FOX_RECORD(ItemReferenceDef, FOX_KEY(0, Id), FOX_KEY(1, Reference))

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemReloadDef : public protocol::Def {
-    FOX_CLASS(ItemReloadDef, "CorvidLib.SharedLogic.ItemReloadDef", protocol::Def)
+class ItemReloadDef : public shared::protocol::Def {
+    FOX_CLASS(ItemReloadDef, "CorvidLib.SharedLogic.ItemReloadDef", shared::protocol::Def)
 public:
     float Speed = 0.0f;
     bool IsPartial = false;

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemRestPositionDef : public protocol::Def {
-    FOX_CLASS(ItemRestPositionDef, "CorvidLib.SharedLogic.ItemRestPositionDef", protocol::Def)
+class ItemRestPositionDef : public shared::protocol::Def {
+    FOX_CLASS(ItemRestPositionDef, "CorvidLib.SharedLogic.ItemRestPositionDef", shared::protocol::Def)
 public:
     rt::Nullable<std::vector<float>> Position;
     rt::Nullable<std::vector<float>> Rotation;

@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemShootDef : public protocol::Def {
-    FOX_CLASS(ItemShootDef, "CorvidLib.SharedLogic.ItemShootDef", protocol::Def)
+class ItemShootDef : public shared::protocol::Def {
+    FOX_CLASS(ItemShootDef, "CorvidLib.SharedLogic.ItemShootDef", shared::protocol::Def)
 public:
     int32_t NumberOfRays = 0;
     std::shared_ptr<ComplexValue> FireRate;

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemShopGroupDef : public protocol::Def {
-    FOX_CLASS(ItemShopGroupDef, "CorvidLib.SharedLogic.ItemShopGroupDef", protocol::Def)
+class ItemShopGroupDef : public shared::protocol::Def {
+    FOX_CLASS(ItemShopGroupDef, "CorvidLib.SharedLogic.ItemShopGroupDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> Tab;
     rt::Nullable<std::string> Label;

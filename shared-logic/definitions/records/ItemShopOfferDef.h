@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemShopOfferDef : public protocol::Def {
-    FOX_CLASS(ItemShopOfferDef, "CorvidLib.SharedLogic.ItemShopOfferDef", protocol::Def)
+class ItemShopOfferDef : public shared::protocol::Def {
+    FOX_CLASS(ItemShopOfferDef, "CorvidLib.SharedLogic.ItemShopOfferDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> Group;
     rt::Nullable<std::string> Trigger;

@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemSightDef : public protocol::Def {
-    FOX_CLASS(ItemSightDef, "CorvidLib.SharedLogic.ItemSightDef", protocol::Def)
+class ItemSightDef : public shared::protocol::Def {
+    FOX_CLASS(ItemSightDef, "CorvidLib.SharedLogic.ItemSightDef", shared::protocol::Def)
 public:
     int32_t WeaponFOV = 0;
     int32_t ViewFOV = 0;

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemSlotDef : public protocol::Def {
-    FOX_CLASS(ItemSlotDef, "CorvidLib.SharedLogic.ItemSlotDef", protocol::Def)
+class ItemSlotDef : public shared::protocol::Def {
+    FOX_CLASS(ItemSlotDef, "CorvidLib.SharedLogic.ItemSlotDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> SlotGroups;
 

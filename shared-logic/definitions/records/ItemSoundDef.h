@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemSoundDef : public protocol::Def {
-    FOX_CLASS(ItemSoundDef, "CorvidLib.SharedLogic.ItemSoundDef", protocol::Def)
+class ItemSoundDef : public shared::protocol::Def {
+    FOX_CLASS(ItemSoundDef, "CorvidLib.SharedLogic.ItemSoundDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> WeaponEventsMapPath;
     FOX_RECORD(ItemSoundDef, FOX_KEY(0, Id), FOX_KEY(1, WeaponEventsMapPath))

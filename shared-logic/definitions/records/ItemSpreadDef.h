@@ -12,8 +12,8 @@
 
 namespace fox::shared {
 
-class ItemSpreadDef : public protocol::Def {
-    FOX_CLASS(ItemSpreadDef, "CorvidLib.SharedLogic.ItemSpreadDef", protocol::Def)
+class ItemSpreadDef : public shared::protocol::Def {
+    FOX_CLASS(ItemSpreadDef, "CorvidLib.SharedLogic.ItemSpreadDef", shared::protocol::Def)
 public:
     float MinimumSpread = 0.0f;
     std::shared_ptr<ComplexValue> MaxHeatSpread;

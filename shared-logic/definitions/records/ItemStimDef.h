@@ -11,13 +11,13 @@
 #include "shared-logic/definitions/IClientConfigDef.h"
 #include "shared-logic/definitions/INetworkDef.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 
-class ItemStimDef : public protocol::Def, public INetworkDef, public IClientConfigDef {
-    FOX_CLASS(ItemStimDef, "CommonProtocol.ItemStimDef", protocol::Def, INetworkDef, IClientConfigDef)
+class ItemStimDef : public shared::protocol::Def, public INetworkDef, public IClientConfigDef {
+    FOX_CLASS(ItemStimDef, "CommonProtocol.ItemStimDef", shared::protocol::Def, INetworkDef, IClientConfigDef)
 public:
     int32_t SpeedMod = 0;
     FOX_RECORD(ItemStimDef, FOX_KEY(0, Id), FOX_KEY(1, SpeedMod))
 };
 
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

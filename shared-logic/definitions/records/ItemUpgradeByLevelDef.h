@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemUpgradeByLevelDef : public protocol::Def {
-    FOX_CLASS(ItemUpgradeByLevelDef, "CorvidLib.SharedLogic.ItemUpgradeByLevelDef", protocol::Def)
+class ItemUpgradeByLevelDef : public shared::protocol::Def {
+    FOX_CLASS(ItemUpgradeByLevelDef, "CorvidLib.SharedLogic.ItemUpgradeByLevelDef", shared::protocol::Def)
 public:
     FOX_RECORD(ItemUpgradeByLevelDef, FOX_KEY(0, Id))
 };

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemUpgradeDef : public protocol::Def {
-    FOX_CLASS(ItemUpgradeDef, "CorvidLib.SharedLogic.ItemUpgradeDef", protocol::Def)
+class ItemUpgradeDef : public shared::protocol::Def {
+    FOX_CLASS(ItemUpgradeDef, "CorvidLib.SharedLogic.ItemUpgradeDef", shared::protocol::Def)
 public:
     int32_t UpgradePrice = 0;
     FOX_RECORD(ItemUpgradeDef, FOX_KEY(0, Id), FOX_KEY(1, UpgradePrice))

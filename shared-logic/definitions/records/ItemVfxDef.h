@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemVfxDef : public protocol::Def {
-    FOX_CLASS(ItemVfxDef, "CorvidLib.SharedLogic.ItemVfxDef", protocol::Def)
+class ItemVfxDef : public shared::protocol::Def {
+    FOX_CLASS(ItemVfxDef, "CorvidLib.SharedLogic.ItemVfxDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> VfxPath;
     rt::Nullable<std::string> PeriodicVfxPath;

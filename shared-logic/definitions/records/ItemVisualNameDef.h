@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class ItemVisualNameDef : public protocol::Def {
-    FOX_CLASS(ItemVisualNameDef, "CorvidLib.SharedLogic.ItemVisualNameDef", protocol::Def)
+class ItemVisualNameDef : public shared::protocol::Def {
+    FOX_CLASS(ItemVisualNameDef, "CorvidLib.SharedLogic.ItemVisualNameDef", shared::protocol::Def)
 public:
     rt::Nullable<std::string> Name;
     FOX_RECORD(ItemVisualNameDef, FOX_KEY(0, Id), FOX_KEY(1, Name))

@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class PlayerLevelsRewardDef : public protocol::Def {
-    FOX_CLASS(PlayerLevelsRewardDef, "CorvidLib.SharedLogic.PlayerLevelsRewardDef", protocol::Def)
+class PlayerLevelsRewardDef : public shared::protocol::Def {
+    FOX_CLASS(PlayerLevelsRewardDef, "CorvidLib.SharedLogic.PlayerLevelsRewardDef", shared::protocol::Def)
 public:
     int32_t Level = 0;
     rt::Nullable<std::string> Reward;

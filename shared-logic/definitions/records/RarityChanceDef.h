@@ -11,8 +11,8 @@
 
 namespace fox::shared {
 
-class RarityChanceDef : public protocol::Def {
-    FOX_CLASS(RarityChanceDef, "CorvidLib.SharedLogic.RarityChanceDef", protocol::Def)
+class RarityChanceDef : public shared::protocol::Def {
+    FOX_CLASS(RarityChanceDef, "CorvidLib.SharedLogic.RarityChanceDef", shared::protocol::Def)
 public:
     int32_t Rarity = 0;
     int32_t Chance = 0;

@@ -61,9 +61,9 @@ const CaseConstructor::PoolIndex& CaseConstructor::Pools() const {
 
 const CaseConstructor::PoolData& CaseConstructor::GetPoolData(const rt::Nullable<std::string>& poolId) const {
     if (!_ItemCasePoolDefs) {
-        _noPools = PoolData{};
-        _noPools.Id = poolId;
-        return _noPools;
+        noPools_ = PoolData{};
+        noPools_.Id = poolId;
+        return noPools_;
     }
     const PoolIndex& pools = Pools();
     if (pools.hasNullEntry) throw rt::NullReferenceException();

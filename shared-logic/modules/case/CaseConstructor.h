@@ -72,7 +72,7 @@ private:
     const PoolIndex& Pools() const;
     mutable PoolIndex _pools;
     // What a constructor without pool definitions answers.
-    mutable PoolData _noPools;
+    mutable PoolData noPools_;
 };
 
 }  // namespace fox::shared

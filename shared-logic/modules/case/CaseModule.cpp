@@ -45,7 +45,7 @@ void CaseModule::OnInjected() {
     _CaseConstructor = std::make_unique<CaseConstructor>(_InventoryModule, _RandomModule, _ItemCasePoolDefs);
     // Pool cells carry their reward count already: they take the pools' processor, not the one that
     // turns a cell's cost into a count (their cost is 0, which would give nothing).
-    _CellsProcessors = {std::make_shared<CellCustomCostProcessor>(),
+    cellsProcessors_ = {std::make_shared<CellCustomCostProcessor>(),
                         std::make_shared<CountRewardsProcessor::PoolProcessor>()};
     if (!_SignalBus) return;
     _links.Reset();
@@ -131,14 +131,15 @@ void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& sig
     if (!_InventoryModule || !_CaseConstructor) throw rt::NullReferenceException();
     const std::string caseId = signal.CaseId.ValueOr(std::string());
     std::optional<CaseDataGroup> playerCase;
-    const protocol::Inventory& inventory = *_InventoryModule->Inventory();
+    const shared::protocol::Inventory& inventory = *_InventoryModule->Inventory();
     if (!caseId.empty()) {
         // A case id of text is the definition id its item holds.
-        if (auto item = inventory::FirstWithDefId(
-                inventory, caseId, [](const protocol::Item& i) { return CaseDataGroup::Of(i).has_value(); }))
+        if (auto item = inventory::FirstWithDefId(inventory, caseId, [](const shared::protocol::Item& i) {
+                return CaseDataGroup::Of(i).has_value();
+            }))
             playerCase = CaseDataGroup::Of(*item);
     } else {
-        for (const std::shared_ptr<protocol::Item>& item : inventory.Items()) {
+        for (const std::shared_ptr<shared::protocol::Item>& item : inventory.Items()) {
             if (!item) continue;
             playerCase = CaseDataGroup::Of(*item);
             if (playerCase && playerCase->DefIdData->Id == signal.CaseId) break;
@@ -156,7 +157,7 @@ void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& sig
 
     Fire(caseId, -1);
     std::shared_ptr<CompleteCaseData> opened = _CaseConstructor->Construct(data);
-    for (const std::shared_ptr<ICellsProcessor>& processor : _CellsProcessors)
+    for (const std::shared_ptr<ICellsProcessor>& processor : cellsProcessors_)
         processor->Process(*opened->CompleteCellData);
     for (const std::shared_ptr<CompleteCellData>& cell : *opened->CompleteCellData)
         if (!cell->RewardId.ValueOr(std::string()).empty() && cell->RewardCount != 0)

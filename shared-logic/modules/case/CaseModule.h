@@ -95,7 +95,7 @@ private:
     std::shared_ptr<DefsList<ItemCasePoolDef>> _ItemCasePoolDefs;
     std::unique_ptr<CaseConstructor> _CaseConstructor;
     // Run in order over the drawn cells before the rewards are given.
-    std::vector<std::shared_ptr<ICellsProcessor>> _CellsProcessors;
+    std::vector<std::shared_ptr<ICellsProcessor>> cellsProcessors_;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 

@@ -65,7 +65,7 @@ void ContractModule::OnDependenciesResolved() {
     if (!_ChallengesModule) return;
     _onComplete =
         _ChallengesModule->OnChallengeComplete.Subscribe<&ContractModule::OnChallengeCompleted>(this);
-    _onUpdate = _ChallengesModule->OnChallengeUpdate.Subscribe<&ContractModule::OnChallengeUpdate>(this);
+    onUpdate_ = _ChallengesModule->OnChallengeUpdate.Subscribe<&ContractModule::OnChallengeUpdate>(this);
 }
 
 void ContractModule::MakeDefaultState() {

@@ -102,7 +102,7 @@ private:
 
     // Last: the subscriptions end before what they use.
     rt::ScopedSubscription _onComplete;
-    rt::ScopedSubscription _onUpdate;
+    rt::ScopedSubscription onUpdate_;
     rt::ScopedSubscriptions _links;
 };
 

@@ -36,7 +36,7 @@ std::optional<std::int32_t> ContractSlotStrategy::SlotNumber(const std::string& 
 void ContractSlotStrategy::Drop() {
     if (Signal->Amount < 1) return;
     if (!Item) throw rt::NullReferenceException();
-    auto unlock = Item->GetData<protocol::UnlockData>();
+    auto unlock = Item->GetData<shared::protocol::UnlockData>();
     if (!unlock) throw rt::NullReferenceException();
     unlock->Unlock();
     const std::optional<std::int32_t> slot = SlotNumber(Id());

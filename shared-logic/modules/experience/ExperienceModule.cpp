@@ -38,7 +38,7 @@ void ExperienceModule::SerializedState(const rt::Bytes& value) {
 }
 
 void ExperienceModule::StoredState(const rt::Nullable<rt::Bytes>& value) {
-    _StoredState = value;
+    storedState_ = value;
     UpdateLevel();
 }
 
@@ -46,9 +46,9 @@ std::int32_t ExperienceModule::Experience() {
     if (!_InventoryModule) throw rt::NullReferenceException();
     // A game without an experience item has no experience (the level then stays at the first row
     // that needs none).
-    const std::shared_ptr<protocol::Item> item = _InventoryModule->GetExpItem();
-    const std::shared_ptr<protocol::AmountData> amount =
-        item ? item->GetData<protocol::AmountData>() : nullptr;
+    const std::shared_ptr<shared::protocol::Item> item = _InventoryModule->GetExpItem();
+    const std::shared_ptr<shared::protocol::AmountData> amount =
+        item ? item->GetData<shared::protocol::AmountData>() : nullptr;
     return amount ? amount->Amount : 0;
 }
 
@@ -70,7 +70,7 @@ void ExperienceModule::UpdateLevel() {
                 reached = it->get();
                 break;
             }
-            _NextLevelExperience = (*it)->Experience;
+            nextLevelExperience_ = (*it)->Experience;
         }
     }
     const std::int32_t level = reached ? reached->Level : 0;
@@ -93,7 +93,8 @@ void ExperienceModule::OnAddExperience(const AddExperienceSharedLogicSignal& sig
         ~Adding() { flag = false; }
     } adding(addingExperience_);
     // A game without an experience item has nowhere to keep experience: nothing is counted.
-    if (const std::shared_ptr<protocol::Item> item = _InventoryModule->GetExpItem(); item && _SignalBus)
+    if (const std::shared_ptr<shared::protocol::Item> item = _InventoryModule->GetExpItem();
+        item && _SignalBus)
         _SignalBus->FireSignal(
             std::make_shared<ChangeItemCountSharedLogicSignal>(inventory::DefIdOf(*item), signal.Experience));
     if (ExperienceUpdated) ExperienceUpdated->Schedule(signal.Experience);

@@ -39,16 +39,16 @@ public:
     std::int32_t Experience();
     // The level of the experience item's amount (0 until first computed).
     std::int32_t Level() const { return _Level; }
-    std::int32_t NextLevelExperience() const { return _NextLevelExperience; }
+    std::int32_t NextLevelExperience() const { return nextLevelExperience_; }
     // The experience of the first row of the current level, or 0.
     std::int32_t PreviousLevelExperience() const;
 
     void OnInjected() override;
     void MakeDefaultState() override;
-    rt::Bytes SerializedState() override { return _StoredState.ValueOr(rt::Bytes()); }
+    rt::Bytes SerializedState() override { return storedState_.ValueOr(rt::Bytes()); }
     void SerializedState(const rt::Bytes& value) override;
     // A new profile keeps nil for the module, and whatever it held is written back unchanged.
-    rt::Nullable<rt::Bytes> StoredState() override { return _StoredState; }
+    rt::Nullable<rt::Bytes> StoredState() override { return storedState_; }
     void StoredState(const rt::Nullable<rt::Bytes>& value) override;
     std::shared_ptr<rt::Object> RawState() override { return nullptr; }
     nlohmann::ordered_json RawStateJson() override { return nullptr; }
@@ -61,9 +61,9 @@ private:
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<DefsList<PlayerLevelsDef>> _PlayerLevelsDefs;
     std::int32_t _Level = 0;
-    std::int32_t _NextLevelExperience = 0;
+    std::int32_t nextLevelExperience_ = 0;
     bool addingExperience_ = false;
-    rt::Nullable<rt::Bytes> _StoredState;
+    rt::Nullable<rt::Bytes> storedState_;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 

@@ -9,14 +9,14 @@ namespace fox::shared {
 class CaseItemStrategy : public ChangeCountStrategy {
     FOX_CLASS(CaseItemStrategy, "CorvidLib.SharedLogic.Modules.CaseItemStrategy", ChangeCountStrategy)
 public:
-    CaseItemStrategy(protocol::Inventory& inventory, const DefinitionsWrapper& definitionsWrapper)
+    CaseItemStrategy(shared::protocol::Inventory& inventory, const DefinitionsWrapper& definitionsWrapper)
         : _Inventory(inventory), _DefinitionsWrapper(definitionsWrapper) {}
 
     void Drop() override;
     bool IsCanDrop() const override { return true; }
 
 private:
-    protocol::Inventory& _Inventory;
+    shared::protocol::Inventory& _Inventory;
     const DefinitionsWrapper& _DefinitionsWrapper;
 };
 

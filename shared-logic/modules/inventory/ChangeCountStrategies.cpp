@@ -33,12 +33,12 @@
 namespace fox::shared {
 
 using inventory::CheckedCount;
-using DataList = protocol::CompositeData::DataList;
+using DataList = shared::protocol::CompositeData::DataList;
 
 namespace {
 
 template <class T>
-T& Required(const protocol::Item& item, const std::string& id, const char* what) {
+T& Required(const shared::protocol::Item& item, const std::string& id, const char* what) {
     auto data = item.GetData<T>();
     if (!data) throw std::runtime_error(std::string("Item ") + id + " has no " + what);
     return *data;
@@ -53,32 +53,32 @@ bool ConsumableChangeCountStrategy::IsCanDrop() const {
 }
 
 void ConsumableChangeCountStrategy::Drop() {
-    auto& amount = Required<protocol::AmountData>(*Item, Id(), "amount");
+    auto& amount = Required<shared::protocol::AmountData>(*Item, Id(), "amount");
     amount.Amount = CheckedCount(amount.Amount, Signal->Amount, Id());
 }
 
 // Cards
 
 bool CardChangeCountStrategy::IsCanDrop() const {
-    return Item && Item->HasData<protocol::ReceivedCardsData>();
+    return Item && Item->HasData<shared::protocol::ReceivedCardsData>();
 }
 
 void CardChangeCountStrategy::Drop() {
     const std::string id = Id();
     if (auto cards = inventory::CardsOf(*Inventory, id)) {
-        auto& currency = Required<protocol::CurrencyData>(*cards, id, "card balance");
+        auto& currency = Required<shared::protocol::CurrencyData>(*cards, id, "card balance");
         currency.GainedValue =
             CheckedCount(currency.CurrentValue(), Signal->Amount, id) + currency.SpentValue;
     } else {
         CheckedCount(0, Signal->Amount, id);
         auto card = Inventory->AddWithIdAllocation(
-            DataList{std::make_shared<protocol::DefIdData>(std::string("ITEM_CARD")),
-                     std::make_shared<protocol::CurrencyData>(Signal->Amount),
-                     std::make_shared<protocol::CardData>(id)});
+            DataList{std::make_shared<shared::protocol::DefIdData>(std::string("ITEM_CARD")),
+                     std::make_shared<shared::protocol::CurrencyData>(Signal->Amount),
+                     std::make_shared<shared::protocol::CardData>(id)});
         Inventory->CardItemsMap[id] = card;
-        Required<protocol::ReceivedCardsData>(*Item, id, "received cards")
-            .AddFirstCard(std::make_shared<protocol::IdIntData>(card->Id()->Id));
-        auto itemDef = inventory::DefinitionOf<protocol::ItemDef>(*Item);
+        Required<shared::protocol::ReceivedCardsData>(*Item, id, "received cards")
+            .AddFirstCard(std::make_shared<shared::protocol::IdIntData>(card->Id()->Id));
+        auto itemDef = inventory::DefinitionOf<shared::protocol::ItemDef>(*Item);
         firstCardItemDrop_.Schedule(itemDef ? itemDef->Id.ValueOr(std::string()) : std::string());
     }
     cardGained_.Schedule(Signal->Amount);
@@ -91,7 +91,7 @@ bool ExperienceDropStrategy::IsCanDrop() const {
 }
 
 void ExperienceDropStrategy::Drop() {
-    auto& amount = Required<protocol::AmountData>(*Item, Id(), "amount");
+    auto& amount = Required<shared::protocol::AmountData>(*Item, Id(), "amount");
     amount.Amount = CheckedCount(amount.Amount, Signal->Amount, Id());
     _CurrencyGained.Schedule(Id(), Signal->Amount);
 }
@@ -101,7 +101,7 @@ bool CurrencyDropStrategy::IsCanDrop() const {
 }
 
 void CurrencyDropStrategy::Drop() {
-    auto& currency = Required<protocol::CurrencyData>(*Item, Id(), "currency data");
+    auto& currency = Required<shared::protocol::CurrencyData>(*Item, Id(), "currency data");
     // The balance may not go below zero; what is stored is still the gained side.
     currency.GainedValue = CheckedCount(currency.CurrentValue(), Signal->Amount, Id()) + currency.SpentValue;
     _CurrencyGained.Schedule(Id(), Signal->Amount);
@@ -115,7 +115,7 @@ bool ItemsPackDropStrategy::IsCanDrop() const {
 
 void ItemsPackDropStrategy::Drop() {
     const std::string id = Id();
-    auto& packCount = Required<protocol::AmountData>(*Item, id, "amount");
+    auto& packCount = Required<shared::protocol::AmountData>(*Item, id, "amount");
     // Checked before any content moves: taking away packs one does not have is refused whole.
     const std::int32_t newCount = CheckedCount(packCount.Amount, Signal->Amount, id);
     auto pack = inventory::DefinitionOf<ItemPackDef>(*Item);
@@ -161,31 +161,31 @@ bool ItemsEquipmentBoxStrategy::IsCanDrop() const {
 void ItemsEquipmentBoxStrategy::Drop() {
     std::int32_t existing = 0;
     for (const auto& item : _Inventory.Items())
-        if (item && item->HasData<protocol::EquipmentData>()) ++existing;
+        if (item && item->HasData<shared::protocol::EquipmentData>()) ++existing;
     for (std::int32_t i = 1; i <= Signal->Amount; ++i) {
         const std::int32_t equipmentId = CheckedCount(existing, i, Id());
         auto loadout = _Inventory.AddWithIdAllocation(
-            DataList{std::make_shared<protocol::DefIdData>(Id()),
-                     std::make_shared<protocol::EquipmentData>(
-                         equipmentId, std::vector<std::shared_ptr<protocol::ItemEquip>>{}),
-                     std::make_shared<protocol::DefaultSelectedData>(false),
-                     std::make_shared<protocol::WrappedDefinitionsData>()});
+            DataList{std::make_shared<shared::protocol::DefIdData>(Id()),
+                     std::make_shared<shared::protocol::EquipmentData>(
+                         equipmentId, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+                     std::make_shared<shared::protocol::DefaultSelectedData>(false),
+                     std::make_shared<shared::protocol::WrappedDefinitionsData>()});
         _DefinitionsWrapper.WrapDefinitions(*loadout);
         inventory::Register(_Inventory, loadout);
         ApplyDefaultItemsEquip(_Inventory, *loadout);
     }
 }
 
-void ItemsEquipmentBoxStrategy::ApplyDefaultItemsEquip(protocol::Inventory& inventory,
-                                                       const protocol::Item& equipmentItem) {
-    auto equipment = equipmentItem.GetData<protocol::EquipmentData>();
+void ItemsEquipmentBoxStrategy::ApplyDefaultItemsEquip(shared::protocol::Inventory& inventory,
+                                                       const shared::protocol::Item& equipmentItem) {
+    auto equipment = equipmentItem.GetData<shared::protocol::EquipmentData>();
     if (!equipment) throw std::runtime_error("The equipment item has no equipment data");
     for (const auto& def : _DefaultEquipmentDefs) {
         const std::string name = def ? def->ItemId.ValueOr(std::string()) : std::string();
         auto item = inventory::FindEquipable(inventory, name);
         if (!item) throw std::runtime_error("Cant find item with id " + name);
         _SignalBus.FireSignal(std::make_shared<EquipItemSharedLogicSignal>(
-            std::make_shared<protocol::IdIntData>(item->Id()->Id), equipment->EquipmentId, true));
+            std::make_shared<shared::protocol::IdIntData>(item->Id()->Id), equipment->EquipmentId, true));
     }
 }
 
@@ -193,18 +193,19 @@ void ItemsEquipmentBoxStrategy::ApplyDefaultItemsEquip(protocol::Inventory& inve
 
 void CaseItemStrategy::Drop() {
     const std::string id = Id();
-    auto held = inventory::FirstWithDefId(_Inventory, id, [](const protocol::Item& item) {
-        return item.HasData<protocol::WrappedDefinitionsData>() && item.HasData<protocol::AmountData>();
+    auto held = inventory::FirstWithDefId(_Inventory, id, [](const shared::protocol::Item& item) {
+        return item.HasData<shared::protocol::WrappedDefinitionsData>() &&
+               item.HasData<shared::protocol::AmountData>();
     });
     if (held) {
-        auto& amount = *held->GetData<protocol::AmountData>();
+        auto& amount = *held->GetData<shared::protocol::AmountData>();
         amount.Amount = CheckedCount(amount.Amount, Signal->Amount, id);
         return;
     }
     auto created = _Inventory.AddWithIdAllocation(
-        DataList{std::make_shared<protocol::DefIdData>(id),
-                 std::make_shared<protocol::AmountData>(CheckedCount(0, Signal->Amount, id)),
-                 std::make_shared<protocol::WrappedDefinitionsData>()});
+        DataList{std::make_shared<shared::protocol::DefIdData>(id),
+                 std::make_shared<shared::protocol::AmountData>(CheckedCount(0, Signal->Amount, id)),
+                 std::make_shared<shared::protocol::WrappedDefinitionsData>()});
     _DefinitionsWrapper.WrapDefinitions(*created);
     inventory::Register(_Inventory, created);
 }
@@ -217,11 +218,11 @@ const std::shared_ptr<ChangeCountStrategy>& ChangeCountStrategyFactory::NullStra
 }
 
 std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
-    const ItemGroupDef* groupDef, const protocol::Item* item) const {
+    const ItemGroupDef* groupDef, const shared::protocol::Item* item) const {
     const std::string group = inventory::GroupOf(groupDef);
     if (inventory::HasSegment(groupDef, "Consumable"))
         return std::make_shared<ConsumableChangeCountStrategy>();
-    if (item && item->HasData<protocol::ReceivedCardsData>())
+    if (item && item->HasData<shared::protocol::ReceivedCardsData>())
         return std::make_shared<CardChangeCountStrategy>(*ctx_.CardGained, *ctx_.FirstCardItemDrop);
     if (group.starts_with("Experience"))
         return std::make_shared<ExperienceDropStrategy>(*ctx_.CurrencyGained);

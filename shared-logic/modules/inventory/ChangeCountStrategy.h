@@ -16,8 +16,9 @@ class ChangeCountStrategy : public rt::Object {
     FOX_CLASS(ChangeCountStrategy, "CorvidLib.SharedLogic.Modules.ChangeCountStrategy", rt::Object)
 public:
     // Keeps the four arguments, drops when it can, and tells whether it could.
-    bool ChangeRequest(const ChangeItemCountSharedLogicSignal& signal, std::shared_ptr<protocol::Item> item,
-                       std::shared_ptr<ItemGroupDef> groupDef, protocol::Inventory& inventory) {
+    bool ChangeRequest(const ChangeItemCountSharedLogicSignal& signal,
+                       std::shared_ptr<shared::protocol::Item> item, std::shared_ptr<ItemGroupDef> groupDef,
+                       shared::protocol::Inventory& inventory) {
         Signal = &signal;
         Item = std::move(item);
         GroupDef = std::move(groupDef);
@@ -30,10 +31,10 @@ public:
     virtual bool IsCanDrop() const = 0;
 
 protected:
-    std::shared_ptr<protocol::Item> Item;
+    std::shared_ptr<shared::protocol::Item> Item;
     const ChangeItemCountSharedLogicSignal* Signal = nullptr;
     std::shared_ptr<ItemGroupDef> GroupDef;
-    protocol::Inventory* Inventory = nullptr;
+    shared::protocol::Inventory* Inventory = nullptr;
 
     std::string Id() const { return Signal->Id.ValueOr(std::string()); }
     std::string Group() const { return GroupDef ? GroupDef->Group.ValueOr(std::string()) : std::string(); }

@@ -23,7 +23,7 @@ public:
     struct Ctx {
         ScheduledAction<std::int32_t>* CardGained = nullptr;
         ScheduledAction<std::string>* FirstCardItemDrop = nullptr;
-        protocol::Inventory* Inventory = nullptr;
+        shared::protocol::Inventory* Inventory = nullptr;
         ScheduledAction<std::string, std::int32_t>* CurrencyGained = nullptr;
         core::SignalBus* SignalBus = nullptr;
         const DefsList<DefaultEquipmentDef>* DefaultEquipmentDefs = nullptr;
@@ -36,7 +36,7 @@ public:
 
     // A new strategy, or the shared null strategy when none fits.
     std::shared_ptr<ChangeCountStrategy> GetFactory(const ItemGroupDef* groupDef,
-                                                    const protocol::Item* item) const;
+                                                    const shared::protocol::Item* item) const;
 
     static const std::shared_ptr<ChangeCountStrategy>& NullStrategy();
 

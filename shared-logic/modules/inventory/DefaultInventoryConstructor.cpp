@@ -18,119 +18,120 @@
 namespace fox::shared {
 namespace {
 
-using protocol::IData;
-using DataList = protocol::CompositeData::DataList;
+using shared::protocol::IData;
+using DataList = shared::protocol::CompositeData::DataList;
 
-std::string GroupOf(const protocol::ItemDefinitionData& d) {
+std::string GroupOf(const shared::protocol::ItemDefinitionData& d) {
     auto group = d.Get<ItemGroupDef>();
     return group ? group->Group.ValueOr(std::string()) : std::string();
 }
-bool GroupStarts(const protocol::ItemDefinitionData& d, const char* prefix) {
+bool GroupStarts(const shared::protocol::ItemDefinitionData& d, const char* prefix) {
     return GroupOf(d).starts_with(prefix);
 }
 
 std::shared_ptr<IData> DefId(const std::string& id) {
-    return std::make_shared<protocol::DefIdData>(id);
+    return std::make_shared<shared::protocol::DefIdData>(id);
 }
 std::shared_ptr<IData> Level(std::int32_t level) {
-    return std::make_shared<protocol::LevelData>(level);
+    return std::make_shared<shared::protocol::LevelData>(level);
 }
 std::shared_ptr<IData> Amount(std::int32_t amount) {
-    return std::make_shared<protocol::AmountData>(amount);
+    return std::make_shared<shared::protocol::AmountData>(amount);
 }
 std::shared_ptr<IData> Unlock(bool unlocked) {
-    return std::make_shared<protocol::UnlockData>(std::vector<std::shared_ptr<protocol::IdIntData>>{},
-                                                  unlocked);
+    return std::make_shared<shared::protocol::UnlockData>(
+        std::vector<std::shared_ptr<shared::protocol::IdIntData>>{}, unlocked);
 }
 std::shared_ptr<IData> Cards() {
-    return std::make_shared<protocol::ReceivedCardsData>();
+    return std::make_shared<shared::protocol::ReceivedCardsData>();
 }
 std::shared_ptr<IData> Wrapped() {
-    return std::make_shared<protocol::WrappedDefinitionsData>();
+    return std::make_shared<shared::protocol::WrappedDefinitionsData>();
 }
 std::shared_ptr<IData> Config() {
-    return std::make_shared<protocol::ItemConfigData>();
+    return std::make_shared<shared::protocol::ItemConfigData>();
 }
 
 }  // namespace
 
-bool DefaultInventoryConstructor::IsWeapon(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsWeapon(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Weapon");
 }
-bool DefaultInventoryConstructor::IsBodyPart(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsBodyPart(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Equipment") && d.Get<ItemUpgradeDef>() != nullptr;
 }
-bool DefaultInventoryConstructor::IsLogicBodyPart(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsLogicBodyPart(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Equipment") && d.Get<ItemUpgradeDef>() == nullptr;
 }
-bool DefaultInventoryConstructor::IsConsumable(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsConsumable(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Consumable");
 }
-bool DefaultInventoryConstructor::IsSet(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsSet(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Sets");
 }
-bool DefaultInventoryConstructor::IsCurrency(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsCurrency(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Currency");
 }
-bool DefaultInventoryConstructor::IsExperience(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsExperience(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Experience");
 }
-bool DefaultInventoryConstructor::IsEquipBox(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsEquipBox(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "EquipBox");
 }
-bool DefaultInventoryConstructor::IsCase(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsCase(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Case");
 }
-bool DefaultInventoryConstructor::IsContractSlot(const protocol::ItemDefinitionData& d) {
+bool DefaultInventoryConstructor::IsContractSlot(const shared::protocol::ItemDefinitionData& d) {
     return GroupStarts(d, "Contract/Slot");
 }
 
-void DefaultInventoryConstructor::AddItems(protocol::Inventory& inv, const std::string& id,
+void DefaultInventoryConstructor::AddItems(shared::protocol::Inventory& inv, const std::string& id,
                                            std::int32_t level, std::int32_t) {
     inv.AddWithIdAllocation(DataList{DefId(id), Level(level), Unlock(false), Cards(), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddBodyParts(protocol::Inventory& inv, const std::string& id,
+void DefaultInventoryConstructor::AddBodyParts(shared::protocol::Inventory& inv, const std::string& id,
                                                std::int32_t level, std::int32_t amount) {
     AddItems(inv, id, level, amount);
 }
-void DefaultInventoryConstructor::AddLogicBodyParts(protocol::Inventory& inv, const std::string& id,
+void DefaultInventoryConstructor::AddLogicBodyParts(shared::protocol::Inventory& inv, const std::string& id,
                                                     std::int32_t level, std::int32_t) {
     inv.AddWithIdAllocation(DataList{DefId(id), Level(level), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddConsumables(protocol::Inventory& inv, const std::string& id,
+void DefaultInventoryConstructor::AddConsumables(shared::protocol::Inventory& inv, const std::string& id,
                                                  std::int32_t level, std::int32_t amount) {
     inv.AddWithIdAllocation(
         DataList{DefId(id), Level(level), Amount(amount), Unlock(true), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddSets(protocol::Inventory& inv, const std::string& id, std::int32_t level,
-                                          std::int32_t amount) {
+void DefaultInventoryConstructor::AddSets(shared::protocol::Inventory& inv, const std::string& id,
+                                          std::int32_t level, std::int32_t amount) {
     inv.AddWithIdAllocation(
         DataList{DefId(id), Level(level), Amount(amount), Unlock(false), Cards(), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddCurrencies(protocol::Inventory& inv, const std::string& id, std::int32_t,
-                                                std::int32_t) {
+void DefaultInventoryConstructor::AddCurrencies(shared::protocol::Inventory& inv, const std::string& id,
+                                                std::int32_t, std::int32_t) {
     inv.AddWithIdAllocation(
-        DataList{DefId(id), std::make_shared<protocol::CurrencyData>(0), Wrapped(), Config()});
+        DataList{DefId(id), std::make_shared<shared::protocol::CurrencyData>(0), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddExp(protocol::Inventory& inv, const std::string& id, std::int32_t,
-                                         std::int32_t amount) {
+void DefaultInventoryConstructor::AddExp(shared::protocol::Inventory& inv, const std::string& id,
+                                         std::int32_t, std::int32_t amount) {
     inv.AddWithIdAllocation(DataList{DefId(id), Amount(amount), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddCases(protocol::Inventory& inv, const std::string& id, std::int32_t,
-                                           std::int32_t) {
+void DefaultInventoryConstructor::AddCases(shared::protocol::Inventory& inv, const std::string& id,
+                                           std::int32_t, std::int32_t) {
     inv.AddWithIdAllocation(DataList{DefId(id), Amount(0), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddContractSlot(protocol::Inventory& inv, const std::string& id,
+void DefaultInventoryConstructor::AddContractSlot(shared::protocol::Inventory& inv, const std::string& id,
                                                   std::int32_t, std::int32_t) {
     inv.AddWithIdAllocation(
-        DataList{DefId(id), std::make_shared<protocol::UnlockData>(), Wrapped(), Config()});
+        DataList{DefId(id), std::make_shared<shared::protocol::UnlockData>(), Wrapped(), Config()});
 }
-void DefaultInventoryConstructor::AddEquipment(protocol::Inventory& inv, const std::string& id, std::int32_t,
-                                               std::int32_t) {
-    inv.AddWithIdAllocation(DataList{
-        DefId(id),
-        std::make_shared<protocol::EquipmentData>(1, std::vector<std::shared_ptr<protocol::ItemEquip>>{}),
-        std::make_shared<protocol::DefaultSelectedData>(true), Wrapped(), Config()});
+void DefaultInventoryConstructor::AddEquipment(shared::protocol::Inventory& inv, const std::string& id,
+                                               std::int32_t, std::int32_t) {
+    inv.AddWithIdAllocation(DataList{DefId(id),
+                                     std::make_shared<shared::protocol::EquipmentData>(
+                                         1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+                                     std::make_shared<shared::protocol::DefaultSelectedData>(true), Wrapped(),
+                                     Config()});
 }
 
 namespace {
@@ -139,37 +140,44 @@ std::string NameOf(const DefaultItemDef& item) {
 }
 }  // namespace
 
-void DefaultInventoryConstructor::AddDefaultItems(protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultItems(shared::protocol::Inventory& inv,
+                                                  const DefaultItemDef& item) {
     AddItems(inv, NameOf(item), item.Level, 0);
 }
-void DefaultInventoryConstructor::AddDefaultBodyParts(protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultBodyParts(shared::protocol::Inventory& inv,
+                                                      const DefaultItemDef& item) {
     AddBodyParts(inv, NameOf(item), item.Level, 0);
 }
-void DefaultInventoryConstructor::AddDefaultLogicBodyParts(protocol::Inventory& inv,
+void DefaultInventoryConstructor::AddDefaultLogicBodyParts(shared::protocol::Inventory& inv,
                                                            const DefaultItemDef& item) {
     AddLogicBodyParts(inv, NameOf(item), item.Level, 0);
 }
-void DefaultInventoryConstructor::AddDefaultConsumables(protocol::Inventory& inv,
+void DefaultInventoryConstructor::AddDefaultConsumables(shared::protocol::Inventory& inv,
                                                         const DefaultItemDef& item) {
     AddConsumables(inv, NameOf(item), item.Level, item.Amount);
 }
-void DefaultInventoryConstructor::AddDefaultSets(protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultSets(shared::protocol::Inventory& inv,
+                                                 const DefaultItemDef& item) {
     AddSets(inv, NameOf(item), item.Level, item.Amount);
 }
-void DefaultInventoryConstructor::AddDefaultCurrencies(protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultCurrencies(shared::protocol::Inventory& inv,
+                                                       const DefaultItemDef& item) {
     AddCurrencies(inv, NameOf(item), 0, 0);
 }
-void DefaultInventoryConstructor::AddDefaultExp(protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultExp(shared::protocol::Inventory& inv,
+                                                const DefaultItemDef& item) {
     AddExp(inv, NameOf(item), 0, item.Amount);
 }
-void DefaultInventoryConstructor::AddDefaultCases(protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultCases(shared::protocol::Inventory& inv,
+                                                  const DefaultItemDef& item) {
     AddCases(inv, NameOf(item), 0, 0);
 }
-void DefaultInventoryConstructor::AddDefaultContractSlot(protocol::Inventory& inv,
+void DefaultInventoryConstructor::AddDefaultContractSlot(shared::protocol::Inventory& inv,
                                                          const DefaultItemDef& item) {
     AddContractSlot(inv, NameOf(item), 0, 0);
 }
-void DefaultInventoryConstructor::AddDefaultEquipment(protocol::Inventory& inv, const DefaultItemDef& item) {
+void DefaultInventoryConstructor::AddDefaultEquipment(shared::protocol::Inventory& inv,
+                                                      const DefaultItemDef& item) {
     AddEquipment(inv, NameOf(item), 0, 0);
 }
 

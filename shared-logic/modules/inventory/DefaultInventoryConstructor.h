@@ -17,59 +17,59 @@ namespace fox::shared {
 // matches several tests gets one item per matching row.
 class DefaultInventoryConstructor {
 public:
-    using Test = bool (*)(const protocol::ItemDefinitionData& definitions);
-    using DefaultAdder = void (*)(protocol::Inventory& inventory, const DefaultItemDef& item);
-    using Adder = void (*)(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                           std::int32_t amount);
+    using Test = bool (*)(const shared::protocol::ItemDefinitionData& definitions);
+    using DefaultAdder = void (*)(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    using Adder = void (*)(shared::protocol::Inventory& inventory, const std::string& itemId,
+                           std::int32_t level, std::int32_t amount);
 
     // For the default-item page (a new player's inventory).
     static const std::vector<std::pair<Test, DefaultAdder>>& DefaultConstructActions();
     // For callers that add items by definition (bot inventories): also equipment boxes.
     static const std::vector<std::pair<Test, Adder>>& ConstructActions();
 
-    static void AddItems(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                         std::int32_t amount);
-    static void AddBodyParts(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                             std::int32_t amount);
-    static void AddLogicBodyParts(protocol::Inventory& inventory, const std::string& itemId,
+    static void AddItems(shared::protocol::Inventory& inventory, const std::string& itemId,
+                         std::int32_t level, std::int32_t amount);
+    static void AddBodyParts(shared::protocol::Inventory& inventory, const std::string& itemId,
+                             std::int32_t level, std::int32_t amount);
+    static void AddLogicBodyParts(shared::protocol::Inventory& inventory, const std::string& itemId,
                                   std::int32_t level, std::int32_t amount);
-    static void AddConsumables(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                               std::int32_t amount);
-    static void AddSets(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+    static void AddConsumables(shared::protocol::Inventory& inventory, const std::string& itemId,
+                               std::int32_t level, std::int32_t amount);
+    static void AddSets(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
                         std::int32_t amount);
-    static void AddCurrencies(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                              std::int32_t amount);
-    static void AddExp(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
+    static void AddCurrencies(shared::protocol::Inventory& inventory, const std::string& itemId,
+                              std::int32_t level, std::int32_t amount);
+    static void AddExp(shared::protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
                        std::int32_t amount);
-    static void AddCases(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                         std::int32_t amount);
-    static void AddContractSlot(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                                std::int32_t amount);
-    static void AddEquipment(protocol::Inventory& inventory, const std::string& itemId, std::int32_t level,
-                             std::int32_t amount);
+    static void AddCases(shared::protocol::Inventory& inventory, const std::string& itemId,
+                         std::int32_t level, std::int32_t amount);
+    static void AddContractSlot(shared::protocol::Inventory& inventory, const std::string& itemId,
+                                std::int32_t level, std::int32_t amount);
+    static void AddEquipment(shared::protocol::Inventory& inventory, const std::string& itemId,
+                             std::int32_t level, std::int32_t amount);
 
-    static void AddDefaultItems(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultBodyParts(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultLogicBodyParts(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultConsumables(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultSets(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultCurrencies(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultExp(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultCases(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultContractSlot(protocol::Inventory& inventory, const DefaultItemDef& item);
-    static void AddDefaultEquipment(protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultItems(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultBodyParts(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultLogicBodyParts(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultConsumables(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultSets(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultCurrencies(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultExp(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultCases(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultContractSlot(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
+    static void AddDefaultEquipment(shared::protocol::Inventory& inventory, const DefaultItemDef& item);
 
     // Group tests on definitions ("/"-path prefixes, exact and case-sensitive).
-    static bool IsWeapon(const protocol::ItemDefinitionData& d);
-    static bool IsBodyPart(const protocol::ItemDefinitionData& d);
-    static bool IsLogicBodyPart(const protocol::ItemDefinitionData& d);
-    static bool IsConsumable(const protocol::ItemDefinitionData& d);
-    static bool IsSet(const protocol::ItemDefinitionData& d);
-    static bool IsCurrency(const protocol::ItemDefinitionData& d);
-    static bool IsExperience(const protocol::ItemDefinitionData& d);
-    static bool IsEquipBox(const protocol::ItemDefinitionData& d);
-    static bool IsCase(const protocol::ItemDefinitionData& d);
-    static bool IsContractSlot(const protocol::ItemDefinitionData& d);
+    static bool IsWeapon(const shared::protocol::ItemDefinitionData& d);
+    static bool IsBodyPart(const shared::protocol::ItemDefinitionData& d);
+    static bool IsLogicBodyPart(const shared::protocol::ItemDefinitionData& d);
+    static bool IsConsumable(const shared::protocol::ItemDefinitionData& d);
+    static bool IsSet(const shared::protocol::ItemDefinitionData& d);
+    static bool IsCurrency(const shared::protocol::ItemDefinitionData& d);
+    static bool IsExperience(const shared::protocol::ItemDefinitionData& d);
+    static bool IsEquipBox(const shared::protocol::ItemDefinitionData& d);
+    static bool IsCase(const shared::protocol::ItemDefinitionData& d);
+    static bool IsContractSlot(const shared::protocol::ItemDefinitionData& d);
 };
 
 }  // namespace fox::shared

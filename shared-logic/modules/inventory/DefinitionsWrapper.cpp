@@ -9,9 +9,9 @@
 namespace fox::shared {
 
 DefinitionsWrapper::DefinitionsWrapper(
-    const rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>& definitions) {
+    const rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>& definitions) {
     for (const auto& [id, data] : definitions) {
-        WrappedDatas.Add(id, std::make_shared<protocol::WrappedDefinitionsData>(data));
+        WrappedDatas.Add(id, std::make_shared<shared::protocol::WrappedDefinitionsData>(data));
         const size_t cut = id.rfind('_');
         if (cut == std::string::npos) continue;
         const std::string suffix = id.substr(cut + 1);
@@ -24,19 +24,19 @@ DefinitionsWrapper::DefinitionsWrapper(
     }
 }
 
-std::shared_ptr<protocol::ItemDefinitionData> DefinitionsWrapper::Find(
+std::shared_ptr<shared::protocol::ItemDefinitionData> DefinitionsWrapper::Find(
     const std::string& definitionId) const {
     auto it = WrappedDatas.find(definitionId);
     return it == WrappedDatas.end() || !it->second ? nullptr : it->second->Definitions;
 }
 
-void DefinitionsWrapper::WrapDefinitions(protocol::Item& item) const {
-    auto defId = item.GetData<protocol::DefIdData>();
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+void DefinitionsWrapper::WrapDefinitions(shared::protocol::Item& item) const {
+    auto defId = item.GetData<shared::protocol::DefIdData>();
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     if (!defId || !wrapped) return;
     const std::string id = defId->Id.ValueOr(std::string());
-    std::shared_ptr<protocol::ItemDefinitionData> found;
-    if (auto level = item.GetData<protocol::LevelData>()) {
+    std::shared_ptr<shared::protocol::ItemDefinitionData> found;
+    if (auto level = item.GetData<shared::protocol::LevelData>()) {
         found = Find(id + "_" + std::to_string(level->Level == 0 ? 1 : level->Level));
         // Then level - 1, - 2, ... down to 0: the highest level below the stored one that exists.
         auto known = levels_.find(id);

@@ -19,16 +19,17 @@ class DefinitionsWrapper {
 public:
     DefinitionsWrapper() = default;
     explicit DefinitionsWrapper(
-        const rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>& definitions);
+        const rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>&
+            definitions);
 
-    rt::Dictionary<std::string, std::shared_ptr<protocol::WrappedDefinitionsData>> WrappedDatas;
+    rt::Dictionary<std::string, std::shared_ptr<shared::protocol::WrappedDefinitionsData>> WrappedDatas;
 
     // Null when the id has no definitions.
-    std::shared_ptr<protocol::ItemDefinitionData> Find(const std::string& definitionId) const;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> Find(const std::string& definitionId) const;
 
     // Gives the item (one with a definition id and wrapped definitions) the definitions of its level,
     // or of the nearest lower level that has any (level 0 counts as 1); unchanged when none is found.
-    void WrapDefinitions(protocol::Item& item) const;
+    void WrapDefinitions(shared::protocol::Item& item) const;
 
 private:
     // Per item id, the levels that have definitions: the nearest lower level is found without

@@ -17,14 +17,15 @@ bool HasSegment(const ItemGroupDef* group, std::string_view segment) {
     return false;
 }
 
-const std::string& DefIdOf(const protocol::Item& item) {
+const std::string& DefIdOf(const shared::protocol::Item& item) {
     static const std::string none;
-    auto def = item.GetData<protocol::DefIdData>();
+    auto def = item.GetData<shared::protocol::DefIdData>();
     return def && def->Id.HasValue() ? *def->Id : none;
 }
 
-std::shared_ptr<protocol::Item> FirstWithDefId(const protocol::Inventory& inventory, const std::string& id) {
-    return FirstWithDefId(inventory, id, [](const protocol::Item&) { return true; });
+std::shared_ptr<shared::protocol::Item> FirstWithDefId(const shared::protocol::Inventory& inventory,
+                                                       const std::string& id) {
+    return FirstWithDefId(inventory, id, [](const shared::protocol::Item&) { return true; });
 }
 
 std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::string& itemId) {
@@ -40,13 +41,13 @@ std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::
     return static_cast<std::int32_t>(result);
 }
 
-void Register(protocol::Inventory& inventory, const std::shared_ptr<protocol::Item>& item) {
-    if (auto card = item->GetData<protocol::CardData>()) {
+void Register(shared::protocol::Inventory& inventory, const std::shared_ptr<shared::protocol::Item>& item) {
+    if (auto card = item->GetData<shared::protocol::CardData>()) {
         inventory.CardItemsMap[card->ItemId.ValueOr(std::string())] = item;
         return;
     }
-    auto id = item->GetData<protocol::IdIntData>();
-    if (!item->GetData<protocol::DefIdData>() || !id) return;
+    auto id = item->GetData<shared::protocol::IdIntData>();
+    if (!item->GetData<shared::protocol::DefIdData>() || !id) return;
     const std::string& defId = DefIdOf(*item);
     auto first = item->Datas && !item->Datas->empty() ? item->Id() : nullptr;
     // The item replaces what the lookups held for its keys: the keys that other items hold as well
@@ -62,7 +63,8 @@ void Register(protocol::Inventory& inventory, const std::shared_ptr<protocol::It
     inventory.IdItemsMap[id->Id] = item;
 }
 
-std::shared_ptr<protocol::Item> FindByName(const protocol::Inventory& inventory, const std::string& name) {
+std::shared_ptr<shared::protocol::Item> FindByName(const shared::protocol::Inventory& inventory,
+                                                   const std::string& name) {
     for (const auto& item : inventory.Items()) {
         if (!item) continue;
         auto nameDef = DefinitionOf<ItemNameDef>(*item);
@@ -71,12 +73,13 @@ std::shared_ptr<protocol::Item> FindByName(const protocol::Inventory& inventory,
     return nullptr;
 }
 
-bool IsEquipable(const protocol::Item& item) {
-    return item.HasData<protocol::IdIntData>() && !item.HasData<protocol::EquipmentData>() &&
+bool IsEquipable(const shared::protocol::Item& item) {
+    return item.HasData<shared::protocol::IdIntData>() && !item.HasData<shared::protocol::EquipmentData>() &&
            DefinitionOf<ItemNameDef>(item) != nullptr;
 }
 
-std::shared_ptr<protocol::Item> FindEquipable(const protocol::Inventory& inventory, const std::string& name) {
+std::shared_ptr<shared::protocol::Item> FindEquipable(const shared::protocol::Inventory& inventory,
+                                                      const std::string& name) {
     for (const auto& item : inventory.Items()) {
         if (!item || !IsEquipable(*item)) continue;
         if (DefinitionOf<ItemNameDef>(*item)->Name == name) return item;
@@ -84,10 +87,11 @@ std::shared_ptr<protocol::Item> FindEquipable(const protocol::Inventory& invento
     return nullptr;
 }
 
-std::shared_ptr<protocol::Item> CardsOf(const protocol::Inventory& inventory, const std::string& itemId) {
+std::shared_ptr<shared::protocol::Item> CardsOf(const shared::protocol::Inventory& inventory,
+                                                const std::string& itemId) {
     for (const auto& item : inventory.Items()) {
         if (!item) continue;
-        auto card = item->GetData<protocol::CardData>();
+        auto card = item->GetData<shared::protocol::CardData>();
         if (card && card->ItemId == itemId) return item;
     }
     return nullptr;

@@ -15,12 +15,12 @@ namespace fox::shared::inventory {
 
 // The item's definition record of type T at its current level, or null.
 template <class T>
-std::shared_ptr<T> DefinitionOf(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+std::shared_ptr<T> DefinitionOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped ? wrapped->Get<T>() : nullptr;
 }
 
-inline std::shared_ptr<ItemGroupDef> GroupDefOf(const protocol::Item& item) {
+inline std::shared_ptr<ItemGroupDef> GroupDefOf(const shared::protocol::Item& item) {
     return DefinitionOf<ItemGroupDef>(item);
 }
 
@@ -40,13 +40,13 @@ bool HasSegment(const ItemGroupDef* group, std::string_view segment);
 
 // The item's definition id (without level), empty when it has none. The text belongs to the item's
 // component: it lives as long as the item.
-const std::string& DefIdOf(const protocol::Item& item);
+const std::string& DefIdOf(const shared::protocol::Item& item);
 
 // The first item in list order whose DefIdOf is `id` and that `accept`s, or null: what a walk over
 // the items finds.
 template <class Accept>
-std::shared_ptr<protocol::Item> FirstWithDefId(const protocol::Inventory& inventory, const std::string& id,
-                                               Accept accept) {
+std::shared_ptr<shared::protocol::Item> FirstWithDefId(const shared::protocol::Inventory& inventory,
+                                                       const std::string& id, Accept accept) {
     // The lookup keeps the last item of an id, the walk the first: only an id no other item holds is
     // taken from it.
     if (!inventory.RepeatedDefIds.contains(id))
@@ -56,7 +56,8 @@ std::shared_ptr<protocol::Item> FirstWithDefId(const protocol::Inventory& invent
         if (item && DefIdOf(*item) == id && accept(*item)) return item;
     return nullptr;
 }
-std::shared_ptr<protocol::Item> FirstWithDefId(const protocol::Inventory& inventory, const std::string& id);
+std::shared_ptr<shared::protocol::Item> FirstWithDefId(const shared::protocol::Inventory& inventory,
+                                                       const std::string& id);
 
 // current + change as a count: a decrease that ends below zero (or a result beyond the 32-bit range)
 // refuses the change with std::invalid_argument naming the item. An increase always applies, also
@@ -65,17 +66,20 @@ std::int32_t CheckedCount(std::int64_t current, std::int64_t change, const std::
 
 // Puts an item added after Init into the inventory's lookups as Init would (a later item wins), so
 // that what the rules find does not depend on whether the profile was reloaded in between.
-void Register(protocol::Inventory& inventory, const std::shared_ptr<protocol::Item>& item);
+void Register(shared::protocol::Inventory& inventory, const std::shared_ptr<shared::protocol::Item>& item);
 
 // The first item whose ItemNameDef.Name is `name` (items in list order), or null.
-std::shared_ptr<protocol::Item> FindByName(const protocol::Inventory& inventory, const std::string& name);
+std::shared_ptr<shared::protocol::Item> FindByName(const shared::protocol::Inventory& inventory,
+                                                   const std::string& name);
 
 // The first item that can be worn in a loadout (an item with an id and an ItemNameDef, not a
 // loadout itself) whose ItemNameDef.Name is `name`, or null.
-std::shared_ptr<protocol::Item> FindEquipable(const protocol::Inventory& inventory, const std::string& name);
-bool IsEquipable(const protocol::Item& item);
+std::shared_ptr<shared::protocol::Item> FindEquipable(const shared::protocol::Inventory& inventory,
+                                                      const std::string& name);
+bool IsEquipable(const shared::protocol::Item& item);
 
 // The item holding the cards of the item with definition id `itemId`, or null.
-std::shared_ptr<protocol::Item> CardsOf(const protocol::Inventory& inventory, const std::string& itemId);
+std::shared_ptr<shared::protocol::Item> CardsOf(const shared::protocol::Inventory& inventory,
+                                                const std::string& itemId);
 
 }  // namespace fox::shared::inventory

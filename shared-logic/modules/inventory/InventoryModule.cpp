@@ -41,8 +41,8 @@
 
 namespace fox::shared {
 
-using protocol::Item;
-using DataList = protocol::CompositeData::DataList;
+using shared::protocol::Item;
+using DataList = shared::protocol::CompositeData::DataList;
 
 namespace {
 
@@ -62,13 +62,13 @@ bool EqualsIgnoreCase(const std::string& a, const char* b) {
 
 InventoryModule::~InventoryModule() = default;
 
-protocol::Inventory& InventoryModule::Inv() {
+shared::protocol::Inventory& InventoryModule::Inv() {
     return *Inventory();
 }
 
-const std::shared_ptr<protocol::Inventory>& InventoryModule::Inventory() {
+const std::shared_ptr<shared::protocol::Inventory>& InventoryModule::Inventory() {
     if (!State) MakeDefaultState();
-    if (!State->Inventory) State->Inventory = std::make_shared<protocol::Inventory>();
+    if (!State->Inventory) State->Inventory = std::make_shared<shared::protocol::Inventory>();
     return State->Inventory;
 }
 
@@ -78,7 +78,7 @@ std::shared_ptr<Item> InventoryModule::GetExpItem() {
 }
 
 ChangeCountStrategyFactory& InventoryModule::ChangeCountFactory() {
-    if (!_changeCountFactory) {
+    if (!changeCountFactory_) {
         ChangeCountStrategyFactory::Ctx ctx;
         ctx.CardGained = CardGained.get();
         ctx.FirstCardItemDrop = FirstCardItemDrop.get();
@@ -90,9 +90,9 @@ ChangeCountStrategyFactory& InventoryModule::ChangeCountFactory() {
         // Found in the container rather than injected: its header leads back to this one.
         if (Container() && Container()->IsRegistred<ContractModule>())
             ctx.ContractModule = Container()->Resolve<ContractModule>();
-        _changeCountFactory.emplace(ctx);
+        changeCountFactory_.emplace(ctx);
     }
-    return *_changeCountFactory;
+    return *changeCountFactory_;
 }
 
 void InventoryModule::OnInjected() {
@@ -130,7 +130,7 @@ void InventoryModule::SerializedState(const rt::Bytes& value) {
     auto previous = State;
     try {
         State = platform::LZ4MessagePackSerializer::Deserialize<std::shared_ptr<InventoryModuleState>>(value);
-        _changeCountFactory.reset();
+        changeCountFactory_.reset();
         WrapAndInit();
     } catch (const std::exception& e) {
         Log("Something wrong with inventory because of: {0}", e.what());
@@ -138,12 +138,12 @@ void InventoryModule::SerializedState(const rt::Bytes& value) {
         // fresh default inventory over the stored one: the engine refuses the profile instead.
         if (!previous) throw;
         State = previous;
-        _changeCountFactory.reset();
+        changeCountFactory_.reset();
     }
 }
 
 void InventoryModule::WrapAndInit() {
-    protocol::Inventory& inv = Inv();
+    shared::protocol::Inventory& inv = Inv();
     for (const auto& item : inv.Items())
         if (item) _DefinitionsWrapper.WrapDefinitions(*item);
     inv.Init();
@@ -151,9 +151,9 @@ void InventoryModule::WrapAndInit() {
 
 void InventoryModule::MakeDefaultState() {
     State = std::make_shared<InventoryModuleState>();
-    State->Inventory = std::make_shared<protocol::Inventory>();
-    _changeCountFactory.reset();
-    protocol::Inventory& inv = *State->Inventory;
+    State->Inventory = std::make_shared<shared::protocol::Inventory>();
+    changeCountFactory_.reset();
+    shared::protocol::Inventory& inv = *State->Inventory;
     static const std::string kReplacement = "\xEF\xBF\xBD\xEF\xBF\xBD";
     const auto& defaults = _DefaultItemDefs ? *_DefaultItemDefs : DefsList<DefaultItemDef>();
     for (const auto& record : defaults) {
@@ -166,8 +166,8 @@ void InventoryModule::MakeDefaultState() {
             if (test(*definitions)) add(inv, *record);
     }
     using Ctor = DefaultInventoryConstructor;
-    const std::pair<bool (*)(const protocol::ItemDefinitionData&),
-                    void (*)(protocol::Inventory&, const DefaultItemDef&)>
+    const std::pair<bool (*)(const shared::protocol::ItemDefinitionData&),
+                    void (*)(shared::protocol::Inventory&, const DefaultItemDef&)>
         unlevelled[] = {{&Ctor::IsCurrency, &Ctor::AddDefaultCurrencies},
                         {&Ctor::IsExperience, &Ctor::AddDefaultExp},
                         {&Ctor::IsEquipBox, &Ctor::AddDefaultEquipment},
@@ -185,16 +185,16 @@ void InventoryModule::MakeDefaultState() {
     // Every loadout starts dressed in the default equipment.
     std::vector<std::shared_ptr<Item>> loadouts;
     for (const auto& item : inv.Items())
-        if (item && item->HasData<protocol::EquipmentData>()) loadouts.push_back(item);
+        if (item && item->HasData<shared::protocol::EquipmentData>()) loadouts.push_back(item);
     for (const auto& def : *_DefaultEquipmentDefs) {
         const std::string itemId = def ? Text(def->ItemId) : std::string();
         auto item = inventory::FindEquipable(inv, itemId);
         if (!item) throw std::runtime_error("Cant find item with id " + itemId);
-        if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
+        if (auto unlock = item->GetData<shared::protocol::UnlockData>()) unlock->Unlock();
         for (const auto& loadout : loadouts)
             _SignalBus->FireSignal(std::make_shared<EquipItemSharedLogicSignal>(
-                std::make_shared<protocol::IdIntData>(item->Id()->Id),
-                loadout->GetData<protocol::EquipmentData>()->EquipmentId, true));
+                std::make_shared<shared::protocol::IdIntData>(item->Id()->Id),
+                loadout->GetData<shared::protocol::EquipmentData>()->EquipmentId, true));
     }
     for (const auto& record : defaults)
         if (record) ChangeCount(Text(record->Name), record->Amount);
@@ -207,11 +207,11 @@ void InventoryModule::ChangeCount(const std::string& id, std::int32_t amount) {
 }
 
 void InventoryModule::ChangeCount(const ChangeItemCountSharedLogicSignal& signal) {
-    protocol::Inventory& inv = Inv();
+    shared::protocol::Inventory& inv = Inv();
     const std::string id = Text(signal.Id);
     std::shared_ptr<Item> item;
     if (auto it = inv.ItemsMap.find(id); it != inv.ItemsMap.end()) item = it->second;
-    std::shared_ptr<protocol::ItemDefinitionData> definitions;
+    std::shared_ptr<shared::protocol::ItemDefinitionData> definitions;
     if (!item) {
         auto* defs = _ItemsModule ? _ItemsModule->ItemDefinitionDatas.TryGetValue(id) : nullptr;
         if (!defs) {
@@ -222,9 +222,10 @@ void InventoryModule::ChangeCount(const ChangeItemCountSharedLogicSignal& signal
         if (definitions && definitions->Get<ItemPackDef>()) {
             // Packs one never had cannot be given back: refused before the pack item is made.
             inventory::CheckedCount(0, signal.Amount, id);
-            item = inv.AddWithIdAllocation(DataList{std::make_shared<protocol::DefIdData>(id),
-                                                    std::make_shared<protocol::AmountData>(0),
-                                                    std::make_shared<protocol::WrappedDefinitionsData>()});
+            item = inv.AddWithIdAllocation(
+                DataList{std::make_shared<shared::protocol::DefIdData>(id),
+                         std::make_shared<shared::protocol::AmountData>(0),
+                         std::make_shared<shared::protocol::WrappedDefinitionsData>()});
             _DefinitionsWrapper.WrapDefinitions(*item);
             inventory::Register(inv, item);
         }
@@ -254,11 +255,11 @@ void InventoryModule::UnlockAll() {
     const std::vector<std::shared_ptr<Item>> items = Inv().Items();
     for (const auto& item : items) {
         if (!item) continue;
-        if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
-        auto amount = item->GetData<protocol::AmountData>();
+        if (auto unlock = item->GetData<shared::protocol::UnlockData>()) unlock->Unlock();
+        auto amount = item->GetData<shared::protocol::AmountData>();
         if (amount && amount->Amount <= 9) amount->Amount = 10;
         const std::string id = inventory::DefIdOf(*item);
-        if (item->HasData<protocol::ReceivedCardsData>() && amount) ChangeCount(id, 2);
+        if (item->HasData<shared::protocol::ReceivedCardsData>() && amount) ChangeCount(id, 2);
         if (EqualsIgnoreCase(id, "CURRENCY_WEAPONUPGRADE") || EqualsIgnoreCase(id, "CURRENCY_ARMORUPGRADE"))
             ChangeCount(id, 1000);
     }
@@ -266,16 +267,16 @@ void InventoryModule::UnlockAll() {
 
 // Equipping
 
-std::shared_ptr<Item> InventoryModule::ItemById(const protocol::IdIntData* id, const char* what) {
+std::shared_ptr<Item> InventoryModule::ItemById(const shared::protocol::IdIntData* id, const char* what) {
     auto item = id ? Inv().FindById(id->Id) : nullptr;
     if (!item) throw std::runtime_error(rt::Format(what, id ? std::to_string(id->Id) : std::string("null")));
     return item;
 }
 
-protocol::EquipmentData& InventoryModule::EquipmentById(std::int32_t equipmentId) {
+shared::protocol::EquipmentData& InventoryModule::EquipmentById(std::int32_t equipmentId) {
     for (const auto& item : Inv().Items()) {
         if (!item) continue;
-        auto equipment = item->GetData<protocol::EquipmentData>();
+        auto equipment = item->GetData<shared::protocol::EquipmentData>();
         if (equipment && equipment->EquipmentId == equipmentId) return *equipment;
     }
     throw std::runtime_error("Cant find equipment with id " + std::to_string(equipmentId));
@@ -284,13 +285,13 @@ protocol::EquipmentData& InventoryModule::EquipmentById(std::int32_t equipmentId
 void InventoryModule::EquipItem(const EquipItemSharedLogicSignal& signal) {
     const std::string itemText = signal.ItemId ? std::to_string(signal.ItemId->Id) : std::string("null");
     Log("Equip item with {0}", itemText);
-    protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId);
+    shared::protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId);
     if (!equipment.GetEquippedItem(signal.ItemId.get()))
         equipment.CreateEquipmentItem(
-            std::make_shared<protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
+            std::make_shared<shared::protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
     auto target = ItemById(signal.ItemId.get(), "Cant get item with <b>{0}</b> from inventory!");
     auto targetGroup = inventory::GroupDefOf(*target);
-    auto unlock = target->GetData<protocol::UnlockData>();
+    auto unlock = target->GetData<shared::protocol::UnlockData>();
     const bool wearable = inventory::HasSegment(targetGroup.get(), "Weapon") ||
                           inventory::HasSegment(targetGroup.get(), "Equipment");
     // A locked weapon or armour stays off.
@@ -306,7 +307,7 @@ void InventoryModule::EquipItem(const EquipItemSharedLogicSignal& signal) {
             entry->IsEquipped = false;
             Log("UnEquip item " + group->GroupPath());
         }
-        if (protocol::IdIntData::AreEqual(entry->ItemId.get(), signal.ItemId.get())) {
+        if (shared::protocol::IdIntData::AreEqual(entry->ItemId.get(), signal.ItemId.get())) {
             entry->IsEquipped = signal.IsEquipped;
             Log("<color=green>Item <b>{0}</b> is equipped successfully into equipment <b>{1}</b>.</color>",
                 inventory::DefIdOf(*target), std::to_string(signal.EquipmentId));
@@ -318,8 +319,8 @@ void InventoryModule::SelectDefaultEquipment(const SelectDefaultEquipmentSharedL
     Log("Set default equipment");
     for (const auto& item : Inv().Items()) {
         if (!item) continue;
-        auto equipment = item->GetData<protocol::EquipmentData>();
-        auto selected = item->GetData<protocol::DefaultSelectedData>();
+        auto equipment = item->GetData<shared::protocol::EquipmentData>();
+        auto selected = item->GetData<shared::protocol::DefaultSelectedData>();
         if (!equipment || !selected) continue;
         selected->IsDefaultSelected = equipment->EquipmentId == signal.EquipmentId;
         if (selected->IsDefaultSelected)
@@ -349,43 +350,44 @@ void InventoryModule::UnlockUpgrade(const UnlockUpgradeSharedLogicSignal& signal
     const Item& upgrade = *it->second;
     const std::int32_t price = UpgradePrice(upgrade);
     if (auto cards = UpgradeCards(upgrade)) {
-        auto& currency = *cards->GetData<protocol::CurrencyData>();
+        auto& currency = *cards->GetData<shared::protocol::CurrencyData>();
         currency.SpentValue = inventory::CheckedCount(currency.SpentValue, price, id);
     }
     CardSpent->Schedule(price, "unlock upgrade");
-    if (auto unlock = upgrade.GetData<protocol::UnlockData>()) unlock->Unlock();
+    if (auto unlock = upgrade.GetData<shared::protocol::UnlockData>()) unlock->Unlock();
 }
 
 void InventoryModule::EquipUpgrade(const EquipUpgradeSharedLogicSignal& signal) {
     auto upgrade = ItemById(signal.UpgradeId.get(), "Cant get item with <b>{0}</b> from inventory!");
     if (auto cards = UpgradeCards(*upgrade)) {
-        auto& currency = *cards->GetData<protocol::CurrencyData>();
+        auto& currency = *cards->GetData<shared::protocol::CurrencyData>();
         currency.SpentValue = inventory::CheckedCount(currency.SpentValue, UpgradePrice(*upgrade),
                                                       inventory::DefIdOf(*upgrade));
     }
-    auto idText = [](const std::shared_ptr<protocol::IdIntData>& id) {
+    auto idText = [](const std::shared_ptr<shared::protocol::IdIntData>& id) {
         return id ? std::to_string(id->Id) : std::string("null");
     };
     Log("Try equip {0} to slot {1} to equipment {2} to {3}", idText(signal.UpgradeId),
         std::to_string(signal.SlotId), idText(signal.EquipmentId), idText(signal.ItemId));
     if (!signal.EquipmentId) throw std::runtime_error("Equip upgrade without an equipment");
-    protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId->Id);
+    shared::protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId->Id);
     auto entry = equipment.GetEquippedItem(signal.ItemId.get());
     if (!entry)
         entry = equipment.CreateEquipmentItem(
-            std::make_shared<protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
-    if (!entry->EquippedSlots) entry->EquippedSlots = protocol::ItemEquip::SlotMap{};
-    (*entry->EquippedSlots)[signal.SlotId] = std::make_shared<protocol::IdIntData>(signal.UpgradeId->Id);
+            std::make_shared<shared::protocol::IdIntData>(signal.ItemId ? signal.ItemId->Id : 0));
+    if (!entry->EquippedSlots) entry->EquippedSlots = shared::protocol::ItemEquip::SlotMap{};
+    (*entry->EquippedSlots)[signal.SlotId] =
+        std::make_shared<shared::protocol::IdIntData>(signal.UpgradeId->Id);
 }
 
 void InventoryModule::UnEquipUpgrade(const UnEquipUpgradeSharedLogicSignal& signal) {
-    auto idText = [](const std::shared_ptr<protocol::IdIntData>& id) {
+    auto idText = [](const std::shared_ptr<shared::protocol::IdIntData>& id) {
         return id ? std::to_string(id->Id) : std::string("null");
     };
     Log("Try UnEquip upgrade {0} from equipment {1} from item {2}", idText(signal.UpgradeId),
         idText(signal.EquipmentId), idText(signal.ItemId));
     if (!signal.EquipmentId) throw std::runtime_error("Unequip upgrade without an equipment");
-    protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId->Id);
+    shared::protocol::EquipmentData& equipment = EquipmentById(signal.EquipmentId->Id);
     auto entry = equipment.GetEquippedItem(signal.ItemId.get());
     if (!entry) {
         Log("There is no EquippedItem!");
@@ -397,7 +399,7 @@ void InventoryModule::UnEquipUpgrade(const UnEquipUpgradeSharedLogicSignal& sign
     if (slot->second) {
         auto upgrade = ItemById(slot->second.get(), "Cant get item with <b>{0}</b> from inventory!");
         if (auto cards = UpgradeCards(*upgrade)) {
-            auto& currency = *cards->GetData<protocol::CurrencyData>();
+            auto& currency = *cards->GetData<shared::protocol::CurrencyData>();
             currency.GainedValue = inventory::CheckedCount(currency.GainedValue, UpgradePrice(*upgrade),
                                                            inventory::DefIdOf(*upgrade));
         }
@@ -407,33 +409,33 @@ void InventoryModule::UnEquipUpgrade(const UnEquipUpgradeSharedLogicSignal& sign
 
 // Levels
 
-void InventoryModule::SpendCards(const Item& item, const protocol::ItemDefinitionData& next) {
+void InventoryModule::SpendCards(const Item& item, const shared::protocol::ItemDefinitionData& next) {
     auto upgrade = next.Get<ItemUpgradeDef>();
     auto cards = inventory::CardsOf(Inv(), inventory::DefIdOf(item));
     if (!upgrade || !cards) return;
-    auto& currency = *cards->GetData<protocol::CurrencyData>();
+    auto& currency = *cards->GetData<shared::protocol::CurrencyData>();
     currency.SpentValue =
         inventory::CheckedCount(currency.SpentValue, upgrade->UpgradePrice, inventory::DefIdOf(item));
-    auto itemDef = inventory::DefinitionOf<protocol::ItemDef>(item);
+    auto itemDef = inventory::DefinitionOf<shared::protocol::ItemDef>(item);
     CardSpent->Schedule(upgrade->UpgradePrice,
                         "upgrade item level " + (itemDef ? Text(itemDef->Id) : std::string()));
 }
 
 void InventoryModule::UpgradeItemLevel(const UpgradeItemLevelSharedLogicSignal& signal) {
     auto item = ItemById(signal.ItemId.get(), "Cant get item with <b>{0}</b> from inventory!");
-    auto level = item->GetData<protocol::LevelData>();
+    auto level = item->GetData<shared::protocol::LevelData>();
     if (!level) throw std::runtime_error("Item " + inventory::DefIdOf(*item) + " has no level");
     auto next = _DefinitionsWrapper.Find(inventory::DefIdOf(*item) + "_" +
                                          std::to_string(static_cast<std::int64_t>(level->Level) + 1));
     if (!next) return;
     SpendCards(*item, *next);
-    if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
+    if (auto unlock = item->GetData<shared::protocol::UnlockData>()) unlock->Unlock();
     level->Level += 1;
     _DefinitionsWrapper.WrapDefinitions(*item);
 }
 
 void InventoryModule::SetLevel(Item& item, std::int32_t level) {
-    auto data = item.GetData<protocol::LevelData>();
+    auto data = item.GetData<shared::protocol::LevelData>();
     if (!data) {
         Log("What the fuck?! Level data for item with id {0} is null! Please check inventory constructor.",
             inventory::DefIdOf(item));
@@ -455,10 +457,10 @@ void InventoryModule::UpgradeLevelDependendItems(const UpgradeLevelDependendItem
 void InventoryModule::UnlockItem(const UnlockItemSharedLogicSignal& signal) {
     const std::string id = Text(signal.ItemId);
     if (auto item = inventory::FirstWithDefId(Inv(), id)) {
-        if (auto level = item->GetData<protocol::LevelData>())
+        if (auto level = item->GetData<shared::protocol::LevelData>())
             if (auto current = _DefinitionsWrapper.Find(id + "_" + std::to_string(level->Level)))
                 SpendCards(*item, *current);
-        if (auto unlock = item->GetData<protocol::UnlockData>()) unlock->Unlock();
+        if (auto unlock = item->GetData<shared::protocol::UnlockData>()) unlock->Unlock();
     }
     // Offers that sell the item are no longer worth buying. The shop is looked up here rather than
     // injected: it depends on this module.

@@ -55,9 +55,9 @@ public:
     ~InventoryModule() override;
 
     // The state's inventory (the default state is made first when there is none).
-    const std::shared_ptr<protocol::Inventory>& Inventory();
+    const std::shared_ptr<shared::protocol::Inventory>& Inventory();
     // The first item whose definition id is "EXPERIENCE", or null.
-    std::shared_ptr<protocol::Item> GetExpItem();
+    std::shared_ptr<shared::protocol::Item> GetExpItem();
     DefinitionsWrapper& GetDefinitionsWrapper() { return _DefinitionsWrapper; }
     ChangeCountStrategyFactory& ChangeCountFactory();
 
@@ -98,20 +98,20 @@ private:
     std::shared_ptr<core::SignalBus> _SignalBus;
 
     DefinitionsWrapper _DefinitionsWrapper;
-    std::optional<ChangeCountStrategyFactory> _changeCountFactory;
+    std::optional<ChangeCountStrategyFactory> changeCountFactory_;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 
-    protocol::Inventory& Inv();
+    shared::protocol::Inventory& Inv();
     void ChangeCount(const std::string& id, std::int32_t amount);
     void WrapAndInit();
     // The item with that inventory id; a missing one ends the command.
-    std::shared_ptr<protocol::Item> ItemById(const protocol::IdIntData* id, const char* what);
-    void SpendCards(const protocol::Item& item, const protocol::ItemDefinitionData& next);
-    void SetLevel(protocol::Item& item, std::int32_t level);
+    std::shared_ptr<shared::protocol::Item> ItemById(const shared::protocol::IdIntData* id, const char* what);
+    void SpendCards(const shared::protocol::Item& item, const shared::protocol::ItemDefinitionData& next);
+    void SetLevel(shared::protocol::Item& item, std::int32_t level);
     // The upgrade price of an upgrade item and the cards it is paid with (null when there are none).
-    std::int32_t UpgradePrice(const protocol::Item& upgrade);
-    std::shared_ptr<protocol::Item> UpgradeCards(const protocol::Item& upgrade);
-    protocol::EquipmentData& EquipmentById(std::int32_t equipmentId);
+    std::int32_t UpgradePrice(const shared::protocol::Item& upgrade);
+    std::shared_ptr<shared::protocol::Item> UpgradeCards(const shared::protocol::Item& upgrade);
+    shared::protocol::EquipmentData& EquipmentById(std::int32_t equipmentId);
 };
 
 }  // namespace fox::shared

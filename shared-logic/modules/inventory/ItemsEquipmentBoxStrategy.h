@@ -16,7 +16,7 @@ class ItemsEquipmentBoxStrategy : public ChangeCountStrategy {
     FOX_CLASS(ItemsEquipmentBoxStrategy, "CorvidLib.SharedLogic.Modules.ItemsEquipmentBoxStrategy",
               ChangeCountStrategy)
 public:
-    ItemsEquipmentBoxStrategy(core::SignalBus& signalBus, protocol::Inventory& inventory,
+    ItemsEquipmentBoxStrategy(core::SignalBus& signalBus, shared::protocol::Inventory& inventory,
                               const DefsList<DefaultEquipmentDef>& defaultEquipmentDefs,
                               const DefinitionsWrapper& definitionsWrapper)
         : _SignalBus(signalBus),
@@ -27,11 +27,12 @@ public:
     void Drop() override;
     bool IsCanDrop() const override;
     // Equips every default item in the loadout; a default item the inventory lacks ends the command.
-    void ApplyDefaultItemsEquip(protocol::Inventory& inventory, const protocol::Item& equipmentItem);
+    void ApplyDefaultItemsEquip(shared::protocol::Inventory& inventory,
+                                const shared::protocol::Item& equipmentItem);
 
 private:
     core::SignalBus& _SignalBus;
-    protocol::Inventory& _Inventory;
+    shared::protocol::Inventory& _Inventory;
     const DefsList<DefaultEquipmentDef>& _DefaultEquipmentDefs;
     const DefinitionsWrapper& _DefinitionsWrapper;
 };

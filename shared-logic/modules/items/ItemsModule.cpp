@@ -7,7 +7,7 @@
 namespace fox::shared {
 namespace {
 
-using Index = rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>>;
+using Index = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>;
 
 // Rows whose id no ItemDef has are skipped without a word.
 template <class T>
@@ -29,7 +29,7 @@ void ItemsModule::OnInjected() {
             const std::string id = row ? row->Id.ValueOr(std::string()) : std::string();
             if (ItemDefinitionDatas.ContainsKey(id))
                 throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
-            ItemDefinitionDatas.Add(id, std::make_shared<protocol::ItemDefinitionData>());
+            ItemDefinitionDatas.Add(id, std::make_shared<shared::protocol::ItemDefinitionData>());
         }
         for (const auto& row : *ItemDefDefs)
             ItemDefinitionDatas.at(row->Id.ValueOr(std::string()))->Defs->push_back(row);

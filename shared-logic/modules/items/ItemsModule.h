@@ -107,16 +107,16 @@ class ItemsModule : public SharedLogicModule<ItemsModuleState>, public core::IDe
 public:
     // Item definition id to its records: the ItemDef first, then the other tables' rows in table
     // order, each table's rows in page order.
-    rt::Dictionary<std::string, std::shared_ptr<protocol::ItemDefinitionData>> ItemDefinitionDatas;
+    rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>> ItemDefinitionDatas;
 
     // Builds the index; a second ItemDef with the same id ends the set-up (std::invalid_argument).
     void OnInjected() override;
 
 private:
-    std::shared_ptr<DefsList<protocol::ItemDef>> ItemDefDefs;
-    std::shared_ptr<DefsList<protocol::ItemDurationDef>> ItemDurationDefDefs;
-    std::shared_ptr<DefsList<protocol::ItemHealDef>> ItemHealDefDefs;
-    std::shared_ptr<DefsList<protocol::ItemStimDef>> ItemStimDefDefs;
+    std::shared_ptr<DefsList<shared::protocol::ItemDef>> ItemDefDefs;
+    std::shared_ptr<DefsList<shared::protocol::ItemDurationDef>> ItemDurationDefDefs;
+    std::shared_ptr<DefsList<shared::protocol::ItemHealDef>> ItemHealDefDefs;
+    std::shared_ptr<DefsList<shared::protocol::ItemStimDef>> ItemStimDefDefs;
     std::shared_ptr<DefsList<AdRewardDef>> AdRewardDefDefs;
     std::shared_ptr<DefsList<CellsItemCostDef>> CellsItemCostDefDefs;
     std::shared_ptr<DefsList<IsCaseItemDef>> IsCaseItemDefDefs;

@@ -24,8 +24,8 @@ namespace fox::shared {
 
 KeysModule::~KeysModule() = default;
 
-std::optional<AchievementKeysType> KeysModule::AchievementKeyByPointType(protocol::PointType point) {
-    using P = protocol::PointType;
+std::optional<AchievementKeysType> KeysModule::AchievementKeyByPointType(shared::protocol::PointType point) {
+    using P = shared::protocol::PointType;
     using A = AchievementKeysType;
     switch (point) {
         case P::Butcher: return A::Monster20;
@@ -66,8 +66,8 @@ KeysModuleState& KeysModule::Checked() const {
 }
 
 const KeysStorageDef& KeysModule::Settings() const {
-    if (!_KeysStorageSettings) throw std::out_of_range("KeysModule: there is no KeysStorageDef row");
-    return *_KeysStorageSettings;
+    if (!keysStorageSettings_) throw std::out_of_range("KeysModule: there is no KeysStorageDef row");
+    return *keysStorageSettings_;
 }
 
 void KeysModule::OnInjected() {
@@ -78,7 +78,7 @@ void KeysModule::OnInjected() {
     KeysAdded.emplace(ScheduledActionCaller());
     PlaceInMatchAdded.emplace(ScheduledActionCaller());
 
-    _AchievementKeysDefByType.Clear();
+    achievementKeysDefByType_.Clear();
     if (_AchievementKeysDefs) {
         for (const std::shared_ptr<AchievementKeysDef>& def : *_AchievementKeysDefs) {
             if (!def) throw rt::NullReferenceException();
@@ -87,12 +87,12 @@ void KeysModule::OnInjected() {
                 ParseEnumName<AchievementKeysType>(def->Achievement.ValueOr(std::string()));
             if (!type) continue;
             def->Type = *type;
-            _AchievementKeysDefByType[*type] = def;
+            achievementKeysDefByType_[*type] = def;
         }
     }
     // Rules without a storage table still start (a game may have no keys); the storage then fails
     // when it is used.
-    _KeysStorageSettings =
+    keysStorageSettings_ =
         _KeysStorageDefs && !_KeysStorageDefs->empty() ? _KeysStorageDefs->front() : nullptr;
 
     if (!_SignalBus) return;
@@ -109,7 +109,7 @@ void KeysModule::OnInjected() {
 
 void KeysModule::MakeDefaultState() {
     State = std::make_shared<KeysModuleState>();
-    State->StorageKeysAmount = _KeysStorageSettings ? _KeysStorageSettings->KeysLimit : 0;
+    State->StorageKeysAmount = keysStorageSettings_ ? keysStorageSettings_->KeysLimit : 0;
     Log("Default KeysModuleState created!");
 }
 
@@ -126,7 +126,7 @@ void KeysModule::SerializedState(const rt::Bytes& value) {
     }
 }
 
-std::shared_ptr<protocol::Item> KeysModule::InventoryKeys() const {
+std::shared_ptr<shared::protocol::Item> KeysModule::InventoryKeys() const {
     if (!_InventoryModule) throw rt::NullReferenceException();
     for (const auto& item : _InventoryModule->Inventory()->Items())
         if (item && inventory::DefIdOf(*item) == "CURRENCY_KEYS") return item;
@@ -184,7 +184,7 @@ void KeysModule::OnAddAchievementKeys(const AddAchievementKeysSharedLogicSignal&
     };
 
     if (!signal.Points.IsNull()) {
-        for (protocol::PointType point : *signal.Points) {
+        for (shared::protocol::PointType point : *signal.Points) {
             const std::optional<AchievementKeysType> type = AchievementKeyByPointType(point);
             if (!type) continue;
             auto line = std::find_if(report.begin(), report.end(),
@@ -221,7 +221,7 @@ void KeysModule::OnAddAchievementKeys(const AddAchievementKeysSharedLogicSignal&
     std::int64_t experience = 0;
     for (AchievementKeysData& line : report) {
         if (const std::shared_ptr<AchievementKeysDef>* def =
-                _AchievementKeysDefByType.TryGetValue(line.Type)) {
+                achievementKeysDefByType_.TryGetValue(line.Type)) {
             line.Keys = (*def)->KeysAmount;
             line.Soft = (*def)->SoftAmount;
             line.Exp = (*def)->ExpAmount;

@@ -57,16 +57,16 @@ public:
     std::optional<std::int64_t> AutoAddKeysTime() const { return Checked().AutoAddKeysTime; }
     // The first storage row; null when the game has none (the storage then holds 0 and every
     // storage request fails with std::out_of_range).
-    const std::shared_ptr<KeysStorageDef>& KeysStorageSettings() const { return _KeysStorageSettings; }
+    const std::shared_ptr<KeysStorageDef>& KeysStorageSettings() const { return keysStorageSettings_; }
     const rt::Dictionary<AchievementKeysType, std::shared_ptr<AchievementKeysDef>>& AchievementKeysDefByType()
         const {
-        return _AchievementKeysDefByType;
+        return achievementKeysDefByType_;
     }
     // The first inventory item of "CURRENCY_KEYS"; std::out_of_range when the inventory has none.
-    std::shared_ptr<protocol::Item> InventoryKeys() const;
+    std::shared_ptr<shared::protocol::Item> InventoryKeys() const;
 
     // The achievement a match point earns, if any.
-    static std::optional<AchievementKeysType> AchievementKeyByPointType(protocol::PointType point);
+    static std::optional<AchievementKeysType> AchievementKeyByPointType(shared::protocol::PointType point);
 
     void OnInjected() override;
     void MakeDefaultState() override;
@@ -93,8 +93,8 @@ private:
     std::shared_ptr<InventoryModule> _InventoryModule;
     std::shared_ptr<DefsList<KeysStorageDef>> _KeysStorageDefs;
     std::shared_ptr<DefsList<AchievementKeysDef>> _AchievementKeysDefs;
-    std::shared_ptr<KeysStorageDef> _KeysStorageSettings;
-    rt::Dictionary<AchievementKeysType, std::shared_ptr<AchievementKeysDef>> _AchievementKeysDefByType;
+    std::shared_ptr<KeysStorageDef> keysStorageSettings_;
+    rt::Dictionary<AchievementKeysType, std::shared_ptr<AchievementKeysDef>> achievementKeysDefByType_;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 

@@ -21,7 +21,7 @@ void LeagueModule::OnInjected() {
     LeagueUpdated.emplace(ScheduledActionCaller());
     const std::vector<std::shared_ptr<LeagueDef>> noLeagues;
     const std::vector<std::shared_ptr<LeagueScoresChangeDef>> noChanges;
-    _Leagues = LeaguesData::CreateLeaguesData(_LeagueDefs ? *_LeagueDefs : noLeagues,
+    leagues_ = LeaguesData::CreateLeaguesData(_LeagueDefs ? *_LeagueDefs : noLeagues,
                                               _LeagueScoresChangeDefs ? *_LeagueScoresChangeDefs : noChanges);
     UpdateCurrentLeague();
 
@@ -36,31 +36,31 @@ void LeagueModule::SerializedState(const rt::Bytes& value) {
 }
 
 void LeagueModule::UpdateCurrentLeague() {
-    _CurrentLeague.reset();
+    currentLeague_.reset();
     const std::int32_t scores = Scores();
     std::shared_ptr<SubLeague> candidate;
-    for (const std::shared_ptr<League>& league : _Leagues) {
+    for (const std::shared_ptr<League>& league : leagues_) {
         for (const std::shared_ptr<SubLeague>& sub : league->SubLeagues) {
             if (scores >= sub->Scores) {
                 candidate = sub;
                 continue;
             }
             if (!candidate) break;  // below this league's first level: try the next league
-            _CurrentLeague = candidate;
+            currentLeague_ = candidate;
             LeagueUpdated->Schedule();
             return;
         }
     }
-    _CurrentLeague = candidate;
+    currentLeague_ = candidate;
     LeagueUpdated->Schedule();
 }
 
 void LeagueModule::OnUpdateLeagueScores(const UpdateLeagueScoresSharedLogicSignal& signal) {
     UpdateCurrentLeague();
     std::int32_t change = 0;
-    if (_CurrentLeague) {
+    if (currentLeague_) {
         if (const std::shared_ptr<LeagueScoreChange>* found =
-                _CurrentLeague->ScoreChangeByPlace.TryGetValue(signal.Place);
+                currentLeague_->ScoreChangeByPlace.TryGetValue(signal.Place);
             found && *found) {
             switch (signal.MatchResult) {
                 case MatchResult::Win: change = (*found)->Win; break;

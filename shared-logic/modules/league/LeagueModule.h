@@ -37,9 +37,9 @@ public:
 
     // The score (the default state is made first when there is none).
     std::int32_t Scores();
-    const std::vector<std::shared_ptr<League>>& Leagues() const { return _Leagues; }
+    const std::vector<std::shared_ptr<League>>& Leagues() const { return leagues_; }
     // The level the score reached when last updated, or null below the first level of every league.
-    const std::shared_ptr<SubLeague>& CurrentLeague() const { return _CurrentLeague; }
+    const std::shared_ptr<SubLeague>& CurrentLeague() const { return currentLeague_; }
 
     void OnInjected() override;
     // A stored score also sets the current league, so a loaded profile shows its own.
@@ -53,8 +53,8 @@ private:
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<DefsList<LeagueDef>> _LeagueDefs;
     std::shared_ptr<DefsList<LeagueScoresChangeDef>> _LeagueScoresChangeDefs;
-    std::vector<std::shared_ptr<League>> _Leagues;
-    std::shared_ptr<SubLeague> _CurrentLeague;
+    std::vector<std::shared_ptr<League>> leagues_;
+    std::shared_ptr<SubLeague> currentLeague_;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 

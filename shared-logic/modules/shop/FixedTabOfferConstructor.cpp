@@ -6,7 +6,7 @@ Shop::ItemList FixedTabOfferConstructor::ConstructTabOffer(const rt::DateTime& c
     Shop::ItemList list;
     if (!_ShopDefs) return list;
     for (const auto& def : *_ShopDefs)
-        if (def && def->Tab == _tabName)
+        if (def && def->Tab == tabName_)
             list.push_back(std::make_shared<ShopItem>(def->Id, currentTime, 0, SlotType::Common));
     return list;
 }

@@ -12,12 +12,12 @@ class FixedTabOfferConstructor : public TabOfferingConstructorBase {
 public:
     FixedTabOfferConstructor(std::shared_ptr<DefsList<ItemShopGroupDef>> shopDefs, std::shared_ptr<Shop> shop,
                              std::string tabName)
-        : TabOfferingConstructorBase(std::move(shopDefs), std::move(shop)), _tabName(std::move(tabName)) {}
+        : TabOfferingConstructorBase(std::move(shopDefs), std::move(shop)), tabName_(std::move(tabName)) {}
 
     Shop::ItemList ConstructTabOffer(const rt::DateTime& currentTime) override;
 
 private:
-    std::string _tabName;
+    std::string tabName_;
 };
 
 }  // namespace fox::shared

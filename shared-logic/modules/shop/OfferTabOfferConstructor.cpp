@@ -18,7 +18,7 @@ Shop::ItemList OfferTabOfferConstructor::ConstructTabOffer(const rt::DateTime& c
         if (item && now >= item->ExpiredTimestamp) {
             const std::string id = item->ItemId.ValueOr(std::string());
             _Shop->SetOfferUsed(id, item->ExpiredTimestamp,
-                                ShopModule::FindOffer(_OfferDefs.get(), id).Cooldown, false);
+                                ShopModule::FindOffer(offerDefs_.get(), id).Cooldown, false);
             continue;
         }
         kept.push_back(item);

@@ -15,12 +15,12 @@ public:
     OfferTabOfferConstructor(std::shared_ptr<DefsList<ItemShopGroupDef>> shopDefs, std::shared_ptr<Shop> shop,
                              std::shared_ptr<DefsList<ItemShopOfferDef>> offerDefs)
         : TabOfferingConstructorBase(std::move(shopDefs), std::move(shop)),
-          _OfferDefs(std::move(offerDefs)) {}
+          offerDefs_(std::move(offerDefs)) {}
 
     Shop::ItemList ConstructTabOffer(const rt::DateTime& currentTime) override;
 
 private:
-    std::shared_ptr<DefsList<ItemShopOfferDef>> _OfferDefs;
+    std::shared_ptr<DefsList<ItemShopOfferDef>> offerDefs_;
 };
 
 }  // namespace fox::shared

@@ -29,7 +29,7 @@ void OffersObserver::OnInjected() {
     IExecutableFunction::InventorySource inventory;
     if (_InventoryModule)
         inventory = [module = std::weak_ptr<InventoryModule>(
-                         _InventoryModule)]() -> std::shared_ptr<protocol::Inventory> {
+                         _InventoryModule)]() -> std::shared_ptr<shared::protocol::Inventory> {
             auto m = module.lock();
             return m ? m->Inventory() : nullptr;
         };
@@ -90,10 +90,10 @@ bool OffersObserver::HasUnlockedItemOf(const OfferModelController& offer) const 
         static const std::string noKey;
         auto it = items.find(entry->Key.IsNull() ? noKey : *entry->Key);
         if (it == items.end() || !it->second) continue;
-        const protocol::Item& item = *it->second;
-        auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+        const shared::protocol::Item& item = *it->second;
+        auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
         if (wrapped && wrapped->Get<ItemConsumeDef>()) continue;
-        auto unlock = item.GetData<protocol::UnlockData>();
+        auto unlock = item.GetData<shared::protocol::UnlockData>();
         if (unlock && unlock->IsUnlocked) return true;
     }
     return false;

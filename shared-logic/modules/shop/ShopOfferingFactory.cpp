@@ -9,12 +9,12 @@
 namespace fox::shared {
 
 TabOfferingConstructorBase* ShopOfferingFactory::GetConstructor(ShopTabType tabType) {
-    auto found = _constructors.find(tabType);
-    if (found != _constructors.end()) return found->second.get();
+    auto found = constructors_.find(tabType);
+    if (found != constructors_.end()) return found->second.get();
     std::unique_ptr<TabOfferingConstructorBase> made;
     switch (tabType) {
         case ShopTabType::Offers:
-            made = std::make_unique<OfferTabOfferConstructor>(_ShopDefs, _Shop, _OfferDefs);
+            made = std::make_unique<OfferTabOfferConstructor>(_ShopDefs, _Shop, offerDefs_);
             break;
         case ShopTabType::Daily: made = std::make_unique<DailyTabOfferConstructor>(_ShopDefs, _Shop); break;
         case ShopTabType::Chests: made = std::make_unique<ChestsTabOfferContructor>(_ShopDefs, _Shop); break;
@@ -26,7 +26,7 @@ TabOfferingConstructorBase* ShopOfferingFactory::GetConstructor(ShopTabType tabT
             break;
         default: return nullptr;
     }
-    return _constructors.emplace(tabType, std::move(made)).first->second.get();
+    return constructors_.emplace(tabType, std::move(made)).first->second.get();
 }
 
 }  // namespace fox::shared

@@ -18,16 +18,16 @@ class ShopOfferingFactory {
 public:
     ShopOfferingFactory(std::shared_ptr<DefsList<ItemShopGroupDef>> shopDefs,
                         std::shared_ptr<DefsList<ItemShopOfferDef>> offerDefs, std::shared_ptr<Shop> shop)
-        : _ShopDefs(std::move(shopDefs)), _OfferDefs(std::move(offerDefs)), _Shop(std::move(shop)) {}
+        : _ShopDefs(std::move(shopDefs)), offerDefs_(std::move(offerDefs)), _Shop(std::move(shop)) {}
 
     // Null for a tab without constructor.
     TabOfferingConstructorBase* GetConstructor(ShopTabType tabType);
 
 private:
     std::shared_ptr<DefsList<ItemShopGroupDef>> _ShopDefs;
-    std::shared_ptr<DefsList<ItemShopOfferDef>> _OfferDefs;
+    std::shared_ptr<DefsList<ItemShopOfferDef>> offerDefs_;
     std::shared_ptr<Shop> _Shop;
-    std::map<ShopTabType, std::unique_ptr<TabOfferingConstructorBase>> _constructors;
+    std::map<ShopTabType, std::unique_ptr<TabOfferingConstructorBase>> constructors_;
 };
 
 }  // namespace fox::shared

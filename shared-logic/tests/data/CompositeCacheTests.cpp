@@ -20,7 +20,7 @@
 #include "shared-logic/data/UnitData.h"
 #include "shared-logic/tests/data/DataTestComponents.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 namespace {
 
 // A component class B and a class D derived from it.
@@ -35,7 +35,7 @@ class TeamGroup : public rt::Object, public IDataGroup {
     FOX_INLINE_CLASS(TeamGroup, "Tests.Data.TeamGroup", rt::Object, IDataGroup)
 public:
     std::shared_ptr<IdIntData> IdData;
-    std::shared_ptr<protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
     FOX_DATA_GROUP(TeamGroup, FOX_GROUP_FIELD(IdData), FOX_GROUP_FIELD(TeamData))
 };
 // The same, with the team optional; it inherits its id field.
@@ -48,8 +48,8 @@ public:
 class DerivedTeamGroup : public OptionalTeamGroup {
     FOX_INLINE_CLASS(DerivedTeamGroup, "Tests.Data.DerivedTeamGroup", OptionalTeamGroup)
 public:
-    std::shared_ptr<protocol::TeamData> TeamData;
-    std::shared_ptr<protocol::AmountData> AmountData;
+    std::shared_ptr<shared::protocol::TeamData> TeamData;
+    std::shared_ptr<shared::protocol::AmountData> AmountData;
     FOX_DATA_GROUP(DerivedTeamGroup, FOX_GROUP_BASE(OptionalTeamGroup), FOX_GROUP_FIELD(TeamData, CanBeNull),
                    FOX_GROUP_FIELD(AmountData))
 };
@@ -225,4 +225,4 @@ TEST(CompositeIdentity, InventoryIdsFollowTheLastItem) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -13,7 +13,7 @@
 #include "shared-logic/data/StyleAchievementData.h"
 #include "shared-logic/tests/data/DataTestComponents.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 namespace {
 
 TEST(DataComponents, AmmunitionReloadsUpToTheFreeAmmoWithoutSpendingIt) {
@@ -218,4 +218,4 @@ TEST(DataComponents, StateAndView) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

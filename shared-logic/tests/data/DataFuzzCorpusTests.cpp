@@ -18,7 +18,7 @@
 #include "shared-logic/data/UnitData.h"
 #include "shared-logic/tests/data/DataTestComponents.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 namespace {
 
 using platform::MessagePackSerializer;
@@ -68,4 +68,4 @@ TEST(DataFuzzCorpus, EveryInputEndsInAValueOrAReadError) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

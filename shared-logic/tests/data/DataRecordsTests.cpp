@@ -21,7 +21,7 @@
 #include "shared-logic/tests/data/DataTestComponents.h"
 #include "shared-logic/tests/records/RecordTestBytes.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 namespace {
 
 using platform::MessagePackSerializer;
@@ -245,4 +245,4 @@ TEST(DataRecords, TheyReadOurComposites) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -82,7 +82,7 @@
 #include "shared-logic/data/ViewData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::protocol::test {
+namespace fox::shared::protocol::test {
 
 struct ComponentCase {
     std::int32_t key;
@@ -301,4 +301,4 @@ inline const std::vector<ComponentCase>& AllComponents() {
     return cases;
 }
 
-}  // namespace fox::protocol::test
+}  // namespace fox::shared::protocol::test

@@ -14,7 +14,7 @@
 #include "shared-logic/data/UnlockData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -106,4 +106,4 @@ TEST(InventoryRecordsTest, CompositeAddKeepsTheFirstOfAClass) {
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -14,7 +14,7 @@
 #include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/definitions/records/ItemStimDef.h"
 
-namespace fox::protocol {
+namespace fox::shared::protocol {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -82,7 +82,7 @@ class NamedHealGroup : public rt::Object, public IDefGroup {
     FOX_INLINE_CLASS(NamedHealGroup, "Tests.NamedHealGroup", rt::Object, IDefGroup)
 public:
     std::shared_ptr<shared::ItemNameDef> ItemNameDef;
-    std::shared_ptr<protocol::ItemHealDef> ItemHealDef;
+    std::shared_ptr<shared::protocol::ItemHealDef> ItemHealDef;
     FOX_DATA_GROUP(NamedHealGroup, FOX_GROUP_FIELD(ItemNameDef), FOX_GROUP_FIELD(ItemHealDef, CanBeNull))
 };
 
@@ -116,4 +116,4 @@ TEST(ItemDefinitionDataTest, AGroupIsBuiltOnceByExactTypeAndAFailedBuildIsRememb
 }
 
 }  // namespace
-}  // namespace fox::protocol
+}  // namespace fox::shared::protocol

@@ -55,7 +55,7 @@ protected:
 
     std::shared_ptr<engine::CaptureLogSink> sink = std::make_shared<engine::CaptureLogSink>();
     std::shared_ptr<Definitions> defs = std::make_shared<Definitions>();
-    std::shared_ptr<DefsList<protocol::ItemDef>> items;
+    std::shared_ptr<DefsList<shared::protocol::ItemDef>> items;
     std::shared_ptr<DefsList<ItemRarityDef>> rarities;
     std::shared_ptr<DefsList<ContractDef>> contracts;
 };

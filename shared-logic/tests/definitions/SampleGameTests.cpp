@@ -148,7 +148,7 @@ TEST(SampleGameTest, EveryIdAPageNamesExists) {
 
     // Every aspect record of an item (a definition record keyed by Id) belongs to an item.
     for (const DefinitionsField& field : d.Fields()) {
-        if (field.IsMap || !field.ElementType().IsSubclassOf(rt::TypeOf<protocol::Def>())) continue;
+        if (field.IsMap || !field.ElementType().IsSubclassOf(rt::TypeOf<shared::protocol::Def>())) continue;
         // Keyed by something other than an item definition id.
         static const std::set<std::string> notItems{
             "ContractChallengeDef",  "AdRewardDef",     "ItemCaseCellGroupDef",  "ItemLevelLimitDef",

@@ -180,7 +180,7 @@ public:
 private:
     std::shared_ptr<S::CommandContainer> Signal(std::string& name) {
         std::shared_ptr<ISharedLogicSignal> s;
-        auto id = [&] { return std::make_shared<protocol::IdIntData>(Int(0, 70)); };
+        auto id = [&] { return std::make_shared<shared::protocol::IdIntData>(Int(0, 70)); };
         switch (Int(0, 33)) {
             case 0: s = std::make_shared<EquipItemSharedLogicSignal>(id(), Int(1, 3), Int(0, 3) != 0); break;
             case 1: s = std::make_shared<UpgradeItemLevelSharedLogicSignal>(id()); break;
@@ -189,11 +189,13 @@ private:
             case 4: s = std::make_shared<UnlockUpgradeSharedLogicSignal>(Pick(items_)); break;
             case 5:
                 s = std::make_shared<EquipUpgradeSharedLogicSignal>(
-                    id(), Int(1, 4), std::make_shared<protocol::IdIntData>(Int(0, 3)), id(), Pick(items_));
+                    id(), Int(1, 4), std::make_shared<shared::protocol::IdIntData>(Int(0, 3)), id(),
+                    Pick(items_));
                 break;
             case 6:
                 s = std::make_shared<UnEquipUpgradeSharedLogicSignal>(
-                    id(), Int(1, 4), std::make_shared<protocol::IdIntData>(Int(0, 3)), id(), Pick(items_));
+                    id(), Int(1, 4), std::make_shared<shared::protocol::IdIntData>(Int(0, 3)), id(),
+                    Pick(items_));
                 break;
             case 7: s = std::make_shared<AddExperienceSharedLogicSignal>(Int(0, 400)); break;
             case 8:
@@ -214,9 +216,9 @@ private:
             case 12: s = std::make_shared<UpdateDoublePriceCooldownSharedLogicSignal>(); break;
             case 13: s = std::make_shared<InitContractsSharedLogicSignal>(); break;
             case 14: {
-                std::vector<protocol::PointType> points;
+                std::vector<shared::protocol::PointType> points;
                 for (int i = Int(0, 4); i > 0; --i)
-                    points.push_back(static_cast<protocol::PointType>(Int(0, 36)));
+                    points.push_back(static_cast<shared::protocol::PointType>(Int(0, 36)));
                 s = std::make_shared<AddAchievementKeysSharedLogicSignal>(
                     std::move(points), static_cast<MatchResult>(Int(0, 3)), Int(0, 6), Int(0, 3) == 0);
                 break;

@@ -269,7 +269,7 @@ TEST(SharedLogicSignalsTest, TheConsoleSeesTheDeclaredConstructors) {
     auto empty = SharedLogicSignals::Create(rt::TypeOf<AddAchievementKeysSharedLogicSignal>(), {});
     ASSERT_TRUE(std::dynamic_pointer_cast<AddAchievementKeysSharedLogicSignal>(empty));
     auto upgrade = std::make_shared<EquipUpgradeSharedLogicSignal>(
-        nullptr, 3, nullptr, std::make_shared<protocol::IdIntData>(7), std::string("SCOPE"));
+        nullptr, 3, nullptr, std::make_shared<shared::protocol::IdIntData>(7), std::string("SCOPE"));
     EXPECT_EQ(upgrade->SlotId, 3);
     EXPECT_EQ(upgrade->ItemId->Id, 7);
     EXPECT_EQ(*upgrade->UpgradeStringId, "SCOPE");

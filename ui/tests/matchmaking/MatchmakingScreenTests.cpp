@@ -83,13 +83,14 @@ private:
     std::vector<std::string> languages_;
 };
 
-std::shared_ptr<protocol::Inventory> MakeInventory() {
-    auto box = std::make_shared<protocol::Item>(protocol::Item::DataList{
-        std::make_shared<protocol::IdIntData>(0),
-        std::make_shared<protocol::DefIdData>(std::string("EQUIPMENT_BOX")),
-        std::make_shared<protocol::EquipmentData>(1, std::vector<std::shared_ptr<protocol::ItemEquip>>{}),
-        std::make_shared<protocol::DefaultSelectedData>(true)});
-    return std::make_shared<protocol::Inventory>(protocol::Inventory::ItemList{box});
+std::shared_ptr<shared::protocol::Inventory> MakeInventory() {
+    auto box = std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{
+        std::make_shared<shared::protocol::IdIntData>(0),
+        std::make_shared<shared::protocol::DefIdData>(std::string("EQUIPMENT_BOX")),
+        std::make_shared<shared::protocol::EquipmentData>(
+            1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+        std::make_shared<shared::protocol::DefaultSelectedData>(true)});
+    return std::make_shared<shared::protocol::Inventory>(shared::protocol::Inventory::ItemList{box});
 }
 
 std::shared_ptr<FGMatchmakerRequest> Player(const std::string& id, const std::string& nickname) {
@@ -108,17 +109,17 @@ std::shared_ptr<MatchmakerTeam> Team(std::uint8_t id,
     return team;
 }
 
-std::shared_ptr<match::ClientData> Client(
-    const std::string& id, std::uint8_t team, protocol::DriverType driver,
+std::shared_ptr<matchnet::match::ClientData> Client(
+    const std::string& id, std::uint8_t team, shared::protocol::DriverType driver,
     rt::Bytes inventory = platform::LZ4MessagePackSerializer::Serialize(*MakeInventory())) {
-    auto client = std::make_shared<match::ClientData>();
+    auto client = std::make_shared<matchnet::match::ClientData>();
     client->ClientId = id;
     client->Nickname = id;
     client->TeamIndex = team;
     client->DriverType = driver;
-    auto unit = std::make_shared<match::UnitServerData>();
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
     unit->Inventory = std::move(inventory);
-    client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{unit};
+    client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{unit};
     return client;
 }
 
@@ -251,8 +252,8 @@ protected:
         bus->FireSignal(matchnet::MatchStatsUpdatedSignal{stats});
     }
     void Data(std::uint8_t mode, core::SceneType map,
-              std::vector<std::shared_ptr<match::ClientData>> clients = {}) {
-        auto data = std::make_shared<match::MatchData>();
+              std::vector<std::shared_ptr<matchnet::match::ClientData>> clients = {}) {
+        auto data = std::make_shared<matchnet::match::MatchData>();
         data->GameModeIndex = mode;
         data->GameMapIndex = static_cast<std::uint8_t>(map);
         data->ClientsData = std::move(clients);
@@ -285,7 +286,7 @@ protected:
     MatchmakingMapView* mapView = nullptr;
     MapHeaderView* header = nullptr;
     StandardCountView* count = nullptr;
-    std::vector<std::shared_ptr<protocol::Inventory>> inventories;
+    std::vector<std::shared_ptr<shared::protocol::Inventory>> inventories;
     std::shared_ptr<MatchMakingUIPanelsService> panels;
     std::shared_ptr<MatchMakingUIStateService> screen;
     rt::ScopedSubscription prewarms;
@@ -327,10 +328,11 @@ TEST_F(MatchmakingScreenTest, TheMatchDataFillsBotsOneByOneInClientOrder) {
         Build();
         Stats({Team(0, {Player(kUser.ToString(), "Me")}), Team(1, {})}, false);
         inventories.clear();
-        const auto bot = protocol::DriverType::Bot;
+        const auto bot = shared::protocol::DriverType::Bot;
         Data(1, core::SceneType::Map2,
-             {Client("b1", 0, bot), Client("e1", 1, bot), Client("human", 1, protocol::DriverType::User),
-              Client("b2", 0, bot), Client("b3", 0, bot), Client("e2", 1, bot)});
+             {Client("b1", 0, bot), Client("e1", 1, bot),
+              Client("human", 1, shared::protocol::DriverType::User), Client("b2", 0, bot),
+              Client("b3", 0, bot), Client("e2", 1, bot)});
         std::vector<std::string> order{"User=Me"};
         auto note = [&] {
             for (const std::string& shown : Filled())
@@ -359,7 +361,7 @@ TEST_F(MatchmakingScreenTest, AnUnreadableInventoryStillShowsItsPlayer) {
     Stats({Team(0, {Player(kUser.ToString(), "Me")}), Team(1, {})}, false);
     inventories.clear();
     Data(1, core::SceneType::Map2,
-         {Client("broken", 0, protocol::DriverType::Bot, rt::Bytes{0xc7, 0xff, 0x63, 1, 2})});
+         {Client("broken", 0, shared::protocol::DriverType::Bot, rt::Bytes{0xc7, 0xff, 0x63, 1, 2})});
     EXPECT_EQ(Filled(), (std::vector<std::string>{"User=Me", "Ally1=broken"}));
     EXPECT_TRUE(inventories.empty());
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Can't read the inventory of broken"));

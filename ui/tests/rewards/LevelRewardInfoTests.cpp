@@ -54,16 +54,16 @@ protected:
                 auto* info = root.AddComponent<LevelRewardInfoView>();
                 info->_LevelText = engine::Ref<engine::Text>(
                     engine::GameObject::Create("Level", root.transform())->AddComponent<engine::Text>());
-                info->_HpText = engine::Ref<engine::Text>(
+                info->hpText_ = engine::Ref<engine::Text>(
                     engine::GameObject::Create("Hp", root.transform())->AddComponent<engine::Text>());
-                info->_HpText->set_text("HP");
+                info->hpText_->set_text("HP");
             });
         rewardLevel->SetLevel(5);
     }
 
     void AddCharacter(std::int32_t level, float hp, const std::string& group = "Equipment/Char/Char/Hero",
                       const std::string& itemName = "HERO") {
-        auto item = std::make_shared<protocol::ItemDef>();
+        auto item = std::make_shared<shared::protocol::ItemDef>();
         item->Id = itemName + "_" + std::to_string(level);
         auto groupDef = std::make_shared<shared::ItemGroupDef>();
         groupDef->Group = group;
@@ -71,10 +71,10 @@ protected:
         equipment->Hp = std::make_shared<shared::ComplexValue>(hp, 0.0f, 0.0f);
         auto name = std::make_shared<shared::ItemNameDef>();
         name->Name = itemName;
-        auto defs = std::make_shared<protocol::ItemDefinitionData>(
-            protocol::ItemDefinitionData::DefList{item, groupDef, equipment, name});
+        auto defs = std::make_shared<shared::protocol::ItemDefinitionData>(
+            shared::protocol::ItemDefinitionData::DefList{item, groupDef, equipment, name});
         inventory->GetDefinitionsWrapper().WrappedDatas[*item->Id] =
-            std::make_shared<protocol::WrappedDefinitionsData>(defs);
+            std::make_shared<shared::protocol::WrappedDefinitionsData>(defs);
     }
 
     template <class TProcess>
@@ -115,7 +115,7 @@ TEST_F(LevelRewardInfoTest, TheHeaderShowsTheLevelAndTheCharactersHitPointGain) 
     ASSERT_NE(view, nullptr);
     auto* info = view->GetComponent<LevelRewardInfoView>();
     EXPECT_EQ(info->_LevelText->text(), "5");
-    EXPECT_EQ(info->_HpText->text(), "HP +10");
+    EXPECT_EQ(info->hpText_->text(), "HP +10");
     EXPECT_EQ(view->transform()->parent(), content->transform());
     EXPECT_TRUE(logger->errors.empty());
 }
@@ -124,7 +124,7 @@ TEST_F(LevelRewardInfoTest, AMissingLevelIsLoggedAndAppendsNothing) {
     AddCharacter(5, 110.0f);
     auto process = Make<NewItemsLevelRewardProcess>();
     auto* info = process->Process(LevelReward(6))->GetComponent<LevelRewardInfoView>();
-    EXPECT_EQ(info->_HpText->text(), "HP");
+    EXPECT_EQ(info->hpText_->text(), "HP");
     EXPECT_EQ(logger->errors,
               std::vector<std::string>{"No character definition for reward level <b>5</b> or <b>4</b>"});
 }

@@ -82,7 +82,7 @@ TEST_F(ArsenalWidgetTest, ASlotIsDimmedWhenUnavailableAndChecksOnlyWhenOccupied)
     EXPECT_EQ(widget->ItemLevelTextView->Text(), "12");
     widget->ProcessLevelCanvas(false, 3);
     EXPECT_FALSE(level->PrevState());
-    EXPECT_EQ(widget->GetSlotGroupType(), protocol::SlotGroupType::None);
+    EXPECT_EQ(widget->GetSlotGroupType(), shared::protocol::SlotGroupType::None);
 }
 
 TEST_F(ArsenalWidgetTest, AnInactiveSlotListLeavesTheLayoutAndFadesOut) {
@@ -131,7 +131,7 @@ protected:
         return states;
     }
 
-    static ButtonData Data(std::vector<std::shared_ptr<protocol::IData>> markers,
+    static ButtonData Data(std::vector<std::shared_ptr<shared::protocol::IData>> markers,
                            std::optional<bool> active = std::nullopt) {
         auto wrapper = std::make_shared<ArsenalProcessorDataWrapper>();
         wrapper->ProcessorData = std::make_shared<ArsenalProcessorData>(std::move(markers));
@@ -268,11 +268,13 @@ TEST_F(ArsenalWidgetTest, CardsProgressReadsTheNextLevelAndLogsAMissingOne) {
     auto* needed = Label<ItemMaxCardsTextView>(card, "MaxCards");
     container->Validate();
 
-    protocol::Item rifle(protocol::Item::DataList{std::make_shared<protocol::DefIdData>(std::string("rifle")),
-                                                  std::make_shared<protocol::LevelData>(2)});
-    protocol::Item cards(protocol::Item::DataList{std::make_shared<protocol::CurrencyData>(40)});
+    shared::protocol::Item rifle(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::DefIdData>(std::string("rifle")),
+                                         std::make_shared<shared::protocol::LevelData>(2)});
+    shared::protocol::Item cards(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::CurrencyData>(40)});
     std::vector<std::string> asked;
-    auto next = std::make_shared<protocol::ItemDefinitionData>();
+    auto next = std::make_shared<shared::protocol::ItemDefinitionData>();
     auto upgrade = std::make_shared<shared::ItemUpgradeDef>();
     upgrade->UpgradePrice = 50;
     next->Defs->push_back(upgrade);
@@ -289,8 +291,9 @@ TEST_F(ArsenalWidgetTest, CardsProgressReadsTheNextLevelAndLogsAMissingOne) {
     EXPECT_EQ(current->Text(), "40");
     EXPECT_EQ(needed->Text(), "50");
 
-    protocol::Item other(protocol::Item::DataList{std::make_shared<protocol::DefIdData>(std::string("knife")),
-                                                  std::make_shared<protocol::LevelData>(0)});
+    shared::protocol::Item other(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::DefIdData>(std::string("knife")),
+                                         std::make_shared<shared::protocol::LevelData>(0)});
     ViewExtensions::ProcessCardsProgress(container, other, nullptr, lookup, false, true, have, need);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Cant get target level def for: knife_1"));
     EXPECT_EQ(have, "");
@@ -304,27 +307,27 @@ TEST_F(ArsenalWidgetTest, TheBottomLeftLabelFollowsUnlockGroupAndLevel) {
     auto* label = Child<LabelBottomLeftStatesContainer>(card, "Label");
     container->Validate();
 
-    auto grenade = std::make_shared<protocol::ItemDefinitionData>();
+    auto grenade = std::make_shared<shared::protocol::ItemDefinitionData>();
     auto group = std::make_shared<shared::ItemGroupDef>();
     group->Group = std::string("Consumable/Grenade");
     grenade->Defs->push_back(group);
-    const auto unlock = [] { return std::make_shared<protocol::UnlockData>(); };
+    const auto unlock = [] { return std::make_shared<shared::protocol::UnlockData>(); };
     struct Case {
-        protocol::Item::DataList datas;
+        shared::protocol::Item::DataList datas;
         int rewardLevel;
         std::string state;
     };
     const std::vector<Case> cases{
         {{}, 1, "IsNotUnlockable"},
-        {{unlock(), std::make_shared<protocol::WrappedDefinitionsData>(grenade)},
+        {{unlock(), std::make_shared<shared::protocol::WrappedDefinitionsData>(grenade)},
          1,
          "NotAllowedForConsumable"},
         {{unlock()}, 1, "LevelDataIsNull"},
-        {{unlock(), std::make_shared<protocol::LevelData>(3)}, 1, "RewardLabelNew"},
-        {{unlock(), std::make_shared<protocol::LevelData>(3)}, 2, "RewardLabelAvailable"},
+        {{unlock(), std::make_shared<shared::protocol::LevelData>(3)}, 1, "RewardLabelNew"},
+        {{unlock(), std::make_shared<shared::protocol::LevelData>(3)}, 2, "RewardLabelAvailable"},
     };
     for (const auto& c : cases) {
-        protocol::Item item(c.datas);
+        shared::protocol::Item item(c.datas);
         ViewExtensions::ProcessLabel(container, &item, c.rewardLevel);
         EXPECT_EQ(label->CurrentState(), c.state);
     }

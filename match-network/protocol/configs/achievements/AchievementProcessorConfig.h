@@ -3,7 +3,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The numbers of one of the match server's achievement processors; a union of the processor configs.
 class AchievementProcessorConfig : public rt::Object {
@@ -14,4 +14,4 @@ protected:
     AchievementProcessorConfig() = default;
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

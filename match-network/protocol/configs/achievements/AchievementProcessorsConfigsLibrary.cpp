@@ -4,7 +4,7 @@
 
 #include "core/utils/InvalidOperationException.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 void AchievementProcessorsConfigsLibrary::ThrowNoConfigs() {
     throw std::invalid_argument("Value cannot be null. (Parameter 'source')");
@@ -14,4 +14,4 @@ void AchievementProcessorsConfigsLibrary::ThrowNoMatchingConfig() {
     throw core::InvalidOperationException("Sequence contains no elements");
 }
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

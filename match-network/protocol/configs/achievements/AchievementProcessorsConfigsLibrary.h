@@ -10,7 +10,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // One config per achievement processor of the match server.
 class AchievementProcessorsConfigsLibrary : public rt::Object, public IConfig {
@@ -44,4 +44,4 @@ private:
     [[noreturn]] static void ThrowNoMatchingConfig();
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

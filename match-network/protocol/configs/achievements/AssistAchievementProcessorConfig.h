@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The damage thresholds of an assist and of a critical assist.
 class AssistAchievementProcessorConfig : public AchievementProcessorConfig {
@@ -25,4 +25,4 @@ public:
                FOX_KEY(1, MinimalAssistDamageThreshold))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -2,7 +2,7 @@
 
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // A test that an achievement's count must pass.
 class Condition : public rt::Object {
@@ -11,4 +11,4 @@ protected:
     Condition() = default;
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -3,7 +3,7 @@
 #include "match-network/protocol/configs/achievements/Condition.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // A condition on a value of type T against its operand Data.
 template <class T>
@@ -20,4 +20,4 @@ protected:
     explicit GenericCondition(T data) : Data(data) {}
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // A condition on an int; a union of the two tests.
 class IntCondition : public GenericCondition<std::int32_t> {
@@ -18,4 +18,4 @@ protected:
     explicit IntCondition(std::int32_t data) : GenericCondition(data) {}
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

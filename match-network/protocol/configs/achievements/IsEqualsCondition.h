@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // Passes a value equal to Data.
 class IsEqualsCondition : public IntCondition {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(IsEqualsCondition, FOX_KEY(0, Data))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // Passes a value of at least Data (not only a greater one).
 class IsGreatherCondition : public IntCondition {
@@ -20,4 +20,4 @@ public:
     FOX_RECORD(IsGreatherCondition, FOX_KEY(0, Data))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -7,7 +7,7 @@
 #include "runtime/TimeSpan.h"
 #include "shared-logic/data/PointType.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // A kill-row feat: kills in a row, each within the longest time after the one before. The point kind
 // travels last but comes first in the constructor.
@@ -15,7 +15,7 @@ class KillInRowDataConfig : public rt::Object {
     FOX_CLASS(KillInRowDataConfig, "GameServerProtocol.Sources.Data.Configs.KillInRowDataConfig", rt::Object)
 public:
     KillInRowDataConfig() = default;
-    KillInRowDataConfig(protocol::PointType pointType, std::int32_t killInRowCountForComplete,
+    KillInRowDataConfig(shared::protocol::PointType pointType, std::int32_t killInRowCountForComplete,
                         rt::TimeSpan maxTimeBetweenForComplete, bool isCycled)
         : KillInRowCountForComplete(killInRowCountForComplete),
           MaxTimeBetweenForComplete(maxTimeBetweenForComplete),
@@ -25,9 +25,9 @@ public:
     std::int32_t KillInRowCountForComplete = 0;
     rt::TimeSpan MaxTimeBetweenForComplete;
     bool IsCycled = false;
-    protocol::PointType PointType = protocol::PointType::None;
+    shared::protocol::PointType PointType = shared::protocol::PointType::None;
     FOX_RECORD(KillInRowDataConfig, FOX_KEY(0, KillInRowCountForComplete),
                FOX_KEY(1, MaxTimeBetweenForComplete), FOX_KEY(2, IsCycled), FOX_KEY(3, PointType))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

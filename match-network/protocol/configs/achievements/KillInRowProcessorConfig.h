@@ -11,7 +11,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // One entry per kill-row feat.
 class KillInRowProcessorConfig : public AchievementProcessorConfig {
@@ -27,4 +27,4 @@ public:
     FOX_RECORD(KillInRowProcessorConfig, FOX_KEY(0, KillInRowDataConfigs))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

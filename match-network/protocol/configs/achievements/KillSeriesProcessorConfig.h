@@ -11,7 +11,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // One entry per kill-series feat.
 class KillSeriesProcessorConfig : public AchievementProcessorConfig {
@@ -27,4 +27,4 @@ public:
     FOX_RECORD(KillSeriesProcessorConfig, FOX_KEY(0, KillSeriesConfigs))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The kill count of the revenge feat.
 class RevengeProcessorConfig : public AchievementProcessorConfig {
@@ -20,4 +20,4 @@ public:
     FOX_RECORD(RevengeProcessorConfig, FOX_KEY(0, KillCount))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

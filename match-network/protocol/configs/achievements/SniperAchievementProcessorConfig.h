@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The distance from which a kill is a sniper kill.
 class SniperAchievementProcessorConfig : public AchievementProcessorConfig {
@@ -22,4 +22,4 @@ public:
     FOX_RECORD(SniperAchievementProcessorConfig, FOX_KEY(0, SniperDistanceThreshold))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

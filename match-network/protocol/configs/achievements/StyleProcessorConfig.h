@@ -11,7 +11,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // One entry per stylish feat.
 class StyleProcessorConfig : public AchievementProcessorConfig {
@@ -26,4 +26,4 @@ public:
     FOX_RECORD(StyleProcessorConfig, FOX_KEY(0, Styles))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -5,6 +5,6 @@
 #include "match-network/protocol/configs/achievements/IntCondition.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::match::AchievementProcessorConfig)
-FOX_TYPE(fox::match::Condition)
-FOX_TYPE(fox::match::IntCondition)
+FOX_TYPE(fox::matchnet::match::AchievementProcessorConfig)
+FOX_TYPE(fox::matchnet::match::Condition)
+FOX_TYPE(fox::matchnet::match::IntCondition)

@@ -7,7 +7,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The ids of the map's control points, in the order of its control point views.
 class ControlPointsSceneConfig : public rt::Object {
@@ -22,4 +22,4 @@ public:
     FOX_RECORD(ControlPointsSceneConfig, FOX_KEY(0, ControlPointsIds))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -8,7 +8,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The map's layout for point capture.
 class PointCaptureModeSceneConfig : public rt::Object {
@@ -16,15 +16,16 @@ class PointCaptureModeSceneConfig : public rt::Object {
               "GameServerProtocol.Sources.Data.Configs.Scene.PointCaptureModeSceneConfig", rt::Object)
 public:
     PointCaptureModeSceneConfig() = default;
-    PointCaptureModeSceneConfig(std::shared_ptr<match::SpawnpointsSceneConfig> spawnpointsSceneConfig,
-                                std::shared_ptr<match::ControlPointsSceneConfig> controlPointsSceneConfig)
+    PointCaptureModeSceneConfig(
+        std::shared_ptr<matchnet::match::SpawnpointsSceneConfig> spawnpointsSceneConfig,
+        std::shared_ptr<matchnet::match::ControlPointsSceneConfig> controlPointsSceneConfig)
         : SpawnpointsSceneConfig(std::move(spawnpointsSceneConfig)),
           ControlPointsSceneConfig(std::move(controlPointsSceneConfig)) {}
 
-    std::shared_ptr<match::SpawnpointsSceneConfig> SpawnpointsSceneConfig;
-    std::shared_ptr<match::ControlPointsSceneConfig> ControlPointsSceneConfig;
+    std::shared_ptr<matchnet::match::SpawnpointsSceneConfig> SpawnpointsSceneConfig;
+    std::shared_ptr<matchnet::match::ControlPointsSceneConfig> ControlPointsSceneConfig;
     FOX_RECORD(PointCaptureModeSceneConfig, FOX_KEY(0, SpawnpointsSceneConfig),
                FOX_KEY(1, ControlPointsSceneConfig))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -8,7 +8,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The spawn groups of the loaded map.
 class SpawnpointsSceneConfig : public rt::Object {
@@ -19,4 +19,4 @@ public:
     FOX_RECORD(SpawnpointsSceneConfig, FOX_KEY(0, Groups))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

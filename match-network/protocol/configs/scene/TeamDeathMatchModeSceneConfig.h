@@ -7,7 +7,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::match {
+namespace fox::matchnet::match {
 
 // The map's layout for team deathmatch.
 class TeamDeathMatchModeSceneConfig : public rt::Object {
@@ -22,4 +22,4 @@ public:
     FOX_RECORD(TeamDeathMatchModeSceneConfig, FOX_KEY(0, SpawnPointsSceneConfig))
 };
 
-}  // namespace fox::match
+}  // namespace fox::matchnet::match

@@ -11,12 +11,12 @@ namespace fox::shared {
 
 // An item that collects cards, as the card filter sees it: its definition id and where its cards are.
 struct CardItemDataGroup {
-    std::shared_ptr<protocol::DefIdData> DefIdData;
-    std::shared_ptr<protocol::ReceivedCardsData> ReceivedCardsData;
+    std::shared_ptr<shared::protocol::DefIdData> DefIdData;
+    std::shared_ptr<shared::protocol::ReceivedCardsData> ReceivedCardsData;
 
-    static std::optional<CardItemDataGroup> Of(const protocol::Item& item) {
-        CardItemDataGroup group{item.GetData<protocol::DefIdData>(),
-                                item.GetData<protocol::ReceivedCardsData>()};
+    static std::optional<CardItemDataGroup> Of(const shared::protocol::Item& item) {
+        CardItemDataGroup group{item.GetData<shared::protocol::DefIdData>(),
+                                item.GetData<shared::protocol::ReceivedCardsData>()};
         if (!group.DefIdData || !group.ReceivedCardsData) return std::nullopt;
         return group;
     }

@@ -25,7 +25,7 @@ struct CaseItemsDataGroup {
     std::shared_ptr<shared::ItemLevelLockDef> ItemLevelLockDef;
     std::shared_ptr<shared::ItemLevelMaxDef> ItemLevelMaxDef;
 
-    static std::shared_ptr<CaseItemsDataGroup> Of(const protocol::ItemDefinitionData& definitions) {
+    static std::shared_ptr<CaseItemsDataGroup> Of(const shared::protocol::ItemDefinitionData& definitions) {
         auto group = std::make_shared<CaseItemsDataGroup>();
         group->IsItemCaseDef = definitions.Get<IsCaseItemDef>();
         group->ItemNameDef = definitions.Get<shared::ItemNameDef>();

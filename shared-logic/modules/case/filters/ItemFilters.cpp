@@ -73,9 +73,10 @@ bool LevelFilter::Check(const CaseItemsDataGroup& item, const CompleteCellData&)
 bool LevelItemFilter::Check(const CaseItemsDataGroup& item, const CompleteCellData&) {
     if (!_InventoryModule) throw rt::NullReferenceException();
     const std::string name = item.Name();
-    const std::shared_ptr<protocol::Item> owned = inventory::FindByName(*_InventoryModule->Inventory(), name);
+    const std::shared_ptr<shared::protocol::Item> owned =
+        inventory::FindByName(*_InventoryModule->Inventory(), name);
     if (!owned) return true;
-    const std::shared_ptr<protocol::LevelData> level = owned->GetData<protocol::LevelData>();
+    const std::shared_ptr<shared::protocol::LevelData> level = owned->GetData<shared::protocol::LevelData>();
     if (!level) return true;
     const std::string next = rt::Format("{0}_{1}", name, std::int64_t{level->Level} + 1);
     return _InventoryModule->GetDefinitionsWrapper().WrappedDatas.ContainsKey(next);
@@ -84,7 +85,7 @@ bool LevelItemFilter::Check(const CaseItemsDataGroup& item, const CompleteCellDa
 void CardItemFilter::PreProcess() {
     if (!_InventoryModule) throw rt::NullReferenceException();
     _Groups.clear();
-    for (const std::shared_ptr<protocol::Item>& item : _InventoryModule->Inventory()->Items())
+    for (const std::shared_ptr<shared::protocol::Item>& item : _InventoryModule->Inventory()->Items())
         if (item)
             if (auto group = CardItemDataGroup::Of(*item)) _Groups.push_back(*group);
 }
@@ -100,10 +101,10 @@ bool CardItemFilter::Check(const CaseItemsDataGroup& item, const CompleteCellDat
     const auto group = std::find_if(_Groups.begin(), _Groups.end(),
                                     [&name](const CardItemDataGroup& g) { return g.DefIdData->Id == name; });
     if (group == _Groups.end() || !group->ReceivedCardsData->CardItemId) return true;
-    const std::shared_ptr<protocol::Item> cards =
+    const std::shared_ptr<shared::protocol::Item> cards =
         _InventoryModule->Inventory()->FindById(group->ReceivedCardsData->CardItemId->Id);
-    const std::shared_ptr<protocol::CurrencyData> currency =
-        cards ? cards->GetData<protocol::CurrencyData>() : nullptr;
+    const std::shared_ptr<shared::protocol::CurrencyData> currency =
+        cards ? cards->GetData<shared::protocol::CurrencyData>() : nullptr;
     if (!currency) throw rt::NullReferenceException();
     return cardLimit >= currency->GainedValue;
 }

@@ -14,7 +14,7 @@ ExpressionValue GetGainedValueFunc::Evaluate(const std::vector<ExpressionArgumen
                                              ExpressionOptions) {
     std::int32_t gained = 0;
     if (auto item = FindItem(TextArgument(*this, parameters)))
-        if (auto currency = item->GetData<protocol::CurrencyData>()) gained = currency->GainedValue;
+        if (auto currency = item->GetData<shared::protocol::CurrencyData>()) gained = currency->GainedValue;
     return std::int64_t{gained};
 }
 

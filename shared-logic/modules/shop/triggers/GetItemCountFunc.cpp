@@ -15,9 +15,9 @@ ExpressionValue GetItemCountFunc::Evaluate(const std::vector<ExpressionArgument>
                                            ExpressionOptions) {
     std::int32_t count = 0;
     if (auto item = FindItem(TextArgument(*this, parameters))) {
-        if (auto amount = item->GetData<protocol::AmountData>())
+        if (auto amount = item->GetData<shared::protocol::AmountData>())
             count = amount->Amount;
-        else if (auto currency = item->GetData<protocol::CurrencyData>())
+        else if (auto currency = item->GetData<shared::protocol::CurrencyData>())
             count = currency->CurrentValue();
     }
     return std::int64_t{count};

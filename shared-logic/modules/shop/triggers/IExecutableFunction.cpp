@@ -4,8 +4,8 @@
 
 namespace fox::shared {
 
-std::shared_ptr<protocol::Item> IExecutableFunction::FindItem(const std::string& id) const {
-    const std::shared_ptr<protocol::Inventory> inventory = _Inventory ? _Inventory() : nullptr;
+std::shared_ptr<shared::protocol::Item> IExecutableFunction::FindItem(const std::string& id) const {
+    const std::shared_ptr<shared::protocol::Inventory> inventory = _Inventory ? _Inventory() : nullptr;
     if (!inventory) return nullptr;
     return inventory::FirstWithDefId(*inventory, id);
 }

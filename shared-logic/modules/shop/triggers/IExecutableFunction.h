@@ -14,13 +14,13 @@ namespace fox::shared {
 // state object is replaced when a failed command's states are put back.
 class IExecutableFunction : public ExpressionFunction {
 public:
-    using InventorySource = std::function<std::shared_ptr<protocol::Inventory>()>;
+    using InventorySource = std::function<std::shared_ptr<shared::protocol::Inventory>()>;
 
     explicit IExecutableFunction(InventorySource inventory) : _Inventory(std::move(inventory)) {}
 
 protected:
     // The first item of the inventory whose definition id is `id`, or null.
-    std::shared_ptr<protocol::Item> FindItem(const std::string& id) const;
+    std::shared_ptr<shared::protocol::Item> FindItem(const std::string& id) const;
 
     InventorySource _Inventory;
 };

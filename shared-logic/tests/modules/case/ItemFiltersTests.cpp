@@ -171,7 +171,7 @@ TEST(ItemFiltersTest, LevelFilterPassesFromTheUnlockLevelBelowTheTop) {
 TEST(ItemFiltersTest, LevelItemFilterKeepsWhatCanStillBeLevelled) {
     test::InventoryTestGame game;
     LevelItemFilter filter(game.engine.GetModule<InventoryModule>());
-    game.Item("SMG_VIPER")->GetData<protocol::LevelData>()->Level = 4;  // its last level
+    game.Item("SMG_VIPER")->GetData<shared::protocol::LevelData>()->Level = 4;  // its last level
     auto items = Items({{"RIFLE_AR"}, {"SMG_VIPER"}, {"CURRENCY_SOFT"}, {"NOT_OWNED"}});
     filter.Process(items, CellOf(nullptr));
     // The rifle at 1 can reach 2; soft currency has no level; an item the player lacks passes.
@@ -206,7 +206,7 @@ TEST(ItemFiltersTest, CardFilterKeepsItemsWithinTheirLevelsCardLimit) {
     game.Send(std::make_shared<ChangeItemCountSharedLogicSignal>("HELMET_SCOUT", 1));
     filter.Process(helmet, CellOf(nullptr));
     EXPECT_TRUE(helmet.empty());  // limit 0, one card received
-    game.Item("HELMET_SCOUT")->GetData<protocol::ReceivedCardsData>()->CardItemId = nullptr;
+    game.Item("HELMET_SCOUT")->GetData<shared::protocol::ReceivedCardsData>()->CardItemId = nullptr;
     helmet = Items({{"HELMET_SCOUT"}});
     filter.Process(helmet, CellOf(nullptr));
     EXPECT_EQ(helmet.size(), 1u);

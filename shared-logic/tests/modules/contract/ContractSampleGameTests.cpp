@@ -27,11 +27,11 @@ struct SampleContracts : test::ContractTestGame {
         record->signal = std::make_shared<ChangeItemCountSharedLogicSignal>(std::string(id), amount);
         RunAt(record, at);
     }
-    std::shared_ptr<protocol::Item> Item(const std::string& id) {
+    std::shared_ptr<shared::protocol::Item> Item(const std::string& id) {
         return engine.GetModule<InventoryModule>()->Inventory()->ItemsMap.at(id);
     }
     std::int32_t Balance(const std::string& id) {
-        return Item(id)->GetData<protocol::CurrencyData>()->CurrentValue();
+        return Item(id)->GetData<shared::protocol::CurrencyData>()->CurrentValue();
     }
 };
 
@@ -54,10 +54,10 @@ TEST(ContractSampleGameTest, SlotItemsOpenTheSlotTheirIdNames) {
     SampleContracts g;
     g.Change("CONTRACT_SLOT_2", 0, kMorning);  // no gain: nothing
     EXPECT_EQ(g.Slot(2)->SlotState, ContractSlotState::AvailableForBuy);
-    EXPECT_FALSE(g.Item("CONTRACT_SLOT_2")->GetData<protocol::UnlockData>()->IsUnlocked);
+    EXPECT_FALSE(g.Item("CONTRACT_SLOT_2")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
 
     g.Change("CONTRACT_SLOT_2", 1, kMorning);
-    EXPECT_TRUE(g.Item("CONTRACT_SLOT_2")->GetData<protocol::UnlockData>()->IsUnlocked);
+    EXPECT_TRUE(g.Item("CONTRACT_SLOT_2")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     const auto slot = g.Slot(2);
     EXPECT_EQ(slot->SlotState, ContractSlotState::Empty);
     EXPECT_FALSE(slot->Locked);

@@ -49,7 +49,9 @@ struct Shop : test::InventoryTestGame {
         engine.Process(command);
         engine.OnExecuteScheduled().Invoke();
     }
-    bool Unlocked(const std::string& id) { return Item(id)->GetData<protocol::UnlockData>()->IsUnlocked; }
+    bool Unlocked(const std::string& id) {
+        return Item(id)->GetData<shared::protocol::UnlockData>()->IsUnlocked;
+    }
 
     std::shared_ptr<IAPShopModule> module;
     std::vector<std::string> bought;

@@ -20,8 +20,8 @@
 namespace fox::shared {
 namespace {
 
-protocol::ItemDefinitionData Defs(const char* group, bool upgrade = false) {
-    protocol::ItemDefinitionData d;
+shared::protocol::ItemDefinitionData Defs(const char* group, bool upgrade = false) {
+    shared::protocol::ItemDefinitionData d;
     auto g = std::make_shared<ItemGroupDef>();
     g->Group = std::string(group);
     d.Defs->push_back(g);
@@ -30,16 +30,16 @@ protocol::ItemDefinitionData Defs(const char* group, bool upgrade = false) {
 }
 
 // The item built by every row of the definitions table that accepts the definitions.
-std::vector<std::shared_ptr<protocol::Item>> Build(const protocol::ItemDefinitionData& defs, int32_t level,
-                                                   int32_t amount) {
-    protocol::Inventory inventory;
+std::vector<std::shared_ptr<shared::protocol::Item>> Build(const shared::protocol::ItemDefinitionData& defs,
+                                                           int32_t level, int32_t amount) {
+    shared::protocol::Inventory inventory;
     for (const auto& [test, add] : DefaultInventoryConstructor::ConstructActions())
         if (test(defs)) add(inventory, "X", level, amount);
     return inventory.Items();
 }
 
 // The run-time class names of the item's components, in order.
-std::vector<std::string> Shape(const protocol::Item& item) {
+std::vector<std::string> Shape(const shared::protocol::Item& item) {
     std::vector<std::string> names;
     for (const auto& d : *item.Datas) names.push_back(dynamic_cast<rt::Object&>(*d).GetType().Name());
     return names;
@@ -100,27 +100,27 @@ TEST(DefaultInventoryConstructorTest, EachKindHasItsComponents) {
 
 TEST(DefaultInventoryConstructorTest, ValuesOfTheKinds) {
     auto grenade = Build(Defs("Consumable/Grenade"), 1, 3).at(0);
-    EXPECT_EQ(grenade->GetData<protocol::AmountData>()->Amount, 3);
-    EXPECT_EQ(grenade->GetData<protocol::LevelData>()->Level, 1);
-    EXPECT_TRUE(grenade->GetData<protocol::UnlockData>()->IsUnlocked);
-    EXPECT_TRUE(grenade->GetData<protocol::UnlockData>()->UnlockedFor->empty());
+    EXPECT_EQ(grenade->GetData<shared::protocol::AmountData>()->Amount, 3);
+    EXPECT_EQ(grenade->GetData<shared::protocol::LevelData>()->Level, 1);
+    EXPECT_TRUE(grenade->GetData<shared::protocol::UnlockData>()->IsUnlocked);
+    EXPECT_TRUE(grenade->GetData<shared::protocol::UnlockData>()->UnlockedFor->empty());
 
     auto helmet = Build(Defs("Equipment/Helmet", true), 2, 3).at(0);
-    EXPECT_FALSE(helmet->GetData<protocol::UnlockData>()->IsUnlocked);
-    EXPECT_EQ(helmet->GetData<protocol::LevelData>()->Level, 2);
+    EXPECT_FALSE(helmet->GetData<shared::protocol::UnlockData>()->IsUnlocked);
+    EXPECT_EQ(helmet->GetData<shared::protocol::LevelData>()->Level, 2);
 
     auto box = Build(Defs("EquipBox"), 0, 0).at(0);
-    EXPECT_EQ(box->GetData<protocol::EquipmentData>()->EquipmentId, 1);
-    EXPECT_TRUE(box->GetData<protocol::EquipmentData>()->ItemEquips->empty());
-    EXPECT_TRUE(box->GetData<protocol::DefaultSelectedData>()->IsDefaultSelected);
+    EXPECT_EQ(box->GetData<shared::protocol::EquipmentData>()->EquipmentId, 1);
+    EXPECT_TRUE(box->GetData<shared::protocol::EquipmentData>()->ItemEquips->empty());
+    EXPECT_TRUE(box->GetData<shared::protocol::DefaultSelectedData>()->IsDefaultSelected);
 
-    EXPECT_EQ(Build(Defs("Case/Shop"), 0, 5).at(0)->GetData<protocol::AmountData>()->Amount, 0);
-    EXPECT_EQ(Build(Defs("Experience"), 4, 5).at(0)->GetData<protocol::AmountData>()->Amount, 5);
+    EXPECT_EQ(Build(Defs("Case/Shop"), 0, 5).at(0)->GetData<shared::protocol::AmountData>()->Amount, 0);
+    EXPECT_EQ(Build(Defs("Experience"), 4, 5).at(0)->GetData<shared::protocol::AmountData>()->Amount, 5);
 
     // The level-one table has no equipment box row.
     DefaultItemDef record;
     record.Name = std::string("EQUIPMENT_BOX");
-    protocol::Inventory inventory;
+    shared::protocol::Inventory inventory;
     for (const auto& [test, add] : DefaultInventoryConstructor::DefaultConstructActions())
         if (test(Defs("EquipBox"))) add(inventory, record);
     EXPECT_TRUE(inventory.Items().empty());

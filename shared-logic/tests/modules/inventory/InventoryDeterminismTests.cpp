@@ -38,7 +38,7 @@ public:
     }
 
     std::shared_ptr<ISharedLogicSignal> Next() {
-        auto id = [&] { return std::make_shared<protocol::IdIntData>(Int(0, 60)); };
+        auto id = [&] { return std::make_shared<shared::protocol::IdIntData>(Int(0, 60)); };
         const std::string name = names_[static_cast<size_t>(Int(0, static_cast<int>(names_.size()) - 1))];
         switch (Int(0, 19)) {
             case 0: return std::make_shared<EquipItemSharedLogicSignal>(id(), Int(1, 3), Int(0, 3) != 0);
@@ -48,10 +48,10 @@ public:
             case 4: return std::make_shared<UnlockUpgradeSharedLogicSignal>(name);
             case 5:
                 return std::make_shared<EquipUpgradeSharedLogicSignal>(
-                    id(), Int(1, 4), std::make_shared<protocol::IdIntData>(1), id(), name);
+                    id(), Int(1, 4), std::make_shared<shared::protocol::IdIntData>(1), id(), name);
             case 6:
                 return std::make_shared<UnEquipUpgradeSharedLogicSignal>(
-                    id(), Int(1, 4), std::make_shared<protocol::IdIntData>(1), id(), name);
+                    id(), Int(1, 4), std::make_shared<shared::protocol::IdIntData>(1), id(), name);
             case 7:
                 return Int(0, 9) == 0 ? std::shared_ptr<ISharedLogicSignal>(
                                             std::make_shared<UnlockAllSharedLogicSignal>())

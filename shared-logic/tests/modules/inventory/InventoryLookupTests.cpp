@@ -20,18 +20,19 @@
 namespace fox::shared {
 namespace {
 
-using protocol::Inventory;
-using protocol::Item;
+using shared::protocol::Inventory;
+using shared::protocol::Item;
 
 std::shared_ptr<Item> Thing(std::int32_t id, const char* defId) {
-    return std::make_shared<Item>(
-        protocol::CompositeData::DataList{std::make_shared<protocol::IdIntData>(id),
-                                          std::make_shared<protocol::DefIdData>(std::string(defId))});
+    return std::make_shared<Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::DefIdData>(std::string(defId))});
 }
 std::shared_ptr<Item> Card(std::int32_t id, const char* defId, const char* of) {
-    return std::make_shared<Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::DefIdData>(std::string(defId)),
-        std::make_shared<protocol::CardData>(std::string(of))});
+    return std::make_shared<Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::DefIdData>(std::string(defId)),
+        std::make_shared<shared::protocol::CardData>(std::string(of))});
 }
 
 std::shared_ptr<Item> WalkByDefId(const Inventory& inventory, const std::string& id) {
@@ -77,19 +78,20 @@ TEST(InventoryLookupTest, ItemsAddedLaterKeepTheFirstFirst) {
     Inventory inventory({Thing(0, "A"), Thing(1, "B")});
     inventory.Init();
     // Registered: the lookups now hold the later item of each key.
-    auto a = inventory.AddWithIdAllocation({std::make_shared<protocol::DefIdData>(std::string("A"))});
+    auto a = inventory.AddWithIdAllocation({std::make_shared<shared::protocol::DefIdData>(std::string("A"))});
     inventory::Register(inventory, a);
     EXPECT_EQ(inventory.ItemsMap.at("A"), a);
     ExpectLookupsWalk(inventory, "a second A");
     // Ids are not always fresh: a stored list can end below an earlier id.
     inventory._Items->push_back(Thing(0, "X"));
-    auto again = inventory.AddWithIdAllocation({std::make_shared<protocol::DefIdData>(std::string("B"))});
+    auto again =
+        inventory.AddWithIdAllocation({std::make_shared<shared::protocol::DefIdData>(std::string("B"))});
     EXPECT_EQ(again->Id()->Id, 1);
     inventory::Register(inventory, again);
     ExpectLookupsWalk(inventory, "ids 0 and 1 again");
     // Cards are added without registering.
-    inventory.AddWithIdAllocation({std::make_shared<protocol::DefIdData>(std::string("ITEM_CARD")),
-                                   std::make_shared<protocol::CardData>(std::string("B"))});
+    inventory.AddWithIdAllocation({std::make_shared<shared::protocol::DefIdData>(std::string("ITEM_CARD")),
+                                   std::make_shared<shared::protocol::CardData>(std::string("B"))});
     ExpectLookupsWalk(inventory, "a card");
 }
 

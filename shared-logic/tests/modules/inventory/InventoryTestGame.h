@@ -69,18 +69,20 @@ public:
     }
 
     InventoryModule& Inventory() { return *engine.GetModule<InventoryModule>(); }
-    protocol::Inventory& Items() { return *Inventory().Inventory(); }
-    std::shared_ptr<protocol::Item> Item(const std::string& id) {
+    shared::protocol::Inventory& Items() { return *Inventory().Inventory(); }
+    std::shared_ptr<shared::protocol::Item> Item(const std::string& id) {
         auto it = Items().ItemsMap.find(id);
         return it == Items().ItemsMap.end() ? nullptr : it->second;
     }
-    int32_t Amount(const std::string& id) { return Item(id)->GetData<protocol::AmountData>()->Amount; }
+    int32_t Amount(const std::string& id) {
+        return Item(id)->GetData<shared::protocol::AmountData>()->Amount;
+    }
     int32_t Balance(const std::string& id) {
-        return Item(id)->GetData<protocol::CurrencyData>()->CurrentValue();
+        return Item(id)->GetData<shared::protocol::CurrencyData>()->CurrentValue();
     }
     int32_t Cards(const std::string& id) {
         auto cards = inventory::CardsOf(Items(), id);
-        return cards ? cards->GetData<protocol::CurrencyData>()->CurrentValue() : -1;
+        return cards ? cards->GetData<shared::protocol::CurrencyData>()->CurrentValue() : -1;
     }
     bool Logged(const std::string& line) const {
         for (const auto& l : log)

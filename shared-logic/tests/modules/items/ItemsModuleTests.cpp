@@ -30,8 +30,8 @@ std::vector<std::string> Records(const ItemsModule& module, const char* id) {
 TEST(ItemsModuleTest, JoinsEveryTableByItemInTableOrder) {
     auto defs = std::make_shared<Definitions>();
     defs->ItemShootDefs->push_back(Row<ItemShootDef>("A_1"));
-    defs->ItemDefs->push_back(Row<protocol::ItemDef>("A_1"));
-    defs->ItemDefs->push_back(Row<protocol::ItemDef>("B_1"));
+    defs->ItemDefs->push_back(Row<shared::protocol::ItemDef>("A_1"));
+    defs->ItemDefs->push_back(Row<shared::protocol::ItemDef>("B_1"));
     defs->ItemShootDefs->push_back(Row<ItemShootDef>("A_1"));
     defs->ItemReloadDefs->push_back(Row<ItemReloadDef>("A_1"));
     defs->ItemGroupDefs->push_back(Row<ItemGroupDef>("A_1"));
@@ -50,8 +50,8 @@ TEST(ItemsModuleTest, JoinsEveryTableByItemInTableOrder) {
 
 TEST(ItemsModuleTest, TwoItemDefsWithOneIdEndTheSetUp) {
     auto defs = std::make_shared<Definitions>();
-    defs->ItemDefs->push_back(Row<protocol::ItemDef>("A_1"));
-    defs->ItemDefs->push_back(Row<protocol::ItemDef>("A_1"));
+    defs->ItemDefs->push_back(Row<shared::protocol::ItemDef>("A_1"));
+    defs->ItemDefs->push_back(Row<shared::protocol::ItemDef>("A_1"));
     defs->ItemGroupDefs->push_back(Row<ItemGroupDef>("A_1"));
     // The container reports the failed set-up and the engine goes on with what was indexed.
     SharedLogicCore engine(test::NewProfile(), defs);

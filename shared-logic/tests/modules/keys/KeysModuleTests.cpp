@@ -21,7 +21,7 @@ namespace fox::shared {
 namespace {
 
 using A = AchievementKeysType;
-using P = protocol::PointType;
+using P = shared::protocol::PointType;
 
 constexpr int64_t kSecond = 10'000'000;
 // The sample game's storage: limit 10, refill after 14400 s, one key every 1800 s.

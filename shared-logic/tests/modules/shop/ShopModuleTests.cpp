@@ -158,8 +158,8 @@ struct Shop {
     }
     std::int32_t Count(const std::string& id) {
         auto item = rules.engine.GetModule<InventoryModule>()->Inventory()->ItemsMap.at(id);
-        if (auto amount = item->GetData<protocol::AmountData>()) return amount->Amount;
-        return item->GetData<protocol::CurrencyData>()->CurrentValue();
+        if (auto amount = item->GetData<shared::protocol::AmountData>()) return amount->Amount;
+        return item->GetData<shared::protocol::CurrencyData>()->CurrentValue();
     }
 
     test::RulesTestEngine rules;

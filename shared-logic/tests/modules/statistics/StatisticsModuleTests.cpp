@@ -86,7 +86,7 @@ TEST(StatisticsModuleTest, TheHistoryKeepsTheLastTenMatchesOldestFirst) {
 TEST(StatisticsModuleTest, TheKeysReportOfEachMatchIsSummedPerAchievement) {
     test::InventoryTestGame game;
     auto module = game.engine.GetModule<StatisticsModule>();
-    using P = protocol::PointType;
+    using P = shared::protocol::PointType;
     game.Send(std::make_shared<AddAchievementKeysSharedLogicSignal>(std::vector<P>{P::HeadShot, P::HeadShot},
                                                                     MatchResult::Win, 1, false));
     game.Send(std::make_shared<AddAchievementKeysSharedLogicSignal>(std::vector<P>{P::HeadShot},
