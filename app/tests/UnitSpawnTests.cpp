@@ -44,8 +44,7 @@ TEST(UnitSpawnTest, EverySpawnRecordOfAMatchBecomesOneCompleteUnit) {
     double after = -1;
     for (int frame = 0; frame < 30 * 300 && after < 5; ++frame) {
         run.Frame();
-        if (after >= 0 || (run.host() && run.host()->SpawnedUnits() >= kPlayersPerMatch))
-            after += 1.0 / 30.0;
+        if (after >= 0 || (run.host() && run.host()->SpawnedUnits() >= kPlayersPerMatch)) after += 1.0 / 30.0;
     }
     ASSERT_NE(run.host(), nullptr) << progress;
     ASSERT_EQ(run.host()->SpawnedUnits(), static_cast<std::size_t>(kPlayersPerMatch)) << progress;

@@ -306,8 +306,9 @@ void RegisterUnitPrefabs(engine::ResourceStore& resources) {
     // The worn equipment's models behind the reference assets "Prefabs/Equipment/<name>": bare parts
     // until the equipment is given its looks.
     for (const char* name : {"BOOTS_RUNNER", "HELMET_SCOUT", "VEST_GUARD", "VEST_PLATE"})
-        resources.RegisterPrefab(std::string("Prefabs/Equipment/Models/") + name,
-                                 [](engine::GameObject& root) { engine::GameObject::Create("Mesh", root.transform()); });
+        resources.RegisterPrefab(
+            std::string("Prefabs/Equipment/Models/") + name,
+            [](engine::GameObject& root) { engine::GameObject::Create("Mesh", root.transform()); });
 }
 
 }  // namespace fox::content

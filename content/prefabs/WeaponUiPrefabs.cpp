@@ -114,8 +114,9 @@ void RegisterWeaponUiPrefabs(engine::ResourceStore& resources) {
         Child<ui::CounterView>(root, "Counter")->gameObject()->AddComponent<engine::Text>();
     });
     // The sights' aiming overlays ("AimingUI" of the sight definitions) are scope overlays too.
-    for (const char* path : {"Prefabs/UI/Scopes/SniperScope", "Prefabs/UI/Aiming/Cross", "Prefabs/UI/Aiming/Iron",
-                             "Prefabs/UI/Aiming/RedDot", "Prefabs/UI/Aiming/Scope4x"})
+    for (const char* path :
+         {"Prefabs/UI/Scopes/SniperScope", "Prefabs/UI/Aiming/Cross", "Prefabs/UI/Aiming/Iron",
+          "Prefabs/UI/Aiming/RedDot", "Prefabs/UI/Aiming/Scope4x"})
         resources.RegisterPrefab(path, [](GameObject& root) {
             auto* view = root.AddComponent<battle::weapons::SniperZoomView>();
             view->Canvas = engine::Ref<engine::Canvas>(root.AddComponent<engine::Canvas>());

@@ -61,10 +61,10 @@
 #include "shared-logic/data/Inventory.h"
 #include "shared-logic/data/InventorySharedData.h"
 #include "shared-logic/data/NameData.h"
-#include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/data/PhotonData.h"
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/ViewData.h"
+#include "shared-logic/modules/items/ItemsModule.h"
 
 namespace fox::content {
 namespace {
@@ -103,7 +103,9 @@ public:
     }
     void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view path, Callback callback,
                                   engine::Transform* parent, bool worldPositionStays) override {
-        if (!hold) return inner_->LoadResourceOnSceneAsync(type, path, std::move(callback), parent, worldPositionStays);
+        if (!hold)
+            return inner_->LoadResourceOnSceneAsync(type, path, std::move(callback), parent,
+                                                    worldPositionStays);
         held.push_back([this, &type, path = std::string(path), callback = std::move(callback), parent,
                         worldPositionStays] {
             callback(inner_->LoadResourceOnScene(type, path, parent, worldPositionStays));
@@ -114,12 +116,13 @@ public:
                                   engine::Transform* parent) override {
         inner_->LoadResourceOnSceneAsync(type, path, std::move(callback), position, rotation, parent);
     }
-    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view path, engine::Transform* parent,
-                                        bool worldPositionStays) override {
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view path,
+                                        engine::Transform* parent, bool worldPositionStays) override {
         return inner_->LoadResourceOnScene(type, path, parent, worldPositionStays);
     }
-    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view path, const engine::Vector3& position,
-                                        const engine::Quaternion& rotation, engine::Transform* parent) override {
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view path,
+                                        const engine::Vector3& position, const engine::Quaternion& rotation,
+                                        engine::Transform* parent) override {
         return inner_->LoadResourceOnScene(type, path, position, rotation, parent);
     }
     std::vector<engine::Object*> LoadAllResources(const rt::Type& type, std::string_view folder) override {
@@ -423,16 +426,18 @@ protected:
             matchnet::test::ItemBuilder builder{++id, name, "Equipment/Body/Body"};
             builder.prefab = "Prefabs/Equipment";
             auto item = builder.Build();
-            module->ItemDefinitionDatas.Add(name, item->GetData<protocol::WrappedDefinitionsData>()->Definitions);
+            module->ItemDefinitionDatas.Add(name,
+                                            item->GetData<protocol::WrappedDefinitionsData>()->Definitions);
             items.push_back(item);
         }
         auto set = [](std::int32_t setId, std::vector<std::int32_t> parts, bool selected) {
             std::vector<std::shared_ptr<protocol::ItemEquip>> entries;
             for (std::int32_t part : parts)
-                entries.push_back(std::make_shared<protocol::ItemEquip>(std::make_shared<protocol::IdIntData>(part),
-                                                                        protocol::ItemEquip::SlotMap{}, true));
-            protocol::CompositeData::DataList datas{std::make_shared<protocol::IdIntData>(setId),
-                                                    std::make_shared<protocol::EquipmentData>(setId, entries)};
+                entries.push_back(std::make_shared<protocol::ItemEquip>(
+                    std::make_shared<protocol::IdIntData>(part), protocol::ItemEquip::SlotMap{}, true));
+            protocol::CompositeData::DataList datas{
+                std::make_shared<protocol::IdIntData>(setId),
+                std::make_shared<protocol::EquipmentData>(setId, entries)};
             if (selected) datas.push_back(std::make_shared<protocol::DefaultSelectedData>(true));
             return std::make_shared<protocol::Item>(datas);
         };
@@ -457,9 +462,12 @@ protected:
         snapshot.NetworkViewId = 1000;
         snapshot.NetworkOwnerId = 7;
         snapshot.DriverType = protocol::DriverType::User;
-        service_->ConstructAsync(snapshot, [this](const std::shared_ptr<protocol::UnitData>& d) { completed_ = d; });
+        service_->ConstructAsync(snapshot,
+                                 [this](const std::shared_ptr<protocol::UnitData>& d) { completed_ = d; });
     }
-    static std::size_t CameraHosts() { return engine::Object::FindObjectsOfType<battle::CameraHostView>(true).size(); }
+    static std::size_t CameraHosts() {
+        return engine::Object::FindObjectsOfType<battle::CameraHostView>(true).size();
+    }
 
     std::shared_ptr<matchnet::ItemsService> items_;
     std::shared_ptr<protocol::UnitData> completed_;

@@ -30,3 +30,5 @@ void ItemStatSettings::ReadJson(const nlohmann::json& data) {
 }  // namespace fox::matchnet
 
 FOX_TYPE(fox::matchnet::ItemStatSettings)
+
+FOX_TYPE(fox::matchnet::ItemStatContainer)

@@ -27,7 +27,7 @@ enum class StatType : std::int32_t {
 
 // The statistics shown for the items whose group starts with `GroupStart`, in order.
 struct ItemStatContainer {
-    FOX_INLINE_STRUCT(ItemStatContainer, "ItemStatContainer")
+    FOX_STRUCT(ItemStatContainer, "ItemStatContainer")
     std::string GroupStart;
     std::vector<StatType> Stats;
 };

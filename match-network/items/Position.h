@@ -7,7 +7,7 @@ namespace fox::matchnet {
 
 // A point as the item settings store it.
 struct Position {
-    FOX_INLINE_STRUCT(Position, "Items.Position")
+    FOX_STRUCT(Position, "Items.Position")
     float X = 0.0f;
     float Y = 0.0f;
     float Z = 0.0f;

@@ -4,7 +4,9 @@
 
 namespace fox::matchnet {
 
-void UpgradeSettings::ReadJson(const nlohmann::json& data) { json::Read(data, "CompatibleGroups", CompatibleGroups); }
+void UpgradeSettings::ReadJson(const nlohmann::json& data) {
+    json::Read(data, "CompatibleGroups", CompatibleGroups);
+}
 
 }  // namespace fox::matchnet
 

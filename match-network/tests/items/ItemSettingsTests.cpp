@@ -37,7 +37,8 @@ TEST_F(ItemSettingsTest, AbsentMembersKeepTheDefaultsAndAnUnknownStatFailsTheAss
     ASSERT_EQ(stats.ItemStats.size(), 1u);
     EXPECT_EQ(stats.ItemStats[0].Stats, (std::vector<StatType>{StatType::Armor, StatType::HP}));
 
-    EXPECT_THROW(stats.ReadJson(nlohmann::json::parse(R"({"ItemStats": [{"Stats": [10]}]})")), std::out_of_range);
+    EXPECT_THROW(stats.ReadJson(nlohmann::json::parse(R"({"ItemStats": [{"Stats": [10]}]})")),
+                 std::out_of_range);
     EXPECT_EQ(stats.ItemStats.size(), 1u);
 }
 

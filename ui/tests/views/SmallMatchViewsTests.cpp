@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/ViewsContainer.h"
+#include "core/ui/battle/AchievementView.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/AchievementPanel.h"
 #include "ui/panels/LobbyPanel.h"
@@ -11,7 +12,6 @@
 #include "ui/tests/UiTest.h"
 #include "ui/views/AchievementAreaView.h"
 #include "ui/views/AchievementRewardView.h"
-#include "core/ui/battle/AchievementView.h"
 #include "ui/views/AchievementsHostView.h"
 #include "ui/views/AvatarImageView.h"
 #include "ui/views/BattleKeysTimerView.h"
