@@ -8,7 +8,6 @@
 namespace fox::ui {
 namespace {
 
-
 TEST(ArsenalItemStateDataTest, EachProcessorTypeKeepsItsOwnMachineMadeOnFirstRequest) {
     ArsenalItemStateData data;
     auto& first = data.GetMachine(rt::TypeOf<UpgradeArsenalItemState>());

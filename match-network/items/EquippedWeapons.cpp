@@ -1,4 +1,4 @@
-#include "match-network/items/WeaponEquipmentController.h"
+#include "match-network/items/EquippedWeapons.h"
 
 #include <stdexcept>
 #include <string>
@@ -25,14 +25,14 @@ bool GroupContains(const protocol::Item& item, const char* part) {
 
 }  // namespace
 
-WeaponEquipmentController::WeaponEquipmentController(std::shared_ptr<protocol::UnitEquipmentDataGroup> data)
+EquippedWeapons::EquippedWeapons(std::shared_ptr<protocol::UnitEquipmentDataGroup> data)
     : _Data(std::move(data)) {
     if (!_Data || !_Data->ItemEquipmentData) throw rt::NullReferenceException();
     CreateConstructDatas();
     SetDefaultActiveWeapon();
 }
 
-void WeaponEquipmentController::CreateConstructDatas() {
+void EquippedWeapons::CreateConstructDatas() {
     if (!_Data->EquipmentsInventoryData || !_Data->InventorySharedData ||
         !_Data->InventorySharedData->Inventory)
         throw rt::NullReferenceException();
@@ -49,7 +49,7 @@ void WeaponEquipmentController::CreateConstructDatas() {
     }
 }
 
-void WeaponEquipmentController::SetDefaultActiveWeapon() {
+void EquippedWeapons::SetDefaultActiveWeapon() {
     auto set =
         _Data->SelectedEquipmentData ? _Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (const auto* list = _Data->ItemEquipmentData->Find(set))
@@ -62,7 +62,7 @@ void WeaponEquipmentController::SetDefaultActiveWeapon() {
     throw std::invalid_argument("Sequence contains no matching element");
 }
 
-void WeaponEquipmentController::UpdateActiveWeapon() {
+void EquippedWeapons::UpdateActiveWeapon() {
     auto set =
         _Data->SelectedEquipmentData ? _Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (const auto* list = _Data->ItemEquipmentData->Find(set))
