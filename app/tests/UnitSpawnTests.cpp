@@ -28,7 +28,7 @@ TEST(UnitSpawnTest, EverySpawnRecordOfAMatchBecomesOneCompleteUnit) {
     SteppedGame::Options options;
     options.content = content.string();
     options.data = (folder.path() / "data").string();
-    options.mode = match::GameModeIds::TeamDeathmatch;
+    options.mode = matchnet::match::GameModeIds::TeamDeathmatch;
     options.print = [&progress](bool error, const std::string& line) {
         progress += (error ? "[error] " : "[info] ") + line + "\n";
     };

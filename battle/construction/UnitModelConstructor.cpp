@@ -18,13 +18,13 @@ UnitModelConstructor::~UnitModelConstructor() {
 
 void UnitModelConstructor::Construct(const UnitModelConstructorData& data, LoadingContext context,
                                      Completed completed, Failed failed) {
-    if (context.Source == LoadingSource::InHandLoad && _InHandModel) {
-        engine::Object::Destroy(_InHandModel.get());
-        _InHandModel = nullptr;
+    if (context.Source == LoadingSource::InHandLoad && inHandModel_) {
+        engine::Object::Destroy(inHandModel_.get());
+        inHandModel_ = nullptr;
     }
     auto* model = engine::GameObject::Create("Model");
     auto* container = model->AddComponent<core::ViewsContainer>();
-    if (context.Source == LoadingSource::InHandLoad) _InHandModel = model;
+    if (context.Source == LoadingSource::InHandLoad) inHandModel_ = model;
 
     const auto parts = data.TemplatePaths.value_or(std::vector<BodyPartConstructionData>{});
     if (parts.empty() || !_ResourceLoader) {

@@ -15,18 +15,18 @@
 namespace fox::battle::equipment {
 namespace {
 
-bool GroupContains(const protocol::Item* item, const char* part) {
-    auto wrapped = item ? item->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+bool GroupContains(const shared::protocol::Item* item, const char* part) {
+    auto wrapped = item ? item->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     auto group =
         wrapped && wrapped->Definitions
-            ? protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)
+            ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)
             : nullptr;
     return group && group->Group && group->Group->find(part) != std::string::npos;
 }
 
 }  // namespace
 
-EquipmentGameController::EquipmentGameController(const std::shared_ptr<protocol::IDataGroup>& data,
+EquipmentGameController::EquipmentGameController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                  std::shared_ptr<matchnet::IMessageSender> sender,
                                                  std::shared_ptr<core::SignalBus> bus,
                                                  std::shared_ptr<core::ILogger> logger)
@@ -34,7 +34,7 @@ EquipmentGameController::EquipmentGameController(const std::shared_ptr<protocol:
     SelectDefault();
 }
 
-std::shared_ptr<protocol::EquipmentItemDataGroup> EquipmentGameController::SetOf(
+std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> EquipmentGameController::SetOf(
     std::int32_t equipmentId) const {
     if (!Data || !Data->EquipmentsInventoryData) return nullptr;
     for (const auto& set : Data->EquipmentsInventoryData->Equipments)
@@ -54,9 +54,9 @@ void EquipmentGameController::SelectDefault() {
             rt::Format("Unit {0} has no default equipment", Data && Data->IdData ? Data->IdData->Id : -1));
 }
 
-void EquipmentGameController::Select(const std::shared_ptr<protocol::EquipmentItemDataGroup>& set) {
+void EquipmentGameController::Select(const std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>& set) {
     if (!Data->SelectedEquipmentData)
-        Data->SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>();
+        Data->SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>();
     Data->SelectedEquipmentData->SetEquipmentItemDataGroup(set);
     if (_SignalBus) _SignalBus->FireSignal(weapons::EquipmentSelectedSignal{Data->IdData});
 }
@@ -71,11 +71,11 @@ void EquipmentGameController::SelectEquipmentRequestReceived(
         return;
     }
     const auto* list = Data->ItemEquipmentData ? Data->ItemEquipmentData->Find(set) : nullptr;
-    std::shared_ptr<protocol::WeaponConstructData> primary;
+    std::shared_ptr<matchnet::protocol::WeaponConstructData> primary;
     std::vector<std::shared_ptr<weapons::GunRecord>> guns;
     if (list)
         for (const auto& construct : *list) {
-            const protocol::Item* item = construct ? construct->Weapon.get() : nullptr;
+            const shared::protocol::Item* item = construct ? construct->Weapon.get() : nullptr;
             if (!primary && GroupContains(item, "Primary")) primary = construct;
             if (auto gun = weapons::ActiveWeapon::GunRecordOf(item)) guns.push_back(std::move(gun));
         }
@@ -89,7 +89,7 @@ void EquipmentGameController::SelectEquipmentRequestReceived(
     std::int32_t index = -1;
     for (std::size_t i = 0; i < guns.size(); ++i)
         if (guns[i] == primaryGun) index = static_cast<std::int32_t>(i);
-    auto select = std::make_shared<protocol::SelectWeaponNetworkSignal>(
+    auto select = std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(
         Data->IdData, set->EquipmentData->EquipmentId, index, index, -1);
     if (_Logger)
         _Logger->Log("Send " + select->GetType().FullName() + " over network with data " +
@@ -98,7 +98,7 @@ void EquipmentGameController::SelectEquipmentRequestReceived(
 }
 
 void EquipmentGameController::OnEquipmentChanged(
-    const std::shared_ptr<protocol::SelectWeaponNetworkSignal>& signal) {
+    const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal) {
     if (!signal) return;
     auto set = SetOf(signal->EquipmentId);
     if (!set) {
@@ -115,7 +115,7 @@ void EquipmentGameController::OnEquipmentChanged(
     if (_SignalBus) _SignalBus->FireSignal(weapons::EquipmentSelectedSignal{Data->IdData});
 }
 
-WeaponEquipmentController::WeaponEquipmentController(const std::shared_ptr<protocol::IDataGroup>& data,
+WeaponEquipmentController::WeaponEquipmentController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                      std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)) {
     // Another player's inventory comes from the network: a set it cannot fill is logged, and the unit

@@ -14,18 +14,18 @@ namespace fox::matchnet {
 
 namespace {
 
-bool GroupContains(const protocol::Item& item, const char* part) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+bool GroupContains(const shared::protocol::Item& item, const char* part) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     auto group =
         wrapped && wrapped->Definitions
-            ? protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)
+            ? matchnet::protocol::ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)
             : nullptr;
     return group && group->Group.ValueOr(std::string()).find(part) != std::string::npos;
 }
 
 }  // namespace
 
-EquippedWeapons::EquippedWeapons(std::shared_ptr<protocol::UnitEquipmentDataGroup> data)
+EquippedWeapons::EquippedWeapons(std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> data)
     : _Data(std::move(data)) {
     if (!_Data || !_Data->ItemEquipmentData) throw rt::NullReferenceException();
     CreateConstructDatas();
@@ -41,10 +41,10 @@ void EquippedWeapons::CreateConstructDatas() {
         if (!set || !set->EquipmentData || !set->EquipmentData->ItemEquips) continue;
         for (const auto& entry : *set->EquipmentData->ItemEquips) {
             if (!entry || !entry->ItemId) continue;
-            auto item = protocol::InventoryUtils::ItemById(inventory, entry->ItemId->Id);
+            auto item = matchnet::protocol::InventoryUtils::ItemById(inventory, entry->ItemId->Id);
             if (!GroupContains(*item, "Weapon")) continue;
             _Data->ItemEquipmentData->ListFor(set).push_back(
-                protocol::InventoryUtils::GetWeaponConstructData(inventory, item, entry.get(), nullptr));
+                matchnet::protocol::InventoryUtils::GetWeaponConstructData(inventory, item, entry.get(), nullptr));
         }
     }
 }
@@ -56,7 +56,7 @@ void EquippedWeapons::SetDefaultActiveWeapon() {
         for (const auto& data : *list) {
             if (!data || !data->Weapon || !GroupContains(*data->Weapon, "Primary")) continue;
             _Data->ItemEquipmentData->SetActiveItem(data);
-            if (auto gun = data->Weapon->GetData<protocol::GunGamePlayData>()) gun->IsActive = true;
+            if (auto gun = data->Weapon->GetData<shared::protocol::GunGamePlayData>()) gun->IsActive = true;
             return;
         }
     throw std::invalid_argument("Sequence contains no matching element");
@@ -67,7 +67,7 @@ void EquippedWeapons::UpdateActiveWeapon() {
         _Data->SelectedEquipmentData ? _Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (const auto* list = _Data->ItemEquipmentData->Find(set))
         for (const auto& data : *list) {
-            auto gun = data && data->Weapon ? data->Weapon->GetData<protocol::GunGamePlayData>() : nullptr;
+            auto gun = data && data->Weapon ? data->Weapon->GetData<shared::protocol::GunGamePlayData>() : nullptr;
             if (gun && gun->IsActive) {
                 _Data->ItemEquipmentData->SetActiveItem(data);
                 return;

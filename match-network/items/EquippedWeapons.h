@@ -11,7 +11,7 @@ namespace fox::matchnet {
 class EquippedWeapons {
 public:
     // Both steps of the construction; std::invalid_argument when the selected set has no primary weapon.
-    explicit EquippedWeapons(std::shared_ptr<protocol::UnitEquipmentDataGroup> data);
+    explicit EquippedWeapons(std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> data);
 
     // Every weapon entry of every set, equipped or not, in order; an item without a model gives null.
     void CreateConstructDatas();
@@ -19,10 +19,10 @@ public:
     // The first weapon of the selected set whose gun is active goes in hand; none leaves it unchanged.
     void UpdateActiveWeapon();
 
-    const std::shared_ptr<protocol::UnitEquipmentDataGroup>& Data() const { return _Data; }
+    const std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup>& Data() const { return _Data; }
 
 private:
-    std::shared_ptr<protocol::UnitEquipmentDataGroup> _Data;
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> _Data;
 };
 
 }  // namespace fox::matchnet

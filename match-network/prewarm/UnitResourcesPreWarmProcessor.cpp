@@ -15,14 +15,14 @@ namespace fox::matchnet {
 namespace {
 
 template <class T>
-std::shared_ptr<T> DefOf(const protocol::Item& item) {
-    auto wrapped = item.GetData<protocol::WrappedDefinitionsData>();
+std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped && wrapped->Definitions
-               ? protocol::ItemClientExtensions::GetDefinition<T>(*wrapped->Definitions)
+               ? matchnet::protocol::ItemClientExtensions::GetDefinition<T>(*wrapped->Definitions)
                : nullptr;
 }
 
-std::string PrefabPathOf(const protocol::Item& item) {
+std::string PrefabPathOf(const shared::protocol::Item& item) {
     auto prefab = DefOf<shared::ItemPrefabDef>(item);
     return prefab ? prefab->PrefabPath.ValueOr(std::string()) : std::string();
 }
@@ -46,13 +46,13 @@ UnitResourcesPreWarmProcessor::UnitResourcesPreWarmProcessor(
     _UnitResourcesHost = engine::Ref<engine::GameObject>(host);
 }
 
-void UnitResourcesPreWarmProcessor::AddTask(const protocol::Inventory& inventory) {
+void UnitResourcesPreWarmProcessor::AddTask(const shared::protocol::Inventory& inventory) {
     // The participant's first equipment set decides which upgrades its weapons wear.
-    const protocol::ItemEquip* equipmentSet = nullptr;
+    const shared::protocol::ItemEquip* equipmentSet = nullptr;
     for (const auto& item : inventory.Items()) {
-        auto id = item ? item->GetData<protocol::DefIdData>() : nullptr;
+        auto id = item ? item->GetData<shared::protocol::DefIdData>() : nullptr;
         if (!id || id->Id.ValueOr(std::string()) != "EQUIPMENT_BOX") continue;
-        auto equipment = item->GetData<protocol::EquipmentData>();
+        auto equipment = item->GetData<shared::protocol::EquipmentData>();
         if (equipment && equipment->ItemEquips && !equipment->ItemEquips->empty())
             equipmentSet = equipment->ItemEquips->front().get();
         break;
@@ -72,17 +72,17 @@ void UnitResourcesPreWarmProcessor::AddTask(const protocol::Inventory& inventory
         if (StartsWith(path, "Weapon")) {
             model(PrefabPathOf(*item));
             // The default upgrades are read from the item's configs, which the match data does not carry.
-            if (auto config = item->GetData<protocol::ItemConfigData>(); config && _ItemConfigs)
-                if (auto defId = item->GetData<protocol::DefIdData>())
+            if (auto config = item->GetData<shared::protocol::ItemConfigData>(); config && _ItemConfigs)
+                if (auto defId = item->GetData<shared::protocol::DefIdData>())
                     config->ItemConfigs = _ItemConfigs->GetItemConfigs(defId->Id.ValueOr(std::string()));
             ItemList upgrades =
-                protocol::InventoryUtils::GetUpgradesIncludeDefault(inventory, *item, equipmentSet, nullptr)
+                matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(inventory, *item, equipmentSet, nullptr)
                     .value_or(ItemList{});
             for (const auto& upgrade : upgrades) {
                 if (upgrade) model(PrefabPathOf(*upgrade));
             }
-            _TaskToLoad.push_back(std::make_unique<ItemRenderPreWarmTask<protocol::WeaponConstructData>>(
-                protocol::WeaponConstructData(item, std::move(upgrades)), _SignalBus));
+            _TaskToLoad.push_back(std::make_unique<ItemRenderPreWarmTask<matchnet::protocol::WeaponConstructData>>(
+                matchnet::protocol::WeaponConstructData(item, std::move(upgrades)), _SignalBus));
         }
         if (StartsWith(path, "Consumable")) model(PrefabPathOf(*item));
         if (StartsWith(path, "Equipment") && !StartsWith(path, "Equipment/Char")) model(PrefabPathOf(*item));

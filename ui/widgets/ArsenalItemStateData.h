@@ -11,11 +11,11 @@
 namespace fox::ui {
 
 // The arsenal's item state machines, one per processor type, each made empty on its first request.
-class ArsenalItemStateData final : public rt::Object, public protocol::IData {
+class ArsenalItemStateData final : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(ArsenalItemStateData, "Common.Core.Features.Items.ArsenalItemStateData", rt::Object,
-              protocol::IData)
+              shared::protocol::IData)
 public:
-    using Machine = protocol::states::StatelessMachine<std::shared_ptr<ArsenalItemState>>;
+    using Machine = matchnet::protocol::states::StatelessMachine<std::shared_ptr<ArsenalItemState>>;
 
     Machine& GetMachine(const rt::Type& type);
     template <class T>

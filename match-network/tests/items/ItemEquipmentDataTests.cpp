@@ -11,47 +11,47 @@
 namespace fox::matchnet {
 namespace {
 
-using WeaponEquipment = protocol::ItemEquipmentData<std::shared_ptr<protocol::WeaponConstructData>>;
+using WeaponEquipment = matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
 
 TEST(ItemEquipmentDataTest, EveryAssignmentRaisesTheEventAndKeepsThePreviousItem) {
     WeaponEquipment data;
-    auto gun = std::make_shared<protocol::WeaponConstructData>(nullptr, protocol::ItemList{});
-    std::vector<std::shared_ptr<protocol::WeaponConstructData>> seen;
+    auto gun = std::make_shared<matchnet::protocol::WeaponConstructData>(nullptr, matchnet::protocol::ItemList{});
+    std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>> seen;
     data.OnDataChanged.Add([&](const auto& item) { seen.push_back(item); });
     data.SetActiveItem(gun);
     data.SetActiveItem(gun);
-    EXPECT_EQ(seen, (std::vector<std::shared_ptr<protocol::WeaponConstructData>>{gun, gun}));
+    EXPECT_EQ(seen, (std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>>{gun, gun}));
     EXPECT_EQ(data.PreviousActiveItem, data.ActiveItem());
     EXPECT_EQ(data.OnDataChanged.Count(), 2u);  // with the one that does nothing
 }
 
 class EquippedWeaponsTest : public ::testing::Test {
 protected:
-    std::shared_ptr<protocol::Item> Add(std::int32_t id, const std::string& name, const std::string& group) {
+    std::shared_ptr<shared::protocol::Item> Add(std::int32_t id, const std::string& name, const std::string& group) {
         auto item = test::ItemBuilder{id, name, group}.Build();
-        item->Add(std::make_shared<protocol::GunGamePlayData>());
+        item->Add(std::make_shared<shared::protocol::GunGamePlayData>());
         items_.push_back(item);
         return item;
     }
-    std::shared_ptr<protocol::EquipmentItemDataGroup> Set(
-        std::int32_t id, std::vector<std::shared_ptr<protocol::ItemEquip>> entries) {
-        auto set = std::make_shared<protocol::EquipmentItemDataGroup>();
-        set->IdData = std::make_shared<protocol::IdIntData>(id);
-        set->EquipmentData = std::make_shared<protocol::EquipmentData>(id, std::move(entries));
+    std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> Set(
+        std::int32_t id, std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries) {
+        auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
+        set->IdData = std::make_shared<shared::protocol::IdIntData>(id);
+        set->EquipmentData = std::make_shared<shared::protocol::EquipmentData>(id, std::move(entries));
         return set;
     }
-    std::shared_ptr<protocol::UnitEquipmentDataGroup> Unit(
-        std::vector<std::shared_ptr<protocol::EquipmentItemDataGroup>> sets) {
-        auto unit = std::make_shared<protocol::UnitEquipmentDataGroup>();
+    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> Unit(
+        std::vector<std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup>> sets) {
+        auto unit = std::make_shared<matchnet::protocol::UnitEquipmentDataGroup>();
         unit->InventorySharedData =
-            std::make_shared<protocol::InventorySharedData>(std::make_shared<protocol::Inventory>(items_));
-        unit->EquipmentsInventoryData = std::make_shared<protocol::EquipmentsInventoryData>();
+            std::make_shared<shared::protocol::InventorySharedData>(std::make_shared<shared::protocol::Inventory>(items_));
+        unit->EquipmentsInventoryData = std::make_shared<matchnet::protocol::EquipmentsInventoryData>();
         unit->EquipmentsInventoryData->Equipments = sets;
-        unit->SelectedEquipmentData = std::make_shared<protocol::SelectedEquipmentData>(sets.front());
+        unit->SelectedEquipmentData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(sets.front());
         unit->ItemEquipmentData = std::make_shared<WeaponEquipment>();
         return unit;
     }
-    protocol::ItemList items_;
+    matchnet::protocol::ItemList items_;
 };
 
 TEST_F(EquippedWeaponsTest, ListsTheWeaponsOfEverySetAndDrawsTheFirstPrimary) {
@@ -71,13 +71,13 @@ TEST_F(EquippedWeaponsTest, ListsTheWeaponsOfEverySetAndDrawsTheFirstPrimary) {
     EXPECT_EQ(weapons[1]->Weapon, rifle);
     EXPECT_EQ(weapons[2]->Weapon, smg);
     EXPECT_EQ(unit->ItemEquipmentData->ActiveItem(), weapons[1]);
-    EXPECT_TRUE(rifle->GetData<protocol::GunGamePlayData>()->IsActive);
+    EXPECT_TRUE(rifle->GetData<shared::protocol::GunGamePlayData>()->IsActive);
 
     // The weapon in hand follows the active flags; with none active it stays.
-    rifle->GetData<protocol::GunGamePlayData>()->IsActive = false;
+    rifle->GetData<shared::protocol::GunGamePlayData>()->IsActive = false;
     controller.UpdateActiveWeapon();
     EXPECT_EQ(unit->ItemEquipmentData->ActiveItem(), weapons[1]);
-    smg->GetData<protocol::GunGamePlayData>()->IsActive = true;
+    smg->GetData<shared::protocol::GunGamePlayData>()->IsActive = true;
     controller.UpdateActiveWeapon();
     EXPECT_EQ(unit->ItemEquipmentData->ActiveItem(), weapons[2]);
     EXPECT_EQ(unit->ItemEquipmentData->PreviousActiveItem, weapons[1]);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kRifle = "Prefabs/Weapons/RIFLE_AR";
 
-std::shared_ptr<protocol::Item> MakeItem(int id, const std::string& defId, const std::string& group,
+std::shared_ptr<shared::protocol::Item> MakeItem(int id, const std::string& defId, const std::string& group,
                                          const std::string& prefab) {
     auto groupDef = std::make_shared<shared::ItemGroupDef>();
     groupDef->Group = group;
@@ -31,24 +31,24 @@ std::shared_ptr<protocol::Item> MakeItem(int id, const std::string& defId, const
     prefabDef->PrefabPath = prefab;
     auto nameDef = std::make_shared<shared::ItemNameDef>();
     nameDef->SoundsName = std::string("RifleAr");
-    auto defs = std::make_shared<protocol::ItemDefinitionData>(
-        protocol::ItemDefinitionData::DefList{groupDef, prefabDef, nameDef});
-    return std::make_shared<protocol::Item>(protocol::Item::DataList{
-        std::make_shared<protocol::IdIntData>(id), std::make_shared<protocol::DefIdData>(defId),
-        std::make_shared<protocol::WrappedDefinitionsData>(defs)});
+    auto defs = std::make_shared<shared::protocol::ItemDefinitionData>(
+        shared::protocol::ItemDefinitionData::DefList{groupDef, prefabDef, nameDef});
+    return std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{
+        std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::DefIdData>(defId),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(defs)});
 }
 
 // A participant with a rifle wearing two upgrades, a character and a body armour.
-std::shared_ptr<protocol::Inventory> Participant(const std::string& rifle = kRifle) {
-    protocol::ItemEquip::SlotMap slots{{0, std::make_shared<protocol::IdIntData>(2)},
-                                       {1, std::make_shared<protocol::IdIntData>(3)}};
-    auto set = std::make_shared<protocol::ItemEquip>(std::make_shared<protocol::IdIntData>(1), slots, true);
-    auto box = std::make_shared<protocol::Item>(
-        protocol::Item::DataList{std::make_shared<protocol::IdIntData>(0),
-                                 std::make_shared<protocol::DefIdData>(std::string("EQUIPMENT_BOX")),
-                                 std::make_shared<protocol::EquipmentData>(
-                                     1, std::vector<std::shared_ptr<protocol::ItemEquip>>{set})});
-    return std::make_shared<protocol::Inventory>(protocol::Inventory::ItemList{
+std::shared_ptr<shared::protocol::Inventory> Participant(const std::string& rifle = kRifle) {
+    shared::protocol::ItemEquip::SlotMap slots{{0, std::make_shared<shared::protocol::IdIntData>(2)},
+                                       {1, std::make_shared<shared::protocol::IdIntData>(3)}};
+    auto set = std::make_shared<shared::protocol::ItemEquip>(std::make_shared<shared::protocol::IdIntData>(1), slots, true);
+    auto box = std::make_shared<shared::protocol::Item>(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::IdIntData>(0),
+                                 std::make_shared<shared::protocol::DefIdData>(std::string("EQUIPMENT_BOX")),
+                                 std::make_shared<shared::protocol::EquipmentData>(
+                                     1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{set})});
+    return std::make_shared<shared::protocol::Inventory>(shared::protocol::Inventory::ItemList{
         box, MakeItem(1, "RIFLE_AR_1", "Weapon/Ranged/Rifle", rifle),
         MakeItem(2, "SCOPE_IRON_1", "Upgrade/Scope/Iron", "Prefabs/Weapons/Upgrades/SCOPE_IRON"),
         MakeItem(3, "MAG_EXTENDED_1", "Upgrade/Mag/Extended", "Prefabs/Weapons/Upgrades/MAG_EXTENDED"),
@@ -62,7 +62,7 @@ protected:
     std::string Describe(const PreWarmUnitResourceTask& task) {
         if (auto* item = dynamic_cast<const ItemPreWarmTask*>(&task)) return "model " + item->referencePath();
         if (dynamic_cast<const AudioPreWarmTask*>(&task)) return "audio";
-        if (auto* render = dynamic_cast<const ItemRenderPreWarmTask<protocol::WeaponConstructData>*>(&task))
+        if (auto* render = dynamic_cast<const ItemRenderPreWarmTask<matchnet::protocol::WeaponConstructData>*>(&task))
             return "render with " + std::to_string(render->constructData().Upgrades.size());
         return "?";
     }
@@ -111,8 +111,8 @@ TEST_F(BattlePreWarmServiceTest, AParticipantQueuesItsItemsInOrder) {
 
 TEST_F(BattlePreWarmServiceTest, PreparedCopiesAreHandedOutOnceAndReferencesAlways) {
     int renders = 0;
-    auto sub = bus->SubscribeScoped<RequestItemModelRenderSignal<protocol::WeaponConstructData>>(
-        [&](const RequestItemModelRenderSignal<protocol::WeaponConstructData>& s) {
+    auto sub = bus->SubscribeScoped<RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>>(
+        [&](const RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>& s) {
             renders += s.Type == ItemRenderType::Switch ? 1 : 100;
         },
         this);
