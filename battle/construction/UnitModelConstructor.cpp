@@ -1,8 +1,10 @@
 #include "battle/construction/UnitModelConstructor.h"
 
+#include <string>
 #include <utility>
 
 #include "core/logging/ConsoleLog.h"
+#include "core/pools/SceneObjectReference.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::battle {
@@ -39,9 +41,13 @@ void UnitModelConstructor::Construct(const UnitModelConstructorData& data, Loadi
         std::make_shared<Pending>(Pending{parts.size(), container, std::move(completed), std::move(failed)});
     std::weak_ptr<bool> alive = _Alive;
     for (const BodyPartConstructionData& part : parts) {
+        // Item model paths name reference assets, as the pre-warm and the weapon models read them.
+        std::string path = part.PartPath;
+        if (auto* reference = _ResourceLoader->LoadResource<core::SceneObjectReference>(path))
+            path = reference->Reference;
         _ResourceLoader->LoadResourceOnSceneAsync(
-            rt::TypeOf<engine::GameObject>(), part.PartPath,
-            [pending, alive, path = part.PartPath](engine::Object* loaded) {
+            rt::TypeOf<engine::GameObject>(), path,
+            [pending, alive, path](engine::Object* loaded) {
                 if (alive.expired()) return;
                 if (!loaded) {
                     const std::string message = "No body part model at <b>" + path + "</b>";

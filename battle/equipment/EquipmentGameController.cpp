@@ -121,7 +121,7 @@ WeaponEquipmentController::WeaponEquipmentController(
     // Another player's inventory comes from the network: a set it cannot fill is logged, and the unit
     // goes on without a weapon in hand rather than failing its whole creation.
     try {
-        _Equipment = std::make_unique<matchnet::WeaponEquipmentController>(Data);
+        _Equipment = std::make_unique<matchnet::EquippedWeapons>(Data);
     } catch (const std::exception& e) {
         if (_Logger)
             _Logger->LogError(rt::Format("Cant equip the weapons of unit {0}: {1}",

@@ -7,7 +7,7 @@
 #include "battle/weapons/selection/SelectionSignals.h"
 #include "core/signals/SignalBus.h"
 #include "match-network/connection/IMessageSender.h"
-#include "match-network/items/WeaponEquipmentController.h"
+#include "match-network/items/EquippedWeapons.h"
 #include "match-network/protocol/model/UnitEquipmentDataGroup.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 
@@ -51,7 +51,7 @@ public:
 
 private:
     // Null when the unit's sets could not be equipped.
-    std::unique_ptr<matchnet::WeaponEquipmentController> _Equipment;
+    std::unique_ptr<matchnet::EquippedWeapons> _Equipment;
 };
 
 }  // namespace fox::battle::equipment

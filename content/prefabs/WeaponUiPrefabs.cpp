@@ -113,12 +113,16 @@ void RegisterWeaponUiPrefabs(engine::ResourceStore& resources) {
         root.AddComponent<ui::ConsumableWidgetView>();
         Child<ui::CounterView>(root, "Counter")->gameObject()->AddComponent<engine::Text>();
     });
-    resources.RegisterPrefab("Prefabs/UI/Scopes/SniperScope", [](GameObject& root) {
-        auto* view = root.AddComponent<battle::weapons::SniperZoomView>();
-        view->Canvas = engine::Ref<engine::Canvas>(root.AddComponent<engine::Canvas>());
-        view->Canvas->set_enabled(false);
-        view->Animator = engine::Ref<engine::Animator>(root.AddComponent<engine::Animator>());
-    });
+    // The sights' aiming overlays ("AimingUI" of the sight definitions) are scope overlays too.
+    for (const char* path :
+         {"Prefabs/UI/Scopes/SniperScope", "Prefabs/UI/Aiming/Cross", "Prefabs/UI/Aiming/Iron",
+          "Prefabs/UI/Aiming/RedDot", "Prefabs/UI/Aiming/Scope4x"})
+        resources.RegisterPrefab(path, [](GameObject& root) {
+            auto* view = root.AddComponent<battle::weapons::SniperZoomView>();
+            view->Canvas = engine::Ref<engine::Canvas>(root.AddComponent<engine::Canvas>());
+            view->Canvas->set_enabled(false);
+            view->Animator = engine::Ref<engine::Animator>(root.AddComponent<engine::Animator>());
+        });
 }
 
 }  // namespace fox::content

@@ -14,8 +14,8 @@ namespace fox::content {
 void BuildWeaponHud(core::Panel& hud);
 void BuildCrossHair(core::Panel& crossHair);
 void BuildSniperZoom(core::Panel& sniperZoom);
-// The consumable widget ("Prefabs/UI/Consumables/ConsumableWidgetView") and the scope overlay
-// ("Prefabs/UI/Scopes/SniperScope").
+// The consumable widget ("Prefabs/UI/Consumables/ConsumableWidgetView") and the scope overlays
+// ("Prefabs/UI/Scopes/SniperScope" and the sights' "Prefabs/UI/Aiming/<kind>").
 void RegisterWeaponUiPrefabs(engine::ResourceStore& resources);
 
 }  // namespace fox::content

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/construction/ConstructionSignals.h"
@@ -38,6 +41,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/LayerMask.h"
+#include "match-network/items/ItemsService.h"
 #include "match-network/protocol/model/ABData.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/EnemyDetectionData.h"
@@ -51,6 +55,7 @@
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
 #include "shared-logic/data/DeathData.h"
+#include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/IdStringData.h"
 #include "shared-logic/data/Inventory.h"
@@ -59,6 +64,7 @@
 #include "shared-logic/data/PhotonData.h"
 #include "shared-logic/data/TeamData.h"
 #include "shared-logic/data/ViewData.h"
+#include "shared-logic/modules/items/ItemsModule.h"
 
 namespace fox::content {
 namespace {
@@ -82,6 +88,52 @@ std::shared_ptr<matchnet::match::ClientData> Client(const std::string& id, const
     return client;
 }
 
+// The resource loader, except that while `hold` is set the models placed on the scene later wait until
+// the test releases them, in the order it chooses.
+class HeldLoader final : public rt::Object, public core::IResourceLoaderService {
+    FOX_INLINE_CLASS(HeldLoader, "Tests.HeldLoader", rt::Object, core::IResourceLoaderService)
+public:
+    bool hold = false;
+    std::vector<std::function<void()>> held;
+
+    engine::Object* LoadResource(const rt::Type& type, std::string_view path) override {
+        return inner_->LoadResource(type, path);
+    }
+    void LoadResourceAsync(const rt::Type& type, std::string_view path, Callback callback) override {
+        inner_->LoadResourceAsync(type, path, std::move(callback));
+    }
+    void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view path, Callback callback,
+                                  engine::Transform* parent, bool worldPositionStays) override {
+        if (!hold)
+            return inner_->LoadResourceOnSceneAsync(type, path, std::move(callback), parent,
+                                                    worldPositionStays);
+        held.push_back([this, &type, path = std::string(path), callback = std::move(callback), parent,
+                        worldPositionStays] {
+            callback(inner_->LoadResourceOnScene(type, path, parent, worldPositionStays));
+        });
+    }
+    void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view path, Callback callback,
+                                  const engine::Vector3& position, const engine::Quaternion& rotation,
+                                  engine::Transform* parent) override {
+        inner_->LoadResourceOnSceneAsync(type, path, std::move(callback), position, rotation, parent);
+    }
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view path,
+                                        engine::Transform* parent, bool worldPositionStays) override {
+        return inner_->LoadResourceOnScene(type, path, parent, worldPositionStays);
+    }
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view path,
+                                        const engine::Vector3& position, const engine::Quaternion& rotation,
+                                        engine::Transform* parent) override {
+        return inner_->LoadResourceOnScene(type, path, position, rotation, parent);
+    }
+    std::vector<engine::Object*> LoadAllResources(const rt::Type& type, std::string_view folder) override {
+        return inner_->LoadAllResources(type, folder);
+    }
+
+private:
+    std::shared_ptr<core::ResourceLoaderService> inner_ = std::make_shared<core::ResourceLoaderService>();
+};
+
 class UnitConstructionTest : public core::testing::CoreEngineTest {
 protected:
     UnitConstructionTest() {
@@ -93,18 +145,16 @@ protected:
         container().IgnoreResolveErrors = true;
         container().RegisterInstance<core::SignalBus>(bus_);
         container().RegisterInstance<core::GameContext>(context_);
-        container().RegisterInstance<core::IResourceLoaderService>(
-            std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(loader_);
         container().RegisterInstance<matchnet::match::MatchData>(match_);
         container().BuildUp(rt::TypeOf<core::GameContext>(), *context_);
         service_ = std::make_shared<UnitConstructionGameContextService>();
         container().BuildUp(rt::TypeOf<UnitConstructionGameContextService>(), *service_);
-        UnitConstructionGameContextService::Collaborators use;
-        use.Queries.AlliedTeamId = [] { return std::uint8_t{1}; };
-        use.Queries.LocalClientId = [] { return std::string(kLocalId); };
-        use.Queries.IsLocalOwner = [this](std::int32_t owner) { return owner == localActor_; };
-        use.Queries.IsInExperimentGroup = [] { return true; };
-        service_->Use(use);
+        use_.Queries.AlliedTeamId = [] { return std::uint8_t{1}; };
+        use_.Queries.LocalClientId = [] { return std::string(kLocalId); };
+        use_.Queries.IsLocalOwner = [this](std::int32_t owner) { return owner == localActor_; };
+        use_.Queries.IsInExperimentGroup = [] { return true; };
+        service_->Use(use_);
         service_->LoadService();
     }
 
@@ -135,6 +185,8 @@ protected:
     }
 
     std::int32_t localActor_ = 1;
+    std::shared_ptr<HeldLoader> loader_ = std::make_shared<HeldLoader>();
+    UnitConstructionGameContextService::Collaborators use_;
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::GameContext> context_ = std::make_shared<core::GameContext>();
     std::shared_ptr<matchnet::match::MatchData> match_ = std::make_shared<matchnet::match::MatchData>();
@@ -364,6 +416,100 @@ TEST_F(UnitConstructionTest, ARagdolledUnitStopsItsBodyAnimatorAndFreesItsBones)
     battle::RagdollUtils::ApplyRagdoll(root, third, bones, false, true, true, engine::Vector3{0, 0, 0});
     EXPECT_TRUE(third->Animator()->enabled());
     EXPECT_TRUE(bones[2]->Rigidbody->isKinematic());
+}
+
+// The local player's client wears two sets: its selected one of a helmet and a vest, the other of boots.
+// Their models come from the sample content through the items service, as in a match.
+class UnitWithEquipmentTest : public UnitConstructionTest {
+protected:
+    UnitWithEquipmentTest() {
+        engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
+        auto module = std::make_shared<shared::ItemsModule>();
+        shared::protocol::Inventory::ItemList items;
+        std::int32_t id = 0;
+        for (const char* name : {"HELMET_SCOUT", "VEST_GUARD", "BOOTS_RUNNER"}) {
+            matchnet::test::ItemBuilder builder{++id, name, "Equipment/Body/Body"};
+            builder.prefab = "Prefabs/Equipment";
+            auto item = builder.Build();
+            module->ItemDefinitionDatas.Add(
+                name, item->GetData<shared::protocol::WrappedDefinitionsData>()->Definitions);
+            items.push_back(item);
+        }
+        auto set = [](std::int32_t setId, std::vector<std::int32_t> parts, bool selected) {
+            std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries;
+            for (std::int32_t part : parts)
+                entries.push_back(std::make_shared<shared::protocol::ItemEquip>(
+                    std::make_shared<shared::protocol::IdIntData>(part),
+                    shared::protocol::ItemEquip::SlotMap{}, true));
+            shared::protocol::CompositeData::DataList datas{
+                std::make_shared<shared::protocol::IdIntData>(setId),
+                std::make_shared<shared::protocol::EquipmentData>(setId, entries)};
+            if (selected) datas.push_back(std::make_shared<shared::protocol::DefaultSelectedData>(true));
+            return std::make_shared<shared::protocol::Item>(datas);
+        };
+        items.push_back(set(10, {1, 2}, true));
+        items.push_back(set(11, {3}, false));
+        (*match_->ClientsData->at(0)->UnitDatas)[0]->WriteInventory(shared::protocol::Inventory(items));
+
+        items_ = std::make_shared<matchnet::ItemsService>();
+        container().BuildUp(items_);
+        items_->Load(module);
+        use_.ItemService = items_;
+        service_->Use(use_);
+        loader_->hold = true;
+    }
+
+    // Starts the local player's unit; it completes once every held load is released.
+    void Start() {
+        matchnet::protocol::SpawnableDataSnapshot snapshot;
+        snapshot.ClientDataId = 0;
+        snapshot.UnitId = std::make_shared<shared::protocol::IdIntData>(0);
+        snapshot.OwnerId = 1;
+        snapshot.NetworkViewId = 1000;
+        snapshot.NetworkOwnerId = 7;
+        snapshot.DriverType = shared::protocol::DriverType::User;
+        service_->ConstructAsync(
+            snapshot, [this](const std::shared_ptr<shared::protocol::UnitData>& d) { completed_ = d; });
+    }
+    static std::size_t CameraHosts() {
+        return engine::Object::FindObjectsOfType<battle::CameraHostView>(true).size();
+    }
+
+    std::shared_ptr<matchnet::ItemsService> items_;
+    std::shared_ptr<shared::protocol::UnitData> completed_;
+};
+
+TEST_F(UnitWithEquipmentTest, ModelSetsCompletingInReverseLoadTheCameraHostAfterTheLast) {
+    Start();
+    // The sets' three parts, the selected set's last.
+    ASSERT_EQ(loader_->held.size(), 3u);
+    for (std::size_t i = loader_->held.size(); i-- > 0;) {
+        EXPECT_EQ(CameraHosts(), 0u) << i;
+        EXPECT_EQ(completed_, nullptr) << i;
+        loader_->held[i]();
+    }
+    ASSERT_NE(completed_, nullptr);
+    EXPECT_EQ(CameraHosts(), 1u);
+    EXPECT_FALSE(log().Contains(engine::LogType::Error, "No body part model"));
+    std::size_t parts = 0;
+    for (auto* node : Root(*completed_)->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+        parts += node->gameObject()->name() == "Mesh" ? 1 : 0;
+    EXPECT_EQ(parts, 3u);
+}
+
+TEST_F(UnitWithEquipmentTest, AUnitThatDiesBeforeItsModelsAreInStartsRagdolled) {
+    Start();
+    ASSERT_FALSE(loader_->held.empty());
+    auto death = context_->GetDataGroupById<battle::DeathAgentDataGroup>(0);
+    ASSERT_TRUE(death && death->DeathData);
+    death->DeathData->IsDead = true;
+    for (auto& release : loader_->held) release();
+    ASSERT_NE(completed_, nullptr);
+    auto* root = Root(*completed_);
+    EXPECT_FALSE(root->GetView<battle::ThirdPersonView>()->Animator()->enabled());
+    const auto bones = root->GetViews<battle::RagdollBoneView>();
+    ASSERT_FALSE(bones.empty());
+    for (auto* bone : bones) EXPECT_FALSE(bone->Rigidbody->isKinematic());
 }
 
 // A constructed unit's weapon records carry its own animators, so a switch plays on its body's equip-up

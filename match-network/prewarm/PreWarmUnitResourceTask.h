@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "match-network/items/WeaponConstructData.h"
+#include "match-network/protocol/items/WeaponConstructData.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 
 namespace fox::matchnet {

@@ -81,8 +81,9 @@ void UnitResourcesPreWarmProcessor::AddTask(const shared::protocol::Inventory& i
             for (const auto& upgrade : upgrades) {
                 if (upgrade) model(PrefabPathOf(*upgrade));
             }
-            _TaskToLoad.push_back(std::make_unique<ItemRenderPreWarmTask<WeaponConstructData>>(
-                WeaponConstructData(item, std::move(upgrades)), _SignalBus));
+            _TaskToLoad.push_back(
+                std::make_unique<ItemRenderPreWarmTask<matchnet::protocol::WeaponConstructData>>(
+                    matchnet::protocol::WeaponConstructData(item, std::move(upgrades)), _SignalBus));
         }
         if (StartsWith(path, "Consumable")) model(PrefabPathOf(*item));
         if (StartsWith(path, "Equipment") && !StartsWith(path, "Equipment/Char")) model(PrefabPathOf(*item));

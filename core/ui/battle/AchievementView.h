@@ -1,12 +1,35 @@
 #pragma once
 
-#include "engine/scene/MonoBehaviour.h"
+#include <vector>
+
+#include "core/ui/ViewsContainer.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace fox::core {
 
-// A battle achievement popup; its looks come with the achievements HUD.
-class AchievementView : public engine::MonoBehaviour {
-    FOX_CLASS(AchievementView, "AchievementView", engine::MonoBehaviour)
+// One achievement entry: its texts, its icon and its slide as it ages.
+class AchievementView : public ViewsContainer {
+    FOX_CLASS(AchievementView, "AchievementView", ViewsContainer)
+public:
+    engine::Ref<engine::Text> AchievementText;
+    engine::Ref<engine::Text> ScoreText;
+    engine::Ref<engine::RectTransform> MyRect;
+    std::vector<engine::Ref<engine::Image>> Images;
+    std::vector<engine::Ref<engine::Text>> Texts;
+    engine::Ref<engine::Image> IconImage;
+    float _ScaleAging = 0.0f;
+    float _MoveAFactor = 0.0f;
+    float _MoveBFactor = 0.0f;
+
+    void SetIcon(engine::Sprite* sprite);
+    // `age` runs from 0 to 1; a first take stays centred through its first half.
+    void SetAge(float age, bool firstTake);
+
+    void OnValidate() override;
 };
 
 }  // namespace fox::core

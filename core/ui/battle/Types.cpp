@@ -1,6 +1,5 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "core/ui/battle/AchievementView.h"
 #include "core/ui/battle/ApplyDamageResultFeedBackView.h"
 #include "core/ui/battle/BattleNotificationSettings.h"
 #include "core/ui/battle/EventLogView.h"
@@ -12,7 +11,6 @@
 #include "core/ui/battle/UnitInfoView.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::core::AchievementView)
 FOX_TYPE(fox::core::ApplyDamageResultFeedBackView)
 FOX_TYPE(fox::core::EventLogView)
 FOX_TYPE(fox::core::LowAmmoNotificationSettings)

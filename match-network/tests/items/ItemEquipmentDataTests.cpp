@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match-network/items/WeaponEquipmentController.h"
+#include "match-network/items/EquippedWeapons.h"
 #include "match-network/tests/items/ItemTestSupport.h"
 #include "shared-logic/data/GunGamePlayData.h"
 
@@ -27,7 +27,7 @@ TEST(ItemEquipmentDataTest, EveryAssignmentRaisesTheEventAndKeepsThePreviousItem
     EXPECT_EQ(data.OnDataChanged.Count(), 2u);  // with the one that does nothing
 }
 
-class WeaponEquipmentControllerTest : public ::testing::Test {
+class EquippedWeaponsTest : public ::testing::Test {
 protected:
     std::shared_ptr<shared::protocol::Item> Add(std::int32_t id, const std::string& name,
                                                 const std::string& group) {
@@ -58,7 +58,7 @@ protected:
     matchnet::protocol::ItemList items_;
 };
 
-TEST_F(WeaponEquipmentControllerTest, ListsTheWeaponsOfEverySetAndDrawsTheFirstPrimary) {
+TEST_F(EquippedWeaponsTest, ListsTheWeaponsOfEverySetAndDrawsTheFirstPrimary) {
     auto pistol = Add(1, "PISTOL", "Weapon/Ranged/Additional");
     auto rifle = Add(2, "RIFLE", "Weapon/Ranged/Primary/Rifle");
     Add(3, "VEST", "Equipment/Body/Vest");
@@ -66,7 +66,7 @@ TEST_F(WeaponEquipmentControllerTest, ListsTheWeaponsOfEverySetAndDrawsTheFirstP
     auto main = Set(10, {test::Entry(1), test::Entry(3), test::Entry(2, {}, false), test::Entry(4)});
     auto spare = Set(11, {test::Entry(4)});
     auto unit = Unit({main, spare});
-    WeaponEquipmentController controller(unit);
+    EquippedWeapons controller(unit);
     const auto& lists = unit->ItemEquipmentData->EquippedConstructionDatas;
     ASSERT_EQ(lists.Count(), 2u);
     const auto& weapons = *unit->ItemEquipmentData->Find(main);
@@ -87,9 +87,9 @@ TEST_F(WeaponEquipmentControllerTest, ListsTheWeaponsOfEverySetAndDrawsTheFirstP
     EXPECT_EQ(unit->ItemEquipmentData->PreviousActiveItem, weapons[1]);
 }
 
-TEST_F(WeaponEquipmentControllerTest, ASetWithoutAPrimaryWeaponIsAnError) {
+TEST_F(EquippedWeaponsTest, ASetWithoutAPrimaryWeaponIsAnError) {
     Add(1, "PISTOL", "Weapon/Ranged/Additional");
-    EXPECT_THROW(WeaponEquipmentController(Unit({Set(10, {test::Entry(1)})})), std::invalid_argument);
+    EXPECT_THROW(EquippedWeapons(Unit({Set(10, {test::Entry(1)})})), std::invalid_argument);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ protected:
     std::string Describe(const PreWarmUnitResourceTask& task) {
         if (auto* item = dynamic_cast<const ItemPreWarmTask*>(&task)) return "model " + item->referencePath();
         if (dynamic_cast<const AudioPreWarmTask*>(&task)) return "audio";
-        if (auto* render = dynamic_cast<const ItemRenderPreWarmTask<WeaponConstructData>*>(&task))
+        if (auto* render =
+                dynamic_cast<const ItemRenderPreWarmTask<matchnet::protocol::WeaponConstructData>*>(&task))
             return "render with " + std::to_string(render->constructData().Upgrades.size());
         return "?";
     }
@@ -113,8 +114,8 @@ TEST_F(BattlePreWarmServiceTest, AParticipantQueuesItsItemsInOrder) {
 
 TEST_F(BattlePreWarmServiceTest, PreparedCopiesAreHandedOutOnceAndReferencesAlways) {
     int renders = 0;
-    auto sub = bus->SubscribeScoped<RequestItemModelRenderSignal<WeaponConstructData>>(
-        [&](const RequestItemModelRenderSignal<WeaponConstructData>& s) {
+    auto sub = bus->SubscribeScoped<RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>>(
+        [&](const RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>& s) {
             renders += s.Type == ItemRenderType::Switch ? 1 : 100;
         },
         this);

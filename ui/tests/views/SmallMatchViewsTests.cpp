@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/ViewsContainer.h"
+#include "core/ui/battle/AchievementView.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/AchievementPanel.h"
 #include "ui/panels/LobbyPanel.h"
@@ -11,7 +12,6 @@
 #include "ui/tests/UiTest.h"
 #include "ui/views/AchievementAreaView.h"
 #include "ui/views/AchievementRewardView.h"
-#include "ui/views/AchievementView.h"
 #include "ui/views/AchievementsHostView.h"
 #include "ui/views/AvatarImageView.h"
 #include "ui/views/BattleKeysTimerView.h"
@@ -78,7 +78,7 @@ TEST_F(SmallMatchViewsTest, GraphicColorTakesThePaletteColourWithItsOwnAlphaWhen
 TEST_F(SmallMatchViewsTest, AchievementAgeCentresAFirstTakeThenSlides) {
     auto* go = engine::GameObject::Create("Achievement");
     auto* rect = go->AddComponent<engine::RectTransform>();
-    auto* view = go->AddComponent<AchievementView>();
+    auto* view = go->AddComponent<core::AchievementView>();
     view->SetAge(0.3f, true);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "MyRect is null"));
     view->OnValidate();

@@ -1,9 +1,9 @@
-#include "ui/views/AchievementView.h"
+#include "core/ui/battle/AchievementView.h"
 
 #include "core/logging/ConsoleLog.h"
 #include "engine/scene/GameObject.h"
 
-namespace fox::ui {
+namespace fox::core {
 
 void AchievementView::OnValidate() {
     if (!MyRect) MyRect = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
@@ -15,7 +15,7 @@ void AchievementView::SetIcon(engine::Sprite* sprite) {
 
 void AchievementView::SetAge(float age, bool firstTake) {
     if (!MyRect) {
-        core::ConsoleLog::LogError("MyRect is null", this);
+        ConsoleLog::LogError("MyRect is null", this);
         return;
     }
     if (firstTake && age <= 0.5f) {
@@ -27,6 +27,6 @@ void AchievementView::SetAge(float age, bool firstTake) {
     }
 }
 
-}  // namespace fox::ui
+}  // namespace fox::core
 
-FOX_TYPE(fox::ui::AchievementView)
+FOX_TYPE(fox::core::AchievementView)

@@ -1,4 +1,4 @@
-#include "match-network/items/WeaponEquipmentController.h"
+#include "match-network/items/EquippedWeapons.h"
 
 #include <stdexcept>
 #include <string>
@@ -25,15 +25,14 @@ bool GroupContains(const shared::protocol::Item& item, const char* part) {
 
 }  // namespace
 
-WeaponEquipmentController::WeaponEquipmentController(
-    std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> data)
+EquippedWeapons::EquippedWeapons(std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> data)
     : _Data(std::move(data)) {
     if (!_Data || !_Data->ItemEquipmentData) throw rt::NullReferenceException();
     CreateConstructDatas();
     SetDefaultActiveWeapon();
 }
 
-void WeaponEquipmentController::CreateConstructDatas() {
+void EquippedWeapons::CreateConstructDatas() {
     if (!_Data->EquipmentsInventoryData || !_Data->InventorySharedData ||
         !_Data->InventorySharedData->Inventory)
         throw rt::NullReferenceException();
@@ -51,7 +50,7 @@ void WeaponEquipmentController::CreateConstructDatas() {
     }
 }
 
-void WeaponEquipmentController::SetDefaultActiveWeapon() {
+void EquippedWeapons::SetDefaultActiveWeapon() {
     auto set =
         _Data->SelectedEquipmentData ? _Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (const auto* list = _Data->ItemEquipmentData->Find(set))
@@ -64,7 +63,7 @@ void WeaponEquipmentController::SetDefaultActiveWeapon() {
     throw std::invalid_argument("Sequence contains no matching element");
 }
 
-void WeaponEquipmentController::UpdateActiveWeapon() {
+void EquippedWeapons::UpdateActiveWeapon() {
     auto set =
         _Data->SelectedEquipmentData ? _Data->SelectedEquipmentData->EquipmentItemDataGroup() : nullptr;
     if (const auto* list = _Data->ItemEquipmentData->Find(set))

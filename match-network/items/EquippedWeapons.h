@@ -8,10 +8,10 @@ namespace fox::matchnet {
 
 // Fills a unit's equipped weapons once, puts the first primary weapon of the selected set in hand, and
 // keeps the weapon in hand in step with the items' active flags.
-class WeaponEquipmentController {
+class EquippedWeapons {
 public:
     // Both steps of the construction; std::invalid_argument when the selected set has no primary weapon.
-    explicit WeaponEquipmentController(std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> data);
+    explicit EquippedWeapons(std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> data);
 
     // Every weapon entry of every set, equipped or not, in order; an item without a model gives null.
     void CreateConstructDatas();

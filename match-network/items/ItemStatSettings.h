@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/resources/ScriptableObject.h"
+#include "runtime/Object.h"
+
+namespace fox::matchnet {
+
+// An item statistic the arsenal shows; stored as its integer.
+enum class StatType : std::int32_t {
+    Damage = 0,
+    Accuracy = 1,
+    Distance = 2,
+    Ammo = 3,
+    FireRate = 4,
+    GrenadeExplosionRange = 5,
+    SummaryHeal = 6,
+    HP = 7,
+    Armor = 8,
+    GrenadeDamage = 9,
+};
+
+// The statistics shown for the items whose group starts with `GroupStart`, in order.
+struct ItemStatContainer {
+    FOX_STRUCT(ItemStatContainer, "ItemStatContainer")
+    std::string GroupStart;
+    std::vector<StatType> Stats;
+};
+
+// Which statistics the arsenal shows per item group and how long a bar takes to move
+// ("Config/ItemStatSettings").
+class ItemStatSettings final : public engine::ScriptableObject {
+    FOX_CLASS(ItemStatSettings, "ItemStatSettings", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourcePath = "Config/ItemStatSettings";
+
+    float ProgressDuration = 1.0f;
+    std::vector<ItemStatContainer> ItemStats;
+
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+}  // namespace fox::matchnet
