@@ -123,7 +123,10 @@ protected:
     }
     std::shared_ptr<MeleeAimController> Controller(
         std::vector<std::shared_ptr<protocol::AimDataGroup>> targets) {
-        return std::make_shared<MeleeAimController>(player_, std::move(targets), bus_, settings_, nullptr);
+        return std::make_shared<MeleeAimController>(
+            player_,
+            std::make_shared<const std::vector<std::shared_ptr<protocol::AimDataGroup>>>(std::move(targets)),
+            bus_, settings_, nullptr);
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();

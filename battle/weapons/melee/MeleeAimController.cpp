@@ -28,11 +28,11 @@ bool Alive(const protocol::AimDataGroup& group) {
 
 }  // namespace
 
-MeleeAimController::MeleeAimController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                       std::vector<std::shared_ptr<protocol::AimDataGroup>> targets,
-                                       std::shared_ptr<core::SignalBus> signalBus,
-                                       std::shared_ptr<MeleeSettings> settings,
-                                       std::shared_ptr<core::ILogger> logger)
+MeleeAimController::MeleeAimController(
+    const std::shared_ptr<protocol::IDataGroup>& data,
+    std::shared_ptr<const std::vector<std::shared_ptr<protocol::AimDataGroup>>> targets,
+    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<MeleeSettings> settings,
+    std::shared_ptr<core::ILogger> logger)
     : DataGroupController<protocol::AimDataGroup>(data, std::move(logger)),
       _Targets(std::move(targets)),
       _SignalBus(std::move(signalBus)),
@@ -87,7 +87,8 @@ MeleeTargetData MeleeAimController::Choose() {
             return {to.normalized(), engine::Ref<engine::GameObject>(_LastTargetTransform->gameObject())};
     }
     _LastTargetTransform = {};
-    for (const auto& candidate : _Targets) {
+    static const std::vector<std::shared_ptr<protocol::AimDataGroup>> none;
+    for (const auto& candidate : _Targets ? *_Targets : none) {
         if (!candidate || !IsCandidate(*candidate)) continue;
         engine::Transform* t = TransformOf(candidate);
         if (!t) continue;

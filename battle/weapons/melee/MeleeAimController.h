@@ -22,7 +22,7 @@ class MeleeAimController final : public DataGroupController<protocol::AimDataGro
               DataGroupController<protocol::AimDataGroup>)
 public:
     MeleeAimController(const std::shared_ptr<protocol::IDataGroup>& data,
-                       std::vector<std::shared_ptr<protocol::AimDataGroup>> targets,
+                       std::shared_ptr<const std::vector<std::shared_ptr<protocol::AimDataGroup>>> targets,
                        std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<MeleeSettings> settings,
                        std::shared_ptr<core::ILogger> logger);
 
@@ -37,7 +37,8 @@ private:
     engine::Transform* TransformOf(const std::shared_ptr<protocol::AimDataGroup>& group);
     bool IsCandidate(const protocol::AimDataGroup& group) const;
 
-    std::vector<std::shared_ptr<protocol::AimDataGroup>> _Targets;
+    // The opposing team's list, shared with the aim service, which adds the units built later.
+    std::shared_ptr<const std::vector<std::shared_ptr<protocol::AimDataGroup>>> _Targets;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<MeleeSettings> _Settings;
     engine::Ref<engine::Transform> _LocalView;
