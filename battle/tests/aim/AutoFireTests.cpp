@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/aim/AimStartupEntries.h"
+#include "battle/input/InputService.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/weapons/AttackSignals.h"
@@ -20,8 +21,10 @@ struct ArmedBot {
     std::shared_ptr<protocol::WeaponDataGroup> weapon;
     std::vector<std::shared_ptr<protocol::Item>> guns;
 
-    ArmedBot(std::int32_t id, std::uint8_t team, engine::Vector3 position, float yaw)
-        : aim(id, team, position, yaw), weapon(weapons::testing::MakeUnit(id, true, false)) {
+    ArmedBot(std::int32_t id, std::uint8_t team, engine::Vector3 position, float yaw, bool player = false)
+        : aim(id, team, position, yaw, player,
+              player ? protocol::DriverType::User : protocol::DriverType::Bot),
+          weapon(weapons::testing::MakeUnit(id, true, player)) {
         weapon->ShootData = aim.shoot;
         weapon->LookRotationData = aim.look;
         weapon->EnemyDetectionData = aim.detection;
@@ -56,6 +59,7 @@ class AutoFireTest : public AimServicesTest {
 protected:
     AutoFireTest() {
         container().RegisterInstance(std::make_shared<matchnet::ItemConfigsService>());
+        container().RegisterInstance(ui_);
         weapons_ = Load<weapons::WeaponGameContextService>();
         Load<AimContextService>();
         Load<detection::UnitDetectionContextService>();
@@ -75,6 +79,7 @@ protected:
     }
 
     std::shared_ptr<weapons::WeaponGameContextService> weapons_;
+    std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
     std::map<std::int32_t, int> shots_;
 };
 
@@ -94,6 +99,31 @@ TEST_F(AutoFireTest, TwoBotsFacingEachOtherFireAtEachOtherByThemselves) {
     EXPECT_GT(shots_[0], 0);
     EXPECT_GT(shots_[10], 0);
     EXPECT_EQ(shots_[20], 0);
+}
+
+TEST_F(AutoFireTest, HoldingAFireButtonForcesFireWithNoEnemyUnderTheAim) {
+    const FireButtons buttons(*ui_);
+    userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
+    Load<input::InputService>();
+    ArmedBot player(0, 0, {0, 0, 0}, 0, true);
+    ArmedBot enemy(10, 1, {0, 0, 12}, 180);  // in front: by button, only the press fires at it
+    for (const ArmedBot* unit : {&player, &enemy})
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit->UnitData()));
+    Start();
+    step().RunFor(1);
+    EXPECT_TRUE(player.aim.autoShoot->ShootByButton);
+    EXPECT_EQ(shots_[0], 0);
+
+    engine::PointerEventData pointer;
+    buttons.left->Button->OnPointerDown(pointer);
+    step().RunFor(1);
+    EXPECT_GT(shots_[0], 0);
+
+    buttons.left->Button->OnPointerUp(pointer);
+    step().RunFor(0.5);
+    const int afterRelease = shots_[0];
+    step().RunFor(1);
+    EXPECT_EQ(shots_[0], afterRelease);
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ public:
     float BlendRatio() const { return _BlendRatio; }
     bool WeaponsCached() const { return _WeaponsCached; }
 
+    // Whether the first-person animator's aim-shoot animation holds the weapon this pass: its
+    // behaviour plays, the "ShootAim" layer is fully on, and the unit is not between aim poses.
+    bool AimShootHolds() const;
+
 private:
     void SubscribeIK();
 
