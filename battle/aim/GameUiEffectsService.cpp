@@ -14,7 +14,8 @@ void GameUiEffectsService::Load() {
             if (s && s->Data) OnDataCreated(*s->Data);
         },
         this);
-    if (_EngineEventProvider && ControllersProcessor) ControllersProcessor->SubscribeTicks(*_EngineEventProvider);
+    if (_EngineEventProvider && ControllersProcessor)
+        ControllersProcessor->SubscribeTicks(*_EngineEventProvider);
 }
 
 void GameUiEffectsService::Unload() {

@@ -22,7 +22,8 @@ public:
 
     void Load() override;
     void Unload() override;
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<protocol::IDataGroup>& group) override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<protocol::IDataGroup>& group) override;
 
 private:
     void OnDataCreated(const protocol::UnitData& unit);

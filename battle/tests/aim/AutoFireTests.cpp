@@ -6,11 +6,16 @@
 #include "battle/input/InputService.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
+#include "battle/utils/DataContainer.h"
 #include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/WeaponGameContextService.h"
+#include "battle/weapons/shoot/ShootContextService.h"
+#include "battle/weapons/shoot/ShootDataGroup.h"
 #include "match-network/items/ItemConfigs.h"
 #include "match-network/protocol/items/ItemConfigsContainer.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/weapons/ShootAttemptSignal.h"
+#include "match-network/tests/support/RecordingMessageSender.h"
 
 namespace fox::battle::aim::testing {
 namespace {
@@ -36,6 +41,20 @@ struct ArmedBot {
         weapon->DriverData = aim.driver;
         guns = {weapons::testing::MakeGun(id + 1)};
         weapons::testing::Equip(*weapon, 1, guns);
+    }
+
+    // A body the other side's shots hit: a bone on the team's bones layer under the unit's records.
+    void AddBody(std::uint8_t team) {
+        // Seen from this client, whose player is on team 0: each side aims at the other's bones.
+        aim.teamData->_IsAlly = protocol::Provider<bool()>([team] { return team == 0; });
+        auto* data = aim.root->AddComponent<DataContainer>();
+        data->AddData(weapon->IdData);
+        data->AddData(aim.death);
+        data->AddData(std::make_shared<protocol::HealthData>());
+        auto* bone = engine::GameObject::Create("Chest", aim.root->transform());
+        bone->transform()->set_localPosition({0, 1.35f, 0});
+        bone->set_layer(engine::LayerMask::NameToLayer(team == 0 ? "Bones/Ally" : "Bones/Hostile"));
+        bone->AddComponent<engine::BoxCollider>()->set_size({0.6f, 1.2f, 0.4f});
     }
 
     std::shared_ptr<protocol::UnitData> UnitData() const {
@@ -99,6 +118,27 @@ TEST_F(AutoFireTest, TwoBotsFacingEachOtherFireAtEachOtherByThemselves) {
     EXPECT_GT(shots_[0], 0);
     EXPECT_GT(shots_[10], 0);
     EXPECT_EQ(shots_[20], 0);
+}
+
+TEST_F(AutoFireTest, TwoBotsFacingEachOtherSendTheirHitsOnEachOther) {
+    auto sender = std::make_shared<matchnet::testing::RecordingMessageSender>();
+    container().RegisterInstance<matchnet::IMessageSender>(sender);
+    weapons::RegisterShootDataGroups();
+    Load<weapons::ShootContextService>();
+    ArmedBot a(0, 0, {0, 0, 0}, 0);
+    ArmedBot b(10, 1, {0, 0, 12}, 180);
+    a.AddBody(0);
+    b.AddBody(1);
+    for (const ArmedBot* bot : {&a, &b})
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(bot->UnitData()));
+    Start();
+    step().RunFor(4);
+    std::map<std::int32_t, std::int32_t> hitBy;
+    for (const auto& damage : sender->Of<protocol::ApplyDamageSignal>())
+        for (const auto& record : *damage->DamageDatas)
+            hitBy[record->Receiver->Id] = damage->DamageAuthor->Id;
+    EXPECT_EQ(hitBy[10], 0);
+    EXPECT_EQ(hitBy[0], 10);
 }
 
 TEST_F(AutoFireTest, HoldingAFireButtonForcesFireWithNoEnemyUnderTheAim) {
