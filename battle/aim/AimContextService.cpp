@@ -25,9 +25,9 @@ void AimContextService::Load() {
     if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
     _AimInputSettings = _SettingsGame->GetSettings<AimInputSettings>();
     _AimSettings = _SettingsGame->GetSettings<AimSettings>();
-    _AimAssistSettings = _SettingsGame->GetSettings<AimAssistSettings>();
-    _SensitivitySettings = _SettingsGame->GetSettings<SensitivitySettings>();
-    _HeadSettings = _SettingsGame->GetSettings<HeadSettings>();
+    aimAssistSettings_ = _SettingsGame->GetSettings<AimAssistSettings>();
+    sensitivitySettings_ = _SettingsGame->GetSettings<SensitivitySettings>();
+    headSettings_ = _SettingsGame->GetSettings<HeadSettings>();
 
     auto& bus = *_SignalBus;
     bus.Subscribe<DataCreatedSignal>(
@@ -38,16 +38,16 @@ void AimContextService::Load() {
     bus.Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) {
             if (!s.Data) return;
-            auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*s.Data);
+            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*s.Data);
             if (IsLocalUnit(*group) && IsUserDriven(*group)) LocalPlayerAimData = group;
             if (group->IdData) _SignalBus->FireSignal(UpdateAimControllersSignal{group->IdData});
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { Unload(); }, this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { Unload(); }, this);
     bus.Subscribe<movement::GunshotAimAssistantSignal>(
         [this](const movement::GunshotAimAssistantSignal& s) { Forward(s.ShootSourceId, s); }, this);
-    bus.Subscribe<protocol::ShootNetworkSignal>(
-        [this](const std::shared_ptr<protocol::ShootNetworkSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ShootNetworkSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ShootNetworkSignal>& s) {
             if (s && s->sourceId) Forward(s->sourceId->Id, *s);
         },
         this);
@@ -56,15 +56,15 @@ void AimContextService::Load() {
             if (s.ReceiverId) Forward(s.ReceiverId->Id, s);
         },
         this);
-    bus.Subscribe<protocol::DropHeatSignal>(
-        [this](const std::shared_ptr<protocol::DropHeatSignal>& s) {
+    bus.Subscribe<matchnet::protocol::DropHeatSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::DropHeatSignal>& s) {
             if (s && s->Id) Forward(s->Id->Id, *s);
         },
         this);
     bus.Subscribe<AimAssistEnableSignal>([](const AimAssistEnableSignal&) {}, this);
     if (_EngineEventProvider) {
         _update = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
-        _lateUpdate = _EngineEventProvider->OnLateUpdate().Subscribe([] {});
+        lateUpdate_ = _EngineEventProvider->OnLateUpdate().Subscribe([] {});
     }
     for (std::uint8_t team : {0, 1})
         if (!Targets[team]) Targets[team] = std::make_shared<TargetList>();
@@ -72,7 +72,7 @@ void AimContextService::Load() {
 
 void AimContextService::Unload() {
     _update.Reset();
-    _lateUpdate.Reset();
+    lateUpdate_.Reset();
 }
 
 template <class TSignal>
@@ -85,8 +85,8 @@ void AimContextService::Forward(std::int32_t unitId, const TSignal& signal) {
             listener->OnAimSignal(signal);
 }
 
-void AimContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::AimDataGroup>(*unit);
+void AimContextService::OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::AimDataGroup>(*unit);
     if (!group->IdData) return;
     if (group->AimAssistanceData)
         group->AimAssistanceData->AimAdditionalDistance = static_cast<float>(_AimSettings->MaxAimDistance);
@@ -106,12 +106,12 @@ void AimContextService::OnDataCreated(const std::shared_ptr<protocol::UnitData>&
 }
 
 AimContextService::ControllerList AimContextService::GetControllers(
-    const std::shared_ptr<protocol::AimDataGroup>& group, const std::shared_ptr<const TargetList>& targets) {
+    const std::shared_ptr<matchnet::protocol::AimDataGroup>& group, const std::shared_ptr<const TargetList>& targets) {
     auto input =
-        std::make_shared<UserAimInputController>(group, _SensitivitySettings, _Logger, _AimInputSettings);
+        std::make_shared<UserAimInputController>(group, sensitivitySettings_, _Logger, _AimInputSettings);
     input->InputService = _InputService;
     return {input, std::make_shared<weapons::AimRecoilController>(group, _Logger),
-            std::make_shared<AimRotationController>(group, _AimAssistSettings, _Logger, _UserSettings),
+            std::make_shared<AimRotationController>(group, aimAssistSettings_, _Logger, _UserSettings),
             std::make_shared<AimResultController>(group, _AimSettings, _Logger),
             std::make_shared<weapons::MeleeAimController>(
                 group, targets, _SignalBus, _SettingsGame->GetSettings<MeleeSettings>(), _Logger)};

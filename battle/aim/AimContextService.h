@@ -34,9 +34,9 @@ public:
 
     using ControllerList = std::vector<std::shared_ptr<IDataGroupController>>;
     // A team's units; shared, so that a unit built later is seen by the enemies built before it.
-    using TargetList = std::vector<std::shared_ptr<protocol::AimDataGroup>>;
+    using TargetList = std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>;
     // The unit's controllers in update order.
-    ControllerList GetControllers(const std::shared_ptr<protocol::AimDataGroup>& group,
+    ControllerList GetControllers(const std::shared_ptr<matchnet::protocol::AimDataGroup>& group,
                                   const std::shared_ptr<const TargetList>& targets);
     const ControllerList* ControllersOf(std::int32_t unitId) const;
     // One frame of every unit's controllers (what the frame tick runs when it may).
@@ -44,11 +44,11 @@ public:
 
     std::map<std::int32_t, ControllerList> AimControllers;
     std::map<std::uint8_t, std::shared_ptr<TargetList>> Targets;
-    std::shared_ptr<protocol::AimDataGroup> LocalPlayerAimData;
+    std::shared_ptr<matchnet::protocol::AimDataGroup> LocalPlayerAimData;
     const std::shared_ptr<IAimInputSource>& InputService() const { return _InputService; }
 
 private:
-    void OnDataCreated(const std::shared_ptr<protocol::UnitData>& unit);
+    void OnDataCreated(const std::shared_ptr<shared::protocol::UnitData>& unit);
     template <class TSignal>
     void Forward(std::int32_t unitId, const TSignal& signal);
 
@@ -58,11 +58,11 @@ private:
     std::shared_ptr<weapons::FGSettingsService> _UserSettings;
     std::shared_ptr<AimInputSettings> _AimInputSettings;
     std::shared_ptr<AimSettings> _AimSettings;
-    std::shared_ptr<AimAssistSettings> _AimAssistSettings;
-    std::shared_ptr<SensitivitySettings> _SensitivitySettings;
-    std::shared_ptr<HeadSettings> _HeadSettings;
+    std::shared_ptr<AimAssistSettings> aimAssistSettings_;
+    std::shared_ptr<SensitivitySettings> sensitivitySettings_;
+    std::shared_ptr<HeadSettings> headSettings_;
     rt::ScopedSubscription _update;
-    rt::ScopedSubscription _lateUpdate;
+    rt::ScopedSubscription lateUpdate_;
 };
 
 }  // namespace fox::battle::aim

@@ -9,7 +9,7 @@
 
 namespace fox::battle::aim {
 
-AimUiController::AimUiController(const std::shared_ptr<protocol::IDataGroup>& data,
+AimUiController::AimUiController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                  std::shared_ptr<core::ILogger> logger,
                                  const std::shared_ptr<GameUiService>& uiService)
     : DataGroupController(data, std::move(logger)) {

@@ -14,10 +14,10 @@ class GameUiService;
 namespace fox::battle::aim {
 
 // Keeps the aim button looking pressed while the local player aims, however the aim was asked for.
-class AimUiController final : public DataGroupController<protocol::WeaponDataGroup> {
-    FOX_CLASS(AimUiController, "GamePlay.Aim.AimUiController", DataGroupController<protocol::WeaponDataGroup>)
+class AimUiController final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
+    FOX_CLASS(AimUiController, "GamePlay.Aim.AimUiController", DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
-    AimUiController(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    AimUiController(const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
                     const std::shared_ptr<GameUiService>& uiService);
 
     void UpdateController() override;

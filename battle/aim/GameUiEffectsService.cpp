@@ -23,15 +23,15 @@ void GameUiEffectsService::Unload() {
     UnloadControllers();
 }
 
-void GameUiEffectsService::OnDataCreated(const protocol::UnitData& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::WeaponDataGroup>(unit);
+void GameUiEffectsService::OnDataCreated(const shared::protocol::UnitData& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(unit);
     // Only this client's own unit has the interface.
     if (!group->IdData || !group->CurrentData || !group->CurrentData->IsCurrent()) return;
     SetupUnit(group->IdData->Id, group);
 }
 
 DataControllersProcessor::Controllers GameUiEffectsService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     return {std::make_shared<AimUiController>(group, _Logger, _UiService)};
 }
 

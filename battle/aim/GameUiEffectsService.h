@@ -23,10 +23,10 @@ public:
     void Load() override;
     void Unload() override;
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>& group) override;
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
 
 private:
-    void OnDataCreated(const protocol::UnitData& unit);
+    void OnDataCreated(const shared::protocol::UnitData& unit);
 
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;

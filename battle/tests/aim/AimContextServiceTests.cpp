@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(AimContextServiceTest, BuildsTheControllersInUpdateOrderAndTurnsTheCurrentUnitByTheDrag) {
-    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     Create(player);
     const auto* list = service_->ControllersOf(0);
     ASSERT_NE(list, nullptr);
@@ -44,7 +44,7 @@ TEST_F(AimContextServiceTest, BuildsTheControllersInUpdateOrderAndTurnsTheCurren
 }
 
 TEST_F(AimContextServiceTest, FrozenOrDeadUnitsDoNotTurn) {
-    AimUnit frozen(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    AimUnit frozen(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     frozen.look->FreeRotation = false;
     frozen.look->XInput = 5;
     Create(frozen);
@@ -54,7 +54,7 @@ TEST_F(AimContextServiceTest, FrozenOrDeadUnitsDoNotTurn) {
     EXPECT_FLOAT_EQ(frozen.look->XRawInput, 0.0f);
     EXPECT_NEAR(Yaw(frozen), 0.0f, 1e-3f);
 
-    AimUnit dead(10, 0, {5, 0, 0}, 0, false, protocol::DriverType::Bot);
+    AimUnit dead(10, 0, {5, 0, 0}, 0, false, shared::protocol::DriverType::Bot);
     dead.death->IsDead = true;
     dead.look->XInput = 30;
     Create(dead);
@@ -64,7 +64,7 @@ TEST_F(AimContextServiceTest, FrozenOrDeadUnitsDoNotTurn) {
 }
 
 TEST_F(AimContextServiceTest, FullGlowHalvesTheTurnOfADrag) {
-    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     Create(player);
     touch_->Drag({8, 0});
     Frames(1);
@@ -76,7 +76,7 @@ TEST_F(AimContextServiceTest, FullGlowHalvesTheTurnOfADrag) {
 }
 
 TEST_F(AimContextServiceTest, TheVerticalAngleStaysWithinTheClamp) {
-    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     Create(player);
     for (float drag : {500.0f, -900.0f}) {
         touch_->Drag({0, drag});
@@ -91,7 +91,7 @@ TEST_F(AimContextServiceTest, TheVerticalAngleStaysWithinTheClamp) {
 }
 
 TEST_F(AimContextServiceTest, ALocalBotsInputIsCopiedToTheRawFieldsAndTurnsIt) {
-    AimUnit bot(10, 1, {0, 0, 0}, 0, false, protocol::DriverType::Bot);
+    AimUnit bot(10, 1, {0, 0, 0}, 0, false, shared::protocol::DriverType::Bot);
     Create(bot);
     touch_->Drag({50, 50});  // not the bot's
     bot.look->XInput = 3;
@@ -105,7 +105,7 @@ TEST_F(AimContextServiceTest, ALocalBotsInputIsCopiedToTheRawFieldsAndTurnsIt) {
 }
 
 TEST_F(AimContextServiceTest, NothingTurnsWhileTheRoomLinkIsDown) {
-    AimUnit bot(10, 1, {0, 0, 0}, 0, false, protocol::DriverType::Bot);
+    AimUnit bot(10, 1, {0, 0, 0}, 0, false, shared::protocol::DriverType::Bot);
     Create(bot);
     room_->fake.inRoom = false;
     bot.look->XInput = 3;
@@ -123,8 +123,8 @@ TEST_F(AimContextServiceTest, TheLocalPlayerChoosesItsMeleeTargetAmongEnemiesBui
             seen.emplace_back(s->Data->Id, s->Target->Go.get());
         },
         this);
-    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
-    AimUnit bot(1, 0, {4, 0, 0}, 0, false, protocol::DriverType::Bot);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
+    AimUnit bot(1, 0, {4, 0, 0}, 0, false, shared::protocol::DriverType::Bot);
     Create(player);
     Create(bot);
     AimUnit enemy(10, 1, {0, 0, 2}, 180);

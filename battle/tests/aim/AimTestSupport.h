@@ -33,28 +33,28 @@ namespace fox::battle::aim::testing {
 // the body capsule, the camera host at the eyes, the body rail from the hips to the chest and the
 // chest, middle and hips points, and the records.
 struct AimUnit {
-    std::shared_ptr<protocol::UnitData> unit;
+    std::shared_ptr<shared::protocol::UnitData> unit;
     engine::GameObject* root = nullptr;
     engine::Transform* camera = nullptr;
-    std::shared_ptr<protocol::LookRotationData> look = std::make_shared<protocol::LookRotationData>();
-    std::shared_ptr<protocol::DeathData> death = std::make_shared<protocol::DeathData>(false);
-    std::shared_ptr<protocol::DriverData> driver = std::make_shared<protocol::DriverData>();
-    std::shared_ptr<protocol::ShootData> shoot = std::make_shared<protocol::ShootData>();
-    std::shared_ptr<protocol::GlowData> glow = std::make_shared<protocol::GlowData>();
-    std::shared_ptr<protocol::AimSensitivityData> sensitivity =
-        std::make_shared<protocol::AimSensitivityData>();
-    std::shared_ptr<protocol::EnemyDetectionData> detection =
-        std::make_shared<protocol::EnemyDetectionData>();
-    std::shared_ptr<protocol::UIScaleData> ui = std::make_shared<protocol::UIScaleData>();
-    std::shared_ptr<protocol::AutoShootData> autoShoot = std::make_shared<protocol::AutoShootData>();
-    std::shared_ptr<protocol::AimAssistanceData> assistance = std::make_shared<protocol::AimAssistanceData>();
-    std::shared_ptr<protocol::ViewData> view;
-    std::shared_ptr<protocol::TeamData> teamData;
+    std::shared_ptr<shared::protocol::LookRotationData> look = std::make_shared<shared::protocol::LookRotationData>();
+    std::shared_ptr<shared::protocol::DeathData> death = std::make_shared<shared::protocol::DeathData>(false);
+    std::shared_ptr<shared::protocol::DriverData> driver = std::make_shared<shared::protocol::DriverData>();
+    std::shared_ptr<shared::protocol::ShootData> shoot = std::make_shared<shared::protocol::ShootData>();
+    std::shared_ptr<shared::protocol::GlowData> glow = std::make_shared<shared::protocol::GlowData>();
+    std::shared_ptr<shared::protocol::AimSensitivityData> sensitivity =
+        std::make_shared<shared::protocol::AimSensitivityData>();
+    std::shared_ptr<matchnet::protocol::EnemyDetectionData> detection =
+        std::make_shared<matchnet::protocol::EnemyDetectionData>();
+    std::shared_ptr<matchnet::protocol::UIScaleData> ui = std::make_shared<matchnet::protocol::UIScaleData>();
+    std::shared_ptr<shared::protocol::AutoShootData> autoShoot = std::make_shared<shared::protocol::AutoShootData>();
+    std::shared_ptr<shared::protocol::AimAssistanceData> assistance = std::make_shared<shared::protocol::AimAssistanceData>();
+    std::shared_ptr<shared::protocol::ViewData> view;
+    std::shared_ptr<shared::protocol::TeamData> teamData;
     bool local = true;
     float range = 40;
 
     AimUnit(std::int32_t id, std::uint8_t team, engine::Vector3 position, float yaw = 0, bool current = false,
-            protocol::DriverType driverType = protocol::DriverType::Bot, bool isLocal = true) {
+            shared::protocol::DriverType driverType = shared::protocol::DriverType::Bot, bool isLocal = true) {
         local = isLocal;
         driver->DriverType = driverType;
         shoot->WeaponRange = [this] { return range; };
@@ -92,14 +92,14 @@ struct AimUnit {
         rail->RailStart = start->transform();
         rail->RailEnd = end->transform();
         rail->OnValidate();
-        view = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
+        view = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
         teamData =
-            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; }));
-        unit = std::make_shared<protocol::UnitData>(protocol::CompositeData::DataList{
-            std::make_shared<protocol::IdIntData>(id), driver, view, look, death, shoot, glow, sensitivity,
-            detection, ui, autoShoot, assistance, std::make_shared<protocol::AutoAimTargetData>(),
-            std::make_shared<protocol::CurrentClientData>(current),
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([this] { return local; })),
+            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; }));
+        unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id), driver, view, look, death, shoot, glow, sensitivity,
+            detection, ui, autoShoot, assistance, std::make_shared<matchnet::protocol::AutoAimTargetData>(),
+            std::make_shared<shared::protocol::CurrentClientData>(current),
+            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([this] { return local; })),
             teamData});
     }
     AimUnit(const AimUnit&) = delete;
@@ -147,7 +147,7 @@ protected:
         return core::ServiceInitializationExtensions::RegisterAndLoadNewService<S>(container());
     }
     void Create(const AimUnit& u) {
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(u.unit));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.unit));
     }
     void Start() { bus_->FireSignal(std::make_shared<matchnet::GameStartedSignal>()); }
     // Frames until the frame counter is odd again twice over: one ray batch out and its results read.

@@ -35,9 +35,9 @@ TEST_F(AimUiTest, TheAimButtonLooksPressedWhileThePlayerAimsWhateverTheFingerDoe
     auto player = weapons::testing::MakeUnit(0, true, true);
     auto bot = weapons::testing::MakeUnit(10, true, false);
     for (const auto& unit : {player, bot}) {
-        protocol::CompositeData::DataList list{unit->IdData, unit->ShootData, unit->CurrentData};
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(
-            std::make_shared<protocol::UnitData>(std::move(list))));
+        shared::protocol::CompositeData::DataList list{unit->IdData, unit->ShootData, unit->CurrentData};
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+            std::make_shared<shared::protocol::UnitData>(std::move(list))));
     }
     EXPECT_FALSE(feedback_->IsSelfControl());
 

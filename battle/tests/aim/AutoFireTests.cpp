@@ -40,7 +40,7 @@ protected:
     // What the shoot controller does for a bot simulated here, every frame.
     void Attempt(const ArmedBot& bot) {
         bus_->FireSignal(
-            std::make_shared<protocol::ShootAttemptSignal>(bot.weapon->IdData, [] { return false; }));
+            std::make_shared<matchnet::protocol::ShootAttemptSignal>(bot.weapon->IdData, [] { return false; }));
     }
 
     std::shared_ptr<weapons::WeaponGameContextService> weapons_;
@@ -53,7 +53,7 @@ TEST_F(AutoFireTest, TwoBotsFacingEachOtherFireAtEachOtherByThemselves) {
     ArmedBot b(10, 1, {0, 0, 12}, 180);
     ArmedBot away(20, 1, {6, 0, 0}, 90);  // looks away from everyone: never fires
     for (const ArmedBot* bot : {&a, &b, &away})
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(bot->UnitData()));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(bot->UnitData()));
     Start();
     for (int frame = 0; frame < 200; ++frame) {
         for (const ArmedBot* bot : {&a, &b, &away}) Attempt(*bot);
@@ -76,11 +76,11 @@ TEST_F(AutoFireTest, TwoBotsFacingEachOtherSendTheirHitsOnEachOther) {
     a.AddBody(0);
     b.AddBody(1);
     for (const ArmedBot* bot : {&a, &b})
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(bot->UnitData()));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(bot->UnitData()));
     Start();
     step().RunFor(4);
     std::map<std::int32_t, std::int32_t> hitBy;
-    for (const auto& damage : sender->Of<protocol::ApplyDamageSignal>())
+    for (const auto& damage : sender->Of<matchnet::protocol::ApplyDamageSignal>())
         for (const auto& record : *damage->DamageDatas)
             hitBy[record->Receiver->Id] = damage->DamageAuthor->Id;
     EXPECT_EQ(hitBy[10], 0);
@@ -94,7 +94,7 @@ TEST_F(AutoFireTest, HoldingAFireButtonForcesFireWithNoEnemyUnderTheAim) {
     ArmedBot player(0, 0, {0, 0, 0}, 0, true);
     ArmedBot enemy(10, 1, {0, 0, 12}, 180);  // in front: by button, only the press fires at it
     for (const ArmedBot* unit : {&player, &enemy})
-        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<protocol::UnitData>>(unit->UnitData()));
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit->UnitData()));
     Start();
     step().RunFor(1);
     EXPECT_TRUE(player.aim.autoShoot->ShootByButton);

@@ -76,7 +76,7 @@ TEST_F(AutoShootTest, TheTriggerFollowsTheEnemyUnderTheAim) {
 TEST_F(AutoShootTest, NothingIsJudgedBeforeTheStartOrForUnitsSimulatedElsewhere) {
     auto service = Load<AutoShootContextService>();
     AimUnit here(0, 0, {0, 0, 0});
-    AimUnit remote(10, 1, {0, 0, 5}, 0, false, protocol::DriverType::User, false);
+    AimUnit remote(10, 1, {0, 0, 5}, 0, false, shared::protocol::DriverType::User, false);
     Create(here);
     Create(remote);
     See(here, {{0.9f, 0.1f, 20}});
@@ -95,7 +95,7 @@ TEST_F(AutoShootTest, FiringByButtonShowsTheButtonsAndStopsTheAutomaticFlags) {
     auto* left = buttons.left;
     userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
     auto service = Load<AutoShootContextService>();
-    AimUnit player(0, 0, {0, 0, 0}, 0, true, protocol::DriverType::User);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     Create(player);
     Start();
     See(player, {{0.9f, 0.1f, 20}});

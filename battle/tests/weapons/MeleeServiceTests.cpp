@@ -27,9 +27,9 @@ namespace {
 
 std::shared_ptr<AttackData> Blow(std::optional<std::int32_t> receiver) {
     auto a = std::make_shared<AttackData>();
-    a->HitData = std::make_shared<protocol::HitData>(std::vector<float>{0, 0, 1},
+    a->HitData = std::make_shared<shared::protocol::HitData>(std::vector<float>{0, 0, 1},
                                                      std::vector<float>{0, 0, -1}, std::uint8_t{2}, receiver);
-    if (receiver) a->ReceiverId = std::make_shared<protocol::IdIntData>(*receiver);
+    if (receiver) a->ReceiverId = std::make_shared<shared::protocol::IdIntData>(*receiver);
     a->Damage = 40;
     return a;
 }
@@ -46,8 +46,8 @@ protected:
     }
     void Blows(std::vector<std::shared_ptr<AttackData>> records) {
         bus_->FireSignal(std::make_shared<MeleeLocalSignal>(
-            std::make_shared<protocol::IdIntData>(0), std::make_shared<AttackDataList>(std::move(records)),
-            std::make_shared<protocol::EquipmentIdData>(9)));
+            std::make_shared<shared::protocol::IdIntData>(0), std::make_shared<AttackDataList>(std::move(records)),
+            std::make_shared<shared::protocol::EquipmentIdData>(9)));
     }
 
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
@@ -69,10 +69,10 @@ TEST_F(MeleeServiceTest, AUnitGetsTheActivationThenTheStrikeController) {
 TEST_F(MeleeServiceTest, ABlowSendsAllItsHitsAndTheDamageOfThoseWithAReceiver) {
     Blows({Blow(10), Blow(std::nullopt)});
     ASSERT_EQ(sender_->sent.size(), 2u);
-    auto melee = std::dynamic_pointer_cast<protocol::MeleeNetworkSignal>(sender_->sent[0].signal);
+    auto melee = std::dynamic_pointer_cast<matchnet::protocol::MeleeNetworkSignal>(sender_->sent[0].signal);
     ASSERT_NE(melee, nullptr);
     EXPECT_EQ(melee->HitData->size(), 2u);
-    auto damage = std::dynamic_pointer_cast<protocol::ApplyDamageSignal>(sender_->sent[1].signal);
+    auto damage = std::dynamic_pointer_cast<matchnet::protocol::ApplyDamageSignal>(sender_->sent[1].signal);
     ASSERT_NE(damage, nullptr);
     ASSERT_EQ(damage->DamageDatas->size(), 1u);
     EXPECT_EQ((*damage->DamageDatas)[0]->Receiver->Id, 10);
@@ -82,7 +82,7 @@ TEST_F(MeleeServiceTest, ABlowSendsAllItsHitsAndTheDamageOfThoseWithAReceiver) {
     sender_->sent.clear();
     Blows({Blow(std::nullopt)});
     ASSERT_EQ(sender_->sent.size(), 1u);
-    EXPECT_NE(std::dynamic_pointer_cast<protocol::MeleeNetworkSignal>(sender_->sent[0].signal), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<matchnet::protocol::MeleeNetworkSignal>(sender_->sent[0].signal), nullptr);
 }
 
 // The player at the origin looking along +z; melee reach 3, angle 45.
@@ -104,35 +104,35 @@ protected:
     }
     ~MeleeAimTest() override { bus_->UnSubscribeFromAll(this); }
 
-    std::shared_ptr<protocol::AimDataGroup> Unit(const char* name, engine::Vector3 at, std::uint8_t team) {
+    std::shared_ptr<matchnet::protocol::AimDataGroup> Unit(const char* name, engine::Vector3 at, std::uint8_t team) {
         auto* root = engine::GameObject::Create(name);
         root->transform()->set_position(at);
-        auto g = std::make_shared<protocol::AimDataGroup>();
-        g->IdData = std::make_shared<protocol::IdIntData>(static_cast<std::int32_t>(groups_.size()));
-        g->ViewData = std::make_shared<protocol::ViewData>(std::make_shared<UnitViewData>(root));
-        g->DeathData = std::make_shared<protocol::DeathData>(false);
+        auto g = std::make_shared<matchnet::protocol::AimDataGroup>();
+        g->IdData = std::make_shared<shared::protocol::IdIntData>(static_cast<std::int32_t>(groups_.size()));
+        g->ViewData = std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root));
+        g->DeathData = std::make_shared<shared::protocol::DeathData>(false);
         g->TeamData =
-            std::make_shared<protocol::TeamData>(team, protocol::Provider<bool()>([] { return true; }));
-        g->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
-        g->CurrentClientData = std::make_shared<protocol::CurrentClientData>(true);
+            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; }));
+        g->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
+        g->CurrentClientData = std::make_shared<shared::protocol::CurrentClientData>(true);
         groups_.push_back(g);
         return g;
     }
-    static engine::GameObject* Root(const protocol::AimDataGroup& g) {
+    static engine::GameObject* Root(const matchnet::protocol::AimDataGroup& g) {
         return g.ViewData->CastView<UnitViewData>()->Root.get();
     }
     std::shared_ptr<MeleeAimController> Controller(
-        std::vector<std::shared_ptr<protocol::AimDataGroup>> targets) {
+        std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> targets) {
         return std::make_shared<MeleeAimController>(
             player_,
-            std::make_shared<const std::vector<std::shared_ptr<protocol::AimDataGroup>>>(std::move(targets)),
+            std::make_shared<const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>>(std::move(targets)),
             bus_, settings_, nullptr);
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     std::shared_ptr<MeleeSettings> settings_ = std::make_shared<MeleeSettings>();
-    std::shared_ptr<protocol::AimDataGroup> player_;
-    std::vector<std::shared_ptr<protocol::AimDataGroup>> groups_;
+    std::shared_ptr<matchnet::protocol::AimDataGroup> player_;
+    std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> groups_;
     std::vector<engine::GameObject*> targets_;
 };
 
@@ -176,7 +176,7 @@ TEST_F(MeleeAimTest, TheChoiceIsAnnouncedEveryTenthOfASecondAndNeverForABot) {
     EXPECT_TRUE(c->CurrentTarget()->HasTarget());
 
     targets_.clear();
-    player_->DriverData->DriverType = protocol::DriverType::Bot;
+    player_->DriverData->DriverType = shared::protocol::DriverType::Bot;
     for (int i = 0; i < 5; ++i) {
         step().Step(0.05);
         c->UpdateController();
@@ -186,9 +186,9 @@ TEST_F(MeleeAimTest, TheChoiceIsAnnouncedEveryTenthOfASecondAndNeverForABot) {
 
 TEST_F(MeleeAimTest, TheMeleeButtonFollowsTheTargetOfALocalPlayer) {
     auto group = std::make_shared<MeleeDataGroup>();
-    group->IdData = std::make_shared<protocol::IdIntData>(0);
-    group->LocalData = std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
-    group->DriverData = std::make_shared<protocol::DriverData>(0, protocol::DriverType::User);
+    group->IdData = std::make_shared<shared::protocol::IdIntData>(0);
+    group->LocalData = std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; }));
+    group->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
     MeleeActivationController activation(group, nullptr, bus_);
     std::vector<bool> active;
     bus_->Subscribe<MeleeActiveSignal>([&](const MeleeActiveSignal& s) { active.push_back(s.Active); }, this);
@@ -196,7 +196,7 @@ TEST_F(MeleeAimTest, TheMeleeButtonFollowsTheTargetOfALocalPlayer) {
     activation.OnMeleeTargetChanged(std::make_shared<MeleeTargetChangedSignal>(target, group->IdData));
     target->Go = engine::Ref<engine::GameObject>(Root(*player_));
     activation.OnMeleeTargetChanged(std::make_shared<MeleeTargetChangedSignal>(target, group->IdData));
-    group->DriverData->DriverType = protocol::DriverType::Bot;
+    group->DriverData->DriverType = shared::protocol::DriverType::Bot;
     activation.OnMeleeTargetChanged(std::make_shared<MeleeTargetChangedSignal>(target, group->IdData));
     EXPECT_EQ(active, (std::vector<bool>{false, true}));
 }

@@ -21,16 +21,16 @@ namespace {
 
 std::shared_ptr<AttackData> Hit(std::int32_t receiver, float damage) {
     auto a = std::make_shared<AttackData>();
-    a->HitData = std::make_shared<protocol::HitData>(std::vector<float>{1, 2, 3},
+    a->HitData = std::make_shared<shared::protocol::HitData>(std::vector<float>{1, 2, 3},
                                                      std::vector<float>{0, 0, -1}, std::uint8_t{1}, receiver);
-    a->ReceiverId = std::make_shared<protocol::IdIntData>(receiver);
+    a->ReceiverId = std::make_shared<shared::protocol::IdIntData>(receiver);
     a->Damage = damage;
     return a;
 }
 
 std::shared_ptr<AttackData> Miss() {
     auto a = std::make_shared<AttackData>();
-    a->HitData = std::make_shared<protocol::HitData>(
+    a->HitData = std::make_shared<shared::protocol::HitData>(
         std::vector<float>{0, 0, 500}, std::vector<float>{0, 0, 0}, std::uint8_t{0}, std::nullopt);
     return a;
 }
@@ -58,9 +58,9 @@ protected:
 
     void Shot(std::int32_t source, AttackDataList records) {
         bus_->FireSignal(
-            std::make_shared<ShootLocalSignal>(std::make_shared<protocol::IdIntData>(source),
+            std::make_shared<ShootLocalSignal>(std::make_shared<shared::protocol::IdIntData>(source),
                                                std::make_shared<AttackDataList>(std::move(records)),
-                                               std::make_shared<protocol::EquipmentIdData>(5)));
+                                               std::make_shared<shared::protocol::EquipmentIdData>(5)));
     }
 
     std::shared_ptr<matchnet::testing::RecordingMessageSender> sender_ =
@@ -82,7 +82,7 @@ TEST_F(ShootServiceTest, EveryCreatedUnitGetsAController) {
 TEST_F(ShootServiceTest, AShotOfMissesSendsOnlyTheShot) {
     Shot(0, {Miss(), Miss()});
     ASSERT_EQ(sender_->sent.size(), 1u);
-    auto shot = std::dynamic_pointer_cast<protocol::ShootNetworkSignal>(sender_->sent[0].signal);
+    auto shot = std::dynamic_pointer_cast<matchnet::protocol::ShootNetworkSignal>(sender_->sent[0].signal);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->sourceId->Id, 0);
     EXPECT_EQ(shot->HitData->size(), 2u);
@@ -94,8 +94,8 @@ TEST_F(ShootServiceTest, AShotOfMissesSendsOnlyTheShot) {
 TEST_F(ShootServiceTest, HitsGoAsOneDamageSignalAfterTheShotWithAnalyticsForThePlayerOnly) {
     Shot(0, {Hit(10, 12), Miss(), Hit(1, 3)});
     ASSERT_EQ(sender_->sent.size(), 2u);
-    EXPECT_NE(std::dynamic_pointer_cast<protocol::ShootNetworkSignal>(sender_->sent[0].signal), nullptr);
-    auto damage = std::dynamic_pointer_cast<protocol::ApplyDamageSignal>(sender_->sent[1].signal);
+    EXPECT_NE(std::dynamic_pointer_cast<matchnet::protocol::ShootNetworkSignal>(sender_->sent[0].signal), nullptr);
+    auto damage = std::dynamic_pointer_cast<matchnet::protocol::ApplyDamageSignal>(sender_->sent[1].signal);
     ASSERT_NE(damage, nullptr);
     EXPECT_EQ(damage->DamageDatas->size(), 2u);
     EXPECT_EQ(damage->DamageAuthor->Id, 0);
@@ -110,7 +110,7 @@ TEST_F(ShootServiceTest, HitsGoAsOneDamageSignalAfterTheShotWithAnalyticsForTheP
 }
 
 TEST_F(ShootServiceTest, NothingIsSentOrRequestedAfterTheEnd) {
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     Shot(0, {Hit(10, 12)});
     EXPECT_TRUE(sender_->sent.empty());
     EXPECT_TRUE(service_->GameEnded());
@@ -123,7 +123,7 @@ TEST_F(ShootServiceTest, DeveloperDamageOnlyInDeveloperModeAndOnlyBetweenKnownUn
     backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
     bus_->FireSignal(std::make_shared<DevApplyDamageSignal>(1, 0, 50));
     ASSERT_EQ(sender_->sent.size(), 1u);
-    auto damage = std::dynamic_pointer_cast<protocol::ApplyDamageSignal>(sender_->sent[0].signal);
+    auto damage = std::dynamic_pointer_cast<matchnet::protocol::ApplyDamageSignal>(sender_->sent[0].signal);
     ASSERT_NE(damage, nullptr);
     EXPECT_EQ(damage->DamageAuthor->Id, 1);
     EXPECT_EQ(damage->DamageSource->Id, 1);
@@ -132,7 +132,7 @@ TEST_F(ShootServiceTest, DeveloperDamageOnlyInDeveloperModeAndOnlyBetweenKnownUn
     EXPECT_EQ(record.Receiver->Id, 0);
     EXPECT_EQ(record.Amount, 50);
     EXPECT_EQ(record.ArmorMod, 1);
-    EXPECT_EQ(record.DamageResultType, protocol::DamageResultType::SimpleHit);
+    EXPECT_EQ(record.DamageResultType, shared::protocol::DamageResultType::SimpleHit);
 
     bus_->FireSignal(std::make_shared<DevApplyDamageSignal>(7, 0, 50));
     bus_->FireSignal(std::make_shared<DevApplyDamageSignal>(1, 8, 50));
@@ -145,8 +145,8 @@ TEST_F(ShootServiceTest, TheDeveloperKeyHurtsTheFirstPlayerFromARandomBotInDevel
     std::vector<std::shared_ptr<DevApplyDamageSignal>> asked;
     bus_->Subscribe<DevApplyDamageSignal>(
         [&asked](const std::shared_ptr<DevApplyDamageSignal>& s) { asked.push_back(s); }, this);
-    bot_.unit->GetData<protocol::DriverData>()->DriverType = protocol::DriverType::Bot;
-    enemy_.unit->GetData<protocol::DriverData>()->DriverType = protocol::DriverType::Bot;
+    bot_.unit->GetData<shared::protocol::DriverData>()->DriverType = shared::protocol::DriverType::Bot;
+    enemy_.unit->GetData<shared::protocol::DriverData>()->DriverType = shared::protocol::DriverType::Bot;
     struct Scripted final : ShotRandom {
         float value = 0;
         float Next() override { return value; }

@@ -34,12 +34,12 @@ protected:
         node_ =
             engine::GameObject::Create("Crouch", host->transform())->AddComponent<CrouchRotationNodeView>();
         recoil_ = engine::GameObject::Create("Recoil", node_->transform())->AddComponent<RecoilRootView>();
-        recoil_->_PersonType = protocol::PersonType::First;
+        recoil_->_PersonType = shared::protocol::PersonType::First;
         gun_ = engine::GameObject::Create("Gun", recoil_->transform())->AddComponent<GunRootView>();
-        gun_->_PersonType = protocol::PersonType::First;
+        gun_->_PersonType = shared::protocol::PersonType::First;
         root->AddView(static_cast<core::View*>(recoil_));
         root->AddView(static_cast<core::View*>(gun_));
-        unit_->ViewData = std::make_shared<protocol::ViewData>();
+        unit_->ViewData = std::make_shared<shared::protocol::ViewData>();
         unit_->ViewData->_ViewData = std::make_shared<UnitViewData>(object);
         made_ = testing::Equip(*unit_, 1, {testing::MakeGun(1)});
         made_[0]->AimPosition = {0.1f, -0.2f, 0.3f};
@@ -54,9 +54,9 @@ protected:
         }
     }
 
-    std::shared_ptr<protocol::WeaponDataGroup> unit_ = testing::MakeUnit(10);
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> unit_ = testing::MakeUnit(10);
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
-    std::vector<std::shared_ptr<protocol::WeaponConstructData>> made_;
+    std::vector<std::shared_ptr<matchnet::protocol::WeaponConstructData>> made_;
     CrouchRotationNodeView* node_ = nullptr;
     RecoilRootView* recoil_ = nullptr;
     GunRootView* gun_ = nullptr;
@@ -96,9 +96,9 @@ TEST_F(WeaponMotionTest, WhileTheAimShootAnimationPlaysOnAFullLayerItHoldsTheWea
             {"Empty"}, {"AimShoot", nullptr, 1, {std::make_shared<aim::AimShootBehaviour>()}}});
     auto* animator = engine::GameObject::Create("Hands")->AddComponent<engine::Animator>();
     animator->set_runtimeAnimatorController(controller);
-    unit_->AnimatorsData = std::make_shared<protocol::AnimatorsData>();
+    unit_->AnimatorsData = std::make_shared<matchnet::protocol::AnimatorsData>();
     unit_->AnimatorsData->Animators.push_back(
-        MakeAnimatorData(protocol::AnimatorType::FirstPerson, animator));
+        MakeAnimatorData(matchnet::protocol::AnimatorType::FirstPerson, animator));
     WeaponMovementController movement(unit_, nullptr);
     movement._AimTime = 0.1f;
     unit_->ShootData->IsAiming = true;
@@ -162,8 +162,8 @@ TEST_F(WeaponMotionTest, EveryAnimatorOfTheLocalPlayerIsToldWhetherTheClipIsFull
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->parameters.push_back({"ClipIsFull", engine::AnimatorControllerParameterType::Bool});
     std::vector<engine::Animator*> animators;
-    unit_->AnimatorsData = std::make_shared<protocol::AnimatorsData>();
-    for (auto type : {protocol::AnimatorType::ThirdPerson, protocol::AnimatorType::FirstPerson}) {
+    unit_->AnimatorsData = std::make_shared<matchnet::protocol::AnimatorsData>();
+    for (auto type : {matchnet::protocol::AnimatorType::ThirdPerson, matchnet::protocol::AnimatorType::FirstPerson}) {
         auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
         animator->set_runtimeAnimatorController(controller);
         animators.push_back(animator);
@@ -185,17 +185,17 @@ TEST_F(WeaponMotionTest, EveryAnimatorOfTheLocalPlayerIsToldWhetherTheClipIsFull
 class AimRecoilTest : public core::testing::CoreEngineTest {
 protected:
     AimRecoilTest() {
-        aim_->IdData = std::make_shared<protocol::IdIntData>(10);
+        aim_->IdData = std::make_shared<shared::protocol::IdIntData>(10);
         aim_->LocalData =
-            std::make_shared<protocol::LocalData>(protocol::Provider<bool()>([] { return true; }));
-        aim_->LookRotationData = std::make_shared<protocol::LookRotationData>();
+            std::make_shared<shared::protocol::LocalData>(shared::protocol::Provider<bool()>([] { return true; }));
+        aim_->LookRotationData = std::make_shared<shared::protocol::LookRotationData>();
         aim_->LookRotationData->MinDelta = 0.1f;
-        aim_->CameraRecoilData = std::make_shared<protocol::CameraRecoilData>();
-        aim_->GunRecoilData = std::make_shared<protocol::GunRecoilData>();
-        aim_->ShootData = std::make_shared<protocol::ShootData>();
-        aim_->MoveData = std::make_shared<protocol::MoveData>();
-        auto trigger = std::make_shared<protocol::ShootTrigger>(
-            protocol::Provider<rt::DateTime()>([] { return rt::DateTime(0); }));
+        aim_->CameraRecoilData = std::make_shared<shared::protocol::CameraRecoilData>();
+        aim_->GunRecoilData = std::make_shared<shared::protocol::GunRecoilData>();
+        aim_->ShootData = std::make_shared<shared::protocol::ShootData>();
+        aim_->MoveData = std::make_shared<shared::protocol::MoveData>();
+        auto trigger = std::make_shared<shared::protocol::ShootTrigger>(
+            shared::protocol::Provider<rt::DateTime()>([] { return rt::DateTime(0); }));
         trigger->MinActiveTime = [this] { return firing_ ? 1.0f : -1.0f; };
         aim_->ShootData->ShootTrigger = trigger;
         auto& r = *aim_->CameraRecoilData;
@@ -212,7 +212,7 @@ protected:
         Rotation()[1] = 30;
     }
 
-    protocol::GameCameraRotation& Rotation() { return *aim_->LookRotationData->GameCameraRotation; }
+    shared::protocol::GameCameraRotation& Rotation() { return *aim_->LookRotationData->GameCameraRotation; }
     float Heat() const { return aim_->GunRecoilData->CurrentHeat; }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) {
@@ -221,7 +221,7 @@ protected:
         }
     }
 
-    std::shared_ptr<protocol::AimDataGroup> aim_ = std::make_shared<protocol::AimDataGroup>();
+    std::shared_ptr<matchnet::protocol::AimDataGroup> aim_ = std::make_shared<matchnet::protocol::AimDataGroup>();
     AimRecoilController recoil_{aim_, nullptr};
     bool firing_ = false;
 };
@@ -295,8 +295,8 @@ TEST(RecoilControllerTest, BindsTheActiveGunsConfigsAndRebuildsThemWhenAWeaponIs
     configs->Add("SMG", container);
 
     auto unit = testing::MakeUnit(10);
-    unit->CameraRecoilData = std::make_shared<protocol::CameraRecoilData>();
-    unit->GunRecoilData = std::make_shared<protocol::GunRecoilData>();
+    unit->CameraRecoilData = std::make_shared<shared::protocol::CameraRecoilData>();
+    unit->GunRecoilData = std::make_shared<shared::protocol::GunRecoilData>();
     testing::GunSpec smg;
     smg.Name = "SMG";
     auto made = testing::Equip(*unit, 1, {testing::MakeGun(1), testing::MakeGun(2, smg)});

@@ -13,7 +13,7 @@
 namespace fox::battle::weapons {
 namespace {
 
-engine::Transform* CameraHostOf(const protocol::AimDataGroup& group) {
+engine::Transform* CameraHostOf(const matchnet::protocol::AimDataGroup& group) {
     if (!group.ViewData) return nullptr;
     auto view = group.ViewData->CastView<UnitViewData>();
     engine::GameObject* root = view ? view->Root.get() : nullptr;
@@ -22,23 +22,23 @@ engine::Transform* CameraHostOf(const protocol::AimDataGroup& group) {
     return host ? host->transform() : root->transform();
 }
 
-bool Alive(const protocol::AimDataGroup& group) {
+bool Alive(const matchnet::protocol::AimDataGroup& group) {
     return !group.DeathData || !group.DeathData->IsDead;
 }
 
 }  // namespace
 
 MeleeAimController::MeleeAimController(
-    const std::shared_ptr<protocol::IDataGroup>& data,
-    std::shared_ptr<const std::vector<std::shared_ptr<protocol::AimDataGroup>>> targets,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> targets,
     std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<MeleeSettings> settings,
     std::shared_ptr<core::ILogger> logger)
-    : DataGroupController<protocol::AimDataGroup>(data, std::move(logger)),
+    : DataGroupController<matchnet::protocol::AimDataGroup>(data, std::move(logger)),
       _Targets(std::move(targets)),
       _SignalBus(std::move(signalBus)),
       _Settings(settings ? std::move(settings) : std::make_shared<MeleeSettings>()) {}
 
-engine::Transform* MeleeAimController::TransformOf(const std::shared_ptr<protocol::AimDataGroup>& group) {
+engine::Transform* MeleeAimController::TransformOf(const std::shared_ptr<matchnet::protocol::AimDataGroup>& group) {
     auto it = _CachedTransform.find(group.get());
     if (it != _CachedTransform.end() && it->second) return it->second.get();
     engine::Transform* t = CameraHostOf(*group);
@@ -46,7 +46,7 @@ engine::Transform* MeleeAimController::TransformOf(const std::shared_ptr<protoco
     return t;
 }
 
-bool MeleeAimController::IsCandidate(const protocol::AimDataGroup& group) const {
+bool MeleeAimController::IsCandidate(const matchnet::protocol::AimDataGroup& group) const {
     if (&group == Data.get() || !Alive(group)) return false;
     // Only the other side can be struck.
     return !(Data->TeamData && group.TeamData && Data->TeamData->Index == group.TeamData->Index);
@@ -54,7 +54,7 @@ bool MeleeAimController::IsCandidate(const protocol::AimDataGroup& group) const 
 
 void MeleeAimController::UpdateController() {
     if (!Data) return;
-    const bool user = Data->DriverData && Data->DriverData->DriverType == protocol::DriverType::User;
+    const bool user = Data->DriverData && Data->DriverData->DriverType == shared::protocol::DriverType::User;
     const bool current = Data->CurrentClientData && Data->CurrentClientData->IsCurrent();
     // Bots strike by their own brain; only the local player's unit looks for a target here.
     if (!user || !current || !Alive(*Data)) return;
@@ -87,7 +87,7 @@ MeleeTargetData MeleeAimController::Choose() {
             return {to.normalized(), engine::Ref<engine::GameObject>(_LastTargetTransform->gameObject())};
     }
     _LastTargetTransform = {};
-    static const std::vector<std::shared_ptr<protocol::AimDataGroup>> none;
+    static const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> none;
     for (const auto& candidate : _Targets ? *_Targets : none) {
         if (!candidate || !IsCandidate(*candidate)) continue;
         engine::Transform* t = TransformOf(candidate);

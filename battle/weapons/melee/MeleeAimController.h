@@ -17,12 +17,12 @@ namespace fox::battle::weapons {
 // The local player's melee target, chosen ten times a second: the nearest living enemy within the
 // melee reach, inside the melee angle in front of the view, with nothing of the level between.
 // Every choice is announced, changed or not.
-class MeleeAimController final : public DataGroupController<protocol::AimDataGroup> {
+class MeleeAimController final : public DataGroupController<matchnet::protocol::AimDataGroup> {
     FOX_CLASS(MeleeAimController, "Gameplay.Features.Weapons.MeleeAimController",
-              DataGroupController<protocol::AimDataGroup>)
+              DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
-    MeleeAimController(const std::shared_ptr<protocol::IDataGroup>& data,
-                       std::shared_ptr<const std::vector<std::shared_ptr<protocol::AimDataGroup>>> targets,
+    MeleeAimController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                       std::shared_ptr<const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> targets,
                        std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<MeleeSettings> settings,
                        std::shared_ptr<core::ILogger> logger);
 
@@ -34,18 +34,18 @@ public:
     static constexpr float _UpdateDelay = 0.1f;
 
 private:
-    engine::Transform* TransformOf(const std::shared_ptr<protocol::AimDataGroup>& group);
-    bool IsCandidate(const protocol::AimDataGroup& group) const;
+    engine::Transform* TransformOf(const std::shared_ptr<matchnet::protocol::AimDataGroup>& group);
+    bool IsCandidate(const matchnet::protocol::AimDataGroup& group) const;
 
     // The opposing team's list, shared with the aim service, which adds the units built later.
-    std::shared_ptr<const std::vector<std::shared_ptr<protocol::AimDataGroup>>> _Targets;
+    std::shared_ptr<const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> _Targets;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<MeleeSettings> _Settings;
     engine::Ref<engine::Transform> _LocalView;
     std::shared_ptr<MeleeTarget> _CurrentTarget = std::make_shared<MeleeTarget>();
-    std::shared_ptr<protocol::AimDataGroup> _AimDataGroupCurrent;
+    std::shared_ptr<matchnet::protocol::AimDataGroup> _AimDataGroupCurrent;
     engine::Ref<engine::Transform> _LastTargetTransform;
-    std::unordered_map<const protocol::AimDataGroup*, engine::Ref<engine::Transform>> _CachedTransform;
+    std::unordered_map<const matchnet::protocol::AimDataGroup*, engine::Ref<engine::Transform>> _CachedTransform;
     float _PassedTime = 0;
 };
 

@@ -31,7 +31,7 @@ namespace fox::battle::weapons {
 
 namespace {
 
-battle::UnitRootView* RootViewOf(const protocol::WeaponDataGroup& data) {
+battle::UnitRootView* RootViewOf(const matchnet::protocol::WeaponDataGroup& data) {
     if (!data.ViewData) return nullptr;
     auto view = std::dynamic_pointer_cast<UnitViewData>(data.ViewData->_ViewData);
     engine::GameObject* root = view ? view->Root.get() : nullptr;
@@ -39,15 +39,15 @@ battle::UnitRootView* RootViewOf(const protocol::WeaponDataGroup& data) {
 }
 
 template <class T>
-T* FirstPersonRoot(const protocol::WeaponDataGroup& data) {
+T* FirstPersonRoot(const matchnet::protocol::WeaponDataGroup& data) {
     battle::UnitRootView* root = RootViewOf(data);
     if (!root) return nullptr;
     for (T* view : root->GetViews<T>())
-        if (view->PersonType() == protocol::PersonType::First) return view;
+        if (view->PersonType() == shared::protocol::PersonType::First) return view;
     return nullptr;
 }
 
-bool IsCurrentUnit(const protocol::WeaponDataGroup& data) {
+bool IsCurrentUnit(const matchnet::protocol::WeaponDataGroup& data) {
     return data.CurrentData && data.CurrentData->IsCurrent();
 }
 
@@ -65,21 +65,21 @@ void GunSwingSettings::ReadJson(const nlohmann::json& data) {
     Read(data, "MaxOffset", MaxOffset);
 }
 
-AnimatorIKController* FirstPersonMotionViews::IkController(const protocol::WeaponDataGroup& data) {
+AnimatorIKController* FirstPersonMotionViews::IkController(const matchnet::protocol::WeaponDataGroup& data) {
     battle::UnitRootView* root = RootViewOf(data);
     auto* first = root ? root->GetView<FirstPersonView>() : nullptr;
     return first ? first->gameObject()->GetComponentInChildren<AnimatorIKController>(true) : nullptr;
 }
 
-RecoilRootView* FirstPersonMotionViews::RecoilRoot(const protocol::WeaponDataGroup& data) {
+RecoilRootView* FirstPersonMotionViews::RecoilRoot(const matchnet::protocol::WeaponDataGroup& data) {
     return FirstPersonRoot<RecoilRootView>(data);
 }
 
-GunRootView* FirstPersonMotionViews::GunRoot(const protocol::WeaponDataGroup& data) {
+GunRootView* FirstPersonMotionViews::GunRoot(const matchnet::protocol::WeaponDataGroup& data) {
     return FirstPersonRoot<GunRootView>(data);
 }
 
-CrouchRotationNodeView* FirstPersonMotionViews::CrouchNode(const protocol::WeaponDataGroup& data) {
+CrouchRotationNodeView* FirstPersonMotionViews::CrouchNode(const matchnet::protocol::WeaponDataGroup& data) {
     battle::UnitRootView* root = RootViewOf(data);
     auto* host = root ? root->GetView<CameraHostView>() : nullptr;
     return host ? host->gameObject()->GetComponentInChildren<CrouchRotationNodeView>(true) : nullptr;
@@ -87,7 +87,7 @@ CrouchRotationNodeView* FirstPersonMotionViews::CrouchNode(const protocol::Weapo
 
 // ---- weapon movement ----
 
-WeaponMovementController::WeaponMovementController(const std::shared_ptr<protocol::IDataGroup>& data,
+WeaponMovementController::WeaponMovementController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                    std::shared_ptr<core::ILogger> logger,
                                                    std::shared_ptr<matchnet::ItemConfigsService> itemConfigs)
     : DataGroupController(data, std::move(logger)), _ItemConfigs(std::move(itemConfigs)) {
@@ -97,7 +97,7 @@ WeaponMovementController::WeaponMovementController(const std::shared_ptr<protoco
         ReloadWeaponSettings(Data->ItemEquipmentData->ActiveItem());
         std::weak_ptr<bool> alive = _Alive;
         Data->ItemEquipmentData->OnDataChanged.Add(
-            [this, alive](const std::shared_ptr<protocol::WeaponConstructData>& active) {
+            [this, alive](const std::shared_ptr<matchnet::protocol::WeaponConstructData>& active) {
                 if (!alive.expired()) ReloadWeaponSettings(active);
             });
     }
@@ -125,29 +125,29 @@ void WeaponMovementController::OnDriverChange(const UpdateWeaponControllersSigna
 }
 
 void WeaponMovementController::OnWeaponsCached(const WeaponViewesIsCachedSignal&) {
-    _WeaponsCached = true;
+    weaponsCached_ = true;
     SubscribeIK();
 }
 
 void WeaponMovementController::ReloadWeaponSettings(
-    const std::shared_ptr<protocol::WeaponConstructData>& data) {
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data) {
     ActiveGunSettings = nullptr;
     _AimConfig = nullptr;
     _AimTime = 0;
-    auto wrapped = data && data->Weapon ? data->Weapon->GetData<protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = data && data->Weapon ? data->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
     if (!wrapped || !wrapped->Definitions) return;
-    ActiveGunSettings = protocol::ItemClientExtensions::GetDefinitionsGroup<GunMovementDefGroup>(*wrapped);
+    ActiveGunSettings = matchnet::protocol::ItemClientExtensions::GetDefinitionsGroup<GunMovementDefGroup>(*wrapped);
     if (auto name = wrapped->Get<shared::ItemNameDef>(); name && name->Name && _ItemConfigs)
         if (auto configs = _ItemConfigs->GetItemConfigs(*name->Name))
             _AimConfig = configs->GetConfig<matchnet::ItemAimingConfig>();
     if (ActiveGunSettings && ActiveGunSettings->AugmentDef)
         _AimTime =
-            protocol::DefinitionExtensions::GetAimTime(*ActiveGunSettings->AugmentDef, &data->Upgrades);
+            matchnet::protocol::DefinitionExtensions::GetAimTime(*ActiveGunSettings->AugmentDef, &data->Upgrades);
 }
 
 bool WeaponMovementController::AimShootHolds() const {
     if (!Data || !Data->AnimatorsData) return false;
-    engine::Animator* animator = AnimatorOf(*Data->AnimatorsData, protocol::AnimatorType::FirstPerson);
+    engine::Animator* animator = AnimatorOf(*Data->AnimatorsData, matchnet::protocol::AnimatorType::FirstPerson);
     auto behaviour = animator ? animator->GetBehaviour<aim::AimShootBehaviour>() : nullptr;
     if (!behaviour || !behaviour->IsBehaviourActive) return false;
     const std::int32_t layer = animator->GetLayerIndex("ShootAim");
@@ -197,7 +197,7 @@ void WeaponMovementController::OnAnimatorIK() {
 // ---- sway ----
 
 WeaponRotationOffsetController::WeaponRotationOffsetController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::SettingsGameService> settings,
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::SettingsGameService> settings,
     std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> bus)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     _Settings = settings ? settings->GetSettings<GunSwingSettings>() : nullptr;
@@ -237,7 +237,7 @@ void WeaponRotationOffsetController::UpdateController() {
 
 // ---- crouch tilt ----
 
-CrouchRotationController::CrouchRotationController(const std::shared_ptr<protocol::IDataGroup>& data,
+CrouchRotationController::CrouchRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                    std::shared_ptr<core::ILogger> logger,
                                                    std::shared_ptr<MovementSettings> settings)
     : DataGroupController(data, std::move(logger)), _Settings(std::move(settings)) {
@@ -249,20 +249,20 @@ void CrouchRotationController::LateUpdateController() {
     const bool crouching = Data->MoveData && Data->MoveData->IsCrouching;
     const float time = _Settings->CrouchWeaponRotationTime;
     const float dt = engine::Time::deltaTime();
-    _Ratio = time > 0 ? engine::Mathf::Clamp01(_Ratio + (crouching ? 1.0f : -1.0f) * dt / time)
+    ratio_ = time > 0 ? engine::Mathf::Clamp01(ratio_ + (crouching ? 1.0f : -1.0f) * dt / time)
                       : (crouching ? 1.0f : 0.0f);
-    if (Data->ShootData && Data->ShootData->IsAiming) _Ratio = 0;
+    if (Data->ShootData && Data->ShootData->IsAiming) ratio_ = 0;
     // Only units seen in first person have the node; it is looked for until it is there.
     if (!_Node) _Node = FirstPersonMotionViews::CrouchNode(*Data);
     if (_Node)
         _Node->transform()->set_localRotation(
-            engine::Quaternion::Euler(0, 0, _Ratio * _Settings->CrouchWeaponZAngle));
+            engine::Quaternion::Euler(0, 0, ratio_ * _Settings->CrouchWeaponZAngle));
 }
 
 // ---- clip indicator ----
 
 WeaponAnimatorUpdateController::WeaponAnimatorUpdateController(
-    const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger)
+    const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)) {}
 
 void WeaponAnimatorUpdateController::UpdateController() {

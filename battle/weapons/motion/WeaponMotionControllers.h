@@ -36,8 +36,8 @@ class GunRootView;
 class CrouchRotationNodeView;
 
 // A weapon's definitions that move it in the hands.
-class GunMovementDefGroup : public rt::Object, public protocol::IDefGroup {
-    FOX_CLASS(GunMovementDefGroup, "GamePlay.Weapons.GunMovementDefGroup", rt::Object, protocol::IDefGroup)
+class GunMovementDefGroup : public rt::Object, public shared::protocol::IDefGroup {
+    FOX_CLASS(GunMovementDefGroup, "GamePlay.Weapons.GunMovementDefGroup", rt::Object, shared::protocol::IDefGroup)
 public:
     std::shared_ptr<shared::ItemRestPositionDef> RestPositionDef;
     std::shared_ptr<shared::ItemRecoilDef> RecoilDef;
@@ -62,19 +62,19 @@ public:
 
 // The unit's first-person views the motion controllers move, found once the scene object has them.
 struct FirstPersonMotionViews {
-    static AnimatorIKController* IkController(const protocol::WeaponDataGroup& data);
-    static RecoilRootView* RecoilRoot(const protocol::WeaponDataGroup& data);
-    static GunRootView* GunRoot(const protocol::WeaponDataGroup& data);
-    static CrouchRotationNodeView* CrouchNode(const protocol::WeaponDataGroup& data);
+    static AnimatorIKController* IkController(const matchnet::protocol::WeaponDataGroup& data);
+    static RecoilRootView* RecoilRoot(const matchnet::protocol::WeaponDataGroup& data);
+    static GunRootView* GunRoot(const matchnet::protocol::WeaponDataGroup& data);
+    static CrouchRotationNodeView* CrouchNode(const matchnet::protocol::WeaponDataGroup& data);
 };
 
 // Blends the first-person weapon from its rest pose to its aim pose while aiming and lets it lag
 // behind the camera's turns; runs on the IK pass of the first-person arms, for the local player.
-class WeaponMovementController final : public DataGroupController<protocol::WeaponDataGroup> {
+class WeaponMovementController final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
     FOX_CLASS(WeaponMovementController, "GamePlay.Weapons.WeaponMovementController",
-              DataGroupController<protocol::WeaponDataGroup>)
+              DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
-    WeaponMovementController(const std::shared_ptr<protocol::IDataGroup>& data,
+    WeaponMovementController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                              std::shared_ptr<core::ILogger> logger,
                              std::shared_ptr<matchnet::ItemConfigsService> itemConfigs = nullptr);
     ~WeaponMovementController() override;
@@ -84,7 +84,7 @@ public:
     // One IK pass.
     void OnAnimatorIK();
     // The active weapon's movement definitions, aiming config and aim time.
-    void ReloadWeaponSettings(const std::shared_ptr<protocol::WeaponConstructData>& data);
+    void ReloadWeaponSettings(const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data);
 
     engine::Vector3 ResultPosition{};
     engine::Quaternion InertiaRotation = engine::Quaternion::identity;
@@ -92,7 +92,7 @@ public:
     std::shared_ptr<matchnet::ItemAimingConfig> _AimConfig;
     float _AimTime = 0;
     float BlendRatio() const { return _BlendRatio; }
-    bool WeaponsCached() const { return _WeaponsCached; }
+    bool WeaponsCached() const { return weaponsCached_; }
 
     // Whether the first-person animator's aim-shoot animation holds the weapon this pass: its
     // behaviour plays, the "ShootAim" layer is fully on, and the unit is not between aim poses.
@@ -105,19 +105,19 @@ private:
     engine::Vector3 _Velocity{};
     float _BlendRatio = 0;
     bool _IsCurrent = false;
-    bool _WeaponsCached = false;
+    bool weaponsCached_ = false;
     engine::Ref<AnimatorIKController> _IkController;
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
 };
 
 // The smoothed sway angle from the look input, passed to the animator (local player only).
-class WeaponRotationOffsetController final : public DataGroupController<protocol::WeaponDataGroup> {
+class WeaponRotationOffsetController final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
     FOX_CLASS(WeaponRotationOffsetController, "GamePlay.Weapons.WeaponRotationOffsetController",
-              DataGroupController<protocol::WeaponDataGroup>)
+              DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
     static constexpr float sigmoidSteepness = 15.0f;
 
-    WeaponRotationOffsetController(const std::shared_ptr<protocol::IDataGroup>& data,
+    WeaponRotationOffsetController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                    std::shared_ptr<core::SettingsGameService> settings,
                                    std::shared_ptr<core::ILogger> logger,
                                    std::shared_ptr<core::SignalBus> bus);
@@ -140,29 +140,29 @@ private:
 };
 
 // Tilts the first-person weapon while crouching, every unit, on the late frame.
-class CrouchRotationController final : public DataGroupController<protocol::WeaponDataGroup> {
+class CrouchRotationController final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
     FOX_CLASS(CrouchRotationController, "GamePlay.Weapons.CrouchRotationController",
-              DataGroupController<protocol::WeaponDataGroup>)
+              DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
-    CrouchRotationController(const std::shared_ptr<protocol::IDataGroup>& data,
+    CrouchRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                              std::shared_ptr<core::ILogger> logger,
                              std::shared_ptr<MovementSettings> settings);
 
     void LateUpdateController() override;
-    float Ratio() const { return _Ratio; }
+    float Ratio() const { return ratio_; }
 
 private:
     std::shared_ptr<MovementSettings> _Settings;
     engine::Ref<CrouchRotationNodeView> _Node;
-    float _Ratio = 0;
+    float ratio_ = 0;
 };
 
 // Tells every animator of the local player's unit whether the clip is full ("ClipIsFull").
-class WeaponAnimatorUpdateController final : public DataGroupController<protocol::WeaponDataGroup> {
+class WeaponAnimatorUpdateController final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
     FOX_CLASS(WeaponAnimatorUpdateController, "GamePlay.Weapons.WeaponAnimatorUpdateController",
-              DataGroupController<protocol::WeaponDataGroup>)
+              DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
-    WeaponAnimatorUpdateController(const std::shared_ptr<protocol::IDataGroup>& data,
+    WeaponAnimatorUpdateController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                    std::shared_ptr<core::ILogger> logger);
     void UpdateController() override;
 };

@@ -50,7 +50,7 @@ void ShootContextService::Load() {
             if (s) OnDevApplyDamage(*s);
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { OnEndGame(); }, this);
+    bus.Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { OnEndGame(); }, this);
     _DamageSettings = _SettingsGamePlayService ? _SettingsGamePlayService->GetSettings<DamageSettings>()
                                                : std::make_shared<DamageSettings>();
     if (_EngineEventProvider)
@@ -63,13 +63,13 @@ void ShootContextService::Unload() {
     _Update.Reset();
 }
 
-void ShootContextService::OnUnitCreated(const protocol::UnitData& unit) {
-    auto shoot = protocol::DataGroupGetter::GetDataGroupClient<ShootDataGroup>(unit);
-    auto weapon = protocol::DataGroupGetter::GetDataGroupClient<protocol::WeaponDataGroup>(unit);
+void ShootContextService::OnUnitCreated(const shared::protocol::UnitData& unit) {
+    auto shoot = matchnet::protocol::DataGroupGetter::GetDataGroupClient<ShootDataGroup>(unit);
+    auto weapon = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(unit);
     if (!shoot->IdData) return;
     const std::int32_t id = shoot->IdData->Id;
     if (weapon->CurrentData && weapon->CurrentData->IsCurrent()) _CurrentWeaponData = weapon;
-    auto receiver = protocol::DataGroupGetter::GetDataGroupClient<protocol::DamageReceiverDataGroup>(unit);
+    auto receiver = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::DamageReceiverDataGroup>(unit);
     if (receiver->IdData) _Receivers[id] = receiver;
     _ShootControllers[id] =
         std::make_shared<ShootController>(shoot, weapon, _SignalBus, _Logger, _DamageSettings, Random);
@@ -90,12 +90,12 @@ void ShootContextService::OnShootRequest(const ShootRequestSignal& signal) {
 void ShootContextService::OnShootLocal(const ShootLocalSignal& signal) {
     if (_GameEnd) return;
     _SignalsList.clear();
-    std::vector<std::shared_ptr<protocol::HitData>> hits;
+    std::vector<std::shared_ptr<shared::protocol::HitData>> hits;
     if (signal.AttackDatas)
         for (const auto& attack : *signal.AttackDatas)
             if (attack) hits.push_back(attack->HitData);
-    _SignalsList.push_back(std::make_shared<protocol::ShootNetworkSignal>(signal.SourceId, std::move(hits)));
-    std::vector<std::shared_ptr<protocol::ApplyDamageSignal>> damage;
+    _SignalsList.push_back(std::make_shared<matchnet::protocol::ShootNetworkSignal>(signal.SourceId, std::move(hits)));
+    std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>> damage;
     DamageUtils::TryApplyDamageSignal(signal, signal.EquipmentIdData, damage);
     const std::int32_t local =
         _CurrentWeaponData && _CurrentWeaponData->IdData ? _CurrentWeaponData->IdData->Id : -1;
@@ -105,7 +105,7 @@ void ShootContextService::OnShootLocal(const ShootLocalSignal& signal) {
             _SignalBus->FireSignal(std::make_shared<ShootAnalyticsSignal>(d->DamageDatas));
     }
     if (_MessageSender)
-        _MessageSender->SendNetworkSignals(true, true, _SignalsList, rt::TypeOf<protocol::INetworkSignal>());
+        _MessageSender->SendNetworkSignals(true, true, _SignalsList, rt::TypeOf<matchnet::protocol::INetworkSignal>());
 }
 
 void ShootContextService::OnDevApplyDamage(const DevApplyDamageSignal& signal) {
@@ -120,13 +120,13 @@ void ShootContextService::OnDevApplyDamage(const DevApplyDamageSignal& signal) {
             std::make_shared<PrintDevConsoleSignal>(rt::Format("Don't have character with id {0}", missing)));
         return;
     }
-    auto record = std::make_shared<protocol::DamageData>(
+    auto record = std::make_shared<matchnet::protocol::DamageData>(
         receiver->second->IdData, static_cast<float>(signal.DamageAmount), 0.0f, 1.0f, 1.0f,
-        protocol::DamageTarget::Body, protocol::DamageResultType::SimpleHit, protocol::DamageType::None,
+        matchnet::protocol::DamageTarget::Body, shared::protocol::DamageResultType::SimpleHit, matchnet::protocol::DamageType::None,
         false);
-    auto damage = std::make_shared<protocol::ApplyDamageSignal>(
-        source->second->IdData, source->second->IdData, std::make_shared<protocol::EquipmentIdData>(0),
-        std::vector<std::shared_ptr<protocol::DamageData>>{record});
+    auto damage = std::make_shared<matchnet::protocol::ApplyDamageSignal>(
+        source->second->IdData, source->second->IdData, std::make_shared<shared::protocol::EquipmentIdData>(0),
+        std::vector<std::shared_ptr<matchnet::protocol::DamageData>>{record});
     if (_MessageSender) _MessageSender->SendNetworkSignal(damage, true, true);
 }
 
@@ -141,9 +141,9 @@ void ShootContextService::OnDevDamageKey() {
     std::int32_t user = -1;
     for (const auto& [id, receiver] : _Receivers) {
         if (!receiver->DriverData) continue;
-        if (receiver->DriverData->DriverType == protocol::DriverType::Bot)
+        if (receiver->DriverData->DriverType == shared::protocol::DriverType::Bot)
             bots.push_back(id);
-        else if (receiver->DriverData->DriverType == protocol::DriverType::User && user < 0)
+        else if (receiver->DriverData->DriverType == shared::protocol::DriverType::User && user < 0)
             user = id;
     }
     if (bots.empty() || user < 0) return;

@@ -41,7 +41,7 @@ public:
     void Load() override;
     void Unload() override;
 
-    void OnUnitCreated(const protocol::UnitData& unit);
+    void OnUnitCreated(const shared::protocol::UnitData& unit);
     void OnShootRequest(const ShootRequestSignal& signal);
     void OnShootLocal(const ShootLocalSignal& signal);
     void OnDevApplyDamage(const DevApplyDamageSignal& signal);
@@ -66,9 +66,9 @@ private:
     bool _GameEnd = false;
     std::vector<core::ObjectPtr> _SignalsList;
     std::shared_ptr<DamageSettings> _DamageSettings;
-    std::shared_ptr<protocol::WeaponDataGroup> _CurrentWeaponData;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> _CurrentWeaponData;
     // The damage receivers by unit id, for the developer's damage.
-    std::map<std::int32_t, std::shared_ptr<protocol::DamageReceiverDataGroup>> _Receivers;
+    std::map<std::int32_t, std::shared_ptr<matchnet::protocol::DamageReceiverDataGroup>> _Receivers;
     rt::ScopedSubscription _Update;
 };
 

@@ -25,7 +25,8 @@
 namespace fox::peers::matchhost {
 namespace auto_shoot_room_tests {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 constexpr std::int32_t kUnitA = 0;
 constexpr std::int32_t kBot = 10;
@@ -46,8 +47,8 @@ std::shared_ptr<const shared::DefinitionsWrapper> HostItems() {
 }
 
 // A character (id 0) and the rifle (id 1), 100 health.
-std::shared_ptr<match::UnitServerData> HostUnit() {
-    auto unit = std::make_shared<match::UnitServerData>();
+std::shared_ptr<matchnet::match::UnitServerData> HostUnit() {
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
     MaxHealthEquipmentMapData::MapType table;
     table.Add(1, std::make_shared<MaxHealthData>(100.0f, 0.0f));
     unit->MaxHealthEquipmentMapData = std::make_shared<MaxHealthEquipmentMapData>(std::move(table), 1);
