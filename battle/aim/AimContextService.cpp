@@ -8,6 +8,8 @@
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/movement/views/SmallViewSignals.h"
+#include "battle/settings/GameplaySettings.h"
+#include "battle/weapons/melee/MeleeAimController.h"
 #include "battle/weapons/recoil/RecoilControllers.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
@@ -67,8 +69,8 @@ void AimContextService::Load() {
         _update = _EngineEventProvider->OnUpdate().Subscribe([this] { Tick(); });
         lateUpdate_ = _EngineEventProvider->OnLateUpdate().Subscribe([] {});
     }
-    Targets[0];
-    Targets[1];
+    for (std::uint8_t team : {0, 1})
+        if (!Targets[team]) Targets[team] = std::make_shared<TargetList>();
 }
 
 void AimContextService::Unload() {
@@ -94,27 +96,30 @@ void AimContextService::OnDataCreated(const std::shared_ptr<shared::protocol::Un
         group->AimAssistanceData->AimAdditionalDistance = static_cast<float>(_AimSettings->MaxAimDistance);
     if (IsLocalUnit(*group) && IsUserDriven(*group)) LocalPlayerAimData = group;
     const std::uint8_t team = group->TeamData ? group->TeamData->Index : 0;
-    Targets[team].push_back(group);
-    static const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> none;
-    const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>* opposing = &none;
+    auto& own = Targets[team];
+    if (!own) own = std::make_shared<TargetList>();
+    own->push_back(group);
+    std::shared_ptr<const TargetList> opposing;
     for (const auto& [index, list] : Targets)
         if (index != team) {
-            opposing = &list;
+            opposing = list;
             break;
         }
-    AimControllers[group->IdData->Id] = GetControllers(group, *opposing);
+    if (!opposing) opposing = std::make_shared<const TargetList>();
+    AimControllers[group->IdData->Id] = GetControllers(group, opposing);
 }
 
 AimContextService::ControllerList AimContextService::GetControllers(
     const std::shared_ptr<matchnet::protocol::AimDataGroup>& group,
-    const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>&) {
+    const std::shared_ptr<const TargetList>& targets) {
     auto input =
         std::make_shared<UserAimInputController>(group, sensitivitySettings_, _Logger, _AimInputSettings);
     input->InputService = _InputService;
-    // The melee aim controller goes last once it is built.
     return {input, std::make_shared<weapons::AimRecoilController>(group, _Logger),
             std::make_shared<AimRotationController>(group, aimAssistSettings_, _Logger, _UserSettings),
-            std::make_shared<AimResultController>(group, _AimSettings, _Logger)};
+            std::make_shared<AimResultController>(group, _AimSettings, _Logger),
+            std::make_shared<weapons::MeleeAimController>(
+                group, targets, _SignalBus, _SettingsGame->GetSettings<MeleeSettings>(), _Logger)};
 }
 
 const AimContextService::ControllerList* AimContextService::ControllersOf(std::int32_t unitId) const {

@@ -18,9 +18,9 @@
 
 namespace fox::battle::aim {
 
-// Gives every unit of the battle its aim controllers (input, rotation with aim assist, result; the
-// recoil and melee aim controllers take their places in the list as they come) and runs them each
-// frame in list order; forwards the aim signals of a unit to those of its controllers that hear them.
+// Gives every unit of the battle its aim controllers (input, recoil, rotation with aim assist, result,
+// melee targeting) and runs them each frame in list order; forwards the aim signals of a unit to those
+// of its controllers that hear them.
 class AimContextService final : public battle::GameContextService {
     FOX_CLASS(AimContextService, "GamePlay.Aim.AimContextService", battle::GameContextService)
     FOX_DEPENDENCIES(AimContextService, FOX_DEPENDENCY(_SettingsGame), FOX_DEPENDENCY(_EngineEventProvider),
@@ -33,16 +33,17 @@ public:
     void Unload() override;
 
     using ControllerList = std::vector<std::shared_ptr<IDataGroupController>>;
+    // A team's units; shared, so that a unit built later is seen by the enemies built before it.
+    using TargetList = std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>;
     // The unit's controllers in update order.
-    ControllerList GetControllers(
-        const std::shared_ptr<matchnet::protocol::AimDataGroup>& group,
-        const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>& targets);
+    ControllerList GetControllers(const std::shared_ptr<matchnet::protocol::AimDataGroup>& group,
+                                  const std::shared_ptr<const TargetList>& targets);
     const ControllerList* ControllersOf(std::int32_t unitId) const;
     // One frame of every unit's controllers (what the frame tick runs when it may).
     void Tick();
 
     std::map<std::int32_t, ControllerList> AimControllers;
-    std::map<std::uint8_t, std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> Targets;
+    std::map<std::uint8_t, std::shared_ptr<TargetList>> Targets;
     std::shared_ptr<matchnet::protocol::AimDataGroup> LocalPlayerAimData;
     const std::shared_ptr<IAimInputSource>& InputService() const { return _InputService; }
 

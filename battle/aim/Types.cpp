@@ -1,10 +1,14 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "battle/aim/AimShootBehaviour.h"
 #include "battle/aim/AimSignals.h"
+#include "battle/aim/ButtonAimView.h"
 #include "battle/aim/IAimInputSource.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::aim::AimAssistEnableSignal)
+FOX_TYPE(fox::battle::aim::AimShootBehaviour)
+FOX_TYPE(fox::battle::aim::ButtonAimView)
 FOX_TYPE(fox::battle::aim::HeadlessTouchSource)
 FOX_TYPE(fox::battle::aim::IAimInputSource)
 FOX_TYPE(fox::battle::aim::UpdateAimControllersSignal)

@@ -1,5 +1,6 @@
 #include "battle/aim/WeaponUiStartupEntries.h"
 
+#include "battle/aim/GameUiEffectsService.h"
 #include "battle/aim/crosshair/ConsumableTimerUiContextService.h"
 #include "battle/aim/crosshair/CrossHairContextService.h"
 #include "battle/aim/selection/WeaponSelectionUIGameContextService.h"
@@ -18,6 +19,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
             "WeaponSelectionUIGameContextService"),
         battle::startup::GameServiceEntry<aim::EquipmentGameContextUiService>(
             "EquipmentGameContextUiService"),
+        battle::startup::GameServiceEntry<aim::GameUiEffectsService>("GameUiEffectsService"),
     };
 }
 

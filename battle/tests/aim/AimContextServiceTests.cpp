@@ -3,6 +3,8 @@
 #include "battle/aim/AimControllers.h"
 #include "battle/aim/ReachableTarget.h"
 #include "battle/tests/aim/AimTestSupport.h"
+#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/weapons/melee/MeleeAimController.h"
 #include "battle/weapons/recoil/RecoilControllers.h"
 
 namespace fox::battle::aim::testing {
@@ -22,11 +24,12 @@ TEST_F(AimContextServiceTest, BuildsTheControllersInUpdateOrderAndTurnsTheCurren
     Create(player);
     const auto* list = service_->ControllersOf(0);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->size(), 4u);
+    ASSERT_EQ(list->size(), 5u);
     EXPECT_NE(dynamic_cast<UserAimInputController*>((*list)[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<weapons::AimRecoilController*>((*list)[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<AimRotationController*>((*list)[2].get()), nullptr);
     EXPECT_NE(dynamic_cast<AimResultController*>((*list)[3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<weapons::MeleeAimController*>((*list)[4].get()), nullptr);
     EXPECT_EQ(service_->LocalPlayerAimData->IdData->Id, 0);
     EXPECT_FLOAT_EQ(player.assistance->AimAdditionalDistance, 10.0f);  // MaxAimDistance
     EXPECT_FLOAT_EQ(player.sensitivity->UserSensitivityX, 1.0f);
@@ -108,6 +111,35 @@ TEST_F(AimContextServiceTest, NothingTurnsWhileTheRoomLinkIsDown) {
     bot.look->XInput = 3;
     Frames(2);
     EXPECT_NEAR(Yaw(bot), 0.0f, 1e-3f);
+}
+
+TEST_F(AimContextServiceTest, TheLocalPlayerChoosesItsMeleeTargetAmongEnemiesBuiltAfterIt) {
+    auto melee = settings_->GetSettings<MeleeSettings>();
+    melee->_MinDistance = 3;
+    melee->_minAngle = 45;
+    std::vector<std::pair<std::int32_t, engine::GameObject*>> seen;
+    bus_->Subscribe<weapons::MeleeTargetChangedSignal>(
+        [&seen](const std::shared_ptr<weapons::MeleeTargetChangedSignal>& s) {
+            seen.emplace_back(s->Data->Id, s->Target->Go.get());
+        },
+        this);
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
+    AimUnit bot(1, 0, {4, 0, 0}, 0, false, shared::protocol::DriverType::Bot);
+    Create(player);
+    Create(bot);
+    AimUnit enemy(10, 1, {0, 0, 2}, 180);
+    Create(enemy);
+    Frames(6);
+    // Only the player's own unit looks, every 0.1 s, and finds the enemy that joined later.
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [id, go] : seen) EXPECT_EQ(id, 0);
+    EXPECT_EQ(seen.back().second, enemy.camera->gameObject());  // where the view of it stands
+    enemy.death->IsDead = true;
+    seen.clear();
+    Frames(6);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().second, nullptr);
+    bus_->UnSubscribeFromAll(this);
 }
 
 TEST(ReachableTargetTest, TheInterceptionPointIsWhereTheAimCrossesTheTargetsPlane) {

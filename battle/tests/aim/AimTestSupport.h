@@ -9,14 +9,17 @@
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/detection/UnitDetectionContextService.h"
+#include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/auto-shoot/AutoShootContextService.h"
+#include "battle/weapons/auto-shoot/ShootViews.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/ui/CanvasGroup.h"
 #include "match-network/protocol/model/AutoAimTargetData.h"
 #include "match-network/protocol/model/EnemyDetectionData.h"
 #include "match-network/protocol/model/UIScaleData.h"
@@ -107,6 +110,29 @@ struct AimUnit {
     }
     AimUnit(const AimUnit&) = delete;
     AimUnit& operator=(const AimUnit&) = delete;
+};
+
+// The HUD's two fire buttons, hidden until firing by button is on.
+struct FireButtons {
+    weapons::ShootCanvasView* right = nullptr;
+    weapons::ShootLeftCanvasView* left = nullptr;
+
+    explicit FireButtons(GameUiService& ui) {
+        auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudPanel>();
+        ui.AddPanel(hud);
+        right = Make<weapons::ShootCanvasView>(*hud);
+        left = Make<weapons::ShootLeftCanvasView>(*hud);
+    }
+
+private:
+    template <class View>
+    static View* Make(HudPanel& hud) {
+        auto* object = engine::GameObject::Create("Shoot", hud.transform());
+        auto* view = object->AddComponent<View>();
+        view->_CanvasGroup = object->AddComponent<engine::CanvasGroup>();
+        view->Button = object->AddComponent<weapons::ShootButtonView>();
+        return view;
+    }
 };
 
 // The aim, detection and auto-shoot services on the battle's bus, with the project's layers and a

@@ -3,59 +3,28 @@
 #include <map>
 
 #include "battle/aim/AimStartupEntries.h"
+#include "battle/input/InputService.h"
 #include "battle/tests/aim/AimTestSupport.h"
+#include "battle/tests/aim/ArmedBot.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/WeaponGameContextService.h"
+#include "battle/weapons/shoot/ShootContextService.h"
+#include "battle/weapons/shoot/ShootDataGroup.h"
 #include "match-network/items/ItemConfigs.h"
 #include "match-network/protocol/items/ItemConfigsContainer.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/weapons/ShootAttemptSignal.h"
+#include "match-network/tests/support/RecordingMessageSender.h"
 
 namespace fox::battle::aim::testing {
 namespace {
-
-// A bot simulated here with a gun, its aim and weapon records shared.
-struct ArmedBot {
-    AimUnit aim;
-    std::shared_ptr<matchnet::protocol::WeaponDataGroup> weapon;
-    std::vector<std::shared_ptr<shared::protocol::Item>> guns;
-
-    ArmedBot(std::int32_t id, std::uint8_t team, engine::Vector3 position, float yaw)
-        : aim(id, team, position, yaw), weapon(weapons::testing::MakeUnit(id, true, false)) {
-        weapon->ShootData = aim.shoot;
-        weapon->LookRotationData = aim.look;
-        weapon->EnemyDetectionData = aim.detection;
-        weapon->DeathData = aim.death;
-        weapon->AimAssistanceData = aim.assistance;
-        weapon->AutoShootData = aim.autoShoot;
-        weapon->GlowData = aim.glow;
-        weapon->AimSensitivityData = aim.sensitivity;
-        weapon->DriverData = aim.driver;
-        guns = {weapons::testing::MakeGun(id + 1)};
-        weapons::testing::Equip(*weapon, 1, guns);
-    }
-
-    std::shared_ptr<shared::protocol::UnitData> UnitData() const {
-        shared::protocol::CompositeData::DataList list;
-        const auto& d = *weapon;
-        for (std::shared_ptr<shared::protocol::IData> record :
-             std::initializer_list<std::shared_ptr<shared::protocol::IData>>{
-                 d.IdData, d.ShootData, d.MoveData, d.LocalData, d.CurrentData, d.StateData,
-                 d.AimSensitivityData, d.GlowData, d.AimFOVData, d.ItemEquipmentData, d.SelectedEquipmentData,
-                 d.DriverData, d.NameData, d.LookRotationData, d.EnemyDetectionData, d.DeathData,
-                 d.AimAssistanceData, d.AutoShootData})
-            if (record) list.push_back(record);
-        list.push_back(aim.view);
-        list.push_back(aim.teamData);
-        list.push_back(aim.ui);
-        return std::make_shared<shared::protocol::UnitData>(std::move(list));
-    }
-};
 
 class AutoFireTest : public AimServicesTest {
 protected:
     AutoFireTest() {
         container().RegisterInstance(std::make_shared<matchnet::ItemConfigsService>());
+        container().RegisterInstance(ui_);
         weapons_ = Load<weapons::WeaponGameContextService>();
         Load<AimContextService>();
         Load<detection::UnitDetectionContextService>();
@@ -75,6 +44,7 @@ protected:
     }
 
     std::shared_ptr<weapons::WeaponGameContextService> weapons_;
+    std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
     std::map<std::int32_t, int> shots_;
 };
 
@@ -95,6 +65,54 @@ TEST_F(AutoFireTest, TwoBotsFacingEachOtherFireAtEachOtherByThemselves) {
     EXPECT_GT(shots_[0], 0);
     EXPECT_GT(shots_[10], 0);
     EXPECT_EQ(shots_[20], 0);
+}
+
+TEST_F(AutoFireTest, TwoBotsFacingEachOtherSendTheirHitsOnEachOther) {
+    auto sender = std::make_shared<matchnet::testing::RecordingMessageSender>();
+    container().RegisterInstance<matchnet::IMessageSender>(sender);
+    weapons::RegisterShootDataGroups();
+    Load<weapons::ShootContextService>();
+    ArmedBot a(0, 0, {0, 0, 0}, 0);
+    ArmedBot b(10, 1, {0, 0, 12}, 180);
+    a.AddBody(0);
+    b.AddBody(1);
+    for (const ArmedBot* bot : {&a, &b})
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(bot->UnitData()));
+    Start();
+    step().RunFor(4);
+    std::map<std::int32_t, std::int32_t> hitBy;
+    for (const auto& damage : sender->Of<matchnet::protocol::ApplyDamageSignal>())
+        for (const auto& record : *damage->DamageDatas)
+            hitBy[record->Receiver->Id] = damage->DamageAuthor->Id;
+    EXPECT_EQ(hitBy[10], 0);
+    EXPECT_EQ(hitBy[0], 10);
+}
+
+TEST_F(AutoFireTest, HoldingAFireButtonForcesFireWithNoEnemyUnderTheAim) {
+    const FireButtons buttons(*ui_);
+    userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
+    Load<input::InputService>();
+    ArmedBot player(0, 0, {0, 0, 0}, 0, true);
+    ArmedBot enemy(10, 1, {0, 0, 12}, 180);  // in front: by button, only the press fires at it
+    for (const ArmedBot* unit : {&player, &enemy})
+        bus_->FireSignal(
+            std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit->UnitData()));
+    Start();
+    step().RunFor(1);
+    EXPECT_TRUE(player.aim.autoShoot->ShootByButton);
+    EXPECT_EQ(shots_[0], 0);
+
+    engine::PointerEventData pointer;
+    buttons.left->Button->OnPointerDown(pointer);
+    step().RunFor(1);
+    EXPECT_GT(shots_[0], 0);
+
+    buttons.left->Button->OnPointerUp(pointer);
+    step().RunFor(0.5);
+    const int afterRelease = shots_[0];
+    step().RunFor(1);
+    EXPECT_EQ(shots_[0], afterRelease);
 }
 
 }  // namespace

@@ -90,20 +90,9 @@ TEST_F(AutoShootTest, NothingIsJudgedBeforeTheStartOrForUnitsSimulatedElsewhere)
 }
 
 TEST_F(AutoShootTest, FiringByButtonShowsTheButtonsAndStopsTheAutomaticFlags) {
-    // The HUD with both fire buttons.
-    auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudPanel>();
-    ui_->AddPanel(hud);
-    auto button = [hud](auto* canvasTag) {
-        using View = std::remove_pointer_t<decltype(canvasTag)>;
-        auto* object = engine::GameObject::Create("Shoot", hud->transform());
-        auto* group = object->AddComponent<engine::CanvasGroup>();
-        auto* view = object->AddComponent<View>();
-        view->_CanvasGroup = group;
-        view->Button = object->AddComponent<weapons::ShootButtonView>();
-        return view;
-    };
-    auto* right = button(static_cast<weapons::ShootCanvasView*>(nullptr));
-    auto* left = button(static_cast<weapons::ShootLeftCanvasView*>(nullptr));
+    const FireButtons buttons(*ui_);
+    auto* right = buttons.right;
+    auto* left = buttons.left;
     userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
     auto service = Load<AutoShootContextService>();
     AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);

@@ -126,7 +126,11 @@ protected:
     }
     std::shared_ptr<MeleeAimController> Controller(
         std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> targets) {
-        return std::make_shared<MeleeAimController>(player_, std::move(targets), bus_, settings_, nullptr);
+        return std::make_shared<MeleeAimController>(
+            player_,
+            std::make_shared<const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>>(
+                std::move(targets)),
+            bus_, settings_, nullptr);
     }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();

@@ -10,6 +10,7 @@
 #include "battle/weapons/shoot/ShootAnalyticsSignal.h"
 #include "battle/weapons/shoot/ShootContextService.h"
 #include "battle/weapons/shoot/ShootDataGroup.h"
+#include "engine/input/InputState.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
@@ -139,6 +140,43 @@ TEST_F(ShootServiceTest, DeveloperDamageOnlyInDeveloperModeAndOnlyBetweenKnownUn
     EXPECT_EQ(console_,
               (std::vector<std::string>{"Don't have character with id 7", "Don't have character with id 8"}));
     EXPECT_EQ(sender_->sent.size(), 1u);
+}
+
+TEST_F(ShootServiceTest, TheDeveloperKeyHurtsTheFirstPlayerFromARandomBotInDeveloperModeOnly) {
+    std::vector<std::shared_ptr<DevApplyDamageSignal>> asked;
+    bus_->Subscribe<DevApplyDamageSignal>(
+        [&asked](const std::shared_ptr<DevApplyDamageSignal>& s) { asked.push_back(s); }, this);
+    bot_.unit->GetData<shared::protocol::DriverData>()->DriverType = shared::protocol::DriverType::Bot;
+    enemy_.unit->GetData<shared::protocol::DriverData>()->DriverType = shared::protocol::DriverType::Bot;
+    struct Scripted final : ShotRandom {
+        float value = 0;
+        float Next() override { return value; }
+    };
+    auto random = std::make_shared<Scripted>();
+    service_->Random = random;
+    auto pressK = [this] {
+        engine::InputState::Of(engine()).PressKey(engine::KeyCode::K);
+        step().Step(0.02f);
+        service_->Tick(0.02f);
+        engine::InputState::Of(engine()).ReleaseKey(engine::KeyCode::K);
+        step().Step(0.02f);
+        service_->Tick(0.02f);  // held or released, the key counts once
+    };
+    pressK();
+    EXPECT_TRUE(asked.empty());
+
+    backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
+    pressK();
+    random->value = 0.99f;
+    pressK();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0]->DamageSourceId, 1);
+    EXPECT_EQ(asked[1]->DamageSourceId, 10);
+    for (const auto& s : asked) {
+        EXPECT_EQ(s->DamageReceiverId, 0);
+        EXPECT_EQ(s->DamageAmount, 50);
+    }
+    EXPECT_EQ(sender_->sent.size(), 2u);  // each became the server's damage
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/aim/AimShootBehaviour.h"
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
@@ -84,6 +85,40 @@ TEST_F(WeaponMotionTest, AimingBlendsInAndOutOverTheAimTimeStraightToThePoseWith
     remote->ShootData->IsAiming = true;
     Run(0.1, [&] { other.OnAnimatorIK(); });
     EXPECT_EQ(other.BlendRatio(), 0.0f);
+}
+
+TEST_F(WeaponMotionTest, WhileTheAimShootAnimationPlaysOnAFullLayerItHoldsTheWeapon) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->layers.emplace_back("Base", 1.0f, true, std::vector<engine::AnimatorState>{{"Idle"}});
+    controller->layers.emplace_back(
+        "ShootAim", 1.0f, false,
+        std::vector<engine::AnimatorState>{
+            {"Empty"}, {"AimShoot", nullptr, 1, {std::make_shared<aim::AimShootBehaviour>()}}});
+    auto* animator = engine::GameObject::Create("Hands")->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    unit_->AnimatorsData = std::make_shared<matchnet::protocol::AnimatorsData>();
+    unit_->AnimatorsData->Animators.push_back(
+        MakeAnimatorData(matchnet::protocol::AnimatorType::FirstPerson, animator));
+    WeaponMovementController movement(unit_, nullptr);
+    movement._AimTime = 0.1f;
+    unit_->ShootData->IsAiming = true;
+    const engine::Vector3 aimPose{0.1f, -0.2f, 0.3f};
+    step().Step(kFrame);
+    animator->Play("AimShoot", 1);
+    Run(0.1, [&] { movement.OnAnimatorIK(); });
+    // The blend goes on underneath; the pose is the animation's.
+    EXPECT_FLOAT_EQ(movement.BlendRatio(), 1.0f);
+    EXPECT_NEAR(recoil_->transform()->localPosition().magnitude(), 0, 1e-6f);
+
+    animator->SetLayerWeight(1, 0.5f);  // the layer fading in or out does not hold it
+    Run(kFrame, [&] { movement.OnAnimatorIK(); });
+    EXPECT_NEAR((recoil_->transform()->localPosition() - aimPose).magnitude(), 0, 1e-5f);
+
+    recoil_->transform()->set_localPosition({0, 0, 0});
+    animator->SetLayerWeight(1, 1.0f);
+    animator->Play("Empty", 1);
+    Run(kFrame, [&] { movement.OnAnimatorIK(); });
+    EXPECT_NEAR((recoil_->transform()->localPosition() - aimPose).magnitude(), 0, 1e-5f);
 }
 
 TEST_F(WeaponMotionTest, TheSwayIsClampedAndSmoothedAwayFromAndBackToTheCentre) {

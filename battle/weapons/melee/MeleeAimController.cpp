@@ -28,11 +28,11 @@ bool Alive(const matchnet::protocol::AimDataGroup& group) {
 
 }  // namespace
 
-MeleeAimController::MeleeAimController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                       std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> targets,
-                                       std::shared_ptr<core::SignalBus> signalBus,
-                                       std::shared_ptr<MeleeSettings> settings,
-                                       std::shared_ptr<core::ILogger> logger)
+MeleeAimController::MeleeAimController(
+    const std::shared_ptr<shared::protocol::IDataGroup>& data,
+    std::shared_ptr<const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> targets,
+    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<MeleeSettings> settings,
+    std::shared_ptr<core::ILogger> logger)
     : DataGroupController<matchnet::protocol::AimDataGroup>(data, std::move(logger)),
       _Targets(std::move(targets)),
       _SignalBus(std::move(signalBus)),
@@ -88,7 +88,8 @@ MeleeTargetData MeleeAimController::Choose() {
             return {to.normalized(), engine::Ref<engine::GameObject>(_LastTargetTransform->gameObject())};
     }
     _LastTargetTransform = {};
-    for (const auto& candidate : _Targets) {
+    static const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> none;
+    for (const auto& candidate : _Targets ? *_Targets : none) {
         if (!candidate || !IsCandidate(*candidate)) continue;
         engine::Transform* t = TransformOf(candidate);
         if (!t) continue;

@@ -21,10 +21,11 @@ class MeleeAimController final : public DataGroupController<matchnet::protocol::
     FOX_CLASS(MeleeAimController, "Gameplay.Features.Weapons.MeleeAimController",
               DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
-    MeleeAimController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                       std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> targets,
-                       std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<MeleeSettings> settings,
-                       std::shared_ptr<core::ILogger> logger);
+    MeleeAimController(
+        const std::shared_ptr<shared::protocol::IDataGroup>& data,
+        std::shared_ptr<const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> targets,
+        std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<MeleeSettings> settings,
+        std::shared_ptr<core::ILogger> logger);
 
     void UpdateController() override;
     // One choice now (the per-frame step calls it every 0.1 s).
@@ -37,7 +38,8 @@ private:
     engine::Transform* TransformOf(const std::shared_ptr<matchnet::protocol::AimDataGroup>& group);
     bool IsCandidate(const matchnet::protocol::AimDataGroup& group) const;
 
-    std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> _Targets;
+    // The opposing team's list, shared with the aim service, which adds the units built later.
+    std::shared_ptr<const std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>>> _Targets;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<MeleeSettings> _Settings;
     engine::Ref<engine::Transform> _LocalView;

@@ -7,13 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/aim/AimShootBehaviour.h"
 #include "battle/animation/WeaponRig.h"
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/units/data/UnitComponents.h"
 #include "battle/units/data/UnitRecords.h"
+#include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/ActiveWeapon.h"
+#include "battle/weapons/states/ActionStates.h"
 #include "battle/weapons/views/WeaponItemViews.h"
+#include "engine/animation/Animator.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -143,6 +147,19 @@ void WeaponMovementController::ReloadWeaponSettings(
                                                                         &data->Upgrades);
 }
 
+bool WeaponMovementController::AimShootHolds() const {
+    if (!Data || !Data->AnimatorsData) return false;
+    engine::Animator* animator =
+        AnimatorOf(*Data->AnimatorsData, matchnet::protocol::AnimatorType::FirstPerson);
+    auto behaviour = animator ? animator->GetBehaviour<aim::AimShootBehaviour>() : nullptr;
+    if (!behaviour || !behaviour->IsBehaviourActive) return false;
+    const std::int32_t layer = animator->GetLayerIndex("ShootAim");
+    if (layer < 0 || animator->GetLayerWeight(layer) + std::numeric_limits<float>::denorm_min() < 1.0f)
+        return false;
+    auto machine = Data->StateData ? Data->StateData->DataMachine<ActionStateMachine>() : nullptr;
+    return !(machine && machine->IsCurrentState<AimingTransaction>());
+}
+
 void WeaponMovementController::OnAnimatorIK() {
     if (!_IsCurrent || !Data) return;
     const float dt = engine::Time::deltaTime();
@@ -150,6 +167,7 @@ void WeaponMovementController::OnAnimatorIK() {
     // No aim time: the pose is taken at once.
     _BlendRatio = _AimTime > 0 ? engine::Mathf::Clamp01(_BlendRatio + (aiming ? 1.0f : -1.0f) * dt / _AimTime)
                                : (aiming ? 1.0f : 0.0f);
+    if (AimShootHolds()) return;
     auto active = Data->ItemEquipmentData ? Data->ItemEquipmentData->ActiveItem() : nullptr;
     if (!active) return;
     const engine::Vector3 aimPosition = ToVector(active->AimPosition);

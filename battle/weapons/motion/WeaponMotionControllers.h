@@ -95,6 +95,10 @@ public:
     float BlendRatio() const { return _BlendRatio; }
     bool WeaponsCached() const { return weaponsCached_; }
 
+    // Whether the first-person animator's aim-shoot animation holds the weapon this pass: its
+    // behaviour plays, the "ShootAim" layer is fully on, and the unit is not between aim poses.
+    bool AimShootHolds() const;
+
 private:
     void SubscribeIK();
 

@@ -1,5 +1,6 @@
 #include "battle/weapons/shoot/ShootContextService.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "backend/commands/DeveloperMode.h"
@@ -9,6 +10,7 @@
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/damage/DamageUtils.h"
 #include "battle/weapons/shoot/ShootAnalyticsSignal.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
@@ -18,6 +20,11 @@
 #include "runtime/Format.h"
 
 namespace fox::battle::weapons {
+namespace {
+
+constexpr std::int32_t kDevKeyDamage = 50;
+
+}  // namespace
 
 void ShootContextService::Load() {
     auto& bus = *_SignalBus;
@@ -67,7 +74,7 @@ void ShootContextService::OnUnitCreated(const shared::protocol::UnitData& unit) 
     auto receiver =
         matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::DamageReceiverDataGroup>(
             unit);
-    if (receiver->IdData) _Receivers[id] = receiver->IdData;
+    if (receiver->IdData) _Receivers[id] = receiver;
     _ShootControllers[id] =
         std::make_shared<ShootController>(shoot, weapon, _SignalBus, _Logger, _DamageSettings, Random);
 }
@@ -120,11 +127,12 @@ void ShootContextService::OnDevApplyDamage(const DevApplyDamageSignal& signal) {
         return;
     }
     auto record = std::make_shared<matchnet::protocol::DamageData>(
-        receiver->second, static_cast<float>(signal.DamageAmount), 0.0f, 1.0f, 1.0f,
+        receiver->second->IdData, static_cast<float>(signal.DamageAmount), 0.0f, 1.0f, 1.0f,
         matchnet::protocol::DamageTarget::Body, shared::protocol::DamageResultType::SimpleHit,
         matchnet::protocol::DamageType::None, false);
     auto damage = std::make_shared<matchnet::protocol::ApplyDamageSignal>(
-        source->second, source->second, std::make_shared<shared::protocol::EquipmentIdData>(0),
+        source->second->IdData, source->second->IdData,
+        std::make_shared<shared::protocol::EquipmentIdData>(0),
         std::vector<std::shared_ptr<matchnet::protocol::DamageData>>{record});
     if (_MessageSender) _MessageSender->SendNetworkSignal(damage, true, true);
 }
@@ -134,8 +142,26 @@ void ShootContextService::OnEndGame() {
     _GameEnd = true;
 }
 
+void ShootContextService::OnDevDamageKey() {
+    if (!backend::SharedLogicClient::DeveloperMode::Enabled()) return;
+    std::vector<std::int32_t> bots;
+    std::int32_t user = -1;
+    for (const auto& [id, receiver] : _Receivers) {
+        if (!receiver->DriverData) continue;
+        if (receiver->DriverData->DriverType == shared::protocol::DriverType::Bot)
+            bots.push_back(id);
+        else if (receiver->DriverData->DriverType == shared::protocol::DriverType::User && user < 0)
+            user = id;
+    }
+    if (bots.empty() || user < 0) return;
+    const auto pick = static_cast<std::size_t>(Random->Next() * static_cast<float>(bots.size()));
+    _SignalBus->FireSignal(
+        std::make_shared<DevApplyDamageSignal>(bots[std::min(pick, bots.size() - 1)], user, kDevKeyDamage));
+}
+
 void ShootContextService::Tick(float deltaTime) {
     if (_GameEnd) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::K)) OnDevDamageKey();
     // A bot's attempt can end in a shot request that adds no controller, so the map stays as it is.
     for (auto& [id, controller] : _ShootControllers) controller->Update(deltaTime);
 }

@@ -15,6 +15,7 @@
 #include "core/settings/SettingsGameService.h"
 #include "match-network/connection/ConnectionInfoContextService.h"
 #include "match-network/connection/IMessageSender.h"
+#include "match-network/protocol/model/DamageReceiverDataGroup.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
@@ -45,7 +46,9 @@ public:
     void OnShootLocal(const ShootLocalSignal& signal);
     void OnDevApplyDamage(const DevApplyDamageSignal& signal);
     void OnEndGame();
-    // Every controller's per-frame step, in unit id order.
+    // The developer's K key: a random bot hurts the first user-driven unit.
+    void OnDevDamageKey();
+    // The developer's key, then every controller's per-frame step, in unit id order.
     void Tick(float deltaTime);
 
     ShootController* ControllerOf(std::int32_t id) const;
@@ -65,7 +68,7 @@ private:
     std::shared_ptr<DamageSettings> _DamageSettings;
     std::shared_ptr<matchnet::protocol::WeaponDataGroup> _CurrentWeaponData;
     // The damage receivers by unit id, for the developer's damage.
-    std::map<std::int32_t, std::shared_ptr<shared::protocol::IdIntData>> _Receivers;
+    std::map<std::int32_t, std::shared_ptr<matchnet::protocol::DamageReceiverDataGroup>> _Receivers;
     rt::ScopedSubscription _Update;
 };
 

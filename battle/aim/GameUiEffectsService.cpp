@@ -1,0 +1,41 @@
+#include "battle/aim/GameUiEffectsService.h"
+
+#include "battle/aim/AimUiController.h"
+#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/match-flow/ui/GameUiService.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/model/WeaponDataGroup.h"
+
+namespace fox::battle::aim {
+
+void GameUiEffectsService::Load() {
+    _SignalBus->Subscribe<DataCreatedSignal>(
+        [this](const std::shared_ptr<DataCreatedSignal>& s) {
+            if (s && s->Data) OnDataCreated(*s->Data);
+        },
+        this);
+    if (_EngineEventProvider && ControllersProcessor)
+        ControllersProcessor->SubscribeTicks(*_EngineEventProvider);
+}
+
+void GameUiEffectsService::Unload() {
+    _SignalBus->UnSubscribeFromAll(this);
+    UnloadControllers();
+}
+
+void GameUiEffectsService::OnDataCreated(const shared::protocol::UnitData& unit) {
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(unit);
+    // Only this client's own unit has the interface.
+    if (!group->IdData || !group->CurrentData || !group->CurrentData->IsCurrent()) return;
+    SetupUnit(group->IdData->Id, group);
+}
+
+DataControllersProcessor::Controllers GameUiEffectsService::GetControllers(
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
+    return {std::make_shared<AimUiController>(group, _Logger, _UiService)};
+}
+
+}  // namespace fox::battle::aim
+
+FOX_TYPE(fox::battle::aim::GameUiEffectsService)

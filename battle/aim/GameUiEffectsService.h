@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/match-flow/GameContextService.h"
+#include "core/frame/UnityEventProvider.h"
+#include "shared-logic/data/UnitData.h"
+
+namespace fox::battle {
+class GameUiService;
+}
+
+namespace fox::battle::aim {
+
+// The battle interface's reactions to the local player's own unit: the aim button's pressed look.
+class GameUiEffectsService final : public battle::GameContextService {
+    FOX_CLASS(GameUiEffectsService, "GamePlay.UI.GameUiEffectsService", battle::GameContextService)
+    FOX_DEPENDENCIES(GameUiEffectsService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_EngineEventProvider))
+
+public:
+    GameUiEffectsService() = default;
+
+    void Load() override;
+    void Unload() override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
+
+private:
+    void OnDataCreated(const shared::protocol::UnitData& unit);
+
+    std::shared_ptr<GameUiService> _UiService;
+    std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
+};
+
+}  // namespace fox::battle::aim

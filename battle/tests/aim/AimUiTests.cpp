@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "battle/aim/AimUiController.h"
+#include "battle/aim/ButtonAimView.h"
+#include "battle/aim/GameUiEffectsService.h"
+#include "battle/match-flow/ui/BattlePanels.h"
+#include "battle/tests/aim/AimTestSupport.h"
+#include "battle/tests/weapons/WeaponTestSupport.h"
+#include "ui/input/FeedbackViews.h"
+#include "ui/panels/PanelClasses.h"
+
+namespace fox::battle::aim::testing {
+namespace {
+
+class AimUiTest : public AimServicesTest {
+protected:
+    AimUiTest() {
+        container().RegisterInstance(ui_);
+        auto* panel = engine::GameObject::Create("RightButtons")->AddComponent<ui::RightButtonsPanel>();
+        ui_->AddPanel(panel);
+        auto* button = engine::GameObject::Create("Aim", panel->transform());
+        button->AddComponent<ButtonAimView>();
+        feedback_ = button->AddComponent<ui::TouchFeedbackController>();
+        item_ = button->AddComponent<ui::FeedbackBase>();
+        feedback_->_FeedbackItems = {engine::Ref<ui::FeedbackBase>(item_)};
+    }
+
+    std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
+    ui::TouchFeedbackController* feedback_ = nullptr;
+    ui::FeedbackBase* item_ = nullptr;
+};
+
+TEST_F(AimUiTest, TheAimButtonLooksPressedWhileThePlayerAimsWhateverTheFingerDoes) {
+    Load<GameUiEffectsService>();
+    auto player = weapons::testing::MakeUnit(0, true, true);
+    auto bot = weapons::testing::MakeUnit(10, true, false);
+    for (const auto& unit : {player, bot}) {
+        shared::protocol::CompositeData::DataList list{unit->IdData, unit->ShootData, unit->CurrentData};
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+            std::make_shared<shared::protocol::UnitData>(std::move(list))));
+    }
+    EXPECT_FALSE(feedback_->IsSelfControl());
+
+    player->ShootData->IsAiming = true;
+    Frames(1);
+    EXPECT_TRUE(item_->IsPressed());
+    engine::PointerEventData pointer;
+    feedback_->OnPointerUp(pointer);  // the finger leaves; the sight stays up
+    EXPECT_TRUE(item_->IsPressed());
+    player->ShootData->IsAiming = false;
+    Frames(1);
+    EXPECT_FALSE(item_->IsPressed());
+
+    bot->ShootData->IsAiming = true;  // another unit's aim is not this button's
+    Frames(1);
+    EXPECT_FALSE(item_->IsPressed());
+}
+
+TEST_F(AimUiTest, ThePointerDrivesTheFeedbackOnlyUntilCodeTakesItOver) {
+    auto* feedback = feedback_;
+    auto* item = item_;
+    engine::PointerEventData pointer;
+    feedback->OnPointerDown(pointer);
+    EXPECT_TRUE(item->IsPressed());
+    feedback->OnApplicationFocus(false);
+    EXPECT_FALSE(item->IsPressed());
+    feedback->SetControlByCode(true);
+    feedback->OnPointerDown(pointer);
+    EXPECT_FALSE(item->IsPressed());
+    feedback->OnPointerDown();
+    feedback->OnApplicationFocus(false);
+    EXPECT_TRUE(item->IsPressed());
+}
+
+}  // namespace
+}  // namespace fox::battle::aim::testing
