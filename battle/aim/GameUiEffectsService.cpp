@@ -9,7 +9,7 @@
 namespace fox::battle::aim {
 
 void GameUiEffectsService::Load() {
-    _SignalBus->Subscribe<DataCreatedSignal>(
+    links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (s && s->Data) OnDataCreated(*s->Data);
         },
@@ -19,7 +19,7 @@ void GameUiEffectsService::Load() {
 }
 
 void GameUiEffectsService::Unload() {
-    _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
     UnloadControllers();
 }
 

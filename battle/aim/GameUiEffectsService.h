@@ -4,6 +4,7 @@
 
 #include "battle/match-flow/GameContextService.h"
 #include "core/frame/UnityEventProvider.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
 
 namespace fox::battle {
@@ -30,6 +31,7 @@ private:
 
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::aim

@@ -61,7 +61,6 @@ void UnitDetectionContextService::Load() {
 
 void UnitDetectionContextService::Unload() {
     _update.Reset();
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
 }
 
 std::size_t UnitDetectionContextService::SlotOf(std::int32_t unitId) const {

@@ -75,14 +75,14 @@ ArmamentController::ArmamentController(
     _IsCurrent = Data && Data->CurrentData && Data->CurrentData->IsCurrent();
     CrouchStateMachine.ChangeState<EmptyState>();
     if (SignalBus) {
-        SignalBus->Subscribe<StateInfoSignal>([this](const StateInfoSignal&) { OnStateInfo(); }, this);
-        SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        links_ += SignalBus->SubscribeScoped<StateInfoSignal>(
+            [this](const StateInfoSignal&) { OnStateInfo(); }, this);
+        links_ += SignalBus->SubscribeScoped<matchnet::protocol::EndGameSignal>(
             [this](const matchnet::protocol::EndGameSignal&) { OnGameEnd(); }, this);
     }
 }
 
 ArmamentController::~ArmamentController() {
-    if (SignalBus) SignalBus->UnSubscribeFromAll(this);
     KillTimers();
 }
 
@@ -153,13 +153,13 @@ void ArmamentController::LateUpdateController() {
 }
 
 void ArmamentController::ShutDown() {
-    if (SignalBus) SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
     DataMachine->ChangeState<IdleState>();
     RunLogic(true, false);
 }
 
 void ArmamentController::Dispose() {
-    if (SignalBus) SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
     KillTimers();
 }
 

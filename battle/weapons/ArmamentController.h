@@ -29,6 +29,7 @@
 #include "match-network/items/ItemConfigsService.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 #include "runtime/IDisposable.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/definitions/records/ItemSightDef.h"
 
 namespace fox::core {
@@ -198,6 +199,7 @@ private:
     std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::vector<std::shared_ptr<engine::Tween>> _Timers;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::weapons

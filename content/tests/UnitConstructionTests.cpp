@@ -54,6 +54,7 @@
 #include "match-network/views/CharacterNetworkController.h"
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/DeathData.h"
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
@@ -191,6 +192,7 @@ protected:
     std::shared_ptr<core::GameContext> context_ = std::make_shared<core::GameContext>();
     std::shared_ptr<matchnet::match::MatchData> match_ = std::make_shared<matchnet::match::MatchData>();
     std::shared_ptr<UnitConstructionGameContextService> service_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(UnitConstructionTest, AUnitHoldsItsRecordsInOrderAndIsRegisteredAtOnce) {
@@ -552,8 +554,8 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
     group->StateData->SetDataMachine([machine] { return std::shared_ptr<rt::Object>(machine); });
     machine->ChangeState<IdleState>();
     int draws = 0;
-    bus_->Subscribe<DrawWeaponSignal>([&draws](const DrawWeaponSignal&) { ++draws; }, this);
-    bus_->Subscribe<UpdateActiveWeaponSignal>(
+    links_ += bus_->SubscribeScoped<DrawWeaponSignal>([&draws](const DrawWeaponSignal&) { ++draws; }, this);
+    links_ += bus_->SubscribeScoped<UpdateActiveWeaponSignal>(
         [&](const UpdateActiveWeaponSignal&) {
             for (const auto& c : constructs)
                 if (c->Weapon->GetData<shared::protocol::GunGamePlayData>()->IsActive)
@@ -562,7 +564,7 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
         this);
     auto logger = std::make_shared<core::LoggerStub>();
     auto clip = std::make_shared<EquipUpClip>(group, logger);
-    bus_->Subscribe<RemoveGunAnimatorSignal>(
+    links_ += bus_->SubscribeScoped<RemoveGunAnimatorSignal>(
         [clip](const RemoveGunAnimatorSignal& s) { clip->OnRemoveGun(s); }, this);
     auto controller = std::make_shared<SelectWeaponController>(group, logger, nullptr, bus_);
 
@@ -578,7 +580,7 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
     EXPECT_FALSE(clip->Playing());
     // Drawn on entering the state, and once more on leaving it for a unit that is not the local player's.
     EXPECT_EQ(draws, 2);
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 // The sample rifle's model built for a unit's set and shown in its hands: the local player's in the
@@ -604,12 +606,12 @@ TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
         group->ItemEquipmentData->SetActiveItem(construct);
 
         int cached = 0;
-        bus_->Subscribe<battle::weapons::WeaponViewesIsCachedSignal>(
+        links_ += bus_->SubscribeScoped<battle::weapons::WeaponViewesIsCachedSignal>(
             [&cached](const battle::weapons::WeaponViewesIsCachedSignal&) { ++cached; }, this);
         auto controller = std::make_shared<battle::weapons::WeaponViewController>(
             group, std::make_shared<core::ResourceLoaderService>(), bus_,
             std::make_shared<core::LoggerStub>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-        bus_->Subscribe<battle::weapons::ReconstructWeaponViewSignal>(
+        links_ += bus_->SubscribeScoped<battle::weapons::ReconstructWeaponViewSignal>(
             [controller](const battle::weapons::ReconstructWeaponViewSignal& s) {
                 controller->ReconstructView(s);
             },
@@ -630,7 +632,7 @@ TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
         EXPECT_EQ(views->Views->transform()->parent(), gunRoot->transform());
         EXPECT_EQ(views->Views->gameObject()->layer(),
                   engine::LayerMask::NameToLayer(first ? "Interaction/PlayerHands" : "Bones"));
-        bus_->UnSubscribeFromAll(this);
+        links_.Reset();
     }
 }
 

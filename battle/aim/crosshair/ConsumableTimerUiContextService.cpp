@@ -9,14 +9,14 @@
 namespace fox::battle::aim {
 
 void ConsumableTimerUiContextService::Load() {
-    _SignalBus->Subscribe<consumables::InitializeConsumableTimerSignal>(
+    links_ += _SignalBus->SubscribeScoped<consumables::InitializeConsumableTimerSignal>(
         [this](const consumables::InitializeConsumableTimerSignal& s) { stages_ = s.Stages; }, this);
-    _SignalBus->Subscribe<consumables::UpdateConsumableTimerSignal>(
+    links_ += _SignalBus->SubscribeScoped<consumables::UpdateConsumableTimerSignal>(
         [this](const consumables::UpdateConsumableTimerSignal& s) { UpdateFillers(s.value); }, this);
 }
 
 void ConsumableTimerUiContextService::Unload() {
-    _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 void ConsumableTimerUiContextService::UpdateFillers(float value) {

@@ -4,6 +4,7 @@
 
 #include "battle/consumables/grenades/GrenadeSignals.h"
 #include "core/contexts/GameContextService.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::aim {
 
@@ -20,6 +21,7 @@ public:
 
 private:
     std::vector<consumables::ConsumableTimerStage> stages_;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::aim

@@ -46,12 +46,12 @@ CrossHairGrenadeController::CrossHairGrenadeController(std::shared_ptr<core::Sig
             root->GetComponentInChildren<CrossHairGrenadeBackgroundView>(true));
     }
     if (_View) _View->SetActive(false, FadeTime);
-    _SignalBus->Subscribe<consumables::DisplayConsumableTimerSignal>(
+    links_ += _SignalBus->SubscribeScoped<consumables::DisplayConsumableTimerSignal>(
         [this](const consumables::DisplayConsumableTimerSignal& s) {
             if (_View) _View->SetActive(s.IsActive, FadeTime);
         },
         this);
-    _SignalBus->Subscribe<GrenadeTimerUpdateSignal>(
+    links_ += _SignalBus->SubscribeScoped<GrenadeTimerUpdateSignal>(
         [this](const GrenadeTimerUpdateSignal& s) {
             if (engine::Image* image = _Background ? _Background->Image() : nullptr) {
                 if (s.Stage == 0) image->set_color(_Settings->TakedColor);
@@ -63,7 +63,7 @@ CrossHairGrenadeController::CrossHairGrenadeController(std::shared_ptr<core::Sig
 }
 
 void CrossHairGrenadeController::Unload() {
-    _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 // --- crosshair --------------------------------------------------------------------------------------
@@ -93,17 +93,17 @@ void CrossHairContextService::Load() {
         }
     SelectSight(core::SightType::ARSight);
 
-    _SignalBus->Subscribe<DataCreatedSignal>(
+    links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) {
             if (s && s->Data) OnUnitCreated(s->Data);
         },
         this);
-    _SignalBus->Subscribe<weapons::UpdateActiveWeaponSignal>(
+    links_ += _SignalBus->SubscribeScoped<weapons::UpdateActiveWeaponSignal>(
         [this](const weapons::UpdateActiveWeaponSignal& s) {
             if (IsLocal(s.Data.get())) UpdateCurrentWeapon();
         },
         this);
-    _SignalBus->Subscribe<weapons::AimingAnimatorSignal>(
+    links_ += _SignalBus->SubscribeScoped<weapons::AimingAnimatorSignal>(
         [this](const weapons::AimingAnimatorSignal& s) {
             if (!IsLocal(s.Id.get())) return;
             // Leaving aim always brings the assault-rifle sight back, whatever was shown before.
@@ -124,7 +124,7 @@ void CrossHairContextService::Unload() {
     if (_Grenade) _Grenade->Unload();
     for (const auto& subscription : stateSubscriptions_) subscription->Dispose();
     stateSubscriptions_.clear();
-    _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 core::SightView* CrossHairContextService::Sight(core::SightType type) const {

@@ -42,6 +42,7 @@ private:
     engine::Ref<CrossHairGrenadeView> _View;
     engine::Ref<CrossHairGrenadeTimerText> _Text;
     engine::Ref<CrossHairGrenadeBackgroundView> _Background;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 // The local player's aiming aids on the crosshair panel: the sight of the moment, its colour and
@@ -101,6 +102,7 @@ private:
     float glowAlpha_ = -1.0f;
     rt::ScopedSubscription lateUpdate_;
     rt::ScopedSubscription setting_;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::aim

@@ -38,7 +38,6 @@ void WeaponSelectionUIGameContextService::Load() {
 
 void WeaponSelectionUIGameContextService::Unload() {
     UnloadControllers();
-    _SignalBus->UnSubscribeFromAll(this);
 }
 
 void WeaponSelectionUIGameContextService::SetupUnitOf(
@@ -70,13 +69,14 @@ DataControllersProcessor::Routes WeaponSelectionUIGameContextService::GetSubscri
 }
 
 void EquipmentGameContextUiService::Load() {
-    _SignalBus->Subscribe<DataCreatedSignal>([](const std::shared_ptr<DataCreatedSignal>&) {}, this);
-    _SignalBus->Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
+    links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>([](const std::shared_ptr<DataCreatedSignal>&) {},
+                                                             this);
+    links_ += _SignalBus->SubscribeScoped<matchnet::protocol::SelectWeaponNetworkSignal>(
         [](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>&) {}, this);
 }
 
 void EquipmentGameContextUiService::Unload() {
-    _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace fox::battle::aim

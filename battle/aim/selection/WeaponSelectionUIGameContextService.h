@@ -9,6 +9,7 @@
 #include "core/contexts/GameContextService.h"
 #include "core/settings/SettingsGameService.h"
 #include "engine/core/Ref.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
 #include "ui/panels/PanelClasses.h"
 
@@ -53,6 +54,9 @@ public:
     EquipmentGameContextUiService() = default;
     void Load() override;
     void Unload() override;
+
+private:
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::aim

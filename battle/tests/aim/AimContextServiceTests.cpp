@@ -6,6 +6,7 @@
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/melee/MeleeAimController.h"
 #include "battle/weapons/recoil/RecoilControllers.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::aim::testing {
 namespace {
@@ -17,6 +18,7 @@ protected:
     float Yaw(const AimUnit& u) const { return u.root->transform()->rotation().eulerAngles().y; }
 
     std::shared_ptr<AimContextService> service_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(AimContextServiceTest, BuildsTheControllersInUpdateOrderAndTurnsTheCurrentUnitByTheDrag) {
@@ -118,7 +120,7 @@ TEST_F(AimContextServiceTest, TheLocalPlayerChoosesItsMeleeTargetAmongEnemiesBui
     melee->_MinDistance = 3;
     melee->_minAngle = 45;
     std::vector<std::pair<std::int32_t, engine::GameObject*>> seen;
-    bus_->Subscribe<weapons::MeleeTargetChangedSignal>(
+    links_ += bus_->SubscribeScoped<weapons::MeleeTargetChangedSignal>(
         [&seen](const std::shared_ptr<weapons::MeleeTargetChangedSignal>& s) {
             seen.emplace_back(s->Data->Id, s->Target->Go.get());
         },
@@ -139,7 +141,7 @@ TEST_F(AimContextServiceTest, TheLocalPlayerChoosesItsMeleeTargetAmongEnemiesBui
     Frames(6);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().second, nullptr);
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 TEST(ReachableTargetTest, TheInterceptionPointIsWhereTheAimCrossesTheTargetsPlane) {

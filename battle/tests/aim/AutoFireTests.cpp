@@ -16,6 +16,7 @@
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/weapons/ShootAttemptSignal.h"
 #include "match-network/tests/support/RecordingMessageSender.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::aim::testing {
 namespace {
@@ -29,13 +30,12 @@ protected:
         Load<AimContextService>();
         Load<detection::UnitDetectionContextService>();
         Load<weapons::AutoShootContextService>();
-        bus_->Subscribe<weapons::ShootRequestSignal>(
+        links_ += bus_->SubscribeScoped<weapons::ShootRequestSignal>(
             [this](const weapons::ShootRequestSignal& s) {
                 if (s.Id) ++shots_[s.Id->Id];
             },
             this);
     }
-    ~AutoFireTest() override { bus_->UnSubscribeFromAll(this); }
 
     // What the shoot controller does for a bot simulated here, every frame.
     void Attempt(const ArmedBot& bot) {
@@ -46,6 +46,7 @@ protected:
     std::shared_ptr<weapons::WeaponGameContextService> weapons_;
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
     std::map<std::int32_t, int> shots_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(AutoFireTest, TwoBotsFacingEachOtherFireAtEachOtherByThemselves) {

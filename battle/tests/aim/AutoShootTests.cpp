@@ -4,6 +4,7 @@
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/weapons/auto-shoot/AutoShootControllers.h"
 #include "engine/ui/CanvasGroup.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::aim::testing {
 namespace {
@@ -31,6 +32,7 @@ protected:
     void Step() { Frames(2); }
 
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(AutoShootTest, TheTriggerFollowsTheEnemyUnderTheAim) {
@@ -108,7 +110,7 @@ TEST_F(AutoShootTest, FiringByButtonShowsTheButtonsAndStopsTheAutomaticFlags) {
     EXPECT_FLOAT_EQ(left->CanvasGroup()->alpha(), 1.0f);
 
     std::vector<bool> clicks;
-    bus_->Subscribe<weapons::ShootClickSignal>(
+    links_ += bus_->SubscribeScoped<weapons::ShootClickSignal>(
         [&clicks](const weapons::ShootClickSignal& s) { clicks.push_back(s.ShootFlag); }, this);
     engine::PointerEventData pointer;
     left->Button->OnPointerDown(pointer);
@@ -126,7 +128,7 @@ TEST_F(AutoShootTest, FiringByButtonShowsTheButtonsAndStopsTheAutomaticFlags) {
     service->Unload();
     userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
     EXPECT_FALSE(player.autoShoot->ShootByButton);  // no longer followed
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace

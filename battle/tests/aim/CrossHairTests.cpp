@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "match-network/tests/items/ItemTestSupport.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::aim {
 namespace {
@@ -117,6 +118,7 @@ protected:
     ui::CrossHairPanel* panel_ = nullptr;
     CrossHairView* view_ = nullptr;
     CrossHairReloadView* reload_ = nullptr;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(CrossHairTest, AimingShowsTheEmptySightAndAReloadTheDotSightUntilItEnds) {
@@ -230,7 +232,7 @@ TEST_F(CrossHairTest, TheGrenadeTimerCountsWholeSecondsAndABoundaryBelongsToTheF
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<ConsumableTimerUiContextService>(
             container());
     std::vector<std::pair<int, int>> updates;
-    bus_->Subscribe<GrenadeTimerUpdateSignal>(
+    links_ += bus_->SubscribeScoped<GrenadeTimerUpdateSignal>(
         [&](const GrenadeTimerUpdateSignal& s) { updates.emplace_back(s.Second, s.Stage); }, this);
     // Held: 3 s of fuse up to 5 s; thrown: the fuse of 3 s.
     bus_->FireSignal(consumables::InitializeConsumableTimerSignal{{{5.0f, 3.0f}, {3.0f, 0.0f}}});
@@ -240,7 +242,7 @@ TEST_F(CrossHairTest, TheGrenadeTimerCountsWholeSecondsAndABoundaryBelongsToTheF
     const auto& settings = *core::SettingsGameService().GetSettings<CrossHairSettings>();
     EXPECT_EQ(text->Text(), "3");
     EXPECT_EQ(background->Image()->color(), settings.ThrowedColor);
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "match-network/tests/items/ItemTestSupport.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "ui/signals/ClickSignals.h"
@@ -127,7 +128,7 @@ protected:
     std::shared_ptr<WeaponSelectionUIGameContextService> Load() {
         service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             WeaponSelectionUIGameContextService>(container());
-        bus_->Subscribe<weapons::SwitchWeaponSignal>(
+        links_ += bus_->SubscribeScoped<weapons::SwitchWeaponSignal>(
             [this](const std::shared_ptr<weapons::SwitchWeaponSignal>& s) {
                 targets_.push_back(s->TargetId);
             },
@@ -162,6 +163,7 @@ protected:
     std::shared_ptr<shared::protocol::StateData> state_ = std::make_shared<shared::protocol::StateData>();
     std::shared_ptr<WeaponSelectionUIGameContextService> service_;
     std::vector<std::int32_t> targets_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(WeaponSelectionTest, OnlyTheFirstLocalUserUnitGetsThePanel) {
@@ -192,7 +194,7 @@ TEST_F(WeaponSelectionTest, ATapAsksForTheOtherWeaponAndTheAdditionalOneNeverEnt
         std::make_shared<weapons::SwitchWeaponAllowed>(std::make_shared<shared::protocol::IdIntData>(0)));
     bus_->FireSignal(ui::ItemActivationClickSignal{"Weapon"});
     EXPECT_EQ(targets_, (std::vector<std::int32_t>{2, 2, 0}));
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 TEST_F(WeaponSelectionTest, ATapWithoutAWeaponForTheOtherSlotSendsNothingAndWarns) {
@@ -202,7 +204,7 @@ TEST_F(WeaponSelectionTest, ATapWithoutAWeaponForTheOtherSlotSendsNothingAndWarn
     bus_->FireSignal(ui::ItemActivationClickSignal{"Weapon"});
     EXPECT_TRUE(targets_.empty());
     ASSERT_EQ(logger_->Warnings.size(), 1u);
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 TEST_F(WeaponSelectionTest, ALowClipWarnsOnTheActiveGunOnlyOncePerClip) {

@@ -23,6 +23,7 @@
 #include "match-network/state/SnapshotUpdatedSignal.h"
 #include "match-network/tests/support/RecordingLogger.h"
 #include "match-network/tests/support/RecordingMessageSender.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/InventorySharedData.h"
 #include "shared-logic/data/ItemConfigData.h"
@@ -138,11 +139,11 @@ protected:
         service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ConsumableContextService>(
             container());
         heal_ = engine::ScriptableObject::CreateInstance<HealGamePlayDataActivator>();
-        bus_->Subscribe<ChangeConsumableCount>(
+        links_ += bus_->SubscribeScoped<ChangeConsumableCount>(
             [this](const ChangeConsumableCount& c) { changes_.push_back(c); }, this);
     }
     ~ConsumablesTest() override {
-        bus_->UnSubscribeFromAll(this);
+        links_.Reset();
         timers_->Unload();
         backend::SharedLogicClient::DeveloperMode::SetEnabled(false);
     }
@@ -192,6 +193,7 @@ protected:
     std::shared_ptr<ConsumableContextService> service_;
     HealGamePlayDataActivator* heal_ = nullptr;
     std::vector<ChangeConsumableCount> changes_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 // Counts what the service tells a strategy.

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "match-network/items/RequestItemModelRenderSignal.h"
 #include "match-network/tests/items/ItemTestSupport.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/LevelData.h"
 #include "shared-logic/data/NameData.h"
@@ -119,11 +120,11 @@ protected:
         service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             KillerArsenalUIGameContextService>(container());
         service_->IconPath = [](const std::string& id) { return "Icons/" + id; };
-        bus_->Subscribe<RenderRequest>([this](const RenderRequest& r) { requests_.push_back(r); }, this);
+        links_ += bus_->SubscribeScoped<RenderRequest>(
+            [this](const RenderRequest& r) { requests_.push_back(r); }, this);
         Create(me_);
         Create(killer_);
     }
-    ~KillerArsenalTest() override { bus_->UnSubscribeFromAll(this); }
 
     void Create(const ArsenalUnit& u) {
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.unit));
@@ -189,6 +190,7 @@ protected:
     ui::PlayerKillsView* kills_ = nullptr;
     ui::PlayerPositionView* place_ = nullptr;
     ui::PlayerPointsView* points_ = nullptr;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(KillerArsenalTest, AKillShowsTheKillerTheWeaponAndThePlayersScore) {

@@ -25,6 +25,7 @@
 #include "match-network/state/SnapshotUpdatedSignal.h"
 #include "match-network/tests/items/ItemTestSupport.h"
 #include "match-network/tests/support/RecordingMessageSender.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/GunGamePlayData.h"
@@ -116,15 +117,14 @@ protected:
         service_ =
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<EquipmentGameContextService>(
                 container());
-        bus_->Subscribe<weapons::EquipmentSelectedSignal>(
+        links_ += bus_->SubscribeScoped<weapons::EquipmentSelectedSignal>(
             [this](const weapons::EquipmentSelectedSignal& s) { selected_.push_back(s.Data->Id); }, this);
-        bus_->Subscribe<matchnet::protocol::SelectWeaponNetworkSignal>(
+        links_ += bus_->SubscribeScoped<matchnet::protocol::SelectWeaponNetworkSignal>(
             [this](const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& s) {
                 fired_.push_back(s);
             },
             this);
     }
-    ~EquipmentServiceTest() override { bus_->UnSubscribeFromAll(this); }
 
     Unit Create(std::int32_t id, bool current) {
         Unit u = MakeUnit(id, current);
@@ -159,6 +159,7 @@ protected:
     std::shared_ptr<EquipmentGameContextService> service_;
     std::vector<std::int32_t> selected_;
     std::vector<std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>> fired_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(EquipmentServiceTest, AUnitStartsInItsDefaultSetWithItsPrimaryInHand) {

@@ -15,6 +15,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/HealthData.h"
 
 namespace fox::battle::weapons {
@@ -27,14 +28,13 @@ using testing::MakeUnit;
 class ActionStatesTest : public core::testing::CoreEngineTest {
 protected:
     ActionStatesTest() {
-        bus_->Subscribe<LayerAnimatorSignal>(
+        links_ += bus_->SubscribeScoped<LayerAnimatorSignal>(
             [this](const LayerAnimatorSignal& s) {
                 layers_.push_back(s.LayerId + (s.IsActive ? " on " : " off ") +
                                   std::to_string(s.TransitionTime));
             },
             this);
     }
-    ~ActionStatesTest() override { bus_->UnSubscribeFromAll(this); }
 
     void Late(DataStateMachine<IDataState>& machine, int frames, double delta) {
         for (int i = 0; i < frames; ++i) {
@@ -52,6 +52,7 @@ protected:
     UnitId id_ = std::make_shared<shared::protocol::IdIntData>(10);
     std::vector<std::string> layers_;
     core::SettingsGameService settings_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(ActionStatesTest, EachStatePermitsItsActions) {
@@ -127,8 +128,9 @@ TEST_F(ActionStatesTest, ASecondAimRequestRunsTheTransactionBack) {
     auto camera = settings_.GetSettings<FpsCameraSettings>();
     std::vector<ChangeFovSignal> fovs;
     std::vector<bool> animator;
-    bus_->Subscribe<ChangeFovSignal>([&](const ChangeFovSignal& s) { fovs.push_back(s); }, this);
-    bus_->Subscribe<AimingAnimatorSignal>(
+    links_ +=
+        bus_->SubscribeScoped<ChangeFovSignal>([&](const ChangeFovSignal& s) { fovs.push_back(s); }, this);
+    links_ += bus_->SubscribeScoped<AimingAnimatorSignal>(
         [&](const AimingAnimatorSignal& s) { animator.push_back(s.IsAiming); }, this);
     int ends = 0;
     auto aim = std::make_shared<AimingTransaction>(unit, camera, bus_, [&ends] { ++ends; });
@@ -211,7 +213,8 @@ TEST_F(ActionStatesTest, AFullGlowCallsOnChargedOnEveryFrame) {
     unit->LookRotationData->IsLook = true;
     unit->EnemyDetectionData->EnemyTargeted.SetValue(true);
     std::vector<std::int32_t> entered;
-    bus_->Subscribe<EnteredGlowSignal>([&](const EnteredGlowSignal& s) { entered.push_back(s.Id); }, this);
+    links_ += bus_->SubscribeScoped<EnteredGlowSignal>(
+        [&](const EnteredGlowSignal& s) { entered.push_back(s.Id); }, this);
     WeaponMachine weapons;
     int charged = 0;
     int previous = 0;
@@ -261,8 +264,8 @@ TEST_F(ActionStatesTest, TheMeleeBlowIsStruckOnce) {
     auto transform = std::make_shared<TransformData>();
 
     std::vector<std::shared_ptr<MeleeLocalSignal>> blows;
-    bus_->Subscribe<MeleeLocalSignal>([&](const std::shared_ptr<MeleeLocalSignal>& s) { blows.push_back(s); },
-                                      this);
+    links_ += bus_->SubscribeScoped<MeleeLocalSignal>(
+        [&](const std::shared_ptr<MeleeLocalSignal>& s) { blows.push_back(s); }, this);
     int done = 0;
     DataStateMachine<IDataState> machine;
     machine.ChangeState(std::make_shared<MeleeState>(
@@ -326,7 +329,7 @@ TEST_F(ActionStatesTest, ChargingRechargingAndPosture) {
     EXPECT_EQ(ends, 2);
 
     std::vector<bool> crouches;
-    bus_->Subscribe<CrouchAnimatorSignal>(
+    links_ += bus_->SubscribeScoped<CrouchAnimatorSignal>(
         [&](const CrouchAnimatorSignal& s) { crouches.push_back(s.IsCrouching); }, this);
     DataStateMachine<IDataState> posture;
     posture.ChangeState<EmptyState>();

@@ -14,6 +14,7 @@
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -26,15 +27,15 @@ class ArmamentControllerTest : public core::testing::CoreEngineTest {
 protected:
     ArmamentControllerTest() {
         settings_->GetSettings<MovementSettings>()->RunDelay = 0.5f;
-        bus_->Subscribe<ChangeRunStateSignal>(
+        links_ += bus_->SubscribeScoped<ChangeRunStateSignal>(
             [this](const ChangeRunStateSignal& s) { runs_.push_back(s.IsRunning ? "run" : "stop"); }, this);
-        bus_->Subscribe<ChangeFovSignal>([this](const ChangeFovSignal& s) { fovs_.push_back(s); }, this);
-        bus_->Subscribe<SetGunIdSignal>([this](const SetGunIdSignal& s) { gunIds_.push_back(*s.GunId); },
-                                        this);
-        bus_->Subscribe<PleaseCacheWeaponViewsSignal>(
+        links_ += bus_->SubscribeScoped<ChangeFovSignal>(
+            [this](const ChangeFovSignal& s) { fovs_.push_back(s); }, this);
+        links_ += bus_->SubscribeScoped<SetGunIdSignal>(
+            [this](const SetGunIdSignal& s) { gunIds_.push_back(*s.GunId); }, this);
+        links_ += bus_->SubscribeScoped<PleaseCacheWeaponViewsSignal>(
             [this](const PleaseCacheWeaponViewsSignal& s) { cacheRequests_.push_back(s.Id->Id); }, this);
     }
-    ~ArmamentControllerTest() override { bus_->UnSubscribeFromAll(this); }
 
     std::shared_ptr<ArmamentController> Make(std::shared_ptr<matchnet::protocol::WeaponDataGroup> unit) {
         return std::make_shared<ArmamentController>(unit, settings_, bus_, logger_, nullptr, nullptr, nullptr,
@@ -65,6 +66,7 @@ protected:
     std::vector<ChangeFovSignal> fovs_;
     std::vector<std::int32_t> gunIds_;
     std::vector<std::int32_t> cacheRequests_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(ArmamentControllerTest, InitializeSetsTheFirstStatesAndAsksForTheWeaponViews) {
@@ -312,7 +314,7 @@ TEST_F(ArmamentControllerTest, TheGunIdIsTheViewsOwn) {
 TEST_F(ArmamentControllerTest, TheStateDumpForTheLocalPlayer) {
     auto c = Armed();
     std::vector<std::string> printed;
-    bus_->Subscribe<PrintDevConsoleSignal>(
+    links_ += bus_->SubscribeScoped<PrintDevConsoleSignal>(
         [&](const std::shared_ptr<PrintDevConsoleSignal>& s) { printed.push_back(s->Data); }, this);
     c->SetRunBlock(true);
     bus_->FireSignal(StateInfoSignal{});
@@ -339,7 +341,7 @@ TEST_F(ArmamentControllerTest, TheSightGivesTheAimFieldsOfView) {
 TEST_F(ArmamentControllerTest, AReloadIsAskedForOnlyWhereTheStateAllowsIt) {
     auto c = Armed();
     int asked = 0;
-    bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+    links_ += bus_->SubscribeScoped<matchnet::protocol::ReloadWeaponRequestSignal>(
         [&](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
             ++asked;
             EXPECT_FALSE(s->Force);

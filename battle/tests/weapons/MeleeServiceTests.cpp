@@ -21,6 +21,7 @@
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/MeleeNetworkSignal.h"
 #include "match-network/tests/support/RecordingMessageSender.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -56,6 +57,7 @@ protected:
     std::shared_ptr<weapons::testing::RecordingLogger> logger_ =
         std::make_shared<weapons::testing::RecordingLogger>();
     std::shared_ptr<MeleeContextService> service_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(MeleeServiceTest, AUnitGetsTheActivationThenTheStrikeController) {
@@ -98,13 +100,12 @@ protected:
         auto* host = engine::GameObject::Create("CameraHost");
         host->AddComponent<CameraHostView>();
         host->transform()->SetParent(Root(*player_)->transform(), false);
-        bus_->Subscribe<MeleeTargetChangedSignal>(
+        links_ += bus_->SubscribeScoped<MeleeTargetChangedSignal>(
             [this](const std::shared_ptr<MeleeTargetChangedSignal>& s) {
                 targets_.push_back(s->Target->Go.get());
             },
             this);
     }
-    ~MeleeAimTest() override { bus_->UnSubscribeFromAll(this); }
 
     std::shared_ptr<matchnet::protocol::AimDataGroup> Unit(const char* name, engine::Vector3 at,
                                                            std::uint8_t team) {
@@ -196,7 +197,8 @@ TEST_F(MeleeAimTest, TheMeleeButtonFollowsTheTargetOfALocalPlayer) {
     group->DriverData = std::make_shared<shared::protocol::DriverData>(0, shared::protocol::DriverType::User);
     MeleeActivationController activation(group, nullptr, bus_);
     std::vector<bool> active;
-    bus_->Subscribe<MeleeActiveSignal>([&](const MeleeActiveSignal& s) { active.push_back(s.Active); }, this);
+    links_ += bus_->SubscribeScoped<MeleeActiveSignal>(
+        [&](const MeleeActiveSignal& s) { active.push_back(s.Active); }, this);
     auto target = std::make_shared<MeleeTarget>();
     activation.OnMeleeTargetChanged(std::make_shared<MeleeTargetChangedSignal>(target, group->IdData));
     target->Go = engine::Ref<engine::GameObject>(Root(*player_));

@@ -19,6 +19,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -52,11 +53,10 @@ protected:
         group_->TransformData = std::make_shared<TransformData>();
         stateData_->SetDataMachine([m = machine_] { return std::shared_ptr<rt::Object>(m); });
         machine_->ChangeState<IdleState>();
-        bus_->Subscribe<matchnet::protocol::MeleeAttackInputSignal>(
+        links_ += bus_->SubscribeScoped<matchnet::protocol::MeleeAttackInputSignal>(
             [this](const std::shared_ptr<matchnet::protocol::MeleeAttackInputSignal>&) { ++strikes_; }, this);
         enemy_ = engine::GameObject::Create("Enemy");
     }
-    ~MeleeControllerTest() override { bus_->UnSubscribeFromAll(this); }
 
     std::shared_ptr<MeleeController> Make(bool withKnife = true) {
         auto set = testing::MakeSet(1);
@@ -96,6 +96,7 @@ protected:
     std::shared_ptr<ActionStateMachine> machine_ = std::make_shared<ActionStateMachine>();
     engine::GameObject* enemy_ = nullptr;
     int strikes_ = 0;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(MeleeControllerTest, FindsTheMeleeItemOfTheSelectedSet) {
@@ -156,7 +157,7 @@ TEST_F(MeleeControllerTest, MeleeInputStrikesOnceAndIsIgnoredDuringTheStrike) {
 
     // With the clip empty the strike ends in a forced reload instead.
     int reloads = 0;
-    bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+    links_ += bus_->SubscribeScoped<matchnet::protocol::ReloadWeaponRequestSignal>(
         [&](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
             reloads += s->Force ? 1 : 100;
         },
@@ -183,7 +184,8 @@ protected:
         movement_->TackleRaycastDist = 2.0f;
         movement_->SpeedDeltaThreshold = 0.5f;
         movement_->MinSpeed = 1.5f;
-        bus_->Subscribe<ChangeFovSignal>([this](const ChangeFovSignal& s) { fovs_.push_back(s); }, this);
+        links_ += bus_->SubscribeScoped<ChangeFovSignal>(
+            [this](const ChangeFovSignal& s) { fovs_.push_back(s); }, this);
         state_ = std::make_shared<TackleState>(
             bus_, std::make_shared<shared::protocol::IdIntData>(10),
             std::make_shared<shared::protocol::CurrentClientData>(true), movement_, camera_,
@@ -191,7 +193,6 @@ protected:
             std::make_shared<shared::protocol::ShootData>(), MakeCharacterControllerData(controller_),
             [this] { ++completed_; }, [this] { ++obstacles_; });
     }
-    ~TackleStateTest() override { bus_->UnSubscribeFromAll(this); }
 
     void Block(const engine::Vector3& position, const engine::Vector3& size, float pitch) {
         auto* go = engine::GameObject::Create("Obstacle");

@@ -19,6 +19,7 @@
 #include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "match-network/protocol/weapons/RequestToggleAimInputSignal.h"
 #include "match-network/tests/support/RecordingMessageSender.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/EquipmentData.h"
 
 namespace fox::battle::weapons {
@@ -66,26 +67,26 @@ protected:
         unit_->StateData->SetDataMachine([m = machine_] { return std::shared_ptr<rt::Object>(m); });
         machine_->ChangeState<IdleState>();
         // The equipment puts the gun whose flag is set in hand.
-        bus_->Subscribe<UpdateActiveWeaponSignal>(
+        links_ += bus_->SubscribeScoped<UpdateActiveWeaponSignal>(
             [this](const UpdateActiveWeaponSignal&) {
                 for (const auto& c : constructs_)
                     if (c->Weapon->GetData<shared::protocol::GunGamePlayData>()->IsActive)
                         unit_->ItemEquipmentData->SetActiveItem(c);
             },
             this);
-        bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+        links_ += bus_->SubscribeScoped<matchnet::protocol::ReloadWeaponRequestSignal>(
             [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
                 reloads_.push_back(s->Force);
             },
             this);
-        bus_->Subscribe<DrawWeaponSignal>([this](const DrawWeaponSignal&) { ++draws_; }, this);
-        bus_->Subscribe<PistolSelectAnimatorSignal>(
+        links_ +=
+            bus_->SubscribeScoped<DrawWeaponSignal>([this](const DrawWeaponSignal&) { ++draws_; }, this);
+        links_ += bus_->SubscribeScoped<PistolSelectAnimatorSignal>(
             [this](const PistolSelectAnimatorSignal& s) { pistolSignals_.push_back(s.IsActive); }, this);
-        bus_->Subscribe<RemoveGunAnimatorSignal>([this](const RemoveGunAnimatorSignal&) { ++removeSignals_; },
-                                                 this);
+        links_ += bus_->SubscribeScoped<RemoveGunAnimatorSignal>(
+            [this](const RemoveGunAnimatorSignal&) { ++removeSignals_; }, this);
         controller_ = std::make_shared<SelectWeaponController>(unit_, logger_, sender_, bus_);
     }
-    ~SelectWeaponTest() override { bus_->UnSubscribeFromAll(this); }
 
     std::shared_ptr<shared::protocol::GunGamePlayData> GunOf(std::size_t i) const {
         return guns_[i]->GetData<shared::protocol::GunGamePlayData>();
@@ -128,6 +129,7 @@ protected:
     std::vector<bool> pistolSignals_;
     int removeSignals_ = 0;
     int draws_ = 0;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 // --- choosing -----------------------------------------------------------------------------------------
@@ -187,8 +189,8 @@ TEST_F(SelectWeaponTest, SwitchToPreviousSendsOneIndexTwiceWithTheControllersOwn
 
 TEST_F(SelectWeaponTest, APanelSelectionIsAppliedAtOnceThenSent) {
     int allowed = 0;
-    bus_->Subscribe<SwitchWeaponAllowed>([&](const std::shared_ptr<SwitchWeaponAllowed>&) { ++allowed; },
-                                         this);
+    links_ += bus_->SubscribeScoped<SwitchWeaponAllowed>(
+        [&](const std::shared_ptr<SwitchWeaponAllowed>&) { ++allowed; }, this);
     controller_->ItemActivationIntentReceived(
         std::make_shared<SwitchWeaponSignal>("Melee", 1, unit_->IdData));
     EXPECT_EQ(logger_->Warnings.back(), "Reject activation intent for Melee");
@@ -226,12 +228,12 @@ TEST_F(SelectWeaponWithoutPistolTest, AnAdditionalRequestWithoutOneLogsAndSelect
 TEST_F(SelectWeaponTest, ChangingWeaponMovesTheFlagsAndRunsTheEquipAnimation) {
     int aimOff = 0;
     int glowDrops = 0;
-    bus_->Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
+    links_ += bus_->SubscribeScoped<matchnet::protocol::RequestToggleAimInputSignal>(
         [&](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
             aimOff += s->AimSet ? 0 : 1;
         },
         this);
-    bus_->Subscribe<matchnet::protocol::DropGlowSignal>(
+    links_ += bus_->SubscribeScoped<matchnet::protocol::DropGlowSignal>(
         [&](const std::shared_ptr<matchnet::protocol::DropGlowSignal>&) { ++glowDrops; }, this);
     testing::AmmoOf(guns_[1]).InClip = 10;
     Apply(1);

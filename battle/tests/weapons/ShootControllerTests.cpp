@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -106,14 +107,13 @@ protected:
         auto* box = bone->AddComponent<engine::BoxCollider>();
         box->set_size({40, 40, 1});
         bone->AddComponent<CriticalPointView>();
-        bus_->Subscribe<ShootLocalSignal>(
+        links_ += bus_->SubscribeScoped<ShootLocalSignal>(
             [this](const std::shared_ptr<ShootLocalSignal>& s) {
                 shots_.push_back(*s->AttackDatas);
                 gun_ = s->EquipmentIdData ? s->EquipmentIdData->Id : -1;
             },
             this);
     }
-    ~ShootControllerTest() override { bus_->UnSubscribeFromAll(this); }
 
     ShootController& Controller() {
         if (!controller_)
@@ -139,6 +139,7 @@ protected:
     std::int32_t gun_ = -1;
     float rays_ = 1;
     float maxHeat_ = 100;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(ShootControllerTest, EachRayRaisesTheHeatUpToItsCap) {
@@ -193,7 +194,7 @@ TEST_F(ShootControllerTest, ShotRecordsAreRewrittenOnlyWhenNoReaderKeepsThem) {
     EXPECT_EQ(keptHit->RecieverIntId, 21);
 
     // Nobody keeps the records of the shots that follow: they are rewritten in place.
-    bus_->UnSubscribeFromAll(this);
+    links_.Reset();
     struct Seen {
         const AttackData* record;
         const shared::protocol::HitData* hit;
@@ -203,7 +204,7 @@ TEST_F(ShootControllerTest, ShotRecordsAreRewrittenOnlyWhenNoReaderKeepsThem) {
         std::optional<std::uint8_t> surface;
     };
     std::vector<std::vector<Seen>> seen;
-    bus_->Subscribe<ShootLocalSignal>(
+    links_ += bus_->SubscribeScoped<ShootLocalSignal>(
         [&seen](const std::shared_ptr<ShootLocalSignal>& s) {
             auto& shot = seen.emplace_back();
             for (const auto& r : *s->AttackDatas)
@@ -281,7 +282,7 @@ TEST_F(ShootControllerTest, RaysAreTruncatedAndAnAimedShotTakesTheGroupsMod) {
 
 TEST_F(ShootControllerTest, ALocalBotAsksToShootEveryFrameUnlessReloading) {
     int attempts = 0;
-    bus_->Subscribe<matchnet::protocol::ShootAttemptSignal>(
+    links_ += bus_->SubscribeScoped<matchnet::protocol::ShootAttemptSignal>(
         [&](const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& s) {
             ++attempts;
             EXPECT_FALSE(s->Force());

@@ -15,6 +15,7 @@
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/tests/support/RecordingMessageSender.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -43,16 +44,16 @@ protected:
         container().RegisterInstance<matchnet::IMessageSender>(sender_);
         service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ShootContextService>(
             container());
-        bus_->Subscribe<ShootAnalyticsSignal>(
+        links_ += bus_->SubscribeScoped<ShootAnalyticsSignal>(
             [this](const std::shared_ptr<ShootAnalyticsSignal>& s) { analytics_.push_back(s); }, this);
-        bus_->Subscribe<PrintDevConsoleSignal>(
+        links_ += bus_->SubscribeScoped<PrintDevConsoleSignal>(
             [this](const std::shared_ptr<PrintDevConsoleSignal>& s) { console_.push_back(s->Data); }, this);
         Create(player_);
         Create(bot_);
         Create(enemy_);
     }
     ~ShootServiceTest() override {
-        bus_->UnSubscribeFromAll(this);
+        links_.Reset();
         backend::SharedLogicClient::DeveloperMode::SetEnabled(false);
     }
 
@@ -71,6 +72,7 @@ protected:
     battle::testing::TestUnit enemy_{10, 100, 0, false, 1};
     std::vector<std::shared_ptr<ShootAnalyticsSignal>> analytics_;
     std::vector<std::string> console_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(ShootServiceTest, EveryCreatedUnitGetsAController) {
@@ -144,7 +146,7 @@ TEST_F(ShootServiceTest, DeveloperDamageOnlyInDeveloperModeAndOnlyBetweenKnownUn
 
 TEST_F(ShootServiceTest, TheDeveloperKeyHurtsTheFirstPlayerFromARandomBotInDeveloperModeOnly) {
     std::vector<std::shared_ptr<DevApplyDamageSignal>> asked;
-    bus_->Subscribe<DevApplyDamageSignal>(
+    links_ += bus_->SubscribeScoped<DevApplyDamageSignal>(
         [&asked](const std::shared_ptr<DevApplyDamageSignal>& s) { asked.push_back(s); }, this);
     bot_.unit->GetData<shared::protocol::DriverData>()->DriverType = shared::protocol::DriverType::Bot;
     enemy_.unit->GetData<shared::protocol::DriverData>()->DriverType = shared::protocol::DriverType::Bot;

@@ -12,6 +12,7 @@
 #include "core/resources/ResourceLoaderService.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/tests/items/ItemTestSupport.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/definitions/records/ItemAugmentDef.h"
 #include "shared-logic/definitions/records/ItemShootDef.h"
 #include "ui/screen/ScreenSignals.h"
@@ -50,16 +51,15 @@ protected:
         container().RegisterInstance<core::ILogger>(logger_);
         container().RegisterInstance<core::IResourceLoaderService>(
             std::make_shared<core::ResourceLoaderService>());
-        bus_->Subscribe<ui::ScreenBlackSignal>(
+        links_ += bus_->SubscribeScoped<ui::ScreenBlackSignal>(
             [this](const ui::ScreenBlackSignal& s) { fades_.push_back(s); }, this);
-        bus_->Subscribe<SniperZoomEnableSignal>(
+        links_ += bus_->SubscribeScoped<SniperZoomEnableSignal>(
             [this](const SniperZoomEnableSignal& s) { states_.push_back(static_cast<int>(s.State)); }, this);
-        bus_->Subscribe<ActivateSecondCameraSignal>(
+        links_ += bus_->SubscribeScoped<ActivateSecondCameraSignal>(
             [this](const ActivateSecondCameraSignal& s) { cameras_.push_back(s.IsActive); }, this);
-        bus_->Subscribe<BlockAimInputSignal>(
+        links_ += bus_->SubscribeScoped<BlockAimInputSignal>(
             [this](const std::shared_ptr<BlockAimInputSignal>& s) { blocks_.push_back(s->Blocked); }, this);
     }
-    ~SniperZoomTest() override { bus_->UnSubscribeFromAll(this); }
 
     void Create(const std::string& aimingUI) {
         auto sightDef = matchnet::test::Def<shared::ItemSightDef>("SCOPE_1");
@@ -100,6 +100,7 @@ protected:
     std::vector<int> states_;
     std::vector<bool> cameras_;
     std::vector<bool> blocks_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(SniperZoomTest, AScopeFadesToItsOverlayAndTheSniperStateAndBack) {

@@ -27,6 +27,7 @@
 #include "match-network/protocol/weapons/RequestToggleCrouchInputSignal.h"
 #include "match-network/protocol/weapons/ShootAttemptSignal.h"
 #include "match-network/state/GameStartedSignal.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/definitions/records/ItemReloadDef.h"
 
 namespace fox::battle::weapons {
@@ -78,18 +79,19 @@ protected:
         settings_->GetSettings<AutoShootSettings>()->GlowDistance = 10;
         service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<WeaponGameContextService>(
             container());
-        bus_->Subscribe<ShootRequestSignal>([this](const ShootRequestSignal&) { ++shots_; }, this);
-        bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+        links_ +=
+            bus_->SubscribeScoped<ShootRequestSignal>([this](const ShootRequestSignal&) { ++shots_; }, this);
+        links_ += bus_->SubscribeScoped<matchnet::protocol::ReloadWeaponRequestSignal>(
             [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>&) {
                 ++reloadRequests_;
             },
             this);
-        bus_->Subscribe<SwitchToPreviousRequestSignal>(
+        links_ += bus_->SubscribeScoped<SwitchToPreviousRequestSignal>(
             [this](const SwitchToPreviousRequestSignal&) { ++switchBacks_; }, this);
-        bus_->Subscribe<AimConfirmedSignal>([this](const AimConfirmedSignal&) { ++aimConfirmed_; }, this);
+        links_ += bus_->SubscribeScoped<AimConfirmedSignal>(
+            [this](const AimConfirmedSignal&) { ++aimConfirmed_; }, this);
         step().Step(0.02);
     }
-    ~WeaponServiceTest() override { bus_->UnSubscribeFromAll(this); }
 
     // A local player's unit with the guns in one set, created in the battle.
     ArmamentController& Spawn(std::int32_t id,
@@ -153,6 +155,7 @@ protected:
     int reloadRequests_ = 0;
     int switchBacks_ = 0;
     int aimConfirmed_ = 0;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 std::shared_ptr<shared::protocol::Item> NoGlowGun(std::int32_t id, float maxAmmo = 30, float magazines = 3) {
@@ -200,8 +203,8 @@ TEST_F(WeaponServiceTest, AimRequestsPassOnlyWhileTheMatchRuns) {
 TEST_F(WeaponServiceTest, DrawWeaponReachesTheArmamentController) {
     Spawn(0, {NoGlowGun(100)});
     int rebuilt = 0;
-    bus_->Subscribe<ReconstructWeaponViewSignal>([&](const ReconstructWeaponViewSignal&) { ++rebuilt; },
-                                                 this);
+    links_ += bus_->SubscribeScoped<ReconstructWeaponViewSignal>(
+        [&](const ReconstructWeaponViewSignal&) { ++rebuilt; }, this);
     bus_->FireSignal(DrawWeaponSignal{unit_->IdData});
     bus_->FireSignal(DrawWeaponSignal{std::make_shared<shared::protocol::IdIntData>(10)});  // another unit
     EXPECT_EQ(rebuilt, 1);
