@@ -10,12 +10,6 @@ void UIInterpolatorGroup::GatherInterpolators() {
 }
 
 void UIInterpolatorGroup::OnSetInterpolationFraction(float fraction) {
-    // The members and their liveness records lie apart on the heap: asking for all of them first lets
-    // the loads overlap instead of waiting on each in turn (a hint only, even for a dead member).
-    for (const engine::Ref<UIInterpolator>& member : Interpolators) {
-        __builtin_prefetch(member.shared_anchor().get());
-        __builtin_prefetch(member.raw());
-    }
     // By index: a member may change the list, and a frame's fan-out must not allocate.
     for (std::size_t i = 0; i < Interpolators.size(); ++i) {
         UIInterpolator* member = Interpolators[i].get();
