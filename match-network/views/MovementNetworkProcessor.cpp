@@ -147,8 +147,8 @@ void MovementNetworkProcessor::Update() {
     } else {
         root->set_position(target);
     }
-    _TargetAngle = engine::Mathf::SmoothDampAngle(YawOf(root->rotation()), _DeserializedRotation,
-                                                  _curRot, SmoothRotationTime, engine::Mathf::Infinity, dt);
+    _TargetAngle = engine::Mathf::SmoothDampAngle(YawOf(root->rotation()), _DeserializedRotation, _curRot,
+                                                  SmoothRotationTime, engine::Mathf::Infinity, dt);
     root->set_rotation(engine::Quaternion::Euler(0, _TargetAngle, 0));
 }
 

@@ -164,14 +164,14 @@ TEST(MovementYawTest, TheYawIsTheEulerYToTheBit) {
         Quaternion::Euler(0, 180, 0),
         Quaternion::Euler(35, 200, -10),
         Quaternion::Euler(-80, 45, 170),
-        Quaternion::Euler(90, 30, 0),   // gimbal lock
-        Quaternion::Euler(-90, 75, 20),  // gimbal lock
+        Quaternion::Euler(90, 30, 0),         // gimbal lock
+        Quaternion::Euler(-90, 75, 20),       // gimbal lock
         Quaternion(0.1f, 0.7f, -0.2f, 2.0f),  // not normalised
         Quaternion(0, 0, 0, 0),
     };
     for (const Quaternion& q : rotations) {
-        EXPECT_EQ(MovementNetworkProcessor::YawOf(q), q.eulerAngles().y) << q.x << " " << q.y << " " << q.z
-                                                                          << " " << q.w;
+        EXPECT_EQ(MovementNetworkProcessor::YawOf(q), q.eulerAngles().y)
+            << q.x << " " << q.y << " " << q.z << " " << q.w;
     }
     for (int degrees = -720; degrees <= 720; degrees += 7) {
         const Quaternion q = Quaternion::Euler(3, static_cast<float>(degrees), 0);
