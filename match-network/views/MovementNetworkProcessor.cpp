@@ -67,7 +67,7 @@ float MovementNetworkProcessor::YawOf(const engine::Quaternion& q) {
 MovementNetworkProcessor::MovementNetworkProcessor(engine::Transform* unitRootTransform,
                                                    SpeedProvider* speedProvider, PhotonView* photonView,
                                                    std::shared_ptr<SyncSettings> syncSettings,
-                                                   std::shared_ptr<protocol::MoveData> dataMoveData)
+                                                   std::shared_ptr<shared::protocol::MoveData> dataMoveData)
     : NetworkProcessor(photonView),
       _UnitRootTransform(unitRootTransform),
       _SpeedProvider(speedProvider),
@@ -102,8 +102,8 @@ void MovementNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
     // A peer's nonsense would put the unit where no query or smoothing copes: the block goes whole.
     if (!Usable(receivedVelocity, NetworkUtils::PositionLimit) ||
         !Usable(receivedPosition, NetworkUtils::PositionLimit)) {
-        if (!_WarnedBadBlock) {
-            _WarnedBadBlock = true;
+        if (!warnedBadBlock_) {
+            warnedBadBlock_ = true;
             engine::Transform* root = _UnitRootTransform.get();
             core::ConsoleLog::LogWarning(
                 "Movement block dropped: a value is not finite or out of range for " +

@@ -22,7 +22,7 @@ class MovementNetworkProcessor final : public NetworkProcessor, public IUpdatabl
 public:
     MovementNetworkProcessor(engine::Transform* unitRootTransform, SpeedProvider* speedProvider,
                              PhotonView* photonView, std::shared_ptr<SyncSettings> syncSettings,
-                             std::shared_ptr<protocol::MoveData> dataMoveData);
+                             std::shared_ptr<shared::protocol::MoveData> dataMoveData);
 
     void Serialize(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info) override;
     void Deserialize(platform::room::RoomStream& stream,
@@ -47,7 +47,7 @@ private:
     engine::Ref<engine::Transform> _UnitRootTransform;
     engine::Ref<SpeedProvider> _SpeedProvider;
     std::shared_ptr<SyncSettings> _SyncSettings;
-    std::shared_ptr<protocol::MoveData> _DataMoveData;
+    std::shared_ptr<shared::protocol::MoveData> _DataMoveData;
     engine::Ref<engine::CharacterController> _CharacterController;
     engine::Vector3 _DeserializedVelocity{0, 0, 0};
     engine::Vector3 _DeserializedPosition{0, 0, 0};
@@ -63,7 +63,7 @@ private:
     float _SmoothedNormalizedLag = 0;
     float _NormalizedLag = 0;
     // One warning per unit for blocks refused as unusable.
-    bool _WarnedBadBlock = false;
+    bool warnedBadBlock_ = false;
 };
 
 }  // namespace fox::matchnet
