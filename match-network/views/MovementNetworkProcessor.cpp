@@ -40,7 +40,29 @@ float LagSeconds(std::int32_t now, std::int32_t sent) {
     return ms > 0 ? static_cast<float>(ms) / 1000.0f : 0.0f;
 }
 
+float MakePositiveDegrees(float degrees) {
+    constexpr float kNegativeFlip = -0.0001f * engine::Mathf::Rad2Deg;
+    constexpr float kPositiveFlip = 360.0f + kNegativeFlip;
+    if (degrees < kNegativeFlip) return degrees + 360.0f;
+    if (degrees > kPositiveFlip) return degrees - 360.0f;
+    return degrees;
+}
+
 }  // namespace
+
+float MovementNetworkProcessor::YawOf(const engine::Quaternion& q) {
+    // The same double arithmetic as the Euler conversion's y, so the truncated yaw on the wire is the
+    // same, but only the yaw's atan2 of the three; the rare gimbal lock goes the long way.
+    const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    const double n = qx * qx + qy * qy + qz * qz + qw * qw;
+    if (n == 0.0 || !std::isfinite(n)) return 0.0f;
+    const double s = 2.0 / n;
+    const double m10 = s * (qx * qy + qw * qz), m11 = 1.0 - s * (qx * qx + qz * qz);
+    if (std::sqrt(m10 * m10 + m11 * m11) <= 1e-6) return q.eulerAngles().y;
+    const double m02 = s * (qx * qz + qw * qy), m22 = 1.0 - s * (qx * qx + qy * qy);
+    constexpr double kToDeg = 180.0 / M_PI;
+    return MakePositiveDegrees(static_cast<float>(std::atan2(m02, m22) * kToDeg));
+}
 
 MovementNetworkProcessor::MovementNetworkProcessor(engine::Transform* unitRootTransform,
                                                    SpeedProvider* speedProvider, PhotonView* photonView,
@@ -62,7 +84,7 @@ void MovementNetworkProcessor::Serialize(platform::room::RoomStream& stream,
     stream.SendNext(ToStream(cc ? cc->velocity() : engine::Vector3{0, 0, 0}));
     stream.SendNext(ToStream(root->position()));
     // Euler angles run 0..360, so the truncated yaw fits.
-    stream.SendNext(static_cast<std::int16_t>(root->rotation().eulerAngles().y));
+    stream.SendNext(static_cast<std::int16_t>(YawOf(root->rotation())));
     stream.SendNext(_DataMoveData && _DataMoveData->IsRunning);
 }
 
@@ -125,8 +147,8 @@ void MovementNetworkProcessor::Update() {
     } else {
         root->set_position(target);
     }
-    _TargetAngle = engine::Mathf::SmoothDampAngle(root->rotation().eulerAngles().y, _DeserializedRotation,
-                                                  _curRot, SmoothRotationTime, engine::Mathf::Infinity, dt);
+    _TargetAngle = engine::Mathf::SmoothDampAngle(YawOf(root->rotation()), _DeserializedRotation, _curRot,
+                                                  SmoothRotationTime, engine::Mathf::Infinity, dt);
     root->set_rotation(engine::Quaternion::Euler(0, _TargetAngle, 0));
 }
 
@@ -135,7 +157,7 @@ void MovementNetworkProcessor::ClearCache() {
     _DeserializedVelocity = {0, 0, 0};
     _DeserializedPosition = root ? root->position() : engine::Vector3{0, 0, 0};
     _LagExtrapolationPos = _DeserializedPosition;
-    _DeserializedRotation = root ? root->rotation().eulerAngles().y : 0.0f;
+    _DeserializedRotation = root ? YawOf(root->rotation()) : 0.0f;
     _PrevVelocity = {0, 0, 0};
     _SmoothedSpeed = 0;
     _SmoothedNormalizedLag = 0;

@@ -11,7 +11,7 @@ void UIInterpolator::Initialize(bool force) {
     OnInitialize();
 }
 
-void UIInterpolator::SetFraction(float fraction) {
+void UIInterpolator::SetFractionSlow(float fraction) {
     _Fraction = fraction;
     if (_Remap) fraction = _RemapCurve.Evaluate(fraction);
     if (!_Initialized) Initialize(false);

@@ -23,7 +23,15 @@ public:
     engine::Ref<UIInterpolator> _PassTarget;
 
     // Remaps, passes the remapped fraction on, then applies it (inverted when asked).
-    void SetFraction(float fraction);
+    void SetFraction(float fraction) {
+        // Inline for the plain member, which most of a group's are.
+        if (_Initialized && !_Remap && !_PassOn) {
+            _Fraction = fraction;
+            OnSetInterpolationFraction(_Inverted ? 1.0f - fraction : fraction);
+            return;
+        }
+        SetFractionSlow(fraction);
+    }
     float GetFraction() const { return _Fraction; }
     // With `force` the targets are looked up again even when already done.
     void Initialize(bool force);
@@ -36,6 +44,8 @@ protected:
     virtual void OnSetInterpolationFraction(float fraction) = 0;
 
 private:
+    void SetFractionSlow(float fraction);
+
     engine::Ref<engine::RectTransform> _RectTransform;
 };
 

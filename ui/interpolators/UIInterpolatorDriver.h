@@ -2,16 +2,22 @@
 
 #include <functional>
 
+#include <cstddef>
+
 #include "engine/core/Ref.h"
-#include "engine/coroutine/CoroutineHandle.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "ui/interpolators/UIInterpolatorGroup.h"
 
 namespace fox::ui {
 
+namespace detail {
+class DriverRunner;
+}
+
 // Moves the fraction of the group on its own object towards a target, once per frame, and runs the
 // target's callback when it gets there. Every target change restarts its routine; a disabled driver
-// stays where it was until its next target or snap.
+// stays where it was until its next target or snap. The running drivers of an engine are stepped
+// together from one list after the frame's routines, not each by a routine of its own.
 class UIInterpolatorDriver : public engine::MonoBehaviour {
     FOX_CLASS(UIInterpolatorDriver, "UIInterpolatorDriver", engine::MonoBehaviour)
 public:
@@ -34,14 +40,16 @@ public:
     float DeltaTime() const;
     float AnimationTimeScale() const { return _AnimationTimeScale; }
     UIInterpolatorGroup* Group() const { return Interpolator.get(); }
-    bool IsRunning() const { return _CurrentUpdateFractionTask.running(); }
+    bool IsRunning() const { return run_.runner != nullptr; }
+
+    ~UIInterpolatorDriver() override;
 
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     virtual float Epsylon() const { return 0.001f; }
-    virtual engine::Coroutine UpdateFractionTask();
     virtual bool CheckTransitionComplete();
     virtual void OnInitialize();
     virtual void ApplyFraction();
@@ -53,10 +61,23 @@ protected:
     float _AnimationTimeScale = 1.0f;
 
 private:
+    friend class detail::DriverRunner;
     void WakeUp();
     void StopTask();
+    // One frame of the move, from the frame after the start on: the last one snaps to the target.
+    void StepFraction();
 
-    engine::CoroutineHandle _CurrentUpdateFractionTask;
+    // While running: the engine's list it is in, its place there and the frame it started in. A copy
+    // of the driver is not running.
+    struct RunLink {
+        detail::DriverRunner* runner = nullptr;
+        std::size_t slot = 0;
+        int startFrame = 0;
+        RunLink() = default;
+        RunLink(const RunLink&) {}
+        RunLink& operator=(const RunLink&) { return *this; }
+    };
+    RunLink run_;
     bool _Initialized = false;
     std::function<void()> _Callback;
 };

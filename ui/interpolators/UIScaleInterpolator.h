@@ -16,8 +16,20 @@ public:
 
 protected:
     void OnSetInterpolationFraction(float f) override {
-        transform()->set_localScale(engine::Vector3::Lerp(StartScale, FinishScale, f));
+        if (own_.transform == nullptr) own_.transform = transform();
+        own_.transform->set_localScale(engine::Vector3::Lerp(StartScale, FinishScale, f));
     }
+
+private:
+    // An object keeps its transform for life: kept here, a frame of many members skips a lookup
+    // through the object. A copy looks its own up.
+    struct OwnTransform {
+        engine::Transform* transform = nullptr;
+        OwnTransform() = default;
+        OwnTransform(const OwnTransform&) {}
+        OwnTransform& operator=(const OwnTransform&) { return *this; }
+    };
+    OwnTransform own_;
 };
 
 // Blends the pivot of its own rect transform.

@@ -9,6 +9,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "match-network/tests/views/FakeRoomClient.h"
 #include "match-network/tests/views/UnitViewTestSupport.h"
+#include "match-network/views/MovementNetworkProcessor.h"
 
 namespace fox::matchnet::testing {
 namespace {
@@ -150,6 +151,34 @@ TEST_F(MovementSyncTest, TheSpeedMeterKeepsItsSpeedOverAFrameWithoutTime) {
     step().Step(0.0);
     EXPECT_NEAR(meter->Speed(), 1.0f, 1e-5f);
     EXPECT_EQ(meter->MovementVector(), engine::Vector3(0, 0, 0));
+}
+
+// The yaw that goes on the wire is truncated, so the short form must give the Euler y to the bit.
+TEST(MovementYawTest, TheYawIsTheEulerYToTheBit) {
+    using engine::Quaternion;
+    const std::vector<Quaternion> rotations = {
+        Quaternion::identity,
+        Quaternion::Euler(0, 123, 0),
+        Quaternion::Euler(0, 359.99f, 0),
+        Quaternion::Euler(0, -0.001f, 0),
+        Quaternion::Euler(0, 180, 0),
+        Quaternion::Euler(35, 200, -10),
+        Quaternion::Euler(-80, 45, 170),
+        Quaternion::Euler(90, 30, 0),         // gimbal lock
+        Quaternion::Euler(-90, 75, 20),       // gimbal lock
+        Quaternion(0.1f, 0.7f, -0.2f, 2.0f),  // not normalised
+        Quaternion(0, 0, 0, 0),
+    };
+    for (const Quaternion& q : rotations) {
+        EXPECT_EQ(MovementNetworkProcessor::YawOf(q), q.eulerAngles().y)
+            << q.x << " " << q.y << " " << q.z << " " << q.w;
+    }
+    for (int degrees = -720; degrees <= 720; degrees += 7) {
+        const Quaternion q = Quaternion::Euler(3, static_cast<float>(degrees), 0);
+        EXPECT_EQ(static_cast<std::int16_t>(MovementNetworkProcessor::YawOf(q)),
+                  static_cast<std::int16_t>(q.eulerAngles().y))
+            << degrees;
+    }
 }
 
 }  // namespace

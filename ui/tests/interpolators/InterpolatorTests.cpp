@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -223,6 +224,52 @@ TEST_F(InterpolatorTest, PlayOnEnableSnapsToTheStartAndPlaysAfterItsDelay) {
     object->SetActive(false);
     driver->SetTargetFraction(0.3f);  // on an inactive object: nothing runs
     EXPECT_FALSE(driver->IsRunning());
+}
+
+// The running drivers of an engine share one list: one leaving it, by its end, a stop, its
+// destruction or a throwing callback, leaves the others running and stepping once a frame.
+TEST_F(InterpolatorTest, DriversLeaveTheSharedListWithoutDisturbingTheOthers) {
+    auto* ending = MakeDriven<UICurveInterpolationDriver>();
+    auto* disabled = MakeDriven<UICurveInterpolationDriver>();
+    auto* destroyed = MakeDriven<UICurveInterpolationDriver>();
+    auto* throwing = MakeDriven<UICurveInterpolationDriver>();
+    auto* last = MakeDriven<UICurveInterpolationDriver>();
+    UIInterpolatorGroup* lastGroup = group;
+    int restarts = 0;
+    // The callback of the one that arrives sets a new target: it runs on, from the next frame.
+    ending->SetTargetFraction(
+        0.0f,
+        [&] {
+            ++restarts;
+            ending->SetTargetFraction(1.0f);
+        },
+        false);
+    for (auto* d : {disabled, destroyed, last}) d->SetTargetFraction(1.0f);
+    throwing->SetTargetFraction(
+        0.0f, [] { throw std::runtime_error("callback failed"); }, false);
+    step().Step(1.0 / 60.0);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(ending->IsRunning());
+    EXPECT_FLOAT_EQ(ending->CurrentFraction, 0.0f);
+    EXPECT_FALSE(throwing->IsRunning());
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "callback failed"));
+
+    disabled->set_enabled(false);
+    engine::Object::DestroyImmediate(destroyed->gameObject());
+    const float before = last->CurrentFraction;
+    step().Step(1.0 / 60.0);
+    EXPECT_FALSE(disabled->IsRunning());
+    EXPECT_GT(ending->CurrentFraction, 0.0f);
+    EXPECT_GT(last->CurrentFraction, before);
+    EXPECT_FLOAT_EQ(lastGroup->GetFraction(), last->CurrentFraction);
+
+    // A copy of a running driver is not running until it is given a target.
+    auto* copy = engine::Object::Instantiate(last->gameObject())->GetComponent<UICurveInterpolationDriver>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->IsRunning());
+    copy->SetTargetFraction(0.0f);
+    EXPECT_TRUE(copy->IsRunning());
+    EXPECT_TRUE(last->IsRunning());
 }
 
 }  // namespace
