@@ -139,6 +139,7 @@ protected:
     std::shared_ptr<matchnet::protocol::AimDataGroup> player_;
     std::vector<std::shared_ptr<matchnet::protocol::AimDataGroup>> groups_;
     std::vector<engine::GameObject*> targets_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(MeleeAimTest, AWallHidesItsEnemyAndEverythingFartherInTheSameSearch) {

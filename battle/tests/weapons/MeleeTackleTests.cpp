@@ -216,6 +216,7 @@ protected:
     std::vector<ChangeFovSignal> fovs_;
     int completed_ = 0;
     int obstacles_ = 0;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(TackleStateTest, AWallWithASpeedDropStopsTheSlide) {
