@@ -18,7 +18,7 @@ public:
 
     float SelectedOpacity = 1.0f;
     engine::Color SelectedFrameColor{1, 1, 1, 1};
-    float DeselectedOpacity = 0.5f;
+    float DeselectedOpacity = 0.4f;
     engine::Color DeselectedFrameColor{0.5f, 0.5f, 0.5f, 1};
     engine::Color NormalAmmoColor{0, 0, 0, 0.5f};
     engine::Color LowAmmoColor{0.8f, 0.1f, 0.1f, 0.5f};
