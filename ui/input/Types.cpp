@@ -2,7 +2,5 @@
 
 #include "runtime/Object.h"
 #include "ui/input/BackClickSignal.h"
-#include "ui/input/IGlobalNotificationService.h"
 
 FOX_TYPE(fox::ui::BackClickSignal)
-FOX_TYPE(fox::ui::IGlobalNotificationService)
