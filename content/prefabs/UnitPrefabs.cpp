@@ -7,6 +7,7 @@
 
 #include "battle/aim/rails/AimTargetViews.h"
 #include "battle/aim/rails/BaseRail.h"
+#include "battle/animation/AnimatorEvents.h"
 #include "battle/animation/WeaponRig.h"
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/cameras/CameraViews.h"
@@ -18,8 +19,10 @@
 #include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/WeaponViews.h"
 #include "battle/weapons/damage/DamageViews.h"
+#include "battle/weapons/selection/EquipUpClip.h"
 #include "battle/weapons/views/WeaponItemViews.h"
 #include "content/prefabs/WeaponPrefabs.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/CharacterController.h"
@@ -36,6 +39,26 @@ namespace fox::content {
 namespace {
 
 using Type = engine::AnimatorControllerParameterType;
+
+// A whole reload's clip: the reload ends when it has played (the crosshair's reload ring takes as long).
+constexpr float ReloadClipSeconds = 2.5f;
+
+// The weapon layer's states: carrying, the equip-up of a switch and a whole reload, with their clips.
+std::vector<engine::AnimatorState> WeaponStates() {
+    using battle::AnimatorBoolParamBehaviour;
+    const auto equipUp =
+        std::make_shared<engine::AnimationClip>("EquipUp", battle::weapons::EquipUpClip::Seconds);
+    const auto reload = std::make_shared<engine::AnimationClip>("Reload", ReloadClipSeconds);
+    return {
+        {"Carry"},
+        {"EquipUp",
+         equipUp,
+         1,
+         {std::make_shared<battle::weapons::EquipUpWeaponActionBehaviour>(),
+          std::make_shared<AnimatorBoolParamBehaviour>("EquipItem")}},
+        {"Reload", reload, 1, {std::make_shared<AnimatorBoolParamBehaviour>("Reload")}},
+    };
+}
 
 // The controller of a unit's person models (body, hands, camera): the parameters the code and the
 // network drive, with their kinds; the base layer (alive or dead) and the weapon-carrying layer that
@@ -66,7 +89,18 @@ std::shared_ptr<engine::AnimatorController> MakeUnitController() {
     engine::AnimatorControllerLayer base{"Base Layer", 1, false, {{"Alive"}, {"Dead"}}, "Alive", {}};
     base.transitions = {{"Alive", "Dead", {{AnimatorConditionMode::If, "IsDead"}}},
                         {"Dead", "Alive", {{AnimatorConditionMode::IfNot, "IsDead"}}}};
-    engine::AnimatorControllerLayer weapon{"Weapon_rotation", 1, true, {{"Carry"}}, "Carry", {}};
+    engine::AnimatorControllerLayer weapon{"Weapon_rotation", 1, true, WeaponStates(), "Carry", {}};
+    // A switch draws the new gun in the equip-up state and a whole reload plays its clip once: each
+    // state's flag goes off as it is left, which releases the key of the request that raised it. A
+    // shell-by-shell reload stays in the carry state (no state of its own counts its shells).
+    weapon.transitions = {
+        {"", "EquipUp", {{AnimatorConditionMode::If, "EquipItem"}}},
+        {"EquipUp", "Carry", {}, true, 1},
+        {"Carry",
+         "Reload",
+         {{AnimatorConditionMode::If, "Reload"}, {AnimatorConditionMode::IfNot, "IsPartialReloading"}}},
+        {"Reload", "Carry", {}, true, 1},
+    };
     controller->layers = {std::move(base), std::move(weapon)};
     return controller;
 }
@@ -78,11 +112,6 @@ engine::Animator* AnimatedObject(engine::GameObject& object) {
     animator->set_runtimeAnimatorController(controller);
     object.AddComponent<matchnet::AnimatorCachedParameters>();
     return animator;
-}
-
-// The body's and the hands' controllers have the state a weapon switch draws the new weapon in.
-void WithEquipUpState(engine::Animator& animator) {
-    animator.AddBehaviour(std::make_shared<battle::weapons::EquipUpWeaponActionBehaviour>());
 }
 
 template <class TView>
@@ -200,7 +229,7 @@ void BuildUnitRoot(engine::GameObject& root) {
     controller->set_radius(0.3f);
 
     auto* body = engine::GameObject::Create("ThirdPerson", root.transform());
-    WithEquipUpState(*AnimatedObject(*body));
+    AnimatedObject(*body);
     auto* third = body->AddComponent<battle::ThirdPersonView>();
     third->OnValidate();
     view->AddView(third);
@@ -278,7 +307,7 @@ void BuildCameraHost(engine::GameObject& root) {
     // At the eyes of a standing body: the origin of the unit's view and of its detection rays.
     root.transform()->set_localPosition({0, 1.6f, 0});
     auto* arms = engine::GameObject::Create("FirstPerson", root.transform());
-    WithEquipUpState(*AnimatedObject(*arms));
+    AnimatedObject(*arms);
     auto* camera = engine::GameObject::Create("Camera", arms->transform());
     // The camera's animator is one of the unit's too: it takes the same parameters.
     AnimatedObject(*camera);

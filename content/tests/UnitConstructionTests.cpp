@@ -407,24 +407,65 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
         },
         this);
     auto logger = std::make_shared<core::LoggerStub>();
-    auto clip = std::make_shared<EquipUpClip>(group, logger);
+    // What the unit's action animator does with a gun removal.
     bus_->Subscribe<RemoveGunAnimatorSignal>(
-        [clip](const RemoveGunAnimatorSignal& s) { clip->OnRemoveGun(s); }, this);
+        [body](const RemoveGunAnimatorSignal&) { body->SetBool("EquipItem", true); }, this);
     auto controller = std::make_shared<SelectWeaponController>(group, logger, nullptr, bus_);
 
     controller->OnSelectWeaponSignalReceived(
         std::make_shared<protocol::SelectWeaponNetworkSignal>(group->IdData, 7, 1, 0, -1));
     EXPECT_TRUE(machine->IsCurrentState<SwitchWeaponState>());
     EXPECT_EQ(group->ItemEquipmentData->ActiveItem(), constructs[1]);
-    for (int frame = 0; frame < 120 && machine->IsCurrentState<SwitchWeaponState>(); ++frame) {
-        step().Step();
-        clip->UpdateController();
-    }
+    int frames = 0;
+    for (; frames < 120 && machine->IsCurrentState<SwitchWeaponState>(); ++frames) step().Step();
     EXPECT_TRUE(machine->IsCurrentState<IdleState>());
-    EXPECT_FALSE(clip->Playing());
+    // The equip-up clip's length at the default 60 frames a second, and its flag is off again.
+    EXPECT_NEAR(frames, EquipUpClip::Seconds * 60, 2);
+    EXPECT_FALSE(body->GetBool("EquipItem"));
     // Drawn on entering the state, and once more on leaving it for a unit that is not the local player's.
     EXPECT_EQ(draws, 2);
+
+    // A pistol switch carries a key, and its equip-up plays for the animator; the pistol put away for a
+    // grenade or a blow carries none and plays nothing.
+    auto clip = std::make_shared<EquipUpClip>(group, logger);
+    int entered = 0, left = 0;
+    const auto equipUp = body->GetBehaviour<EquipUpWeaponActionBehaviour>();
+    equipUp->SetEnterEventAction("Test", [&entered] { ++entered; });
+    equipUp->SetExitEventAction("Test", [&left] { ++left; });
+    clip->OnPistolSelect(PistolSelectAnimatorSignal{group->IdData, false, nullptr});
+    clip->UpdateController();
+    EXPECT_FALSE(clip->Playing());
+    clip->OnPistolSelect(PistolSelectAnimatorSignal{
+        group->IdData, true, std::make_shared<TypedStateBlockerKey<SwitchWeaponState>>()});
+    clip->UpdateController();
+    EXPECT_TRUE(clip->Playing());
+    EXPECT_EQ(entered, 1);
+    step().RunFor(EquipUpClip::Seconds + 0.05);
+    clip->UpdateController();
+    EXPECT_FALSE(clip->Playing());
+    EXPECT_EQ(left, 1);
     bus_->UnSubscribeFromAll(this);
+}
+
+// A whole reload ends when its clip has played, which clears "Reload" (and so the reload's key); a
+// shell-by-shell one is left to its own flag.
+TEST_F(UnitConstructionTest, AWholeReloadEndsWithItsClipAndAPartialOneIsLeftAlone) {
+    const auto data = Construct(1, 2);
+    ASSERT_TRUE(data);
+    engine::Animator* body =
+        battle::AnimatorOf(*data->GetData<protocol::AnimatorsData>(), protocol::AnimatorType::ThirdPerson);
+    ASSERT_TRUE(body);
+    for (const bool partial : {false, true}) {
+        SCOPED_TRACE(partial);
+        body->SetBool("IsPartialReloading", partial);
+        body->SetBool("Reload", true);
+        step().RunFor(2.4);
+        EXPECT_TRUE(body->GetBool("Reload"));
+        step().RunFor(0.2);
+        EXPECT_EQ(body->GetBool("Reload"), partial);
+        body->SetBool("Reload", false);
+        step().Step();
+    }
 }
 
 // The sample rifle's model built for a unit's set and shown in its hands: the local player's in the

@@ -42,11 +42,11 @@ void GlobalNotificationService::Show(const GlobalNotificationSignalPtr& request)
 
 NotificationControllerBase& GlobalNotificationService::ControllerOf(NotificationType type) const {
     const auto found = _Controllers.find(type);
-    if (found == _Controllers.end()) throw std::out_of_range("The given key was not present in the dictionary.");
+    if (found == _Controllers.end())
+        throw std::out_of_range("The given key was not present in the dictionary.");
     return *found->second;
 }
 
 }  // namespace fox::ui::GlobalNotification
 
 FOX_TYPE(fox::ui::GlobalNotification::GlobalNotificationService)
-FOX_TYPE(fox::ui::GlobalNotification::GlobalNotificationSignal)

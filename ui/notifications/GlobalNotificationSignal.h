@@ -31,8 +31,8 @@ class GlobalNotificationSignal final : public rt::Object {
 public:
     GlobalNotificationSignal() = default;
     GlobalNotificationSignal(rt::Nullable<std::string> notificationText, rt::Nullable<std::string> header,
-                             rt::Nullable<std::string> subHeader, NotificationStyle notificationStyle, bool arrows,
-                             bool canClose, bool isDeletable, std::function<void()> closeAction)
+                             rt::Nullable<std::string> subHeader, NotificationStyle notificationStyle,
+                             bool arrows, bool canClose, bool isDeletable, std::function<void()> closeAction)
         : NotificationText(std::move(notificationText)),
           Header(std::move(header)),
           SubHeader(std::move(subHeader)),

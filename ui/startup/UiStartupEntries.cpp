@@ -9,8 +9,8 @@
 #include "ui/background/UIBackgroundService.h"
 #include "ui/input/GlobalInputService.h"
 #include "ui/matchmaking/MatchMakingUIPanelsService.h"
-#include "ui/notifications/GlobalNotificationService.h"
 #include "ui/matchmaking/MatchMakingUIStateService.h"
+#include "ui/notifications/GlobalNotificationService.h"
 #include "ui/screen/ScreenBlackService.h"
 #include "ui/screen/ScreenBlockerService.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/animation/AnimatorEvents.h"
+#include "battle/animation/StartGameCameraView.h"
 #include "battle/animation/UnitAnimatorServices.h"
 #include "battle/animation/WeaponRig.h"
 #include "battle/weapons/StateBlockerKey.h"
@@ -13,6 +14,7 @@
 #include "battle/weapons/states/ActionStates.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/tests/CoreEngineTest.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -230,6 +232,26 @@ TEST_F(AnimatorOverridesTest, TheFirstListedGroupInTheModelNameWinsAndIsAppliedO
     EXPECT_NE(overrides_.clipOverrides, applied);
     EXPECT_EQ(overrides_.Count(), 1u);
     EXPECT_EQ(animator_->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
+// The start-of-match camera is found as a virtual-camera view but keeps the targets of its scene.
+TEST_F(RigTest, TheStartGameCameraKeepsTheTargetsOfItsScene) {
+    auto* object = engine::GameObject::Create("StartCamera");
+    auto* camera = object->AddComponent<engine::VirtualCamera>();
+    auto* sceneTarget = engine::GameObject::Create("Overview")->transform();
+    camera->SetFollow(sceneTarget);
+    camera->SetLookAt(sceneTarget);
+    auto* view = object->AddComponent<StartGameCameraView>();
+    view->_VirtualCamera = camera;
+    cameras::IVirtualCamera* asCamera = object->GetComponent<cameras::IVirtualCamera>();
+    ASSERT_EQ(asCamera, view);
+    EXPECT_EQ(asCamera->VirtualCamera(), camera);
+    auto* unit = engine::GameObject::Create("Unit")->transform();
+    asCamera->SetFollow(unit);
+    asCamera->SetLookAt(unit);
+    asCamera->SetLookAndFollow(unit);
+    EXPECT_EQ(camera->Follow(), sceneTarget);
+    EXPECT_EQ(camera->LookAt(), sceneTarget);
 }
 
 }  // namespace

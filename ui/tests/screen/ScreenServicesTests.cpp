@@ -20,10 +20,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/tests/support/RecordingLogger.h"
-#include "ui/background/UIBackgroundService.h"
-#include "ui/background/UIBackgroundSignals.h"
 #include "ui/background/ScreenSpaceUVUpdater.h"
 #include "ui/background/ScrollRectBlurUpdater.h"
+#include "ui/background/UIBackgroundService.h"
+#include "ui/background/UIBackgroundSignals.h"
 #include "ui/background/UIBackgroundViews.h"
 #include "ui/input/BackClickSignal.h"
 #include "ui/input/FeedbackViews.h"
@@ -262,7 +262,8 @@ TEST_F(ScreenServicesTest, BackgroundMappingsAreRebuiltOnStartAndWhenTheirScroll
     auto* contentRect = content->AddComponent<engine::RectTransform>();
     contentRect->set_sizeDelta(engine::Vector2(100, 1000));
     scroll->set_content(contentRect);
-    auto* blurred = engine::GameObject::Create("Blur", content->transform())->AddComponent<engine::RawImage>();
+    auto* blurred =
+        engine::GameObject::Create("Blur", content->transform())->AddComponent<engine::RawImage>();
     blurred->gameObject()->AddComponent<ScrollRectBlurUpdater>()->OnValidate();
     auto* plain = engine::GameObject::Create("Plain", content->transform())->AddComponent<engine::RawImage>();
     plain->gameObject()->AddComponent<ScreenSpaceUVUpdater>()->OnValidate();
