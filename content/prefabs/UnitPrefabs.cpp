@@ -42,21 +42,34 @@ using Type = engine::AnimatorControllerParameterType;
 
 // A whole reload's clip: the reload ends when it has played (the crosshair's reload ring takes as long).
 constexpr float ReloadClipSeconds = 2.5f;
+// A shell-by-shell reload: one shell per clip, then a short look at whether the clip is full.
+constexpr float ShellInClipSeconds = 0.5f;
+constexpr float ShellCheckClipSeconds = 0.1f;
 
-// The weapon layer's states: carrying, the equip-up of a switch and a whole reload, with their clips.
+// The weapon layer's states: carrying, the equip-up of a switch, a whole reload and the two states of
+// a shell-by-shell reload, with their clips.
 std::vector<engine::AnimatorState> WeaponStates() {
     using battle::AnimatorBoolParamBehaviour;
-    const auto equipUp =
-        std::make_shared<engine::AnimationClip>("EquipUp", battle::weapons::EquipUpClip::Seconds);
-    const auto reload = std::make_shared<engine::AnimationClip>("Reload", ReloadClipSeconds);
+    const auto flag = [](const char* name) { return std::make_shared<AnimatorBoolParamBehaviour>(name); };
+    const auto clip = [](const char* name, float seconds) {
+        return std::make_shared<engine::AnimationClip>(name, seconds);
+    };
     return {
         {"Carry"},
         {"EquipUp",
-         equipUp,
+         clip("EquipUp", battle::weapons::EquipUpClip::Seconds),
          1,
-         {std::make_shared<battle::weapons::EquipUpWeaponActionBehaviour>(),
-          std::make_shared<AnimatorBoolParamBehaviour>("EquipItem")}},
-        {"Reload", reload, 1, {std::make_shared<AnimatorBoolParamBehaviour>("Reload")}},
+         {std::make_shared<battle::weapons::EquipUpWeaponActionBehaviour>(), flag("EquipItem")}},
+        {"Reload", clip("Reload", ReloadClipSeconds), 1, {flag("Reload")}},
+        {"ShellIn",
+         clip("ShellIn", ShellInClipSeconds),
+         1,
+         {std::make_shared<battle::weapons::PartReloadedBehaviour>(), flag("Reload"),
+          flag("IsPartialReloading")}},
+        {"ShellCheck",
+         clip("ShellCheck", ShellCheckClipSeconds),
+         1,
+         {flag("Reload"), flag("IsPartialReloading")}},
     };
 }
 
@@ -90,9 +103,10 @@ std::shared_ptr<engine::AnimatorController> MakeUnitController() {
     base.transitions = {{"Alive", "Dead", {{AnimatorConditionMode::If, "IsDead"}}},
                         {"Dead", "Alive", {{AnimatorConditionMode::IfNot, "IsDead"}}}};
     engine::AnimatorControllerLayer weapon{"Weapon_rotation", 1, true, WeaponStates(), "Carry", {}};
-    // A switch draws the new gun in the equip-up state and a whole reload plays its clip once: each
-    // state's flag goes off as it is left, which releases the key of the request that raised it. A
-    // shell-by-shell reload stays in the carry state (no state of its own counts its shells).
+    // A switch draws the new gun in the equip-up state and a whole reload plays its clip once; a
+    // shell-by-shell reload adds a shell per "ShellIn" until "ClipIsFull". Each state's flags go off as
+    // it is left for another (between the two shell states they are set again at once), which releases
+    // the key of the request that raised them.
     weapon.transitions = {
         {"", "EquipUp", {{AnimatorConditionMode::If, "EquipItem"}}},
         {"EquipUp", "Carry", {}, true, 1},
@@ -100,6 +114,12 @@ std::shared_ptr<engine::AnimatorController> MakeUnitController() {
          "Reload",
          {{AnimatorConditionMode::If, "Reload"}, {AnimatorConditionMode::IfNot, "IsPartialReloading"}}},
         {"Reload", "Carry", {}, true, 1},
+        {"Carry",
+         "ShellIn",
+         {{AnimatorConditionMode::If, "Reload"}, {AnimatorConditionMode::If, "IsPartialReloading"}}},
+        {"ShellIn", "ShellCheck", {}, true, 1},
+        {"ShellCheck", "ShellIn", {{AnimatorConditionMode::IfNot, "ClipIsFull"}}},
+        {"ShellCheck", "Carry", {}, true, 1},
     };
     controller->layers = {std::move(base), std::move(weapon)};
     return controller;

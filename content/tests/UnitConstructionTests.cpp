@@ -448,24 +448,33 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
 }
 
 // A whole reload ends when its clip has played, which clears "Reload" (and so the reload's key); a
-// shell-by-shell one is left to its own flag.
-TEST_F(UnitConstructionTest, AWholeReloadEndsWithItsClipAndAPartialOneIsLeftAlone) {
+// shell-by-shell one adds a shell per clip until the clip is full, then clears both of its flags.
+TEST_F(UnitConstructionTest, AReloadEndsWithItsClipsWholeOrShellByShell) {
+    using battle::weapons::PartReloadedBehaviour;
     const auto data = Construct(1, 2);
     ASSERT_TRUE(data);
     engine::Animator* body =
         battle::AnimatorOf(*data->GetData<protocol::AnimatorsData>(), protocol::AnimatorType::ThirdPerson);
     ASSERT_TRUE(body);
-    for (const bool partial : {false, true}) {
-        SCOPED_TRACE(partial);
-        body->SetBool("IsPartialReloading", partial);
-        body->SetBool("Reload", true);
-        step().RunFor(2.4);
-        EXPECT_TRUE(body->GetBool("Reload"));
-        step().RunFor(0.2);
-        EXPECT_EQ(body->GetBool("Reload"), partial);
-        body->SetBool("Reload", false);
-        step().Step();
-    }
+    body->SetBool("Reload", true);
+    step().RunFor(2.4);
+    EXPECT_TRUE(body->GetBool("Reload"));
+    step().RunFor(0.2);
+    EXPECT_FALSE(body->GetBool("Reload"));
+
+    int shells = 0;
+    body->GetBehaviour<PartReloadedBehaviour>()->SetEnterEventAction("Event.PartReloaded",
+                                                                     [&shells] { ++shells; });
+    body->SetBool("Reload", true);
+    body->SetBool("IsPartialReloading", true);
+    step().RunFor(1.4);  // a shell about every half second: three begun
+    EXPECT_EQ(shells, 3);
+    EXPECT_TRUE(body->GetBool("Reload") && body->GetBool("IsPartialReloading"));
+    body->SetBool("ClipIsFull", true);
+    step().RunFor(0.6);
+    EXPECT_EQ(shells, 3);
+    EXPECT_FALSE(body->GetBool("Reload"));
+    EXPECT_FALSE(body->GetBool("IsPartialReloading"));
 }
 
 // The sample rifle's model built for a unit's set and shown in its hands: the local player's in the
