@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/animation/UnitAnimatorServices.h"
 #include "battle/construction/ConstructionSignals.h"
 #include "battle/construction/RagdollUtils.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
@@ -475,6 +476,29 @@ TEST_F(UnitConstructionTest, AReloadEndsWithItsClipsWholeOrShellByShell) {
     EXPECT_EQ(shells, 3);
     EXPECT_FALSE(body->GetBool("Reload"));
     EXPECT_FALSE(body->GetBool("IsPartialReloading"));
+}
+
+// The shipped animator settings give the sniper rifles and the pistols reload clips of their own.
+TEST_F(UnitConstructionTest, AWeaponFamilysReloadClipReplacesTheUnitsOwn) {
+    const auto data = Construct(1, 2);
+    ASSERT_TRUE(data);
+    auto* third = Root(*data)->GetView<battle::ThirdPersonView>();
+    engine::Animator* body = third->Animator();
+    engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
+    core::SettingsGameService settings;
+    const auto family = settings.GetSettings<battle::ThirdPersonAnimatorSettings>();
+    ASSERT_EQ(family->_Animators.size(), 2u);
+    battle::UnitAnimatorOverrides overrides;
+    auto* model = engine::GameObject::Create("SNIPER_LONGBOW(Clone)")->AddComponent<core::ViewsContainer>();
+    protocol::WeaponConstructData weapon(nullptr, {});
+    weapon.ViewContainer = std::make_shared<battle::weapons::WeaponViewsContainer>(model);
+    overrides.ChangeAnimator(third, weapon, family.get());
+
+    body->SetBool("Reload", true);
+    step().RunFor(3.1);
+    EXPECT_TRUE(body->GetBool("Reload"));
+    step().RunFor(0.2);
+    EXPECT_FALSE(body->GetBool("Reload"));
 }
 
 // The sample rifle's model built for a unit's set and shown in its hands: the local player's in the
