@@ -46,7 +46,7 @@ std::shared_ptr<engine::AnimatorOverrideController> BaseUnitAnimatorSettings::Ge
     return nullptr;
 }
 
-void UnitAnimatorOverrides::ChangeAnimator(core::View* unitView, const protocol::WeaponConstructData& weapon,
+void UnitAnimatorOverrides::ChangeAnimator(core::View* unitView, const matchnet::protocol::WeaponConstructData& weapon,
                                            const BaseUnitAnimatorSettings* settings) {
     if (!unitView || !settings) return;
     const auto* views = dynamic_cast<const weapons::WeaponViewsContainer*>(weapon.ViewContainer.get());

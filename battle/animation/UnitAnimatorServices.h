@@ -71,7 +71,7 @@ public:
 // per view, made over the animator's controller on first use, renamed after the family it carries.
 class UnitAnimatorOverrides {
 public:
-    void ChangeAnimator(core::View* unitView, const protocol::WeaponConstructData& weapon,
+    void ChangeAnimator(core::View* unitView, const matchnet::protocol::WeaponConstructData& weapon,
                         const BaseUnitAnimatorSettings* settings);
     std::size_t Count() const { return _AnimatorOverrideControllers.size(); }
 
@@ -88,7 +88,7 @@ class BaseUnitAnimatorService : public TService {
     FOX_INLINE_CLASS(BaseUnitAnimatorService, TypeName(), TService)
 public:
     void Load() override {}
-    void ChangeAnimator(core::View* unitView, const protocol::WeaponConstructData& weapon) {
+    void ChangeAnimator(core::View* unitView, const matchnet::protocol::WeaponConstructData& weapon) {
         const auto settings = _SettingsGame ? GetSettings(*_SettingsGame) : nullptr;
         _Overrides.ChangeAnimator(unitView, weapon, settings.get());
     }

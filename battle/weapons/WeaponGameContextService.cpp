@@ -53,24 +53,24 @@ void WeaponGameContextService::Load() {
         this);
     bus.Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) {
-            auto id = s.Data ? s.Data->GetData<protocol::IdIntData>() : nullptr;
+            auto id = s.Data ? s.Data->GetData<shared::protocol::IdIntData>() : nullptr;
             if (id) _SignalBus->FireSignal(UpdateWeaponControllersSignal{id});
         },
         this);
-    bus.Subscribe<protocol::RequestToggleAimInputSignal>(
-        [this](const std::shared_ptr<protocol::RequestToggleAimInputSignal>& s) {
-            if (_GameStarted) ControllersProcessor->OnSignal<protocol::RequestToggleAimInputSignal>(s);
+    bus.Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
+            if (_GameStarted) ControllersProcessor->OnSignal<matchnet::protocol::RequestToggleAimInputSignal>(s);
         },
         this);
-    processor.SubscribeSignal<protocol::ReloadWeaponRequestSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::ReloadWeaponRequestSignal>(bus, this);
     processor.SubscribeSignal<UpdatePostProcesses>(bus, this);
     processor.SubscribeSignal<SwitchWeaponRequestSignal>(bus, this);
-    bus.Subscribe<protocol::EndGameSignal>([this](const protocol::EndGameSignal&) { _GameStarted = false; },
+    bus.Subscribe<matchnet::protocol::EndGameSignal>([this](const matchnet::protocol::EndGameSignal&) { _GameStarted = false; },
                                            this);
     processor.SubscribeSignal<AimingGrenadeInputSignal>(bus, this);
     processor.SubscribeSignal<ThrowGrenadeInputSignal>(bus, this);
-    processor.SubscribeSignal<protocol::ShootAttemptSignal>(bus, this);
-    processor.SubscribeSignal<protocol::RequestToggleCrouchInputSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::ShootAttemptSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::RequestToggleCrouchInputSignal>(bus, this);
     bus.Subscribe<RestoreTimeScaleSignal>([this](const RestoreTimeScaleSignal&) { OnRestoreTimeScale(); },
                                           this);
     bus.Subscribe<matchnet::GameStartedSignal>(
@@ -78,11 +78,11 @@ void WeaponGameContextService::Load() {
     processor.SubscribeSignal<DeathLocalSignal>(bus, this);
     processor.SubscribeSignal<LiveLocalSignal>(bus, this);
     processor.SubscribeSignal<WeaponViewesIsCachedSignal>(bus, this);
-    processor.SubscribeSignal<protocol::CalculateRecoilSignal>(bus, this);
-    processor.SubscribeSignal<protocol::SelectWeaponNetworkSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::CalculateRecoilSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::SelectWeaponNetworkSignal>(bus, this);
     processor.SubscribeSignal<DrawWeaponSignal>(bus, this);
     processor.SubscribeSignal<SwitchToPreviousRequestSignal>(bus, this);
-    processor.SubscribeSignal<protocol::DropGlowSignal>(bus, this);
+    processor.SubscribeSignal<matchnet::protocol::DropGlowSignal>(bus, this);
     processor.SubscribeSignal<SwitchWeaponSignal>(bus, this);
     processor.SubscribeSignal<HealingInputSignal>(bus, this);
     processor.SubscribeSignal<UpdateWeaponControllersSignal>(bus, this);
@@ -103,8 +103,8 @@ void WeaponGameContextService::OnRestoreTimeScale() {
     ControllersProcessor->UnsubscribeTicks();
 }
 
-void WeaponGameContextService::SetupUnitOf(const protocol::UnitData& unit) {
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::WeaponDataGroup>(unit);
+void WeaponGameContextService::SetupUnitOf(const shared::protocol::UnitData& unit) {
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(unit);
     if (!group->IdData) return;
     SetupUnit(group->IdData->Id, group);
 }
@@ -116,10 +116,10 @@ core::StatesContainer* WeaponGameContextService::AimButtonContainer() const {
 }
 
 DataControllersProcessor::Controllers WeaponGameContextService::GetControllers(
-    const std::shared_ptr<protocol::IDataGroup>& group) {
+    const std::shared_ptr<shared::protocol::IDataGroup>& group) {
     auto* aimButton = AimButtonContainer();
     auto logger = _Logger;
-    auto weapons = std::dynamic_pointer_cast<protocol::WeaponDataGroup>(group);
+    auto weapons = std::dynamic_pointer_cast<matchnet::protocol::WeaponDataGroup>(group);
     auto characterController = weapons ? weapons->CharacterControllerData : nullptr;
     auto movementSettings = _SettingsGame ? _SettingsGame->GetSettings<MovementSettings>() : nullptr;
     return {std::make_shared<ArmamentController>(
@@ -144,19 +144,19 @@ DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
         ToListeners<DeathLocalSignal>(),
         ToListeners<HealingInputSignal>(),
         ToListeners<LiveLocalSignal>(),
-        ToListeners<protocol::RequestToggleCrouchInputSignal>(),
-        ToListeners<protocol::RequestToggleAimInputSignal>(),
-        ToListeners<protocol::ShootAttemptSignal>(),
-        ToListeners<protocol::ReloadWeaponRequestSignal>(),
+        ToListeners<matchnet::protocol::RequestToggleCrouchInputSignal>(),
+        ToListeners<matchnet::protocol::RequestToggleAimInputSignal>(),
+        ToListeners<matchnet::protocol::ShootAttemptSignal>(),
+        ToListeners<matchnet::protocol::ReloadWeaponRequestSignal>(),
         ToListeners<UpdatePostProcesses>(),
-        ToListeners<protocol::DropGlowSignal>(),
+        ToListeners<matchnet::protocol::DropGlowSignal>(),
         ToListeners<DrawWeaponSignal>(),
         To<WeaponViewesIsCachedSignal, WeaponMovementController,
            &WeaponMovementController::OnWeaponsCached>(),
         To<WeaponViewesIsCachedSignal, ArmamentController, &ArmamentController::OnWeaponsCached>(),
-        To<protocol::CalculateRecoilSignal, RecoilController, &RecoilController::CalculateRecoil>(),
+        To<matchnet::protocol::CalculateRecoilSignal, RecoilController, &RecoilController::CalculateRecoil>(),
         To<DrawWeaponSignal, RecoilController, &RecoilController::OnWeaponChange>(),
-        To<protocol::SelectWeaponNetworkSignal, SelectWeaponController,
+        To<matchnet::protocol::SelectWeaponNetworkSignal, SelectWeaponController,
            &SelectWeaponController::OnSelectWeaponSignalReceived>(),
         To<SwitchWeaponRequestSignal, SelectWeaponController,
            &SelectWeaponController::OnSwitchWeaponSignalReceived>(),

@@ -195,7 +195,7 @@ void BuildGrenadeTargets(engine::GameObject& root, engine::GameObject& body, eng
 // items go to and their syncs, driven by the person's animator. The views are returned in order for
 // the unit's root to list.
 std::vector<core::View*> BuildWeaponHolders(engine::GameObject& person, engine::Transform* parent,
-                                            protocol::PersonType personType) {
+                                            shared::protocol::PersonType personType) {
     std::vector<core::View*> views;
     auto root = [&](auto* view) {
         view->_PersonType = personType;
@@ -313,7 +313,7 @@ void BuildUnitRoot(engine::GameObject& root) {
     marker->SetActive(false);
     BuildAimTargets(root, *body);
     BuildGrenadeTargets(root, *body, *hand);
-    for (core::View* holder : BuildWeaponHolders(*body, hand->transform(), protocol::PersonType::Third))
+    for (core::View* holder : BuildWeaponHolders(*body, hand->transform(), shared::protocol::PersonType::Third))
         view->AddView(holder);
     third->Validate();
     // Where the death camera hangs: behind and above the body; its death offset keeps this height.
@@ -338,7 +338,7 @@ void BuildCameraHost(engine::GameObject& root) {
     // The weapon in the hands tilts with the crouch node and is moved by the arms' IK pass.
     auto* crouch = engine::GameObject::Create("CrouchRotation", arms->transform());
     crouch->AddComponent<battle::weapons::CrouchRotationNodeView>();
-    BuildWeaponHolders(*arms, crouch->transform(), protocol::PersonType::First);
+    BuildWeaponHolders(*arms, crouch->transform(), shared::protocol::PersonType::First);
     arms->AddComponent<battle::AnimatorIKController>()->OnValidate();
     // The first-person shot follows the view point below the shake node, which the shots and blasts move.
     auto* shake = engine::GameObject::Create("CameraShake", root.transform());

@@ -68,16 +68,16 @@ using battle::UnitConstructionGameContextService;
 
 constexpr const char* kLocalId = "6f1c0a5e-2b7d-4c1e-9a3f-0d2e4b6c8a10";
 
-std::shared_ptr<match::ClientData> Client(const std::string& id, const std::string& nick, std::uint8_t team) {
-    auto client = std::make_shared<match::ClientData>();
+std::shared_ptr<matchnet::match::ClientData> Client(const std::string& id, const std::string& nick, std::uint8_t team) {
+    auto client = std::make_shared<matchnet::match::ClientData>();
     client->ClientId = id;
     client->Nickname = nick;
     client->TeamIndex = team;
-    auto unit = std::make_shared<match::UnitServerData>();
-    unit->UnitId = std::make_shared<protocol::IdStringData>(id + "/0");
-    unit->WriteInventory(protocol::Inventory());
-    client->UnitDatas = std::vector<std::shared_ptr<match::UnitServerData>>{unit};
-    client->Experience = std::make_shared<protocol::ExperienceData>();
+    auto unit = std::make_shared<matchnet::match::UnitServerData>();
+    unit->UnitId = std::make_shared<shared::protocol::IdStringData>(id + "/0");
+    unit->WriteInventory(shared::protocol::Inventory());
+    client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{unit};
+    client->Experience = std::make_shared<shared::protocol::ExperienceData>();
     client->Experience->Level = 3;
     return client;
 }
@@ -88,14 +88,14 @@ protected:
         core::gameplay::LayerUtils::ApplyProjectLayers(engine().layers());
         RegisterUnitPrefabs(engine().resources());
         battle::RegisterUnitDataGroups();
-        match_->ClientsData = std::vector<std::shared_ptr<match::ClientData>>{
+        match_->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>{
             Client(kLocalId, "me", 1), Client("not-a-guid", "o<b>ther", 2), Client("c", "third", 1)};
         container().IgnoreResolveErrors = true;
         container().RegisterInstance<core::SignalBus>(bus_);
         container().RegisterInstance<core::GameContext>(context_);
         container().RegisterInstance<core::IResourceLoaderService>(
             std::make_shared<core::ResourceLoaderService>());
-        container().RegisterInstance<match::MatchData>(match_);
+        container().RegisterInstance<matchnet::match::MatchData>(match_);
         container().BuildUp(rt::TypeOf<core::GameContext>(), *context_);
         service_ = std::make_shared<UnitConstructionGameContextService>();
         container().BuildUp(rt::TypeOf<UnitConstructionGameContextService>(), *service_);
@@ -111,24 +111,24 @@ protected:
     // The context owns its services until it unloads.
     ~UnitConstructionTest() override { context_->UnloadService(); }
 
-    std::shared_ptr<protocol::UnitData> Construct(std::int32_t client, std::int32_t owner,
-                                                  protocol::DriverType driver = protocol::DriverType::User) {
-        protocol::SpawnableDataSnapshot snapshot;
+    std::shared_ptr<shared::protocol::UnitData> Construct(std::int32_t client, std::int32_t owner,
+                                                  shared::protocol::DriverType driver = shared::protocol::DriverType::User) {
+        matchnet::protocol::SpawnableDataSnapshot snapshot;
         snapshot.ClientDataId = client;
-        snapshot.UnitId = std::make_shared<protocol::IdIntData>(client * 10);
+        snapshot.UnitId = std::make_shared<shared::protocol::IdIntData>(client * 10);
         snapshot.OwnerId = owner;
         snapshot.NetworkViewId = 1000 + client;
         snapshot.NetworkOwnerId = 7;
         snapshot.DriverType = driver;
-        std::shared_ptr<protocol::UnitData> completed;
+        std::shared_ptr<shared::protocol::UnitData> completed;
         service_->ConstructAsync(snapshot,
-                                 [&](const std::shared_ptr<protocol::UnitData>& d) { completed = d; });
+                                 [&](const std::shared_ptr<shared::protocol::UnitData>& d) { completed = d; });
         for (int i = 0; i < 3 && !completed; ++i) step().Step();
         return completed;
     }
 
-    static battle::UnitRootView* Root(const protocol::UnitData& data) {
-        auto view = data.GetData<protocol::ViewData>();
+    static battle::UnitRootView* Root(const shared::protocol::UnitData& data) {
+        auto view = data.GetData<shared::protocol::ViewData>();
         auto unitView = view ? std::dynamic_pointer_cast<battle::UnitViewData>(view->_ViewData) : nullptr;
         return unitView && unitView->Root ? unitView->Root->GetComponent<battle::UnitRootView>() : nullptr;
     }
@@ -136,7 +136,7 @@ protected:
     std::int32_t localActor_ = 1;
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::GameContext> context_ = std::make_shared<core::GameContext>();
-    std::shared_ptr<match::MatchData> match_ = std::make_shared<match::MatchData>();
+    std::shared_ptr<matchnet::match::MatchData> match_ = std::make_shared<matchnet::match::MatchData>();
     std::shared_ptr<UnitConstructionGameContextService> service_;
 };
 
@@ -210,9 +210,9 @@ TEST_F(UnitConstructionTest, AUnitHoldsItsRecordsInOrderAndIsRegisteredAtOnce) {
         EXPECT_EQ(name.substr(0, expected[i].size()), expected[i]) << i;
     }
     EXPECT_EQ(context_->DataCount(), 1u);
-    EXPECT_EQ(data->GetData<protocol::EnemyDetectionData>()->PlayersInView.size(), 3u);
-    EXPECT_FALSE(data->GetData<protocol::UIScaleData>()->HPBarVisible);  // the fixture's UI settings
-    auto spawn = protocol::DataGroupGetter::GetDataGroupClient<protocol::SpawnDataGroup>(*data);
+    EXPECT_EQ(data->GetData<matchnet::protocol::EnemyDetectionData>()->PlayersInView.size(), 3u);
+    EXPECT_FALSE(data->GetData<matchnet::protocol::UIScaleData>()->HPBarVisible);  // the fixture's UI settings
+    auto spawn = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::SpawnDataGroup>(*data);
     EXPECT_TRUE(spawn->PhotonData);
     EXPECT_TRUE(spawn->NameData);
 }
@@ -221,14 +221,14 @@ TEST_F(UnitConstructionTest, TheLocalPlayersUnitHasThreeAnimatorsARemoteOneTheTh
     const auto mine = Construct(0, 1);
     const auto other = Construct(1, 2);
     ASSERT_TRUE(mine && other);
-    const auto& animators = mine->GetData<protocol::AnimatorsData>()->Animators;
+    const auto& animators = mine->GetData<matchnet::protocol::AnimatorsData>()->Animators;
     ASSERT_EQ(animators.size(), 3u);
-    EXPECT_EQ(animators[0].Type, protocol::AnimatorType::ThirdPerson);
-    EXPECT_EQ(animators[1].Type, protocol::AnimatorType::Camera);
-    EXPECT_EQ(animators[2].Type, protocol::AnimatorType::FirstPerson);
-    const auto& remote = other->GetData<protocol::AnimatorsData>()->Animators;
+    EXPECT_EQ(animators[0].Type, matchnet::protocol::AnimatorType::ThirdPerson);
+    EXPECT_EQ(animators[1].Type, matchnet::protocol::AnimatorType::Camera);
+    EXPECT_EQ(animators[2].Type, matchnet::protocol::AnimatorType::FirstPerson);
+    const auto& remote = other->GetData<matchnet::protocol::AnimatorsData>()->Animators;
     ASSERT_EQ(remote.size(), 1u);
-    EXPECT_EQ(remote[0].Type, protocol::AnimatorType::ThirdPerson);
+    EXPECT_EQ(remote[0].Type, matchnet::protocol::AnimatorType::ThirdPerson);
 
     // The local user's body animates unseen; the remote one culls.
     EXPECT_EQ(battle::AnimatorOf(animators[0])->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
@@ -240,7 +240,7 @@ TEST_F(UnitConstructionTest, TheLocalPlayersUnitHasThreeAnimatorsARemoteOneTheTh
 
 TEST_F(UnitConstructionTest, TeamMatesTakeTheirPlaceInTheTeamForTheirBotConfiguration) {
     const auto first = Construct(0, 1);
-    const auto third = Construct(2, 3, protocol::DriverType::Bot);
+    const auto third = Construct(2, 3, shared::protocol::DriverType::Bot);
     ASSERT_TRUE(first && third);
     third->GetData<battle::BotSelectedConfigData>()->Config();
     first->GetData<battle::BotSelectedConfigData>()->Config();
@@ -273,21 +273,21 @@ TEST_F(UnitConstructionTest, NamesLayersAndDataContainerFollowOwnerDriverAndTeam
     EXPECT_EQ(enemyRoot->gameObject()->name(),
               "Remote(3) NetworkOwner: 7 Driver: User Team: 2 Nick: o\xEF\xBC\x9C"
               "b>ther");
-    EXPECT_EQ(*enemy->GetData<protocol::NameData>()->Name, "o<b>ther");
+    EXPECT_EQ(*enemy->GetData<shared::protocol::NameData>()->Name, "o<b>ther");
 
     // A change to a bot keeps the body animating unseen.
     auto* body = allyRoot->GetView<battle::ThirdPersonView>()->Animator();
     ASSERT_EQ(body->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
     service_->ApplyDrivableLocality(
-        3, *ally->GetData<protocol::OwnerData>(), *ally->GetData<protocol::LocalData>(), allyRoot, "x", 0,
-        *ally->GetData<protocol::DriverData>(), protocol::DriverType::Bot, 1,
-        *ally->GetData<protocol::NetworkViewData>(), 7, false, *ally->GetData<protocol::PersonData>());
+        3, *ally->GetData<shared::protocol::OwnerData>(), *ally->GetData<shared::protocol::LocalData>(), allyRoot, "x", 0,
+        *ally->GetData<shared::protocol::DriverData>(), shared::protocol::DriverType::Bot, 1,
+        *ally->GetData<shared::protocol::NetworkViewData>(), 7, false, *ally->GetData<shared::protocol::PersonData>());
     EXPECT_EQ(allyRoot->gameObject()->name(), "Remote(3) NetworkOwner: 7 Driver: Bot Team: 1 Nick: x");
     EXPECT_EQ(body->cullingMode, engine::AnimatorCullingMode::AlwaysAnimate);
-    EXPECT_EQ(ally->GetData<protocol::DriverData>()->DriverType, protocol::DriverType::Bot);
+    EXPECT_EQ(ally->GetData<shared::protocol::DriverData>()->DriverType, shared::protocol::DriverType::Bot);
 
     auto* container = allyRoot->GetComponent<battle::DataContainer>();
-    EXPECT_EQ(container->GetData<protocol::TeamData>(), ally->GetData<protocol::TeamData>());
+    EXPECT_EQ(container->GetData<shared::protocol::TeamData>(), ally->GetData<shared::protocol::TeamData>());
     EXPECT_EQ(container->GetData<battle::effects::UserEffectsData>(),
               ally->GetData<battle::effects::UserEffectsData>());
     const auto position = ally->GetData<battle::TransformData>()->Position();
@@ -299,9 +299,9 @@ TEST_F(UnitConstructionTest, NamesLayersAndDataContainerFollowOwnerDriverAndTeam
 TEST_F(UnitConstructionTest, ExperimentGroupsAgreeOnEveryDevice) {
     const auto mine = Construct(0, 1);
     const auto other = Construct(1, 2);
-    EXPECT_TRUE(mine->GetData<protocol::ABData>()->IsInExperimental);
+    EXPECT_TRUE(mine->GetData<matchnet::protocol::ABData>()->IsInExperimental);
     const bool even = (rt::Md5(std::string_view("not-a-guid"))[0] & 1) == 0;
-    EXPECT_EQ(other->GetData<protocol::ABData>()->IsInExperimental, even);
+    EXPECT_EQ(other->GetData<matchnet::protocol::ABData>()->IsInExperimental, even);
     struct Case {
         const char* id;
         bool experimental;
@@ -317,7 +317,7 @@ TEST_F(UnitConstructionTest, AnUnreadableInventoryIsLoggedAndTheUnitGetsAnEmptyO
     core::ScopedCaptureLog log;
     const auto data = Construct(1, 2);
     ASSERT_TRUE(data);
-    EXPECT_TRUE(data->GetData<protocol::InventorySharedData>()->Inventory->Items().empty());
+    EXPECT_TRUE(data->GetData<shared::protocol::InventorySharedData>()->Inventory->Items().empty());
     EXPECT_TRUE(log->Contains(engine::LogType::Error, "is not readable"));
 }
 
@@ -327,7 +327,7 @@ TEST_F(UnitConstructionTest, TheNetworkViewIsObservedAndEndsWithTheMatch) {
     ASSERT_TRUE(first && second);
     auto* processor = service_->NetProcessor();
     ASSERT_EQ(processor->Controllers().size(), 2u);
-    auto net = first->GetData<protocol::PhotonData>();
+    auto net = first->GetData<shared::protocol::PhotonData>();
     ASSERT_TRUE(net->PhotonViews);
     EXPECT_EQ(net->PhotonViews->size(), 1u);
     EXPECT_EQ(processor->Controllers()[0]->GetData().TPVAnimator.get(),
@@ -337,7 +337,7 @@ TEST_F(UnitConstructionTest, TheNetworkViewIsObservedAndEndsWithTheMatch) {
     // One is gone already: the end of the match skips it.
     engine::Object::Destroy(processor->Controllers()[0].get());
     step().Step();
-    bus_->FireSignal(protocol::EndGameSignal());
+    bus_->FireSignal(matchnet::protocol::EndGameSignal());
     step().Step();
     EXPECT_TRUE(processor->Controllers().empty());
     EXPECT_EQ(Root(*second)->gameObject()->GetComponent<matchnet::CharacterNetworkController>(), nullptr);
@@ -370,31 +370,31 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
     const auto mine = Construct(0, 1);
     const auto data = Construct(1, 2);  // a remote unit: the switch plays on its body
     ASSERT_TRUE(mine && data);
-    auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::WeaponDataGroup>(*data);
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::WeaponDataGroup>(*data);
     ASSERT_TRUE(group && group->AnimatorsData && group->CharacterControllerData);
     EXPECT_EQ(battle::CharacterControllerOf(group->CharacterControllerData.get()),
               Root(*data)->GetComponent<engine::CharacterController>());
-    engine::Animator* body = battle::AnimatorOf(*group->AnimatorsData, protocol::AnimatorType::ThirdPerson);
+    engine::Animator* body = battle::AnimatorOf(*group->AnimatorsData, matchnet::protocol::AnimatorType::ThirdPerson);
     ASSERT_EQ(body, Root(*data)->GetView<battle::ThirdPersonView>()->Animator());
     // Every unit's animator runs a state script of its own.
     auto* otherBody =
-        battle::AnimatorOf(*mine->GetData<protocol::AnimatorsData>(), protocol::AnimatorType::ThirdPerson);
+        battle::AnimatorOf(*mine->GetData<matchnet::protocol::AnimatorsData>(), matchnet::protocol::AnimatorType::ThirdPerson);
     ASSERT_TRUE(body->GetBehaviour<EquipUpWeaponActionBehaviour>());
     EXPECT_NE(body->GetBehaviour<EquipUpWeaponActionBehaviour>(),
               otherBody->GetBehaviour<EquipUpWeaponActionBehaviour>());
 
     // What the weapon services give a unit: two guns in its selected set, the first in hand, idle.
     const auto guns =
-        std::vector<std::shared_ptr<protocol::Item>>{support::MakeGun(100), support::MakeGun(101)};
+        std::vector<std::shared_ptr<shared::protocol::Item>>{support::MakeGun(100), support::MakeGun(101)};
     const auto set = support::MakeSet(1);
     set->EquipmentData =
-        std::make_shared<protocol::EquipmentData>(7, std::vector<std::shared_ptr<protocol::ItemEquip>>{});
+        std::make_shared<shared::protocol::EquipmentData>(7, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{});
     group->SelectedEquipmentData->SetEquipmentItemDataGroup(set);
     auto& constructs = group->ItemEquipmentData->ListFor(set);
     for (const auto& gun : guns)
-        constructs.push_back(std::make_shared<protocol::WeaponConstructData>(gun, protocol::ItemList{}));
+        constructs.push_back(std::make_shared<matchnet::protocol::WeaponConstructData>(gun, matchnet::protocol::ItemList{}));
     group->ItemEquipmentData->SetActiveItem(constructs.front());
-    guns[0]->GetData<protocol::GunGamePlayData>()->IsActive = true;
+    guns[0]->GetData<shared::protocol::GunGamePlayData>()->IsActive = true;
     auto machine = std::make_shared<ActionStateMachine>();
     group->StateData->SetDataMachine([machine] { return std::shared_ptr<rt::Object>(machine); });
     machine->ChangeState<IdleState>();
@@ -403,7 +403,7 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
     bus_->Subscribe<UpdateActiveWeaponSignal>(
         [&](const UpdateActiveWeaponSignal&) {
             for (const auto& c : constructs)
-                if (c->Weapon->GetData<protocol::GunGamePlayData>()->IsActive)
+                if (c->Weapon->GetData<shared::protocol::GunGamePlayData>()->IsActive)
                     group->ItemEquipmentData->SetActiveItem(c);
         },
         this);
@@ -414,7 +414,7 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
     auto controller = std::make_shared<SelectWeaponController>(group, logger, nullptr, bus_);
 
     controller->OnSelectWeaponSignalReceived(
-        std::make_shared<protocol::SelectWeaponNetworkSignal>(group->IdData, 7, 1, 0, -1));
+        std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(group->IdData, 7, 1, 0, -1));
     EXPECT_TRUE(machine->IsCurrentState<SwitchWeaponState>());
     EXPECT_EQ(group->ItemEquipmentData->ActiveItem(), constructs[1]);
     int frames = 0;
@@ -455,7 +455,7 @@ TEST_F(UnitConstructionTest, AReloadEndsWithItsClipsWholeOrShellByShell) {
     const auto data = Construct(1, 2);
     ASSERT_TRUE(data);
     engine::Animator* body =
-        battle::AnimatorOf(*data->GetData<protocol::AnimatorsData>(), protocol::AnimatorType::ThirdPerson);
+        battle::AnimatorOf(*data->GetData<matchnet::protocol::AnimatorsData>(), matchnet::protocol::AnimatorType::ThirdPerson);
     ASSERT_TRUE(body);
     body->SetBool("Reload", true);
     step().RunFor(2.4);
@@ -490,7 +490,7 @@ TEST_F(UnitConstructionTest, AWeaponFamilysReloadClipReplacesTheUnitsOwn) {
     ASSERT_EQ(family->_Animators.size(), 2u);
     battle::UnitAnimatorOverrides overrides;
     auto* model = engine::GameObject::Create("SNIPER_LONGBOW(Clone)")->AddComponent<core::ViewsContainer>();
-    protocol::WeaponConstructData weapon(nullptr, {});
+    matchnet::protocol::WeaponConstructData weapon(nullptr, {});
     weapon.ViewContainer = std::make_shared<battle::weapons::WeaponViewsContainer>(model);
     overrides.ChangeAnimator(third, weapon, family.get());
 
@@ -509,15 +509,15 @@ TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
     const auto other = Construct(1, 2);
     ASSERT_TRUE(mine && other);
     for (const auto& data : {mine, other}) {
-        auto group = protocol::DataGroupGetter::GetDataGroupClient<protocol::UnitEquipmentDataGroup>(*data);
+        auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::UnitEquipmentDataGroup>(*data);
         ASSERT_TRUE(group && group->ItemEquipmentData && group->PersonData && group->ViewData);
         matchnet::test::ItemBuilder rifle{100, "RIFLE_AR", "Weapon/Ranged/Primary/Rifle"};
         rifle.prefab = "Prefabs/Weapons/Models";
         rifle.defs.push_back(matchnet::test::Def<shared::ItemShootDef>("RIFLE_AR_1"));
         auto item = rifle.Build();
-        item->Add(std::make_shared<protocol::GunGamePlayData>());
+        item->Add(std::make_shared<shared::protocol::GunGamePlayData>());
         const auto set = battle::weapons::testing::MakeSet(1);
-        auto construct = std::make_shared<protocol::WeaponConstructData>(item, protocol::ItemList{});
+        auto construct = std::make_shared<matchnet::protocol::WeaponConstructData>(item, matchnet::protocol::ItemList{});
         group->ItemEquipmentData->ListFor(set).push_back(construct);
         group->ItemEquipmentData->SetActiveItem(construct);
 
@@ -540,7 +540,7 @@ TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
         ASSERT_TRUE(views && views->Views);
         const bool first = group->PersonData->IsFPV();
         EXPECT_EQ(first, data == mine);
-        const auto person = first ? protocol::PersonType::First : protocol::PersonType::Third;
+        const auto person = first ? shared::protocol::PersonType::First : shared::protocol::PersonType::Third;
         battle::weapons::GunRootView* gunRoot = nullptr;
         for (auto* root : Root(*data)->GetViews<battle::weapons::GunRootView>())
             if (root->PersonType() == person) gunRoot = root;

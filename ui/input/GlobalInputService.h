@@ -32,7 +32,7 @@ private:
     std::shared_ptr<core::UnityEventProvider> _EventProvider;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<GlobalNotification::GlobalNotificationService> _GlobalNotificationService;
-    rt::ScopedSubscription _lateUpdate;
+    rt::ScopedSubscription lateUpdate_;
 };
 
 }  // namespace fox::ui

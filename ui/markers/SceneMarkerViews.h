@@ -212,7 +212,7 @@ class SettingsRootView final : public core::View {
 class HealRootView final : public core::View {
     FOX_CLASS(HealRootView, "UI.Markers.HealRootView", core::View)
 public:
-    protocol::PersonType PersonType = protocol::PersonType::Third;
+    shared::protocol::PersonType PersonType = shared::protocol::PersonType::Third;
 };
 
 // The gun's capsule collider, taken from its own object on validation.

@@ -17,8 +17,8 @@ void GlobalNotificationService::LoadService() {
     if (!_SignalBus) return;
     _SignalBus->Subscribe<GlobalNotificationSignal>(
         [this](const GlobalNotificationSignalPtr& request) { Show(request); }, this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             for (auto& [type, controller] : _Controllers) controller->CloseCurrentNotification(false);
         },
         this);

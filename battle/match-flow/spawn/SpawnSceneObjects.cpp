@@ -16,12 +16,12 @@ void SpawnPointObserver::OnTriggerExit(engine::Collider& other) {
     auto* object = other.gameObject();
     auto* container = object ? object->GetComponentInParent<DataContainer>(true) : nullptr;
     const std::string name = object ? object->name() : std::string();
-    auto id = container ? container->GetData<protocol::IdIntData>() : nullptr;
+    auto id = container ? container->GetData<shared::protocol::IdIntData>() : nullptr;
     if (!id) {
         core::ConsoleLog::LogError("Can't find IdIntData on object " + name, this);
         return;
     }
-    auto local = container->GetData<protocol::LocalData>();
+    auto local = container->GetData<shared::protocol::LocalData>();
     if (!local) {
         core::ConsoleLog::LogError("Can't find LocalData on object " + name, this);
         return;

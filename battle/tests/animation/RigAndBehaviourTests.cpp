@@ -168,7 +168,7 @@ TEST_F(RigTest, TheSwitchStateWaitsForItsKeyAndSignalsKeepTheirArgumentOrders) {
     state.Execute();
     EXPECT_EQ(exits, 1);
 
-    auto id = std::make_shared<protocol::IdIntData>(10);
+    auto id = std::make_shared<shared::protocol::IdIntData>(10);
     EXPECT_TRUE((weapons::CrouchAnimatorSignal{true, id}.IsCrouching));
     EXPECT_TRUE((weapons::TackleAnimatorSignal{true, id}.IsActive));
     EXPECT_TRUE((weapons::RunningAnimatorSignal{true, id}.IsActive));
@@ -205,7 +205,7 @@ protected:
     void Hold(const std::string& model) {
         auto* object = engine::GameObject::Create(model);
         auto* views = object->AddComponent<core::ViewsContainer>();
-        protocol::WeaponConstructData weapon(nullptr, {});
+        matchnet::protocol::WeaponConstructData weapon(nullptr, {});
         weapon.ViewContainer = std::make_shared<weapons::WeaponViewsContainer>(views);
         overrides_.ChangeAnimator(view_, weapon, &settings_);
     }

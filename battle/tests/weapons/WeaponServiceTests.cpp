@@ -36,8 +36,8 @@ using testing::AmmoOf;
 using testing::MakeGun;
 
 // The unit's records as one unit's data, so that the service builds its own view over them.
-std::shared_ptr<protocol::UnitData> UnitDataOf(const protocol::WeaponDataGroup& d) {
-    protocol::CompositeData::DataList list;
+std::shared_ptr<shared::protocol::UnitData> UnitDataOf(const matchnet::protocol::WeaponDataGroup& d) {
+    shared::protocol::CompositeData::DataList list;
     auto add = [&list](const auto& record) {
         if (record) list.push_back(record);
     };
@@ -59,7 +59,7 @@ std::shared_ptr<protocol::UnitData> UnitDataOf(const protocol::WeaponDataGroup& 
     add(d.DeathData);
     add(d.AimAssistanceData);
     add(d.AutoShootData);
-    return std::make_shared<protocol::UnitData>(std::move(list));
+    return std::make_shared<shared::protocol::UnitData>(std::move(list));
 }
 
 class WeaponServiceTest : public battle::testing::BattleServicesTest {
@@ -79,8 +79,8 @@ protected:
         service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<WeaponGameContextService>(
             container());
         bus_->Subscribe<ShootRequestSignal>([this](const ShootRequestSignal&) { ++shots_; }, this);
-        bus_->Subscribe<protocol::ReloadWeaponRequestSignal>(
-            [this](const std::shared_ptr<protocol::ReloadWeaponRequestSignal>&) { ++reloadRequests_; }, this);
+        bus_->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+            [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>&) { ++reloadRequests_; }, this);
         bus_->Subscribe<SwitchToPreviousRequestSignal>(
             [this](const SwitchToPreviousRequestSignal&) { ++switchBacks_; }, this);
         bus_->Subscribe<AimConfirmedSignal>([this](const AimConfirmedSignal&) { ++aimConfirmed_; }, this);
@@ -89,9 +89,9 @@ protected:
     ~WeaponServiceTest() override { bus_->UnSubscribeFromAll(this); }
 
     // A local player's unit with the guns in one set, created in the battle.
-    ArmamentController& Spawn(std::int32_t id, const std::vector<std::shared_ptr<protocol::Item>>& guns) {
+    ArmamentController& Spawn(std::int32_t id, const std::vector<std::shared_ptr<shared::protocol::Item>>& guns) {
         unit_ = testing::MakeUnit(id);
-        unit_->AutoShootData = std::make_shared<protocol::AutoShootData>();
+        unit_->AutoShootData = std::make_shared<shared::protocol::AutoShootData>();
         unit_->MoveData->CanRun = [this] { return canRun_; };
         guns_ = guns;
         testing::Equip(*unit_, 1, guns_);
@@ -109,17 +109,17 @@ protected:
     }
     void Attempt(bool forced) {
         bus_->FireSignal(
-            std::make_shared<protocol::ShootAttemptSignal>(unit_->IdData, [forced] { return forced; }));
+            std::make_shared<matchnet::protocol::ShootAttemptSignal>(unit_->IdData, [forced] { return forced; }));
     }
     void Aim(bool set, bool automatic = false) {
         bus_->FireSignal(
-            std::make_shared<protocol::RequestToggleAimInputSignal>(unit_->IdData, set, automatic));
+            std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(unit_->IdData, set, automatic));
     }
     void Reload() {
-        bus_->FireSignal(std::make_shared<protocol::ReloadWeaponRequestSignal>(unit_->IdData, false));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(unit_->IdData, false));
     }
     void Crouch() {
-        bus_->FireSignal(std::make_shared<protocol::RequestToggleCrouchInputSignal>(unit_->IdData));
+        bus_->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(unit_->IdData));
     }
     void StartGame() { bus_->FireSignal(std::make_shared<matchnet::GameStartedSignal>()); }
     void Target(bool targeted) {
@@ -132,7 +132,7 @@ protected:
         enemies.EnemyDots.assign(1, 1.0f);
         enemies.EnemyRotationDistances.assign(1, 1.0f);
     }
-    protocol::Ammunition& Ammo() { return AmmoOf(guns_.front()); }
+    shared::protocol::Ammunition& Ammo() { return AmmoOf(guns_.front()); }
     // Finishes the aiming transaction's passage.
     void AimPassage() { Frames(10); }
 
@@ -141,8 +141,8 @@ protected:
     std::shared_ptr<matchnet::ItemConfigsService> configs_ = std::make_shared<matchnet::ItemConfigsService>();
     std::shared_ptr<testing::RecordingLogger> logger_ = std::make_shared<testing::RecordingLogger>();
     std::shared_ptr<WeaponGameContextService> service_;
-    std::shared_ptr<protocol::WeaponDataGroup> unit_;
-    std::vector<std::shared_ptr<protocol::Item>> guns_;
+    std::shared_ptr<matchnet::protocol::WeaponDataGroup> unit_;
+    std::vector<std::shared_ptr<shared::protocol::Item>> guns_;
     bool canRun_ = false;
     int shots_ = 0;
     int reloadRequests_ = 0;
@@ -150,7 +150,7 @@ protected:
     int aimConfirmed_ = 0;
 };
 
-std::shared_ptr<protocol::Item> NoGlowGun(std::int32_t id, float maxAmmo = 30, float magazines = 3) {
+std::shared_ptr<shared::protocol::Item> NoGlowGun(std::int32_t id, float maxAmmo = 30, float magazines = 3) {
     return MakeGun(id, {.MaxAmmo = maxAmmo, .Magazines = magazines, .GlowActive = false});
 }
 
@@ -162,7 +162,7 @@ TEST_F(WeaponServiceTest, EveryUnitGetsItsControllersAndFreshRoutes) {
     EXPECT_NE(&first, &second);
     EXPECT_TRUE(first.DataMachine->IsCurrentState<IdleState>());
     EXPECT_EQ(first.Listeners().size(), 12u);
-    EXPECT_EQ(first.Listeners().at(&rt::TypeOf<protocol::ReloadWeaponRequestSignal>()).size(), 2u);
+    EXPECT_EQ(first.Listeners().at(&rt::TypeOf<matchnet::protocol::ReloadWeaponRequestSignal>()).size(), 2u);
     const auto a = service_->GetSubscriptions();
     const auto b = service_->GetSubscriptions();
     ASSERT_EQ(a.size(), 26u);
@@ -187,7 +187,7 @@ TEST_F(WeaponServiceTest, AimRequestsPassOnlyWhileTheMatchRuns) {
     StartGame();
     Aim(true);
     EXPECT_EQ(aimConfirmed_, 1);
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     Aim(false);
     EXPECT_EQ(aimConfirmed_, 1);
 }
@@ -198,7 +198,7 @@ TEST_F(WeaponServiceTest, DrawWeaponReachesTheArmamentController) {
     bus_->Subscribe<ReconstructWeaponViewSignal>([&](const ReconstructWeaponViewSignal&) { ++rebuilt; },
                                                  this);
     bus_->FireSignal(DrawWeaponSignal{unit_->IdData});
-    bus_->FireSignal(DrawWeaponSignal{std::make_shared<protocol::IdIntData>(10)});  // another unit
+    bus_->FireSignal(DrawWeaponSignal{std::make_shared<shared::protocol::IdIntData>(10)});  // another unit
     EXPECT_EQ(rebuilt, 1);
 }
 
@@ -312,7 +312,7 @@ TEST_F(WeaponServiceTest, AReloadNeedsRoomInTheClipAndSpareRounds) {
 }
 
 TEST_F(WeaponServiceTest, APreReloadDelayWaitsAndThenAsksTheStateAgain) {
-    auto container = std::make_shared<protocol::ItemConfigsContainer>();
+    auto container = std::make_shared<matchnet::protocol::ItemConfigsContainer>();
     auto delay = std::make_shared<matchnet::ItemPreReloadDelayConfig>();
     delay->Delay = 0.3f;
     container->RegisterConfig(delay);

@@ -7,7 +7,7 @@
 
 namespace fox::battle::weapons {
 
-EquipUpClip::EquipUpClip(const std::shared_ptr<protocol::IDataGroup>& data,
+EquipUpClip::EquipUpClip(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                          std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)) {}
 
@@ -19,8 +19,8 @@ void EquipUpClip::OnPistolSelect(const PistolSelectAnimatorSignal& signal) {
 // The animator the switch plays on: the hands' for a first-person unit, else the body's.
 std::shared_ptr<EquipUpWeaponActionBehaviour> EquipUpClip::Behaviour() const {
     if (!Data || !Data->AnimatorsData) return nullptr;
-    const auto kind = Data->PersonData && Data->PersonData->IsFPV() ? protocol::AnimatorType::FirstPerson
-                                                                    : protocol::AnimatorType::ThirdPerson;
+    const auto kind = Data->PersonData && Data->PersonData->IsFPV() ? matchnet::protocol::AnimatorType::FirstPerson
+                                                                    : matchnet::protocol::AnimatorType::ThirdPerson;
     engine::Animator* animator = AnimatorOf(*Data->AnimatorsData, kind);
     return animator ? animator->GetBehaviour<EquipUpWeaponActionBehaviour>() : nullptr;
 }
@@ -28,15 +28,15 @@ std::shared_ptr<EquipUpWeaponActionBehaviour> EquipUpClip::Behaviour() const {
 void EquipUpClip::UpdateController() {
     if (_Pending) {
         _Pending = nullptr;
-        _Playing = Behaviour();
-        if (!_Playing) return;
-        _ExitAt = engine::Time::time() + Seconds;
-        _Playing->OnStateEnter();
+        playing_ = Behaviour();
+        if (!playing_) return;
+        exitAt_ = engine::Time::time() + Seconds;
+        playing_->OnStateEnter();
         return;
     }
-    if (!_Playing || engine::Time::time() < _ExitAt) return;
-    auto playing = std::move(_Playing);
-    _Playing = nullptr;
+    if (!playing_ || engine::Time::time() < exitAt_) return;
+    auto playing = std::move(playing_);
+    playing_ = nullptr;
     playing->OnStateExit();
 }
 

@@ -16,25 +16,25 @@ namespace fox::battle::weapons {
 // switch's signal carries a blocker key. For that one this runs the equip-up state's actions: on the
 // next frame its enter actions, `Seconds` of game time later (the state's clip) its exit actions. A
 // switch during the clip plays it again from its start. An animator without the behaviour plays nothing.
-class EquipUpClip final : public DataGroupController<protocol::WeaponDataGroup> {
-    FOX_CLASS(EquipUpClip, "GamePlay.Animation.EquipUpClip", DataGroupController<protocol::WeaponDataGroup>)
+class EquipUpClip final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
+    FOX_CLASS(EquipUpClip, "GamePlay.Animation.EquipUpClip", DataGroupController<matchnet::protocol::WeaponDataGroup>)
 public:
     static constexpr float Seconds = 0.5f;
 
-    EquipUpClip(const std::shared_ptr<protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger);
+    EquipUpClip(const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger);
 
     void OnPistolSelect(const PistolSelectAnimatorSignal& signal);
     void UpdateController() override;
 
-    bool Playing() const { return _Playing != nullptr; }
+    bool Playing() const { return playing_ != nullptr; }
 
 private:
     std::shared_ptr<EquipUpWeaponActionBehaviour> Behaviour() const;
 
     // The key of the switch waiting for its first frame.
     StateBlockerKeyPtr _Pending;
-    std::shared_ptr<EquipUpWeaponActionBehaviour> _Playing;
-    float _ExitAt = 0;
+    std::shared_ptr<EquipUpWeaponActionBehaviour> playing_;
+    float exitAt_ = 0;
 };
 
 }  // namespace fox::battle::weapons

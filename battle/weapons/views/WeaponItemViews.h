@@ -21,8 +21,8 @@ namespace fox::battle::weapons {
 class ItemRootView : public core::View {
     FOX_CLASS(ItemRootView, "GamePlay.Weapons.ItemRootView", core::View)
 public:
-    protocol::PersonType PersonType() const { return _PersonType; }
-    protocol::PersonType _PersonType = protocol::PersonType::None;
+    shared::protocol::PersonType PersonType() const { return _PersonType; }
+    shared::protocol::PersonType _PersonType = shared::protocol::PersonType::None;
 
 protected:
     ItemRootView() = default;

@@ -196,7 +196,7 @@ TEST_F(ScreenServicesTest, TheBackKeyClosesTheShownNotificationsFirstThenGoesBac
     EXPECT_TRUE(closedWithAction.empty());
 
     bus_->FireSignal(Modal("third", closedWithAction));
-    bus_->FireSignal(protocol::EndGameSignal{});
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     EXPECT_FALSE(notifications->ShowNotificationNow());
     EXPECT_TRUE(closedWithAction.empty());
 }
