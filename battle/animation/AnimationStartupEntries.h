@@ -8,7 +8,8 @@
 
 namespace fox::battle::animation::startup {
 
-// The animation service and the three person-view animator services of the battle, by entry name.
+// The animation service, the three person-view animator services of the battle and the menu's preview
+// animator service, by entry name.
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries();
 
 }  // namespace fox::battle::animation::startup

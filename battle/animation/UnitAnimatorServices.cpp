@@ -1,10 +1,43 @@
 #include "battle/animation/UnitAnimatorServices.h"
 
+#include <nlohmann/json.hpp>
+
 #include "battle/weapons/WeaponViews.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::battle {
+namespace {
+
+// An asset names the clips it replaces as the unit's controller names them: the override controller
+// holds a stand-in of each, which the override applied to a unit's animator matches by name.
+std::shared_ptr<engine::AnimatorOverrideController> ReadController(const nlohmann::json& data) {
+    auto named = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorControllerLayer layer{"Clips", 1, false, {}};
+    std::vector<engine::AnimatorOverrideController::ClipPair> pairs;
+    for (const auto& [original, replacement] : data.at("Clips").items()) {
+        auto standIn = std::make_shared<engine::AnimationClip>(original);
+        layer.states.emplace_back(original, standIn);
+        pairs.emplace_back(standIn,
+                           std::make_shared<engine::AnimationClip>(replacement.at("name").get<std::string>(),
+                                                                   replacement.at("length").get<float>()));
+    }
+    named->layers.push_back(std::move(layer));
+    auto controller = std::make_shared<engine::AnimatorOverrideController>(named);
+    controller->ApplyOverrides(pairs);
+    controller->name = data.at("name").get<std::string>();
+    return controller;
+}
+
+}  // namespace
+
+void BaseUnitAnimatorSettings::ReadJson(const nlohmann::json& data) {
+    std::vector<Container> animators;
+    for (const auto& entry : data.at("_Animators"))
+        animators.push_back({entry.at("Group").get<std::string>(), ReadController(entry.at("Controller"))});
+    _Animators = std::move(animators);
+}
 
 std::shared_ptr<engine::AnimatorOverrideController> BaseUnitAnimatorSettings::GetControllerBy(
     const std::string& name) const {

@@ -87,7 +87,6 @@ void WeaponGameContextService::Load() {
     processor.SubscribeSignal<SwitchWeaponSignal>(bus, this);
     processor.SubscribeSignal<HealingInputSignal>(bus, this);
     processor.SubscribeSignal<UpdateWeaponControllersSignal>(bus, this);
-    processor.SubscribeSignal<RemoveGunAnimatorSignal>(bus, this);
     processor.SubscribeSignal<PistolSelectAnimatorSignal>(bus, this);
     if (_EngineEventProvider) processor.SubscribeTicks(*_EngineEventProvider);
 }
@@ -174,7 +173,6 @@ DataControllersProcessor::Routes WeaponGameContextService::GetSubscriptions() {
            &WeaponRotationOffsetController::OnDriverChange>(),
         To<UpdateWeaponControllersSignal, RecoilController, &RecoilController::OnDriverChange>(),
         To<UpdateWeaponControllersSignal, SelectWeaponController, &SelectWeaponController::OnDriverChange>(),
-        To<RemoveGunAnimatorSignal, EquipUpClip, &EquipUpClip::OnRemoveGun>(),
         To<PistolSelectAnimatorSignal, EquipUpClip, &EquipUpClip::OnPistolSelect>(),
     };
 }

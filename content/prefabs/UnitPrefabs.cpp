@@ -7,6 +7,7 @@
 
 #include "battle/aim/rails/AimTargetViews.h"
 #include "battle/aim/rails/BaseRail.h"
+#include "battle/animation/AnimatorEvents.h"
 #include "battle/animation/WeaponRig.h"
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/cameras/CameraViews.h"
@@ -18,8 +19,10 @@
 #include "battle/weapons/AnimatorBehaviours.h"
 #include "battle/weapons/WeaponViews.h"
 #include "battle/weapons/damage/DamageViews.h"
+#include "battle/weapons/selection/EquipUpClip.h"
 #include "battle/weapons/views/WeaponItemViews.h"
 #include "content/prefabs/WeaponPrefabs.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/CharacterController.h"
@@ -36,6 +39,39 @@ namespace fox::content {
 namespace {
 
 using Type = engine::AnimatorControllerParameterType;
+
+// A whole reload's clip: the reload ends when it has played (the crosshair's reload ring takes as long).
+constexpr float ReloadClipSeconds = 2.5f;
+// A shell-by-shell reload: one shell per clip, then a short look at whether the clip is full.
+constexpr float ShellInClipSeconds = 0.5f;
+constexpr float ShellCheckClipSeconds = 0.1f;
+
+// The weapon layer's states: carrying, the equip-up of a switch, a whole reload and the two states of
+// a shell-by-shell reload, with their clips.
+std::vector<engine::AnimatorState> WeaponStates() {
+    using battle::AnimatorBoolParamBehaviour;
+    const auto flag = [](const char* name) { return std::make_shared<AnimatorBoolParamBehaviour>(name); };
+    const auto clip = [](const char* name, float seconds) {
+        return std::make_shared<engine::AnimationClip>(name, seconds);
+    };
+    return {
+        {"Carry"},
+        {"EquipUp",
+         clip("EquipUp", battle::weapons::EquipUpClip::Seconds),
+         1,
+         {std::make_shared<battle::weapons::EquipUpWeaponActionBehaviour>(), flag("EquipItem")}},
+        {"Reload", clip("Reload", ReloadClipSeconds), 1, {flag("Reload")}},
+        {"ShellIn",
+         clip("ShellIn", ShellInClipSeconds),
+         1,
+         {std::make_shared<battle::weapons::PartReloadedBehaviour>(), flag("Reload"),
+          flag("IsPartialReloading")}},
+        {"ShellCheck",
+         clip("ShellCheck", ShellCheckClipSeconds),
+         1,
+         {flag("Reload"), flag("IsPartialReloading")}},
+    };
+}
 
 // The controller of a unit's person models (body, hands, camera): the parameters the code and the
 // network drive, with their kinds; the base layer (alive or dead) and the weapon-carrying layer that
@@ -66,7 +102,25 @@ std::shared_ptr<engine::AnimatorController> MakeUnitController() {
     engine::AnimatorControllerLayer base{"Base Layer", 1, false, {{"Alive"}, {"Dead"}}, "Alive", {}};
     base.transitions = {{"Alive", "Dead", {{AnimatorConditionMode::If, "IsDead"}}},
                         {"Dead", "Alive", {{AnimatorConditionMode::IfNot, "IsDead"}}}};
-    engine::AnimatorControllerLayer weapon{"Weapon_rotation", 1, true, {{"Carry"}}, "Carry", {}};
+    engine::AnimatorControllerLayer weapon{"Weapon_rotation", 1, true, WeaponStates(), "Carry", {}};
+    // A switch draws the new gun in the equip-up state and a whole reload plays its clip once; a
+    // shell-by-shell reload adds a shell per "ShellIn" until "ClipIsFull". Each state's flags go off as
+    // it is left for another (between the two shell states they are set again at once), which releases
+    // the key of the request that raised them.
+    weapon.transitions = {
+        {"", "EquipUp", {{AnimatorConditionMode::If, "EquipItem"}}},
+        {"EquipUp", "Carry", {}, true, 1},
+        {"Carry",
+         "Reload",
+         {{AnimatorConditionMode::If, "Reload"}, {AnimatorConditionMode::IfNot, "IsPartialReloading"}}},
+        {"Reload", "Carry", {}, true, 1},
+        {"Carry",
+         "ShellIn",
+         {{AnimatorConditionMode::If, "Reload"}, {AnimatorConditionMode::If, "IsPartialReloading"}}},
+        {"ShellIn", "ShellCheck", {}, true, 1},
+        {"ShellCheck", "ShellIn", {{AnimatorConditionMode::IfNot, "ClipIsFull"}}},
+        {"ShellCheck", "Carry", {}, true, 1},
+    };
     controller->layers = {std::move(base), std::move(weapon)};
     return controller;
 }
@@ -78,11 +132,6 @@ engine::Animator* AnimatedObject(engine::GameObject& object) {
     animator->set_runtimeAnimatorController(controller);
     object.AddComponent<matchnet::AnimatorCachedParameters>();
     return animator;
-}
-
-// The body's and the hands' controllers have the state a weapon switch draws the new weapon in.
-void WithEquipUpState(engine::Animator& animator) {
-    animator.AddBehaviour(std::make_shared<battle::weapons::EquipUpWeaponActionBehaviour>());
 }
 
 template <class TView>
@@ -200,7 +249,7 @@ void BuildUnitRoot(engine::GameObject& root) {
     controller->set_radius(0.3f);
 
     auto* body = engine::GameObject::Create("ThirdPerson", root.transform());
-    WithEquipUpState(*AnimatedObject(*body));
+    AnimatedObject(*body);
     auto* third = body->AddComponent<battle::ThirdPersonView>();
     third->OnValidate();
     view->AddView(third);
@@ -279,7 +328,7 @@ void BuildCameraHost(engine::GameObject& root) {
     // At the eyes of a standing body: the origin of the unit's view and of its detection rays.
     root.transform()->set_localPosition({0, 1.6f, 0});
     auto* arms = engine::GameObject::Create("FirstPerson", root.transform());
-    WithEquipUpState(*AnimatedObject(*arms));
+    AnimatedObject(*arms);
     auto* camera = engine::GameObject::Create("Camera", arms->transform());
     // The camera's animator is one of the unit's too: it takes the same parameters.
     AnimatedObject(*camera);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/animation/UnitAnimatorServices.h"
 #include "battle/construction/ConstructionSignals.h"
 #include "battle/construction/RagdollUtils.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
@@ -572,15 +573,68 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
         std::make_shared<matchnet::protocol::SelectWeaponNetworkSignal>(group->IdData, 7, 1, 0, -1));
     EXPECT_TRUE(machine->IsCurrentState<SwitchWeaponState>());
     EXPECT_EQ(group->ItemEquipmentData->ActiveItem(), constructs[1]);
-    for (int frame = 0; frame < 120 && machine->IsCurrentState<SwitchWeaponState>(); ++frame) {
-        step().Step();
-        clip->UpdateController();
-    }
+    int frames = 0;
+    for (; frames < 120 && machine->IsCurrentState<SwitchWeaponState>(); ++frames) step().Step();
     EXPECT_TRUE(machine->IsCurrentState<IdleState>());
-    EXPECT_FALSE(clip->Playing());
+    // The equip-up clip's length at the default 60 frames a second, and its flag is off again.
+    EXPECT_NEAR(frames, EquipUpClip::Seconds * 60, 2);
+    EXPECT_FALSE(body->GetBool("EquipItem"));
     // Drawn on entering the state, and once more on leaving it for a unit that is not the local player's.
     EXPECT_EQ(draws, 2);
     links_.Reset();
+}
+
+// A whole reload ends when its clip has played, which clears "Reload" (and so the reload's key); a
+// shell-by-shell one adds a shell per clip until the clip is full, then clears both of its flags.
+TEST_F(UnitConstructionTest, AReloadEndsWithItsClipsWholeOrShellByShell) {
+    using battle::weapons::PartReloadedBehaviour;
+    const auto data = Construct(1, 2);
+    ASSERT_TRUE(data);
+    engine::Animator* body = battle::AnimatorOf(*data->GetData<matchnet::protocol::AnimatorsData>(),
+                                                matchnet::protocol::AnimatorType::ThirdPerson);
+    ASSERT_TRUE(body);
+    body->SetBool("Reload", true);
+    step().RunFor(2.4);
+    EXPECT_TRUE(body->GetBool("Reload"));
+    step().RunFor(0.2);
+    EXPECT_FALSE(body->GetBool("Reload"));
+
+    int shells = 0;
+    body->GetBehaviour<PartReloadedBehaviour>()->SetEnterEventAction("Event.PartReloaded",
+                                                                     [&shells] { ++shells; });
+    body->SetBool("Reload", true);
+    body->SetBool("IsPartialReloading", true);
+    step().RunFor(1.4);  // a shell about every half second: three begun
+    EXPECT_EQ(shells, 3);
+    EXPECT_TRUE(body->GetBool("Reload") && body->GetBool("IsPartialReloading"));
+    body->SetBool("ClipIsFull", true);
+    step().RunFor(0.6);
+    EXPECT_EQ(shells, 3);
+    EXPECT_FALSE(body->GetBool("Reload"));
+    EXPECT_FALSE(body->GetBool("IsPartialReloading"));
+}
+
+// The shipped animator settings give the sniper rifles and the pistols reload clips of their own.
+TEST_F(UnitConstructionTest, AWeaponFamilysReloadClipReplacesTheUnitsOwn) {
+    const auto data = Construct(1, 2);
+    ASSERT_TRUE(data);
+    auto* third = Root(*data)->GetView<battle::ThirdPersonView>();
+    engine::Animator* body = third->Animator();
+    engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
+    core::SettingsGameService settings;
+    const auto family = settings.GetSettings<battle::ThirdPersonAnimatorSettings>();
+    ASSERT_EQ(family->_Animators.size(), 2u);
+    battle::UnitAnimatorOverrides overrides;
+    auto* model = engine::GameObject::Create("SNIPER_LONGBOW(Clone)")->AddComponent<core::ViewsContainer>();
+    matchnet::protocol::WeaponConstructData weapon(nullptr, {});
+    weapon.ViewContainer = std::make_shared<battle::weapons::WeaponViewsContainer>(model);
+    overrides.ChangeAnimator(third, weapon, family.get());
+
+    body->SetBool("Reload", true);
+    step().RunFor(3.1);
+    EXPECT_TRUE(body->GetBool("Reload"));
+    step().RunFor(0.2);
+    EXPECT_FALSE(body->GetBool("Reload"));
 }
 
 // The sample rifle's model built for a unit's set and shown in its hands: the local player's in the

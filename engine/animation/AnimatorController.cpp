@@ -55,8 +55,9 @@ AnimationClipPtr AnimatorOverrideController::GetOverride(const AnimationClipPtr&
 }
 
 void AnimatorOverrideController::SetOverride(const AnimationClipPtr& original, AnimationClipPtr clip) {
+    if (!original) return;
     for (auto& [from, to] : _Overrides)
-        if (from && from == original) to = std::move(clip);
+        if (from && (from == original || from->name == original->name)) to = clip;
 }
 
 }  // namespace fox::engine

@@ -138,7 +138,8 @@ public:
     std::int32_t overridesCount() const { return static_cast<std::int32_t>(_Overrides.size()); }
     // Every overridable clip with its override (null: none), in the controller's order.
     void GetOverrides(std::vector<ClipPair>& overrides) const;
-    // Sets the override of every pair whose first clip the controller has; other pairs are ignored.
+    // Sets the override of every pair whose first clip the controller has, itself or one of its name
+    // (a settings asset names the clips it replaces); other pairs are ignored.
     void ApplyOverrides(const std::vector<ClipPair>& overrides);
     AnimationClipPtr GetOverride(const AnimationClipPtr& original) const;
     void SetOverride(const AnimationClipPtr& original, AnimationClipPtr clip);

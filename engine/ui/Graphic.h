@@ -26,8 +26,14 @@ public:
         return standard;
     }
 
+    // Asks for the mesh to be rebuilt, which recomputes what mesh effects derive from the layout (such
+    // as a screen-space texture mapping). Headless nothing is drawn: the requests are counted.
+    void SetVerticesDirty() { ++vertices_dirty_count_; }
+    int verticesDirtyCount() const { return vertices_dirty_count_; }
+
 private:
     Color color_{1, 1, 1, 1};
+    int vertices_dirty_count_ = 0;
     std::shared_ptr<Material> material_;
     bool raycast_target_ = true;
 };

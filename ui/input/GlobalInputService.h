@@ -8,7 +8,7 @@
 #include "core/signals/SignalBus.h"
 #include "runtime/Object.h"
 #include "runtime/ScopedSubscription.h"
-#include "ui/input/IGlobalNotificationService.h"
+#include "ui/notifications/GlobalNotificationService.h"
 
 namespace fox::ui {
 
@@ -31,7 +31,7 @@ public:
 private:
     std::shared_ptr<core::UnityEventProvider> _EventProvider;
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<IGlobalNotificationService> _GlobalNotificationService;
+    std::shared_ptr<GlobalNotification::GlobalNotificationService> _GlobalNotificationService;
     rt::ScopedSubscription lateUpdate_;
 };
 

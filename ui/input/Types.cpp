@@ -2,9 +2,7 @@
 
 #include "runtime/Object.h"
 #include "ui/input/BackClickSignal.h"
-#include "ui/input/IGlobalNotificationService.h"
 #include "ui/input/TouchFeedbackController.h"
 
 FOX_TYPE(fox::ui::BackClickSignal)
-FOX_TYPE(fox::ui::IGlobalNotificationService)
 FOX_TYPE(fox::ui::TouchFeedbackController)

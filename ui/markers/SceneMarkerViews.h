@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ui/IEncapsulateException.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/animation/Animator.h"
@@ -73,6 +74,29 @@ class IKRigView final : public LinkView {
 // A grip point of a weapon that a rig target is snapped onto.
 class IKWeaponView final : public LinkView {
     FOX_CLASS(IKWeaponView, "UI.Markers.IKWeaponView", LinkView)
+};
+
+// The root of an exchangeable part of a weapon model (its link names the socket it fits); the
+// renderers below it are left out of the model's bounds.
+class UpgradeView : public LinkView, public core::IEncapsulateException {
+    FOX_CLASS(UpgradeView, "UI.Markers.UpgradeView", LinkView, core::IEncapsulateException)
+};
+class ScopePartView final : public UpgradeView {
+    FOX_CLASS(ScopePartView, "UI.Markers.ScopePartView", UpgradeView)
+};
+// Kept under the weapons' name that the magazine's bone sync and the model lookups use.
+class MagazinePartView final : public UpgradeView {
+    FOX_CLASS(MagazinePartView, "GamePlay.Weapons.MagazinePartView", UpgradeView)
+};
+class FlashLightPartView final : public UpgradeView {
+    FOX_CLASS(FlashLightPartView, "UI.Markers.FlashLightPartView", UpgradeView)
+};
+class LaserDesignatorPartView final : public UpgradeView {
+    FOX_CLASS(LaserDesignatorPartView, "UI.Markers.LaserDesignatorPartView", UpgradeView)
+};
+// The part of slot group "RVG".
+class RVGPartView final : public UpgradeView {
+    FOX_CLASS(RVGPartView, "UI.Markers.RVGPartView", UpgradeView)
 };
 
 // The weights of an IK goal or hint, faded by the animator curve `CurveName`.

@@ -10,6 +10,7 @@
 #include "ui/input/GlobalInputService.h"
 #include "ui/matchmaking/MatchMakingUIPanelsService.h"
 #include "ui/matchmaking/MatchMakingUIStateService.h"
+#include "ui/notifications/GlobalNotificationService.h"
 #include "ui/screen/ScreenBlackService.h"
 #include "ui/screen/ScreenBlockerService.h"
 
@@ -32,6 +33,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GlobalServiceEntry<ScreenBlockerService>("ScreenBlockerService"),
         GlobalServiceEntry<UIBackgroundService>("UIBackgroundService"),
         GlobalServiceEntry<ScreenBlackService>("ScreenBlackService"),
+        GlobalServiceEntry<GlobalNotification::GlobalNotificationService>("GlobalNotificationService"),
         GlobalServiceEntry<GlobalInputService>("GlobalInputService"),
         {"load PanelsContainer from Prefabs/UI/Builds/MatchMakingCanvas",
          [] {

@@ -65,6 +65,7 @@ void PlayersSpawnSettings::CollectGroups() {
 FOX_TYPE(fox::battle::PlayersSpawnGroup)
 FOX_TYPE(fox::battle::PlayersSpawnSettings)
 FOX_TYPE(fox::battle::RespawnCameraView)
+FOX_TYPE(fox::battle::SpawnDummyView)
 FOX_TYPE(fox::battle::SpawnGroupSceneObject)
 FOX_TYPE(fox::battle::SpawnPointObserver)
 FOX_TYPE(fox::battle::SpawnView)

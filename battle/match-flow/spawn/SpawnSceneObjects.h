@@ -21,6 +21,11 @@ class SpawnView : public core::View {
     FOX_CLASS(SpawnView, "Gameplay.Spawn.SpawnView", core::View)
 };
 
+// A spawn marker that only shows where it stands (the editor drew it).
+class SpawnDummyView final : public SpawnView {
+    FOX_CLASS(SpawnDummyView, "Gameplay.Spawn.SpawnDummyView", SpawnView)
+};
+
 // The trigger on a spawn point that tells when the unit placed there walks off it.
 class SpawnPointObserver final : public engine::MonoBehaviour, public engine::IPhysicsMessages {
     FOX_CLASS(SpawnPointObserver, "Gameplay.Spawn.SpawnPointObserver", engine::MonoBehaviour)

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/animation/AnimatorEvents.h"
+#include "battle/animation/StartGameCameraView.h"
 #include "battle/animation/UnitAnimatorServices.h"
 #include "battle/animation/WeaponRig.h"
 #include "battle/weapons/StateBlockerKey.h"
@@ -13,6 +16,7 @@
 #include "battle/weapons/states/ActionStates.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/tests/CoreEngineTest.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -230,6 +234,43 @@ TEST_F(AnimatorOverridesTest, TheFirstListedGroupInTheModelNameWinsAndIsAppliedO
     EXPECT_NE(overrides_.clipOverrides, applied);
     EXPECT_EQ(overrides_.Count(), 1u);
     EXPECT_EQ(animator_->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
+// An asset names the clips it replaces as the controller names them.
+TEST_F(AnimatorOverridesTest, AnAssetsFamiliesReplaceTheClipsTheyName) {
+    BaseUnitAnimatorSettings asset;
+    asset.ReadJson(nlohmann::json::parse(R"({"_Animators": [
+        {"Group": "SNIPER", "Controller": {"name": "SNIPER", "Clips": {"Idle": {"name": "Slow", "length": 3}}}},
+        {"Group": "RIFLE", "Controller": {"name": "RIFLE", "Clips": {"Missing": {"name": "X", "length": 1}}}}]})"));
+    ASSERT_EQ(asset._Animators.size(), 2u);
+    settings_._Animators = asset._Animators;
+    Hold("Gun_RIFLE_AR");  // names no clip of this controller: the clips stay
+    EXPECT_EQ(Clip(), "Idle");
+    Hold("Gun_SNIPER_02");
+    EXPECT_EQ(Clip(), "Slow");
+    EXPECT_FLOAT_EQ(animator_->runtimeAnimatorController()->Resolve(idle_)->length, 3.0f);
+    EXPECT_THROW(asset.ReadJson(nlohmann::json::parse(R"({"_Animators": [{"Group": "X"}]})")),
+                 std::exception);
+}
+
+// The start-of-match camera is found as a virtual-camera view but keeps the targets of its scene.
+TEST_F(RigTest, TheStartGameCameraKeepsTheTargetsOfItsScene) {
+    auto* object = engine::GameObject::Create("StartCamera");
+    auto* camera = object->AddComponent<engine::VirtualCamera>();
+    auto* sceneTarget = engine::GameObject::Create("Overview")->transform();
+    camera->SetFollow(sceneTarget);
+    camera->SetLookAt(sceneTarget);
+    auto* view = object->AddComponent<StartGameCameraView>();
+    view->_VirtualCamera = camera;
+    cameras::IVirtualCamera* asCamera = object->GetComponent<cameras::IVirtualCamera>();
+    ASSERT_EQ(asCamera, view);
+    EXPECT_EQ(asCamera->VirtualCamera(), camera);
+    auto* unit = engine::GameObject::Create("Unit")->transform();
+    asCamera->SetFollow(unit);
+    asCamera->SetLookAt(unit);
+    asCamera->SetLookAndFollow(unit);
+    EXPECT_EQ(camera->Follow(), sceneTarget);
+    EXPECT_EQ(camera->LookAt(), sceneTarget);
 }
 
 }  // namespace

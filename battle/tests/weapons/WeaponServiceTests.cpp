@@ -173,14 +173,14 @@ TEST_F(WeaponServiceTest, EveryUnitGetsItsControllersAndFreshRoutes) {
     EXPECT_EQ(first.Listeners().at(&rt::TypeOf<matchnet::protocol::ReloadWeaponRequestSignal>()).size(), 2u);
     const auto a = service_->GetSubscriptions();
     const auto b = service_->GetSubscriptions();
-    ASSERT_EQ(a.size(), 27u);
+    ASSERT_EQ(a.size(), 26u);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
         EXPECT_NE(a[i], b[i]);
         EXPECT_EQ(a[i]->SignalType(), b[i]->SignalType());
     }
     EXPECT_EQ(a.front()->SignalType(), rt::TypeOf<ThrowGrenadeInputSignal>());
-    // The equip-up state's two signals close the table.
+    // The pistol's equip-up closes the table (a gun removal plays in the animator's own state).
     EXPECT_EQ(a.back()->SignalType(), rt::TypeOf<PistolSelectAnimatorSignal>());
 }
 

@@ -11,17 +11,9 @@ EquipUpClip::EquipUpClip(const std::shared_ptr<shared::protocol::IDataGroup>& da
                          std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)) {}
 
-void EquipUpClip::OnRemoveGun(const RemoveGunAnimatorSignal& signal) {
-    Start(signal.BlockerKey);
-}
-
+// The pistol put away for a grenade or a blow carries no key and draws nothing.
 void EquipUpClip::OnPistolSelect(const PistolSelectAnimatorSignal& signal) {
-    Start(signal.BlockerKey);
-}
-
-// Only a switch holds its state with a key; the pistol put away for a grenade or a blow does not.
-void EquipUpClip::Start(StateBlockerKeyPtr key) {
-    if (key) _Pending = std::move(key);
+    if (signal.BlockerKey) _Pending = signal.BlockerKey;
 }
 
 // The animator the switch plays on: the hands' for a first-person unit, else the body's.
@@ -36,7 +28,6 @@ std::shared_ptr<EquipUpWeaponActionBehaviour> EquipUpClip::Behaviour() const {
 
 void EquipUpClip::UpdateController() {
     if (_Pending) {
-        _Key = std::move(_Pending);
         _Pending = nullptr;
         playing_ = Behaviour();
         if (!playing_) return;
@@ -47,8 +38,6 @@ void EquipUpClip::UpdateController() {
     if (!playing_ || engine::Time::time() < exitAt_) return;
     auto playing = std::move(playing_);
     playing_ = nullptr;
-    if (_Key) _Key->IsActive = false;
-    _Key = nullptr;
     playing->OnStateExit();
 }
 

@@ -10,10 +10,11 @@
 
 namespace fox::battle::weapons {
 
-// The equip-up state of a unit's animator, played headless: the animator has no state graph, so this
-// stands for it. A weapon switch's animator signal (one that carries a blocker key) starts the clip; on
-// the next frame the animator enters the state (its `EquipUpWeaponActionBehaviour` runs its enter
-// actions) and `Seconds` of game time later leaves it (the exit actions run) and releases the key. A
+// The equip-up of a switch to or from the pistol. A gun removal raises "EquipItem", and the animator's
+// equip-up state plays it and clears the flag. A pistol switch raises only "Pistol_Select", as does the
+// pistol put away for a grenade or a blow, so no condition of the animator tells them apart; only the
+// switch's signal carries a blocker key. For that one this runs the equip-up state's actions: on the
+// next frame its enter actions, `Seconds` of game time later (the state's clip) its exit actions. A
 // switch during the clip plays it again from its start. An animator without the behaviour plays nothing.
 class EquipUpClip final : public DataGroupController<matchnet::protocol::WeaponDataGroup> {
     FOX_CLASS(EquipUpClip, "GamePlay.Animation.EquipUpClip",
@@ -24,19 +25,16 @@ public:
     EquipUpClip(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                 std::shared_ptr<core::ILogger> logger);
 
-    void OnRemoveGun(const RemoveGunAnimatorSignal& signal);
     void OnPistolSelect(const PistolSelectAnimatorSignal& signal);
     void UpdateController() override;
 
     bool Playing() const { return playing_ != nullptr; }
 
 private:
-    void Start(StateBlockerKeyPtr key);
     std::shared_ptr<EquipUpWeaponActionBehaviour> Behaviour() const;
 
-    // The key of the switch waiting for its first frame, and of the one in the state.
+    // The key of the switch waiting for its first frame.
     StateBlockerKeyPtr _Pending;
-    StateBlockerKeyPtr _Key;
     std::shared_ptr<EquipUpWeaponActionBehaviour> playing_;
     float exitAt_ = 0;
 };

@@ -58,10 +58,8 @@ class PistolView final : public core::ViewsContainer {
     FOX_CLASS(PistolView, "GamePlay.Weapons.PistolView", core::ViewsContainer)
 };
 
-// The magazine of a gun model, as the magazine bone holds it.
-class MagazinePartView final : public core::View {
-    FOX_CLASS(MagazinePartView, "GamePlay.Weapons.MagazinePartView", core::View)
-};
+// The magazine of a gun model, as the magazine bone holds it: one of the exchangeable parts.
+using MagazinePartView = ui::MagazinePartView;
 
 // The collider at the muzzle end of a gun model, taken from its own object on validation.
 class FrontColliderView final : public core::View {

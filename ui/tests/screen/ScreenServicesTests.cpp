@@ -16,13 +16,19 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/tests/support/RecordingLogger.h"
+#include "ui/background/ScreenSpaceUVUpdater.h"
+#include "ui/background/ScrollRectBlurUpdater.h"
 #include "ui/background/UIBackgroundService.h"
 #include "ui/background/UIBackgroundSignals.h"
 #include "ui/background/UIBackgroundViews.h"
 #include "ui/input/BackClickSignal.h"
 #include "ui/input/FeedbackViews.h"
 #include "ui/input/GlobalInputService.h"
+#include "ui/notifications/GlobalNotificationService.h"
 #include "ui/screen/BlockKeys.h"
 #include "ui/screen/ScreenBlackService.h"
 #include "ui/screen/ScreenBlockerService.h"
@@ -150,38 +156,49 @@ TEST_F(ScreenServicesTest, BlackFadesCallBackWithTheirStateAndARepeatedRequestAn
 
 // --- the back key -----------------------------------------------------------------------------------
 
-class Notifications final : public rt::Object, public IGlobalNotificationService {
-    FOX_INLINE_CLASS(Notifications, "Tests.Ui.Notifications", rt::Object, IGlobalNotificationService)
-public:
-    bool ShowNotificationNow() const override { return shown; }
-    bool shown = false;
-};
+using GlobalNotification::GlobalNotificationService;
+using GlobalNotification::GlobalNotificationSignal;
+using GlobalNotification::NotificationStyle;
 
-TEST_F(ScreenServicesTest, TheBackKeyClosesAShownNotificationFirstThenGoesBack) {
-    auto notifications = std::make_shared<Notifications>();
-    container().RegisterInstance<IGlobalNotificationService>(notifications);
+std::shared_ptr<GlobalNotificationSignal> Modal(const char* text, std::vector<std::string>& closed) {
+    return std::make_shared<GlobalNotificationSignal>(text, "Header", nullptr, NotificationStyle::Message,
+                                                      false, true, false,
+                                                      [&closed, text] { closed.push_back(text); });
+}
+
+// The back key closes the modal notification shown (without force: no close action runs), then the next
+// queued one, and only with none left goes back; notificators and the match's end are seen too.
+TEST_F(ScreenServicesTest, TheBackKeyClosesTheShownNotificationsFirstThenGoesBack) {
+    auto notifications = Load<GlobalNotificationService>();
     auto* events = engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>();
     container().RegisterInstance(core::ShareEngineObject(events));
     Load<GlobalInputService>();
-    std::vector<std::string> heard;
+    std::vector<std::string> heard, closedWithAction;
     bus_->Subscribe<backend::Events::CloseNotificationSignal>(
-        [&](const backend::Events::CloseNotificationSignal&) {
-            heard.push_back("close");
-            notifications->shown = false;
-        },
-        this);
+        [&](const backend::Events::CloseNotificationSignal&) { heard.push_back("close"); }, this);
     bus_->Subscribe<BackClickSignal>([&](const BackClickSignal&) { heard.push_back("back"); }, this);
-
     auto& input = engine::InputState::Of(engine());
-    notifications->shown = true;
-    for (int i = 0; i < 2; ++i) {
+    auto press = [&] {
         input.PressKey(engine::KeyCode::Escape);
         step().Step(0.02f);
         step().Step(0.02f);  // held: no second press
         input.ReleaseKey(engine::KeyCode::Escape);
         step().Step(0.02f);
-    }
-    EXPECT_EQ(heard, (std::vector<std::string>{"close", "back"}));
+    };
+
+    bus_->FireSignal(std::make_shared<GlobalNotificationSignal>("notice", NotificationStyle::Usual));
+    EXPECT_FALSE(notifications->ShowNotificationNow());
+    bus_->FireSignal(Modal("first", closedWithAction));
+    bus_->FireSignal(Modal("second", closedWithAction));
+    EXPECT_TRUE(notifications->ShowNotificationNow());
+    for (int i = 0; i < 3; ++i) press();
+    EXPECT_EQ(heard, (std::vector<std::string>{"close", "close", "back"}));
+    EXPECT_TRUE(closedWithAction.empty());
+
+    bus_->FireSignal(Modal("third", closedWithAction));
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
+    EXPECT_FALSE(notifications->ShowNotificationNow());
+    EXPECT_TRUE(closedWithAction.empty());
 }
 
 // --- the menu background ----------------------------------------------------------------------------
@@ -233,6 +250,35 @@ TEST_F(ScreenServicesTest, IntentsOfAFrameBecomeOneRequestNextFrameAndViewsShowT
     late->gameObject()->AddComponent<UIBackgroundView>();
     step().Step(0.02f);
     EXPECT_EQ(late->renderTexture(), texture);
+}
+
+// The screen-space mapping of a background is rebuilt when it starts, and inside a scroll view on every
+// move of that view; a plain one only once.
+TEST_F(ScreenServicesTest, BackgroundMappingsAreRebuiltOnStartAndWhenTheirScrollViewMoves) {
+    auto* list = engine::GameObject::Create("List");
+    list->AddComponent<engine::RectTransform>()->set_sizeDelta(engine::Vector2(100, 100));
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    auto* content = engine::GameObject::Create("Content", list->transform());
+    auto* contentRect = content->AddComponent<engine::RectTransform>();
+    contentRect->set_sizeDelta(engine::Vector2(100, 1000));
+    scroll->set_content(contentRect);
+    auto* blurred =
+        engine::GameObject::Create("Blur", content->transform())->AddComponent<engine::RawImage>();
+    blurred->gameObject()->AddComponent<ScrollRectBlurUpdater>()->OnValidate();
+    auto* plain = engine::GameObject::Create("Plain", content->transform())->AddComponent<engine::RawImage>();
+    plain->gameObject()->AddComponent<ScreenSpaceUVUpdater>()->OnValidate();
+    step().Step(0.02f);
+    EXPECT_EQ(blurred->verticesDirtyCount(), 1);
+    EXPECT_EQ(plain->verticesDirtyCount(), 1);
+
+    scroll->set_verticalNormalizedPosition(1.0f);
+    step().Step(0.02f);
+    EXPECT_EQ(blurred->verticesDirtyCount(), 2);
+    EXPECT_EQ(plain->verticesDirtyCount(), 1);
+
+    engine::Object::DestroyImmediate(blurred->gameObject());
+    scroll->set_verticalNormalizedPosition(0.0f);  // nothing left to call
+    step().Step(0.02f);
 }
 
 TEST_F(ScreenServicesTest, ColourFeedbackFollowsPressEnabledPressAndRelease) {
