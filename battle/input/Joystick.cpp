@@ -109,7 +109,7 @@ void MovementJoystick1Widget::Start() {
     InjectFromGlobalContainer(*this);
     if (_MovementMarkerView) _MovementMarkerView->SetActive(false, kJoystickMarkerFade);
     if (_SignalBus)
-        _SignalBus->Subscribe<movement::ChangeJoyStickColorSignal>(
+        links_ += _SignalBus->SubscribeScoped<movement::ChangeJoyStickColorSignal>(
             [this](const movement::ChangeJoyStickColorSignal& s) {
                 if (_RunDeterminantView) _RunDeterminantView->SetActive(s.CanRun, kJoystickMarkerFade);
             },
@@ -118,7 +118,7 @@ void MovementJoystick1Widget::Start() {
 }
 
 void MovementJoystick1Widget::OnDestroy() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 void MovementJoystick1Widget::OnPointerDown(engine::PointerEventData& eventData) {

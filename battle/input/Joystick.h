@@ -14,6 +14,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/MoveData.h"
 #include "ui/qm/UIWidget.h"
 
@@ -111,6 +112,7 @@ private:
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     bool _StartFading = false;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 // A joystick on the battle interface: it makes its processor when created and hands it to its

@@ -31,7 +31,7 @@ void TouchInput::Start() {
     _AimInputSettings = _SettingsGameService->GetSettings<aim::AimInputSettings>();
     _BaseSensitivity = _AimInputSettings ? _AimInputSettings->BaseSensitivity : 1.0f;
     if (_SignalBus)
-        _SignalBus->Subscribe<ChangeSensitivitySignal>(
+        links_ += _SignalBus->SubscribeScoped<ChangeSensitivitySignal>(
             [this](const ChangeSensitivitySignal& s) { _BaseSensitivity = s.Value; }, this);
     _UserSensitivity = UserSensitivity();
     _RootCanvas = RootCanvasOf(*this);
@@ -96,7 +96,7 @@ void TouchInput::OnDisable() {
 }
 
 void TouchInput::OnDestroy() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace fox::battle::input

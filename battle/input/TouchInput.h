@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 #include "ui/buttons/AreaRoutedButton.h"
 
 namespace fox::battle::input {
@@ -62,6 +63,7 @@ private:
     engine::Ref<engine::Canvas> _RootCanvas;
     float _PixelToInchCoeff = 0;
     bool _Started = false;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::battle::input

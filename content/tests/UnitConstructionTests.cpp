@@ -564,9 +564,9 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
         },
         this);
     auto logger = std::make_shared<core::LoggerStub>();
-    auto clip = std::make_shared<EquipUpClip>(group, logger);
+    // What the unit's action animator does with a gun removal.
     links_ += bus_->SubscribeScoped<RemoveGunAnimatorSignal>(
-        [clip](const RemoveGunAnimatorSignal& s) { clip->OnRemoveGun(s); }, this);
+        [body](const RemoveGunAnimatorSignal&) { body->SetBool("EquipItem", true); }, this);
     auto controller = std::make_shared<SelectWeaponController>(group, logger, nullptr, bus_);
 
     controller->OnSelectWeaponSignalReceived(

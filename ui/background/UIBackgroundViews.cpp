@@ -25,7 +25,7 @@ void UIBackgroundProvider::OnCreated() {
 void MenuUIBackgroundProvider::OnCreated() {
     UIBackgroundProvider::OnCreated();
     if (_SignalBus)
-        _SignalBus->Subscribe<UIBackgroundRequestTextureUpdateSignal>(
+        links_ += _SignalBus->SubscribeScoped<UIBackgroundRequestTextureUpdateSignal>(
             [this](const UIBackgroundRequestTextureUpdateSignal&) {
                 if (_BlurPostProcessController) _BlurPostProcessController->RequestBlurTexture();
             },
@@ -41,7 +41,7 @@ void MenuUIBackgroundProvider::Start() {
 }
 
 void MenuUIBackgroundProvider::OnDestroy() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
     if (_BlurPostProcessController) _BlurPostProcessController->OnBlurTextureUpdated().Remove(blurUpdated_);
     _BlurPostProcessController = nullptr;
 }
@@ -49,7 +49,7 @@ void MenuUIBackgroundProvider::OnDestroy() {
 void UIBackgroundView::Start() {
     InjectBackgroundComponent(*this);
     if (_SignalBus)
-        _SignalBus->Subscribe<UIBackgroundTextureUpdatedSignal>(
+        links_ += _SignalBus->SubscribeScoped<UIBackgroundTextureUpdatedSignal>(
             [this](const UIBackgroundTextureUpdatedSignal&) { Show(); }, this);
     _RawImage = gameObject()->GetComponent<engine::RawImage>();
     Show();
@@ -62,7 +62,7 @@ void UIBackgroundView::Show() {
 }
 
 void UIBackgroundView::OnDestroy() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace fox::ui

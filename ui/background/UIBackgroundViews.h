@@ -8,6 +8,7 @@
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/RawImage.h"
 #include "runtime/Event.h"
+#include "runtime/ScopedSubscription.h"
 #include "ui/background/IBlurPostProcess.h"
 #include "ui/background/UIBackgroundService.h"
 
@@ -46,6 +47,7 @@ protected:
 private:
     IBlurPostProcess* _BlurPostProcessController = nullptr;
     rt::Subscription blurUpdated_{};
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 // Shows the background service's texture in the raw image on the same object.
@@ -66,6 +68,7 @@ private:
     void Show();
 
     engine::Ref<engine::RawImage> _RawImage;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::ui

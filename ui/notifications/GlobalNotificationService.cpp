@@ -7,22 +7,20 @@
 
 namespace fox::ui::GlobalNotification {
 
-GlobalNotificationService::~GlobalNotificationService() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
-}
+GlobalNotificationService::~GlobalNotificationService() {}
 
 void GlobalNotificationService::LoadService() {
     _Controllers[NotificationType::Big] = std::make_shared<SequentialNotificationController>();
     _Controllers[NotificationType::Small] = std::make_shared<ParallelNotificationController>();
     if (!_SignalBus) return;
-    _SignalBus->Subscribe<GlobalNotificationSignal>(
+    links_ += _SignalBus->SubscribeScoped<GlobalNotificationSignal>(
         [this](const GlobalNotificationSignalPtr& request) { Show(request); }, this);
-    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+    links_ += _SignalBus->SubscribeScoped<matchnet::protocol::EndGameSignal>(
         [this](const matchnet::protocol::EndGameSignal&) {
             for (auto& [type, controller] : _Controllers) controller->CloseCurrentNotification(false);
         },
         this);
-    _SignalBus->Subscribe<backend::Events::CloseNotificationSignal>(
+    links_ += _SignalBus->SubscribeScoped<backend::Events::CloseNotificationSignal>(
         [this](const backend::Events::CloseNotificationSignal&) {
             ControllerOf(NotificationType::Big).CloseCurrentNotification(false);
         },

@@ -6,6 +6,7 @@
 #include "core/contexts/ILoadableService.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 #include "ui/notifications/NotificationControllers.h"
 
 namespace fox::ui::GlobalNotification {
@@ -30,6 +31,7 @@ private:
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::map<NotificationType, std::shared_ptr<NotificationControllerBase>> _Controllers;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::ui::GlobalNotification

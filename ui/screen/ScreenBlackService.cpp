@@ -6,13 +6,14 @@ namespace fox::ui {
 
 void ScreenBlackService::LoadService() {
     if (_SignalBus)
-        _SignalBus->Subscribe<ScreenBlackSignal>([this](const ScreenBlackSignal& s) { OnBlack(s); }, this);
+        links_ += _SignalBus->SubscribeScoped<ScreenBlackSignal>(
+            [this](const ScreenBlackSignal& s) { OnBlack(s); }, this);
     _BlackPanel = _UiPanelsService ? _UiPanelsService->GetPanel<ScreenBlackPanel>() : nullptr;
     _CanvasGroup = _BlackPanel ? _BlackPanel->GetView<core::CanvasGroupView>() : nullptr;
 }
 
 void ScreenBlackService::UnloadService() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 void ScreenBlackService::OnBlack(const ScreenBlackSignal& signal) {

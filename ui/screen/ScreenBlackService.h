@@ -10,6 +10,7 @@
 #include "core/ui/CanvasGroupView.h"
 #include "engine/core/Ref.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/screen/ScreenBlockerService.h"
 
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<core::ILogger> _Logger;
     engine::Ref<ScreenBlackPanel> _BlackPanel;
     engine::Ref<core::CanvasGroupView> _CanvasGroup;
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::ui

@@ -24,7 +24,8 @@ std::string KeyNameOf(const IBlockKey& key) {
 
 void ScreenBlockerService::LoadService() {
     if (_SignalBus)
-        _SignalBus->Subscribe<ScreenBlockSignal>([this](const ScreenBlockSignal& s) { OnBlock(s); }, this);
+        links_ += _SignalBus->SubscribeScoped<ScreenBlockSignal>(
+            [this](const ScreenBlockSignal& s) { OnBlock(s); }, this);
     _tween = engine::Tweens::DelayedCall(
         static_cast<float>(WarningTime),
         [this, alive = std::weak_ptr<bool>(_alive)] {
@@ -36,7 +37,7 @@ void ScreenBlockerService::LoadService() {
 }
 
 void ScreenBlockerService::UnloadService() {
-    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    links_.Reset();
     if (_tween) _tween->Kill();
     _tween.reset();
 }

@@ -10,6 +10,7 @@
 #include "core/signals/SignalBus.h"
 #include "engine/tween/Tween.h"
 #include "runtime/Object.h"
+#include "runtime/ScopedSubscription.h"
 #include "ui/panels/UiPanelsService.h"
 #include "ui/screen/ScreenSignals.h"
 
@@ -47,6 +48,7 @@ private:
     std::shared_ptr<engine::Tween> _tween;
     // The warning timer outlives nothing: it asks this token before it calls back.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
 }  // namespace fox::ui

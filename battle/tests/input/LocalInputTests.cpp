@@ -34,6 +34,7 @@
 #include "match-network/protocol/weapons/RequestToggleAimInputSignal.h"
 #include "match-network/protocol/weapons/RequestToggleCrouchInputSignal.h"
 #include "match-network/protocol/weapons/ShootAttemptSignal.h"
+#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/DriverData.h"
 #include "shared-logic/data/ShootData.h"
 
@@ -50,57 +51,57 @@ protected:
         service_ =
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<InputService>(container());
         auto& bus = *bus_;
-        bus.Subscribe<matchnet::protocol::MeleeAttackInputSignal>(
+        links_ += bus.SubscribeScoped<matchnet::protocol::MeleeAttackInputSignal>(
             [this](const std::shared_ptr<matchnet::protocol::MeleeAttackInputSignal>& s) {
                 Note("Melee", s->Data);
             },
             this);
-        bus.Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
+        links_ += bus.SubscribeScoped<matchnet::protocol::RequestToggleAimInputSignal>(
             [this](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
                 Note(s->AimSet ? "Aim(true)" : "Aim(false)", s->Id);
             },
             this);
-        bus.Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+        links_ += bus.SubscribeScoped<matchnet::protocol::ReloadWeaponRequestSignal>(
             [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>& s) {
                 Note(s->Force ? "Reload(force)" : "Reload", s->Data);
             },
             this);
-        bus.Subscribe<weapons::SwitchWeaponRequestSignal>(
+        links_ += bus.SubscribeScoped<weapons::SwitchWeaponRequestSignal>(
             [this](const weapons::SwitchWeaponRequestSignal& s) { Note("Switch", s.Data); }, this);
-        bus.Subscribe<weapons::SelectEquipmentRequestSignal>(
+        links_ += bus.SubscribeScoped<weapons::SelectEquipmentRequestSignal>(
             [this](const weapons::SelectEquipmentRequestSignal& s) {
                 Note("Select(" + std::to_string(s.EquipmentId) + ")", s.UnitId);
             },
             this);
-        bus.Subscribe<matchnet::protocol::RequestToggleCrouchInputSignal>(
+        links_ += bus.SubscribeScoped<matchnet::protocol::RequestToggleCrouchInputSignal>(
             [this](const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>& s) {
                 Note("Crouch", s->Data);
             },
             this);
-        bus.Subscribe<matchnet::protocol::ShootAttemptSignal>(
+        links_ += bus.SubscribeScoped<matchnet::protocol::ShootAttemptSignal>(
             [this](const std::shared_ptr<matchnet::protocol::ShootAttemptSignal>& s) {
                 Note(s->Force() ? "Shoot(force)" : "Shoot", s->Data);
             },
             this);
-        bus.Subscribe<matchnet::protocol::ItemActivationIntentSignal>(
+        links_ += bus.SubscribeScoped<matchnet::protocol::ItemActivationIntentSignal>(
             [this](const std::shared_ptr<matchnet::protocol::ItemActivationIntentSignal>& s) {
                 Note("Next " + s->Group, s->Data);
             },
             this);
-        bus.Subscribe<movement::ChangeRunSignal>(
+        links_ += bus.SubscribeScoped<movement::ChangeRunSignal>(
             [this](const std::shared_ptr<movement::ChangeRunSignal>& s) {
                 seen_.push_back(std::string(s->RunState ? "Run(true) " : "Run(false) ") +
                                 std::to_string(s->Runner));
             },
             this);
-        bus.Subscribe<ForceGrenadeSignal>(
+        links_ += bus.SubscribeScoped<ForceGrenadeSignal>(
             [this](const std::shared_ptr<ForceGrenadeSignal>& s) {
                 seen_.push_back(s->Pressed() ? "Grenade(true)" : "Grenade(false)");
             },
             this);
-        bus.Subscribe<ForceHealSignal>(
+        links_ += bus.SubscribeScoped<ForceHealSignal>(
             [this](const std::shared_ptr<ForceHealSignal>&) { seen_.push_back("Heal"); }, this);
-        bus.Subscribe<ItemActivationClickSignal>(
+        links_ += bus.SubscribeScoped<ItemActivationClickSignal>(
             [this](const ItemActivationClickSignal& s) { seen_.push_back("Item " + s.Group); }, this);
         engine::InputState::Of(engine()).SetButtons({{"MeleeAttack", {engine::KeyCode::V}},
                                                      {"WeaponNext", {engine::KeyCode::Q}},
@@ -113,8 +114,6 @@ protected:
                                                      {"Aim", {engine::KeyCode::Mouse1}},
                                                      {"Crouch", {engine::KeyCode::C}}});
     }
-
-    ~LocalInputTest() override { bus_->UnSubscribeFromAll(this); }
 
     void Note(const std::string& what, const std::shared_ptr<shared::protocol::IdIntData>& id) {
         seen_.push_back(what + " " + (id ? std::to_string(id->Id) : std::string("-")));
@@ -141,6 +140,7 @@ protected:
     std::shared_ptr<shared::protocol::UnitData> unit_;
     rt::DateTime now_ = rt::DateTime(2027, 1, 1);
     Lines seen_;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(LocalInputTest, ClicksBecomeTheLocalUnitsRequestsOnceItExists) {
@@ -363,17 +363,18 @@ protected:
         auto* rect = canvas->AddComponent<engine::RectTransform>();
         rect->set_sizeDelta({1920, 1080});
         look_ = engine::GameObject::Create("Look", canvas->transform())->AddComponent<TouchInput>();
-        bus_->Subscribe<TouchInputChangedSignal>([this](const TouchInputChangedSignal& s) { last_ = s; },
-                                                 this);
-        bus_->Subscribe<LobbyPointerDownSignal>([this](const LobbyPointerDownSignal&) { ++downs_; }, this);
+        links_ += bus_->SubscribeScoped<TouchInputChangedSignal>(
+            [this](const TouchInputChangedSignal& s) { last_ = s; }, this);
+        links_ += bus_->SubscribeScoped<LobbyPointerDownSignal>(
+            [this](const LobbyPointerDownSignal&) { ++downs_; }, this);
         step().Step(0.02f);
     }
     // The look area reports once more as the engine disables it at the end.
-    ~TouchLookTest() override { bus_->UnSubscribeFromAll(this); }
 
     TouchInput* look_ = nullptr;
     TouchInputChangedSignal last_;
     int downs_ = 0;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(TouchLookTest, TheTrackedFingersMoveBecomesASmoothedDeltaThatDecaysAfterTheLift) {
