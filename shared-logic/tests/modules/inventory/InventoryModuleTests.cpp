@@ -295,7 +295,7 @@ TEST(InventoryModuleTest, LevelsSpendCardsAndFollowTheDefinitions) {
     levels.Level = 1000000000;
     game.engine.SignalBus()->FireSignal(levels);
     EXPECT_EQ(character->GetData<protocol::LevelData>()->Level, 1000000000);
-    EXPECT_EQ(LevelDefId(character), "CHAR_SOLDIER_20");
+    EXPECT_EQ(LevelDefId(character), "CHAR_SOLDIER_50");
     levels.Level = 3;
     game.engine.SignalBus()->FireSignal(levels);
     EXPECT_EQ(LevelDefId(character), "CHAR_SOLDIER_3");
