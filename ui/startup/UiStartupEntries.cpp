@@ -28,7 +28,8 @@ std::pair<std::string, backend::startup::TaskFactory> GlobalServiceEntry(const c
 
 // The global canvas's panels service, also under the key the global screen services ask for.
 class GlobalUiPanelsServiceTask final : public core::AutoCompletedTask {
-    FOX_INLINE_CLASS(GlobalUiPanelsServiceTask, "UI.Startup.GlobalUiPanelsServiceTask", core::AutoCompletedTask)
+    FOX_INLINE_CLASS(GlobalUiPanelsServiceTask, "UI.Startup.GlobalUiPanelsServiceTask",
+                     core::AutoCompletedTask)
     FOX_DEPENDENCIES(GlobalUiPanelsServiceTask, FOX_DEPENDENCY(_Container))
 
 protected:
@@ -37,7 +38,7 @@ protected:
         auto service = std::make_shared<GlobalUiPanelsService>();
         _Container->RegisterInstance<UiPanelsService<core::CoreContext>>(service);
         core::ServiceInitializationExtensions::RegisterAndLoadService<GlobalUiPanelsService>(*_Container,
-                                                                                               service);
+                                                                                             service);
     }
 
 private:

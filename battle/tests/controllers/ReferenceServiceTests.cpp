@@ -58,7 +58,8 @@ public:
         UnloadControllers();
     }
 
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<protocol::IDataGroup>&) override {
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<protocol::IDataGroup>&) override {
         return _Maker(_Unit);
     }
     DataControllersProcessor::Routes GetSubscriptions() override {
@@ -86,7 +87,9 @@ protected:
         service->Start();
         return service;
     }
-    void Create(std::int32_t unit) { bus->FireSignal(std::make_shared<Created>(std::make_shared<protocol::IdIntData>(unit))); }
+    void Create(std::int32_t unit) {
+        bus->FireSignal(std::make_shared<Created>(std::make_shared<protocol::IdIntData>(unit)));
+    }
 
     Trace trace;
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();

@@ -267,7 +267,8 @@ TEST_F(PanelsServiceTest, ASharedElementShowsWhileAnyOfItsPanelsIsShown) {
 TEST_F(PanelsServiceTest, PanelsThatJoinAfterTheLoadBringTheirSharedElements) {
     auto* element = dynamic_cast<SharedElementCanvasView*>(AddSharedElement("TopBar"));
     // No canvas at load: nothing to look for yet, so nothing is logged.
-    service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<TestPanelsService>(container());
+    service =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<TestPanelsService>(container());
     EXPECT_TRUE(logger->lines.empty());
     for (const auto& panel : canvas->Views) service->AddPanel(panel.get());
     service->SetStateGeneric<AState>();
