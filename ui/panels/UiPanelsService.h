@@ -201,14 +201,14 @@ public:
     // The panels of the scene's container, or, without one, those added here.
     const std::vector<engine::Ref<core::Panel>>& PanelList() const {
         core::PanelsContainer* container = Container();
-        return container ? container->Views : _LoosePanels;
+        return container ? container->Views : loosePanels_;
     }
     // A panel made at run time joins the container (or this service's own list when there is none).
     void AddPanel(core::Panel* panel) {
         if (core::PanelsContainer* container = Container())
             container->Views.emplace_back(panel);
         else
-            _LoosePanels.emplace_back(panel);
+            loosePanels_.emplace_back(panel);
         if (auto* shared = dynamic_cast<SharedPanel*>(panel)) ReadSharedElements(*shared);
     }
 
@@ -281,7 +281,7 @@ private:
     }
 
     std::unordered_map<ViewKey, std::vector<engine::Ref<core::Panel>>, ViewKeyHash> _PanelsPerView;
-    std::vector<engine::Ref<core::Panel>> _LoosePanels;
+    std::vector<engine::Ref<core::Panel>> loosePanels_;
     std::map<const rt::Type*, std::map<CallbackType, std::vector<std::function<void()>>>> _StateCallbacks;
     std::stack<std::shared_ptr<UIState>> _StatesHistory;
     std::string _name;

@@ -21,7 +21,7 @@ GameUiService::GameUiService()
               std::make_shared<WinLoseState>(),
               std::make_shared<TeamResultsState>(),
               std::make_shared<RewardingState>()} {
-    OnExit.Add([this](const std::shared_ptr<ui::UIState>& left) { _LeftState = left; });
+    OnExit.Add([this](const std::shared_ptr<ui::UIState>& left) { leftState_ = left; });
     OnEnter.Add([this](const std::shared_ptr<ui::UIState>& entered) { OnStateEntered(entered); });
 }
 
@@ -42,11 +42,11 @@ void GameUiService::Load() {
 
 void GameUiService::OnStateEntered(const std::shared_ptr<ui::UIState>& entered) {
     ++_Switches;
-    const std::shared_ptr<ui::UIState> left = std::move(_LeftState);
+    const std::shared_ptr<ui::UIState> left = std::move(leftState_);
     // A copy: a listener may add or remove listeners.
-    const auto listeners = _StateListeners;
+    const auto listeners = stateListeners_;
     for (const auto& [id, listener] : listeners)
-        if (_StateListeners.count(id)) listener(left, entered);
+        if (stateListeners_.count(id)) listener(left, entered);
 }
 
 }  // namespace fox::battle

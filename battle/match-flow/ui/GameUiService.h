@@ -49,10 +49,10 @@ public:
     }
     // The returned number removes the listener; a service removes its own when it unloads.
     int AddStateChangeListener(StateChange listener) {
-        _StateListeners.emplace(++_LastListener, std::move(listener));
-        return _LastListener;
+        stateListeners_.emplace(++lastListener_, std::move(listener));
+        return lastListener_;
     }
-    void RemoveStateChangeListener(int id) { _StateListeners.erase(id); }
+    void RemoveStateChangeListener(int id) { stateListeners_.erase(id); }
     // How many switches there were.
     int Switches() const { return _Switches; }
 
@@ -64,10 +64,10 @@ private:
     std::shared_ptr<core::GameContainer> _GameContainer;
     std::vector<const rt::Type*> _IgnoreAll;
     std::vector<std::shared_ptr<ui::UIState>> _States;
-    std::shared_ptr<ui::UIState> _LeftState;
+    std::shared_ptr<ui::UIState> leftState_;
     int _Switches = 0;
-    std::map<int, StateChange> _StateListeners;
-    int _LastListener = 0;
+    std::map<int, StateChange> stateListeners_;
+    int lastListener_ = 0;
 };
 
 }  // namespace fox::battle

@@ -23,7 +23,7 @@ using testing::To;
 using testing::Trace;
 using testing::UnitSignal;
 using A = RecorderOf<1>;
-using Created = matchnet::DataCreatedSignal<protocol::IdIntData>;
+using Created = matchnet::DataCreatedSignal<shared::protocol::IdIntData>;
 
 // A battle service as the per-unit services are written: controllers and routes made on a unit's
 // data-created signal, ticks and routed signals through its processor.
@@ -33,7 +33,7 @@ public:
     using Maker = std::function<DataControllersProcessor::Controllers(std::int32_t unit)>;
 
     ReferenceService(Maker maker, std::shared_ptr<core::SignalBus> bus, core::UnityEventProvider* events,
-                     std::shared_ptr<match::MatchData> matchData)
+                     std::shared_ptr<matchnet::match::MatchData> matchData)
         : _Maker(std::move(maker)), _Bus(std::move(bus)), _Events(events) {
         _MatchData = std::move(matchData);
         // No room client: the link is down.
@@ -59,7 +59,7 @@ public:
     }
 
     DataControllersProcessor::Controllers GetControllers(
-        const std::shared_ptr<protocol::IDataGroup>&) override {
+        const std::shared_ptr<shared::protocol::IDataGroup>&) override {
         return _Maker(_Unit);
     }
     DataControllersProcessor::Routes GetSubscriptions() override {
@@ -79,7 +79,7 @@ protected:
     ReferenceServiceTest() {
         events = engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>();
         step().Step(0.02);  // past the provider's first frame
-        matchData->ClientsData = std::vector<std::shared_ptr<match::ClientData>>(2);
+        matchData->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>(2);
     }
 
     std::unique_ptr<ReferenceService> Make(ReferenceService::Maker maker) {
@@ -88,12 +88,12 @@ protected:
         return service;
     }
     void Create(std::int32_t unit) {
-        bus->FireSignal(std::make_shared<Created>(std::make_shared<protocol::IdIntData>(unit)));
+        bus->FireSignal(std::make_shared<Created>(std::make_shared<shared::protocol::IdIntData>(unit)));
     }
 
     Trace trace;
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
-    std::shared_ptr<match::MatchData> matchData = std::make_shared<match::MatchData>();
+    std::shared_ptr<matchnet::match::MatchData> matchData = std::make_shared<matchnet::match::MatchData>();
     core::UnityEventProvider* events = nullptr;
 };
 

@@ -15,12 +15,12 @@
 namespace fox::matchnet {
 namespace {
 
-using protocol::ItemList;
+using matchnet::protocol::ItemList;
 using test::Cv;
 
 class ItemConfigsTest : public core::testing::CoreEngineTest {
 protected:
-    std::shared_ptr<protocol::Item> UpgradeWithDepth(std::shared_ptr<shared::ComplexValue> depth) {
+    std::shared_ptr<shared::protocol::Item> UpgradeWithDepth(std::shared_ptr<shared::ComplexValue> depth) {
         auto aiming = std::make_shared<ItemAimingConfig>();
         aiming->Depth = std::move(depth);
         test::ItemBuilder builder{++next_, "UP", "Sets/Upgrade/Scope"};
@@ -66,7 +66,7 @@ TEST_F(ItemConfigsTest, AContainerKeepsTheFirstConfigOfAKindAndAnswersByExactKin
 }
 
 TEST_F(ItemConfigsTest, GetItemConfigNeedsAConfigsContainer) {
-    protocol::ItemConfigData data;
+    shared::protocol::ItemConfigData data;
     auto expectCastError = [&](const std::string& message) {
         try {
             ItemConfigsExtension::GetItemConfig<ItemHeatConfig>(data);

@@ -60,7 +60,7 @@ TEST_F(ServerDataConstructorTest, ADefinitionLandsInTheFirstBotGroupOfItsPath) {
     auto defs = std::make_shared<shared::Definitions>();
     for (const auto& [id, group] :
          {std::pair{"gun_1", "Weapon/Secondary/Primary"}, {"misc_1", "Weapon/Other"}}) {
-        defs->ItemDefs->push_back(Row<protocol::ItemDef>(id));
+        defs->ItemDefs->push_back(Row<shared::protocol::ItemDef>(id));
         auto row = Row<shared::ItemGroupDef>(id);
         row->Group = group;
         defs->ItemGroupDefs->push_back(row);
@@ -132,13 +132,13 @@ TEST_F(ServerDataConstructorTest, ADefaultUpgradeNamedTwiceIsAddedOnce) {
     auto inventory = service_->GetBotInventory(5).Inventory;
     int copies = 0;
     for (const auto& item : inventory->Items())
-        if (auto id = item->GetData<protocol::DefIdData>(); id && id->Id == upgrade) ++copies;
+        if (auto id = item->GetData<shared::protocol::DefIdData>(); id && id->Id == upgrade) ++copies;
     EXPECT_EQ(copies, 1);
 }
 
 TEST_F(ServerDataConstructorTest, EquippedSetIsTheDefaultSelectedOneOrZero) {
     Build();
-    auto defs = std::make_shared<protocol::ItemDefinitionData>();
+    auto defs = std::make_shared<shared::protocol::ItemDefinitionData>();
     auto group = Row<shared::ItemGroupDef>("hero_1");
     group->Group = "Equipment/Char/Char";
     auto equipment = Row<shared::ItemEquipmentDef>("hero_1");
@@ -146,20 +146,24 @@ TEST_F(ServerDataConstructorTest, EquippedSetIsTheDefaultSelectedOneOrZero) {
     equipment->Armor = std::make_shared<shared::ComplexValue>(2.5f, 0.0f, 0.0f);
     equipment->GrenadesCapacity = std::make_shared<shared::ComplexValue>(2.0f, 0.0f, 0.0f);
     equipment->AidKitsCapacity = std::make_shared<shared::ComplexValue>(3.0f, 0.0f, 0.0f);
-    defs->Defs = protocol::ItemDefinitionData::DefList{Row<protocol::ItemDef>("hero_1"), group, equipment};
-    auto hero = std::make_shared<protocol::Item>(protocol::CompositeData::DataList{
-        std::make_shared<protocol::IdIntData>(7), std::make_shared<protocol::WrappedDefinitionsData>(defs)});
+    defs->Defs = shared::protocol::ItemDefinitionData::DefList{Row<shared::protocol::ItemDef>("hero_1"),
+                                                               group, equipment};
+    auto hero = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+        std::make_shared<shared::protocol::IdIntData>(7),
+        std::make_shared<shared::protocol::WrappedDefinitionsData>(defs)});
     auto set = [](bool selected) {
-        protocol::CompositeData::DataList datas{
-            std::make_shared<protocol::IdIntData>(5),
-            std::make_shared<protocol::EquipmentData>(
-                1, std::vector<std::shared_ptr<protocol::ItemEquip>>{std::make_shared<protocol::ItemEquip>(
-                       std::make_shared<protocol::IdIntData>(7), protocol::ItemEquip::SlotMap{}, true)})};
-        if (selected) datas.push_back(std::make_shared<protocol::DefaultSelectedData>(true));
-        return std::make_shared<protocol::Item>(datas);
+        shared::protocol::CompositeData::DataList datas{
+            std::make_shared<shared::protocol::IdIntData>(5),
+            std::make_shared<shared::protocol::EquipmentData>(
+                1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{
+                       std::make_shared<shared::protocol::ItemEquip>(
+                           std::make_shared<shared::protocol::IdIntData>(7),
+                           shared::protocol::ItemEquip::SlotMap{}, true)})};
+        if (selected) datas.push_back(std::make_shared<shared::protocol::DefaultSelectedData>(true));
+        return std::make_shared<shared::protocol::Item>(datas);
     };
     for (bool selected : {false, true}) {
-        protocol::Inventory inventory(protocol::Inventory::ItemList{set(selected), hero});
+        shared::protocol::Inventory inventory(shared::protocol::Inventory::ItemList{set(selected), hero});
         auto maps = service_->GetComplexEquipmentMapData(inventory);
         EXPECT_EQ(maps.MaxHealth->EquippedSetId, selected ? 5 : 0);
         EXPECT_FLOAT_EQ(maps.MaxHealth->Map->at(5)->MaxHealth, 105.0f);
@@ -178,8 +182,9 @@ TEST_F(ServerDataConstructorTest, EveryLevelOfTheSampleGameGetsABotInventory) {
         // The character a bot wears is the one of its own level.
         bool wearsItsLevel = false;
         for (const auto& item : inventory->Items())
-            if (auto id = item->GetData<protocol::DefIdData>(); id && id->Id == "CHAR_SOLDIER")
-                if (auto data = item->GetData<protocol::LevelData>()) wearsItsLevel = data->Level == level;
+            if (auto id = item->GetData<shared::protocol::DefIdData>(); id && id->Id == "CHAR_SOLDIER")
+                if (auto data = item->GetData<shared::protocol::LevelData>())
+                    wearsItsLevel = data->Level == level;
         EXPECT_TRUE(wearsItsLevel);
     }
     // The developer check walks levels 1 to 50.
@@ -190,12 +195,12 @@ TEST_F(ServerDataConstructorTest, OfflineListPutsThePlayerAndTheEvenBotsInTeamOn
     Build();
     const auto clients = OfflineMatchDataConstructorTask::MakeClientList(*service_, 0.5f);
     ASSERT_EQ(clients.size(), 10u);
-    EXPECT_EQ(clients[0]->DriverType, protocol::DriverType::User);
+    EXPECT_EQ(clients[0]->DriverType, shared::protocol::DriverType::User);
     EXPECT_EQ(clients[0]->ClientId, logic_->PlayerId().ToString());
     EXPECT_EQ(clients[0]->UnitDatas->front()->UnitId->Id, "UNIT_" + logic_->PlayerId().ToString());
     for (int i = 1; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(clients[i]->DriverType, protocol::DriverType::Bot);
+        EXPECT_EQ(clients[i]->DriverType, shared::protocol::DriverType::Bot);
         EXPECT_EQ(clients[i]->TeamIndex, i % 2 == 0 ? 1 : 0);
         EXPECT_FLOAT_EQ(clients[i]->FirstExperienceFactor, i % 2 == 0 ? 0.5f : 1.0f);
         EXPECT_EQ(clients[i]->Experience->Level, 1);
@@ -217,7 +222,7 @@ TEST_F(ServerDataConstructorTest, TutorialTaskRegistersAnOfflineMasterMatchOnThe
     task->OnComplete.Add([&](core::Task&) { done = true; });
     task->Run();
     ASSERT_TRUE(done);
-    auto match = container().Resolve<match::MatchData>();
+    auto match = container().Resolve<matchnet::match::MatchData>();
     ASSERT_EQ(match, task->RegisteredMatchData());
     EXPECT_EQ(match->GameMapIndex, 4);
     EXPECT_EQ(match->GameModeIndex, 2);

@@ -35,22 +35,23 @@ using test::InventoryTestGame;
 std::shared_ptr<ChangeItemCountSharedLogicSignal> Change(const char* id, int32_t amount) {
     return std::make_shared<ChangeItemCountSharedLogicSignal>(std::string(id), amount);
 }
-std::shared_ptr<protocol::IdIntData> IdOf(const std::shared_ptr<protocol::Item>& item) {
-    return std::make_shared<protocol::IdIntData>(item->Id()->Id);
+std::shared_ptr<shared::protocol::IdIntData> IdOf(const std::shared_ptr<shared::protocol::Item>& item) {
+    return std::make_shared<shared::protocol::IdIntData>(item->Id()->Id);
 }
 // The loadouts in list order.
-std::vector<std::shared_ptr<protocol::EquipmentData>> Loadouts(protocol::Inventory& inventory) {
-    std::vector<std::shared_ptr<protocol::EquipmentData>> out;
+std::vector<std::shared_ptr<shared::protocol::EquipmentData>> Loadouts(
+    shared::protocol::Inventory& inventory) {
+    std::vector<std::shared_ptr<shared::protocol::EquipmentData>> out;
     for (const auto& item : inventory.Items())
-        if (auto e = item->GetData<protocol::EquipmentData>()) out.push_back(e);
+        if (auto e = item->GetData<shared::protocol::EquipmentData>()) out.push_back(e);
     return out;
 }
-std::shared_ptr<protocol::ItemEquip> Entry(const protocol::EquipmentData& loadout,
-                                           const std::shared_ptr<protocol::Item>& item) {
+std::shared_ptr<shared::protocol::ItemEquip> Entry(const shared::protocol::EquipmentData& loadout,
+                                                   const std::shared_ptr<shared::protocol::Item>& item) {
     return loadout.GetEquippedItem(item->Id().get());
 }
-std::string LevelDefId(const std::shared_ptr<protocol::Item>& item) {
-    return inventory::DefinitionOf<protocol::ItemDef>(*item)->Id.ValueOr("");
+std::string LevelDefId(const std::shared_ptr<shared::protocol::Item>& item) {
+    return inventory::DefinitionOf<shared::protocol::ItemDef>(*item)->Id.ValueOr("");
 }
 
 TEST(InventoryModuleTest, ANewProfileGetsTheDefaultInventory) {
@@ -59,22 +60,22 @@ TEST(InventoryModuleTest, ANewProfileGetsTheDefaultInventory) {
     EXPECT_EQ(game.Balance("CURRENCY_HARD"), 50);
     // Experience: an amount, no level.
     EXPECT_EQ(game.Amount("EXPERIENCE"), 0);
-    EXPECT_FALSE(game.Item("EXPERIENCE")->HasData<protocol::LevelData>());
+    EXPECT_FALSE(game.Item("EXPERIENCE")->HasData<shared::protocol::LevelData>());
     // A consumable is made with its amount and then receives the default count once more.
     auto frag = game.Item("GRENADE_FRAG");
-    EXPECT_EQ(frag->GetData<protocol::AmountData>()->Amount, 6);
-    EXPECT_EQ(frag->GetData<protocol::LevelData>()->Level, 1);
-    EXPECT_TRUE(frag->GetData<protocol::UnlockData>()->IsUnlocked);
+    EXPECT_EQ(frag->GetData<shared::protocol::AmountData>()->Amount, 6);
+    EXPECT_EQ(frag->GetData<shared::protocol::LevelData>()->Level, 1);
+    EXPECT_TRUE(frag->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     EXPECT_EQ(LevelDefId(frag), "GRENADE_FRAG_1");
     // Weapons collect cards and stay locked unless they are default equipment.
     auto smg = game.Item("SMG_VIPER");
-    EXPECT_FALSE(smg->GetData<protocol::UnlockData>()->IsUnlocked);
-    ASSERT_TRUE(smg->GetData<protocol::ReceivedCardsData>()->CardItemId);
+    EXPECT_FALSE(smg->GetData<shared::protocol::UnlockData>()->IsUnlocked);
+    ASSERT_TRUE(smg->GetData<shared::protocol::ReceivedCardsData>()->CardItemId);
     EXPECT_EQ(game.Cards("SMG_VIPER"), 0);
-    EXPECT_TRUE(game.Item("RIFLE_AR")->GetData<protocol::UnlockData>()->IsUnlocked);
-    EXPECT_TRUE(game.Item("HELMET_SCOUT")->HasData<protocol::ReceivedCardsData>());
+    EXPECT_TRUE(game.Item("RIFLE_AR")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
+    EXPECT_TRUE(game.Item("HELMET_SCOUT")->HasData<shared::protocol::ReceivedCardsData>());
     // A contract slot's unlock data is the empty one.
-    EXPECT_TRUE(game.Item("CONTRACT_SLOT_1")->GetData<protocol::UnlockData>()->UnlockedFor.IsNull());
+    EXPECT_TRUE(game.Item("CONTRACT_SLOT_1")->GetData<shared::protocol::UnlockData>()->UnlockedFor.IsNull());
     EXPECT_EQ(game.Amount("CASE_BRONZE"), 1);
     EXPECT_EQ(game.Amount("CASE_GOLD"), 0);
 
@@ -82,7 +83,7 @@ TEST(InventoryModuleTest, ANewProfileGetsTheDefaultInventory) {
     size_t collectors = 0;
     size_t cardItems = 0;
     for (const auto& item : game.Items().Items()) {
-        collectors += item->HasData<protocol::ReceivedCardsData>();
+        collectors += item->HasData<shared::protocol::ReceivedCardsData>();
         cardItems += inventory::DefIdOf(*item) == "ITEM_CARD";
     }
     EXPECT_GT(collectors, 10u);
@@ -94,7 +95,8 @@ TEST(InventoryModuleTest, ANewProfileGetsTheDefaultInventory) {
     auto loadouts = Loadouts(game.Items());
     ASSERT_EQ(loadouts.size(), 1u);
     EXPECT_EQ(loadouts[0]->EquipmentId, 1);
-    EXPECT_TRUE(game.Item("EQUIPMENT_BOX")->GetData<protocol::DefaultSelectedData>()->IsDefaultSelected);
+    EXPECT_TRUE(
+        game.Item("EQUIPMENT_BOX")->GetData<shared::protocol::DefaultSelectedData>()->IsDefaultSelected);
     for (const char* id : {"RIFLE_AR", "PISTOL_HORNET", "KNIFE_FANG", "CHAR_SOLDIER", "VEST_GUARD",
                            "GRENADE_FRAG", "AIDKIT_SMALL"}) {
         auto entry = Entry(*loadouts[0], game.Item(id));
@@ -212,13 +214,14 @@ TEST(InventoryModuleTest, PacksGiveTheirContentsAndShopPacksUnlock) {
     game.Send(Change("OFFER_STARTER", 1));
     // Its ten cards arrive, and the unlock pays the first level's price with them.
     EXPECT_EQ(game.Cards("SMG_VIPER"), 0);
-    EXPECT_EQ(inventory::CardsOf(game.Items(), "SMG_VIPER")->GetData<protocol::CurrencyData>()->GainedValue,
-              10);
-    EXPECT_TRUE(game.Item("SMG_VIPER")->GetData<protocol::UnlockData>()->IsUnlocked);
+    EXPECT_EQ(
+        inventory::CardsOf(game.Items(), "SMG_VIPER")->GetData<shared::protocol::CurrencyData>()->GainedValue,
+        10);
+    EXPECT_TRUE(game.Item("SMG_VIPER")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     EXPECT_EQ(game.Balance("CURRENCY_HARD"), 150);
     game.Send(Change("OFFER_MARKSMAN", 1));
-    EXPECT_TRUE(game.Item("SNIPER_LONGBOW")->GetData<protocol::UnlockData>()->IsUnlocked);
-    EXPECT_FALSE(game.Item("SCOPE_X4")->GetData<protocol::UnlockData>()->IsUnlocked);
+    EXPECT_TRUE(game.Item("SNIPER_LONGBOW")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
+    EXPECT_FALSE(game.Item("SCOPE_X4")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     EXPECT_EQ(game.Cards("SCOPE_X4"), 10);
     // Giving back a pack takes its contents away again.
     EXPECT_EQ(game.Amount("GRENADE_FRAG"), 6 + 3 * 3 + 5);
@@ -245,7 +248,8 @@ TEST(InventoryModuleTest, EquipmentBoxesAddDressedLoadouts) {
     game.Send(std::make_shared<SelectDefaultEquipmentSharedLogicSignal>(3));
     std::vector<bool> selected;
     for (const auto& item : game.Items().Items())
-        if (auto s = item->GetData<protocol::DefaultSelectedData>()) selected.push_back(s->IsDefaultSelected);
+        if (auto s = item->GetData<shared::protocol::DefaultSelectedData>())
+            selected.push_back(s->IsDefaultSelected);
     EXPECT_EQ(selected, (std::vector<bool>{false, false, true}));
 }
 
@@ -261,7 +265,7 @@ TEST(InventoryModuleTest, LockedWeaponsStayOffAndOneItemPerGroupPathIsWorn) {
     // Unlocking pays the first level's price in cards.
     game.Send(Change("SMG_VIPER", 12));
     game.Send(std::make_shared<UnlockItemSharedLogicSignal>(std::string("SMG_VIPER")));
-    EXPECT_TRUE(smg->GetData<protocol::UnlockData>()->IsUnlocked);
+    EXPECT_TRUE(smg->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     EXPECT_EQ(game.Cards("SMG_VIPER"), 2);
     game.Send(std::make_shared<EquipItemSharedLogicSignal>(IdOf(smg), 1, true));
     EXPECT_TRUE(Entry(*loadout, smg)->IsEquipped);
@@ -272,7 +276,7 @@ TEST(InventoryModuleTest, LockedWeaponsStayOffAndOneItemPerGroupPathIsWorn) {
     EXPECT_THROW(game.Send(std::make_shared<EquipItemSharedLogicSignal>(IdOf(smg), 9, true)),
                  std::runtime_error);
     EXPECT_THROW(game.Send(std::make_shared<EquipItemSharedLogicSignal>(
-                     std::make_shared<protocol::IdIntData>(9999), 1, true)),
+                     std::make_shared<shared::protocol::IdIntData>(9999), 1, true)),
                  std::runtime_error);
 }
 
@@ -281,12 +285,12 @@ TEST(InventoryModuleTest, LevelsSpendCardsAndFollowTheDefinitions) {
     auto rifle = game.Item("RIFLE_AR");
     game.Send(Change("RIFLE_AR", 100));
     game.Send(std::make_shared<UpgradeItemLevelSharedLogicSignal>(IdOf(rifle)));
-    EXPECT_EQ(rifle->GetData<protocol::LevelData>()->Level, 2);
+    EXPECT_EQ(rifle->GetData<shared::protocol::LevelData>()->Level, 2);
     EXPECT_EQ(LevelDefId(rifle), "RIFLE_AR_2");
     EXPECT_EQ(game.Cards("RIFLE_AR"), 90);
     for (int i = 0; i < 5; ++i) game.Send(std::make_shared<UpgradeItemLevelSharedLogicSignal>(IdOf(rifle)));
     // Level 5 is the last one defined: further upgrades change nothing.
-    EXPECT_EQ(rifle->GetData<protocol::LevelData>()->Level, 5);
+    EXPECT_EQ(rifle->GetData<shared::protocol::LevelData>()->Level, 5);
     EXPECT_EQ(LevelDefId(rifle), "RIFLE_AR_5");
 
     // Level-dependent items: a level beyond the definitions wraps the highest one below it.
@@ -294,7 +298,7 @@ TEST(InventoryModuleTest, LevelsSpendCardsAndFollowTheDefinitions) {
     UpgradeLevelDependendItemsSignal levels;
     levels.Level = 1000000000;
     game.engine.SignalBus()->FireSignal(levels);
-    EXPECT_EQ(character->GetData<protocol::LevelData>()->Level, 1000000000);
+    EXPECT_EQ(character->GetData<shared::protocol::LevelData>()->Level, 1000000000);
     EXPECT_EQ(LevelDefId(character), "CHAR_SOLDIER_50");
     levels.Level = 3;
     game.engine.SignalBus()->FireSignal(levels);
@@ -315,10 +319,10 @@ TEST(InventoryModuleTest, UpgradesGoIntoSlotsAndComeOutWithARefund) {
     auto scope = game.Item("SCOPE_RED_DOT");
     game.Send(Change("SCOPE_RED_DOT", 12));
     game.Send(std::make_shared<UnlockUpgradeSharedLogicSignal>(std::string("SCOPE_RED_DOT")));
-    EXPECT_TRUE(scope->GetData<protocol::UnlockData>()->IsUnlocked);
+    EXPECT_TRUE(scope->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     EXPECT_EQ(game.Cards("SCOPE_RED_DOT"), 7);
 
-    auto equipment = std::make_shared<protocol::IdIntData>(1);
+    auto equipment = std::make_shared<shared::protocol::IdIntData>(1);
     game.Send(std::make_shared<EquipUpgradeSharedLogicSignal>(IdOf(scope), 2, equipment, IdOf(rifle),
                                                               std::string("SCOPE_RED_DOT")));
     auto entry = Entry(*Loadouts(game.Items())[0], rifle);
@@ -346,7 +350,7 @@ TEST(InventoryModuleTest, GiveAllAndUnlockAll) {
     game.Send(std::make_shared<UnlockAllSharedLogicSignal>());
     EXPECT_EQ(game.Amount("GRENADE_FIRE"), 10);
     EXPECT_EQ(game.Amount("ARMORKIT"), 16);
-    EXPECT_TRUE(game.Item("SMG_VIPER")->GetData<protocol::UnlockData>()->IsUnlocked);
+    EXPECT_TRUE(game.Item("SMG_VIPER")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     EXPECT_EQ(game.Balance("CURRENCY_WEAPONUPGRADE"), 20 + 5000 + 1000);
     // Sets (items with cards and an amount) get two cards.
     EXPECT_EQ(game.Cards("SCOPE_X4"), 2);
