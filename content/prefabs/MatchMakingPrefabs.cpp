@@ -16,6 +16,7 @@
 #include "ui/matchmaking/MatchmakingMapViews.h"
 #include "ui/matchmaking/MatchmakingSearchPanel.h"
 #include "ui/matchmaking/UnitMMWidgetView.h"
+#include "ui/panels/SharedPanel.h"
 #include "ui/qm/TimerController.h"
 #include "ui/qm/UIManager.h"
 #include "ui/views/StandardCountView.h"
@@ -133,6 +134,8 @@ void RegisterMatchMakingPrefabs(engine::ResourceStore& resources) {
         root.AddComponent<engine::RectTransform>()->set_sizeDelta({1920, 1080});
         root.AddComponent<engine::Canvas>();
         auto* container = root.AddComponent<core::PanelsContainer>();
+        // Every canvas carries the shared panel its panels service reads at load.
+        AddPanel<ui::SharedPanel>(root, *container);
         BuildMatchMakingPanel(root, *container);
         BuildSearchPanel(root, *container);
         AddPanel<ui::MatchMakingTipPanel>(root, *container);

@@ -357,6 +357,12 @@ const Rows& Table(List list) {
             {"PhotonJoinRoomTask", nullptr},
             {"BattlePreWarmTask (forced)", nullptr},
         };
+        // The match-making scene's list of the first game start: the tutorial battle, offline.
+        t[List::FirstStartTasks] = {
+            {"TutorialMatchDataConstructorTask", nullptr},
+            {"PhotonInitializationTask", nullptr},
+            {"PhotonJoinRoomTask", nullptr},
+        };
         return t;
     }();
     return tables.at(list);
@@ -373,6 +379,7 @@ constexpr List kLists[] = {
     List::GameInitializationTasks,
     List::GameUnloadTasks,
     List::OfflineInitializerTasks,
+    List::FirstStartTasks,
 };
 
 // The rows of a list as it runs: the offline list starts with the back-end entries.
@@ -451,6 +458,9 @@ TaskList InitializationParameters::GameUnloadTasks() {
 TaskList InitializationParameters::OfflineInitializerTasks() {
     return Build(List::OfflineInitializerTasks);
 }
+TaskList InitializationParameters::FirstStartTasks() {
+    return Build(List::FirstStartTasks);
+}
 
 void InitializationParameters::Bind(std::string_view entry, TaskFactory factory) {
     if (!FindRow(entry))
@@ -514,6 +524,7 @@ const char* InitializationParameters::ListName(List list) {
         case List::GameInitializationTasks: return "GameInitializationTasks";
         case List::GameUnloadTasks: return "GameUnloadTasks";
         case List::OfflineInitializerTasks: return "OfflineInitializerTasks";
+        case List::FirstStartTasks: return "FirstStartTasks";
     }
     return "?";
 }

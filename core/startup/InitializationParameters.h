@@ -29,6 +29,7 @@ public:
         GameInitializationTasks,
         GameUnloadTasks,
         OfflineInitializerTasks,
+        FirstStartTasks,
     };
 
     static TaskList BaseTasks();
@@ -42,6 +43,8 @@ public:
     static TaskList GameUnloadTasks();
     // Logs "Add services!", then the back-end entries and the offline battle's own.
     static TaskList OfflineInitializerTasks();
+    // The match-making scene's tutorial list of the first start.
+    static TaskList FirstStartTasks();
     static TaskList Build(List list);
 
     // Binds (or rebinds) an entry; std::invalid_argument for a name no list has, or a null factory.

@@ -71,6 +71,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         {"ConnectToMatchmakerTask", [] { return Make<ConnectToMatchmakerTask>(); }},
         {"FakeMatchDataConstructorTask", [] { return Make<FakeMatchDataConstructorTask>(); }},
+        {"TutorialMatchDataConstructorTask", [] { return Make<TutorialMatchDataConstructorTask>(); }},
         {"BattlePreWarmService",
          [] { return Make<core::RegisterAndLoadServiceTask<BattlePreWarmService>>(); }},
         {"BattlePreWarmTask", [] { return Make<BattlePreWarmTask>(); }},

@@ -56,17 +56,14 @@ public:
                     if (signal.Response) signal.Response(History);
                 },
                 this);
+        // A service whose canvas comes later (the battle's) reads its shared panel as it joins.
+        if (PanelList().empty()) return;
         SharedPanel* shared = GetPanel<SharedPanel>();
         if (!shared) {
             if (this->_Logger) this->_Logger->LogError("Cant find SharedPanel");
             return;
         }
-        std::vector<SharedDataView*> records = shared->template GetViews<SharedDataView>();
-        for (const engine::Ref<SharedDataView>& view : shared->SharedViews)
-            if (view && std::find(records.begin(), records.end(), view.get()) == records.end())
-                records.push_back(view.get());
-        for (SharedDataView* record : records)
-            _PanelsPerView[ViewKey{record->Data.View}].push_back(record->Data.Panel);
+        ReadSharedElements(*shared);
     }
 
     template <class TState>
@@ -212,6 +209,7 @@ public:
             container->Views.emplace_back(panel);
         else
             loosePanels_.emplace_back(panel);
+        if (auto* shared = dynamic_cast<SharedPanel*>(panel)) ReadSharedElements(*shared);
     }
 
     // Shows each shared element exactly when one of its panels is shown.
@@ -244,6 +242,16 @@ protected:
     static constexpr float kSharedElementFade = 0.21f;
 
 private:
+    // Each shared element (by object name) and the panels it shows with.
+    void ReadSharedElements(SharedPanel& shared) {
+        std::vector<SharedDataView*> records = shared.template GetViews<SharedDataView>();
+        for (const engine::Ref<SharedDataView>& view : shared.SharedViews)
+            if (view && std::find(records.begin(), records.end(), view.get()) == records.end())
+                records.push_back(view.get());
+        for (SharedDataView* record : records)
+            _PanelsPerView[ViewKey{record->Data.View}].push_back(record->Data.Panel);
+    }
+
     void SetCurrentState(const std::shared_ptr<UIState>& state) {
         _NextState = state;
         std::shared_ptr<UIState> old = _UiState;

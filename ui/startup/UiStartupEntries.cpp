@@ -4,6 +4,7 @@
 
 #include "core/di/MatchMakingContainer.h"
 #include "core/tasks/generic/GenericLoadTask.h"
+#include "core/tasks/generic/GenericLoadUITask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "core/ui/PanelsContainer.h"
 #include "ui/background/UIBackgroundService.h"
@@ -11,6 +12,7 @@
 #include "ui/matchmaking/MatchMakingUIPanelsService.h"
 #include "ui/matchmaking/MatchMakingUIStateService.h"
 #include "ui/notifications/GlobalNotificationService.h"
+#include "ui/panels/ScenePanelsServices.h"
 #include "ui/screen/ScreenBlackService.h"
 #include "ui/screen/ScreenBlockerService.h"
 
@@ -25,11 +27,38 @@ std::pair<std::string, backend::startup::TaskFactory> GlobalServiceEntry(const c
             }};
 }
 
+// The global canvas's panels service, also under the key the global screen services ask for.
+class GlobalUiPanelsServiceTask final : public core::AutoCompletedTask {
+    FOX_INLINE_CLASS(GlobalUiPanelsServiceTask, "UI.Startup.GlobalUiPanelsServiceTask",
+                     core::AutoCompletedTask)
+    FOX_DEPENDENCIES(GlobalUiPanelsServiceTask, FOX_DEPENDENCY(_Container))
+
+protected:
+    void AutoCompletedRun() override {
+        if (!_Container) return;
+        auto service = std::make_shared<GlobalUiPanelsService>();
+        _Container->RegisterInstance<UiPanelsService<core::CoreContext>>(service);
+        core::ServiceInitializationExtensions::RegisterAndLoadService<GlobalUiPanelsService>(*_Container,
+                                                                                             service);
+    }
+
+private:
+    std::shared_ptr<core::Container> _Container;
+};
+
 }  // namespace
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     using core::MatchMakingContainer;
     return {
+        // The canvas that lives across scenes, kept by the UI holder, and its panels service.
+        {"load PanelsContainer from Prefabs/UI/Builds/GlobalCanvas",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::GenericLoadUITask<>>("Prefabs/UI/Builds/GlobalCanvas"));
+         }},
+        {"GlobalUiPanelsService",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<GlobalUiPanelsServiceTask>()); }},
         GlobalServiceEntry<ScreenBlockerService>("ScreenBlockerService"),
         GlobalServiceEntry<UIBackgroundService>("UIBackgroundService"),
         GlobalServiceEntry<ScreenBlackService>("ScreenBlackService"),

@@ -25,6 +25,14 @@ GameUiService::GameUiService()
     OnEnter.Add([this](const std::shared_ptr<ui::UIState>& entered) { OnStateEntered(entered); });
 }
 
+void GameUiService::PreLoad() {
+    // A canvas the battle scope lacks would be the global one, found in the root container: the
+    // battle's own panels join later instead.
+    if (_GameContainer && !_GameContainer->IsRegistred<core::IDataProvider<core::PanelsContainer>>())
+        PanelsHolder.reset();
+    UiPanelsService::PreLoad();
+}
+
 void GameUiService::Load() {
     UiPanelsService::Load();
     if (_SignalBus)

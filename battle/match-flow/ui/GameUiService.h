@@ -7,6 +7,7 @@
 
 #include "battle/match-flow/ui/GameUiStates.h"
 #include "core/contexts/GameContext.h"
+#include "core/di/GameContainer.h"
 #include "core/ui/Panel.h"
 #include "engine/core/Ref.h"
 #include "runtime/Type.h"
@@ -25,6 +26,8 @@ struct GameUiServiceSignal {
 // The battle's panels service: its play, death and end-of-match states.
 class GameUiService final : public ui::UiPanelsService<core::GameContext> {
     FOX_CLASS(GameUiService, "Gameplay.UI.GameUiService", ui::UiPanelsService<core::GameContext>)
+    FOX_DEPENDENCIES(GameUiService, FOX_DEPENDENCY(_GameContainer))
+
 public:
     // Called after each switch with the state left (null at first) and the state entered.
     using StateChange = std::function<void(const std::shared_ptr<GameUiState>& left,
@@ -36,6 +39,7 @@ public:
     std::vector<const rt::Type*> IgnoreAll() const override { return _IgnoreAll; }
     std::vector<std::shared_ptr<ui::UIState>> States() const override { return _States; }
 
+    void PreLoad() override;
     void Load() override;
 
     // The battle's name for a switch; switching to the current state's class does nothing.
@@ -57,6 +61,7 @@ public:
 private:
     void OnStateEntered(const std::shared_ptr<ui::UIState>& entered);
 
+    std::shared_ptr<core::GameContainer> _GameContainer;
     std::vector<const rt::Type*> _IgnoreAll;
     std::vector<std::shared_ptr<ui::UIState>> _States;
     std::shared_ptr<ui::UIState> leftState_;

@@ -8,6 +8,8 @@
 #include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
+#include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/di/GameContainer.h"
 #include "core/ui/PanelsContainer.h"
 #include "ui/panels/PanelClasses.h"
 
@@ -56,6 +58,33 @@ TEST_F(GameUiServiceTest, TheBattleStatesShowTheirPanelsAndNeverTouchTheIgnoredO
     EXPECT_FALSE(joystick->IsPanelActive());
     EXPECT_TRUE(leave->IsPanelActive());
     EXPECT_EQ(ui->Switches(), 2);
+}
+
+TEST_F(GameUiServiceTest, TheBattleScopeNeverTakesTheCanvasOfTheRoot) {
+    Add<GameHudPanel>();
+    // The battle scope under a root whose canvas (here the fixture's) is the global one.
+    auto game = std::make_shared<core::GameContainer>();
+    game->ParentContainer = container_;
+    game->RegisterInstance(std::shared_ptr<core::GameContainer>(std::shared_ptr<void>(), game.get()));
+    auto ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameUiService>(*game);
+    EXPECT_TRUE(ui->Panels().empty());
+    // Its own panels join it later.
+    auto* hud = engine::GameObject::Create("Hud")->AddComponent<GameHudPanel>();
+    ui->AddPanel(hud);
+    ui->SwitchToUIState<LiveState>();
+    EXPECT_TRUE(hud->IsPanelActive());
+    EXPECT_EQ(canvas_->Views.size(), 1u);
+
+    // A canvas of the battle scope's own is taken.
+    auto own = std::make_shared<core::GameContainer>();
+    own->ParentContainer = container_;
+    own->RegisterInstance(std::shared_ptr<core::GameContainer>(std::shared_ptr<void>(), own.get()));
+    auto* ownCanvas = engine::GameObject::Create("OwnCanvas")->AddComponent<core::PanelsContainer>();
+    own->RegisterInstance<core::IDataProvider<core::PanelsContainer>>(
+        std::shared_ptr<core::IDataProvider<core::PanelsContainer>>(std::shared_ptr<void>(), ownCanvas));
+    auto ownUi = core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameUiService>(*own);
+    ownUi->AddPanel(engine::GameObject::Create("Hud2")->AddComponent<GameHudPanel>());
+    EXPECT_EQ(ownCanvas->Views.size(), 1u);
 }
 
 TEST_F(GameUiServiceTest, CallbacksOfTheEndScreensBaseNeverRun) {

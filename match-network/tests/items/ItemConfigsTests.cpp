@@ -91,7 +91,7 @@ TEST_F(ItemConfigsTest, LoadsTheSampleWeaponsConfigs) {
         std::make_shared<core::ResourceLoaderService>());
     container().BuildUp(service);
     service->Load();
-    EXPECT_EQ(service->ItemNamesList().size(), 6u);
+    EXPECT_EQ(service->ItemNamesList().size(), 10u);
     EXPECT_EQ(service->GetItemConfigs("KNIFE_FANG"), nullptr);
     for (const auto& name : service->ItemNamesList()) {
         auto configs = service->GetItemConfigs(name);

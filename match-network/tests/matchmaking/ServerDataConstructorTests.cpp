@@ -14,6 +14,7 @@
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/LevelData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
@@ -174,15 +175,20 @@ TEST_F(ServerDataConstructorTest, EquippedSetIsTheDefaultSelectedOneOrZero) {
 
 TEST_F(ServerDataConstructorTest, EveryLevelOfTheSampleGameGetsABotInventory) {
     Build();
-    for (int level = 1; level <= service_->LevelCount(); ++level)
-        EXPECT_NO_THROW(service_->GetBotInventory(level)) << "level " << level;
-    // The developer check goes on to level 50; the sample game's items end at its 20 levels.
-    try {
-        bus_->FireSignal(TestBotEquipSignal{});
-        FAIL() << "expected the first level without items to fail";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Cant find item def for item group Primary bot level 21 capAmount 2");
+    ASSERT_EQ(service_->LevelCount(), 50);
+    for (int level = 1; level <= service_->LevelCount(); ++level) {
+        SCOPED_TRACE(level);
+        auto inventory = service_->GetBotInventory(level).Inventory;
+        // The character a bot wears is the one of its own level.
+        bool wearsItsLevel = false;
+        for (const auto& item : inventory->Items())
+            if (auto id = item->GetData<shared::protocol::DefIdData>(); id && id->Id == "CHAR_SOLDIER")
+                if (auto data = item->GetData<shared::protocol::LevelData>())
+                    wearsItsLevel = data->Level == level;
+        EXPECT_TRUE(wearsItsLevel);
     }
+    // The developer check walks levels 1 to 50.
+    EXPECT_NO_THROW(bus_->FireSignal(TestBotEquipSignal{}));
 }
 
 TEST_F(ServerDataConstructorTest, OfflineListPutsThePlayerAndTheEvenBotsInTeamOne) {

@@ -264,6 +264,20 @@ TEST_F(PanelsServiceTest, ASharedElementShowsWhileAnyOfItsPanelsIsShown) {
     EXPECT_EQ(service->GetViews<SharedDataView>().size(), 0u);  // records sit outside the view lists
 }
 
+TEST_F(PanelsServiceTest, PanelsThatJoinAfterTheLoadBringTheirSharedElements) {
+    auto* element = dynamic_cast<SharedElementCanvasView*>(AddSharedElement("TopBar"));
+    // No canvas at load: nothing to look for yet, so nothing is logged.
+    service =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<TestPanelsService>(container());
+    EXPECT_TRUE(logger->lines.empty());
+    for (const auto& panel : canvas->Views) service->AddPanel(panel.get());
+    service->SetStateGeneric<AState>();
+    EXPECT_TRUE(element->PrevState());
+    service->SetStateGeneric<CState>();
+    EXPECT_FALSE(element->PrevState());
+    EXPECT_TRUE(logger->lines.empty());
+}
+
 TEST_F(PanelsServiceTest, WithoutASharedPanelElementsAreNotManaged) {
     Load(false);
     EXPECT_EQ(logger->lines, std::vector<std::string>{"Cant find SharedPanel"});

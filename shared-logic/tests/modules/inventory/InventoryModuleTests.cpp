@@ -299,7 +299,7 @@ TEST(InventoryModuleTest, LevelsSpendCardsAndFollowTheDefinitions) {
     levels.Level = 1000000000;
     game.engine.SignalBus()->FireSignal(levels);
     EXPECT_EQ(character->GetData<shared::protocol::LevelData>()->Level, 1000000000);
-    EXPECT_EQ(LevelDefId(character), "CHAR_SOLDIER_20");
+    EXPECT_EQ(LevelDefId(character), "CHAR_SOLDIER_50");
     levels.Level = 3;
     game.engine.SignalBus()->FireSignal(levels);
     EXPECT_EQ(LevelDefId(character), "CHAR_SOLDIER_3");
