@@ -22,17 +22,6 @@ namespace {
 
 using matchnet::protocol::ItemClientExtensions;
 
-std::shared_ptr<shared::protocol::ItemDefinitionData> DefinitionsOf(const shared::protocol::Item& item) {
-    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
-    return wrapped ? wrapped->Definitions : nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
-    auto definitions = DefinitionsOf(item);
-    return definitions ? ItemClientExtensions::GetDefinition<T>(*definitions) : nullptr;
-}
-
 std::string GroupOf(const shared::protocol::ItemDefinitionData& definitions) {
     auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(definitions);
     return group ? group->Group.ValueOr(std::string()) : std::string();
@@ -88,7 +77,7 @@ std::int32_t SumOverEquipment(const matchnet::protocol::ClientContextDataGroup& 
     std::int32_t total = 0;
     for (const auto& entry : EquippedOf(SelectedSet(clientData))) {
         auto item = ItemOf(inventory, *entry);
-        auto definitions = DefinitionsOf(*item);
+        auto definitions = protocol::ItemClientExtensions::ItemDefinitions(*item);
         if (!definitions || !Contains(GroupOf(*definitions), "Equipment")) continue;
         auto def = ItemClientExtensions::GetDefinition<shared::ItemEquipmentDef>(*definitions);
         if (!def) throw rt::NullReferenceException();
@@ -106,7 +95,7 @@ EquippedBodyPartData ClientDataUtils::GetEquippedItem(
     const auto& inventory = InventoryOf(clientData);
     for (const auto& entry : equipped) {
         auto item = ItemOf(inventory, *entry);
-        auto definitions = DefinitionsOf(*item);
+        auto definitions = protocol::ItemClientExtensions::ItemDefinitions(*item);
         if (!definitions)
             throw matchnet::protocol::DefinitionsCastException("<color=red>There is no itemDefGroup for " +
                                                                DefIdOf(*item) + "</color>");
@@ -129,7 +118,7 @@ void ClientDataUtils::GetEquippedBodyParts(const shared::protocol::EquipmentData
     body = {};
     for (const auto& entry : EquippedOf(equipmentData)) {
         auto item = ItemOf(inventory, *entry);
-        auto definitions = DefinitionsOf(*item);
+        auto definitions = protocol::ItemClientExtensions::ItemDefinitions(*item);
         if (!definitions) throw rt::NullReferenceException();
         const std::string group = GroupOf(*definitions);
         if (!Contains(group, "Equipment")) continue;
@@ -147,7 +136,8 @@ void ClientDataUtils::GetDisplayableBodyParts(const matchnet::protocol::ClientCo
     body = {};
     std::shared_ptr<shared::protocol::Item> previewed =
         clientData.PreviewedBodyPartData ? clientData.PreviewedBodyPartData->Item : nullptr;
-    auto previewedDefinitions = previewed ? DefinitionsOf(*previewed) : nullptr;
+    auto previewedDefinitions =
+        previewed ? protocol::ItemClientExtensions::ItemDefinitions(*previewed) : nullptr;
     const bool hasPreview = previewedDefinitions &&
                             ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*previewedDefinitions);
     const std::string previewedGroup = hasPreview ? GroupOf(*previewedDefinitions) : std::string();
@@ -155,7 +145,7 @@ void ClientDataUtils::GetDisplayableBodyParts(const matchnet::protocol::ClientCo
     const auto& inventory = InventoryOf(clientData);
     for (const auto& entry : EquippedOf(SelectedSet(clientData))) {
         auto item = ItemOf(inventory, *entry);
-        auto definitions = DefinitionsOf(*item);
+        auto definitions = protocol::ItemClientExtensions::ItemDefinitions(*item);
         if (!definitions)
             throw std::runtime_error("<color=red>Cant get settings for <b>" + DefIdOf(*item) +
                                      "</b></color>");
@@ -181,7 +171,7 @@ std::int32_t ClientDataUtils::GetTotalArmor(const matchnet::protocol::ClientCont
 }
 
 bool ClientDataUtils::CanBePreviewed(const shared::protocol::Item& item) {
-    auto prefab = DefOf<shared::ItemPrefabDef>(item);
+    auto prefab = protocol::ItemClientExtensions::ItemDefinition<shared::ItemPrefabDef>(item);
     return prefab && !prefab->PrefabPath.ValueOr(std::string()).empty();
 }
 
@@ -230,7 +220,7 @@ std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(
         const auto& equipment = selected->EquipmentItemDataGroup()->EquipmentData;
         std::int32_t total = 0;
         for (const auto& item : items) {
-            auto definitions = DefinitionsOf(*item);
+            auto definitions = protocol::ItemClientExtensions::ItemDefinitions(*item);
             if (!definitions) continue;
             auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*definitions);
             auto rp = ItemClientExtensions::GetDefinition<shared::ItemRPDef>(*definitions);

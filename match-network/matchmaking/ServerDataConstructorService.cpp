@@ -36,17 +36,6 @@ namespace {
 
 using ChosenMap = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>;
 
-std::shared_ptr<shared::protocol::ItemDefinitionData> DefinitionsOf(const shared::protocol::Item& item) {
-    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
-    return wrapped ? wrapped->Definitions : nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
-    auto defs = DefinitionsOf(item);
-    return defs ? matchnet::protocol::ItemClientExtensions::GetDefinition<T>(*defs) : nullptr;
-}
-
 std::string DefIdOf(const shared::protocol::Item& item) {
     auto id = item.GetData<shared::protocol::DefIdData>();
     return id ? id->Id.ValueOr(std::string()) : std::string();
@@ -285,9 +274,11 @@ ComplexEquipmentMapData ServerDataConstructorService::GetComplexEquipmentMapData
             for (const auto& entry : *equipment->ItemEquips) {
                 if (!entry || !entry->IsEquipped || !entry->ItemId) continue;
                 auto item = ClientDataUtils::ItemById(inventory, entry->ItemId->Id);
-                auto def = DefOf<shared::ItemEquipmentDef>(*item);
+                auto def =
+                    matchnet::protocol::ItemClientExtensions::ItemDefinition<shared::ItemEquipmentDef>(*item);
                 if (!def) continue;
-                auto group = DefOf<shared::ItemGroupDef>(*item);
+                auto group =
+                    matchnet::protocol::ItemClientExtensions::ItemDefinition<shared::ItemGroupDef>(*item);
                 if (group && group->Group.ValueOr(std::string()).find("Char") != std::string::npos) {
                     character = def;
                     continue;
@@ -322,11 +313,14 @@ void ServerDataConstructorService::Activate(ItemList& items, const ComplexEquipm
     if (maps.MaxHealth) equipmentMaps.Add(maps.MaxHealth);
     if (maps.Consumables) equipmentMaps.Add(maps.Consumables);
     for (auto& item : items) {
-        auto gamePlay = item ? DefOf<shared::ItemGamePlayDef>(*item) : nullptr;
+        auto gamePlay =
+            item ? matchnet::protocol::ItemClientExtensions::ItemDefinition<shared::ItemGamePlayDef>(*item)
+                 : nullptr;
         if (!gamePlay) continue;
         const DataActivator* activator = DataActivator::Of(*gamePlay);
         if (!activator) {
-            auto itemDef = DefOf<shared::protocol::ItemDef>(*item);
+            auto itemDef =
+                matchnet::protocol::ItemClientExtensions::ItemDefinition<shared::protocol::ItemDef>(*item);
             core::ConsoleLog::LogError("Activator for <b>" +
                                        (itemDef ? itemDef->Id.ValueOr(std::string()) : std::string()) +
                                        "</b> not found =(");

@@ -14,16 +14,8 @@ namespace fox::matchnet {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
-    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
-    return wrapped && wrapped->Definitions
-               ? matchnet::protocol::ItemClientExtensions::GetDefinition<T>(*wrapped->Definitions)
-               : nullptr;
-}
-
 std::string PrefabPathOf(const shared::protocol::Item& item) {
-    auto prefab = DefOf<shared::ItemPrefabDef>(item);
+    auto prefab = matchnet::protocol::ItemClientExtensions::ItemDefinition<shared::ItemPrefabDef>(item);
     return prefab ? prefab->PrefabPath.ValueOr(std::string()) : std::string();
 }
 
@@ -64,11 +56,12 @@ void UnitResourcesPreWarmProcessor::AddTask(const shared::protocol::Inventory& i
     };
     for (const auto& item : inventory.Items()) {
         if (!item) continue;
-        auto group = DefOf<shared::ItemGroupDef>(*item);
+        auto group = matchnet::protocol::ItemClientExtensions::ItemDefinition<shared::ItemGroupDef>(*item);
         if (!group) continue;
         const std::string& path = group->GroupPath();
         if (StartsWith(path, "Weapon/Ranged"))
-            _TaskToLoad.push_back(std::make_unique<AudioPreWarmTask>(DefOf<shared::ItemNameDef>(*item)));
+            _TaskToLoad.push_back(std::make_unique<AudioPreWarmTask>(
+                matchnet::protocol::ItemClientExtensions::ItemDefinition<shared::ItemNameDef>(*item)));
         if (StartsWith(path, "Weapon")) {
             model(PrefabPathOf(*item));
             // The default upgrades are read from the item's configs, which the match data does not carry.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/Nullable.h"
+#include "shared-logic/data/Item.h"
 #include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
@@ -31,6 +32,17 @@ struct ItemClientExtensions {
         return nullptr;
     }
     // The same over the wrapper's definitions; a wrapper without them is DefinitionsCastException.
+    // An item's definitions through its wrapper, and one kind of them; null when it carries none.
+    static std::shared_ptr<shared::protocol::ItemDefinitionData> ItemDefinitions(
+        const shared::protocol::Item& item) {
+        auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
+        return wrapped ? wrapped->Definitions : nullptr;
+    }
+    template <class T>
+    static std::shared_ptr<T> ItemDefinition(const shared::protocol::Item& item) {
+        auto definitions = ItemDefinitions(item);
+        return definitions ? GetDefinition<T>(*definitions) : nullptr;
+    }
     template <class T>
     static std::shared_ptr<T> GetDefinition(const shared::protocol::WrappedDefinitionsData& wrapped) {
         return GetDefinition<T>(DefinitionsOf(wrapped));

@@ -18,13 +18,6 @@ namespace fox::matchnet::protocol {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
-    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
-    return wrapped && wrapped->Definitions ? ItemClientExtensions::GetDefinition<T>(*wrapped->Definitions)
-                                           : nullptr;
-}
-
 ItemList Installed(const shared::protocol::Inventory& inventory,
                    const shared::protocol::ItemEquip* itemEquip) {
     ItemList installed;
@@ -48,7 +41,8 @@ std::shared_ptr<shared::protocol::Item> FindDefault(const shared::protocol::Inve
     if (auto it = inventory.ItemsMap.find(name); it != inventory.ItemsMap.end()) found = it->second;
     if (!found)
         for (const auto& candidate : inventory.Items()) {
-            auto nameDef = candidate ? DefOf<shared::ItemNameDef>(*candidate) : nullptr;
+            auto nameDef =
+                candidate ? ItemClientExtensions::ItemDefinition<shared::ItemNameDef>(*candidate) : nullptr;
             if (nameDef && nameDef->Name.ValueOr(std::string()) == name) {
                 found = candidate;
                 break;
@@ -70,7 +64,7 @@ std::shared_ptr<shared::protocol::Item> InventoryUtils::ItemById(const shared::p
 }
 
 std::string InventoryUtils::KindOf(const shared::protocol::Item& upgrade) {
-    auto group = DefOf<shared::ItemGroupDef>(upgrade);
+    auto group = ItemClientExtensions::ItemDefinition<shared::ItemGroupDef>(upgrade);
     if (!group || group->GroupArray().empty()) return std::string();
     return group->GroupArray().back();
 }
