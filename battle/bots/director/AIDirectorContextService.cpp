@@ -463,7 +463,8 @@ void AIDirectorContextService::ReportWalks() {
     // The least walk shows a bot that stood all match, which an average hides.
     core::ConsoleLog::Log(rt::Format(
         "Headless play: the local unit walked {0} m, the {1} bots of this client {2} m each, the least {3} m",
-        static_cast<int>(local), count, count ? static_cast<int>(others / count) : 0, static_cast<int>(least)));
+        static_cast<int>(local), count, count ? static_cast<int>(others / count) : 0,
+        static_cast<int>(least)));
     _Walked.clear();
 }
 
@@ -541,9 +542,10 @@ std::shared_ptr<BotBrainController> AIDirectorContextService::CreateCombatBrain(
 
 std::shared_ptr<BotBrainController> AIDirectorContextService::CreatePathBrain(
     const std::shared_ptr<BotControlDataGroup>& data) {
-    BehaviorList follow{std::make_shared<BehaviorSequenceGroup>(
-        BehaviorList{std::make_shared<TeleportToFirstWaypoint>(), std::make_shared<RunToNextWaypoint>()}),
-                        std::make_shared<KeepRotationIfPossible>(data->Config())};
+    BehaviorList follow{
+        std::make_shared<BehaviorSequenceGroup>(
+            BehaviorList{std::make_shared<TeleportToFirstWaypoint>(), std::make_shared<RunToNextWaypoint>()}),
+        std::make_shared<KeepRotationIfPossible>(data->Config())};
     std::vector<std::shared_ptr<IBotState>> states{
         std::make_shared<FollowThePathState>(data, _EventPool, std::move(follow))};
     std::vector<std::shared_ptr<IBotStateTrasition>> transitions{
