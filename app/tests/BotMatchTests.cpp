@@ -54,7 +54,7 @@ void WriteContent(const fs::path& folder, const MatchRules& rules) {
 
 struct Played {
     std::vector<std::string> progress;
-    std::optional<protocol::EndGame> outcome;
+    std::optional<matchnet::protocol::EndGame> outcome;
     std::int32_t captures = -1;
     // What the host accepted of the units' consumables (in-process, where its console is the test's).
     int consumableUses = 0;
@@ -126,9 +126,9 @@ TEST(BotMatchTest, BotsCaptureControlPointsUntilASideWinsOnPoints) {
     rules.seconds = 90;
     rules.pointsToCapture = 5;
     rules.pointsToWin = 20;
-    const Played played = Play(match::GameModeIds::PointCapture, rules, false);
+    const Played played = Play(matchnet::match::GameModeIds::PointCapture, rules, false);
     ASSERT_TRUE(played.outcome) << played.All();
-    EXPECT_EQ(played.outcome->GameEndReason, protocol::GameEndReason::PointsWin) << played.All();
+    EXPECT_EQ(played.outcome->GameEndReason, matchnet::protocol::GameEndReason::PointsWin) << played.All();
     EXPECT_GT(played.captures, 0) << played.All();
     EXPECT_TRUE(EndedBy(played, "PointsWin")) << played.All();
 }
@@ -136,10 +136,10 @@ TEST(BotMatchTest, BotsCaptureControlPointsUntilASideWinsOnPoints) {
 TEST(BotMatchTest, TeamDeathmatchRunsToTimeoutWithTheBotsWalking) {
     MatchRules rules;
     rules.seconds = 30;
-    const Played played = Play(match::GameModeIds::TeamDeathmatch, rules, false);
+    const Played played = Play(matchnet::match::GameModeIds::TeamDeathmatch, rules, false);
     ASSERT_TRUE(played.outcome) << played.All();
-    EXPECT_TRUE(played.outcome->GameEndReason == protocol::GameEndReason::Timeout ||
-                played.outcome->GameEndReason == protocol::GameEndReason::Draw)
+    EXPECT_TRUE(played.outcome->GameEndReason == matchnet::protocol::GameEndReason::Timeout ||
+                played.outcome->GameEndReason == matchnet::protocol::GameEndReason::Draw)
         << played.All();
     int bots = 0, average = 0, least = 0;
     ASSERT_TRUE(played.Walks(bots, average, least)) << played.All();
@@ -159,7 +159,7 @@ TEST(BotMatchTest, OnEnetBotsWinAControlPointsMatchOnPoints) {
     rules.seconds = 45;
     rules.pointsToCapture = 3;
     rules.pointsToWin = 8;
-    const Played played = Play(match::GameModeIds::PointCapture, rules, true);
+    const Played played = Play(matchnet::match::GameModeIds::PointCapture, rules, true);
     EXPECT_TRUE(EndedBy(played, "PointsWin")) << played.All();
 }
 

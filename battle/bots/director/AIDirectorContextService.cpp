@@ -40,12 +40,12 @@ BotActionSeams AIDirectorContextService::ConsumableSeams(const std::shared_ptr<c
     BotActionSeams seams;
     std::weak_ptr<core::SignalBus> weakBus = bus;
     seams.ActivateConsumable = [weakBus](BotControlDataGroup&, const std::shared_ptr<rt::Object>& item) {
-        auto descriptor = std::dynamic_pointer_cast<match::UnitItemDescriptor>(item);
+        auto descriptor = std::dynamic_pointer_cast<matchnet::match::UnitItemDescriptor>(item);
         if (auto b = weakBus.lock(); b && descriptor)
             b->FireSignal(consumables::ConsumableActivationRequestSignal{descriptor, nullptr});
     };
     seams.CreateGrenadeStrategy = [weakBus](const std::shared_ptr<rt::Object>& item, core::SignalBus&) {
-        auto descriptor = std::dynamic_pointer_cast<match::UnitItemDescriptor>(item);
+        auto descriptor = std::dynamic_pointer_cast<matchnet::match::UnitItemDescriptor>(item);
         auto b = weakBus.lock();
         if (!descriptor || !b) return BotGrenadeThrow{};
         // The action's sequence holds the strategy through these two calls; the grenade controller
@@ -67,8 +67,9 @@ void AIDirectorOverrideSettings::OnDestroy() {
 
 namespace {
 
-std::shared_ptr<BotControlDataGroup> BotGroup(const std::shared_ptr<protocol::UnitData>& unit) {
-    return unit ? protocol::DataGroupGetter::GetDataGroupClient<BotControlDataGroup>(*unit) : nullptr;
+std::shared_ptr<BotControlDataGroup> BotGroup(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+    return unit ? matchnet::protocol::DataGroupGetter::GetDataGroupClient<BotControlDataGroup>(*unit)
+                : nullptr;
 }
 
 template <class T>
@@ -102,7 +103,7 @@ void AIDirectorContextService::ResolveSceneObjects() {
     if (!_TrajectoryHolder) _TrajectoryHolder = FromBattle<TrajectorySettings>();
     if (!_SpawnGroupSceneObject) _SpawnGroupSceneObject = FromBattle<SpawnGroupSceneObject>();
     if (!_ControlPointService) _ControlPointService = FromBattle<modes::ControlPointsContextService>();
-    if (!_SpawnConfig) _SpawnConfig = FromBattle<match::SpawnConfig>();
+    if (!_SpawnConfig) _SpawnConfig = FromBattle<matchnet::match::SpawnConfig>();
     if (!_SettingsGame) _SettingsGame = FromBattle<core::SettingsGameService>();
 }
 
@@ -110,36 +111,37 @@ void AIDirectorContextService::Load() {
     ResolveSceneObjects();
     // The spawn requests are the match's, not the thinking's: they run in scenes without a graph too.
     auto sender = _MessageSender;
-    _SpawnRequester = std::make_unique<BotSpawnRequester>(
+    spawnRequester_ = std::make_unique<BotSpawnRequester>(
         _MatchData, _AIConfig,
-        [sender](const std::shared_ptr<protocol::ClientsSpawnRequestSignal>& request) {
+        [sender](const std::shared_ptr<matchnet::protocol::ClientsSpawnRequestSignal>& request) {
             if (sender) sender->SendNetworkSignal(request, true, false);
         },
         [](std::int32_t min, std::int32_t max) { return RandomUtils::rng().Next(min, max + 1); });
-    auto spawnGroup = [](const std::shared_ptr<protocol::UnitData>& unit) {
-        return unit ? protocol::DataGroupGetter::GetDataGroupClient<protocol::SpawnDataGroup>(*unit)
+    auto spawnGroup = [](const std::shared_ptr<shared::protocol::UnitData>& unit) {
+        return unit ? matchnet::protocol::DataGroupGetter::GetDataGroupClient<
+                          matchnet::protocol::SpawnDataGroup>(*unit)
                     : nullptr;
     };
     _SignalBus->Subscribe<DataCreatedSignal>(
         [this, spawnGroup](const std::shared_ptr<DataCreatedSignal>& s) {
-            if (s) _SpawnRequester->OnUnit(spawnGroup(s->Data));
+            if (s) spawnRequester_->OnUnit(spawnGroup(s->Data));
         },
         this);
     _SignalBus->Subscribe<ChangeMasterSignal>(
-        [this, spawnGroup](const ChangeMasterSignal& s) { _SpawnRequester->OnUnit(spawnGroup(s.Data)); },
+        [this, spawnGroup](const ChangeMasterSignal& s) { spawnRequester_->OnUnit(spawnGroup(s.Data)); },
         this);
     _SignalBus->Subscribe<DeathLocalSignal>(
         [this](const DeathLocalSignal& s) {
             if (!s.ReceiverId) return;
-            _SpawnRequester->OnDeath(s.ReceiverId->Id);
+            spawnRequester_->OnDeath(s.ReceiverId->Id);
             OnLocalUnitDeath(s.ReceiverId->Id);
         },
         this);
-    _SignalBus->Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
-            _SpawnRequester->Stop();
-            _MatchEnded = true;
-            _RespawnIn = -1;
+    _SignalBus->Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
+            spawnRequester_->Stop();
+            matchEnded_ = true;
+            respawnIn_ = -1;
         },
         this);
     _BotsOnMap = std::make_shared<BrainTable>(ClientCount());
@@ -152,9 +154,9 @@ void AIDirectorContextService::Load() {
     _AISettings = _SettingsGame ? _SettingsGame->GetSettings<AISettings>() : nullptr;
     if (!_AISettings) _AISettings = std::make_shared<AISettings>();
     _AISettings->Dispose();
-    _TaskPools = std::make_unique<TeamTaskPools>(_PublicBlackBoard, _AISettings->DirectorConfig);
+    taskPools_ = std::make_unique<TeamTaskPools>(_PublicBlackBoard, _AISettings->DirectorConfig);
     auto logger = _Logger;
-    _Roster = std::make_unique<BotRoster>(
+    roster_ = std::make_unique<BotRoster>(
         [this](const std::shared_ptr<BotControlDataGroup>& data) { return CreateCombatBrain(data); },
         [logger](const std::string& line) {
             if (logger) logger->Log(line);
@@ -176,11 +178,11 @@ bool AIDirectorContextService::LoadNavigation(const std::string& scene) {
         if (_Logger)
             _Logger->LogWarning(std::string("No ") + Nodes::AINodeEditorStrings::NODE_DATA +
                                 " found for scene " + scene + (error.empty() ? "" : ": " + error));
-        _Navigation = NavigationState::NoNodeData;
+        navigation_ = NavigationState::NoNodeData;
         return false;
     }
     Nodes::PathFidingAlgorithms::SetGraph(*graph);
-    _Navigation = NavigationState::Loaded;
+    navigation_ = NavigationState::Loaded;
     return true;
 }
 
@@ -222,8 +224,8 @@ void AIDirectorContextService::SubscribeSignals() {
             if (s) OnUnitCreated(s->Data);
         },
         this);
-    bus.Subscribe<protocol::ApplyDamageSignal>(
-        [this](const std::shared_ptr<protocol::ApplyDamageSignal>& s) {
+    bus.Subscribe<matchnet::protocol::ApplyDamageSignal>(
+        [this](const std::shared_ptr<matchnet::protocol::ApplyDamageSignal>& s) {
             if (!s) return;
             for (const auto& module : _Submodules) module->ProcessSignal(*s);
         },
@@ -231,7 +233,7 @@ void AIDirectorContextService::SubscribeSignals() {
     bus.Subscribe<DeathLocalSignal>(
         [this](const DeathLocalSignal& s) {
             if (!s.ReceiverId) return;
-            if (auto brain = _Roster->Brain(s.ReceiverId->Id)) brain->ProcessSignal(s);
+            if (auto brain = roster_->Brain(s.ReceiverId->Id)) brain->ProcessSignal(s);
         },
         this);
     bus.Subscribe<Nodes::NodeChangedSignal>(
@@ -250,14 +252,14 @@ void AIDirectorContextService::SubscribeSignals() {
     bus.Subscribe<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) {
             auto data = BotGroup(s.Data);
-            const bool hadBrain = data && data->IdData && _Roster->Brain(data->IdData->Id);
-            _Roster->OnDriverChanged(data);
+            const bool hadBrain = data && data->IdData && roster_->Brain(data->IdData->Id);
+            roster_->OnDriverChanged(data);
             // The host's bots come without a driver and become bots here: without a random-move task
             // of their own they would never walk.
-            if (!hadBrain && data && data->IdData && _Roster->Brain(data->IdData->Id)) {
+            if (!hadBrain && data && data->IdData && roster_->Brain(data->IdData->Id)) {
                 const std::int32_t team = data->TeamData ? data->TeamData->Index : 0;
-                _TaskPools->PoolOf(team, GameModeIndex());
-                _TaskPools->AddRandomMoveTask(team, _InteresPointsData);
+                taskPools_->PoolOf(team, GameModeIndex());
+                taskPools_->AddRandomMoveTask(team, _InteresPointsData);
             }
             SyncBrains();
         },
@@ -266,7 +268,7 @@ void AIDirectorContextService::SubscribeSignals() {
         [this](const ToggleBotsSignal& s) {
             if (s.BotsActive < 1) {
                 BotsActive = false;
-                for (const auto& [id, brain] : _Roster->Brains()) brain->ResetBot();
+                for (const auto& [id, brain] : roster_->Brains()) brain->ResetBot();
             } else {
                 BotsActive = true;
             }
@@ -293,11 +295,11 @@ void AIDirectorContextService::SubscribeSignals() {
                 engine::Ref<SpawnGroupSceneObject>(_SpawnGroupSceneObject.get()));
         },
         this);
-    bus.Subscribe<protocol::EndGameSignal>(
-        [this](const protocol::EndGameSignal&) {
+    bus.Subscribe<matchnet::protocol::EndGameSignal>(
+        [this](const matchnet::protocol::EndGameSignal&) {
             ReportWalks();
             _MatchStarted = false;
-            _Roster->Clear();
+            roster_->Clear();
             _BotsOnMap->Clear();
             _PartakerDatas->Clear();
             _PublicBlackBoard->SetClass<PlayerPositions>(AIBlackboardValue::PLAYER_POSITIONS, {});
@@ -305,7 +307,7 @@ void AIDirectorContextService::SubscribeSignals() {
         this);
     bus.Subscribe<ChangeMasterSignal>(
         [this](const ChangeMasterSignal&) {
-            _Roster->OnMasterChanged();
+            roster_->OnMasterChanged();
             SyncBrains();
         },
         this);
@@ -322,11 +324,11 @@ void AIDirectorContextService::CreateSubmodules() {
 }
 
 void AIDirectorContextService::SyncBrains() {
-    for (const auto& [id, brain] : _Roster->Brains())
+    for (const auto& [id, brain] : roster_->Brains())
         if (_BotsOnMap->Contains(id) && _BotsOnMap->Get(id) != brain) _BotsOnMap->Set(id, brain);
 }
 
-void AIDirectorContextService::OnUnitCreated(const std::shared_ptr<protocol::UnitData>& unit) {
+void AIDirectorContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     auto data = BotGroup(unit);
     if (!data || !data->IdData) return;
     auto position = std::make_shared<PlayerPosition>();
@@ -344,15 +346,15 @@ void AIDirectorContextService::OnUnitCreated(const std::shared_ptr<protocol::Uni
                                                      PlayerPositions{position});
     _PartakerDatas->Set(data->IdData->Id, data);
 
-    if (!data->DriverData || data->DriverData->DriverType != protocol::DriverType::Bot) return;
+    if (!data->DriverData || data->DriverData->DriverType != shared::protocol::DriverType::Bot) return;
     const std::int32_t team = data->TeamData ? data->TeamData->Index : 0;
-    _TaskPools->PoolOf(team, GameModeIndex());
-    _TaskPools->AddRandomMoveTask(team, _InteresPointsData);
+    taskPools_->PoolOf(team, GameModeIndex());
+    taskPools_->AddRandomMoveTask(team, _InteresPointsData);
     if (Overridden()) {
         if (data->BotData) data->BotData->ShootAllowed = false;
-        _Roster->OnCreated(data, CreatePathBrain(data));
+        roster_->OnCreated(data, CreatePathBrain(data));
     } else {
-        _Roster->OnCreated(data);
+        roster_->OnCreated(data);
     }
     SyncBrains();
 }
@@ -385,12 +387,12 @@ void AIDirectorContextService::OnControlPointsLoaded() {
     // The nemesis targets' list is the load's; a second list here would free the targets taken.
     if (_PublicBlackBoard->IsEmpty(AIBlackboardValue::NEMESIS_TARGETS))
         _PublicBlackBoard->SetClass<std::vector<std::int32_t>>(AIBlackboardValue::NEMESIS_TARGETS, {});
-    _TaskPools->OnPointsLoaded(GameModeIndex());
+    taskPools_->OnPointsLoaded(GameModeIndex());
 }
 
 void AIDirectorContextService::OnPointCaptured(std::optional<std::int32_t> newOwner, std::int32_t index) {
     _EventPool->AddEvent(std::make_shared<PointCapturedEvent>(newOwner, index));
-    _TaskPools->OnPointCaptured(newOwner, index);
+    taskPools_->OnPointCaptured(newOwner, index);
 }
 
 void AIDirectorContextService::OnResetRange(const ResetRangeSignal& signal) {
@@ -403,8 +405,8 @@ void AIDirectorContextService::OnResetRange(const ResetRangeSignal& signal) {
     }
     const auto& group = (*groups)[signal.ObjID];
     std::size_t j = 0;
-    const auto& active = _Roster->ActiveBots();
-    for (const auto& [id, brain] : _Roster->Brains()) {
+    const auto& active = roster_->ActiveBots();
+    for (const auto& [id, brain] : roster_->Brains()) {
         brain->ResetBot();
         BlackBoard& board = *brain->BlackBoard;
         engine::Transform* root = brain->Data ? brain->Data->RootTransform() : nullptr;
@@ -426,15 +428,15 @@ void AIDirectorContextService::OnResetRange(const ResetRangeSignal& signal) {
 }
 
 void AIDirectorContextService::OnLocalUnitDeath(std::int32_t id) {
-    if (!BattleSettings::AutoplayLocalUnit || _MatchEnded || !_PartakerDatas) return;
+    if (!BattleSettings::AutoplayLocalUnit || matchEnded_ || !_PartakerDatas) return;
     const auto& data = _PartakerDatas->Contains(id) ? _PartakerDatas->Get(id) : nullptr;
     if (!data || !data->CurrentClientData || !data->CurrentClientData->IsCurrent()) return;
-    _RespawnIn = _SpawnConfig ? static_cast<float>(_SpawnConfig->SpawnTimeoutMs) / 1000.0f : 0.0f;
+    respawnIn_ = _SpawnConfig ? static_cast<float>(_SpawnConfig->SpawnTimeoutMs) / 1000.0f : 0.0f;
 }
 
 void AIDirectorContextService::TrackWalks() {
-    for (std::int32_t id : _Roster->ActiveBots()) {
-        auto brain = _Roster->Brain(id);
+    for (std::int32_t id : roster_->ActiveBots()) {
+        auto brain = roster_->Brain(id);
         engine::Transform* root = brain && brain->Data ? brain->Data->RootTransform() : nullptr;
         if (!root) continue;
         const engine::Vector3 p = root->position();
@@ -473,16 +475,16 @@ void AIDirectorContextService::Unload() {
 }
 
 void AIDirectorContextService::Tick(float deltaTime) {
-    if (_SpawnRequester) _SpawnRequester->Tick(deltaTime);
-    if (_RespawnIn >= 0) {
-        _RespawnIn -= deltaTime;
-        if (_RespawnIn < 0) _SignalBus->FireSignal(SpawnIntentSignal{});
+    if (spawnRequester_) spawnRequester_->Tick(deltaTime);
+    if (respawnIn_ >= 0) {
+        respawnIn_ -= deltaTime;
+        if (respawnIn_ < 0) _SignalBus->FireSignal(SpawnIntentSignal{});
     }
-    if (!BotsActive || !_MatchStarted || !_Roster || _Roster->ActiveBots().empty()) return;
+    if (!BotsActive || !_MatchStarted || !roster_ || roster_->ActiveBots().empty()) return;
     for (const auto& module : _Submodules) module->Tick(deltaTime);
-    _Roster->Tick(deltaTime);
+    roster_->Tick(deltaTime);
     if (BattleSettings::AutoplayLocalUnit) TrackWalks();
-    if (_TaskPools) _TaskPools->Update(engine::Time::realtimeSinceStartup());
+    if (taskPools_) taskPools_->Update(engine::Time::realtimeSinceStartup());
     if (_EventPoolRefreshTime <= _EventPoolRefreshDelay) {
         _EventPool->RemoveOldEvents();
         _EventPoolRefreshDelay = 0;
@@ -495,7 +497,7 @@ std::shared_ptr<BotBrainController> AIDirectorContextService::CreateCombatBrain(
     const std::shared_ptr<BotControlDataGroup>& data) {
     auto config = data->Config();
     const std::int32_t team = data->TeamData ? data->TeamData->Index : 0;
-    auto pool = _TaskPools ? _TaskPools->PoolOf(team, GameModeIndex()) : std::make_shared<TaskPool>();
+    auto pool = taskPools_ ? taskPools_->PoolOf(team, GameModeIndex()) : std::make_shared<TaskPool>();
     using Q = BehaviorSequenceGroup;
     using S = BehaviorSelectorGroup;
     BehaviorList attack{

@@ -22,7 +22,7 @@ std::shared_ptr<BotDataConfig> OrDefault(std::shared_ptr<BotDataConfig> config) 
 
 void Jitter(BotControlDataGroup& data, NoiseProcessor& x, NoiseProcessor& y) {
     if (!data.MoveData) return;
-    data.MoveData->Vector = protocol::Vector(x.ApplyNormalizedNoise(0), y.ApplyNormalizedNoise(0));
+    data.MoveData->Vector = shared::protocol::Vector(x.ApplyNormalizedNoise(0), y.ApplyNormalizedNoise(0));
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void SteerTowards(BotControlDataGroup& data, const engine::Vector3& position, co
     f.y = 0;
     v.y = 0;
     const float a = engine::Vector3::SignedAngle(f, v, engine::Vector3(0, 1, 0)) * Pi / 180.0f;
-    data.MoveData->Vector = protocol::Vector(std::sin(a), std::cos(a));
+    data.MoveData->Vector = shared::protocol::Vector(std::sin(a), std::cos(a));
 }
 
 MoveToPoint::MoveToPoint(std::shared_ptr<BotDataConfig> config)
@@ -94,7 +94,7 @@ BehaviorResult MoveToPoint::Step(BlackBoard& blackBoard, BotControlDataGroup& da
 
 void MoveToPoint::Reset(BlackBoard& blackBoard, BotControlDataGroup& data) {
     _ProcessedNode = TargetNode{std::numeric_limits<std::int32_t>::max(), NodeType::None};
-    if (data.MoveData) data.MoveData->Vector = protocol::Vector(0, 0);
+    if (data.MoveData) data.MoveData->Vector = shared::protocol::Vector(0, 0);
     blackBoard.Clear(AIBlackboardValue::NEXT_WAYPOINT);
 }
 
@@ -171,7 +171,7 @@ BehaviorResult MoveToPointIfNoEnemies::Execute(BlackBoard& blackBoard, BotContro
 
 void MoveToPointIfNoEnemies::Reset(BlackBoard&, BotControlDataGroup& data) {
     _ProcessedNode = TargetNode{std::numeric_limits<std::int32_t>::max(), NodeType::None};
-    if (data.MoveData) data.MoveData->Vector = protocol::Vector(0, 0);
+    if (data.MoveData) data.MoveData->Vector = shared::protocol::Vector(0, 0);
 }
 
 BehaviorResult TeleportToFirstWaypoint::Execute(BlackBoard& blackBoard, BotControlDataGroup& data,
@@ -248,7 +248,7 @@ BehaviorResult RunToNextWaypoint::Execute(BlackBoard& blackBoard, BotControlData
                 return _MyResult = BehaviorResult::Running;
             }
             if (_AwakeTime > now) {
-                if (data.MoveData) data.MoveData->Vector = protocol::Vector(0, 0);
+                if (data.MoveData) data.MoveData->Vector = shared::protocol::Vector(0, 0);
                 return _MyResult = BehaviorResult::Running;
             }
         }
@@ -267,7 +267,7 @@ void RunToNextWaypoint::Reset(BlackBoard& blackBoard, BotControlDataGroup& data)
     blackBoard.Clear(AIBlackboardValue::CUR_WAYPOINT);
     _Rested = false;
     _AwakeTime = 0;
-    if (data.MoveData) data.MoveData->Vector = protocol::Vector(0, 0);
+    if (data.MoveData) data.MoveData->Vector = shared::protocol::Vector(0, 0);
 }
 
 BehaviorResult WaitForPointCapture::Execute(BlackBoard& blackBoard, BotControlDataGroup& data,

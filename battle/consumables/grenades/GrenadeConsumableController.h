@@ -33,12 +33,12 @@ public:
     virtual ~GrenadeConsumablePersonController();
 
     // Makes the grenade in the unit's hand and its record.
-    virtual std::shared_ptr<protocol::GrenadeData> ActivateConsumable(
-        const std::shared_ptr<protocol::GrenadeActivationData>& activationData);
+    virtual std::shared_ptr<shared::protocol::GrenadeData> ActivateConsumable(
+        const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData);
     virtual void UpdateController() {}
     virtual void UpdateOverTime(float) {}
     // The release's start state, or null when this view does not throw.
-    virtual std::shared_ptr<protocol::GrenadePostActivationData> RequestThrow() = 0;
+    virtual std::shared_ptr<matchnet::protocol::GrenadePostActivationData> RequestThrow() = 0;
     // Launches the grenade from `position` at `velocity` (on every client); with a room, the grenade
     // joins it as a view of the activation's id, its body written by the thrower's client.
     void ProcessNetworkThrow(engine::Vector3 position, engine::Vector3 velocity,
@@ -48,8 +48,8 @@ public:
     engine::GameObject* CurrentObject() const { return _Grenade.get(); }
 
     GrenadeDefGroup DefGroup;
-    std::shared_ptr<protocol::GrenadeData> CurrentGrenadeData;
-    std::shared_ptr<protocol::GrenadeActivationData> ActivationData;
+    std::shared_ptr<shared::protocol::GrenadeData> CurrentGrenadeData;
+    std::shared_ptr<matchnet::protocol::GrenadeActivationData> ActivationData;
 
 protected:
     engine::GameObject* UnitRoot() const;
@@ -69,11 +69,11 @@ public:
     using GrenadeConsumablePersonController::GrenadeConsumablePersonController;
     ~FpvGrenadeConsumableController() override;
 
-    std::shared_ptr<protocol::GrenadeData> ActivateConsumable(
-        const std::shared_ptr<protocol::GrenadeActivationData>& activationData) override;
+    std::shared_ptr<shared::protocol::GrenadeData> ActivateConsumable(
+        const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData) override;
     void UpdateController() override;
     void UpdateOverTime(float value) override;
-    std::shared_ptr<protocol::GrenadePostActivationData> RequestThrow() override;
+    std::shared_ptr<matchnet::protocol::GrenadePostActivationData> RequestThrow() override;
 
     // Signals go out on this bus (the timer of the crosshair).
     std::shared_ptr<core::SignalBus> SignalBus;
@@ -97,14 +97,14 @@ private:
 class TpvGrenadeConsumableController final : public GrenadeConsumablePersonController {
 public:
     using GrenadeConsumablePersonController::GrenadeConsumablePersonController;
-    std::shared_ptr<protocol::GrenadePostActivationData> RequestThrow() override;
+    std::shared_ptr<matchnet::protocol::GrenadePostActivationData> RequestThrow() override;
 
     // The speed a bot throws at (metres per second along its aim).
     static constexpr float kBotThrowSpeed = 20.0f;
 };
 
-using GrenadeControllerBase =
-    ConsumableController<protocol::GrenadeActivationData, protocol::WrappedDefinitionsData, GrenadeStrategy>;
+using GrenadeControllerBase = ConsumableController<matchnet::protocol::GrenadeActivationData,
+                                                   shared::protocol::WrappedDefinitionsData, GrenadeStrategy>;
 
 // A grenade item of a unit, on every client: the local check and announcement, the grenade in the hand
 // when the server broadcasts the use, the fuse, the release no earlier than MinDelay after the use, the
@@ -114,12 +114,12 @@ class GrenadeConsumableController final : public GrenadeControllerBase {
     FOX_CLASS(GrenadeConsumableController, "GamePlay.Consumables.GrenadeConsumableController",
               GrenadeControllerBase)
 public:
-    GrenadeConsumableController(const std::shared_ptr<protocol::IDataGroup>& data,
-                                std::shared_ptr<match::UnitItemDescriptor> itemDescriptor,
+    GrenadeConsumableController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                                std::shared_ptr<matchnet::match::UnitItemDescriptor> itemDescriptor,
                                 std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
-                                std::shared_ptr<protocol::WrappedDefinitionsData> definitionsData,
+                                std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
                                 std::shared_ptr<core::ILogger> logger,
-                                std::shared_ptr<match::ItemConfig> itemConfig,
+                                std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
                                 SendNetworkMessage sendNetworkMessageSignal,
                                 std::shared_ptr<core::SignalBus> signalBus,
                                 std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
@@ -129,8 +129,9 @@ public:
                                 std::shared_ptr<matchnet::BattlePreWarmService> battlePreWarmService);
     ~GrenadeConsumableController() override;
 
-    std::shared_ptr<protocol::GrenadeActivationData> ActivationData() const override;
-    void OnPostActivation(const std::shared_ptr<protocol::ActivationData>& objActivationData) override;
+    std::shared_ptr<matchnet::protocol::GrenadeActivationData> ActivationData() const override;
+    void OnPostActivation(
+        const std::shared_ptr<matchnet::protocol::ActivationData>& objActivationData) override;
     void OnUnitDead() override;
     void OnUnitAlive() override;
 
@@ -139,13 +140,13 @@ public:
     // The room a thrown grenade's view joins (none: the grenade flies on each client alone).
     std::shared_ptr<platform::room::IRoomClient> RoomClient;
 
-    const std::shared_ptr<protocol::GrenadeData>& CurrentGrenade() const { return _GrenadeData; }
+    const std::shared_ptr<shared::protocol::GrenadeData>& CurrentGrenade() const { return _GrenadeData; }
     GrenadeExplodeStrategyBase* ExplodeStrategy() const { return _ExplodeStrategy.get(); }
     GrenadeConsumablePersonController* Presenter() const;
     const GrenadeDefGroup& Defs() const { return _Defs; }
 
 protected:
-    void OnActivatedUse(const std::shared_ptr<protocol::GrenadeActivationData>& activationData,
+    void OnActivatedUse(const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData,
                         const std::shared_ptr<GrenadeStrategy>& strategy) override;
     LocalRequestResult OnLocalRequest(bool infinite) override;
 
@@ -160,22 +161,23 @@ private:
 
     void Throw();
     void Release();
-    void Explode(const std::shared_ptr<protocol::GrenadeData>& grenade);
+    void Explode(const std::shared_ptr<shared::protocol::GrenadeData>& grenade);
     // Ends the fuse now and explodes (once).
     void CompleteFuse(const std::shared_ptr<Fuse>& fuse);
     float MinDelay() const;
     float Delay() const;
     float AimingTime() const;
 
-    std::map<protocol::PersonType, std::unique_ptr<GrenadeConsumablePersonController>> _ConsumableControllers;
-    std::shared_ptr<protocol::GrenadeData> _GrenadeData;
-    std::shared_ptr<Fuse> _Fuse;
+    std::map<shared::protocol::PersonType, std::unique_ptr<GrenadeConsumablePersonController>>
+        _ConsumableControllers;
+    std::shared_ptr<shared::protocol::GrenadeData> _GrenadeData;
+    std::shared_ptr<Fuse> fuse_;
     std::shared_ptr<GrenadeStrategy> _Strategy;
     std::unique_ptr<GrenadeExplodeStrategyBase> _ExplodeStrategy;
     GrenadeDefGroup _Defs;
     // One count for every unit of the client: its bots share its actor, so a count per unit would give
     // two bots' grenades one view id.
-    inline static std::int32_t _LastViewNumber = 0;
+    inline static std::int32_t lastViewNumber_ = 0;
 };
 
 }  // namespace fox::battle::consumables

@@ -14,7 +14,7 @@
 
 namespace fox::battle {
 
-MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
+MapScene MapSceneBuilder::Build(const matchnet::match::MapLayout& layout) {
     MapScene scene;
     auto* root = engine::GameObject::Create("Map " + layout.SceneName);
     scene.Root = root;
@@ -97,11 +97,11 @@ MapScene MapSceneBuilder::Build(const match::MapLayout& layout) {
 
 void MapSceneBuilder::BuildFromContent(const std::string& mapsDir, const std::string& sceneName) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::path(mapsDir) / sceneName / match::MapLayout::FileName,
-                                 error))
+    if (!std::filesystem::exists(
+            std::filesystem::path(mapsDir) / sceneName / matchnet::match::MapLayout::FileName, error))
         return;
     try {
-        const MapScene scene = Build(match::MapLayout::Read(mapsDir, sceneName));
+        const MapScene scene = Build(matchnet::match::MapLayout::Read(mapsDir, sceneName));
         ShootingRangeBuilder::BuildFromContent(mapsDir, sceneName,
                                                scene.Root ? scene.Root->transform() : nullptr);
     } catch (const std::exception& e) {

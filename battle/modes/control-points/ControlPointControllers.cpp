@@ -11,7 +11,8 @@
 
 namespace fox::battle::modes {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 
 // The keys are made once: a snapshot entry recolours every disc.
 engine::Color GetNeutralColor() {
@@ -40,7 +41,7 @@ ControlPointLevelViewController::ControlPointLevelViewController(std::shared_ptr
     trigger->OnEnter = std::move(onEnter);
     trigger->OnExit = std::move(onExit);
     _Trigger = engine::Ref<TriggerView>(trigger);
-    _Wrapper = engine::Ref<ControlPointWrapper>(view->gameObject()->AddComponent<ControlPointWrapper>());
+    wrapper_ = engine::Ref<ControlPointWrapper>(view->gameObject()->AddComponent<ControlPointWrapper>());
 }
 
 ControlPointLevelViewController::~ControlPointLevelViewController() {
@@ -50,13 +51,13 @@ ControlPointLevelViewController::~ControlPointLevelViewController() {
 }
 
 void ControlPointLevelViewController::Update() {
-    if (_Wrapper) {
-        _Wrapper->CurrentCapturePoint = ViewData->ControlPointsFillAmount;
+    if (wrapper_) {
+        wrapper_->CurrentCapturePoint = ViewData->ControlPointsFillAmount;
         // The descriptor's text is made once per descriptor received.
-        if (ViewData->Descriptor.get() != _WrappedDescriptor) {
-            _WrappedDescriptor = ViewData->Descriptor.get();
-            const auto* text = dynamic_cast<const rt::Object*>(_WrappedDescriptor);
-            _Wrapper->StateDescriptor = text ? text->ToString() : std::string();
+        if (ViewData->Descriptor.get() != wrappedDescriptor_) {
+            wrappedDescriptor_ = ViewData->Descriptor.get();
+            const auto* text = dynamic_cast<const rt::Object*>(wrappedDescriptor_);
+            wrapper_->StateDescriptor = text ? text->ToString() : std::string();
         }
     }
     const DescriptorInfo& d = ViewData->DescriptorKind;
@@ -85,9 +86,9 @@ void ControlPointUiViewController::Update() {
     // No descriptor: none; neutral: the neutral colour; otherwise the holder's (or owner's) side.
     const int kind = !d.Present ? 0 : d.State == PointState::Neutral ? 1 : 2;
     const int team = kind == 2 && d.Holder ? *d.Holder : -1;
-    if (kind != _ColoredKind || team != _ColoredTeam) {
-        _ColoredKind = kind;
-        _ColoredTeam = team;
+    if (kind != coloredKind_ || team != coloredTeam_) {
+        coloredKind_ = kind;
+        coloredTeam_ = team;
         const engine::Color none(0, 0, 0, 0);
         View->set_Color(kind == 0   ? none
                         : kind == 1 ? GetNeutralColor()
@@ -96,10 +97,10 @@ void ControlPointUiViewController::Update() {
     const float target = ViewData->ControlPointsFillAmount;
     const bool running = _Tween && _Tween->IsActive();
     // The same target again: the running fill already heads there (or the disc stands there).
-    if (target == _TweenTarget && (running || View->Progress() == target)) return;
+    if (target == tweenTarget_ && (running || View->Progress() == target)) return;
     // Two fills must not fight over the disc: the new one takes over from where the last one stands.
     if (running) _Tween->Kill();
-    _TweenTarget = target;
+    tweenTarget_ = target;
     engine::Ref<ControlPointUiView> view = View;
     _Tween =
         engine::Tweens::Float(View->Progress(), ViewData->ControlPointsFillAmount, 1.0f, [view](float v) {

@@ -49,7 +49,8 @@
 
 namespace fox::peers::matchhost {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using core::ConsoleLog;
 
 namespace {
@@ -80,7 +81,7 @@ std::shared_ptr<T> ReadOptional(const platform::room::RoomProperties& properties
     return ReadProperty<T>(properties, key, error);
 }
 
-bool Inside(const match::MapControlPoint& point, const match::MapPoint& at) {
+bool Inside(const matchnet::match::MapControlPoint& point, const matchnet::match::MapPoint& at) {
     // A point is a vertical capsule: height does not matter.
     const float dx = at.x - point.Centre.x;
     const float dz = at.z - point.Centre.z;
@@ -194,15 +195,21 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
     created_ = Now(host);
     std::string error;
     const auto& properties = host.Properties();
-    match_ = ReadProperty<match::MatchData>(properties, match::MatchData::ConfigKey, error);
-    if (match_) time_ = ReadProperty<match::TimeConfig>(properties, match::TimeConfig::ConfigKey, error);
-    if (time_) spawn_ = ReadProperty<match::SpawnConfig>(properties, match::SpawnConfig::ConfigKey, error);
+    match_ =
+        ReadProperty<matchnet::match::MatchData>(properties, matchnet::match::MatchData::ConfigKey, error);
+    if (match_)
+        time_ = ReadProperty<matchnet::match::TimeConfig>(properties, matchnet::match::TimeConfig::ConfigKey,
+                                                          error);
+    if (time_)
+        spawn_ = ReadProperty<matchnet::match::SpawnConfig>(properties,
+                                                            matchnet::match::SpawnConfig::ConfigKey, error);
     if (!spawn_) return Fail(error);
-    capture_ =
-        ReadOptional<match::ControlPointsConfig>(properties, match::ControlPointsConfig::ConfigKey, error);
-    auto points =
-        ReadOptional<match::PointsConfigAllMods>(properties, match::PointsConfigAllMods::ConfigKey, error);
-    auto tender = ReadOptional<match::TenderConfig>(properties, match::TenderConfig::ConfigKey, error);
+    capture_ = ReadOptional<matchnet::match::ControlPointsConfig>(
+        properties, matchnet::match::ControlPointsConfig::ConfigKey, error);
+    auto points = ReadOptional<matchnet::match::PointsConfigAllMods>(
+        properties, matchnet::match::PointsConfigAllMods::ConfigKey, error);
+    auto tender = ReadOptional<matchnet::match::TenderConfig>(
+        properties, matchnet::match::TenderConfig::ConfigKey, error);
     if (!error.empty()) return Fail(error);
     DamageFactors factors;
     if (tender) factors.DamageBuff = std::max(tender->DamageBuffFrom, tender->DamageBuffTo);
@@ -212,11 +219,12 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
         match_->ClientsData ? static_cast<std::int32_t>(match_->ClientsData->size()) : 0, factors,
         settings_.Items);
     const std::uint8_t mode = match_->GameModeIndex;
-    if (mode != match::GameModeIds::TeamDeathmatch && mode != match::GameModeIds::PointCapture)
+    if (mode != matchnet::match::GameModeIds::TeamDeathmatch &&
+        mode != matchnet::match::GameModeIds::PointCapture)
         return Fail("game mode " + std::to_string(mode) + " has no snapshots");
     if (points)
-        points_ = mode == match::GameModeIds::PointCapture ? points->PointCaptureConfig
-                                                           : points->TeamDeathMatchConfig;
+        points_ = mode == matchnet::match::GameModeIds::PointCapture ? points->PointCaptureConfig
+                                                                     : points->TeamDeathMatchConfig;
     const std::int32_t start = points_ ? points_->StartPointsAmount : 0;
     if (match_->ClientsData) {
         for (const auto& client : *match_->ClientsData)
@@ -224,7 +232,8 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
     }
     if (!settings_.MapsDir.empty()) {
         try {
-            map_ = match::MapLayout::Read(settings_.MapsDir, match::MapLayout::SceneForMode(mode));
+            map_ = matchnet::match::MapLayout::Read(settings_.MapsDir,
+                                                    matchnet::match::MapLayout::SceneForMode(mode));
         } catch (const std::exception& e) {
             return Fail(e.what());
         }
@@ -305,19 +314,20 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
     const bool tdm = std::dynamic_pointer_cast<TeamDeathMatchSceneConfigLoadedSignal>(signal) != nullptr;
     const bool pc = std::dynamic_pointer_cast<PointCaptureSceneConfigLoadedSignal>(signal) != nullptr;
     if (tdm || pc) {
-        const std::uint8_t mode = tdm ? match::GameModeIds::TeamDeathmatch : match::GameModeIds::PointCapture;
+        const std::uint8_t mode =
+            tdm ? matchnet::match::GameModeIds::TeamDeathmatch : matchnet::match::GameModeIds::PointCapture;
         if (actor != host.MasterClientId() || mode != match_->GameModeIndex) {
             ConsoleLog::LogWarning("Match host: scene config refused from actor " + std::to_string(actor));
             return;
         }
         // The master's scene reports the spawn groups; the map's stay when it reports none.
-        std::shared_ptr<match::SpawnpointsSceneConfig> spawnpoints;
+        std::shared_ptr<matchnet::match::SpawnpointsSceneConfig> spawnpoints;
         if (auto t = std::dynamic_pointer_cast<TeamDeathMatchSceneConfigLoadedSignal>(signal); t && t->config)
             spawnpoints = t->config->SpawnPointsSceneConfig;
         if (auto p = std::dynamic_pointer_cast<PointCaptureSceneConfigLoadedSignal>(signal); p && p->config)
             spawnpoints = p->config->SpawnpointsSceneConfig;
         if (spawnpoints && spawnpoints->Groups && !spawnpoints->Groups->empty()) {
-            std::vector<std::shared_ptr<match::SpawnGroupData>> groups;
+            std::vector<std::shared_ptr<matchnet::match::SpawnGroupData>> groups;
             for (const auto& g : *spawnpoints->Groups)
                 if (g && g->PointsAmount > 0) groups.push_back(g);
             if (!groups.empty()) spawn_groups_ = std::move(groups);
@@ -332,9 +342,9 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
     if (auto cp = std::dynamic_pointer_cast<UnitControlPointSignal>(signal)) {
         const bool enter = std::dynamic_pointer_cast<UnitControlPointEnterSignal>(signal) != nullptr;
         const char* what = enter ? "a control point enter" : "a control point exit";
-        auto point =
-            std::find_if(map_.ControlPoints.begin(), map_.ControlPoints.end(),
-                         [&](const match::MapControlPoint& p) { return p.Id == cp->ControlPointId; });
+        auto point = std::find_if(
+            map_.ControlPoints.begin(), map_.ControlPoints.end(),
+            [&](const matchnet::match::MapControlPoint& p) { return p.Id == cp->ControlPointId; });
         if (point == map_.ControlPoints.end())
             return Refuse(actor,
                           std::string(what) + " of unknown point " + std::to_string(cp->ControlPointId));
@@ -453,8 +463,8 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
     const std::int32_t id = request.UnitId->Id;
     const std::string of = "a spawn of unit " + std::to_string(id);
     if (id < 0) return Refuse(actor, of);
-    const std::int32_t clientIndex = id / match::MatchDataIdConverter::MaxUnitsPerClient;
-    const std::int32_t unitIndex = id % match::MatchDataIdConverter::MaxUnitsPerClient;
+    const std::int32_t clientIndex = id / matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
+    const std::int32_t unitIndex = id % matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
     const auto& clients = *match_->ClientsData;
     if (clientIndex >= static_cast<std::int32_t>(clients.size()) || !clients[clientIndex])
         return Refuse(actor, of + " (no client " + std::to_string(clientIndex) + ")");
@@ -555,7 +565,7 @@ void MatchHostPlugin::OnViewData(room::IRoomPluginHost& host, std::int32_t sende
     if (!velocity || !position || !std::isfinite(position->x) || !std::isfinite(position->y) ||
         !std::isfinite(position->z))
         return Refuse(sender, "a stream of view " + std::to_string(view) + " without a position");
-    unit.position = match::MapPoint{position->x, position->y, position->z};
+    unit.position = matchnet::match::MapPoint{position->x, position->y, position->z};
 }
 
 void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
@@ -622,7 +632,8 @@ float MatchHostPlugin::CaptureRate(std::size_t units) const {
     return std::isfinite(factor) && factor > 0.0f ? base * factor : base;
 }
 
-bool MatchHostPlugin::OnPoint(std::int32_t id, const Unit& unit, const match::MapControlPoint& point) const {
+bool MatchHostPlugin::OnPoint(std::int32_t id, const Unit& unit,
+                              const matchnet::match::MapControlPoint& point) const {
     // The dead hold no point, wherever they fell.
     const auto* health = damage_ ? damage_->Health(id) : nullptr;
     if (health && health->Dead) return false;
@@ -820,7 +831,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
             const auto count = clients[i]->UnitDatas ? clients[i]->UnitDatas->size() : 0;
             for (size_t u = 0; u < count; ++u) {
                 const auto id =
-                    static_cast<std::int32_t>(i) * match::MatchDataIdConverter::MaxUnitsPerClient +
+                    static_cast<std::int32_t>(i) * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient +
                     static_cast<std::int32_t>(u);
                 if (units_.contains(id)) continue;
                 auto p = std::make_shared<SpawnableDataSnapshot>();
@@ -840,7 +851,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
         std::stable_sort(s.SpawnableSnapshots->begin(), s.SpawnableSnapshots->end(),
                          [](const auto& a, const auto& b) { return a->UnitId->Id < b->UnitId->Id; });
     };
-    if (match_->GameModeIndex == match::GameModeIds::PointCapture) {
+    if (match_->GameModeIndex == matchnet::match::GameModeIds::PointCapture) {
         auto s = std::make_shared<PointCaptureModeSnapshot>();
         fill(*s);
         s->ControlPoints = std::vector<std::shared_ptr<ControlPointSnapshot>>();
@@ -953,14 +964,15 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
             ++team_kills_[it->second.team];
             ++statistics_[author].kills;
             // In team deathmatch a kill is the team's point.
-            if (match_->GameModeIndex == match::GameModeIds::TeamDeathmatch) ++team_points_[it->second.team];
+            if (match_->GameModeIndex == matchnet::match::GameModeIds::TeamDeathmatch)
+                ++team_points_[it->second.team];
         }
         // Everyone else who hurt it in this life helped.
         for (std::int32_t helper : attackers_[killed])
             if (helper != author) ++statistics_[helper].assists;
         attackers_.erase(killed);
     }
-    if (match_->GameModeIndex == match::GameModeIds::TeamDeathmatch) EndOnPoints(host);
+    if (match_->GameModeIndex == matchnet::match::GameModeIds::TeamDeathmatch) EndOnPoints(host);
     if (damage_outcome_.Refused.empty()) return;
     auto refused = std::make_shared<RefuseDamageSignal>(signal.DamageAuthor, signal.DamageSource,
                                                         signal.EquipmentIdData, damage_outcome_.Refused);

@@ -104,7 +104,7 @@ public:
     bool ClientsLoaded() const { return clients_loaded_; }
     std::optional<std::int32_t> GameStartTimestamp() const { return start_; }
     bool Ended() const { return ended_; }
-    std::optional<protocol::EndGame> Outcome() const { return outcome_; }
+    std::optional<matchnet::protocol::EndGame> Outcome() const { return outcome_; }
     std::int32_t TeamPoints(std::int32_t team) const;
     // Signals refused since the room was made (bad input, wrong sender, developer commands).
     std::int32_t Refused() const { return refused_; }
@@ -113,7 +113,7 @@ public:
     std::size_t SpawnedUnits() const { return units_.size(); }
     std::int32_t LastSnapshotNumber() const { return number_; }
     // A spawned unit's health, or null.
-    const protocol::DamageableHealthState* Health(std::int32_t unit) const;
+    const matchnet::protocol::DamageableHealthState* Health(std::int32_t unit) const;
     // The uses left of a unit's consumable, or -1.
     std::int32_t ConsumableCount(std::int32_t unit, std::int32_t item) const {
         return consumables_.Count(unit, item);
@@ -127,7 +127,7 @@ public:
     };
     const UnitStatistics& StatisticsOf(std::int32_t unit) const;
     // The whole snapshot of that number while it is kept, else null.
-    std::shared_ptr<protocol::ISnapshot> Snapshot(std::int32_t number) const;
+    std::shared_ptr<matchnet::protocol::ISnapshot> Snapshot(std::int32_t number) const;
     std::optional<std::int32_t> LastAcknowledged(std::int32_t actor) const;
     // Numbers each actor acknowledged, in order.
     std::vector<std::int32_t> Acknowledged(std::int32_t actor) const;
@@ -150,18 +150,18 @@ private:
         std::int32_t owner = 0;
         std::int32_t group = 0;
         std::int32_t point = 0;
-        std::optional<match::MapPoint> position;
+        std::optional<matchnet::match::MapPoint> position;
         // The points its client reports it on; they count only while no position streams in (a
         // client alone in the room streams none).
         std::vector<std::int32_t> reported;
-        std::shared_ptr<protocol::EquipmentSnapshotData> equipment;
+        std::shared_ptr<matchnet::protocol::EquipmentSnapshotData> equipment;
     };
     // The capture state of one control point.
     struct PointRun {
         float capture = 0.0f;
         // Capture points the cool-down moved since someone last stood on the point.
         std::int32_t cooled = 0;
-        std::shared_ptr<protocol::IControlPointStateDescriptor> state;
+        std::shared_ptr<matchnet::protocol::IControlPointStateDescriptor> state;
         std::vector<std::int32_t> population;
         bool changed = false;
     };
@@ -174,48 +174,49 @@ private:
     std::int32_t Now(room::IRoomPluginHost& host) const;
     ActorState* Bind(room::IRoomPluginHost& host, std::int32_t actor);
     void Handle(room::IRoomPluginHost& host, std::int32_t actor, ActorState& state,
-                const std::shared_ptr<protocol::INetworkSignal>& signal);
+                const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
     void Refuse(std::int32_t actor, const std::string& what);
     void Spawn(room::IRoomPluginHost& host, std::int32_t actor, const ActorState& state,
-               const protocol::INetworkSignal& signal);
+               const matchnet::protocol::INetworkSignal& signal);
     // Spawn protection for a unit just spawned, with the countdown for a user's unit.
     void Protect(room::IRoomPluginHost& host, std::int32_t id);
     void ExpireProtection(std::int32_t now);
     Unit* Controlled(room::IRoomPluginHost& host, std::int32_t actor,
-                     const std::shared_ptr<protocol::IdIntData>& id, const char* what);
+                     const std::shared_ptr<shared::protocol::IdIntData>& id, const char* what);
     bool Developer(room::IRoomPluginHost& host, std::int32_t actor,
-                   const std::shared_ptr<protocol::INetworkSignal>& signal);
-    void Damage(room::IRoomPluginHost& host, std::int32_t actor, const protocol::ApplyDamageSignal& signal);
+                   const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
+    void Damage(room::IRoomPluginHost& host, std::int32_t actor,
+                const matchnet::protocol::ApplyDamageSignal& signal);
     // Consumable uses and their follow-ups (ConsumableRules.cpp).
     void Consume(room::IRoomPluginHost& host, std::int32_t actor,
-                 const std::shared_ptr<protocol::ActivateConsumableNetworkSignal>& use);
+                 const std::shared_ptr<matchnet::protocol::ActivateConsumableNetworkSignal>& use);
     // Grenade explosions and hits (GrenadeRules.cpp); true when the signal is one of them.
     bool Grenade(room::IRoomPluginHost& host, std::int32_t actor,
-                 const std::shared_ptr<protocol::INetworkSignal>& signal);
-    bool OnPoint(std::int32_t id, const Unit& unit, const match::MapControlPoint& point) const;
+                 const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
+    bool OnPoint(std::int32_t id, const Unit& unit, const matchnet::match::MapControlPoint& point) const;
     void CaptureTick(room::IRoomPluginHost& host);
     float CaptureRate(std::size_t units) const;
     void EndOnPoints(room::IRoomPluginHost& host);
-    void End(room::IRoomPluginHost& host, protocol::EndGame result);
+    void End(room::IRoomPluginHost& host, matchnet::protocol::EndGame result);
     void Advance(room::IRoomPluginHost& host, std::int32_t now);
     void Emit(room::IRoomPluginHost& host);
     // `master` drives the bots that are not spawned yet.
-    std::shared_ptr<protocol::ISnapshot> Build(std::int32_t master) const;
-    protocol::EndGame Result() const;
-    std::vector<std::uint8_t> Encode(const std::shared_ptr<protocol::ISnapshot>& snapshot,
+    std::shared_ptr<matchnet::protocol::ISnapshot> Build(std::int32_t master) const;
+    matchnet::protocol::EndGame Result() const;
+    std::vector<std::uint8_t> Encode(const std::shared_ptr<matchnet::protocol::ISnapshot>& snapshot,
                                      std::int32_t number, std::optional<std::int32_t> source) const;
 
     MatchHostSettings settings_;
     std::string fail_reason_;
     // When each protected unit becomes mortal again, on the match clock.
     std::map<std::int32_t, std::int32_t> immortal_until_;
-    std::shared_ptr<match::MatchData> match_;
-    std::shared_ptr<match::TimeConfig> time_;
-    std::shared_ptr<match::SpawnConfig> spawn_;
-    std::shared_ptr<match::ControlPointsConfig> capture_;
-    std::shared_ptr<match::PointsConfig> points_;
-    match::MapLayout map_;
-    std::vector<std::shared_ptr<match::SpawnGroupData>> spawn_groups_;
+    std::shared_ptr<matchnet::match::MatchData> match_;
+    std::shared_ptr<matchnet::match::TimeConfig> time_;
+    std::shared_ptr<matchnet::match::SpawnConfig> spawn_;
+    std::shared_ptr<matchnet::match::ControlPointsConfig> capture_;
+    std::shared_ptr<matchnet::match::PointsConfig> points_;
+    matchnet::match::MapLayout map_;
+    std::vector<std::shared_ptr<matchnet::match::SpawnGroupData>> spawn_groups_;
     std::vector<PointRun> point_runs_;
     std::map<std::int32_t, std::int32_t> team_points_;
     std::map<std::int32_t, ActorState> actors_;
@@ -237,7 +238,7 @@ private:
     bool play_forever_ = false;
     bool infinite_consumables_ = false;
     std::optional<std::int32_t> duration_ms_;
-    std::optional<protocol::EndGame> outcome_;
+    std::optional<matchnet::protocol::EndGame> outcome_;
 
     std::int32_t created_ = 0;
     bool scene_configs_received_ = false;
@@ -248,7 +249,7 @@ private:
     std::optional<std::int32_t> last_emit_;
 
     std::int32_t number_ = 0;
-    std::map<std::int32_t, std::shared_ptr<protocol::ISnapshot>> history_;
+    std::map<std::int32_t, std::shared_ptr<matchnet::protocol::ISnapshot>> history_;
     std::map<std::int32_t, SnapshotFault> faults_;
     std::vector<Held> held_;
 };

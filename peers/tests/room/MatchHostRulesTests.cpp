@@ -42,7 +42,8 @@ namespace fox::peers::matchhost {
 // Named, not anonymous: the host test files share a translation unit in a batched build.
 namespace rules_tests {
 
-using namespace protocol;
+using namespace shared::protocol;
+using namespace matchnet::protocol;
 using namespace platform::room;
 using room::EnetRoomHost;
 using room::InProcessRoomNetwork;
@@ -64,25 +65,25 @@ struct Rules {
 };
 
 RoomProperties Properties(std::uint8_t mode, Rules rules = {}) {
-    auto match = std::make_shared<match::MatchData>();
+    auto match = std::make_shared<matchnet::match::MatchData>();
     match->GameModeIndex = mode;
-    match->ClientsData = std::vector<std::shared_ptr<match::ClientData>>();
+    match->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>();
     for (auto [id, team, driver] :
          {std::tuple{kUserA, 0, DriverType::User}, std::tuple{kUserB, 1, DriverType::User},
           std::tuple{"", 1, DriverType::Bot}}) {
-        auto client = std::make_shared<match::ClientData>();
+        auto client = std::make_shared<matchnet::match::ClientData>();
         client->ClientId = std::string(id);
         client->TeamIndex = static_cast<std::uint8_t>(team);
         client->DriverType = driver;
-        client->UnitDatas =
-            std::vector<std::shared_ptr<match::UnitServerData>>{std::make_shared<match::UnitServerData>()};
+        client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
+            std::make_shared<matchnet::match::UnitServerData>()};
         match->ClientsData->push_back(client);
     }
-    match::TimeConfig time;
+    matchnet::match::TimeConfig time;
     time.GameDurationInSeconds = rules.durationSeconds;
-    match::SpawnConfig spawn;
+    matchnet::match::SpawnConfig spawn;
     spawn.SpawnTimeoutMs = kSpawnTimeoutMs;
-    match::ControlPointsConfig capture;
+    matchnet::match::ControlPointsConfig capture;
     capture.PointsPerTick = 50;
     capture.CapturedPointsToFullCapture = 100;
     capture.TickMs = kTickMs;
@@ -90,22 +91,23 @@ RoomProperties Properties(std::uint8_t mode, Rules rules = {}) {
     capture.CoolDawnPointsMax = 30;
     capture.TeamPointsAwardPerTick = 10;
     // One unit captures at the plain rate.
-    capture.Equation = std::make_shared<match::Equation>();
+    capture.Equation = std::make_shared<matchnet::match::Equation>();
     capture.Equation->A1 = 1.0f;
     capture.Equation->Mod = 1.0f;
     capture.Equation->Div = 1.0f;
-    match::PointsConfigAllMods points;
-    points.PointCaptureConfig = std::make_shared<match::PointsConfig>();
+    matchnet::match::PointsConfigAllMods points;
+    points.PointCaptureConfig = std::make_shared<matchnet::match::PointsConfig>();
     points.PointCaptureConfig->MaxPointsAmount = rules.maxPoints;
-    points.TeamDeathMatchConfig = std::make_shared<match::PointsConfig>();
+    points.TeamDeathMatchConfig = std::make_shared<matchnet::match::PointsConfig>();
 
     RoomProperties properties;
     using platform::LZ4MessagePackSerializer;
-    properties[match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*match);
-    properties[match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
-    properties[match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
-    properties[match::ControlPointsConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(capture);
-    properties[match::PointsConfigAllMods::ConfigKey] = LZ4MessagePackSerializer::Serialize(points);
+    properties[matchnet::match::MatchData::ConfigKey] = LZ4MessagePackSerializer::Serialize(*match);
+    properties[matchnet::match::TimeConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(time);
+    properties[matchnet::match::SpawnConfig::ConfigKey] = LZ4MessagePackSerializer::Serialize(spawn);
+    properties[matchnet::match::ControlPointsConfig::ConfigKey] =
+        LZ4MessagePackSerializer::Serialize(capture);
+    properties[matchnet::match::PointsConfigAllMods::ConfigKey] = LZ4MessagePackSerializer::Serialize(points);
     return properties;
 }
 
@@ -117,7 +119,7 @@ std::string Text(const std::shared_ptr<IControlPointStateDescriptor>& d) {
 // wobbles a little so that every serialization carries something new.
 class StreamedUnit final : public IRoomObserved {
 public:
-    match::MapPoint at;
+    matchnet::match::MapPoint at;
     void OnSerializeView(RoomStream& stream, const ViewMessageInfo&) override {
         wobble_ = !wobble_;
         stream.SendNext(StreamVector3{0, 0, 0});
@@ -239,7 +241,8 @@ protected:
         return s;
     }
     // Spawns the unit and streams its view from the client at that place.
-    void SpawnAt(Client& c, std::int32_t unit, std::int32_t view, match::MapPoint at, bool bot = false) {
+    void SpawnAt(Client& c, std::int32_t unit, std::int32_t view, matchnet::match::MapPoint at,
+                 bool bot = false) {
         Send(c, SpawnRequest(unit, view, bot));
         auto streamed = std::make_unique<StreamedUnit>();
         streamed->at = at;
@@ -275,7 +278,7 @@ protected:
 
 TEST_F(MatchHostRulesTest, ListsUnitsNotSpawnedYetWithTheirOwnerUntilTheirSpawn) {
     Start(false);
-    Play(match::GameModeIds::TeamDeathmatch);
+    Play(matchnet::match::GameModeIds::TeamDeathmatch);
     Settle();
     auto before = Last<TeamDeathMatchModeSnapshot>();
     ASSERT_TRUE(before && before->SpawnableSnapshots);
@@ -314,7 +317,7 @@ TEST_F(MatchHostRulesTest, ListsUnitsNotSpawnedYetWithTheirOwnerUntilTheirSpawn)
 
 TEST_F(MatchHostRulesTest, SpawnsCountOnlyForTheSendersUnitsOrTheMastersBots) {
     Start(false);
-    Play(match::GameModeIds::PointCapture);
+    Play(matchnet::match::GameModeIds::PointCapture);
     struct Refused {
         Client* from;
         std::int32_t unit;
@@ -345,8 +348,9 @@ TEST_F(MatchHostRulesTest, SpawnsCountOnlyForTheSendersUnitsOrTheMastersBots) {
     auto last = Last<PointCaptureModeSnapshot>();
     ASSERT_TRUE(last && last->SpawnableSnapshots);
     ASSERT_EQ(last->SpawnableSnapshots->size(), 3u);
-    auto layout = match::MapLayout::Read(std::string(FOX_SOURCE_DIR) + "/content/maps",
-                                         match::MapLayout::SceneForMode(match::GameModeIds::PointCapture));
+    auto layout = matchnet::match::MapLayout::Read(
+        std::string(FOX_SOURCE_DIR) + "/content/maps",
+        matchnet::match::MapLayout::SceneForMode(matchnet::match::GameModeIds::PointCapture));
     const struct {
         std::int32_t unit, client, view, owner, team;
         DriverType driver;
@@ -378,7 +382,7 @@ TEST_F(MatchHostRulesTest, SpawnsCountOnlyForTheSendersUnitsOrTheMastersBots) {
 
 TEST_F(MatchHostRulesTest, OnlyTheUnitsOwnerChoosesItsWeapon) {
     Start(false);
-    Play(match::GameModeIds::TeamDeathmatch);
+    Play(matchnet::match::GameModeIds::TeamDeathmatch);
     Send(*a_, SpawnRequest(kUnitA, 101));
     Settle();
     Send(*b_, std::make_shared<SelectWeaponNetworkSignal>(std::make_shared<IdIntData>(kUnitA), 1, 7, 3, 1));
@@ -399,7 +403,7 @@ TEST_F(MatchHostRulesTest, OnlyTheUnitsOwnerChoosesItsWeapon) {
 
 TEST_F(MatchHostRulesTest, BadInputIsRefusedAndTheRoomGoesOn) {
     Start(false);
-    Play(match::GameModeIds::PointCapture);
+    Play(matchnet::match::GameModeIds::PointCapture);
     SendBytes(*a_, std::vector<std::uint8_t>(64 * 1024, 0x90));  // oversize
     SendBytes(*a_, {0xc1, 0x00, 0x13});                          // no signal
     Send(*a_, std::make_shared<UnitControlPointEnterSignal>(9, std::make_shared<IdIntData>(kUnitA)));
@@ -417,7 +421,7 @@ TEST_F(MatchHostRulesTest, BadInputIsRefusedAndTheRoomGoesOn) {
 // every tick and team 0 wins by points.
 TEST_F(MatchHostRulesTest, AUnitOnAPointCapturesItAndItsTeamWinsByPoints) {
     Start(false);
-    Play(match::GameModeIds::PointCapture);
+    Play(matchnet::match::GameModeIds::PointCapture);
     SpawnAt(*a_, kUnitA, 101, {0, 0, 0});
     SpawnAt(*b_, kUnitB, 201, {40, 0, 0});
     // B's unit claims point 1 from far away: ignored.
@@ -473,7 +477,7 @@ TEST_F(MatchHostRulesTest, AUnitOnAPointCapturesItAndItsTeamWinsByPoints) {
 // The unit leaves the point half way through its capture: the cool-down takes back at most its limit.
 TEST_F(MatchHostRulesTest, AnAbandonedCaptureCoolsDownToItsLimit) {
     Start(false);
-    Play(match::GameModeIds::PointCapture);
+    Play(matchnet::match::GameModeIds::PointCapture);
     SpawnAt(*a_, kUnitA, 101, {0, 0, 0});
     ASSERT_TRUE(Until([&] {
         auto p = Point(1);
@@ -491,7 +495,7 @@ TEST_F(MatchHostRulesTest, AnAbandonedCaptureCoolsDownToItsLimit) {
 // A client alone in its room streams no positions: then its own reports place its units.
 TEST_F(MatchHostRulesTest, WithoutAStreamedPositionTheOwnersReportsPlaceAUnit) {
     Start(false);
-    Play(match::GameModeIds::PointCapture);
+    Play(matchnet::match::GameModeIds::PointCapture);
     Send(*a_, SpawnRequest(kUnitA, 101));
     Send(*a_, std::make_shared<UnitControlPointEnterSignal>(1, std::make_shared<IdIntData>(kUnitA)));
     auto population = [&] {
@@ -514,7 +518,7 @@ class DeveloperSignalsTest : public MatchHostRulesTest, public ::testing::WithPa
 TEST_P(DeveloperSignalsTest, AreHonouredOnlyByADeveloperServer) {
     const bool developer = GetParam();
     Start(false, developer);
-    Play(match::GameModeIds::TeamDeathmatch);
+    Play(matchnet::match::GameModeIds::TeamDeathmatch);
     Send(*b_, std::make_shared<PlayForeverSignal>());
     Send(*b_, std::make_shared<ChangeGameLengthSignal>(1));
     Send(*b_, std::make_shared<InfiniteConsSignal>());
@@ -536,7 +540,7 @@ TEST_P(DeveloperSignalsTest, AreHonouredOnlyByADeveloperServer) {
 TEST_P(DeveloperSignalsTest, AChangedLengthEndsTheMatchByTimeOnADeveloperServer) {
     const bool developer = GetParam();
     Start(false, developer);
-    Play(match::GameModeIds::TeamDeathmatch);
+    Play(matchnet::match::GameModeIds::TeamDeathmatch);
     Send(*a_, std::make_shared<ChangeGameLengthSignal>(2));
     Send(*a_, std::make_shared<ChangeGameLengthSignal>(-5));  // refused either way
     Settle();
@@ -555,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, DeveloperSignalsTest, ::testing::Values(false,
 // Whole matches on ENet: two users, the master's bot whose view the master streams, to the end.
 TEST_F(MatchHostRulesTest, AWholePointCaptureMatchOnEnetEndsByPoints) {
     Start(true);
-    Play(match::GameModeIds::PointCapture);
+    Play(matchnet::match::GameModeIds::PointCapture);
     SpawnAt(*a_, kUnitA, 101, {-15, 0, 0});
     SpawnAt(*b_, kUnitB, 201, {0, 0, 0});
     SpawnAt(*a_, kBot, 301, {15, 0, 0}, true);
@@ -581,7 +585,7 @@ TEST_F(MatchHostRulesTest, AWholePointCaptureMatchOnEnetEndsByPoints) {
 
 TEST_F(MatchHostRulesTest, AWholeTeamDeathmatchOnEnetEndsByTime) {
     Start(true);
-    Play(match::GameModeIds::TeamDeathmatch, Rules{.durationSeconds = 5});
+    Play(matchnet::match::GameModeIds::TeamDeathmatch, Rules{.durationSeconds = 5});
     SpawnAt(*a_, kUnitA, 101, {-30, 0, 0});
     SpawnAt(*b_, kUnitB, 201, {30, 0, 0});
     SpawnAt(*a_, kBot, 301, {30, 0, 5}, true);
