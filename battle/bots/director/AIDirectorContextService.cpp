@@ -450,7 +450,7 @@ void AIDirectorContextService::TrackWalks() {
 
 void AIDirectorContextService::ReportWalks() {
     if (!BattleSettings::AutoplayLocalUnit) return;
-    float local = 0, others = 0;
+    float local = 0, others = 0, least = 0;
     int count = 0;
     for (const auto& [id, walk] : _Walked) {
         const auto& data = _PartakerDatas->Contains(id) ? _PartakerDatas->Get(id) : nullptr;
@@ -458,12 +458,15 @@ void AIDirectorContextService::ReportWalks() {
             local += walk.second;
         } else {
             others += walk.second;
+            least = count == 0 ? walk.second : std::min(least, walk.second);
             ++count;
         }
     }
-    core::ConsoleLog::Log(
-        rt::Format("Headless play: the local unit walked {0} m, the {1} bots of this client {2} m each",
-                   static_cast<int>(local), count, count ? static_cast<int>(others / count) : 0));
+    // The least walk shows a bot that stood all match, which an average hides.
+    core::ConsoleLog::Log(rt::Format(
+        "Headless play: the local unit walked {0} m, the {1} bots of this client {2} m each, the least {3} m",
+        static_cast<int>(local), count, count ? static_cast<int>(others / count) : 0,
+        static_cast<int>(least)));
     _Walked.clear();
 }
 
@@ -541,8 +544,10 @@ std::shared_ptr<BotBrainController> AIDirectorContextService::CreateCombatBrain(
 
 std::shared_ptr<BotBrainController> AIDirectorContextService::CreatePathBrain(
     const std::shared_ptr<BotControlDataGroup>& data) {
-    BehaviorList follow{std::make_shared<BehaviorSequenceGroup>(
-        BehaviorList{std::make_shared<TeleportToFirstWaypoint>(), std::make_shared<RunToNextWaypoint>()})};
+    BehaviorList follow{
+        std::make_shared<BehaviorSequenceGroup>(
+            BehaviorList{std::make_shared<TeleportToFirstWaypoint>(), std::make_shared<RunToNextWaypoint>()}),
+        std::make_shared<KeepRotationIfPossible>(data->Config())};
     std::vector<std::shared_ptr<IBotState>> states{
         std::make_shared<FollowThePathState>(data, _EventPool, std::move(follow))};
     std::vector<std::shared_ptr<IBotStateTrasition>> transitions{

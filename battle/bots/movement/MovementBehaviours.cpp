@@ -192,6 +192,41 @@ void TeleportToFirstWaypoint::Reset(BlackBoard& blackBoard, BotControlDataGroup&
     blackBoard.Clear(AIBlackboardValue::CUR_WAYPOINT);
 }
 
+BehaviorResult KeepRotationIfPossible::Execute(BlackBoard& blackBoard, BotControlDataGroup& data,
+                                               EventPool*) {
+    _LastCalledTime = engine::Time::time();
+    const auto index = blackBoard.GetStruct<int>(AIBlackboardValue::CUR_WAYPOINT);
+    if (data.IsDead() || !index) return _MyResult = BehaviorResult::Failure;
+    const auto watch = blackBoard.GetStruct<engine::Vector3>(AIBlackboardValue::WATCH_POINT);
+    if (!watch || *index != _LastWayPoint) {
+        BotTrajectoryView* trajectory = TrajectoryOf(blackBoard);
+        if (!trajectory) return _MyResult = BehaviorResult::Failure;
+        const auto& points = trajectory->WaypointView;
+        // A stale index or a destroyed waypoint gives nothing to look along.
+        if (*index < 0 || static_cast<std::size_t>(*index) >= points.size() ||
+            !points[static_cast<std::size_t>(*index)])
+            return _MyResult = BehaviorResult::Failure;
+        const engine::Transform* w = points[static_cast<std::size_t>(*index)]->transform();
+        blackBoard.SetStruct<engine::Vector3>(AIBlackboardValue::WATCH_POINT,
+                                              w->position() + w->forward() * 100.0f);
+        _LastWayPoint = *index;
+    } else if (engine::Transform* view = View(data)) {
+        engine::Vector3 d = *watch - view->position();
+        d.y = 0;
+        RotateToPoint(*view, d.normalized(), data, _RotationSpeedMod);
+    }
+    return _MyResult = BehaviorResult::Running;
+}
+
+void KeepRotationIfPossible::Reset(BlackBoard& blackBoard, BotControlDataGroup& data) {
+    blackBoard.Clear(AIBlackboardValue::WATCH_POINT);
+    if (engine::Transform* view = View(data)) {
+        engine::Vector3 f = view->forward();
+        f.y = 0;
+        RotateToPoint(*view, f.normalized(), data, _RotationSpeedMod);
+    }
+}
+
 BehaviorResult RunToNextWaypoint::Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool*) {
     BotTrajectoryView* trajectory = TrajectoryOf(blackBoard);
     const auto index = blackBoard.GetStruct<int>(AIBlackboardValue::CUR_WAYPOINT);
@@ -293,6 +328,7 @@ FOX_TYPE(fox::battle::ai::MoveToPoint)
 FOX_TYPE(fox::battle::ai::HoldCurrentPosition)
 FOX_TYPE(fox::battle::ai::StandStill)
 FOX_TYPE(fox::battle::ai::MoveToPointIfNoEnemies)
+FOX_TYPE(fox::battle::ai::KeepRotationIfPossible)
 FOX_TYPE(fox::battle::ai::TeleportToFirstWaypoint)
 FOX_TYPE(fox::battle::ai::RunToNextWaypoint)
 FOX_TYPE(fox::battle::ai::WaitForPointCapture)

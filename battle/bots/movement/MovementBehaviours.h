@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/bots/brain/AimingBehaviours.h"
 #include "battle/bots/brain/IBehavior.h"
 #include "battle/bots/brain/NoiseProcessor.h"
 #include "battle/bots/brain/TargetNode.h"
@@ -101,6 +102,21 @@ public:
     float _AwakeTime = 0;
     bool _Rested = false;
     BehaviorResult _MyResult = BehaviorResult::None;
+};
+
+// The path brain's look: along the facing of the waypoint the bot runs to, far ahead.
+class KeepRotationIfPossible final : public AimBehaviour {
+    FOX_CLASS(KeepRotationIfPossible, "GamePlay.AI.Behaviors.KeepRotationIfPossible", AimBehaviour)
+public:
+    explicit KeepRotationIfPossible(std::shared_ptr<BotDataConfig> config)
+        : AimBehaviour(std::move(config), nullptr) {
+        _MyResult = BehaviorResult::Failure;
+    }
+    BehaviorResult Execute(BlackBoard& blackBoard, BotControlDataGroup& data, EventPool* eventPool) override;
+    void Reset(BlackBoard& blackBoard, BotControlDataGroup& data) override;
+
+    float _RotationSpeedMod = 30;
+    int _LastWayPoint = 999;
 };
 
 // Succeeds once the focus point is captured by the bot's team (and forgets the point then), reading

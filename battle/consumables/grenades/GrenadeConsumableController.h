@@ -175,7 +175,9 @@ private:
     std::shared_ptr<GrenadeStrategy> _Strategy;
     std::unique_ptr<GrenadeExplodeStrategyBase> _ExplodeStrategy;
     GrenadeDefGroup _Defs;
-    mutable std::int32_t lastViewNumber_ = 0;
+    // One count for every unit of the client: its bots share its actor, so a count per unit would give
+    // two bots' grenades one view id.
+    inline static std::int32_t lastViewNumber_ = 0;
 };
 
 }  // namespace fox::battle::consumables

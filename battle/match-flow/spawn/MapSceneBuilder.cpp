@@ -74,7 +74,9 @@ MapScene MapSceneBuilder::Build(const matchnet::match::MapLayout& layout) {
         engine::Ref<matchnet::ControlPointsSettings>(matchnet::ControlPointsSettings::Create(layout));
     scene.ControlPoints->transform()->SetParent(root->transform());
     // Standing on a point is being within its radius on the ground, whatever the height.
-    for (auto* view : scene.ControlPoints->ControlPointsLevelViews()) {
+    // From the objects: the settings list its views only once it awakes, which a scene being built
+    // has not done yet.
+    for (auto* view : scene.ControlPoints->GetComponentsInChildren<matchnet::ControlPointLevelView>(true)) {
         auto* capsule = view->gameObject()->AddComponent<engine::CapsuleCollider>();
         capsule->set_radius(view->Radius);
         capsule->set_height(ControlPointTriggerHeight);

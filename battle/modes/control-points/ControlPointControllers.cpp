@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/TweenRunner.h"
 #include "match-network/protocol/controlpoints/AttackedByTeamStateDescriptor.h"
 #include "match-network/protocol/controlpoints/CapturedByTeamStateDescriptor.h"
@@ -33,6 +34,10 @@ ControlPointLevelViewController::ControlPointLevelViewController(std::shared_ptr
     if (!view) return;
     auto* trigger = view->GetComponent<TriggerView>();
     if (!trigger) trigger = view->gameObject()->AddComponent<TriggerView>();
+    // Units carry no body of their own (their controller moves their colliders), and two colliders
+    // without one never meet: the point's kinematic body makes its trigger see them.
+    if (!view->GetComponent<engine::Rigidbody>())
+        view->gameObject()->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
     trigger->OnEnter = std::move(onEnter);
     trigger->OnExit = std::move(onExit);
     _Trigger = engine::Ref<TriggerView>(trigger);

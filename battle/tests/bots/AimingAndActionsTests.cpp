@@ -18,6 +18,7 @@
 #include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "match-network/protocol/weapons/RequestToggleAimInputSignal.h"
 #include "match-network/protocol/weapons/RequestToggleCrouchInputSignal.h"
+#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::ai {
 namespace {
@@ -142,15 +143,15 @@ protected:
         data->BotItems->GrenadeDescriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(
             std::make_shared<shared::protocol::IdIntData>(10),
             std::make_shared<shared::protocol::IdIntData>(5));
-        bus->Subscribe<matchnet::protocol::RequestToggleAimInputSignal>(
+        links_ += bus->SubscribeScoped<matchnet::protocol::RequestToggleAimInputSignal>(
             [this](const std::shared_ptr<matchnet::protocol::RequestToggleAimInputSignal>& s) {
                 aims.push_back(s->AimSet);
             },
             this);
-        bus->Subscribe<matchnet::protocol::ReloadWeaponRequestSignal>(
+        links_ += bus->SubscribeScoped<matchnet::protocol::ReloadWeaponRequestSignal>(
             [this](const std::shared_ptr<matchnet::protocol::ReloadWeaponRequestSignal>&) { ++reloads; },
             this);
-        bus->Subscribe<matchnet::protocol::RequestToggleCrouchInputSignal>(
+        links_ += bus->SubscribeScoped<matchnet::protocol::RequestToggleCrouchInputSignal>(
             [this](const std::shared_ptr<matchnet::protocol::RequestToggleCrouchInputSignal>&) {
                 ++crouches;
             },
@@ -178,6 +179,7 @@ protected:
     BotActionSeams seams;
     std::vector<bool> aims;
     int reloads = 0, crouches = 0, heals = 0;
+    rt::ScopedSubscriptions links_;  // last: the links end before what they use
 };
 
 TEST_F(BotActionTest, AMissingOrInactiveRecordNeverRuns) {
@@ -352,7 +354,7 @@ TEST_F(BotActionTest, AGrenadeIsRaisedThenThrown) {
 // without one.
 TEST_F(BotActionTest, TheDirectorsSeamsAskForTheGrenadeThroughItsStrategyAndTheKitWithout) {
     std::vector<consumables::ConsumableActivationRequestSignal> requests;
-    bus->Subscribe<consumables::ConsumableActivationRequestSignal>(
+    links_ += bus->SubscribeScoped<consumables::ConsumableActivationRequestSignal>(
         [&](const consumables::ConsumableActivationRequestSignal& s) { requests.push_back(s); }, this);
     auto grenadeItem = std::make_shared<matchnet::match::UnitItemDescriptor>(
         std::make_shared<shared::protocol::IdIntData>(10), std::make_shared<shared::protocol::IdIntData>(5));
@@ -379,7 +381,7 @@ TEST_F(BotActionTest, TheDirectorsSeamsAskForTheGrenadeThroughItsStrategyAndTheK
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].Descriptor, kitItem);
     EXPECT_EQ(requests[1].Strategy, nullptr);
-    bus->UnSubscribeFromAll(this);
+    links_.Reset();
 }
 
 }  // namespace

@@ -181,6 +181,31 @@ TEST_F(WaypointTest, AWaypointWithoutRestIsPassedAndOneWithRestHoldsTheBot) {
     }
 }
 
+TEST_F(WaypointTest, TheLookFollowsTheFacingOfTheWaypointRunTo) {
+    MakePath(0.0f);
+    // The second waypoint faces right (+x), the third straight on.
+    trajectory->WaypointView[1]->transform()->set_rotation(engine::Quaternion::Euler(0, 90, 0));
+    KeepRotationIfPossible keep(nullptr);
+    EXPECT_EQ(keep.Execute(blackBoard, *data, nullptr), BehaviorResult::Failure) << "no waypoint yet";
+    blackBoard.SetStruct<int>(AIBlackboardValue::CUR_WAYPOINT, 1);
+    EXPECT_EQ(keep.Execute(blackBoard, *data, nullptr), BehaviorResult::Running);
+    auto watch = blackBoard.GetStruct<V>(AIBlackboardValue::WATCH_POINT);
+    ASSERT_TRUE(watch);
+    EXPECT_NEAR(watch->x, 100.0f, 1e-3f);
+    EXPECT_NEAR(watch->z, 5.0f, 1e-3f);
+    step().Step(0.2);
+    EXPECT_EQ(keep.Execute(blackBoard, *data, nullptr), BehaviorResult::Running);
+    EXPECT_GT(data->LookRotationData->XInput, 0.0f) << "turns right";
+    // The next waypoint gives the next watch point; a trajectory gone leaves nothing to look along.
+    blackBoard.SetStruct<int>(AIBlackboardValue::CUR_WAYPOINT, 2);
+    keep.Execute(blackBoard, *data, nullptr);
+    EXPECT_NEAR(blackBoard.GetStruct<V>(AIBlackboardValue::WATCH_POINT)->z, 110.0f, 1e-3f);
+    blackBoard.Clear(AIBlackboardValue::TRAJECTORY);
+    keep.Reset(blackBoard, *data);
+    EXPECT_TRUE(blackBoard.IsEmpty(AIBlackboardValue::WATCH_POINT));
+    EXPECT_EQ(keep.Execute(blackBoard, *data, nullptr), BehaviorResult::Failure);
+}
+
 TEST_F(BotMovementTest, AFocusPointCapturedByTheTeamIsClearedWhenTheEventIsReadLater) {
     EventPool pool;
     WaitForPointCapture wait;

@@ -350,8 +350,13 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
                           std::string(what) + " of unknown point " + std::to_string(cp->ControlPointId));
         Unit* unit = Controlled(host, actor, cp->UnitId, what);
         if (!unit) return;
-        // The population comes from the positions; the report only shows whether client and host agree.
-        if (!unit->position || Inside(*point, *unit->position) != enter)
+        auto& reported = unit->reported;
+        const auto listed = std::find(reported.begin(), reported.end(), point->Id);
+        if (enter && listed == reported.end()) reported.push_back(point->Id);
+        if (!enter && listed != reported.end()) reported.erase(listed);
+        // The population comes from the positions where there are any; then the report only shows
+        // whether client and host agree.
+        if (unit->position && Inside(*point, *unit->position) != enter)
             ConsoleLog::LogWarning("Match host: ignored " + std::string(what) + " of unit " +
                                    std::to_string(cp->UnitId->Id) + " on point " +
                                    std::to_string(cp->ControlPointId) + ": its position says otherwise");
@@ -474,6 +479,7 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
     if (units_.contains(id)) {
         // The one spawn of a unit that is there already: coming back after its death.
         if (!damage_->Revive(id)) return Refuse(actor, of + ", which is spawned already");
+        units_[id].reported.clear();
         return Protect(host, id);
     }
     if (request.NetworkViewId <= 0 || std::any_of(units_.begin(), units_.end(), [&](const auto& u) {
@@ -626,6 +632,15 @@ float MatchHostPlugin::CaptureRate(std::size_t units) const {
     return std::isfinite(factor) && factor > 0.0f ? base * factor : base;
 }
 
+bool MatchHostPlugin::OnPoint(std::int32_t id, const Unit& unit,
+                              const matchnet::match::MapControlPoint& point) const {
+    // The dead hold no point, wherever they fell.
+    const auto* health = damage_ ? damage_->Health(id) : nullptr;
+    if (health && health->Dead) return false;
+    if (unit.position) return Inside(point, *unit.position);
+    return std::find(unit.reported.begin(), unit.reported.end(), point.Id) != unit.reported.end();
+}
+
 void MatchHostPlugin::CaptureTick(room::IRoomPluginHost& host) {
     const auto full = static_cast<float>(std::max(capture_->CapturedPointsToFullCapture, 0));
     const auto cool = static_cast<float>(std::max(capture_->CoolDawnPointsPerTick, 0));
@@ -634,7 +649,7 @@ void MatchHostPlugin::CaptureTick(room::IRoomPluginHost& host) {
         std::vector<std::int32_t> population;
         std::map<std::uint8_t, std::size_t> teams;
         for (const auto& [id, unit] : units_) {
-            if (!unit.position || !Inside(map_.ControlPoints[i], *unit.position)) continue;
+            if (!OnPoint(id, unit, map_.ControlPoints[i])) continue;
             population.push_back(id);
             ++teams[unit.team];
         }
@@ -688,6 +703,7 @@ void MatchHostPlugin::CaptureTick(room::IRoomPluginHost& host) {
             if (run.capture >= full) {
                 run.capture = full;
                 run.state = std::make_shared<CapturedByTeamStateDescriptor>(c->OwnerTeamId);
+                ++captures_;
             } else if (run.capture <= 0.0f) {
                 run.capture = 0.0f;
                 run.state = std::make_shared<NeutralStateDescriptor>();

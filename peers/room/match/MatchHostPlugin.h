@@ -108,6 +108,8 @@ public:
     std::int32_t TeamPoints(std::int32_t team) const;
     // Signals refused since the room was made (bad input, wrong sender, developer commands).
     std::int32_t Refused() const { return refused_; }
+    // Control points taken by a team (from neutral or from the other team) since the room was made.
+    std::int32_t Captures() const { return captures_; }
     std::size_t SpawnedUnits() const { return units_.size(); }
     std::int32_t LastSnapshotNumber() const { return number_; }
     // A spawned unit's health, or null.
@@ -149,6 +151,9 @@ private:
         std::int32_t group = 0;
         std::int32_t point = 0;
         std::optional<matchnet::match::MapPoint> position;
+        // The points its client reports it on; they count only while no position streams in (a
+        // client alone in the room streams none).
+        std::vector<std::int32_t> reported;
         std::shared_ptr<matchnet::protocol::EquipmentSnapshotData> equipment;
     };
     // The capture state of one control point.
@@ -188,6 +193,7 @@ private:
     // Grenade explosions and hits (GrenadeRules.cpp); true when the signal is one of them.
     bool Grenade(room::IRoomPluginHost& host, std::int32_t actor,
                  const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
+    bool OnPoint(std::int32_t id, const Unit& unit, const matchnet::match::MapControlPoint& point) const;
     void CaptureTick(room::IRoomPluginHost& host);
     float CaptureRate(std::size_t units) const;
     void EndOnPoints(room::IRoomPluginHost& host);
@@ -228,6 +234,7 @@ private:
     std::map<std::int32_t, std::set<std::int32_t>> attackers_;
     std::optional<std::int32_t> last_capture_tick_;
     std::int32_t refused_ = 0;
+    std::int32_t captures_ = 0;
     bool play_forever_ = false;
     bool infinite_consumables_ = false;
     std::optional<std::int32_t> duration_ms_;

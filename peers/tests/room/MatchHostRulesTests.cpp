@@ -29,6 +29,7 @@
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/signals/UnitControlPointEnterSignal.h"
+#include "match-network/protocol/signals/UnitControlPointExitSignal.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "peers/room/EnetRoomHost.h"
@@ -489,6 +490,27 @@ TEST_F(MatchHostRulesTest, AnAbandonedCaptureCoolsDownToItsLimit) {
     EXPECT_EQ(Text(p->ControlPointStateDescriptor), OwnedByTeamStateDescriptor(0).ToString());
     EXPECT_TRUE(p->ControlPointPopulation->empty());
     EXPECT_EQ(plugin_->TeamPoints(0), 0);
+}
+
+// A client alone in its room streams no positions: then its own reports place its units.
+TEST_F(MatchHostRulesTest, WithoutAStreamedPositionTheOwnersReportsPlaceAUnit) {
+    Start(false);
+    Play(matchnet::match::GameModeIds::PointCapture);
+    Send(*a_, SpawnRequest(kUnitA, 101));
+    Send(*a_, std::make_shared<UnitControlPointEnterSignal>(1, std::make_shared<IdIntData>(kUnitA)));
+    auto population = [&] {
+        auto p = Point(1);
+        return p && p->ControlPointPopulation ? *p->ControlPointPopulation : std::vector<std::int32_t>{-1};
+    };
+    ASSERT_TRUE(Until([&] { return population() == std::vector<std::int32_t>{kUnitA}; }));
+    // Only the unit's owner places it.
+    const std::int32_t refused = plugin_->Refused();
+    Send(*b_, std::make_shared<UnitControlPointExitSignal>(1, std::make_shared<IdIntData>(kUnitA)));
+    for (int i = 0; i < 2 * kTickMs / 16; ++i) Round();
+    EXPECT_EQ(population(), std::vector<std::int32_t>{kUnitA});
+    EXPECT_GT(plugin_->Refused(), refused);
+    Send(*a_, std::make_shared<UnitControlPointExitSignal>(1, std::make_shared<IdIntData>(kUnitA)));
+    ASSERT_TRUE(Until([&] { return population().empty(); }));
 }
 
 class DeveloperSignalsTest : public MatchHostRulesTest, public ::testing::WithParamInterface<bool> {};

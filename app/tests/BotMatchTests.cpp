@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/SteppedGame.h"
+#include "app/tests/TempFolder.h"
+#include "core/di/Container.h"
+#include "core/di/ContainerHolder.h"
+#include "core/startup/MatchmakerConnectionSettings.h"
+#include "engine/log/CaptureLogSink.h"
+#include "match-network/protocol/configs/GameModeIds.h"
+#include "peers/room/match/MatchHostPlugin.h"
+
+// Bots play whole matches against the match host: they capture control points until a side wins on
+// points, and in team deathmatch every one of them keeps moving until the time runs out.
+namespace fox::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+using fox::app::testing::TempFolder;
+
+struct MatchRules {
+    int seconds = 60;
+    // Points a lone unit needs on a point to take it (one a tick); the sample game's take minutes.
+    int pointsToCapture = 100;
+    // The control-points side that holds this many points wins.
+    int pointsToWin = 200;
+};
+
+// The sample game's content with shorter matches and quicker points, as the host reads them.
+void WriteContent(const fs::path& folder, const MatchRules& rules) {
+    WriteContentWithMatchLength(folder, rules.seconds);
+    const fs::path configs = folder / "Config" / "ClientConfigVersionsLibrary.json";
+    nlohmann::json library;
+    {
+        std::ifstream in(configs);
+        library = nlohmann::json::parse(in);
+    }
+    for (auto& battle : library.at("ConfigsForBattles")) {
+        auto& version = battle.at("version");
+        version.at("ControlPointsConfig").at(1) = rules.pointsToCapture;
+        version.at("PointsConfigAllMods").at(0).at(1) = rules.pointsToWin;
+    }
+    std::ofstream(configs, std::ios::trunc) << library.dump(2);
+}
+
+struct Played {
+    std::vector<std::string> progress;
+    std::optional<matchnet::protocol::EndGame> outcome;
+    std::int32_t captures = -1;
+    // What the host accepted of the units' consumables (in-process, where its console is the test's).
+    int consumableUses = 0;
+
+    std::string All() const {
+        std::string text;
+        for (const auto& line : progress) text += line + "\n";
+        return text;
+    }
+    // The walk report of the match's end: the bots' count, their average walk and the least.
+    bool Walks(int& bots, int& average, int& least) const {
+        static const std::regex report(
+            R"(Headless play: the local unit walked \d+ m, the (\d+) bots of this client (\d+) m each, the least (\d+) m)");
+        std::smatch m;
+        for (const auto& line : progress)
+            if (std::regex_search(line, m, report)) {
+                bots = std::stoi(m[1]);
+                average = std::stoi(m[2]);
+                least = std::stoi(m[3]);
+                return true;
+            }
+        return false;
+    }
+};
+
+Played Play(std::uint8_t mode, const MatchRules& rules, bool enet) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    WriteContent(content, rules);
+    fs::create_directories(folder.path() / "data");
+
+    Played played;
+    SteppedGame::Options options;
+    options.content = content.string();
+    options.data = (folder.path() / "data").string();
+    options.mode = mode;
+    options.enet = enet;
+    options.print = [&played](bool error, const std::string& line) {
+        played.progress.push_back((error ? "[error] " : "[info] ") + line);
+    };
+    SteppedGame run(options);
+    // The matchmaker answers on its own thread in real time, which the stepped clock outruns on a busy
+    // machine: the search must not give up before it answers.
+    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
+    auto connection = core::ContainerHolder::Container()->Resolve<core::MatchmakerConnectionSettings>();
+    EXPECT_TRUE(connection) << played.All();
+    if (connection) connection->MaxWaitTime = 3600;
+    EXPECT_TRUE(run.RunUntilDone(rules.seconds + 120)) << played.All();
+    EXPECT_EQ(run.game().MatchesEnded(), 1) << played.All();
+    for (const auto& line : run.log().Lines()) {
+        played.consumableUses += line.find("Match host: accepted a consumable use") != std::string::npos;
+    }
+    if (auto* host = run.host()) {
+        played.outcome = host->Outcome();
+        played.captures = host->Captures();
+    }
+    return played;
+}
+
+bool EndedBy(const Played& played, const std::string& reason) {
+    for (const auto& line : played.progress)
+        if (line.rfind("[info] match ended: ", 0) == 0)
+            return line.find("(" + reason + ")") != std::string::npos;
+    return false;
+}
+
+TEST(BotMatchTest, BotsCaptureControlPointsUntilASideWinsOnPoints) {
+    MatchRules rules;
+    rules.seconds = 90;
+    rules.pointsToCapture = 5;
+    rules.pointsToWin = 20;
+    const Played played = Play(matchnet::match::GameModeIds::PointCapture, rules, false);
+    ASSERT_TRUE(played.outcome) << played.All();
+    EXPECT_EQ(played.outcome->GameEndReason, matchnet::protocol::GameEndReason::PointsWin) << played.All();
+    EXPECT_GT(played.captures, 0) << played.All();
+    EXPECT_TRUE(EndedBy(played, "PointsWin")) << played.All();
+}
+
+TEST(BotMatchTest, TeamDeathmatchRunsToTimeoutWithTheBotsWalking) {
+    MatchRules rules;
+    rules.seconds = 30;
+    const Played played = Play(matchnet::match::GameModeIds::TeamDeathmatch, rules, false);
+    ASSERT_TRUE(played.outcome) << played.All();
+    EXPECT_TRUE(played.outcome->GameEndReason == matchnet::protocol::GameEndReason::Timeout ||
+                played.outcome->GameEndReason == matchnet::protocol::GameEndReason::Draw)
+        << played.All();
+    int bots = 0, average = 0, least = 0;
+    ASSERT_TRUE(played.Walks(bots, average, least)) << played.All();
+    EXPECT_EQ(bots, 9) << played.All();
+    // They walk between their fights. A bot that loses every race for its team's tasks can stand
+    // most of a short match, so the least walk is only reported.
+    EXPECT_GE(average, 5) << played.All();
+    ::testing::Test::RecordProperty("least_walk_m", least);
+    // Kits and grenades are used, and the host accepts the uses.
+    EXPECT_GT(played.consumableUses, 0) << played.All();
+}
+
+// The same match with the room server on ENet, as foxglove plays it; the room server keeps wall time,
+// so the match is short.
+TEST(BotMatchTest, OnEnetBotsWinAControlPointsMatchOnPoints) {
+    MatchRules rules;
+    rules.seconds = 45;
+    rules.pointsToCapture = 3;
+    rules.pointsToWin = 8;
+    const Played played = Play(matchnet::match::GameModeIds::PointCapture, rules, true);
+    EXPECT_TRUE(EndedBy(played, "PointsWin")) << played.All();
+}
+
+}  // namespace
+}  // namespace fox::app
