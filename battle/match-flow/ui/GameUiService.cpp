@@ -30,6 +30,8 @@ void GameUiService::PreLoad() {
     // battle's own panels join later instead.
     if (_GameContainer && !_GameContainer->IsRegistred<core::IDataProvider<core::PanelsContainer>>())
         PanelsHolder.reset();
+    // The container holds this service: kept past the check, the pair would never be freed.
+    _GameContainer.reset();
     UiPanelsService::PreLoad();
 }
 
