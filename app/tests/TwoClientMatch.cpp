@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/bots/brain/BotControlDataGroup.h"
 #include "battle/consumables/ConsumableContextService.h"
@@ -66,6 +69,22 @@ void Replace(const fs::path& file, const std::string& line, const std::string& f
     std::ofstream(file, std::ios::trunc) << text;
 }
 
+// The bots' own actions (kits, grenades, reloads, crouching) are left out of these cases: a hurt unit
+// that a bot drives (the players' own, in headless play) would use its kit before the test asks.
+void DropBotActions(const fs::path& file) {
+    nlohmann::json json = nlohmann::json::parse(std::ifstream(file));
+    std::function<void(nlohmann::json&)> drop = [&drop](nlohmann::json& node) {
+        if (node.is_object()) {
+            node.erase("BotActionDatas");
+            for (auto& item : node.items()) drop(item.value());
+        } else if (node.is_array()) {
+            for (auto& item : node) drop(item);
+        }
+    };
+    drop(json);
+    std::ofstream(file, std::ios::trunc) << json.dump(2);
+}
+
 // Open ground of the team deathmatch map, away from its walls and both teams' spawns.
 constexpr float kDuelZ = 22.0f;
 constexpr float kDuelHalfGap = 3.0f;
@@ -82,6 +101,7 @@ void TwoClientMatchTest::SetUp() {
             R"("Amount": 1)");
     Replace(content / "definitions" / "ItemEquipmentDef.json", R"("Id": "CHAR_SOLDIER_1")",
             R"("AidKitsCapacity": {"BaseValue": 2.0)", R"("AidKitsCapacity": {"BaseValue": 0.0)");
+    DropBotActions(content / "Config" / "AISettings.json");
     EditContent(content);
     fs::create_directories(folder_.path() / "data");
     SteppedGame::Options options;
