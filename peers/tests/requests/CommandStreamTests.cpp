@@ -10,8 +10,12 @@
 #include "shared-logic/records/ContractModule_StartContract.h"
 #include "shared-logic/serialization/Serializer.h"
 
-namespace fox::backend::ServerClientUtils::testing {
+namespace fox::peers::testing {
 namespace {
+
+// The queue under test and its records, by their own names.
+using namespace backend;
+using namespace backend::ServerClientUtils;
 
 using SharedLogicClient::CommandProcessor;
 using SharedLogicClient::SharedLogicCommand;
@@ -83,4 +87,4 @@ TEST_F(CommandStreamTest, ARefusedBatchBlocksTheProcessorThroughOnFailed) {
 }
 
 }  // namespace
-}  // namespace fox::backend::ServerClientUtils::testing
+}  // namespace fox::peers::testing

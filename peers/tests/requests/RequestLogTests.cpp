@@ -17,8 +17,12 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/definitions/Definitions.h"
 
-namespace fox::backend::ServerClientUtils::testing {
+namespace fox::peers::testing {
 namespace {
+
+// The queue under test and its records, by their own names.
+using namespace backend;
+using namespace backend::ServerClientUtils;
 
 using peers::BackendFault;
 using platform::MessagePackSerializer;
@@ -221,4 +225,4 @@ TEST_F(RepliedDefinitionsTest, TheDeveloperCheckNamesThePagesThatDiffer) {
 }
 
 }  // namespace
-}  // namespace fox::backend::ServerClientUtils::testing
+}  // namespace fox::peers::testing

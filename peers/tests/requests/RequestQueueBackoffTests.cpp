@@ -3,8 +3,12 @@
 #include "engine/time/Time.h"
 #include "peers/tests/requests/RequestQueueTestSupport.h"
 
-namespace fox::backend::ServerClientUtils::testing {
+namespace fox::peers::testing {
 namespace {
+
+// The queue under test and its records, by their own names.
+using namespace backend;
+using namespace backend::ServerClientUtils;
 
 TEST_F(RequestQueueTest, CriticalFailuresBackOffUpToACap) {
     EXPECT_EQ(RequestQueue::CalculateCriticalDelay(1), 1.0);
@@ -36,4 +40,4 @@ TEST_F(RequestQueueTest, CriticalFailuresBackOffUpToACap) {
 }
 
 }  // namespace
-}  // namespace fox::backend::ServerClientUtils::testing
+}  // namespace fox::peers::testing

@@ -20,7 +20,13 @@
 #include "engine/web/WebRequests.h"
 #include "peers/backend/BackendPeer.h"
 
-namespace fox::backend::ServerClientUtils::testing {
+namespace fox::peers::testing {
+
+using backend::Config;
+using backend::SharedConfig;
+using backend::ServerClientUtils::RequestQueue;
+using backend::ServerClientUtils::RequestQueueItem;
+namespace SaveSystem = backend::SaveSystem;
 
 // The request queue of a client engine on a manual clock, talking to a back-end peer on a loopback
 // port, with a SQLite save storage and the data folder in a temporary folder.
@@ -125,4 +131,4 @@ protected:
     rt::Subscription failed;
 };
 
-}  // namespace fox::backend::ServerClientUtils::testing
+}  // namespace fox::peers::testing

@@ -14,8 +14,12 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Guid.h"
 
-namespace fox::backend::ServerClientUtils::testing {
+namespace fox::peers::testing {
 namespace {
+
+// The queue under test and its records, by their own names.
+using namespace backend;
+using namespace backend::ServerClientUtils;
 
 using peers::BackendFault;
 using Lines = std::vector<std::string>;
@@ -474,4 +478,4 @@ TEST_F(RequestQueueTest, ARetryCarriesTheIdentityAndSessionOfItsOwnAttempt) {
 }
 
 }  // namespace
-}  // namespace fox::backend::ServerClientUtils::testing
+}  // namespace fox::peers::testing
