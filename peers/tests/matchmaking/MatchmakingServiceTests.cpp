@@ -21,14 +21,16 @@
 #include "runtime/Guid.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
 
-namespace fox::matchnet {
+namespace fox::peers::testing {
 namespace {
 
+// The client's matchmaking under test, by its own names.
+using namespace matchnet;
 namespace pm = peers::matchmaker;
 
 struct ManualMatchmakerClock {
     std::atomic<std::int64_t> ms{0};
-    matchmaker::MatchmakerClock Clock() {
+    matchnet::matchmaker::MatchmakerClock Clock() {
         return [this] { return std::chrono::milliseconds(ms.load()); };
     }
 };
@@ -88,7 +90,7 @@ struct Phone {
     std::shared_ptr<MatchmakingService> service;
     std::shared_ptr<ConnectToMatchmakerTask> task;
     rt::ScopedSubscription stats;
-    std::shared_ptr<matchmaker::MatchmakerMatchStats> lastStats;
+    std::shared_ptr<matchnet::matchmaker::MatchmakerMatchStats> lastStats;
     int statsSignals = 0;
     bool done = false;
 };
@@ -144,7 +146,7 @@ TEST_F(MatchmakingServiceTest, AHostFillsThePeersBotsAndAJoinerTakesTheAnswer) {
     ASSERT_TRUE(StepUntil([&] { return a.done || b.done; })) << ::testing::PrintToString(log->Lines());
     Phone& host = a.done ? a : b;
     Phone& joiner = a.done ? b : a;
-    auto hostClient = host.container->Resolve<matchmaker::ClientMatchData>();
+    auto hostClient = host.container->Resolve<matchnet::matchmaker::ClientMatchData>();
     ASSERT_TRUE(hostClient);
     EXPECT_TRUE(hostClient->MasterClient);
     EXPECT_FALSE(hostClient->OfflineMode);
@@ -158,7 +160,7 @@ TEST_F(MatchmakingServiceTest, AHostFillsThePeersBotsAndAJoinerTakesTheAnswer) {
     EXPECT_EQ(server->StartedMatches().size(), 1u);
     host.service->OnRoomCreated(true);
     EXPECT_FALSE(host.service->CanWrite());
-    auto joinClient = joiner.container->Resolve<matchmaker::ClientMatchData>();
+    auto joinClient = joiner.container->Resolve<matchnet::matchmaker::ClientMatchData>();
     ASSERT_TRUE(joinClient);
     EXPECT_FALSE(joinClient->MasterClient);
     EXPECT_EQ(hostClient->RoomName, joinClient->RoomName);
@@ -191,25 +193,25 @@ TEST_F(MatchmakingServiceTest, AHostFillsThePeersBotsAndAJoinerTakesTheAnswer) {
 }
 
 TEST(MatchmakingMatchDataTest, TeamsGiveTeamIndexesByPositionInOrder) {
-    auto match = std::make_shared<matchmaker::MatchmakerMatch>(
-        3, 2, std::make_shared<matchmaker::LeagueConfig>(), std::make_shared<matchmaker::ExperienceConfig>(),
-        "1", 3,
+    auto match = std::make_shared<matchnet::matchmaker::MatchmakerMatch>(
+        3, 2, std::make_shared<matchnet::matchmaker::LeagueConfig>(),
+        std::make_shared<matchnet::matchmaker::ExperienceConfig>(), "1", 3,
         [] {
-            auto modes = std::make_shared<matchmaker::GameModesConfig>();
+            auto modes = std::make_shared<matchnet::matchmaker::GameModesConfig>();
             modes->GameModes = {2};
             return modes;
         }(),
         false, false);
     auto player = [](const std::string& id, bool bot) {
-        auto request = std::make_shared<matchmaker::FGMatchmakerRequest>();
+        auto request = std::make_shared<matchnet::matchmaker::FGMatchmakerRequest>();
         request->ClientId = id;
         request->IsBot = bot;
-        request->LeagueData = std::make_shared<matchmaker::LeagueData>();
+        request->LeagueData = std::make_shared<matchnet::matchmaker::LeagueData>();
         request->LeagueData->Scores = 7;
         return request;
     };
-    match->Teams = {std::make_shared<matchmaker::MatchmakerTeam>(5),
-                    std::make_shared<matchmaker::MatchmakerTeam>(9)};
+    match->Teams = {std::make_shared<matchnet::matchmaker::MatchmakerTeam>(5),
+                    std::make_shared<matchnet::matchmaker::MatchmakerTeam>(9)};
     match->Teams[0]->Players = {player("A", false), player("B", true)};
     match->Teams[1]->Players = {player("C", false)};
     auto data = MatchmakingService::BuildMatchData(*match);
@@ -240,4 +242,4 @@ TEST_F(MatchmakingServiceTest, ARequestBeforeTheConnectionSendsNothing) {
 }
 
 }  // namespace
-}  // namespace fox::matchnet
+}  // namespace fox::peers::testing

@@ -59,8 +59,12 @@
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 
-namespace fox::backend::startup::testing {
+namespace fox::peers::testing {
 namespace {
+
+// The start-up under test and the back-end it reaches, by their own names.
+using namespace backend;
+using namespace backend::startup;
 
 namespace fs = std::filesystem;
 using core::Task;
@@ -360,4 +364,4 @@ TEST_F(BackendStartupTest, AnUnreadablePageMakesTheDefinitionsAssetUnreadable) {
 }
 
 }  // namespace
-}  // namespace fox::backend::startup::testing
+}  // namespace fox::peers::testing
