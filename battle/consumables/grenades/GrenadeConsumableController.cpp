@@ -409,8 +409,9 @@ float GrenadeConsumableController::AimingTime() const {
 std::shared_ptr<matchnet::protocol::GrenadeActivationData> GrenadeConsumableController::ActivationData()
     const {
     const std::int32_t actor = LocalActor ? LocalActor() : 0;
-    lastViewNumber_ = (lastViewNumber_ + 1) % kGrenadeViews;
-    const std::int32_t view = actor * kGrenadeViewsPerActor + kFirstGrenadeView + lastViewNumber_;
+    std::int32_t& number = *lastViewNumber_;
+    number = (number + 1) % kGrenadeViews;
+    const std::int32_t view = actor * kGrenadeViewsPerActor + kFirstGrenadeView + number;
     const std::int32_t item = ItemDescriptor && ItemDescriptor->ItemId ? ItemDescriptor->ItemId->Id : 0;
     return std::make_shared<matchnet::protocol::GrenadeActivationData>(
         ServerTime ? ServerTime() : 0, std::make_shared<matchnet::protocol::NetworkData>(view, actor),

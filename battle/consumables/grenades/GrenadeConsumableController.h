@@ -18,6 +18,7 @@
 #include "match-network/protocol/signals/GrenadeActivationData.h"
 #include "match-network/protocol/signals/GrenadePostActivationData.h"
 #include "platform/room/IRoomClient.h"
+#include "runtime/ClientLocal.h"
 #include "shared-logic/data/GrenadeData.h"
 #include "shared-logic/data/PersonData.h"
 
@@ -177,7 +178,7 @@ private:
     GrenadeDefGroup _Defs;
     // One count for every unit of the client: its bots share its actor, so a count per unit would give
     // two bots' grenades one view id.
-    inline static std::int32_t lastViewNumber_ = 0;
+    inline static rt::ClientLocal<std::int32_t> lastViewNumber_;
 };
 
 }  // namespace fox::battle::consumables
