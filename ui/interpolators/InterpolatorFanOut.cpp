@@ -15,7 +15,8 @@ InterpolatorFanOut::Kind InterpolatorFanOut::KindOf(UIInterpolator* interpolator
     if (type == typeid(UIColorInterpolator))
         return static_cast<UIColorInterpolator*>(interpolator)->TargetLive() ? Kind::Color : Kind::Other;
     if (type == typeid(UICanvasGroupInterpolator))
-        return static_cast<UICanvasGroupInterpolator*>(interpolator)->TargetLive() ? Kind::Alpha : Kind::Other;
+        return static_cast<UICanvasGroupInterpolator*>(interpolator)->TargetLive() ? Kind::Alpha
+                                                                                   : Kind::Other;
     if (type == typeid(UIScaleInterpolator)) return Kind::Scale;
     return Kind::Other;
 }
@@ -61,7 +62,8 @@ void InterpolatorFanOut::SetFraction(const std::vector<engine::Ref<UIInterpolato
         const engine::Ref<UIInterpolator>* entries = list.data();
         const Member* members = members_.data();
         for (; i < n; ++i) {
-            if (i + kAhead < n && members[i + kAhead].kind != Kind::Skip) Prefetch(members[i + kAhead].interpolator);
+            if (i + kAhead < n && members[i + kAhead].kind != Kind::Skip)
+                Prefetch(members[i + kAhead].interpolator);
             const Member m = members[i];
             if (m.interpolator != entries[i].raw()) {
                 generation_ = kUnchecked;

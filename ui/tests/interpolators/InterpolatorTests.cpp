@@ -292,6 +292,7 @@ TEST_F(InterpolatorTest, AGroupFollowsItsListAndNeverTouchesWhatWasDestroyed) {
     };
     auto* gone = scaled("Gone");
     auto* kept = scaled("Kept");
+    kept->_Inverted = true;
     auto* tinted = engine::GameObject::Create("Tinted", root->transform());
     auto* image = tinted->AddComponent<engine::Image>();
     auto* tint = tinted->AddComponent<UIColorInterpolator>();
@@ -300,6 +301,7 @@ TEST_F(InterpolatorTest, AGroupFollowsItsListAndNeverTouchesWhatWasDestroyed) {
         groupOf->Interpolators.emplace_back(m);
     groupOf->SetFraction(0.2f);
     EXPECT_FLOAT_EQ(image->color().r, 0.2f);
+    EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 0.8f);
 
     engine::GameObject* goneObject = gone->gameObject();
     engine::Object::DestroyImmediate(gone);
@@ -308,7 +310,7 @@ TEST_F(InterpolatorTest, AGroupFollowsItsListAndNeverTouchesWhatWasDestroyed) {
     EXPECT_FLOAT_EQ(goneObject->transform()->localScale().x, 0.2f) << "a destroyed member";
     EXPECT_FLOAT_EQ(image->color().r, 0.2f) << "a destroyed target";  // freed only at the frame's end
     EXPECT_FLOAT_EQ(tint->GetFraction(), 0.8f);
-    EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 0.2f) << "inverted";
 
     // Replaced in place and added: the new entries take the fraction, the replaced one no more.
     auto* added = scaled("Added");
@@ -316,7 +318,7 @@ TEST_F(InterpolatorTest, AGroupFollowsItsListAndNeverTouchesWhatWasDestroyed) {
     groupOf->Interpolators[2] = engine::Ref<UIInterpolator>(replacement);
     groupOf->Interpolators.emplace_back(added);
     groupOf->SetFraction(0.5f);
-    EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 0.2f);
     EXPECT_FLOAT_EQ(replacement->transform()->localScale().x, 0.5f);
     EXPECT_FLOAT_EQ(added->transform()->localScale().x, 0.5f);
 
