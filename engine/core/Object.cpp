@@ -1,12 +1,16 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/HandleGeneration.h"
 #include "engine/log/Debug.h"
 
 namespace fox::engine {
 
 Object::~Object() {
-    if (anchor_) anchor_->object = nullptr;
+    if (anchor_ && anchor_->object) {
+        anchor_->object = nullptr;
+        detail::HandlesCleared();
+    }
 }
 
 std::string Object::ToString() const {

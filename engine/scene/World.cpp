@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HandleGeneration.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRemap.h"
 
@@ -90,7 +91,10 @@ void World::Register(Object* obj) {
 
 void World::MarkDestroyed(Object* obj) {
     obj->destroyed_ = true;
-    if (obj->anchor_) obj->anchor_->object = nullptr;
+    if (obj->anchor_ && obj->anchor_->object) {
+        obj->anchor_->object = nullptr;
+        detail::HandlesCleared();
+    }
 }
 
 // ---- scenes ----

@@ -10,15 +10,22 @@ void UICanvasGroupInterpolator::OnInitialize() {
                                   : engine::Ref<engine::CanvasGroup>(GetComponent<engine::CanvasGroup>());
 }
 
-void UICanvasGroupInterpolator::OnSetInterpolationFraction(float f) {
-    if (!_CanvasGroup) return;
+bool UICanvasGroupInterpolator::Blend(float f, bool checked) {
+    engine::CanvasGroup* group = checked ? _CanvasGroup.get() : _CanvasGroup.raw();
+    if (!group) return false;
     const float alpha = engine::Mathf::Lerp(StartAlpha, FinishAlpha, f);
-    _CanvasGroup->set_alpha(alpha);
+    group->set_alpha(alpha);
+    bool switched = false;
     if (DisableOnZero) {
-        engine::GameObject* object = _CanvasGroup->gameObject();
-        if (object->activeSelf() != (alpha > 0.0f)) object->SetActive(alpha > 0.0f);
+        engine::GameObject* object = group->gameObject();
+        if (object->activeSelf() != (alpha > 0.0f)) {
+            object->SetActive(alpha > 0.0f);
+            switched = true;
+            group = _CanvasGroup.get();  // its messages may have destroyed it
+        }
     }
-    if (ModifyBlockRaycasts) _CanvasGroup->set_blocksRaycasts(f > BlockRaycastThreshold);
+    if (ModifyBlockRaycasts && group) group->set_blocksRaycasts(f > BlockRaycastThreshold);
+    return switched;
 }
 
 }  // namespace fox::ui

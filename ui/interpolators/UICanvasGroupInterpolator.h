@@ -18,10 +18,16 @@ public:
     float BlockRaycastThreshold = 0.5f;
 
 protected:
+    // Live or empty when set: a group's fan-out applies it unchecked while no handle went null.
     void OnInitialize() override;
-    void OnSetInterpolationFraction(float f) override;
+    void OnSetInterpolationFraction(float f) override { Blend(f, true); }
 
 private:
+    friend class detail::InterpolatorFanOut;
+    bool TargetLive() const { return _CanvasGroup.raw() == _CanvasGroup.get(); }
+    // True when it switched the group's object (whose messages run outside code).
+    bool Blend(float f, bool checked);
+
     engine::Ref<engine::CanvasGroup> _CanvasGroup;
 };
 

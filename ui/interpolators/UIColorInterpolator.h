@@ -14,14 +14,20 @@ public:
     engine::Color FinishColor = engine::Color::white;
 
 protected:
+    // Live or empty when set: a group's fan-out applies it unchecked while no handle went null.
     void OnInitialize() override {
         _TargetGraphic = engine::Ref<engine::Graphic>(GetComponent<engine::Graphic>());
     }
-    void OnSetInterpolationFraction(float f) override {
-        if (_TargetGraphic) _TargetGraphic->set_color(engine::Color::Lerp(StartColor, FinishColor, f));
-    }
+    void OnSetInterpolationFraction(float f) override { Blend(f, true); }
 
 private:
+    friend class detail::InterpolatorFanOut;
+    bool TargetLive() const { return _TargetGraphic.raw() == _TargetGraphic.get(); }
+    void Blend(float f, bool checked) {
+        engine::Graphic* target = checked ? _TargetGraphic.get() : _TargetGraphic.raw();
+        if (target) target->set_color(engine::Color::Lerp(StartColor, FinishColor, f));
+    }
+
     engine::Ref<engine::Graphic> _TargetGraphic;
 };
 

@@ -7,6 +7,10 @@
 
 namespace fox::ui {
 
+namespace detail {
+class InterpolatorFanOut;
+}
+
 // Maps one fraction (0 the start state, 1 the finish state) onto a property of the interface.
 class UIInterpolator : public engine::MonoBehaviour {
     FOX_CLASS(UIInterpolator, "UIInterpolator", engine::MonoBehaviour)
@@ -25,7 +29,7 @@ public:
     // Remaps, passes the remapped fraction on, then applies it (inverted when asked).
     void SetFraction(float fraction) {
         // Inline for the plain member, which most of a group's are.
-        if (_Initialized && !_Remap && !_PassOn) {
+        if (Plain()) {
             _Fraction = fraction;
             OnSetInterpolationFraction(_Inverted ? 1.0f - fraction : fraction);
             return;
@@ -44,6 +48,9 @@ protected:
     virtual void OnSetInterpolationFraction(float fraction) = 0;
 
 private:
+    friend class detail::InterpolatorFanOut;
+    // Initialised, no remap, nothing passed on: the fraction goes straight to the property.
+    bool Plain() const { return _Initialized && !_Remap && !_PassOn; }
     void SetFractionSlow(float fraction);
 
     engine::Ref<engine::RectTransform> _RectTransform;

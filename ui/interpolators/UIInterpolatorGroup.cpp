@@ -10,11 +10,7 @@ void UIInterpolatorGroup::GatherInterpolators() {
 }
 
 void UIInterpolatorGroup::OnSetInterpolationFraction(float fraction) {
-    // By index: a member may change the list, and a frame's fan-out must not allocate.
-    for (std::size_t i = 0; i < Interpolators.size(); ++i) {
-        UIInterpolator* member = Interpolators[i].get();
-        if (member) member->SetFraction(fraction);
-    }
+    fanOut_.SetFraction(Interpolators, fraction);
 }
 
 }  // namespace fox::ui

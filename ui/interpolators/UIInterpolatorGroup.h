@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/interpolators/InterpolatorFanOut.h"
 #include "ui/interpolators/UIInterpolator.h"
 
 namespace fox::ui {
@@ -19,6 +20,9 @@ public:
 
 protected:
     void OnSetInterpolationFraction(float fraction) override;
+
+private:
+    detail::InterpolatorFanOut fanOut_;
 };
 
 }  // namespace fox::ui

@@ -15,11 +15,7 @@ float UIMetaInterpolator::ProcessFraction(float fraction) {
 }
 
 void UIMetaInterpolator::OnSetInterpolationFraction(float fraction) {
-    const float processed = ProcessFraction(fraction);
-    for (std::size_t i = 0; i < _Interpolators.size(); ++i) {
-        UIInterpolator* member = _Interpolators[i].get();
-        if (member) member->SetFraction(processed);
-    }
+    fanOut_.SetFraction(_Interpolators, ProcessFraction(fraction));
 }
 
 float UICurveMetaInterpolator::ProcessFraction(float fraction) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/interpolators/InterpolatorFanOut.h"
 #include "ui/interpolators/UIInterpolator.h"
 
 namespace fox::ui {
@@ -20,6 +21,9 @@ protected:
     // The fraction clamped to 0..1.
     virtual float ProcessFraction(float fraction);
     void OnSetInterpolationFraction(float fraction) override;
+
+private:
+    detail::InterpolatorFanOut fanOut_;
 };
 
 // A meta-interpolator that shapes the fraction with a curve.

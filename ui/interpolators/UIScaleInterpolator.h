@@ -15,12 +15,15 @@ public:
     engine::Vector3 FinishScale{1, 1, 1};
 
 protected:
-    void OnSetInterpolationFraction(float f) override {
+    void OnSetInterpolationFraction(float f) override { Blend(f); }
+
+private:
+    friend class detail::InterpolatorFanOut;
+    void Blend(float f) {
         if (own_.transform == nullptr) own_.transform = transform();
         own_.transform->set_localScale(engine::Vector3::Lerp(StartScale, FinishScale, f));
     }
 
-private:
     // An object keeps its transform for life: kept here, a frame of many members skips a lookup
     // through the object. A copy looks its own up.
     struct OwnTransform {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "ui/interpolators/InterpolatorBlinkManager.h"
 #include "ui/interpolators/UICanvasGroupInterpolator.h"
+#include "ui/interpolators/UIColorInterpolator.h"
 #include "ui/interpolators/UICountInterpolator.h"
 #include "ui/interpolators/UICurveInterpolationDriver.h"
 #include "ui/interpolators/UIDampingInterpolatorDriver.h"
@@ -270,6 +272,74 @@ TEST_F(InterpolatorTest, DriversLeaveTheSharedListWithoutDisturbingTheOthers) {
     copy->SetTargetFraction(0.0f);
     EXPECT_TRUE(copy->IsRunning());
     EXPECT_TRUE(last->IsRunning());
+}
+
+// Destroys its victim when switched off: outside code that runs in the middle of a group's fan-out.
+class DestroyOnDisable : public engine::MonoBehaviour {
+    FOX_INLINE_CLASS(DestroyOnDisable, "Tests.DestroyOnDisable", engine::MonoBehaviour)
+public:
+    engine::Ref<engine::Object> victim;
+    void OnDisable() override { engine::Object::DestroyImmediate(victim.get()); }
+};
+
+// A group keeps its members between frames: what it keeps follows its list, and a member or a
+// target destroyed since (even in the middle of a fan-out) is never touched again.
+TEST_F(InterpolatorTest, AGroupFollowsItsListAndNeverTouchesWhatWasDestroyed) {
+    auto* root = engine::GameObject::Create("Root");
+    auto* groupOf = root->AddComponent<UIInterpolatorGroup>();
+    auto scaled = [&](const char* name) {
+        return engine::GameObject::Create(name, root->transform())->AddComponent<UIScaleInterpolator>();
+    };
+    auto* gone = scaled("Gone");
+    auto* kept = scaled("Kept");
+    kept->_Inverted = true;
+    auto* tinted = engine::GameObject::Create("Tinted", root->transform());
+    auto* image = tinted->AddComponent<engine::Image>();
+    auto* tint = tinted->AddComponent<UIColorInterpolator>();
+    tint->StartColor = engine::Color::black;
+    for (UIInterpolator* m : std::initializer_list<UIInterpolator*>{gone, tint, kept})
+        groupOf->Interpolators.emplace_back(m);
+    groupOf->SetFraction(0.2f);
+    EXPECT_FLOAT_EQ(image->color().r, 0.2f);
+    EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 0.8f);
+
+    engine::GameObject* goneObject = gone->gameObject();
+    engine::Object::DestroyImmediate(gone);
+    engine::Object::DestroyImmediate(image);
+    groupOf->SetFraction(0.8f);
+    EXPECT_FLOAT_EQ(goneObject->transform()->localScale().x, 0.2f) << "a destroyed member";
+    EXPECT_FLOAT_EQ(image->color().r, 0.2f) << "a destroyed target";  // freed only at the frame's end
+    EXPECT_FLOAT_EQ(tint->GetFraction(), 0.8f);
+    EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 0.2f) << "inverted";
+
+    // Replaced in place and added: the new entries take the fraction, the replaced one no more.
+    auto* added = scaled("Added");
+    auto* replacement = scaled("Replacement");
+    groupOf->Interpolators[2] = engine::Ref<UIInterpolator>(replacement);
+    groupOf->Interpolators.emplace_back(added);
+    groupOf->SetFraction(0.5f);
+    EXPECT_FLOAT_EQ(kept->transform()->localScale().x, 0.2f);
+    EXPECT_FLOAT_EQ(replacement->transform()->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(added->transform()->localScale().x, 0.5f);
+
+    // A member whose object switches off at alpha 0 destroys the next one from its OnDisable.
+    auto* faded = engine::GameObject::Create("Faded", root->transform());
+    faded->AddComponent<engine::CanvasGroup>();
+    auto* fade = faded->AddComponent<UICanvasGroupInterpolator>();
+    auto* victim = scaled("Victim");
+    faded->AddComponent<DestroyOnDisable>()->victim = engine::Ref<engine::Object>(victim);
+    groupOf->Interpolators = {engine::Ref<UIInterpolator>(fade), engine::Ref<UIInterpolator>(victim),
+                              engine::Ref<UIInterpolator>(added)};
+    groupOf->SetFraction(0.5f);
+    engine::GameObject* victimObject = victim->gameObject();
+    groupOf->SetFraction(0.0f);
+    EXPECT_FALSE(faded->activeSelf());
+    EXPECT_FLOAT_EQ(victimObject->transform()->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(added->transform()->localScale().x, 0.0f);
+    step().Step();  // the destroyed ones are freed: the group goes on without them
+    groupOf->SetFraction(1.0f);
+    EXPECT_TRUE(faded->activeSelf());
+    EXPECT_FLOAT_EQ(added->transform()->localScale().x, 1.0f);
 }
 
 }  // namespace
