@@ -96,12 +96,6 @@ public:
         if (starts_.empty()) starts_.push_back(0);
     }
     void Push(std::int32_t node) { nodes_.push_back(node); }
-    // Adds `count` nodes to the list being built, to be written through the pointer.
-    std::int32_t* Extend(std::size_t count) {
-        const std::size_t at = nodes_.size();
-        nodes_.resize(at + count);
-        return nodes_.data() + at;
-    }
     void EndList() { starts_.push_back(static_cast<std::uint32_t>(nodes_.size())); }
     void Reserve(std::size_t lists, std::size_t nodes = 0) {
         starts_.reserve(lists + 1);
