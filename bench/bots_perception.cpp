@@ -44,19 +44,14 @@ void SetGraph() {
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> count(500, 2000);
     Nodes::NodeData data;
-    data.PosInfos = std::vector<std::shared_ptr<Nodes::NodePosInfo>>{};
-    data.RayCastInfos = std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{};
     std::vector<std::int32_t> all(kNodes);
     for (int i = 0; i < kNodes; ++i) all[static_cast<std::size_t>(i)] = i;
     Lists().clear();
     for (int i = 0; i < kNodes; ++i) {
-        data.PosInfos->push_back(std::make_shared<Nodes::NodePosInfo>(static_cast<float>(i % 50) * 4, 0,
-                                                                      static_cast<float>(i / 50) * 4));
+        data.PosInfos.push_back({static_cast<float>(i % 50) * 4, 0, static_cast<float>(i / 50) * 4});
         std::shuffle(all.begin(), all.end(), rng);
         std::vector<std::int32_t> seen(all.begin(), all.begin() + count(rng));
-        auto info = std::make_shared<Nodes::NodeRaycastInfo>();
-        info->LightNodes = seen;
-        data.RayCastInfos->push_back(info);
+        data.RayCastInfos.Append(seen);
         Lists().push_back(std::move(seen));
     }
     Nodes::PathFidingAlgorithms::SetGraph(data);

@@ -22,8 +22,6 @@
 namespace {
 
 using fox::battle::Nodes::NodeData;
-using fox::battle::Nodes::NodePosInfo;
-using fox::battle::Nodes::NodeRaycastInfo;
 using fox::battle::Nodes::PathFidingAlgorithms;
 using fox::engine::Vector3;
 
@@ -32,17 +30,14 @@ std::shared_ptr<NodeData> Graph() {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> jitter(-2, 2);
     auto data = std::make_shared<NodeData>();
-    data->PosInfos = std::vector<std::shared_ptr<NodePosInfo>>{};
-    data->RayCastInfos = std::vector<std::shared_ptr<NodeRaycastInfo>>{};
     for (int z = 0; z < 100; ++z)
         for (int x = 0; x < 100; ++x) {
-            data->PosInfos->push_back(std::make_shared<NodePosInfo>(
-                x * 10.0f - 495 + jitter(rng), jitter(rng), z * 10.0f - 495 + jitter(rng)));
-            auto info = std::make_shared<NodeRaycastInfo>();
-            info->LightNodes = std::vector<std::int32_t>{};
+            data->PosInfos.push_back(
+                {x * 10.0f - 495 + jitter(rng), jitter(rng), z * 10.0f - 495 + jitter(rng)});
+            data->RayCastInfos.BeginList();
             for (int n : {z * 100 + x - 1, z * 100 + x + 1, (z - 1) * 100 + x, (z + 1) * 100 + x})
-                if (n >= 0 && n < 10000) info->LightNodes->push_back(n);
-            data->RayCastInfos->push_back(info);
+                if (n >= 0 && n < 10000) data->RayCastInfos.Push(n);
+            data->RayCastInfos.EndList();
         }
     return data;
 }
@@ -71,8 +66,7 @@ std::int32_t LinearClosest(const std::vector<Vector3>& nodes, const Vector3& p) 
 void BM_ClosestNode(benchmark::State& state) {
     auto graph = Graph();
     PathFidingAlgorithms::SetGraph(*graph);
-    std::vector<Vector3> nodes;
-    for (const auto& p : *graph->PosInfos) nodes.push_back(p->ToVector3());
+    const std::vector<Vector3>& nodes = graph->PosInfos;
     const auto points = Points(10000);
     for (const auto& p : points)
         if (PathFidingAlgorithms::GetClosestNodeToPoint(p) != LinearClosest(nodes, p)) {
@@ -124,11 +118,9 @@ void BM_CalculatePath(benchmark::State& state) {
     }
     fox::engine::NavMesh::SetActive(mesh);
     PathFidingAlgorithms::SetPathFinder(nullptr);
-    auto graph = std::make_shared<NodeData>();
-    graph->PosInfos =
-        std::vector<std::shared_ptr<NodePosInfo>>{std::make_shared<NodePosInfo>(0.0f, 0.0f, 45.0f)};
-    graph->RayCastInfos = std::vector<std::shared_ptr<NodeRaycastInfo>>{std::make_shared<NodeRaycastInfo>()};
-    PathFidingAlgorithms::SetGraph(*graph);
+    NodeData graph;
+    graph.PosInfos = {{0.0f, 0.0f, 45.0f}};
+    PathFidingAlgorithms::SetGraph(graph);
     std::mt19937 rng(9);
     std::uniform_real_distribution<float> xz(-45, 45);
     std::vector<Vector3> starts;
@@ -186,7 +178,7 @@ void BM_NodeDataDecode(benchmark::State& state) {
         [&] {
             std::string error;
             auto data = PathFidingAlgorithms::DecodeNodeData(bytes, error);
-            return data ? static_cast<long long>(data->PosInfos->size()) : -1LL;
+            return data ? static_cast<long long>(data->PosInfos.size()) : -1LL;
         },
         [&] {
             return static_cast<long long>(

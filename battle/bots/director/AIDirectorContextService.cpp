@@ -202,7 +202,7 @@ void AIDirectorContextService::SetInterestPoints(const std::string& scene) {
     // A shuffle by a fresh random key each.
     std::vector<std::pair<std::string, std::shared_ptr<Nodes::NodePosInfo>>> keyed;
     for (const auto& node : Nodes::PathFidingAlgorithms::NodePosInfos())
-        keyed.emplace_back(rt::Guid::NewGuid().ToString(), node);
+        keyed.emplace_back(rt::Guid::NewGuid().ToString(), std::make_shared<Nodes::NodePosInfo>(node));
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::shared_ptr<Nodes::NodePosInfo>> positions;
     std::vector<float> ranges;

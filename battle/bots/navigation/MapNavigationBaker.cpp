@@ -70,8 +70,6 @@ std::shared_ptr<NodeData> MapNavigationBaker::BakeNodes(const matchnet::match::M
             }
     }
     auto data = std::make_shared<NodeData>();
-    data->PosInfos = std::vector<std::shared_ptr<NodePosInfo>>{};
-    data->RayCastInfos = std::vector<std::shared_ptr<NodeRaycastInfo>>{};
     std::vector<std::vector<std::int32_t>> sight(nodes.size());
     const engine::Vector3 eye{0, EyeHeight, 0};
     for (std::size_t i = 0; i < nodes.size(); ++i)
@@ -87,12 +85,10 @@ std::shared_ptr<NodeData> MapNavigationBaker::BakeNodes(const matchnet::match::M
             sight[i].push_back(static_cast<std::int32_t>(j));
             sight[j].push_back(static_cast<std::int32_t>(i));
         }
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        data->PosInfos->push_back(std::make_shared<NodePosInfo>(nodes[i]));
-        auto info = std::make_shared<NodeRaycastInfo>();
-        std::sort(sight[i].begin(), sight[i].end());
-        info->LightNodes = std::move(sight[i]);
-        data->RayCastInfos->push_back(std::move(info));
+    data->PosInfos = nodes;
+    for (auto& seen : sight) {
+        std::sort(seen.begin(), seen.end());
+        data->RayCastInfos.Append(seen);
     }
     return data;
 }

@@ -17,8 +17,8 @@ std::int32_t CellOf(float v, float origin, float cell, std::int32_t n) {
 
 }  // namespace
 
-NodeGrid::NodeGrid(const std::vector<engine::Vector3>& points, float radius)
-    : points_(points), radius2_(radius * radius) {
+NodeGrid::NodeGrid(std::span<const engine::Vector3> points, float radius)
+    : points_(points.begin(), points.end()), radius2_(radius * radius) {
     if (points_.empty()) return;
     engine::Vector3 lo = points_[0], hi = points_[0];
     for (const auto& p : points_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -13,7 +14,7 @@ namespace fox::battle::Nodes {
 class NodeGrid {
 public:
     NodeGrid() = default;
-    NodeGrid(const std::vector<engine::Vector3>& points, float radius);
+    NodeGrid(std::span<const engine::Vector3> points, float radius);
 
     std::int32_t Closest(const engine::Vector3& point) const;
 

@@ -17,7 +17,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> Decode(std::span<const std::uint8_t> bytes, std::string& error) {
     try {
-        auto value = platform::LZ4MessagePackSerializer::Deserialize<T>(bytes);
+        auto value = platform::LZ4MessagePackSerializer::Deserialize<std::shared_ptr<T>>(bytes);
         if (!value) error = "the file holds no record";
         return value;
     } catch (const std::exception& e) {
@@ -32,20 +32,11 @@ std::shared_ptr<NodeData> PathFidingAlgorithms::DecodeNodeData(std::span<const s
                                                                std::string& error) {
     auto data = Decode<NodeData>(bytes, error);
     if (!data) return nullptr;
-    if (!data->PosInfos || !data->RayCastInfos) {
-        error = "the node data has no positions or no visibility lists";
+    if (data->PosInfos.size() != data->RayCastInfos.size()) {
+        error = "the node data has " + std::to_string(data->PosInfos.size()) + " positions and " +
+                std::to_string(data->RayCastInfos.size()) + " visibility lists";
         return nullptr;
     }
-    if (data->PosInfos->size() != data->RayCastInfos->size()) {
-        error = "the node data has " + std::to_string(data->PosInfos->size()) + " positions and " +
-                std::to_string(data->RayCastInfos->size()) + " visibility lists";
-        return nullptr;
-    }
-    for (const auto& p : *data->PosInfos)
-        if (!p) {
-            error = "the node data has a missing position";
-            return nullptr;
-        }
     return data;
 }
 
@@ -69,42 +60,28 @@ bool PathFidingAlgorithms::LoadScene(const std::string& sceneName) {
 }
 
 void PathFidingAlgorithms::SetGraph(const NodeData& data) {
-    _NodePosInfos = data.PosInfos ? *data.PosInfos : std::vector<std::shared_ptr<NodePosInfo>>{};
-    _Positions.clear();
-    _Positions.reserve(_NodePosInfos.size());
-    for (auto& p : _NodePosInfos) {
-        if (!p) p = std::make_shared<NodePosInfo>();
-        _Positions.push_back(p->ToVector3());
-    }
-    _NodeRaycastInfos.clear();
-    const std::int32_t count = static_cast<std::int32_t>(_Positions.size());
+    _NodePosInfos = data.PosInfos;
+    const std::int32_t count = static_cast<std::int32_t>(_NodePosInfos.size());
+    _NodeRaycastInfos.Clear();
+    _NodeRaycastInfos.Reserve(data.RayCastInfos.size(), data.RayCastInfos.All().size());
     std::size_t dropped = 0;
-    if (data.RayCastInfos) {
-        for (const auto& info : *data.RayCastInfos) {
-            auto kept = std::make_shared<NodeRaycastInfo>();
-            kept->LightNodes = std::vector<std::int32_t>{};
-            if (info && info->LightNodes)
-                for (std::int32_t n : *info->LightNodes) {
-                    if (n >= 0 && n < count)
-                        kept->LightNodes->push_back(n);
-                    else
-                        ++dropped;
-                }
-            _NodeRaycastInfos.push_back(std::move(kept));
+    for (const auto nodes : data.RayCastInfos) {
+        _NodeRaycastInfos.BeginList();
+        for (const std::int32_t n : nodes) {
+            if (n >= 0 && n < count)
+                _NodeRaycastInfos.Push(n);
+            else
+                ++dropped;
         }
+        _NodeRaycastInfos.EndList();
     }
-    _NodeRaycastInfos.resize(_Positions.size());
-    for (auto& info : _NodeRaycastInfos)
-        if (!info) {
-            info = std::make_shared<NodeRaycastInfo>();
-            info->LightNodes = std::vector<std::int32_t>{};
-        }
+    _NodeRaycastInfos.Resize(_NodePosInfos.size());
     if (dropped != 0)
         core::ConsoleLog::LogWarning("Node data: dropped " + std::to_string(dropped) +
                                      " visible node indices outside the graph of " + std::to_string(count) +
                                      " nodes");
     BuildLightBits();
-    grid_ = NodeGrid(_Positions, std::sqrt(ClosestNodeRadius2));
+    grid_ = NodeGrid(_NodePosInfos, std::sqrt(ClosestNodeRadius2));
     isInited_ = true;
 }
 
@@ -113,20 +90,15 @@ void PathFidingAlgorithms::BuildLightBits() {
     lightCount_ = count;
     lightWords_ = (count + 63) / 64;
     _LightBits.assign(count * lightWords_, 0);
-    for (std::size_t from = 0; from < count; ++from) {
-        const auto& info = _NodeRaycastInfos[from];
-        if (!info || !info->LightNodes) continue;
-        for (std::int32_t to : *info->LightNodes)
-            if (to >= 0 && static_cast<std::size_t>(to) < count)
-                _LightBits[from * lightWords_ + static_cast<std::size_t>(to) / 64] |= std::uint64_t{1}
-                                                                                      << (to % 64);
-    }
+    for (std::size_t from = 0; from < count; ++from)
+        for (const std::int32_t to : _NodeRaycastInfos[from])
+            _LightBits[from * lightWords_ + static_cast<std::size_t>(to) / 64] |= std::uint64_t{1}
+                                                                                  << (to % 64);
 }
 
 void PathFidingAlgorithms::Reset() {
     _NodePosInfos.clear();
-    _NodeRaycastInfos.clear();
-    _Positions.clear();
+    _NodeRaycastInfos.Clear();
     _LightBits.clear();
     lightWords_ = 0;
     lightCount_ = 0;
@@ -140,7 +112,7 @@ void PathFidingAlgorithms::Clear() {
 }
 
 engine::Vector3 PathFidingAlgorithms::NodePosition(std::int32_t node) {
-    return HasNode(node) ? _Positions[static_cast<std::size_t>(node)] : engine::Vector3{};
+    return HasNode(node) ? _NodePosInfos[static_cast<std::size_t>(node)] : engine::Vector3{};
 }
 
 std::int32_t PathFidingAlgorithms::GetClosestNodeToPoint(const engine::Vector3& point) {
@@ -150,10 +122,10 @@ std::int32_t PathFidingAlgorithms::GetClosestNodeToPoint(const engine::Vector3& 
 std::vector<std::int32_t> PathFidingAlgorithms::GetNodesInRadius(const engine::Vector3& point, float radius) {
     std::vector<std::int32_t> out;
     const double r2 = static_cast<double>(radius) * radius;
-    for (std::size_t i = 0; i < _Positions.size(); ++i) {
-        const double dx = static_cast<double>(_Positions[i].x) - point.x;
-        const double dy = static_cast<double>(_Positions[i].y) - point.y;
-        const double dz = static_cast<double>(_Positions[i].z) - point.z;
+    for (std::size_t i = 0; i < _NodePosInfos.size(); ++i) {
+        const double dx = static_cast<double>(_NodePosInfos[i].x) - point.x;
+        const double dy = static_cast<double>(_NodePosInfos[i].y) - point.y;
+        const double dz = static_cast<double>(_NodePosInfos[i].z) - point.z;
         if (dx * dx + dy * dy + dz * dz <= r2) out.push_back(static_cast<std::int32_t>(i));
     }
     return out;
@@ -161,7 +133,7 @@ std::vector<std::int32_t> PathFidingAlgorithms::GetNodesInRadius(const engine::V
 
 std::vector<std::int32_t> PathFidingAlgorithms::GetNodesInRadius(std::int32_t pointIndex, float radius) {
     if (!HasNode(pointIndex)) return {};
-    return GetNodesInRadius(_Positions[static_cast<std::size_t>(pointIndex)], radius);
+    return GetNodesInRadius(_NodePosInfos[static_cast<std::size_t>(pointIndex)], radius);
 }
 
 std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::Compute(const engine::Vector3& from,
@@ -177,8 +149,8 @@ std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::Compute(const engine:
 std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::CalculatePath(std::int32_t from, std::int32_t to) {
     const PathDescription key{from, to};
     if (auto it = _Paths.find(key); it != _Paths.end()) return it->second;
-    auto path = HasNode(from) && HasNode(to) ? Compute(_Positions[static_cast<std::size_t>(from)],
-                                                       _Positions[static_cast<std::size_t>(to)])
+    auto path = HasNode(from) && HasNode(to) ? Compute(_NodePosInfos[static_cast<std::size_t>(from)],
+                                                       _NodePosInfos[static_cast<std::size_t>(to)])
                                              : std::make_shared<engine::NavMeshPath>();
     _Paths.emplace(key, path);
     return path;
@@ -187,13 +159,13 @@ std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::CalculatePath(std::in
 std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::CalculatePath(std::int32_t from,
                                                                          const engine::Vector3& to) {
     if (!HasNode(from)) return std::make_shared<engine::NavMeshPath>();
-    return Compute(_Positions[static_cast<std::size_t>(from)], to);
+    return Compute(_NodePosInfos[static_cast<std::size_t>(from)], to);
 }
 
 std::shared_ptr<engine::NavMeshPath> PathFidingAlgorithms::CalculatePath(const engine::Vector3& from,
                                                                          std::int32_t to) {
     if (!HasNode(to)) return std::make_shared<engine::NavMeshPath>();
-    return Compute(from, _Positions[static_cast<std::size_t>(to)]);
+    return Compute(from, _NodePosInfos[static_cast<std::size_t>(to)]);
 }
 
 void PathFidingAlgorithms::SetPathFinder(PathFinder finder) {

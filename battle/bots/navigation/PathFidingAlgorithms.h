@@ -46,7 +46,7 @@ public:
     static constexpr float ClosestNodeRadius2 = 1000.0f;
 
     // The graph's file decoded, or null with `error` set (not a record, over the codec's limits, no
-    // positions, or visibility lists that do not match the positions).
+    // positions, a missing one, or visibility lists that do not match the positions).
     static std::shared_ptr<NodeData> DecodeNodeData(std::span<const std::uint8_t> bytes, std::string& error);
     static std::shared_ptr<EditorInterestPointData> DecodeInterestPoints(std::span<const std::uint8_t> bytes,
                                                                          std::string& error);
@@ -63,11 +63,10 @@ public:
     static void Clear();
 
     static bool IsInited() { return isInited_; }
-    static const std::vector<std::shared_ptr<NodePosInfo>>& NodePosInfos() { return _NodePosInfos; }
-    static const std::vector<std::shared_ptr<NodeRaycastInfo>>& NodeRaycastInfos() {
-        return _NodeRaycastInfos;
-    }
-    static std::size_t NodeCount() { return _Positions.size(); }
+    static std::span<const engine::Vector3> NodePosInfos() { return _NodePosInfos; }
+    // One list per node, indices outside the graph dropped.
+    static const LightNodeLists& NodeRaycastInfos() { return _NodeRaycastInfos; }
+    static std::size_t NodeCount() { return _NodePosInfos.size(); }
     // Whether `to` is in the visibility list of `from`, through a bit table built with the graph (the
     // lists are long and asked for every pair of units twice a second); false for nodes outside it.
     static bool IsLit(std::int32_t from, std::int32_t to) {
@@ -100,16 +99,15 @@ public:
 
 private:
     static bool HasNode(std::int32_t node) {
-        return node >= 0 && static_cast<std::size_t>(node) < _Positions.size();
+        return node >= 0 && static_cast<std::size_t>(node) < _NodePosInfos.size();
     }
     static void BuildLightBits();
     static std::shared_ptr<engine::NavMeshPath> Compute(const engine::Vector3& from,
                                                         const engine::Vector3& to);
 
-    static inline std::vector<std::shared_ptr<NodePosInfo>> _NodePosInfos;
-    static inline std::vector<std::shared_ptr<NodeRaycastInfo>> _NodeRaycastInfos;
+    static inline std::vector<engine::Vector3> _NodePosInfos;
+    static inline LightNodeLists _NodeRaycastInfos;
     static inline std::vector<std::int32_t> _ControlPointNodes;
-    static inline std::vector<engine::Vector3> _Positions;
     static inline std::vector<std::uint64_t> _LightBits;
     static inline std::size_t lightWords_ = 0;
     static inline std::size_t lightCount_ = 0;

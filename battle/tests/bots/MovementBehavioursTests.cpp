@@ -24,10 +24,7 @@ protected:
         RandomUtils::Seed(3);
         PathFidingAlgorithms::Reset();
         Nodes::NodeData graph;
-        graph.PosInfos = std::vector<std::shared_ptr<Nodes::NodePosInfo>>{
-            std::make_shared<Nodes::NodePosInfo>(0, 0, 0), std::make_shared<Nodes::NodePosInfo>(0, 0, 10)};
-        graph.RayCastInfos = std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{
-            std::make_shared<Nodes::NodeRaycastInfo>(), std::make_shared<Nodes::NodeRaycastInfo>()};
+        graph.PosInfos = {{0, 0, 0}, {0, 0, 10}};
         PathFidingAlgorithms::SetGraph(graph);
         PathFidingAlgorithms::SetPathFinder([this](const V& from, const V& to, engine::NavMeshPath& path) {
             ++plans;

@@ -18,16 +18,10 @@ using V = engine::Vector3;
 // Node 0 and node 1 see each other; node 2 sees nothing and is seen by nobody.
 void SetSmallGraph() {
     Nodes::NodeData data;
-    data.PosInfos = std::vector<std::shared_ptr<Nodes::NodePosInfo>>{
-        std::make_shared<Nodes::NodePosInfo>(0, 0, 0), std::make_shared<Nodes::NodePosInfo>(10, 0, 0),
-        std::make_shared<Nodes::NodePosInfo>(0, 0, 10)};
-    auto lights = [](std::vector<std::int32_t> nodes) {
-        auto info = std::make_shared<Nodes::NodeRaycastInfo>();
-        info->LightNodes = std::move(nodes);
-        return info;
-    };
-    data.RayCastInfos =
-        std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{lights({1}), lights({0}), lights({})};
+    data.PosInfos = {{0, 0, 0}, {10, 0, 0}, {0, 0, 10}};
+    data.RayCastInfos.Append({1});
+    data.RayCastInfos.Append({0});
+    data.RayCastInfos.Append({});
     Nodes::PathFidingAlgorithms::SetGraph(data);
 }
 

@@ -286,10 +286,7 @@ TEST_F(MovementTest, AUnitClimbsAThirtyDegreeRampAndStopsAtAWall) {
 
 TEST_F(MovementTest, TheNearestNodeIsSoughtEveryPointOneFiveSecondsAndAtOnceAfterDeath) {
     Nodes::NodeData data;
-    data.PosInfos = std::vector<std::shared_ptr<Nodes::NodePosInfo>>{
-        std::make_shared<Nodes::NodePosInfo>(0, 0, 0), std::make_shared<Nodes::NodePosInfo>(10, 0, 0)};
-    data.RayCastInfos = std::vector<std::shared_ptr<Nodes::NodeRaycastInfo>>{
-        std::make_shared<Nodes::NodeRaycastInfo>(), std::make_shared<Nodes::NodeRaycastInfo>()};
+    data.PosInfos = {{0, 0, 0}, {10, 0, 0}};
     Nodes::PathFidingAlgorithms::SetGraph(data);
     MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
     unit.navigation->ClosestNode = -5;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,7 +39,7 @@ TEST_F(NavigationGraphTest, TheTwoNodeFileLoadsAndAnswersItsQueries) {
     Load(TwoNodes);
     ASSERT_TRUE(PathFidingAlgorithms::IsInited());
     ASSERT_EQ(PathFidingAlgorithms::NodeCount(), 2u);
-    EXPECT_EQ(*PathFidingAlgorithms::NodeRaycastInfos()[0]->LightNodes, std::vector<std::int32_t>{1});
+    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[0], testing::ElementsAre(1));
     EXPECT_EQ(PathFidingAlgorithms::NodePosition(1).x, 3.0f);
 
     struct Case {
@@ -91,13 +92,10 @@ TEST_F(NavigationGraphTest, TheGridAnswersAsTheLinearScan) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> xz(-400, 400), y(-10, 10);
     auto data = std::make_shared<NodeData>();
-    data->PosInfos = std::vector<std::shared_ptr<NodePosInfo>>{};
-    data->RayCastInfos = std::vector<std::shared_ptr<NodeRaycastInfo>>{};
     for (int i = 0; i < 4000; ++i) {
         // Rounded coordinates make ties and exact-radius distances happen.
-        data->PosInfos->push_back(
-            std::make_shared<NodePosInfo>(std::round(xz(rng)), std::round(y(rng)), std::round(xz(rng))));
-        data->RayCastInfos->push_back(std::make_shared<NodeRaycastInfo>());
+        data->PosInfos.push_back({std::round(xz(rng)), std::round(y(rng)), std::round(xz(rng))});
+        data->RayCastInfos.Append({});
     }
     PathFidingAlgorithms::SetGraph(*data);
     std::uniform_real_distribution<float> query(-450, 450);
@@ -105,8 +103,8 @@ TEST_F(NavigationGraphTest, TheGridAnswersAsTheLinearScan) {
         const engine::Vector3 p{std::round(query(rng)), std::round(y(rng)), std::round(query(rng))};
         float best = PathFidingAlgorithms::ClosestNodeRadius2;
         std::int32_t expected = -1;
-        for (std::size_t i = 0; i < data->PosInfos->size(); ++i) {
-            const float d = ((*data->PosInfos)[i]->ToVector3() - p).sqrMagnitude();
+        for (std::size_t i = 0; i < data->PosInfos.size(); ++i) {
+            const float d = (data->PosInfos[i] - p).sqrMagnitude();
             if (d < best) {
                 best = d;
                 expected = static_cast<std::int32_t>(i);
@@ -119,9 +117,15 @@ TEST_F(NavigationGraphTest, TheGridAnswersAsTheLinearScan) {
 
 TEST_F(NavigationGraphTest, BadFilesAreRefusedAndStrayIndicesDropped) {
     std::string error;
-    // Not a record, a truncated one, positions and lists of different counts, a nil record.
-    for (const auto& bytes : std::vector<std::vector<std::uint8_t>>{
-             {0xc1}, {TwoNodes.begin(), TwoNodes.end() - 3}, {0x92, 0x91, 0x91, 0x90, 0x90}, {0xc0}}) {
+    // Not a record, a truncated one, positions and lists of different counts, a nil record, one field
+    // only, nil for the positions, a nil position.
+    for (const auto& bytes : std::vector<std::vector<std::uint8_t>>{{0xc1},
+                                                                    {TwoNodes.begin(), TwoNodes.end() - 3},
+                                                                    {0x92, 0x91, 0x91, 0x90, 0x90},
+                                                                    {0xc0},
+                                                                    {0x91, 0x90},
+                                                                    {0x92, 0x90, 0xc0},
+                                                                    {0x92, 0x91, 0x90, 0x91, 0xc0}}) {
         error.clear();
         EXPECT_FALSE(PathFidingAlgorithms::DecodeNodeData(bytes, error));
         EXPECT_FALSE(error.empty());
@@ -135,8 +139,42 @@ TEST_F(NavigationGraphTest, BadFilesAreRefusedAndStrayIndicesDropped) {
     const std::vector<std::uint8_t> stray = {0x92, 0x92, 0x91, 0x93, 0x01, 0x05, 0xfe, 0x91, 0x90,
                                              0x92, 0x93, 0x00, 0x00, 0x00, 0x93, 0x03, 0x00, 0x00};
     Load(stray);
-    EXPECT_EQ(*PathFidingAlgorithms::NodeRaycastInfos()[0]->LightNodes, std::vector<std::int32_t>{1});
+    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[0], testing::ElementsAre(1));
     EXPECT_TRUE(log->Contains(engine::LogType::Warning, "dropped 2 visible node indices"));
+
+    // [[nil, [nil]], [[0,0,0],[3,0,0]]]: a nil visibility record and a nil list are empty lists.
+    Load({0x92, 0x92, 0xc0, 0x91, 0xc0, 0x92, 0x93, 0x00, 0x00, 0x00, 0x93, 0x03, 0x00, 0x00});
+    ASSERT_EQ(PathFidingAlgorithms::NodeRaycastInfos().size(), 2u);
+    EXPECT_TRUE(PathFidingAlgorithms::NodeRaycastInfos()[0].empty());
+    EXPECT_TRUE(PathFidingAlgorithms::NodeRaycastInfos()[1].empty());
+}
+
+TEST_F(NavigationGraphTest, EveryFormOfTheRecordsReadsAsTheWritersOwn) {
+    // The writer's forms, then the same graph with indices in other integer forms (int8, int16, a
+    // uint32, an int32), an extra key in a visibility record and the positions as float64 and ints.
+    NodeData plain;
+    plain.PosInfos = {{1.5f, 0, -2}, {300, 2, 0}};
+    plain.RayCastInfos.Append({1, 1000});
+    plain.RayCastInfos.Append({0});
+    const std::vector<std::uint8_t> other = {
+        0x92,                                                  // NodeData
+        0x92,                                                  // RayCastInfos
+        0x92, 0x92, 0xd0, 0x01, 0xd1, 0x03, 0xe8, 0xa1, 0x78,  // [[int8 1, int16 1000], "x"]
+        0x91, 0x92, 0xce, 0x00, 0x00, 0x00, 0x00, 0xd2, 0xff, 0xff, 0xff, 0xff,  // [[uint32 0, int32 -1]]
+        0x92,                                                                    // PosInfos
+        0x93, 0xcb, 0x3f, 0xf8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xfe,  // [1.5 as float64, 0, -2]
+        0x93, 0xcd, 0x01, 0x2c, 0x02, 0x00};                                     // [300, 2, 0]
+    for (const auto& bytes : {platform::MessagePackSerializer::Serialize(plain), other}) {
+        std::string error;
+        auto data = PathFidingAlgorithms::DecodeNodeData(bytes, error);
+        ASSERT_TRUE(data) << error;
+        ASSERT_EQ(data->RayCastInfos.size(), 2u);
+        EXPECT_THAT(data->RayCastInfos[0], testing::ElementsAre(1, 1000));
+        EXPECT_EQ(data->RayCastInfos[1][0], 0);
+        ASSERT_EQ(data->PosInfos.size(), 2u);
+        EXPECT_EQ(data->PosInfos[0], (engine::Vector3{1.5f, 0, -2}));
+        EXPECT_EQ(data->PosInfos[1], (engine::Vector3{300, 2, 0}));
+    }
 }
 
 TEST(NodeRecordsTest, ANewerWritersFourthPositionValueIsSkipped) {
@@ -153,19 +191,17 @@ TEST(NodeRecordsTest, ANewerWritersFourthPositionValueIsSkipped) {
 
 TEST_F(NavigationGraphTest, TheLz4FormRoundTrips) {
     auto data = std::make_shared<NodeData>();
-    data->PosInfos = std::vector<std::shared_ptr<NodePosInfo>>{};
-    data->RayCastInfos = std::vector<std::shared_ptr<NodeRaycastInfo>>{};
     for (int i = 0; i < 50; ++i) {
-        data->PosInfos->push_back(std::make_shared<NodePosInfo>(static_cast<float>(i) * 2.5f, 0.0f, 1.0f));
-        auto info = std::make_shared<NodeRaycastInfo>();
-        info->LightNodes = std::vector<std::int32_t>{(i + 1) % 50};
-        data->RayCastInfos->push_back(info);
+        data->PosInfos.push_back({static_cast<float>(i) * 2.5f, 0.0f, 1.0f});
+        data->RayCastInfos.Append({(i + 1) % 50});
     }
     const auto bytes = platform::LZ4MessagePackSerializer::Serialize(data);
     ASSERT_EQ(bytes[0], 0xc9);  // the compressed form
     Load(bytes);
     EXPECT_EQ(PathFidingAlgorithms::NodeCount(), 50u);
     EXPECT_EQ(PathFidingAlgorithms::NodePosition(49).x, 122.5f);
+    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[49], testing::ElementsAre(0));
+    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[7], testing::ElementsAre(8));
 }
 
 TEST(NavMeshTest, PathsOverAFloorGoAroundAWall) {
