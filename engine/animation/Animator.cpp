@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -41,7 +42,8 @@ Animator::Animator(const Animator& other)
       parameters_(other.parameters_),
       values_(other.values_),
       index_(other.index_),
-      shift_(other.shift_) {
+      shift_(other.shift_),
+      layout_(NewLayout()) {
     behaviours_.reserve(other.behaviours_.size());
     // The copy enters its states afresh at its first step.
     for (auto& layer : layers_) layer.entered = false;
@@ -81,7 +83,55 @@ void Animator::AddParameter(const AnimatorControllerParameter& parameter) {
     Reindex();
 }
 
+std::uint64_t Animator::NewLayout() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::int32_t Animator::Resolve(const ParameterId& p, AnimatorControllerParameterType type) const {
+    const bool boolish = type == AnimatorControllerParameterType::Bool;
+    const std::int32_t slot = Find(p.id_, type, boolish);
+    if (slot >= 0) {
+        p.index_ = slot;
+        p.type_ = type;
+        p.layout_ = layout_;
+    }
+    return slot;
+}
+
+std::uint32_t Animator::GetBools(std::span<const ParameterId> ids) const {
+    // The table and its layout in locals: a flag's store cannot change them, so they are read once.
+    const Value* values = values_.data();
+    const std::uint64_t layout = layout_;
+    std::uint32_t bits = 0;
+    const std::size_t count = std::min<std::size_t>(ids.size(), 32);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ParameterId& p = ids[i];
+        const bool value = p.layout_ == layout && p.type_ == AnimatorControllerParameterType::Bool
+                               ? values[static_cast<std::size_t>(p.index_)].b
+                               : GetBool(p);
+        bits |= static_cast<std::uint32_t>(value) << i;
+    }
+    return bits;
+}
+
+void Animator::SetBools(std::span<const ParameterId> ids, std::uint32_t bits, std::uint32_t mask) {
+    Value* values = values_.data();
+    const std::uint64_t layout = layout_;
+    const std::size_t count = std::min<std::size_t>(ids.size(), 32);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (((mask >> i) & 1u) == 0) continue;
+        const ParameterId& p = ids[i];
+        const bool value = ((bits >> i) & 1u) != 0;
+        if (p.layout_ == layout && p.type_ == AnimatorControllerParameterType::Bool) [[likely]]
+            values[static_cast<std::size_t>(p.index_)].b = value;
+        else
+            SetBool(p, value);
+    }
+}
+
 void Animator::Reindex() {
+    layout_ = NewLayout();
     std::size_t size = 8;
     std::uint32_t shift = 29;
     while (size < parameters_.size() * 2) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,55 @@ public:
     const std::vector<AnimatorControllerParameter>& parameters() const { return parameters_; }
     std::int32_t parameterCount() const { return static_cast<std::int32_t>(parameters_.size()); }
 
+    // A parameter's id with where it was found: reads and writes through it skip the lookup while
+    // the animator's parameters stay as they were, and are those by id otherwise (a missing one warns
+    // each time). Units touch the same parameters at every tick. One per parameter and kind.
+    class ParameterId {
+    public:
+        ParameterId() = default;
+        explicit ParameterId(std::int32_t id) : id_(id) {}
+        explicit ParameterId(std::string_view name) : id_(StringToHash(name)) {}
+        std::int32_t id() const { return id_; }
+
+    private:
+        friend class Animator;
+        std::int32_t id_ = 0;
+        mutable std::int32_t index_ = -1;
+        mutable AnimatorControllerParameterType type_ = AnimatorControllerParameterType::Float;
+        // The layout it was found in (0: none); unique to one animator's parameters at one time.
+        mutable std::uint64_t layout_ = 0;
+    };
+
     float GetFloat(std::string_view name) const;
     float GetFloat(std::int32_t id) const;
+    float GetFloat(const ParameterId& p) const {
+        if (Cached(p, AnimatorControllerParameterType::Float)) [[likely]]
+            return values_[static_cast<std::size_t>(p.index_)].f;
+        const std::int32_t slot = Resolve(p, AnimatorControllerParameterType::Float);
+        return slot < 0 ? 0.0f : values_[static_cast<std::size_t>(slot)].f;
+    }
+    void SetFloat(const ParameterId& p, float value) {
+        const std::int32_t slot = Cached(p, AnimatorControllerParameterType::Float)
+                                      ? p.index_
+                                      : Resolve(p, AnimatorControllerParameterType::Float);
+        if (slot >= 0) values_[static_cast<std::size_t>(slot)].f = value;
+    }
+    bool GetBool(const ParameterId& p) const {
+        if (Cached(p, AnimatorControllerParameterType::Bool)) [[likely]]
+            return values_[static_cast<std::size_t>(p.index_)].b;
+        const std::int32_t slot = Resolve(p, AnimatorControllerParameterType::Bool);
+        return slot >= 0 && values_[static_cast<std::size_t>(slot)].b;
+    }
+    // Several at once, as those one by one in order: bit i of the result is ids[i]'s value (at most 32).
+    std::uint32_t GetBools(std::span<const ParameterId> ids) const;
+    // Sets ids[i] to bit i of `bits` for each bit i of `mask`, in order.
+    void SetBools(std::span<const ParameterId> ids, std::uint32_t bits, std::uint32_t mask);
+    void SetBool(const ParameterId& p, bool value) {
+        const std::int32_t slot = Cached(p, AnimatorControllerParameterType::Bool)
+                                      ? p.index_
+                                      : Resolve(p, AnimatorControllerParameterType::Bool);
+        if (slot >= 0) values_[static_cast<std::size_t>(slot)].b = value;
+    }
     void SetFloat(std::string_view name, float value);
     void SetFloat(std::int32_t id, float value);
     std::int32_t GetInteger(std::string_view name) const;
@@ -198,6 +246,11 @@ private:
     std::int32_t Find(std::int32_t id, AnimatorControllerParameterType type,
                       bool trigger_or_bool = false) const;
     void Reindex();
+    bool Cached(const ParameterId& p, AnimatorControllerParameterType type) const {
+        return p.layout_ == layout_ && p.type_ == type;
+    }
+    // Find for a handle, remembering a parameter that is there.
+    std::int32_t Resolve(const ParameterId& p, AnimatorControllerParameterType type) const;
 
     std::vector<AnimatorControllerParameter> parameters_;
     std::vector<Value> values_;
@@ -205,6 +258,9 @@ private:
     // nothing and take a probe or two, since units touch dozens of parameters every frame.
     std::vector<Slot> index_;
     std::uint32_t shift_ = 32;
+    // Changes with every change of the parameters (and for a copy): handles found before look again.
+    std::uint64_t layout_ = NewLayout();
+    static std::uint64_t NewLayout();
 };
 
 }  // namespace fox::engine

@@ -45,16 +45,6 @@ float DecodePitch(std::uint8_t beta, float maxPartialAngle) {
 
 }  // namespace
 
-std::uint8_t NetworkUtils::EncodeFactor(float value) {
-    // A NaN animator value would be an undefined conversion: it travels as the middle, 0.
-    if (std::isnan(value)) value = 0.0f;
-    return static_cast<std::uint8_t>((Mathf::Clamp(value, -1.0f, 1.0f) + 1.0f) * 0.5f * 255.0f);
-}
-
-float NetworkUtils::DecodeFactor(std::uint8_t value) {
-    return value / 255.0f * 2.0f - 1.0f;
-}
-
 std::uint8_t NetworkUtils::ConvertToByte(std::span<const bool> bits) {
     return static_cast<std::uint8_t>(PackBits(bits, 8));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "match-network/utils/SphereDistributionConfig.h"
@@ -17,9 +19,14 @@ public:
     static constexpr float PositionLimit = 10000.0f;
 
     // A float in -1..1 as one byte: 0 is 127, -1 is 0, 1 is 255.
-    static std::uint8_t EncodeFactor(float value);
+    // Inline: five of each per unit and serialization tick.
+    static std::uint8_t EncodeFactor(float value) {
+        // A NaN animator value would be an undefined conversion: it travels as the middle, 0.
+        if (std::isnan(value)) value = 0.0f;
+        return static_cast<std::uint8_t>((engine::Mathf::Clamp(value, -1.0f, 1.0f) + 1.0f) * 0.5f * 255.0f);
+    }
     static void EncodeFactor(float value, std::uint8_t& result) { result = EncodeFactor(value); }
-    static float DecodeFactor(std::uint8_t value);
+    static float DecodeFactor(std::uint8_t value) { return value / 255.0f * 2.0f - 1.0f; }
 
     static bool GetBit(std::uint8_t value, std::int32_t bit) { return ((value >> bit) & 1u) != 0; }
     static bool GetBit(std::int16_t value, std::int32_t bit) {

@@ -34,11 +34,12 @@ AnimatorNetworkProcessor::AnimatorNetworkProcessor(engine::Animator* animator,
       _SignalBus(std::move(signalBus)),
       _IdData(std::move(idData)) {
     for (std::size_t i = 0; i < kFloatCount; ++i)
-        float_ids_[i] = engine::Animator::StringToHash(kFloatParameters[i]);
+        float_ids_[i] = engine::Animator::ParameterId(kFloatParameters[i]);
     for (std::size_t i = 0; i < kFlagCount; ++i) {
-        flag_ids_[i] = engine::Animator::StringToHash(_BoolForSync[i]);
+        flag_ids_[i] = engine::Animator::ParameterId(_BoolForSync[i]);
         auto it = _PrevValues.find(_BoolForSync[i]);
         flag_prev_[i] = it == _PrevValues.end() ? nullptr : &it->second;
+        if (flag_prev_[i] == nullptr) direct_flags_ |= 1u << i;
     }
 }
 
@@ -46,23 +47,42 @@ void AnimatorNetworkProcessor::Serialize(platform::room::RoomStream& stream,
                                          const platform::room::ViewMessageInfo&) {
     engine::Animator* animator = _Animator.get();
     if (animator == nullptr) return;
-    for (std::size_t i = 0; i < kFloatCount; ++i)
-        stream.SendNext(NetworkUtils::EncodeFactor(animator->GetFloat(float_ids_[i])));
-    for (std::size_t i = 0; i < kFlagCount; ++i) _BoolArray[i] = animator->GetBool(flag_ids_[i]);
-    stream.SendNext(NetworkUtils::ConvertToShort(_BoolArray));
+    // The animator read before the stream is written, so that no write makes a read look again.
+    std::array<float, kFloatCount> factors;
+    for (std::size_t i = 0; i < kFloatCount; ++i) factors[i] = animator->GetFloat(float_ids_[i]);
+    // Bit i is flag i, as ConvertToShort packs the array.
+    const std::uint32_t flags = animator->GetBools(flag_ids_);
+    for (std::size_t i = 0; i < kFlagCount; ++i) _BoolArray[i] = ((flags >> i) & 1u) != 0;
+    for (float factor : factors) stream.SendNext(NetworkUtils::EncodeFactor(factor));
+    stream.SendNext(static_cast<std::int16_t>(static_cast<std::uint16_t>(flags)));
 }
 
 void AnimatorNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
                                            const platform::room::ViewMessageInfo&) {
     if (stream.PeekNextType() != StreamItemType::Byte) return;
-    for (std::size_t i = 0; i < kFloatCount; ++i) {
-        auto factor = stream.ReceiveNextAs<std::uint8_t>();
-        if (!factor) return;
-        SmootherFor(i).PushValue(NetworkUtils::DecodeFactor(*factor));
+    // Read before the smoothers take them, as above; a part cut short still moves the floats it has.
+    std::array<std::uint8_t, kFloatCount> factors;
+    std::size_t count = 0;
+    for (; count < kFloatCount; ++count) {
+        const auto factor = stream.ReceiveNextAs<std::uint8_t>();
+        if (!factor) break;
+        factors[count] = *factor;
     }
-    auto flags = stream.ReceiveNextAs<std::int16_t>();
+    const auto flags = count == kFloatCount ? stream.ReceiveNextAs<std::int16_t>() : std::nullopt;
+    for (std::size_t i = 0; i < count; ++i) SmootherFor(i).PushValue(NetworkUtils::DecodeFactor(factors[i]));
     if (!flags) return;
     engine::Animator* animator = _Animator.get();
+    const auto bits = static_cast<std::uint16_t>(*flags);
+    bool rising = false;
+    for (std::size_t i = 0; i < kFlagCount; ++i)
+        rising |= flag_prev_[i] != nullptr && ((bits >> i) & 1u) != 0 && !*flag_prev_[i];
+    // Without a signal to fire in between, the order of the flags shows nowhere: all in one go.
+    if (!rising) {
+        if (animator != nullptr) animator->SetBools(flag_ids_, bits, direct_flags_);
+        for (std::size_t i = 0; i < kFlagCount; ++i)
+            if (flag_prev_[i] != nullptr) *flag_prev_[i] = ((bits >> i) & 1u) != 0;
+        return;
+    }
     for (std::size_t i = 0; i < kFlagCount; ++i) {
         const bool bit = NetworkUtils::GetBit(*flags, static_cast<std::int32_t>(i));
         if (bool* prev = flag_prev_[i]) {
@@ -89,12 +109,9 @@ const NetworkAnimatorSmoother* AnimatorNetworkProcessor::Smoother(std::size_t fl
     return smoother ? &*smoother : nullptr;
 }
 
-NetworkAnimatorSmoother& AnimatorNetworkProcessor::SmootherFor(std::size_t floatIndex) {
-    std::optional<NetworkAnimatorSmoother>& smoother = _AnimatorSmoothers[floatIndex];
-    if (!smoother)
-        smoother.emplace(_Animator.get(), _AnimatorCachedParameters.get(), kFloatParameters[floatIndex],
-                         [this] { return _smoothTime; });
-    return *smoother;
+void AnimatorNetworkProcessor::MakeSmoother(std::size_t floatIndex) {
+    _AnimatorSmoothers[floatIndex].emplace(_Animator.get(), _AnimatorCachedParameters.get(),
+                                           kFloatParameters[floatIndex], [this] { return _smoothTime; });
 }
 
 }  // namespace fox::matchnet

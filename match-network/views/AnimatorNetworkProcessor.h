@@ -42,7 +42,13 @@ public:
     const NetworkAnimatorSmoother* Smoother(std::size_t floatIndex) const;
 
 private:
-    NetworkAnimatorSmoother& SmootherFor(std::size_t floatIndex);
+    NetworkAnimatorSmoother& SmootherFor(std::size_t floatIndex) {
+        std::optional<NetworkAnimatorSmoother>& smoother = _AnimatorSmoothers[floatIndex];
+        if (!smoother) [[unlikely]]
+            MakeSmoother(floatIndex);
+        return *smoother;
+    }
+    void MakeSmoother(std::size_t floatIndex);
 
     engine::Ref<engine::Animator> _Animator;
     engine::Ref<AnimatorCachedParameters> _AnimatorCachedParameters;
@@ -53,10 +59,12 @@ private:
     float _smoothTime = 0.1f;
     std::array<bool, kFlagCount> _BoolArray{};
     std::map<std::string, bool> _PrevValues{{"Reload", false}};
-    // Ids of the parameters and, by flag, its remembered value when it has one: looked up once.
-    std::array<std::int32_t, kFloatCount> float_ids_{};
-    std::array<std::int32_t, kFlagCount> flag_ids_{};
+    // The parameters and, by flag, its remembered value when it has one: looked up once.
+    std::array<engine::Animator::ParameterId, kFloatCount> float_ids_{};
+    std::array<engine::Animator::ParameterId, kFlagCount> flag_ids_{};
     std::array<bool*, kFlagCount> flag_prev_{};
+    // The flags set straight on the animator, as bits: those without a remembered value.
+    std::uint32_t direct_flags_ = 0;
 };
 
 }  // namespace fox::matchnet

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,12 @@ float LagSeconds(std::int32_t now, std::int32_t sent) {
     return ms > 0 ? static_cast<float>(ms) / 1000.0f : 0.0f;
 }
 
+// What a unit without settings of its own follows; made once, not at every tick.
+const SyncSettings& DefaultSettings() {
+    static const SyncSettings defaults;
+    return defaults;
+}
+
 float MakePositiveDegrees(float degrees) {
     constexpr float kNegativeFlip = -0.0001f * engine::Mathf::Rad2Deg;
     constexpr float kPositiveFlip = 360.0f + kNegativeFlip;
@@ -48,7 +55,47 @@ float MakePositiveDegrees(float degrees) {
     return degrees;
 }
 
+// atan on [0, 1] to within 2e-8 rad (the classic eight-term odd series fit), evaluated with a short
+// dependency chain.
+double AtanOfUnit(double t) {
+    constexpr double a2 = -0.3333314528, a4 = 0.1999355085, a6 = -0.1420889944, a8 = 0.1065626393,
+                     a10 = -0.0752896400, a12 = 0.0429096138, a14 = -0.0161657367, a16 = 0.0028662257;
+    const double z = t * t, z2 = z * z, z4 = z2 * z2;
+    const double low = (1.0 + a2 * z) + (a4 + a6 * z) * z2;
+    const double high = (a8 + a10 * z) + (a12 + a14 * z) * z2 + a16 * z4;
+    return t * (low + high * z4);
+}
+
 }  // namespace
+
+std::int16_t MovementNetworkProcessor::TruncatedYawOf(const engine::Quaternion& q) {
+    const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    const double n = qx * qx + qy * qy + qz * qz + qw * qw;
+    // YawOf's matrix terms times n / 2: the same angles, without the division.
+    const double h = 0.5 * n;
+    const double sinPart = qx * qz + qw * qy, cosPart = h - (qx * qx + qy * qy);
+    const double m10 = qx * qy + qw * qz, m11 = h - (qx * qx + qz * qz);
+    // Clear of gimbal lock, where the yaw is found another way, and of a degenerate quaternion.
+    if (n > 1e-12 && n < 1e12 && m10 * m10 + m11 * m11 > 1e-6 * n * n) {
+        const double ay = std::fabs(sinPart), ax = std::fabs(cosPart);
+        const bool steep = ay > ax;
+        const double reduced = AtanOfUnit(steep ? ax / ay : ay / ax);
+        double r = steep ? M_PI / 2 - reduced : reduced;
+        if (cosPart < 0) r = M_PI - r;
+        if (sinPart < 0) r = -r;
+        constexpr double kToDeg = 180.0 / M_PI;
+        double degrees = r * kToDeg;
+        // Within a thousandth of a degree of a whole one (or of the turn to positive degrees), the
+        // float roundings of the exact path decide: that path is taken.
+        if (std::fabs(degrees) > 0.01) {
+            if (degrees < 0) degrees += 360.0;
+            const double whole = static_cast<double>(static_cast<std::int32_t>(degrees));
+            const double fraction = degrees - whole;
+            if (fraction > 1e-3 && fraction < 1.0 - 1e-3) return static_cast<std::int16_t>(whole);
+        }
+    }
+    return static_cast<std::int16_t>(YawOf(q));
+}
 
 float MovementNetworkProcessor::YawOf(const engine::Quaternion& q) {
     // The same double arithmetic as the Euler conversion's y, so the truncated yaw on the wire is the
@@ -84,7 +131,12 @@ void MovementNetworkProcessor::Serialize(platform::room::RoomStream& stream,
     stream.SendNext(ToStream(cc ? cc->velocity() : engine::Vector3{0, 0, 0}));
     stream.SendNext(ToStream(root->position()));
     // Euler angles run 0..360, so the truncated yaw fits.
-    stream.SendNext(static_cast<std::int16_t>(YawOf(root->rotation())));
+    const engine::Quaternion rotation = root->rotation();
+    if (std::memcmp(&rotation, &written_rotation_, sizeof rotation) != 0) {
+        written_rotation_ = rotation;
+        written_yaw_ = TruncatedYawOf(rotation);
+    }
+    stream.SendNext(written_yaw_);
     stream.SendNext(_DataMoveData && _DataMoveData->IsRunning);
 }
 
@@ -119,8 +171,7 @@ void MovementNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
     const float lag = client ? LagSeconds(client->ServerTimestamp(), info.Timestamp) : 0.0f;
     _LagExtrapolationPos = _DeserializedPosition + _DeserializedVelocity * lag;
     _PrevVelocity = _DeserializedVelocity;
-    const SyncSettings defaults;
-    const SyncSettings& settings = _SyncSettings ? *_SyncSettings : defaults;
+    const SyncSettings& settings = _SyncSettings ? *_SyncSettings : DefaultSettings();
     _NormalizedLag =
         engine::Mathf::Clamp01(engine::Mathf::InverseLerp(settings.MinLag, settings.MaxLag, lag));
 }
@@ -131,8 +182,7 @@ void MovementNetworkProcessor::Update() {
     const engine::Vector3 current = root->position();
     // Not placed yet, or nothing received since the last clear at the origin.
     if (current == engine::Vector3::zero || _DeserializedPosition == engine::Vector3::zero) return;
-    const SyncSettings defaults;
-    const SyncSettings& settings = _SyncSettings ? *_SyncSettings : defaults;
+    const SyncSettings& settings = _SyncSettings ? *_SyncSettings : DefaultSettings();
     const float dt = engine::Time::deltaTime();
     _SmoothedSpeed = engine::Mathf::SmoothDamp(_SmoothedSpeed, _DeserializedVelocity.magnitude(), _curVel,
                                                _SmoothTime, engine::Mathf::Infinity, dt);

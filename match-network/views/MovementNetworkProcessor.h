@@ -32,6 +32,9 @@ public:
 
     // What `q.eulerAngles().y` gives, at a third of its cost.
     static float YawOf(const engine::Quaternion& q);
+    // The yaw as it goes on the wire, `static_cast<std::int16_t>(YawOf(q))`, without the atan2 while
+    // the angle is clear of a whole degree: every owned unit writes it at every tick.
+    static std::int16_t TruncatedYawOf(const engine::Quaternion& q);
 
     engine::Vector3 DeserializedVelocity() const { return _DeserializedVelocity; }
     engine::Vector3 DeserializedPosition() const { return _DeserializedPosition; }
@@ -64,6 +67,9 @@ private:
     float _NormalizedLag = 0;
     // One warning per unit for blocks refused as unusable.
     bool warnedBadBlock_ = false;
+    // The last rotation written and its yaw: a unit that does not turn costs no conversion.
+    engine::Quaternion written_rotation_{0, 0, 0, 0};
+    std::int16_t written_yaw_ = 0;
 };
 
 }  // namespace fox::matchnet

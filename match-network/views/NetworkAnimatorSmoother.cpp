@@ -13,6 +13,7 @@ NetworkAnimatorSmoother::NetworkAnimatorSmoother(engine::Animator* animator,
                                                  std::string parameterName, std::function<float()> smoothTime)
     : Animator_(animator),
       PropertyName_(engine::Animator::StringToHash(parameterName)),
+      property_(PropertyName_),
       SmoothTime_(std::move(smoothTime)),
       _P(std::move(parameterName)),
       // Without the cache nothing says the parameter is missing: write it and let the animator say.
@@ -22,8 +23,8 @@ void NetworkAnimatorSmoother::Update() {
     engine::Animator* animator = Animator_.get();
     if (!target_ || !HasProperty_ || animator == nullptr) return;
     const float smoothTime = std::max(SmoothTime_ ? SmoothTime_() : 0.0f, 0.0001f);
-    const float current = animator->GetFloat(PropertyName_);
-    animator->SetFloat(PropertyName_,
+    const float current = animator->GetFloat(property_);
+    animator->SetFloat(property_,
                        engine::Mathf::SmoothDamp(current, *target_, Vel_, smoothTime, engine::Mathf::Infinity,
                                                  engine::Time::deltaTime()));
 }

@@ -30,6 +30,8 @@ public:
 private:
     engine::Ref<engine::Animator> Animator_;
     std::int32_t PropertyName_;
+    // The same parameter, found once for every frame's read and write.
+    engine::Animator::ParameterId property_;
     std::function<float()> SmoothTime_;
     float Vel_ = 0;
     std::string _P;

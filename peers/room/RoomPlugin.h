@@ -43,7 +43,7 @@ public:
     virtual void OnTick(IRoomPluginHost&) {}
     // A view's state as its owner wrote it, after the room checked the ownership.
     virtual void OnViewData(IRoomPluginHost&, std::int32_t /*sender*/, std::int32_t /*view*/,
-                            const std::vector<platform::room::StreamItem>& /*items*/) {}
+                            const platform::room::StreamBuffer& /*items*/) {}
 };
 
 using RoomPluginFactory = std::function<std::unique_ptr<IRoomPlugin>()>;

@@ -424,14 +424,11 @@ void RoomServer::ViewData(Peer& peer, const wire::ViewDataMessage& message, std:
         if (!a.inactive && a.number != peer.actor) Emit(a.peer, channel, false, bytes, now);
     }
     if (room->plugin) {
-        std::vector<platform::room::StreamItem> items;
-        items.reserve(message.Items.size());
-        for (const auto& wire_item : message.Items) {
-            platform::room::StreamItem item;
-            if (!wire::FromWire(wire_item, item)) return;  // a malformed stream reaches no plug-in
-            items.push_back(std::move(item));
-        }
-        room->plugin->OnViewData(*room->host, peer.actor, message.ViewId, items);
+        // The buffer's room is kept across messages; a malformed stream reaches no plug-in.
+        platform::room::StreamBuffer items = std::move(view_items_);
+        if (wire::FromWire(message.Items, items))
+            room->plugin->OnViewData(*room->host, peer.actor, message.ViewId, items);
+        view_items_ = std::move(items);
     }
 }
 

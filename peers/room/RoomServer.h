@@ -154,6 +154,8 @@ private:
     std::map<std::string, std::unique_ptr<Room>> rooms_;
     std::deque<Packet> delayed_;
     PeerId next_peer_ = 1;
+    // The record handed to a room's plug-in, kept for its room.
+    platform::room::StreamBuffer view_items_;
 };
 
 }  // namespace fox::peers::room

@@ -237,16 +237,17 @@ void RoomClient::SerializeViews(std::int64_t now) {
     next_serialize_ = now + 1000 / rate;
     for (auto& [id, view] : views_) {
         if (ViewOwner(id) != local_actor_) continue;
-        RoomStream stream = RoomStream::ForWriting();
-        view.observed->OnSerializeView(stream, ViewMessageInfo{local_actor_, id, ServerTimestamp()});
+        {
+            RoomStream stream = RoomStream::ForWriting(scratch_);
+            view.observed->OnSerializeView(stream, ViewMessageInfo{local_actor_, id, ServerTimestamp()});
+        }
         // Sent only when what was written changed.
-        if (stream.Items().empty() || (view.written && stream.Items() == view.last_written)) continue;
-        view.last_written = stream.TakeItems();
+        if (scratch_.empty() || (view.written && scratch_ == view.last_written)) continue;
+        std::swap(view.last_written, scratch_);
         view.written = true;
         wire::ViewDataMessage message;
         message.ViewId = id;
-        message.Items.reserve(view.last_written.size());
-        for (const StreamItem& item : view.last_written) message.Items.push_back(wire::ToWire(item));
+        wire::ToWire(view.last_written, message.Items);
         SendOn(kViewChannel, false, message);
     }
 }
@@ -344,14 +345,9 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
     } else if (auto* v = dynamic_cast<const wire::ViewDataMessage*>(&message)) {
         auto it = views_.find(v->ViewId);
         if (it == views_.end() || v->Sender == local_actor_) return;
-        std::vector<StreamItem> items;
-        items.reserve(v->Items.size());
-        for (const wire::WireStreamItem& w : v->Items) {
-            StreamItem item;
-            if (!wire::FromWire(w, item)) return;
-            items.push_back(std::move(item));
-        }
-        RoomStream stream = RoomStream::ForReading(std::move(items));
+        // Apart from the written record, whose buffer changes hands with the views' last ones.
+        if (!wire::FromWire(v->Items, received_)) return;
+        RoomStream stream = RoomStream::ForReading(received_);
         it->second.observed->OnSerializeView(stream, ViewMessageInfo{v->Sender, v->ViewId, v->Timestamp});
     } else if (auto* a = dynamic_cast<const wire::ActorChangedMessage*>(&message)) {
         const ActorInfo actor = wire::FromWire(a->Actor);

@@ -66,7 +66,7 @@ public:
 private:
     struct View {
         IRoomObserved* observed = nullptr;
-        std::vector<StreamItem> last_written;
+        StreamBuffer last_written;
         bool written = false;
     };
     struct Delayed {
@@ -98,6 +98,9 @@ private:
     RoomInfo room_;
     std::int32_t local_actor_ = 0;
     std::map<std::int32_t, View> views_;
+    // The records being written and read, kept for their room.
+    StreamBuffer scratch_;
+    StreamBuffer received_;
     std::map<std::int32_t, std::int32_t> view_owners_;
     std::deque<Delayed> incoming_;
     std::int64_t next_serialize_ = 0;

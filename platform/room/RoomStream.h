@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <variant>
@@ -25,7 +27,7 @@ enum class StreamItemType : std::uint8_t {
     String = 6
 };
 
-// One typed value of a view's stream.
+// One typed value of a view's stream, boxed: for code that handles items of any kind.
 using StreamItem =
     std::variant<bool, std::uint8_t, std::int16_t, std::int32_t, float, StreamVector3, std::string>;
 
@@ -34,63 +36,214 @@ concept IsStreamValue = std::same_as<T, bool> || std::same_as<T, std::uint8_t> |
     std::same_as<T, std::int16_t> || std::same_as<T, std::int32_t> || std::same_as<T, float> ||
     std::same_as<T, StreamVector3> || std::same_as<T, std::string>;
 
+// The kinds whose value fits an item's slot.
+template <class T>
+concept IsStreamScalar = IsStreamValue<T> && !std::same_as<T, std::string>;
+
+template <class T>
+requires IsStreamValue<T>
+constexpr StreamItemType KindOf() {
+    if constexpr (std::same_as<T, bool>)
+        return StreamItemType::Bool;
+    else if constexpr (std::same_as<T, std::uint8_t>)
+        return StreamItemType::Byte;
+    else if constexpr (std::same_as<T, std::int16_t>)
+        return StreamItemType::Short;
+    else if constexpr (std::same_as<T, std::int32_t>)
+        return StreamItemType::Int;
+    else if constexpr (std::same_as<T, float>)
+        return StreamItemType::Float;
+    else if constexpr (std::same_as<T, StreamVector3>)
+        return StreamItemType::Vector3;
+    else
+        return StreamItemType::String;
+}
+
 inline StreamItemType TypeOf(const StreamItem& item) {
     return static_cast<StreamItemType>(item.index());
 }
 
+// The items of one serialization, flat: a tag and the value's bytes per item in one array, texts
+// together in one string. Every unit writes a record at each tick, so a reused buffer must take no
+// allocation and an item no more than a store.
+class StreamBuffer {
+public:
+    std::size_t size() const { return slots_.size(); }
+    bool empty() const { return slots_.empty(); }
+    // Keeps the room for the next record.
+    void clear() {
+        slots_.clear();
+        texts_.clear();
+    }
+    void reserve(std::size_t items) { slots_.reserve(items); }
+
+    StreamItemType TypeAt(std::size_t i) const { return slots_[i].type; }
+
+    template <class T>
+    requires IsStreamScalar<T>
+    void Push(T value) {
+        Slot& slot = slots_.emplace_back();
+        slot.type = KindOf<T>();
+        std::memcpy(slot.bytes, &value, sizeof value);
+    }
+    void Push(const std::string& text) {
+        const Text t{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size())};
+        texts_.insert(texts_.end(), text.begin(), text.end());
+        Slot& slot = slots_.emplace_back();
+        slot.type = StreamItemType::String;
+        std::memcpy(slot.bytes, &t, sizeof t);
+    }
+    void Push(const StreamItem& item) {
+        std::visit([this](const auto& v) { Push(v); }, item);
+    }
+
+    // The item at i as T; none when it is of another kind.
+    template <class T>
+    requires IsStreamValue<T> std::optional<T> As(std::size_t i)
+    const {
+        if (i >= slots_.size() || slots_[i].type != KindOf<T>()) return std::nullopt;
+        return Value<T>(slots_[i]);
+    }
+    StreamItem At(std::size_t i) const;
+    std::vector<StreamItem> ToItems() const;
+    static StreamBuffer FromItems(const std::vector<StreamItem>& items);
+
+    // Bit for bit, so that a value that stays as it was (a NaN included) is no change.
+    friend bool operator==(const StreamBuffer& a, const StreamBuffer& b) {
+        return a.slots_.size() == b.slots_.size() && a.texts_ == b.texts_ &&
+               (a.slots_.empty() ||
+                std::memcmp(a.slots_.data(), b.slots_.data(), a.slots_.size() * sizeof(Slot)) == 0);
+    }
+
+private:
+    struct Text {
+        std::uint32_t offset, length;
+    };
+    // Zeroed whole, so that slots compare as bytes.
+    struct Slot {
+        StreamItemType type = StreamItemType::Bool;
+        std::uint8_t pad[3] = {};
+        alignas(4) unsigned char bytes[sizeof(StreamVector3)] = {};
+    };
+    static_assert(sizeof(Slot) == 16);
+
+    template <class T>
+    T Value(const Slot& slot) const {
+        if constexpr (std::same_as<T, std::string>) {
+            Text t;
+            std::memcpy(&t, slot.bytes, sizeof t);
+            return std::string(texts_.data() + t.offset, t.length);
+        } else {
+            T value;
+            std::memcpy(&value, slot.bytes, sizeof value);
+            return value;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    // Not a string: a buffer moves at every tick, and a string's move copies its short form.
+    std::vector<char> texts_;
+};
+
+inline StreamItem StreamBuffer::At(std::size_t i) const {
+    const Slot& slot = slots_.at(i);
+    switch (slot.type) {
+        case StreamItemType::Bool: return Value<bool>(slot);
+        case StreamItemType::Byte: return Value<std::uint8_t>(slot);
+        case StreamItemType::Short: return Value<std::int16_t>(slot);
+        case StreamItemType::Int: return Value<std::int32_t>(slot);
+        case StreamItemType::Float: return Value<float>(slot);
+        case StreamItemType::Vector3: return Value<StreamVector3>(slot);
+        case StreamItemType::String: break;
+    }
+    return Value<std::string>(slot);
+}
+
+inline std::vector<StreamItem> StreamBuffer::ToItems() const {
+    std::vector<StreamItem> items;
+    items.reserve(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) items.push_back(At(i));
+    return items;
+}
+
+inline StreamBuffer StreamBuffer::FromItems(const std::vector<StreamItem>& items) {
+    StreamBuffer buffer;
+    buffer.reserve(items.size());
+    for (const StreamItem& item : items) buffer.Push(item);
+    return buffer;
+}
+
 // A view's stream for one serialization: written by the owner, read by the others in the same order.
+// It owns its items or works on a caller's buffer, which then outlives it; made in place only, so that
+// the items cost no move.
 class RoomStream {
 public:
-    static RoomStream ForWriting() { return RoomStream(true, {}); }
-    // Writes into a buffer taken back from an earlier stream (TakeItems), so that its room is reused.
-    static RoomStream ForWriting(std::vector<StreamItem> buffer) {
+    static RoomStream ForWriting() { return RoomStream(true); }
+    // Writes into the caller's buffer, emptied first, so that its room is reused.
+    static RoomStream ForWriting(StreamBuffer& buffer) {
         buffer.clear();
-        return RoomStream(true, std::move(buffer));
+        return RoomStream(true, &buffer, &buffer);
     }
-    static RoomStream ForReading(std::vector<StreamItem> items) {
-        return RoomStream(false, std::move(items));
+    static RoomStream ForReading(StreamBuffer&& items) { return RoomStream(false, std::move(items)); }
+    // Reads the caller's buffer in place.
+    static RoomStream ForReading(const StreamBuffer& items) { return RoomStream(false, &items, nullptr); }
+    static RoomStream ForReading(const std::vector<StreamItem>& items) {
+        return ForReading(StreamBuffer::FromItems(items));
     }
+    static RoomStream ForReading(std::initializer_list<StreamItem> items) {
+        return ForReading(std::vector<StreamItem>(items));
+    }
+
+    RoomStream(const RoomStream&) = delete;
+    RoomStream& operator=(const RoomStream&) = delete;
 
     bool IsWriting() const { return writing_; }
     bool IsReading() const { return !writing_; }
 
-    void SendNext(StreamItem item) {
-        if (writing_) items_.push_back(std::move(item));
+    void SendNext(const StreamItem& item) {
+        if (writing_) out_->Push(item);
     }
-    // A value of one of the item types, made in place (no item to move).
     template <class T>
     requires IsStreamValue<T>
-    void SendNext(T value) {
-        if (writing_) items_.emplace_back(std::in_place_type<T>, std::move(value));
+    void SendNext(const T& value) {
+        if (writing_) out_->Push(value);
     }
     // The type of the next item to read, or none when the stream is read to its end.
     std::optional<StreamItemType> PeekNextType() const {
-        if (writing_ || next_ >= items_.size()) return std::nullopt;
-        return TypeOf(items_[next_]);
+        if (writing_ || next_ >= items_->size()) return std::nullopt;
+        return items_->TypeAt(next_);
     }
     bool HasNext() const { return PeekNextType().has_value(); }
     // The next item; none past the end.
     std::optional<StreamItem> ReceiveNext() {
-        if (writing_ || next_ >= items_.size()) return std::nullopt;
-        return items_[next_++];
+        if (writing_ || next_ >= items_->size()) return std::nullopt;
+        return items_->At(next_++);
     }
     // The next item as T; none past the end or when it is of another type (then it is not taken).
     template <class T>
-    std::optional<T> ReceiveNextAs() {
-        if (writing_ || next_ >= items_.size() || !std::holds_alternative<T>(items_[next_]))
-            return std::nullopt;
-        return std::get<T>(items_[next_++]);
+    requires IsStreamValue<T> std::optional<T> ReceiveNextAs() {
+        if (writing_) return std::nullopt;
+        std::optional<T> value = items_->As<T>(next_);
+        if (value) ++next_;
+        return value;
     }
 
-    const std::vector<StreamItem>& Items() const { return items_; }
-    std::vector<StreamItem> TakeItems() { return std::move(items_); }
+    const StreamBuffer& Items() const { return *items_; }
+    // The items, moved out when the stream may change them (a caller's buffer it reads is copied).
+    StreamBuffer TakeItems() { return out_ ? std::move(*out_) : *items_; }
 
 private:
-    RoomStream(bool writing, std::vector<StreamItem> items) : writing_(writing), items_(std::move(items)) {}
+    explicit RoomStream(bool writing, StreamBuffer&& own = {})
+        : writing_(writing), own_(std::move(own)), items_(&own_), out_(&own_) {}
+    RoomStream(bool writing, const StreamBuffer* items, StreamBuffer* out)
+        : writing_(writing), items_(items), out_(out) {}
 
     bool writing_;
-    std::vector<StreamItem> items_;
-    size_t next_ = 0;
+    StreamBuffer own_;
+    const StreamBuffer* items_;
+    // Where SendNext writes and TakeItems takes from; none over a caller's buffer read in place.
+    StreamBuffer* out_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace fox::platform::room

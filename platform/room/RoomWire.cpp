@@ -1,6 +1,8 @@
 #include "platform/room/RoomWire.h"
 
 #include <exception>
+#include <type_traits>
+#include <variant>
 
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
@@ -109,39 +111,80 @@ RoomInfo FromWire(const WireRoom& w) {
     return room;
 }
 
+namespace {
+
+// One item into its wire form; the kinds of the item's values read the same fields as FromWire.
+template <class T>
+void Fill(WireStreamItem& w, const T& v) {
+    w.Type = static_cast<std::uint8_t>(KindOf<T>());
+    if constexpr (std::is_same_v<T, bool>) {
+        w.Bool = v;
+    } else if constexpr (std::is_same_v<T, float>) {
+        w.X = v;
+    } else if constexpr (std::is_same_v<T, StreamVector3>) {
+        w.X = v.x, w.Y = v.y, w.Z = v.z;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        w.Text = v;
+    } else {
+        w.Int = v;
+    }
+}
+
+template <class Sink>
+bool Unwire(const WireStreamItem& w, Sink&& sink) {
+    switch (static_cast<StreamItemType>(w.Type)) {
+        case StreamItemType::Bool: sink(w.Bool); return true;
+        case StreamItemType::Byte: sink(static_cast<std::uint8_t>(w.Int)); return true;
+        case StreamItemType::Short: sink(static_cast<std::int16_t>(w.Int)); return true;
+        case StreamItemType::Int: sink(w.Int); return true;
+        case StreamItemType::Float: sink(w.X); return true;
+        case StreamItemType::Vector3: sink(StreamVector3{w.X, w.Y, w.Z}); return true;
+        case StreamItemType::String: sink(w.Text); return true;
+    }
+    return false;
+}
+
+template <class T>
+void FillAt(WireStreamItem& w, const StreamBuffer& items, std::size_t i) {
+    Fill(w, *items.As<T>(i));
+}
+
+}  // namespace
+
 WireStreamItem ToWire(const StreamItem& item) {
     WireStreamItem w;
-    w.Type = static_cast<std::uint8_t>(item.index());
-    std::visit(
-        [&w](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) {
-                w.Bool = v;
-            } else if constexpr (std::is_same_v<V, float>) {
-                w.X = v;
-            } else if constexpr (std::is_same_v<V, StreamVector3>) {
-                w.X = v.x, w.Y = v.y, w.Z = v.z;
-            } else if constexpr (std::is_same_v<V, std::string>) {
-                w.Text = v;
-            } else {
-                w.Int = v;
-            }
-        },
-        item);
+    std::visit([&w](const auto& v) { Fill(w, v); }, item);
     return w;
 }
 
 bool FromWire(const WireStreamItem& w, StreamItem& item) {
-    switch (static_cast<StreamItemType>(w.Type)) {
-        case StreamItemType::Bool: item = w.Bool; return true;
-        case StreamItemType::Byte: item = static_cast<std::uint8_t>(w.Int); return true;
-        case StreamItemType::Short: item = static_cast<std::int16_t>(w.Int); return true;
-        case StreamItemType::Int: item = w.Int; return true;
-        case StreamItemType::Float: item = w.X; return true;
-        case StreamItemType::Vector3: item = StreamVector3{w.X, w.Y, w.Z}; return true;
-        case StreamItemType::String: item = w.Text; return true;
+    return Unwire(w, [&item](const auto& v) { item = v; });
+}
+
+void ToWire(const StreamBuffer& items, std::vector<WireStreamItem>& wire) {
+    wire.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        WireStreamItem& w = wire[i];
+        w = WireStreamItem{};
+        switch (items.TypeAt(i)) {
+            case StreamItemType::Bool: FillAt<bool>(w, items, i); break;
+            case StreamItemType::Byte: FillAt<std::uint8_t>(w, items, i); break;
+            case StreamItemType::Short: FillAt<std::int16_t>(w, items, i); break;
+            case StreamItemType::Int: FillAt<std::int32_t>(w, items, i); break;
+            case StreamItemType::Float: FillAt<float>(w, items, i); break;
+            case StreamItemType::Vector3: FillAt<StreamVector3>(w, items, i); break;
+            case StreamItemType::String: FillAt<std::string>(w, items, i); break;
+        }
     }
-    return false;
+}
+
+bool FromWire(const std::vector<WireStreamItem>& wire, StreamBuffer& items) {
+    items.clear();
+    items.reserve(wire.size());
+    for (const WireStreamItem& w : wire) {
+        if (!Unwire(w, [&items](const auto& v) { items.Push(v); })) return false;
+    }
+    return true;
 }
 
 }  // namespace fox::platform::room::wire

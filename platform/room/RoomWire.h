@@ -233,5 +233,9 @@ RoomInfo FromWire(const WireRoom& room);
 WireStreamItem ToWire(const StreamItem& item);
 // False for an item of an unknown type.
 bool FromWire(const WireStreamItem& wire, StreamItem& item);
+// A whole record, into a list whose room is reused.
+void ToWire(const StreamBuffer& items, std::vector<WireStreamItem>& wire);
+// False, with `items` cut short, at the first item of an unknown type.
+bool FromWire(const std::vector<WireStreamItem>& wire, StreamBuffer& items);
 
 }  // namespace fox::platform::room::wire

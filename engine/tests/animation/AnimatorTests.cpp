@@ -64,6 +64,54 @@ TEST_F(AnimatorTest, MissingOrMistypedParametersWarnAndReadAsZero) {
     EXPECT_TRUE(log().Contains(LogType::Warning, "Parameter 'Speed' is a Float, not a Bool."));
 }
 
+// A handle skips the lookup only while the parameters it was found among stand: it must never read
+// another parameter's place or stay silent about a missing one.
+TEST_F(AnimatorTest, HandlesReadAndWriteAsIdsDoThroughChanges) {
+    const Animator::ParameterId speed("Speed"), aiming("IsAiming"), reload("Reload"), nope("Nope");
+    animator_->SetFloat(speed, 0.75f);
+    EXPECT_FLOAT_EQ(animator_->GetFloat("Speed"), 0.75f);
+    animator_->SetBool(aiming, true);
+    EXPECT_TRUE(animator_->GetBool(aiming));
+    // A trigger reads and writes as a bool, as by id.
+    animator_->SetBool(reload, true);
+    EXPECT_TRUE(animator_->IsTriggerSet(Animator::StringToHash("Reload")));
+    EXPECT_TRUE(log().Lines().empty());
+
+    // A declaration remakes the table of places; a copy has a table of its own.
+    animator_->AddParameter("Before", Type::Float);
+    animator_->AddParameter("Speed", Type::Bool);
+    EXPECT_FLOAT_EQ(animator_->GetFloat(speed), 0.0f);
+    EXPECT_TRUE(log().Contains(LogType::Warning, "Parameter 'Speed' is a Bool, not a Float."));
+    EXPECT_TRUE(animator_->GetBool(aiming));
+    Animator* copy = Object::Instantiate(animator_->gameObject())->GetComponent<Animator>();
+    copy->SetBool(aiming, false);
+    EXPECT_FALSE(copy->GetBool("IsAiming"));
+    EXPECT_TRUE(animator_->GetBool(aiming));
+
+    // A missing one warns at every use, as by id.
+    log().Clear();
+    EXPECT_FLOAT_EQ(animator_->GetFloat(nope), 0.0f);
+    animator_->SetFloat(nope, 1.0f);
+    EXPECT_EQ(log().Lines(LogType::Warning).size(), 2u);
+}
+
+TEST_F(AnimatorTest, SeveralFlagsAtOnceAreThoseOneByOne) {
+    animator_->AddParameter("IsCrouching", Type::Bool);
+    const Animator::ParameterId ids[] = {Animator::ParameterId("IsAiming"), Animator::ParameterId("Reload"),
+                                         Animator::ParameterId("Missing"),
+                                         Animator::ParameterId("IsCrouching")};
+    animator_->SetBools(ids, 0b1011, 0b1001);
+    EXPECT_TRUE(animator_->GetBool("IsAiming"));
+    EXPECT_FALSE(animator_->GetBool("Reload"));  // outside the mask
+    EXPECT_TRUE(animator_->GetBool("IsCrouching"));
+    EXPECT_TRUE(log().Lines().empty());
+    animator_->SetTrigger("Reload");
+    EXPECT_EQ(animator_->GetBools(ids), 0b1011u);
+    EXPECT_TRUE(log().Contains(
+        LogType::Warning,
+        "Parameter 'Hash " + std::to_string(Animator::StringToHash("Missing")) + "' does not exist."));
+}
+
 TEST_F(AnimatorTest, DeclaringANameAgainReplacesIt) {
     animator_->SetFloat("Speed", 2);
     animator_->AddParameter("Speed", Type::Int);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "core/tests/CoreEngineTest.h"
@@ -179,6 +180,34 @@ TEST(MovementYawTest, TheYawIsTheEulerYToTheBit) {
                   static_cast<std::int16_t>(q.eulerAngles().y))
             << degrees;
     }
+}
+
+// The wire's yaw skips the atan2 away from whole degrees: it must truncate as the exact one does
+// everywhere, right next to each whole degree and the turn at 0/360 included.
+TEST(MovementYawTest, TheWiresYawIsTheExactOneTruncated) {
+    using engine::Quaternion;
+    auto check = [](const Quaternion& q) {
+        ASSERT_EQ(MovementNetworkProcessor::TruncatedYawOf(q),
+                  static_cast<std::int16_t>(MovementNetworkProcessor::YawOf(q)))
+            << q.x << " " << q.y << " " << q.z << " " << q.w;
+    };
+    for (int whole = -360; whole <= 360; ++whole) {
+        for (float offset :
+             {-1e-2f, -2e-3f, -1e-3f, -1e-4f, -1e-5f, 0.0f, 1e-5f, 1e-4f, 1e-3f, 2e-3f, 1e-2f, 0.5f}) {
+            const float yaw = static_cast<float>(whole) + offset;
+            check(Quaternion::Euler(0, yaw, 0));
+            check(Quaternion::Euler(12, yaw, -7));
+        }
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> component(-2.0f, 2.0f);
+    for (int i = 0; i < 200000; ++i)
+        check(Quaternion(component(random), component(random), component(random), component(random)));
+    for (const Quaternion& q :
+         {Quaternion::Euler(90, 30, 0), Quaternion::Euler(-90, 75, 20), Quaternion(0, 0, 0, 0),
+          Quaternion(std::numeric_limits<float>::quiet_NaN(), 0, 0, 1),
+          Quaternion(std::numeric_limits<float>::infinity(), 0, 0, 1), Quaternion(1e-30f, 0, 0, 0)})
+        check(q);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tests/CoreEngineTest.h"
@@ -40,7 +41,7 @@ protected:
     std::vector<StreamItem> Write() {
         RoomStream stream = RoomStream::ForWriting();
         owner_.controller->OnPhotonSerializeView(stream, ViewMessageInfo{1, kUnitView, 0});
-        return stream.TakeItems();
+        return stream.TakeItems().ToItems();
     }
     void Read(std::vector<StreamItem> items) {
         RoomStream stream = RoomStream::ForReading(std::move(items));
@@ -155,6 +156,31 @@ TEST_F(UnitViewTest, FlagsButReloadAreSetAndAReloadFiresOncePerRisingEdge) {
     // The animator's own "Reload" is never driven by the stream.
     EXPECT_FALSE(remote_.animator->GetBool("Reload"));
     EXPECT_FALSE(remote_.animator->GetBool("IsAiming"));
+}
+
+// Flags go onto the animator in bit order, so what a reload's handler sees is the flags before
+// "Reload" set and those after it not yet, whether or not a record fires one.
+TEST_F(UnitViewTest, AReloadSeesTheFlagsBeforeItAndNotThoseAfter) {
+    std::vector<std::pair<bool, bool>> seen;
+    remoteBus_->Subscribe<ReloadGunAnimatorSignal>(
+        [this, &seen](const ReloadGunAnimatorSignal&) {
+            seen.emplace_back(remote_.animator->GetBool("Heal_Activate"),
+                              remote_.animator->GetBool("IsAiming"));
+        },
+        &seen);
+    Read(Record(Flags({2, 3, 7})));
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_TRUE(remote_.animator->GetBool("IsAiming"));
+    Read(Record(Flags({3, 6})));  // no rising edge: the flags all the same
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(remote_.animator->GetBool("Heal_Activate"));
+    EXPECT_FALSE(remote_.animator->GetBool("IsAiming"));
+    EXPECT_TRUE(remote_.animator->GetBool("IsCrouching"));
+    Read(Record(Flags({7})));
+    Read(Record(Flags({3})));
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+    EXPECT_EQ(reloads_.size(), 2u);
+    remoteBus_->UnSubscribe<ReloadGunAnimatorSignal>(&seen);
 }
 
 TEST_F(UnitViewTest, TheOwnerNeverSmoothsItsOwnUnit) {

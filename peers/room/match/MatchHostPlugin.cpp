@@ -549,7 +549,7 @@ std::int32_t MatchHostPlugin::TeamPoints(std::int32_t team) const {
 }
 
 void MatchHostPlugin::OnViewData(room::IRoomPluginHost& host, std::int32_t sender, std::int32_t view,
-                                 const std::vector<platform::room::StreamItem>& items) {
+                                 const platform::room::StreamBuffer& items) {
     if (Failed() || ended_) return;
     auto it =
         std::find_if(units_.begin(), units_.end(), [&](const auto& u) { return u.second.view == view; });
@@ -558,10 +558,8 @@ void MatchHostPlugin::OnViewData(room::IRoomPluginHost& host, std::int32_t sende
     const bool controls = unit.bot ? sender == host.MasterClientId() : sender == unit.owner;
     if (!controls) return Refuse(sender, "the view " + std::to_string(view) + " of another client's unit");
     // The unit's stream starts with its velocity and then its position.
-    const auto* velocity =
-        items.size() >= 2 ? std::get_if<platform::room::StreamVector3>(&items[0]) : nullptr;
-    const auto* position =
-        items.size() >= 2 ? std::get_if<platform::room::StreamVector3>(&items[1]) : nullptr;
+    const auto velocity = items.As<platform::room::StreamVector3>(0);
+    const auto position = items.As<platform::room::StreamVector3>(1);
     if (!velocity || !position || !std::isfinite(position->x) || !std::isfinite(position->y) ||
         !std::isfinite(position->z))
         return Refuse(sender, "a stream of view " + std::to_string(view) + " without a position");

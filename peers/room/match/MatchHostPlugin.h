@@ -91,7 +91,7 @@ public:
                  std::span<const std::uint8_t> content, std::int32_t channel, bool reliable) override;
     void OnTick(room::IRoomPluginHost& host) override;
     void OnViewData(room::IRoomPluginHost& host, std::int32_t sender, std::int32_t view,
-                    const std::vector<platform::room::StreamItem>& items) override;
+                    const platform::room::StreamBuffer& items) override;
 
     std::map<std::int32_t, SnapshotFault>& Faults() { return faults_; }
     // Tests give a team points to decide a match that has no other scoring.
