@@ -133,7 +133,18 @@ TEST(BotMatchTest, BotsCaptureControlPointsUntilASideWinsOnPoints) {
     EXPECT_TRUE(EndedBy(played, "PointsWin")) << played.All();
 }
 
-TEST(BotMatchTest, TeamDeathmatchRunsToTimeoutWithTheBotsWalking) {
+// Every bot of this client walks a few metres over the match: between fights to its team's tasks,
+// stepping about while it fights or waits for one.
+void ExpectEveryBotWalked(const Played& played) {
+    int bots = 0, average = 0, least = 0;
+    ASSERT_TRUE(played.Walks(bots, average, least)) << played.All();
+    EXPECT_EQ(bots, 9) << played.All();
+    EXPECT_GE(average, 5) << played.All();
+    EXPECT_GE(least, 3) << played.All();
+    ::testing::Test::RecordProperty("least_walk_m", least);
+}
+
+TEST(BotMatchTest, TeamDeathmatchRunsToTimeoutWithEveryBotWalking) {
     MatchRules rules;
     rules.seconds = 30;
     const Played played = Play(matchnet::match::GameModeIds::TeamDeathmatch, rules, false);
@@ -141,13 +152,7 @@ TEST(BotMatchTest, TeamDeathmatchRunsToTimeoutWithTheBotsWalking) {
     EXPECT_TRUE(played.outcome->GameEndReason == matchnet::protocol::GameEndReason::Timeout ||
                 played.outcome->GameEndReason == matchnet::protocol::GameEndReason::Draw)
         << played.All();
-    int bots = 0, average = 0, least = 0;
-    ASSERT_TRUE(played.Walks(bots, average, least)) << played.All();
-    EXPECT_EQ(bots, 9) << played.All();
-    // They walk between their fights. A bot that loses every race for its team's tasks can stand
-    // most of a short match, so the least walk is only reported.
-    EXPECT_GE(average, 5) << played.All();
-    ::testing::Test::RecordProperty("least_walk_m", least);
+    ExpectEveryBotWalked(played);
     // Kits and grenades are used, and the host accepts the uses.
     EXPECT_GT(played.consumableUses, 0) << played.All();
 }
@@ -161,6 +166,14 @@ TEST(BotMatchTest, OnEnetBotsWinAControlPointsMatchOnPoints) {
     rules.pointsToWin = 8;
     const Played played = Play(matchnet::match::GameModeIds::PointCapture, rules, true);
     EXPECT_TRUE(EndedBy(played, "PointsWin")) << played.All();
+}
+
+TEST(BotMatchTest, OnEnetATeamDeathmatchRunsToTimeoutWithEveryBotWalking) {
+    MatchRules rules;
+    rules.seconds = 20;
+    const Played played = Play(matchnet::match::GameModeIds::TeamDeathmatch, rules, true);
+    EXPECT_TRUE(EndedBy(played, "Timeout") || EndedBy(played, "Draw")) << played.All();
+    ExpectEveryBotWalked(played);
 }
 
 }  // namespace

@@ -63,16 +63,27 @@ void TargetNodeTask::DrawBorrowingTime() {
 
 bool TargetNodeTask::CanBeBorrowedByKind(BotControlDataGroup& data, BlackBoard& blackBoard) {
     if (!CanBeAccepted(data, blackBoard)) return false;
+    const double now = Now();
+    const std::int32_t id = IdOf(data);
+    std::erase_if(_Waiting, [now](const auto& w) { return now - w.second > WaitingExpiry; });
+    auto waiting =
+        std::find_if(_Waiting.begin(), _Waiting.end(), [id](const auto& w) { return w.first == id; });
+    if (waiting == _Waiting.end())
+        _Waiting.emplace_back(id, now);
+    else
+        waiting->second = now;
     if (!_IsAsked) {
         DrawBorrowingTime();
         _IsAsked = true;
         return false;
     }
-    if (Now() >= _BorrowingTime) {
-        _IsAsked = false;
-        return true;
-    }
-    return false;
+    if (now < _BorrowingTime) return false;
+    // The bots think one after another in a fixed order: answering the first to ask would give every
+    // task to the same few and leave the last bots standing all match.
+    if (_Waiting.front().first != id) return false;
+    _Waiting.erase(_Waiting.begin());
+    _IsAsked = false;
+    return true;
 }
 
 void TargetNodeTask::AddAssigner(BotControlDataGroup& data, BlackBoard& blackBoard) {

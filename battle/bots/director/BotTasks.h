@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/bots/brain/BlackBoard.h"
@@ -81,6 +82,10 @@ protected:
     std::vector<std::int32_t> _Assigners;
     double _BorrowingTime = 0;
     bool _IsAsked = false;
+    // The bots asking for the task, longest waiting first, each with the time it last asked.
+    std::vector<std::pair<std::int32_t, double>> _Waiting;
+    // A bot that has not asked for this long walks or holds another task: it gives up its place.
+    static constexpr double WaitingExpiry = 0.5;
 };
 
 // Go to a random node of the interest points this team may visit.

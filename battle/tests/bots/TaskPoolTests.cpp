@@ -75,6 +75,29 @@ TEST_F(TaskTest, AFreshTaskSaysNoFirstThenYesOnceItsDrawnTimeHasPassed) {
     for (int i = 0; i < 80; ++i, now += 0.1) EXPECT_FALSE(task.CanBeBorrowed(*refusing, board));
 }
 
+TEST_F(TaskTest, BotsAskingInAFixedOrderGetTheTaskInTurnAndOneThatStopsAskingLosesItsPlace) {
+    auto task = std::make_shared<MoveToRandomTask>(std::vector<std::int32_t>{3}, global, timing);
+    std::vector<std::shared_ptr<BotControlDataGroup>> bots;
+    for (std::int32_t id : {10, 20, 30}) bots.push_back(testing::MakeBot(id, 0, Accepting(kAll)));
+    BlackBoard board;
+    // As the director runs them: every bot that is still waiting asks once a step, always in list order.
+    auto step = [&](const std::vector<std::size_t>& asking) -> std::int32_t {
+        for (std::size_t i : asking)
+            if (task->CanBeBorrowed(*bots[i], board)) return bots[i]->IdData->Id;
+        return -1;
+    };
+    std::vector<std::int32_t> winners;
+    for (int i = 0; i < 2000 && winners.size() < 6; ++i, now += 0.1)
+        if (const std::int32_t won = step({0, 1, 2}); won >= 0) winners.push_back(won);
+    EXPECT_EQ(winners, (std::vector<std::int32_t>{10, 20, 30, 10, 20, 30}));
+
+    // Bot 10 is next in turn but stops asking: after a while the task goes to the next bot waiting.
+    step({0, 1, 2});
+    std::int32_t won = -1;
+    for (int i = 0; i < 2000 && won < 0; ++i, now += 0.1) won = step({1, 2});
+    EXPECT_EQ(won, 20);
+}
+
 TEST_F(TaskTest, APoolOffersTheFreeTasksOfAKindOrAllOfThemWhenEveryOneIsTaken) {
     TaskPool pool;
     auto a = std::make_shared<MoveToRandomTask>(std::vector<std::int32_t>{1}, global, timing);
