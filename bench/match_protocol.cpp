@@ -6,7 +6,7 @@
 // alone. The ratios are printed after the table, from the medians when run with repetitions
 // (--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true on a shared machine). The
 // *_AgainstMsgpackCxx cases time both decoders in each iteration and give the ratio in their counter
-// "times", which holds steadier than the separate runs on a loaded machine.
+// "times", which holds steadier than the separate runs on a loaded machine; the goal is 2 for each decode.
 #define MSGPACK_NO_BOOST
 #include <benchmark/benchmark.h>
 #include <lz4.h>
@@ -563,7 +563,7 @@ public:
         Ratio("damage encode", "BM_Damage_Encode_MsgpackCxx", "BM_Damage_Encode_Ours", 1.0);
         Ratio("damage decode", "BM_Damage_Decode_MsgpackCxx", "BM_Damage_Decode_Ours", 2.0);
         Ratio("snapshot decode (LZ4 form)", "BM_Snapshot_DecodeLz4_MsgpackCxx", "BM_Snapshot_DecodeLz4_Ours",
-              1.5);
+              2.0);
         auto lz4 = times_.find("BM_Snapshot_Lz4DecompressOnly");
         auto ours = times_.find("BM_Snapshot_DecodeLz4_Ours");
         if (lz4 != times_.end() && ours != times_.end())

@@ -192,35 +192,57 @@ inline constexpr bool kReadsElementsFirst = requires(C& c) {
 }
 &&!std::is_trivially_copyable_v<typename C::value_type>;
 
+// This thread's scratch list of E, held by one reader at a time (a container nested in its own kind
+// finds it busy) and left empty for the next.
+template <class E>
+class ScratchLease {
+public:
+    ScratchLease() : s_(Held()) {
+        if (!s_.busy) {
+            s_.busy = true;
+            leased_ = true;
+        }
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    ~ScratchLease() {
+        if (!leased_) return;
+        s_.elements.clear();
+        if (s_.elements.capacity() * sizeof(E) > kScratchKept) std::vector<E>().swap(s_.elements);
+        s_.busy = false;
+    }
+    // False when another reader up the stack holds it.
+    bool Leased() const { return leased_; }
+    std::vector<E>& Elements() { return s_.elements; }
+
+private:
+    struct Scratch {
+        std::vector<E> elements;
+        bool busy = false;
+    };
+    static Scratch& Held() {
+        thread_local Scratch scratch;
+        return scratch;
+    }
+    Scratch& s_;
+    bool leased_ = false;
+};
+
 // False when this thread's scratch of the element type is in use (a sequence nested in its own kind):
 // the caller reads directly.
 template <class C>
 bool ReadElementsFirst(MessagePackReader& r, C& items, std::uint32_t n) {
     using E = typename C::value_type;
-    struct Scratch {
-        std::vector<E> elements;
-        bool busy = false;
-    };
-    thread_local Scratch scratch;
-    if (scratch.busy) return false;
-    struct Lease {
-        Scratch& s;
-        explicit Lease(Scratch& held) : s(held) { s.busy = true; }
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        ~Lease() {
-            s.elements.clear();
-            if (s.elements.capacity() * sizeof(E) > kScratchKept) std::vector<E>().swap(s.elements);
-            s.busy = false;
-        }
-    } lease(scratch);
+    ScratchLease<E> scratch;
+    if (!scratch.Leased()) return false;
+    auto& elements = scratch.Elements();
     size_t reserved = ReserveBound<E>(n, r.Remaining());
     ChargeElements<E>(r, n, reserved);
     r.Charge(kBlockCost + size_t{n} * sizeof(E));  // the exact block, beside the scratch
-    scratch.elements.reserve(reserved);
-    for (std::uint32_t i = 0; i < n; ++i) Formatter<E>::Read(r, scratch.elements.emplace_back());
+    elements.reserve(reserved);
+    for (std::uint32_t i = 0; i < n; ++i) Formatter<E>::Read(r, elements.emplace_back());
     items.reserve(n);
-    for (E& element : scratch.elements) items.push_back(std::move(element));
+    for (E& element : elements) items.push_back(std::move(element));
     return true;
 }
 

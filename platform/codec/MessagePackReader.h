@@ -11,6 +11,10 @@
 
 #include "platform/codec/MessagePackCode.h"
 
+// The reader's fast paths are a few instructions each and run once per value: GCC's size limits left
+// some as calls inside the larger formatters.
+#define FOX_READER_INLINE [[gnu::always_inline]] inline
+
 namespace fox::platform {
 
 struct ExtensionHeader {
@@ -62,12 +66,12 @@ public:
     size_t Remaining() const { return static_cast<size_t>(end_ - pos_); }
     bool End() const { return pos_ == end_; }
 
-    std::uint8_t PeekCode() const {
+    FOX_READER_INLINE std::uint8_t PeekCode() const {
         if (pos_ == end_) ThrowEnd(1);
         return *pos_;
     }
-    bool IsNil() const { return pos_ != end_ && *pos_ == MessagePackCode::Nil; }
-    bool TryReadNil() {
+    FOX_READER_INLINE bool IsNil() const { return pos_ != end_ && *pos_ == MessagePackCode::Nil; }
+    FOX_READER_INLINE bool TryReadNil() {
         if (pos_ == end_) ThrowEnd(1);
         if (*pos_ != MessagePackCode::Nil) return false;
         ++pos_;
@@ -202,14 +206,14 @@ public:
     // Skips one complete value of any kind, nested ones included.
     void Skip();
 
-    void EnterNested() {
+    FOX_READER_INLINE void EnterNested() {
         if (++depth_ > max_depth_) ThrowTooDeep();
     }
-    void LeaveNested() { --depth_; }
+    FOX_READER_INLINE void LeaveNested() { --depth_; }
 
     // Counts `bytes` of memory about to be materialised against the budget; past it the read fails
     // before anything is allocated for them.
-    void Charge(size_t bytes) {
+    FOX_READER_INLINE void Charge(size_t bytes) {
         if (bytes > budget_left_) ThrowOverBudget(bytes);
         budget_left_ -= bytes;
     }
@@ -235,7 +239,7 @@ public:
     }
 
 private:
-    const std::uint8_t* Take(size_t size) {
+    FOX_READER_INLINE const std::uint8_t* Take(size_t size) {
         if (Remaining() < size) ThrowEnd(size);
         const std::uint8_t* p = pos_;
         pos_ += size;

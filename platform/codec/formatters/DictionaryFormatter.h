@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <utility>
+
 #include "platform/codec/Formatter.h"
 #include "runtime/Dictionary.h"
 
@@ -26,6 +29,30 @@ struct Formatter<rt::Dictionary<K, V, Hash, Eq>> {
         r.Charge(size_t{n} * 3 *
                  (sizeof(typename rt::Dictionary<K, V, Hash, Eq>::value_type) + kEntryOverhead));
         map = rt::Dictionary<K, V, Hash, Eq>();
+        // A large dictionary reads its entries into this thread's scratch first and sizes its own arrays
+        // last, as a long list does (kLargeBlock).
+        if constexpr (!std::is_trivially_copyable_v<K> || !std::is_trivially_copyable_v<V>) {
+            if (size_t{n} * sizeof(Entry) >= codec::kLargeBlock) {
+                codec::ScratchLease<Entry> scratch;
+                if (scratch.Leased()) {
+                    auto& entries = scratch.Elements();
+                    entries.reserve(n);
+                    for (std::uint32_t i = 0; i < n; ++i) {
+                        Entry& entry = entries.emplace_back();
+                        Formatter<K>::Read(r, entry.first);
+                        Formatter<V>::Read(r, entry.second);
+                    }
+                    map.Reserve(n);
+                    for (Entry& entry : entries) {
+                        V* value = map.TryAddDefault(std::move(entry.first));
+                        if (value == nullptr) codec::ThrowDuplicateKey();
+                        *value = std::move(entry.second);
+                    }
+                    r.LeaveNested();
+                    return;
+                }
+            }
+        }
         // Sized once (n is bounded by the bytes left); each key is moved into its entry and the value
         // read straight into it.
         map.Reserve(n);
@@ -38,6 +65,7 @@ struct Formatter<rt::Dictionary<K, V, Hash, Eq>> {
         }
         r.LeaveNested();
     }
+    using Entry = std::pair<K, V>;
     static constexpr size_t kEntryOverhead = 32;
 
     static void Json(JsonWriter& j, const rt::Dictionary<K, V, Hash, Eq>& map) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "platform/codec/BlockPool.h"
@@ -13,6 +14,13 @@ struct Small {
 };
 struct Large {
     char bytes[BlockPool::kLargest + 1] = {};
+};
+// A field without an initialiser: value-initialised, as allocate_shared makes it, it is zero.
+struct Uninitialised {
+    virtual ~Uninitialised() = default;
+    std::string text = "kept";
+    int plain;
+    double values[5];
 };
 
 #ifdef FOX_BLOCK_POOL_OFF
@@ -34,6 +42,23 @@ TEST(BlockPoolTest, AFreedRecordsBlockIsReusedBySameSizedRecords) {
     EXPECT_EQ(again.get(), first);
     EXPECT_EQ(again->value, 7);
     EXPECT_EQ(BlockPool::Kept(), before);
+}
+
+TEST(BlockPoolTest, ARecordMadeInAReusedBlockIsValueInitialised) {
+    [[maybe_unused]] const void* first = nullptr;
+    {
+        auto dirty = std::allocate_shared<Uninitialised>(PoolAllocator<Uninitialised>{});
+        dirty->plain = -1;
+        for (double& v : dirty->values) v = 1.5;
+        first = dirty.get();
+    }
+    auto record = std::allocate_shared<Uninitialised>(PoolAllocator<Uninitialised>{});
+#ifndef FOX_BLOCK_POOL_OFF
+    EXPECT_EQ(record.get(), first);
+#endif
+    EXPECT_EQ(record->text, "kept");
+    EXPECT_EQ(record->plain, 0);
+    for (double v : record->values) EXPECT_EQ(v, 0.0);
 }
 
 TEST(BlockPoolTest, LargeBlocksAndSurplusBlocksGoBackToTheAllocator) {
