@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <new>
-#include <type_traits>
-#include <utility>
 
 // Decoded records are many small blocks that die together soon after: a per-thread free list per
 // block size keeps them off the general allocator's slow paths. Under AddressSanitizer the pool is
@@ -89,36 +87,12 @@ struct PoolAllocator {
             ::operator delete (p, std::align_val_t{alignof(T)});
         }
     }
-    // std::allocate_shared value-initialises the record: zeroes its block, then runs its constructor. GCC
-    // zeroes a block of a record's size with `rep stos`, whose start-up cost more than all of the record's
-    // own stores; plain 16-byte stores give the same zeroed block.
-    template <class U>
-    void construct(U* p) {
-        ZeroFill<sizeof(U)>(p);
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
     template <class U>
     bool operator==(const PoolAllocator<U>&) const noexcept {
         return true;
     }
 
 private:
-    template <std::size_t N>
-    static void ZeroFill(void* p) noexcept {
-        typedef unsigned char Chunk __attribute__((vector_size(16), may_alias, aligned(1)));
-        auto* chunks = static_cast<Chunk*>(p);
-#pragma GCC unroll 32
-        for (std::size_t i = 0; i < N / 16; ++i) chunks[i] = Chunk{};
-        auto* tail = static_cast<unsigned char*>(p) + N / 16 * 16;
-        for (std::size_t i = 0; i < N % 16; ++i) tail[i] = 0;
-        // The zeroes stay: to the compiler, a constructor starts on indeterminate storage, and without
-        // this it may drop the stores to fields that the constructor leaves alone.
-        asm volatile("" : : "r"(p) : "memory");
-    }
     static constexpr bool Pooled() {
 #ifdef FOX_BLOCK_POOL_OFF
         return false;
