@@ -449,7 +449,8 @@ void InventoryModule::UpgradeLevelDependendItems(const UpgradeLevelDependendItem
     if (!_ItemUpgradeByLevelDefs) return;
     for (const auto& def : *_ItemUpgradeByLevelDefs) {
         if (!def) continue;
-        auto it = Inv().ItemsMap.find(Text(def->Id));
+        static const std::string none;
+        auto it = Inv().ItemsMap.find(def->Id.HasValue() ? *def->Id : none);
         if (it != Inv().ItemsMap.end()) SetLevel(*it->second, signal.Level);
     }
 }
