@@ -84,11 +84,11 @@ std::shared_ptr<Item> Inventory::FirstCardOf(const std::string& itemId) const {
         cards_.length = items.size();
         cards_.built = true;
     }
-    auto it = cards_.first.find(itemId);
-    if (it == cards_.first.end()) return nullptr;
-    const std::shared_ptr<Item>& item = items[it->second];
-    // A card that changed its item since gives the walk's answer instead.
-    if (auto card = item->GetData<CardData>(); card && card->ItemId == itemId) return item;
+    // A card that changed its item in place since is not in the index as it is now: what the index
+    // does not confirm (an item without cards, mostly) is walked for.
+    if (auto it = cards_.first.find(itemId); it != cards_.first.end())
+        if (auto card = items[it->second]->GetData<CardData>(); card && card->ItemId == itemId)
+            return items[it->second];
     for (const auto& other : items) {
         if (!other) continue;
         auto card = other->GetData<CardData>();

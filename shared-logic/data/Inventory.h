@@ -63,7 +63,7 @@ public:
     FOX_RECORD(Inventory, FOX_KEY(0, _Items))
 
 private:
-    // FirstCardOf's answers: per CardData.ItemId the place of its first card, kept while the list
+    // FirstCardOf's index: per CardData.ItemId the place of its first card, kept while the list
     // keeps its storage and length (items are only ever appended), else built again.
     struct CardIndex {
         const void* storage = nullptr;
