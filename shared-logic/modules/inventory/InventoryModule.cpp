@@ -208,7 +208,8 @@ void InventoryModule::ChangeCount(const std::string& id, std::int32_t amount) {
 
 void InventoryModule::ChangeCount(const ChangeItemCountSharedLogicSignal& signal) {
     shared::protocol::Inventory& inv = Inv();
-    const std::string id = Text(signal.Id);
+    static const std::string none;
+    const std::string& id = signal.Id.HasValue() ? *signal.Id : none;
     std::shared_ptr<Item> item;
     if (auto it = inv.ItemsMap.find(id); it != inv.ItemsMap.end()) item = it->second;
     std::shared_ptr<shared::protocol::ItemDefinitionData> definitions;
