@@ -223,7 +223,8 @@ std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
     if (inventory::HasSegment(groupDef, "Consumable")) return Made<ConsumableChangeCountStrategy>(Consumable);
     if (item && item->HasData<shared::protocol::ReceivedCardsData>())
         return Made<CardChangeCountStrategy>(Card, *ctx_.CardGained, *ctx_.FirstCardItemDrop);
-    if (group.starts_with("Experience")) return Made<ExperienceDropStrategy>(Experience, *ctx_.CurrencyGained);
+    if (group.starts_with("Experience"))
+        return Made<ExperienceDropStrategy>(Experience, *ctx_.CurrencyGained);
     if (group.starts_with("Packs")) return Made<ItemsPackDropStrategy>(Pack, *ctx_.SignalBus);
     if (group.starts_with("Currency")) return Made<CurrencyDropStrategy>(Currency, *ctx_.CurrencyGained);
     if (group.starts_with("EquipBox"))
@@ -231,7 +232,8 @@ std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
                                                *ctx_.DefaultEquipmentDefs, *ctx_.DefinitionsWrapper);
     if (group.starts_with("Case"))
         return Made<CaseItemStrategy>(Case, *ctx_.Inventory, *ctx_.DefinitionsWrapper);
-    if (group.starts_with("Contract/Slot")) return Made<ContractSlotStrategy>(ContractSlot, ctx_.ContractModule);
+    if (group.starts_with("Contract/Slot"))
+        return Made<ContractSlotStrategy>(ContractSlot, ctx_.ContractModule);
     return NullStrategy();
 }
 

@@ -216,7 +216,8 @@ void ShopModule::OnOfferTriggered(const ConstructOfferSignal& signal) {
     for (const auto& def : signal.OfferDefs) {
         if (!def) continue;
         const SlotType group = ParseSlotType(def->Group);
-        if (Logging()) Log("Offer {0} triggered! SlotType is: {1}", def->Id.ValueOr(std::string()), NameOf(group));
+        if (Logging())
+            Log("Offer {0} triggered! SlotType is: {1}", def->Id.ValueOr(std::string()), NameOf(group));
         const auto sameGroup = [group](const auto& queued) { return queued && queued->Group == group; };
         if (std::count_if(queue.begin(), queue.end(), sameGroup) > MAX_OFFER_IN_GROUP_QUEUE - 1) {
             auto oldest = std::find_if(queue.begin(), queue.end(), sameGroup);

@@ -266,7 +266,8 @@ TEST(CaseModuleTest, AnOpeningFollowsTheCaseListAsItIsNow) {
     EXPECT_EQ(game.cases.back()->CompleteCellData->size(), 1u);
 
     // The cells' list as well: without CELL_SOFT the case has no cell left.
-    std::erase_if(*defs->ItemCaseCellGroupDefs, [](const auto& cell) { return cell->Id == std::string("CELL_SOFT"); });
+    std::erase_if(*defs->ItemCaseCellGroupDefs,
+                  [](const auto& cell) { return cell->Id == std::string("CELL_SOFT"); });
     game.Open("CASE_BRONZE");
     EXPECT_EQ(game.cases.back()->CompleteCellData->size(), 0u);
 }

@@ -31,8 +31,8 @@ public:
     void Drop() override {
         const std::string before = Id() + "/" + std::to_string(Signal->Amount);
         if (Id().starts_with("PACK_") && Id() != "PACK_0") {
-            const ChangeItemCountSharedLogicSignal inner("PACK_" + std::to_string(std::stoi(Id().substr(5)) - 1),
-                                                         Signal->Amount * 10);
+            const ChangeItemCountSharedLogicSignal inner(
+                "PACK_" + std::to_string(std::stoi(Id().substr(5)) - 1), Signal->Amount * 10);
             ChangeRequest(inner, std::make_shared<shared::protocol::Item>(), nullptr, *Inventory);
         }
         // The outer request's own arguments, whatever ran in between.
@@ -47,8 +47,8 @@ TEST(ChangeCountStrategyTest, AChangeMadeWhileTheStrategyDropsLeavesTheOuterOnes
     auto item = std::make_shared<Item>();
     const ChangeItemCountSharedLogicSignal outer("PACK_2", 1);
     EXPECT_TRUE(strategy.ChangeRequest(outer, item, nullptr, inventory));
-    EXPECT_EQ(strategy.seen,
-              (std::vector<std::string>{"PACK_0/100 -> PACK_0/100", "PACK_1/10 -> PACK_1/10", "PACK_2/1 -> PACK_2/1"}));
+    EXPECT_EQ(strategy.seen, (std::vector<std::string>{"PACK_0/100 -> PACK_0/100", "PACK_1/10 -> PACK_1/10",
+                                                       "PACK_2/1 -> PACK_2/1"}));
     // Nothing of the request is held once it is over.
     EXPECT_EQ(strategy.HeldItem(), nullptr);
     EXPECT_FALSE(strategy.ChangeRequest(outer, nullptr, nullptr, inventory));
@@ -65,7 +65,7 @@ TEST(DefinitionsWrapperTest, AnItemTakesItsLevelOrTheNearestLowerOne) {
     const struct {
         std::int32_t level;
         const char* expected;
-    } cases[] = {{0, "GUN_1"}, {1, "GUN_1"}, {2, "GUN_2"},  {3, "GUN_2"},  {4, "GUN_2"},
+    } cases[] = {{0, "GUN_1"}, {1, "GUN_1"}, {2, "GUN_2"},  {3, "GUN_2"},   {4, "GUN_2"},
                  {5, "GUN_5"}, {7, "GUN_5"}, {99, "GUN_5"}, {-1, "GUN_-1"}, {-2, nullptr}};
     for (const auto& c : cases) {
         auto kept = std::make_shared<shared::protocol::ItemDefinitionData>();

@@ -48,7 +48,8 @@ std::shared_ptr<Item> WalkById(const Inventory& inventory, std::int32_t id) {
 
 std::shared_ptr<Item> WalkCards(const Inventory& inventory, const std::string& of) {
     for (const auto& item : inventory.Items())
-        if (auto card = item ? item->GetData<shared::protocol::CardData>() : nullptr; card && card->ItemId == of)
+        if (auto card = item ? item->GetData<shared::protocol::CardData>() : nullptr;
+            card && card->ItemId == of)
             return item;
     return nullptr;
 }

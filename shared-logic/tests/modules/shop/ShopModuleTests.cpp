@@ -364,7 +364,8 @@ TEST(ShopModuleTest, ForcedShowAndHide) {
 // The tab constructors are kept between rebuilds: a shop read again (a rollback, a reload) must be the
 // one they build over, not the one they were first made for.
 TEST(ShopModuleTest, TabsAreBuiltOverTheShopTheModuleHoldsNow) {
-    const auto defs = ShopDefs({{"A", "Weapon", "OnLevelUp()", "true"}, {"B", "Case", "OnLevelUp()", "true"}});
+    const auto defs =
+        ShopDefs({{"A", "Weapon", "OnLevelUp()", "true"}, {"B", "Case", "OnLevelUp()", "true"}});
     Shop shop(defs);
     shop.Signal(std::make_shared<ForceShowOfferSignals>("A"));
 
