@@ -87,8 +87,8 @@ std::shared_ptr<Item> Inventory::FirstCardOf(const std::string& itemId) const {
     // A card that changed its item in place since is not in the index as it is now: what the index
     // does not confirm (an item without cards, mostly) is walked for.
     if (auto it = cards_.first.find(itemId); it != cards_.first.end())
-        if (auto card = items[it->second]->GetData<CardData>(); card && card->ItemId == itemId)
-            return items[it->second];
+        if (const auto& item = items[it->second])
+            if (auto card = item->GetData<CardData>(); card && card->ItemId == itemId) return item;
     for (const auto& other : items) {
         if (!other) continue;
         auto card = other->GetData<CardData>();
