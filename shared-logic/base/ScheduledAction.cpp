@@ -8,7 +8,9 @@ ScheduledAction<>::ScheduledAction(IScheduledActionCaller& manager)
     : manager_(&manager), state_(std::make_shared<State>()) {
     state_->callbacks.Add([] {});
     std::weak_ptr<State> weak = state_;
-    manager.OnExecuteScheduled().Add([weak] {
+    // Read without taking a reference first: see the form with parameters.
+    manager.OnExecuteScheduled().Add([weak, raw = state_.get()] {
+        if (weak.expired() || raw->in_exec || raw->calls == 0) return;
         if (auto s = weak.lock()) Execute(*s);
     });
     manager.OnDiscardScheduled().Add([weak, m = &manager] {

@@ -50,7 +50,10 @@ public:
         // The original started from a do-nothing callback, so that delivering never tests for none.
         state_->callbacks.Add([](const Args&...) {});
         std::weak_ptr<State> weak = state_;
-        manager.OnExecuteScheduled().Add([weak] {
+        // Every delivery visits every action and most have nothing pending: that is read without
+        // taking a reference (the state is alive while the weak reference has not expired).
+        manager.OnExecuteScheduled().Add([weak, raw = state_.get()] {
+            if (weak.expired() || raw->in_exec || raw->calls.empty()) return;
             if (auto s = weak.lock()) Execute(*s);
         });
         manager.OnDiscardScheduled().Add([weak, m = &manager] {

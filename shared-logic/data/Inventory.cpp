@@ -72,4 +72,29 @@ std::shared_ptr<Item> Inventory::FindById(std::int32_t id) const {
     return nullptr;
 }
 
+std::shared_ptr<Item> Inventory::FirstCardOf(const std::string& itemId) const {
+    const ItemList& items = Items();
+    if (!cards_.built || cards_.storage != items.data() || cards_.length != items.size()) {
+        cards_.first.clear();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i])
+                if (auto card = items[i]->GetData<CardData>(); card && card->ItemId.HasValue())
+                    cards_.first.try_emplace(*card->ItemId, i);
+        cards_.storage = items.data();
+        cards_.length = items.size();
+        cards_.built = true;
+    }
+    // A card that changed its item in place since is not in the index as it is now: what the index
+    // does not confirm (an item without cards, mostly) is walked for.
+    if (auto it = cards_.first.find(itemId); it != cards_.first.end())
+        if (const auto& item = items[it->second])
+            if (auto card = item->GetData<CardData>(); card && card->ItemId == itemId) return item;
+    for (const auto& other : items) {
+        if (!other) continue;
+        auto card = other->GetData<CardData>();
+        if (card && card->ItemId == itemId) return other;
+    }
+    return nullptr;
+}
+
 }  // namespace fox::shared::protocol

@@ -50,6 +50,8 @@ public:
     std::shared_ptr<Item> AddWithIdAllocation(const CompositeData::DataList& datas);
     // The first item of the list whose first component is the id `id`, or null.
     std::shared_ptr<Item> FindById(std::int32_t id) const;
+    // The first card item in list order whose CardData.ItemId is `itemId`, or null.
+    std::shared_ptr<Item> FirstCardOf(const std::string& itemId) const;
     // The first component of type T over the items in order, or null.
     template <class T>
     std::shared_ptr<T> GetUniqueData() const {
@@ -59,6 +61,17 @@ public:
         return nullptr;
     }
     FOX_RECORD(Inventory, FOX_KEY(0, _Items))
+
+private:
+    // FirstCardOf's index: per CardData.ItemId the place of its first card, kept while the list
+    // keeps its storage and length (items are only ever appended), else built again.
+    struct CardIndex {
+        const void* storage = nullptr;
+        size_t length = 0;
+        bool built = false;
+        std::unordered_map<std::string, size_t> first;
+    };
+    mutable CardIndex cards_;
 };
 
 }  // namespace fox::shared::protocol

@@ -38,9 +38,25 @@ void ExpressionEvaluator::FillVariables(const Expression& expression, Expression
 
 bool ExpressionEvaluator::CheckExpression(const std::string& expression,
                                           const ExpressionFunctions& functions) {
+    const Expression* parsed = Prepare(expression);
+    return parsed && Check(*parsed, functions);
+}
+
+const Expression* ExpressionEvaluator::Prepare(const std::string& expression) {
+    try {
+        return &Parsed(expression);
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    } catch (const std::invalid_argument&) {
+        return nullptr;
+    } catch (const ExpressionSyntaxException&) {
+        return nullptr;
+    }
+}
+
+bool ExpressionEvaluator::Check(const Expression& parsed, const ExpressionFunctions& functions) {
     ExpressionValue result;
     try {
-        const Expression& parsed = Parsed(expression);
         // This check's own: a function may check another expression, which fills its own.
         ExpressionVariables variables;
         FillVariables(parsed, variables);
@@ -56,7 +72,7 @@ bool ExpressionEvaluator::CheckExpression(const std::string& expression,
         return false;
     }
     if (const bool* value = std::get_if<bool>(&result)) return *value;
-    throw std::runtime_error("The expression -=" + expression + "=- gives no boolean");
+    throw std::runtime_error("The expression -=" + parsed.Text() + "=- gives no boolean");
 }
 
 ExpressionValue ExpressionEvaluator::UseFunc(const std::string& expression,

@@ -32,6 +32,11 @@ public:
     // variable or function, operands of the wrong kinds) or a text that does not parse make it
     // false; a result that is not a boolean and anything else that fails pass through.
     bool CheckExpression(const std::string& expression, const ExpressionFunctions& functions = {});
+    // For a caller that checks one text again and again: its parsed form, kept by the evaluator for
+    // as long as the evaluator lives, or null when CheckExpression could not parse it (logged as
+    // CheckExpression logs it). Check of that form answers what CheckExpression of the text does.
+    const Expression* Prepare(const std::string& expression);
+    bool Check(const Expression& parsed, const ExpressionFunctions& functions = {});
 
     // Evaluates `expression` with `functions` and no variables and returns what it gives; every
     // failure passes through.

@@ -127,6 +127,20 @@ CaseModule::CaseConstructData CaseModule::GetCaseConstructData(const std::string
     return data;
 }
 
+const CaseModule::CaseConstructData& CaseModule::ConstructDataOf(const std::string& caseId) const {
+    ConstructDataCache& cache = constructData_;
+    const void* cases = _ItemCaseDefs ? static_cast<const void*>(_ItemCaseDefs->data()) : nullptr;
+    const size_t casesLength = _ItemCaseDefs ? _ItemCaseDefs->size() : 0;
+    const void* cells = _CellDefs ? static_cast<const void*>(_CellDefs->data()) : nullptr;
+    const size_t cellsLength = _CellDefs ? _CellDefs->size() : 0;
+    if (cache.cases != cases || cache.casesLength != casesLength || cache.cells != cells ||
+        cache.cellsLength != cellsLength) {
+        cache = ConstructDataCache{cases, casesLength, cells, cellsLength, {}};
+    }
+    if (auto it = cache.byId.find(caseId); it != cache.byId.end()) return it->second;
+    return cache.byId.emplace(caseId, GetCaseConstructData(caseId)).first->second;
+}
+
 void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& signal) {
     if (!_InventoryModule || !_CaseConstructor) throw rt::NullReferenceException();
     const std::string caseId = signal.CaseId.ValueOr(std::string());
@@ -152,7 +166,7 @@ void CaseModule::OnConstructCaseSignal(const ConstructCaseSharedLogicSignal& sig
     // Everything that can fail is checked before the case is taken, so that a failing command
     // changes nothing.
     Checked();
-    const CaseConstructData data = GetCaseConstructData(caseId);
+    const CaseConstructData& data = ConstructDataOf(caseId);
     _CaseConstructor->CheckPools(data);
 
     Fire(caseId, -1);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/di/DependencyTable.h"
@@ -94,6 +95,17 @@ private:
     std::shared_ptr<DefsList<ItemCaseCellGroupDef>> _CellDefs;
     std::shared_ptr<DefsList<ItemCasePoolDef>> _ItemCasePoolDefs;
     std::unique_ptr<CaseConstructor> _CaseConstructor;
+    // GetCaseConstructData's answers by case id, for the case and cell lists as they were (storage
+    // and length) when they were read; a case without definition is not kept.
+    const CaseConstructData& ConstructDataOf(const std::string& caseId) const;
+    struct ConstructDataCache {
+        const void* cases = nullptr;
+        size_t casesLength = 0;
+        const void* cells = nullptr;
+        size_t cellsLength = 0;
+        std::unordered_map<std::string, CaseConstructData> byId;
+    };
+    mutable ConstructDataCache constructData_;
     // Run in order over the drawn cells before the rewards are given.
     std::vector<std::shared_ptr<ICellsProcessor>> cellsProcessors_;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use

@@ -219,22 +219,21 @@ const std::shared_ptr<ChangeCountStrategy>& ChangeCountStrategyFactory::NullStra
 
 std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
     const ItemGroupDef* groupDef, const shared::protocol::Item* item) const {
-    const std::string group = inventory::GroupOf(groupDef);
-    if (inventory::HasSegment(groupDef, "Consumable"))
-        return std::make_shared<ConsumableChangeCountStrategy>();
+    const std::string& group = inventory::GroupText(groupDef);
+    if (inventory::HasSegment(groupDef, "Consumable")) return Made<ConsumableChangeCountStrategy>(Consumable);
     if (item && item->HasData<shared::protocol::ReceivedCardsData>())
-        return std::make_shared<CardChangeCountStrategy>(*ctx_.CardGained, *ctx_.FirstCardItemDrop);
+        return Made<CardChangeCountStrategy>(Card, *ctx_.CardGained, *ctx_.FirstCardItemDrop);
     if (group.starts_with("Experience"))
-        return std::make_shared<ExperienceDropStrategy>(*ctx_.CurrencyGained);
-    if (group.starts_with("Packs")) return std::make_shared<ItemsPackDropStrategy>(*ctx_.SignalBus);
-    if (group.starts_with("Currency")) return std::make_shared<CurrencyDropStrategy>(*ctx_.CurrencyGained);
+        return Made<ExperienceDropStrategy>(Experience, *ctx_.CurrencyGained);
+    if (group.starts_with("Packs")) return Made<ItemsPackDropStrategy>(Pack, *ctx_.SignalBus);
+    if (group.starts_with("Currency")) return Made<CurrencyDropStrategy>(Currency, *ctx_.CurrencyGained);
     if (group.starts_with("EquipBox"))
-        return std::make_shared<ItemsEquipmentBoxStrategy>(
-            *ctx_.SignalBus, *ctx_.Inventory, *ctx_.DefaultEquipmentDefs, *ctx_.DefinitionsWrapper);
+        return Made<ItemsEquipmentBoxStrategy>(EquipBox, *ctx_.SignalBus, *ctx_.Inventory,
+                                               *ctx_.DefaultEquipmentDefs, *ctx_.DefinitionsWrapper);
     if (group.starts_with("Case"))
-        return std::make_shared<CaseItemStrategy>(*ctx_.Inventory, *ctx_.DefinitionsWrapper);
+        return Made<CaseItemStrategy>(Case, *ctx_.Inventory, *ctx_.DefinitionsWrapper);
     if (group.starts_with("Contract/Slot"))
-        return std::make_shared<ContractSlotStrategy>(ctx_.ContractModule);
+        return Made<ContractSlotStrategy>(ContractSlot, ctx_.ContractModule);
     return NullStrategy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,14 +35,24 @@ public:
 
     explicit ChangeCountStrategyFactory(Ctx ctx) : ctx_(std::move(ctx)) {}
 
-    // A new strategy, or the shared null strategy when none fits.
+    // The strategy of the kind that fits, made on first use and kept with the factory, or the shared
+    // null strategy when none fits.
     std::shared_ptr<ChangeCountStrategy> GetFactory(const ItemGroupDef* groupDef,
                                                     const shared::protocol::Item* item) const;
 
     static const std::shared_ptr<ChangeCountStrategy>& NullStrategy();
 
 private:
+    enum Kind { Consumable, Card, Experience, Pack, Currency, EquipBox, Case, ContractSlot, KindCount };
+    template <class S, class... A>
+    const std::shared_ptr<ChangeCountStrategy>& Made(Kind kind, A&&... args) const {
+        std::shared_ptr<ChangeCountStrategy>& made = made_[kind];
+        if (!made) made = std::make_shared<S>(std::forward<A>(args)...);
+        return made;
+    }
+
     Ctx ctx_;
+    mutable std::array<std::shared_ptr<ChangeCountStrategy>, KindCount> made_;
 };
 
 }  // namespace fox::shared

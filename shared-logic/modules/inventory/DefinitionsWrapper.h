@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -32,9 +32,12 @@ public:
     void WrapDefinitions(shared::protocol::Item& item) const;
 
 private:
-    // Per item id, the levels that have definitions: the nearest lower level is found without
-    // walking every number down from a (possibly huge) stored level.
-    std::unordered_map<std::string, std::set<std::int64_t>> levels_;
+    // Per item id, the levels that have definitions, with the entry of WrappedDatas for each: an
+    // item's level is looked up without making its definition id's text, and the nearest lower
+    // level is found without walking every number down from a (possibly huge) stored level.
+    std::unordered_map<std::string,
+                       std::map<std::int64_t, std::shared_ptr<shared::protocol::WrappedDefinitionsData>>>
+        levels_;
 };
 
 }  // namespace fox::shared

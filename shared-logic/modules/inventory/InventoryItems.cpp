@@ -17,6 +17,11 @@ bool HasSegment(const ItemGroupDef* group, std::string_view segment) {
     return false;
 }
 
+const std::string& GroupText(const ItemGroupDef* group) {
+    static const std::string none;
+    return group && group->Group.HasValue() ? *group->Group : none;
+}
+
 const std::string& DefIdOf(const shared::protocol::Item& item) {
     static const std::string none;
     auto def = item.GetData<shared::protocol::DefIdData>();
@@ -89,12 +94,7 @@ std::shared_ptr<shared::protocol::Item> FindEquipable(const shared::protocol::In
 
 std::shared_ptr<shared::protocol::Item> CardsOf(const shared::protocol::Inventory& inventory,
                                                 const std::string& itemId) {
-    for (const auto& item : inventory.Items()) {
-        if (!item) continue;
-        auto card = item->GetData<shared::protocol::CardData>();
-        if (card && card->ItemId == itemId) return item;
-    }
-    return nullptr;
+    return inventory.FirstCardOf(itemId);
 }
 
 }  // namespace fox::shared::inventory

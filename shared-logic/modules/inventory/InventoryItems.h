@@ -28,6 +28,8 @@ inline std::shared_ptr<ItemGroupDef> GroupDefOf(const shared::protocol::Item& it
 inline std::string GroupOf(const ItemGroupDef* group) {
     return group ? group->Group.ValueOr(std::string()) : std::string();
 }
+// The same without a copy: the text lives as long as the definition.
+const std::string& GroupText(const ItemGroupDef* group);
 
 inline bool StartsWith(const std::string& text, std::string_view prefix) {
     return text.starts_with(prefix);

@@ -208,7 +208,8 @@ void InventoryModule::ChangeCount(const std::string& id, std::int32_t amount) {
 
 void InventoryModule::ChangeCount(const ChangeItemCountSharedLogicSignal& signal) {
     shared::protocol::Inventory& inv = Inv();
-    const std::string id = Text(signal.Id);
+    static const std::string none;
+    const std::string& id = signal.Id.HasValue() ? *signal.Id : none;
     std::shared_ptr<Item> item;
     if (auto it = inv.ItemsMap.find(id); it != inv.ItemsMap.end()) item = it->second;
     std::shared_ptr<shared::protocol::ItemDefinitionData> definitions;
@@ -449,7 +450,8 @@ void InventoryModule::UpgradeLevelDependendItems(const UpgradeLevelDependendItem
     if (!_ItemUpgradeByLevelDefs) return;
     for (const auto& def : *_ItemUpgradeByLevelDefs) {
         if (!def) continue;
-        auto it = Inv().ItemsMap.find(Text(def->Id));
+        static const std::string none;
+        auto it = Inv().ItemsMap.find(def->Id.HasValue() ? *def->Id : none);
         if (it != Inv().ItemsMap.end()) SetLevel(*it->second, signal.Level);
     }
 }

@@ -40,8 +40,13 @@ public:
     bool IsTriggered(const core::ObjectPtr& signal) const { return _CheckSignalFunc(signal, _Args); }
     // The offer's condition holds now (false when it cannot be evaluated).
     bool IsOfferAvailable() const {
-        return _ExpressionEvaluator && _ExpressionEvaluator->CheckExpression(
-                                           _OfferDef->Condition.ValueOr(std::string()), _ExecutableFunctions);
+        if (!_ExpressionEvaluator) return false;
+        // The condition is parsed once and its parsed form kept: the text is not looked up on every
+        // signal. One that does not parse goes the whole way each time, as it did.
+        if (!condition_ || condition_->Text() != ConditionText())
+            condition_ = _ExpressionEvaluator->Prepare(ConditionText());
+        if (!condition_) return _ExpressionEvaluator->CheckExpression(ConditionText(), _ExecutableFunctions);
+        return _ExpressionEvaluator->Check(*condition_, _ExecutableFunctions);
     }
 
     // The empty text when the definition has none.
@@ -52,6 +57,7 @@ public:
     const std::shared_ptr<ItemPackDef>& PackDef() const { return _PackDef; }
 
 private:
+    const std::string& ConditionText() const { return TextOf(_OfferDef->Condition); }
     static const std::string& TextOf(const rt::Nullable<std::string>& text) {
         static const std::string none;
         return text.IsNull() ? none : *text;
@@ -63,6 +69,8 @@ private:
     ExpressionFunctions _ExecutableFunctions;
     CheckSignal _CheckSignalFunc;
     Arguments _Args;
+    // The parsed condition; the evaluator keeps it.
+    mutable const Expression* condition_ = nullptr;
 };
 
 }  // namespace fox::shared

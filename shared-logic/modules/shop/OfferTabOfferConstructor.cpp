@@ -10,20 +10,22 @@ namespace fox::shared {
 
 Shop::ItemList OfferTabOfferConstructor::ConstructTabOffer(const rt::DateTime& currentTime) {
     const rt::Nullable<Shop::ItemList>* current = _Shop->Tabs().TryGetValue(ShopTabType::Offers);
-    Shop::ItemList list = current && !current->IsNull() ? **current : Shop::ItemList{};
     const std::int64_t now = DateTimeUtils::TotalSeconds(currentTime);
 
-    Shop::ItemList kept;
-    for (const auto& item : list) {
-        if (item && now >= item->ExpiredTimestamp) {
-            const std::string id = item->ItemId.ValueOr(std::string());
-            _Shop->SetOfferUsed(id, item->ExpiredTimestamp,
-                                ShopModule::FindOffer(offerDefs_.get(), id).Cooldown, false);
-            continue;
+    // The unexpired offers of the tab, in order (the cooldowns change meanwhile, the tab does not).
+    Shop::ItemList list;
+    if (current && !current->IsNull()) {
+        list.reserve((*current)->size() + 1);
+        for (const auto& item : **current) {
+            if (item && now >= item->ExpiredTimestamp) {
+                const std::string id = item->ItemId.ValueOr(std::string());
+                _Shop->SetOfferUsed(id, item->ExpiredTimestamp,
+                                    ShopModule::FindOffer(offerDefs_.get(), id).Cooldown, false);
+                continue;
+            }
+            list.push_back(item);
         }
-        kept.push_back(item);
     }
-    list = std::move(kept);
 
     Shop::QueueList& queue = _Shop->Queue();
     for (auto it = queue.rbegin(); it != queue.rend(); ++it) {

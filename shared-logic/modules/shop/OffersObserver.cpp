@@ -17,6 +17,37 @@
 
 namespace fox::shared {
 
+namespace {
+
+// A scratch list, or a list of its own while the scratch list is in use further up.
+class Borrowed {
+public:
+    template <class Scratch>
+    explicit Borrowed(Scratch& scratch) : busy_(scratch.busy ? nullptr : &scratch.busy) {
+        if (busy_) {
+            *busy_ = true;
+            list_ = &scratch.list;
+        } else {
+            list_ = &own_;
+        }
+    }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    ~Borrowed() {
+        list_->clear();
+        if (busy_) *busy_ = false;
+    }
+    OffersObserver::Controllers& operator*() { return *list_; }
+    OffersObserver::Controllers* operator->() { return list_; }
+
+private:
+    bool* busy_;
+    OffersObserver::Controllers own_;
+    OffersObserver::Controllers* list_;
+};
+
+}  // namespace
+
 OffersObserver::~OffersObserver() = default;
 
 void OffersObserver::OnInjected() {
@@ -74,10 +105,10 @@ void OffersObserver::Update(const core::ObjectPtr& signal) {
     if (!signal) return;
     auto registered = _OfferMap.find(&signal->GetType());
     if (registered == _OfferMap.end()) return;
-    Controllers triggered;
+    Borrowed triggered(triggered_);
     for (const std::shared_ptr<OfferModelController>& controller : registered->second)
-        if (controller->IsTriggered(signal)) triggered.push_back(controller);
-    ChooseOffers(triggered);
+        if (controller->IsTriggered(signal)) triggered->push_back(controller);
+    ChooseOffers(*triggered);
 }
 
 bool OffersObserver::HasUnlockedItemOf(const OfferModelController& offer) const {
@@ -102,7 +133,8 @@ bool OffersObserver::HasUnlockedItemOf(const OfferModelController& offer) const 
 void OffersObserver::ChooseOffers(const Controllers& offers) {
     std::shared_ptr<ShopModule> shopModule = _ShopModule.lock();
     if (!shopModule) return;
-    Controllers candidates;
+    Borrowed borrowed(candidates_);
+    Controllers& candidates = *borrowed;
     for (const auto& offer : offers)
         if (offer && offer->IsOfferAvailable()) candidates.push_back(offer);
 
@@ -129,7 +161,8 @@ void OffersObserver::ChooseOffers(const Controllers& offers) {
     if (candidates.empty()) return;
 
     // Per group, in order of first appearance: the lowest priority, the first of equals.
-    std::vector<std::shared_ptr<OfferModelController>> best;
+    Borrowed borrowedBest(best_);
+    Controllers& best = *borrowedBest;
     for (const auto& offer : candidates) {
         auto same = std::find_if(best.begin(), best.end(),
                                  [&offer](const auto& chosen) { return chosen->Group() == offer->Group(); });

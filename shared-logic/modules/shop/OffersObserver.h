@@ -80,6 +80,16 @@ private:
     // The shop owns the observer.
     std::weak_ptr<ShopModule> _ShopModule;
 
+    // Update's and ChooseOffers' working lists, kept between signals so that a signal allocates
+    // none; a nested call (a handler of the chosen offers firing again) takes lists of its own.
+    struct Scratch {
+        Controllers list;
+        bool busy = false;
+    };
+    Scratch triggered_;
+    Scratch candidates_;
+    Scratch best_;
+
     Map _OfferMap;
     ExpressionFunctions subscribables;
     ExpressionFunctions executabales;

@@ -29,7 +29,8 @@ std::string NameOf(E value) {
 
 // An offer's group: the slot type's name with exact case, or its number.
 SlotType ParseSlotType(const rt::Nullable<std::string>& group) {
-    const std::string text = group.ValueOr(std::string());
+    static const std::string none;
+    const std::string& text = group.HasValue() ? *group : none;
     for (const auto& [name, value] : EnumNames<SlotType>::Values)
         if (name == text) return value;
     std::int32_t number = 0;
@@ -121,6 +122,13 @@ ShopOfferingFactory ShopModule::OfferingFactory() {
     return ShopOfferingFactory(_ShopDefs, _ShopOfferDefs, EnsureState()->Shop);
 }
 
+ShopOfferingFactory& ShopModule::TabFactory() {
+    const std::shared_ptr<shared::Shop>& shop = EnsureState()->Shop;
+    if (!tabFactory_ || !tabFactory_->Serves(_ShopDefs.get(), _ShopOfferDefs.get(), shop.get()))
+        tabFactory_.emplace(_ShopDefs, _ShopOfferDefs, shop);
+    return *tabFactory_;
+}
+
 std::int64_t ShopModule::CurrentTimestamp() {
     return DateTimeUtils::TotalSeconds(CommandTimestamp());
 }
@@ -149,9 +157,8 @@ rt::Nullable<shared::Shop::ItemList> ShopModule::GetShopItems(ShopTabType tabTyp
 }
 
 void ShopModule::UpdateShopTab(ShopTabType tabType) {
-    ShopOfferingFactory factory = OfferingFactory();
     rt::Nullable<shared::Shop::ItemList> list;
-    if (TabOfferingConstructorBase* constructor = factory.GetConstructor(tabType))
+    if (TabOfferingConstructorBase* constructor = TabFactory().GetConstructor(tabType))
         list = constructor->ConstructTabOffer(CommandTimestamp());
     else
         Log("There is no offering ctor for tab type {0}", NameOf(tabType));
@@ -209,8 +216,8 @@ void ShopModule::OnOfferTriggered(const ConstructOfferSignal& signal) {
     for (const auto& def : signal.OfferDefs) {
         if (!def) continue;
         const SlotType group = ParseSlotType(def->Group);
-        const std::string offerId = def->Id.ValueOr(std::string());
-        if (Logging()) Log("Offer {0} triggered! SlotType is: {1}", offerId, NameOf(group));
+        if (Logging())
+            Log("Offer {0} triggered! SlotType is: {1}", def->Id.ValueOr(std::string()), NameOf(group));
         const auto sameGroup = [group](const auto& queued) { return queued && queued->Group == group; };
         if (std::count_if(queue.begin(), queue.end(), sameGroup) > MAX_OFFER_IN_GROUP_QUEUE - 1) {
             auto oldest = std::find_if(queue.begin(), queue.end(), sameGroup);

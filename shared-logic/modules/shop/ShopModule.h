@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/di/DependencyTable.h"
@@ -92,7 +93,12 @@ private:
     std::shared_ptr<ExperienceModule> _ExperienceModule;
     std::shared_ptr<InventoryModule> _InventoryModule;
 
+    // The tab constructors of UpdateShopTab, kept while the state's shop and the definitions are
+    // the ones they were made over (it holds the shop, so another shop is never at its address).
+    ShopOfferingFactory& TabFactory();
+
     std::shared_ptr<OffersObserver> _OfferObserver;
+    std::optional<ShopOfferingFactory> tabFactory_;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 

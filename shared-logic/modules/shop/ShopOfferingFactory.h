@@ -22,6 +22,11 @@ public:
 
     // Null for a tab without constructor.
     TabOfferingConstructorBase* GetConstructor(ShopTabType tabType);
+    // Made over exactly these definitions and this shop.
+    bool Serves(const DefsList<ItemShopGroupDef>* shopDefs, const DefsList<ItemShopOfferDef>* offerDefs,
+                const Shop* shop) const {
+        return _ShopDefs.get() == shopDefs && offerDefs_.get() == offerDefs && _Shop.get() == shop;
+    }
 
 private:
     std::shared_ptr<DefsList<ItemShopGroupDef>> _ShopDefs;

@@ -250,6 +250,28 @@ TEST(CaseModuleTest, ConstructDataFollowsTheDefinition) {
     EXPECT_FLOAT_EQ(CaseModule::CaseConstructData::RandomRatio, 0.2f);
 }
 
+// An opening keeps the case's cells for the next; a case list that was changed is read again.
+TEST(CaseModuleTest, AnOpeningFollowsTheCaseListAsItIsNow) {
+    auto defs = EditedCases([](auto&, auto&, auto&) {});
+    CaseGame game(defs);
+    game.Give("CASE_BRONZE", 3);
+    game.Open("CASE_BRONZE");
+    const size_t cells = game.cases.back()->CompleteCellData->size();
+    ASSERT_GT(cells, 1u);
+
+    auto one = std::make_shared<ItemCaseDef>(*Find(*defs->ItemCaseDefs, "CASE_BRONZE"));
+    one->CellsIds = std::vector<rt::Nullable<std::string>>{"CELL_SOFT"};
+    defs->ItemCaseDefs->insert(defs->ItemCaseDefs->begin(), one);
+    game.Open("CASE_BRONZE");
+    EXPECT_EQ(game.cases.back()->CompleteCellData->size(), 1u);
+
+    // The cells' list as well: without CELL_SOFT the case has no cell left.
+    std::erase_if(*defs->ItemCaseCellGroupDefs,
+                  [](const auto& cell) { return cell->Id == std::string("CELL_SOFT"); });
+    game.Open("CASE_BRONZE");
+    EXPECT_EQ(game.cases.back()->CompleteCellData->size(), 0u);
+}
+
 TEST(CaseModuleTest, TheDoublePriceMultiplierDoublesUpToItsCap) {
     struct Case {
         float start, max;

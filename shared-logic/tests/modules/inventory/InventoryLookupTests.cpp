@@ -46,9 +46,19 @@ std::shared_ptr<Item> WalkById(const Inventory& inventory, std::int32_t id) {
     return nullptr;
 }
 
+std::shared_ptr<Item> WalkCards(const Inventory& inventory, const std::string& of) {
+    for (const auto& item : inventory.Items())
+        if (auto card = item ? item->GetData<shared::protocol::CardData>() : nullptr;
+            card && card->ItemId == of)
+            return item;
+    return nullptr;
+}
+
 void ExpectLookupsWalk(const Inventory& inventory, const std::string& what) {
-    for (const char* id : {"A", "B", "X", "ITEM_CARD", "", "NONE"})
+    for (const char* id : {"A", "B", "X", "ITEM_CARD", "", "NONE"}) {
         EXPECT_EQ(inventory::FirstWithDefId(inventory, id), WalkByDefId(inventory, id)) << what << ", " << id;
+        EXPECT_EQ(inventory::CardsOf(inventory, id), WalkCards(inventory, id)) << what << ", cards of " << id;
+    }
     for (std::int32_t id = -1; id <= 9; ++id)
         EXPECT_EQ(inventory.FindById(id), WalkById(inventory, id)) << what << ", id " << id;
 }
@@ -64,6 +74,7 @@ TEST(InventoryLookupTest, TheLookupsFindTheFirstItemAsTheWalkDoes) {
         {"an inventory id twice", {Thing(3, "A"), Thing(3, "B"), Thing(1, "X")}},
         {"a card before an item of its definition id", {Card(1, "X", "A"), Thing(2, "X"), Thing(4, "A")}},
         {"a card holding an item's id first", {Card(5, "ITEM_CARD", "A"), Thing(5, "A")}},
+        {"two cards of one item", {Thing(0, "A"), Card(1, "ITEM_CARD", "A"), Card(2, "ITEM_CARD", "A")}},
     };
     for (const Case& c : cases) {
         // As the profile brings it: decoded, then indexed.
@@ -93,6 +104,10 @@ TEST(InventoryLookupTest, ItemsAddedLaterKeepTheFirstFirst) {
     inventory.AddWithIdAllocation({std::make_shared<shared::protocol::DefIdData>(std::string("ITEM_CARD")),
                                    std::make_shared<shared::protocol::CardData>(std::string("B"))});
     ExpectLookupsWalk(inventory, "a card");
+    // A card that changes its item in place is found as the walk finds it.
+    inventory::CardsOf(inventory, "B");
+    inventory.Items().back()->GetData<shared::protocol::CardData>()->ItemId = std::string("A");
+    ExpectLookupsWalk(inventory, "a card now of A");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,33 @@ TEST(OffersObserverTest, AGoneObserverLeavesTheBus) {
     }
     EXPECT_EQ(bus->SubscriptionCount<ChangeItemCountSharedLogicSignal>(), 0u);
     bus->FireSignal(std::make_shared<ChangeItemCountSharedLogicSignal>("gold", 5));
+}
+
+// The controller keeps its condition parsed: it must still check the text its definition holds.
+TEST(OfferModelControllerTest, TheConditionFollowsItsDefinition) {
+    auto evaluator = std::make_shared<ExpressionEvaluator>();
+    std::int64_t level = 1;
+    evaluator->AddValueGetters({{"Level", [&level] { return ExpressionValue(level); }}});
+    auto def = std::make_shared<ItemShopOfferDef>();
+    def->Condition = "Level >= 3";
+    OfferModelController offer(def, nullptr, evaluator, {}, nullptr, std::nullopt);
+
+    EXPECT_FALSE(offer.IsOfferAvailable());
+    level = 3;
+    EXPECT_TRUE(offer.IsOfferAvailable());
+    def->Condition = "Level < 2";
+    EXPECT_FALSE(offer.IsOfferAvailable());
+    level = 1;
+    EXPECT_TRUE(offer.IsOfferAvailable());
+    // A text that does not parse is not available, and a repaired one is checked again.
+    def->Condition = "Level >=";
+    EXPECT_FALSE(offer.IsOfferAvailable());
+    EXPECT_FALSE(offer.IsOfferAvailable());
+    def->Condition = "Level == 1";
+    EXPECT_TRUE(offer.IsOfferAvailable());
+    // No condition is the empty text, which does not parse either.
+    def->Condition = nullptr;
+    EXPECT_EQ(offer.IsOfferAvailable(), evaluator->CheckExpression(""));
 }
 
 }  // namespace

@@ -361,6 +361,27 @@ TEST(ShopModuleTest, ForcedShowAndHide) {
     EXPECT_TRUE(shop.State().Cooldowns().empty());
 }
 
+// The tab constructors are kept between rebuilds: a shop read again (a rollback, a reload) must be the
+// one they build over, not the one they were first made for.
+TEST(ShopModuleTest, TabsAreBuiltOverTheShopTheModuleHoldsNow) {
+    const auto defs =
+        ShopDefs({{"A", "Weapon", "OnLevelUp()", "true"}, {"B", "Case", "OnLevelUp()", "true"}});
+    Shop shop(defs);
+    shop.Signal(std::make_shared<ForceShowOfferSignals>("A"));
+
+    shop.module->SerializedState(shop.module->SerializedState());
+    shop.Signal(std::make_shared<ForceShowOfferSignals>("B"));
+    EXPECT_EQ(shop.Tab(ShopTabType::Offers), (Ids{"A", "B"}));
+    EXPECT_EQ(shop.Queue(), Ids{});
+
+    // Another player's shop, with nothing shown yet.
+    Shop fresh(defs);
+    shop.module->SerializedState(fresh.module->SerializedState());
+    shop.Signal(std::make_shared<ForceShowOfferSignals>("B"));
+    EXPECT_EQ(shop.Tab(ShopTabType::Offers), (Ids{"B"}));
+    EXPECT_EQ(fresh.Tab(ShopTabType::Offers), (Ids{"<absent>"}));
+}
+
 TEST(OfferTriggersTest, TheBestAvailableOfferOfEachGroupIsQueuedWhenItsEventArrives) {
     Shop shop(ShopDefs(HardOffers()));
     shop.Signal(std::make_shared<InitShopSharedLogicSignal>());
