@@ -39,7 +39,7 @@ TEST_F(NavigationGraphTest, TheTwoNodeFileLoadsAndAnswersItsQueries) {
     Load(TwoNodes);
     ASSERT_TRUE(PathFidingAlgorithms::IsInited());
     ASSERT_EQ(PathFidingAlgorithms::NodeCount(), 2u);
-    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[0], testing::ElementsAre(1));
+    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[0], ::testing::ElementsAre(1));
     EXPECT_EQ(PathFidingAlgorithms::NodePosition(1).x, 3.0f);
 
     struct Case {
@@ -139,7 +139,7 @@ TEST_F(NavigationGraphTest, BadFilesAreRefusedAndStrayIndicesDropped) {
     const std::vector<std::uint8_t> stray = {0x92, 0x92, 0x91, 0x93, 0x01, 0x05, 0xfe, 0x91, 0x90,
                                              0x92, 0x93, 0x00, 0x00, 0x00, 0x93, 0x03, 0x00, 0x00};
     Load(stray);
-    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[0], testing::ElementsAre(1));
+    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[0], ::testing::ElementsAre(1));
     EXPECT_TRUE(log->Contains(engine::LogType::Warning, "dropped 2 visible node indices"));
 
     // [[nil, [nil]], [[0,0,0],[3,0,0]]]: a nil visibility record and a nil list are empty lists.
@@ -169,7 +169,7 @@ TEST_F(NavigationGraphTest, EveryFormOfTheRecordsReadsAsTheWritersOwn) {
         auto data = PathFidingAlgorithms::DecodeNodeData(bytes, error);
         ASSERT_TRUE(data) << error;
         ASSERT_EQ(data->RayCastInfos.size(), 2u);
-        EXPECT_THAT(data->RayCastInfos[0], testing::ElementsAre(1, 1000));
+        EXPECT_THAT(data->RayCastInfos[0], ::testing::ElementsAre(1, 1000));
         EXPECT_EQ(data->RayCastInfos[1][0], 0);
         ASSERT_EQ(data->PosInfos.size(), 2u);
         EXPECT_EQ(data->PosInfos[0], (engine::Vector3{1.5f, 0, -2}));
@@ -200,8 +200,8 @@ TEST_F(NavigationGraphTest, TheLz4FormRoundTrips) {
     Load(bytes);
     EXPECT_EQ(PathFidingAlgorithms::NodeCount(), 50u);
     EXPECT_EQ(PathFidingAlgorithms::NodePosition(49).x, 122.5f);
-    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[49], testing::ElementsAre(0));
-    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[7], testing::ElementsAre(8));
+    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[49], ::testing::ElementsAre(0));
+    EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[7], ::testing::ElementsAre(8));
 }
 
 TEST(NavMeshTest, PathsOverAFloorGoAroundAWall) {

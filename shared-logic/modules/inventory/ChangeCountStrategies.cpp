@@ -212,11 +212,6 @@ void CaseItemStrategy::Drop() {
 
 // The factory
 
-const std::shared_ptr<ChangeCountStrategy>& ChangeCountStrategyFactory::NullStrategy() {
-    static const std::shared_ptr<ChangeCountStrategy> strategy = std::make_shared<NullChangeCountStrategy>();
-    return strategy;
-}
-
 std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
     const ItemGroupDef* groupDef, const shared::protocol::Item* item) const {
     const std::string& group = inventory::GroupText(groupDef);
@@ -234,7 +229,9 @@ std::shared_ptr<ChangeCountStrategy> ChangeCountStrategyFactory::GetFactory(
         return Made<CaseItemStrategy>(Case, *ctx_.Inventory, *ctx_.DefinitionsWrapper);
     if (group.starts_with("Contract/Slot"))
         return Made<ContractSlotStrategy>(ContractSlot, ctx_.ContractModule);
-    return NullStrategy();
+    // One per factory as the others: a request writes its arguments into the strategy, and engines run
+    // on several threads.
+    return Made<NullChangeCountStrategy>(None);
 }
 
 }  // namespace fox::shared

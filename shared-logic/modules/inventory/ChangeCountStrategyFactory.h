@@ -36,14 +36,12 @@ public:
     explicit ChangeCountStrategyFactory(Ctx ctx) : ctx_(std::move(ctx)) {}
 
     // The strategy of the kind that fits, made on first use and kept with the factory, or the shared
-    // null strategy when none fits.
+    // null strategy of the factory when none fits.
     std::shared_ptr<ChangeCountStrategy> GetFactory(const ItemGroupDef* groupDef,
                                                     const shared::protocol::Item* item) const;
 
-    static const std::shared_ptr<ChangeCountStrategy>& NullStrategy();
-
 private:
-    enum Kind { Consumable, Card, Experience, Pack, Currency, EquipBox, Case, ContractSlot, KindCount };
+    enum Kind { Consumable, Card, Experience, Pack, Currency, EquipBox, Case, ContractSlot, None, KindCount };
     template <class S, class... A>
     const std::shared_ptr<ChangeCountStrategy>& Made(Kind kind, A&&... args) const {
         std::shared_ptr<ChangeCountStrategy>& made = made_[kind];
