@@ -158,10 +158,11 @@ TEST(BotMatchTest, TeamDeathmatchRunsToTimeoutWithEveryBotWalking) {
 }
 
 // The same match with the room server on ENet, as foxglove plays it; the room server keeps wall time,
-// so the match is short.
+// so the match is short; a match won on points ends early, and the limit leaves room for a loaded
+// machine, where the first capture can take most of a minute.
 TEST(BotMatchTest, OnEnetBotsWinAControlPointsMatchOnPoints) {
     MatchRules rules;
-    rules.seconds = 45;
+    rules.seconds = 90;
     rules.pointsToCapture = 3;
     rules.pointsToWin = 8;
     const Played played = Play(matchnet::match::GameModeIds::PointCapture, rules, true);

@@ -98,7 +98,9 @@ protected:
     bool FramesUntil(const std::function<bool()>& done, int frames = 2000) {
         for (int i = 0; i < frames && !done(); ++i) {
             step().Step(0.001);
-            std::this_thread::yield();
+            // The pings run on worker threads: a yield gave them a few milliseconds in all, which a
+            // loaded machine did not always schedule them in.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     }
