@@ -74,14 +74,13 @@ std::shared_ptr<Item> Inventory::FindById(std::int32_t id) const {
 
 std::shared_ptr<Item> Inventory::FirstCardOf(const std::string& itemId) const {
     const ItemList& items = Items();
-    if (!cards_.built || cards_.storage != items.data() || cards_.length != items.size()) {
+    if (!cards_.built || cards_.stamp != ListStamp::Of(items)) {
         cards_.first.clear();
         for (size_t i = 0; i < items.size(); ++i)
             if (items[i])
                 if (auto card = items[i]->GetData<CardData>(); card && card->ItemId.HasValue())
                     cards_.first.try_emplace(*card->ItemId, i);
-        cards_.storage = items.data();
-        cards_.length = items.size();
+        cards_.stamp = ListStamp::Of(items);
         cards_.built = true;
     }
     // A card that changed its item in place since is not in the index as it is now: what the index

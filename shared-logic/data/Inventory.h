@@ -11,6 +11,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/Item.h"
+#include "shared-logic/data/ListStamp.h"
 
 namespace fox::shared::protocol {
 
@@ -66,8 +67,7 @@ private:
     // FirstCardOf's index: per CardData.ItemId the place of its first card, kept while the list
     // keeps its storage and length (items are only ever appended), else built again.
     struct CardIndex {
-        const void* storage = nullptr;
-        size_t length = 0;
+        ListStamp stamp;
         bool built = false;
         std::unordered_map<std::string, size_t> first;
     };

@@ -10,6 +10,7 @@
 #include "runtime/Object.h"
 #include "shared-logic/data/CachableData.h"
 #include "shared-logic/data/IDefGroup.h"
+#include "shared-logic/data/ListStamp.h"
 #include "shared-logic/definitions/Def.h"
 
 namespace fox::shared::protocol {
@@ -36,10 +37,9 @@ public:
     std::shared_ptr<T> Get() const {
         if (!Defs) return nullptr;
         const DefList& defs = *Defs;
-        if (lookupsOf_ != defs.data() || lookupsLength_ != defs.size()) {
+        if (const ListStamp now = ListStamp::Of(defs); lookupsOf_ != now) {
             lookups_.Clear();
-            lookupsOf_ = defs.data();
-            lookupsLength_ = defs.size();
+            lookupsOf_ = now;
         }
         const rt::Type* key = &rt::TypeOf<T>();
         if (const auto* hit = lookups_.Find(key)) return CastTo<T>(*hit);
@@ -59,8 +59,7 @@ public:
 
 private:
     mutable TypeMap<std::shared_ptr<Def>> lookups_;
-    mutable const std::shared_ptr<Def>* lookupsOf_ = nullptr;
-    mutable size_t lookupsLength_ = 0;
+    mutable ListStamp lookupsOf_;
 };
 
 }  // namespace fox::shared::protocol

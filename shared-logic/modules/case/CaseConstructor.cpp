@@ -36,10 +36,9 @@ CaseConstructor::CaseConstructor(std::shared_ptr<InventoryModule> inventoryModul
 
 const CaseConstructor::PoolIndex& CaseConstructor::Pools() const {
     const DefsList<ItemCasePoolDef>* list = _ItemCasePoolDefs.get();
-    if (_pools.built && _pools.storage == list->data() && _pools.length == list->size()) return _pools;
+    if (_pools.built && _pools.stamp == ListStamp::Of(*list)) return _pools;
     _pools = PoolIndex{};
-    _pools.storage = list->data();
-    _pools.length = list->size();
+    _pools.stamp = ListStamp::Of(*list);
     for (const std::shared_ptr<ItemCasePoolDef>& entry : *list) {
         if (!entry) {
             _pools.hasNullEntry = true;

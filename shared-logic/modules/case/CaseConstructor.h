@@ -8,6 +8,7 @@
 
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/ListStamp.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/ItemCasePoolDef.h"
 #include "shared-logic/modules/case/CaseModule.h"
@@ -61,8 +62,7 @@ private:
     // The pools by id, built from the list as it was when they were read: a list that moved or
     // changed length is read again.
     struct PoolIndex {
-        const void* storage = nullptr;
-        size_t length = 0;
+        ListStamp stamp;
         bool built = false;
         // A null entry ended every lookup of the walk this replaces, whatever pool was asked for.
         bool hasNullEntry = false;

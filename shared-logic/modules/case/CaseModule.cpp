@@ -129,14 +129,9 @@ CaseModule::CaseConstructData CaseModule::GetCaseConstructData(const std::string
 
 const CaseModule::CaseConstructData& CaseModule::ConstructDataOf(const std::string& caseId) const {
     ConstructDataCache& cache = constructData_;
-    const void* cases = _ItemCaseDefs ? static_cast<const void*>(_ItemCaseDefs->data()) : nullptr;
-    const size_t casesLength = _ItemCaseDefs ? _ItemCaseDefs->size() : 0;
-    const void* cells = _CellDefs ? static_cast<const void*>(_CellDefs->data()) : nullptr;
-    const size_t cellsLength = _CellDefs ? _CellDefs->size() : 0;
-    if (cache.cases != cases || cache.casesLength != casesLength || cache.cells != cells ||
-        cache.cellsLength != cellsLength) {
-        cache = ConstructDataCache{cases, casesLength, cells, cellsLength, {}};
-    }
+    const ListStamp cases = ListStamp::Of(_ItemCaseDefs.get());
+    const ListStamp cells = ListStamp::Of(_CellDefs.get());
+    if (cache.cases != cases || cache.cells != cells) cache = ConstructDataCache{cases, cells, {}};
     if (auto it = cache.byId.find(caseId); it != cache.byId.end()) return it->second;
     return cache.byId.emplace(caseId, GetCaseConstructData(caseId)).first->second;
 }

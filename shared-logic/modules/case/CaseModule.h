@@ -13,6 +13,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/base/ScheduledAction.h"
+#include "shared-logic/data/ListStamp.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/ItemCaseCellGroupDef.h"
 #include "shared-logic/definitions/records/ItemCaseDef.h"
@@ -99,10 +100,8 @@ private:
     // and length) when they were read; a case without definition is not kept.
     const CaseConstructData& ConstructDataOf(const std::string& caseId) const;
     struct ConstructDataCache {
-        const void* cases = nullptr;
-        size_t casesLength = 0;
-        const void* cells = nullptr;
-        size_t cellsLength = 0;
+        ListStamp cases;
+        ListStamp cells;
         std::unordered_map<std::string, CaseConstructData> byId;
     };
     mutable ConstructDataCache constructData_;
