@@ -1,6 +1,7 @@
 // links: fox_platform
 // The record codec against msgpack-cxx on the same data in the same run: a profile-sized record (about
-// 20 KB of nested records, strings and maps) and a small signal-sized record, encoded and decoded, and the
+// 20 KB of nested records, strings and maps, the maps in key order as the game's records hold them: our
+// rt::SortedMap, msgpack-cxx's std::map) and a small signal-sized record, encoded and decoded, and the
 // runtime's dictionary of 120 counters decoded. The
 // *_AgainstMsgpackCxx cases time both decoders in each iteration and give the ratio (counter "times"; the
 // goal is 3 for the profile).
@@ -25,6 +26,7 @@
 #include "runtime/Dictionary.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "runtime/SortedMap.h"
 
 namespace bench {
 
@@ -45,7 +47,7 @@ public:
     bool Unlocked = false;
     std::int64_t ReceivedAt = 0;
     rt::Nullable<std::vector<std::int32_t>> Upgrades;
-    rt::Nullable<std::map<std::string, std::int32_t>> Params;
+    rt::Nullable<rt::SortedMap<std::string, std::int32_t>> Params;
     FOX_RECORD(Item, FOX_KEY(0, Id), FOX_KEY(1, Level), FOX_KEY(2, Count), FOX_KEY(3, Unlocked),
                FOX_KEY(4, ReceivedAt), FOX_KEY(5, Upgrades), FOX_KEY(6, Params))
 };
@@ -82,10 +84,10 @@ public:
     rt::Nullable<std::string> Nickname;
     std::int32_t Level = 0;
     std::int64_t Experience = 0;
-    rt::Nullable<std::map<std::string, std::int64_t>> Currencies;
+    rt::Nullable<rt::SortedMap<std::string, std::int64_t>> Currencies;
     rt::Nullable<std::vector<std::shared_ptr<Item>>> Items;
     rt::Nullable<std::vector<std::shared_ptr<Contract>>> Contracts;
-    rt::Nullable<std::map<std::string, std::int32_t>> Statistics;
+    rt::Nullable<rt::SortedMap<std::string, std::int32_t>> Statistics;
     rt::Nullable<std::vector<std::shared_ptr<ShopItem>>> Shop;
     rt::Nullable<std::vector<rt::Nullable<std::string>>> CompletedTutorials;
     double Rating = 0;
@@ -234,6 +236,11 @@ std::shared_ptr<Profile> MakeProfile() {
     return p;
 }
 
+template <class K, class V>
+std::map<K, V> StdMap(const rt::SortedMap<K, V>& map) {
+    return std::map<K, V>(map.begin(), map.end());
+}
+
 template <template <class> class Hold>
 MProfile<Hold> ToTheirs(const Profile& p) {
     MProfile<Hold> m;
@@ -242,14 +249,14 @@ MProfile<Hold> ToTheirs(const Profile& p) {
     m.Level = p.Level;
     m.Experience = p.Experience;
     m.Rating = p.Rating;
-    m.Currencies = *p.Currencies;
+    m.Currencies = StdMap(*p.Currencies);
     for (const auto& i : *p.Items)
         m.Items.push_back(Hand<Hold>(
-            MItem{*i->Id, i->Level, i->Count, i->Unlocked, i->ReceivedAt, *i->Upgrades, *i->Params}));
+            MItem{*i->Id, i->Level, i->Count, i->Unlocked, i->ReceivedAt, *i->Upgrades, StdMap(*i->Params)}));
     for (const auto& c : *p.Contracts)
         m.Contracts.push_back(
             Hand<Hold>(MContract{*c->Id, c->Progress, c->Deadline, c->State, *c->RewardId}));
-    m.Statistics = *p.Statistics;
+    m.Statistics = StdMap(*p.Statistics);
     for (const auto& s : *p.Shop)
         m.Shop.push_back(
             Hand<Hold>(MShopItem{*s->Id, s->Price, *s->Currency, s->Discount, s->Tab, s->EndTime}));

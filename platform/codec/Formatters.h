@@ -10,6 +10,7 @@
 #include "platform/codec/formatters/GuidFormatter.h"
 #include "platform/codec/formatters/NullableFormatter.h"
 #include "platform/codec/formatters/PrimitiveFormatters.h"
+#include "platform/codec/formatters/SortedMapFormatter.h"
 #include "platform/codec/formatters/StringFormatter.h"
 #include "platform/codec/formatters/TimeSpanFormatter.h"
 #include "runtime/OrderedMap.h"

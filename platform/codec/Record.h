@@ -30,8 +30,9 @@
 // rt::Bytes (bin), rt::Nullable<X> for the original's nullable references (string, bytes, list, map),
 // std::optional<X> for nullable values, std::shared_ptr<R> for class records and unions, struct records
 // by value, std::vector/std::list/std::deque, rt::Dictionary/rt::OrderedMap/std::map/std::unordered_map,
-// std::set/std::unordered_set, ByteList (a list of byte integers), rt::Guid, rt::DateTime, rt::TimeSpan,
-// rt::Decimal. A type nothing knows fails with FormatterNotRegisteredException at its first use.
+// rt::SortedMap (what a record's map in key order is, rather than std::map), std::set/std::unordered_set,
+// ByteList (a list of byte integers), rt::Guid, rt::DateTime, rt::TimeSpan, rt::Decimal. A type nothing
+// knows fails with FormatterNotRegisteredException at its first use.
 
 #include <array>
 #include <cstdint>

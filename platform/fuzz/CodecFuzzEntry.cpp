@@ -23,6 +23,7 @@
 #include "runtime/Guid.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "runtime/SortedMap.h"
 #include "runtime/TimeSpan.h"
 
 namespace fox::platform::fuzz {
@@ -90,6 +91,23 @@ FOX_UNION_CODEC(INode, FOX_CASE(0, Leaf), FOX_CASE(1, Branch))
 
 using namespace records;
 
+// Where both decode, the sorted map holds what std::map holds (their budgets differ, so one may fail
+// where the other reads).
+template <class K, class V>
+void TrySortedMap(std::span<const std::uint8_t> input, const MessagePackSerializerOptions& options) {
+    TryRoundTrip<rt::SortedMap<K, V>>(input, options);
+    std::vector<std::uint8_t> ours, theirs;
+    try {
+        ours = MessagePackSerializer::Serialize(
+            MessagePackSerializer::Deserialize<rt::SortedMap<K, V>>(input, options));
+        theirs = MessagePackSerializer::Serialize(
+            MessagePackSerializer::Deserialize<std::map<K, V>>(input, options));
+    } catch (const MessagePackSerializationException&) {
+        return;
+    }
+    if (ours != theirs) Finding("sorted map reads other entries than std::map");
+}
+
 void DecodeAll(const std::uint8_t* data, size_t size) {
     std::span<const std::uint8_t> input(data, size);
     // The limits the client and the peers decode with: a smaller decompression limit or depth would hide
@@ -101,6 +119,8 @@ void DecodeAll(const std::uint8_t* data, size_t size) {
     TryRoundTrip<INode>(input, lz4);
     TryRoundTrip<std::vector<std::shared_ptr<Branch>>>(input, lz4);
     TryRoundTrip<std::map<std::string, rt::Nullable<std::vector<std::int64_t>>>>(input, lz4);
+    TrySortedMap<std::string, rt::Nullable<std::vector<std::int64_t>>>(input, lz4);
+    TrySortedMap<std::int32_t, std::shared_ptr<Leaf>>(input, plain);
     // The room service's packets, as both its ends read them.
     if (auto message = room::wire::Decode(input)) {
         const std::vector<std::uint8_t> once = room::wire::Encode(*message);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "runtime/SortedMap.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::shared::protocol {
@@ -16,7 +16,7 @@ namespace fox::shared::protocol {
 class ItemEquip : public rt::Object {
     FOX_CLASS(ItemEquip, "CommonProtocol.Data.ItemEquip", rt::Object)
 public:
-    using SlotMap = std::map<std::int32_t, std::shared_ptr<IdIntData>>;
+    using SlotMap = rt::SortedMap<std::int32_t, std::shared_ptr<IdIntData>>;
 
     ItemEquip() = default;
     ItemEquip(std::shared_ptr<IdIntData> itemId, SlotMap equippedSlots, bool isEquipped)

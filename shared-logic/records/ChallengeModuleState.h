@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "runtime/SortedMap.h"
 #include "shared-logic/records/ChallengeState.h"
 
 namespace fox::shared {
@@ -15,7 +15,7 @@ namespace fox::shared {
 class ChallengeModuleState : public rt::Object {
     FOX_CLASS(ChallengeModuleState, "CorvidLib.SharedLogic.Modules.ChallengeModuleState", rt::Object)
 public:
-    using StateMap = std::map<std::string, std::shared_ptr<ChallengeState>>;
+    using StateMap = rt::SortedMap<std::string, std::shared_ptr<ChallengeState>>;
 
     rt::Nullable<StateMap> ChallengesStates = StateMap{};
     FOX_RECORD(ChallengeModuleState, FOX_KEY(0, ChallengesStates))

@@ -35,6 +35,7 @@
 #include "runtime/Hashes.h"
 #include "runtime/Nullable.h"
 #include "runtime/OrderedMap.h"
+#include "runtime/SortedMap.h"
 #include "runtime/TimeSpan.h"
 #include "runtime/Type.h"
 #include "shared-logic/serialization/SerializationException.h"
@@ -376,6 +377,10 @@ struct Reader<rt::Dictionary<K, V, H, Q>> {
 template <class K, class V, class C, class A>
 struct Reader<std::map<K, V, C, A>> {
     static void Read(const nlohmann::json& j, std::map<K, V, C, A>& v) { ReadMap(j, v); }
+};
+template <class K, class V, class C>
+struct Reader<rt::SortedMap<K, V, C>> {
+    static void Read(const nlohmann::json& j, rt::SortedMap<K, V, C>& v) { ReadMap(j, v); }
 };
 template <class K, class V, class H, class Q, class A>
 struct Reader<std::unordered_map<K, V, H, Q, A>> {

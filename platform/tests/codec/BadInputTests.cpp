@@ -8,6 +8,7 @@
 #include "platform/codec/RecordCodec.h"
 #include "platform/tests/codec/Hex.h"
 #include "platform/tests/codec/TestRecords.h"
+#include "runtime/SortedMap.h"
 
 namespace fox::platform::test {
 namespace {
@@ -86,6 +87,7 @@ TEST(BadInput, LengthsBeyondTheBufferFailWithoutAllocating) {
         EXPECT_TRUE(FailsCleanly<std::vector<rt::Nullable<std::string>>>(bytes)) << c;
         EXPECT_TRUE(FailsCleanly<Everything>(bytes)) << c;
         EXPECT_TRUE((FailsCleanly<std::map<std::string, rt::Bytes>>(bytes))) << c;
+        EXPECT_TRUE((FailsCleanly<rt::SortedMap<std::string, rt::Bytes>>(bytes))) << c;
         EXPECT_TRUE(FailsCleanly<Empty>(bytes)) << c;  // skipping checks the same lengths
     }
     EXPECT_TRUE(FailsCleanly<Everything>(Hex("c1")));

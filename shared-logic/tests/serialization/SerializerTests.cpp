@@ -13,6 +13,7 @@
 #include "runtime/Guid.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
+#include "runtime/SortedMap.h"
 #include "shared-logic/serialization/BinaryMessagePackSerializer.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/serialization/TextNewtonsoftJsonSerializer.h"
@@ -68,9 +69,10 @@ public:
     rt::Decimal Amount;
     std::shared_ptr<SerializerProbe> Child;
     int32_t Untouched = 7;
+    rt::Nullable<rt::SortedMap<int32_t, std::string>> Slots;
     FOX_RECORD(SerializerProbe, FOX_KEY(0, Name), FOX_KEY(1, Ticks), FOX_KEY(2, Flag), FOX_KEY(3, Data),
                FOX_KEY(4, Points), FOX_KEY(5, Counts), FOX_KEY(6, ByNumber), FOX_KEY(7, Id),
-               FOX_KEY(8, Amount), FOX_KEY(9, Child), FOX_KEY(11, Untouched))
+               FOX_KEY(8, Amount), FOX_KEY(9, Child), FOX_KEY(11, Untouched), FOX_KEY(12, Slots))
 };
 
 }  // namespace fox::shared::testing
@@ -101,6 +103,8 @@ std::shared_ptr<SerializerProbe> MakeProbe() {
     p->Child = std::make_shared<SerializerProbe>();
     p->Child->Ticks = 5;
     p->Untouched = 9;
+    // Read back from text, "10" comes before "3".
+    p->Slots = rt::SortedMap<int32_t, std::string>{{3, "three"}, {10, "ten"}, {-1, ""}};
     return p;
 }
 
@@ -115,6 +119,7 @@ void ExpectSame(const SerializerProbe& a, const SerializerProbe& b) {
     EXPECT_EQ(a.Id, b.Id);
     EXPECT_EQ(a.Amount, b.Amount);
     EXPECT_EQ(a.Untouched, b.Untouched);
+    EXPECT_EQ(a.Slots, b.Slots);
     ASSERT_EQ(a.Child == nullptr, b.Child == nullptr);
     if (a.Child) {
         EXPECT_EQ(a.Child->Ticks, b.Child->Ticks);
@@ -159,6 +164,7 @@ TEST_F(SerializerTest, TextModeWritesIndentedJsonAndReadsItBack) {
     EXPECT_EQ(sparse->Ticks, 3);
     EXPECT_EQ(sparse->Untouched, 7);
     EXPECT_TRUE(sparse->Name.IsNull());
+    EXPECT_TRUE(sparse->Slots.IsNull());
 }
 
 TEST_F(SerializerTest, SwitchBackToBinary) {
