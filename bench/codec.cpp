@@ -4,7 +4,7 @@
 // rt::SortedMap, msgpack-cxx's std::map) and a small signal-sized record, encoded and decoded, and the
 // runtime's dictionary of 120 counters decoded. The
 // *_AgainstMsgpackCxx cases time both decoders in each iteration and give the ratio (counter "times"; the
-// goal is 3 for the profile).
+// goal is 3 for the profile); the *InBatches case times each over its own batch of decodes.
 #define MSGPACK_NO_BOOST
 #include <benchmark/benchmark.h>
 
@@ -407,6 +407,37 @@ void DecodeAgainstTheirs(benchmark::State& state, const F& f) {
         std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
 }
 
+// The same comparison with each decoder timed over a batch of consecutive decodes, batches alternating:
+// still the same load for both, but neither decoder starts on the heap as the other just left it (the
+// interleaved form above charges us for the free lists msgpack-cxx's frees leave behind).
+template <class Ours, class Theirs, class F>
+void DecodeAgainstTheirsInBatches(benchmark::State& state, const F& f) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatch = 16;
+    Clock::duration ours{}, theirs{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            auto value = MessagePackSerializer::Deserialize<Ours>(f.bytes);
+            benchmark::DoNotOptimize(value);
+        }
+        auto t1 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            msgpack::object_handle handle =
+                msgpack::unpack(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
+            Theirs value;
+            handle.get().convert(value);
+            benchmark::DoNotOptimize(&value);
+        }
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        theirs += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / kBatch);
+    }
+    state.counters["times"] =
+        std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
+}
+
 // Not a codec: building the same object graph by copying it, the floor of any decoder into these records
 // (their allocations are most of a decode's cost).
 std::shared_ptr<Profile> DeepCopy(const Profile& p) {
@@ -452,6 +483,9 @@ void BM_Profile_Decode_MsgpackCxxPlainValues(benchmark::State& s) {
 void BM_Profile_Decode_AgainstMsgpackCxx(benchmark::State& s) {
     DecodeAgainstTheirs<Profile, MProfile<Shared>>(s, ProfileData());
 }
+void BM_Profile_Decode_AgainstMsgpackCxxInBatches(benchmark::State& s) {
+    DecodeAgainstTheirsInBatches<Profile, MProfile<Shared>>(s, ProfileData());
+}
 void BM_Small_Decode_AgainstMsgpackCxx(benchmark::State& s) {
     DecodeAgainstTheirs<ShootSignal, MShootSignal>(s, SignalData());
 }
@@ -483,6 +517,7 @@ BENCHMARK(BM_Profile_Decode_MsgpackCxx);
 BENCHMARK(BM_Profile_Decode_MsgpackCxxPlainValues);
 BENCHMARK(BM_Profile_Reference_DeepCopy);
 BENCHMARK(BM_Profile_Decode_AgainstMsgpackCxx)->UseManualTime();
+BENCHMARK(BM_Profile_Decode_AgainstMsgpackCxxInBatches)->UseManualTime();
 BENCHMARK(BM_Small_Encode_Ours);
 BENCHMARK(BM_Small_Encode_OursIntoWriter);
 BENCHMARK(BM_Small_Encode_MsgpackCxx);
