@@ -218,8 +218,10 @@ private:
     }
     template <class Self, class KK>
     static auto EqualRange(Self& self, const KK& key) {
-        auto it = Find(self, key);
-        return std::pair(it, it == self.end() ? it : std::next(it));
+        // As std::map's: a missing key gives the empty range where it would go.
+        auto it = LowerBound(self, key);
+        const bool found = it != self.end() && !self.compare_(key, it->first);
+        return std::pair(it, found ? std::next(it) : it);
     }
     template <class Self, class KK>
     static auto& At(Self& self, const KK& key) {

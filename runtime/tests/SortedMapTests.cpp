@@ -85,7 +85,9 @@ TEST(SortedMap, EveryOperationAgreesWithStdMap) {
                  for (const char* k : {"", "a", "b", "c", "zz"})
                      out += Where(m, m.lower_bound(k)) + "/" + Where(m, m.upper_bound(k)) + " ";
                  auto [lo, hi] = m.equal_range("m");
-                 return out + Where(m, lo) + "-" + Where(m, hi);
+                 auto [missingLo, missingHi] = m.equal_range("b");
+                 return out + Where(m, lo) + "-" + Where(m, hi) + " " + Where(m, missingLo) + "-" +
+                        Where(m, missingHi);
              }),
         Both("at",
              [](auto& m) {
