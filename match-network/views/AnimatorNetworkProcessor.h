@@ -9,7 +9,9 @@
 
 #include "core/signals/SignalBus.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/HandleGeneration.h"
 #include "engine/core/Ref.h"
+#include "match-network/utils/NetworkUtils.h"
 #include "match-network/views/AnimatorCachedParameters.h"
 #include "match-network/views/IUpdatable.h"
 #include "match-network/views/NetworkAnimatorSmoother.h"
@@ -32,11 +34,25 @@ public:
                              PhotonView* photonView, std::shared_ptr<core::SignalBus> signalBus,
                              std::shared_ptr<shared::protocol::IdIntData> idData);
 
+    AnimatorNetworkProcessor(const AnimatorNetworkProcessor&) = delete;
+    AnimatorNetworkProcessor& operator=(const AnimatorNetworkProcessor&) = delete;
+
+    // The processor's part of the record, in the stream's order.
+    struct Block {
+        std::array<std::uint8_t, kFloatCount> Factors{};
+        std::int16_t Flags = 0;
+    };
+
     void Serialize(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info) override;
     void Deserialize(platform::room::RoomStream& stream,
                      const platform::room::ViewMessageInfo& info) override;
     void ClearCache() override {}
     void Update() override;
+
+    // What Serialize writes; false (nothing to write) without the animator.
+    bool Capture(Block& block);
+    // A received part, whole.
+    void Take(const Block& block);
 
     // The smoother of a float parameter, once a value for it was received.
     const NetworkAnimatorSmoother* Smoother(std::size_t floatIndex) const;
@@ -49,6 +65,15 @@ private:
         return *smoother;
     }
     void MakeSmoother(std::size_t floatIndex);
+    void TakeFlags(std::uint16_t bits);
+    // The animator from its handle, kept while no handle went null.
+    engine::Animator* LiveAnimator() {
+        if (animator_generation_ != engine::HandleGeneration()) [[unlikely]] {
+            animator_generation_ = engine::HandleGeneration();
+            animator_ = _Animator.get();
+        }
+        return animator_;
+    }
 
     engine::Ref<engine::Animator> _Animator;
     engine::Ref<AnimatorCachedParameters> _AnimatorCachedParameters;
@@ -60,11 +85,35 @@ private:
     std::array<bool, kFlagCount> _BoolArray{};
     std::map<std::string, bool> _PrevValues{{"Reload", false}};
     // The parameters and, by flag, its remembered value when it has one: looked up once.
-    std::array<engine::Animator::ParameterId, kFloatCount> float_ids_{};
-    std::array<engine::Animator::ParameterId, kFlagCount> flag_ids_{};
+    engine::Animator::ParameterGroup<kFloatCount> float_ids_{kFloatParameters};
+    engine::Animator::ParameterGroup<kFlagCount> flag_ids_{_BoolForSync};
     std::array<bool*, kFlagCount> flag_prev_{};
+    // The flags with a remembered value, by bit number.
+    std::array<std::uint8_t, kFlagCount> remembered_{};
+    std::size_t remembered_count_ = 0;
     // The flags set straight on the animator, as bits: those without a remembered value.
     std::uint32_t direct_flags_ = 0;
+    engine::Animator* animator_ = nullptr;
+    std::uint64_t animator_generation_ = ~std::uint64_t{0};
 };
+
+inline bool AnimatorNetworkProcessor::Capture(Block& block) {
+    engine::Animator* animator = LiveAnimator();
+    if (animator == nullptr) return false;
+    std::array<float, kFloatCount> factors;
+    animator->GetFloats(float_ids_, std::span<float, kFloatCount>(factors));
+    for (std::size_t i = 0; i < kFloatCount; ++i) block.Factors[i] = NetworkUtils::EncodeFactor(factors[i]);
+    // Bit i is flag i, as ConvertToShort packs the array.
+    const std::uint32_t flags = animator->GetBools(flag_ids_);
+    for (std::size_t i = 0; i < kFlagCount; ++i) _BoolArray[i] = ((flags >> i) & 1u) != 0;
+    block.Flags = static_cast<std::int16_t>(static_cast<std::uint16_t>(flags));
+    return true;
+}
+
+inline void AnimatorNetworkProcessor::Take(const Block& block) {
+    for (std::size_t i = 0; i < kFloatCount; ++i)
+        SmootherFor(i).PushValue(NetworkUtils::DecodeFactor(block.Factors[i]));
+    TakeFlags(static_cast<std::uint16_t>(block.Flags));
+}
 
 }  // namespace fox::matchnet

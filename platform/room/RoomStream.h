@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -96,6 +98,25 @@ public:
     void Push(const StreamItem& item) {
         std::visit([this](const auto& v) { Push(v); }, item);
     }
+    // Several, as Push one by one: a record's slots taken in one go, then filled in order.
+    template <class... T>
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...)) void Push(const T&... values) {
+        const std::size_t at = slots_.size();
+        slots_.resize(at + sizeof...(T));
+        Slot* slot = slots_.data() + at;
+        (Fill(*slot++, values), ...);
+    }
+
+    // Whether there are items from i on of the kinds T..., in order.
+    template <class... T>
+    requires(IsStreamValue<T>&&...) bool KindsAt(std::size_t i) const {
+        return i <= slots_.size() && slots_.size() - i >= sizeof...(T) &&
+               KindsAt<T...>(slots_.data() + i, std::index_sequence_for<T...>{});
+    }
+    // The items from i on as T..., which KindsAt said they are.
+    template <class... T>
+    requires(IsStreamScalar<T>&&...) std::tuple<T...> ValuesAt(std::size_t i)
+    const { return ValuesAt<T...>(slots_.data() + i, std::index_sequence_for<T...>{}); }
 
     // The item at i as T; none when it is of another kind.
     template <class T>
@@ -126,6 +147,23 @@ private:
         alignas(4) unsigned char bytes[sizeof(StreamVector3)] = {};
     };
     static_assert(sizeof(Slot) == 16);
+
+    // In place into a zeroed slot: a slot made aside and copied in would be read back before its
+    // parts reached memory, a stall per item.
+    template <class T>
+    static void Fill(Slot& slot, const T& value) {
+        slot.type = KindOf<T>();
+        std::memcpy(slot.bytes, &value, sizeof value);
+    }
+    // All tags compared, without a branch per item: a record is read whole or item by item.
+    template <class... T, std::size_t... I>
+    static bool KindsAt(const Slot* slots, std::index_sequence<I...>) {
+        return ((slots[I].type == KindOf<T>()) & ...);
+    }
+    template <class... T, std::size_t... I>
+    std::tuple<T...> ValuesAt(const Slot* slots, std::index_sequence<I...>) const {
+        return {Value<T>(slots[I])...};
+    }
 
     template <class T>
     T Value(const Slot& slot) const {
@@ -208,6 +246,11 @@ public:
     void SendNext(const T& value) {
         if (writing_) out_->Push(value);
     }
+    // Several in one go, as SendNext one by one.
+    template <class... T>
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...)) void SendNext(const T&... values) {
+        if (writing_) out_->Push(values...);
+    }
     // The type of the next item to read, or none when the stream is read to its end.
     std::optional<StreamItemType> PeekNextType() const {
         if (writing_ || next_ >= items_->size()) return std::nullopt;
@@ -226,6 +269,15 @@ public:
         std::optional<T> value = items_->As<T>(next_);
         if (value) ++next_;
         return value;
+    }
+
+    // The next items as T..., all taken when each is of its type; none otherwise, and none taken.
+    template <class... T>
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...)) std::optional<std::tuple<T...>> ReceiveNextAs() {
+        if (writing_ || !items_->KindsAt<T...>(next_)) return std::nullopt;
+        const std::size_t at = next_;
+        next_ += sizeof...(T);
+        return items_->ValuesAt<T...>(at);
     }
 
     const StreamBuffer& Items() const { return *items_; }
