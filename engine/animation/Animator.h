@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -144,7 +145,7 @@ public:
     void GetFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
         if (Cached(group, AnimatorControllerParameterType::Float)) [[likely]] {
             const Value* values = values_.data();
-            for (std::size_t i = 0; i < N; ++i) out[i] = values[static_cast<std::size_t>(group.index_[i])].f;
+            Unrolled<N>([&](std::size_t i) { out[i] = values[static_cast<std::size_t>(group.index_[i])].f; });
             return;
         }
         for (std::size_t i = 0; i < N; ++i) out[i] = GetFloat(group.ids_[i]);
@@ -155,8 +156,9 @@ public:
         if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
             const Value* values = values_.data();
             std::uint32_t bits = 0;
-            for (std::size_t i = 0; i < N; ++i)
+            Unrolled<N>([&](std::size_t i) {
                 bits |= static_cast<std::uint32_t>(values[static_cast<std::size_t>(group.index_[i])].b) << i;
+            });
             return bits;
         }
         const std::uint32_t bits = GetBools(std::span<const ParameterId>(group.ids_));
@@ -167,10 +169,10 @@ public:
     void SetBools(const ParameterGroup<N>& group, std::uint32_t bits, std::uint32_t mask) {
         if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
             Value* values = values_.data();
-            for (std::size_t i = 0; i < N; ++i) {
+            Unrolled<N>([&](std::size_t i) {
                 if (((mask >> i) & 1u) != 0)
                     values[static_cast<std::size_t>(group.index_[i])].b = ((bits >> i) & 1u) != 0;
-            }
+            });
             return;
         }
         SetBools(std::span<const ParameterId>(group.ids_), bits, mask);
@@ -309,6 +311,11 @@ private:
     void Reindex();
     bool Cached(const ParameterId& p, AnimatorControllerParameterType type) const {
         return p.layout_ == layout_ && p.type_ == type;
+    }
+    // f(0) .. f(N - 1) written out: a group's few accesses without a loop around them.
+    template <std::size_t N, class F>
+    static void Unrolled(F&& f) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) { (f(I), ...); }(std::make_index_sequence<N>{});
     }
     template <std::size_t N>
     bool Cached(const ParameterGroup<N>& group, AnimatorControllerParameterType type) const {

@@ -68,22 +68,7 @@ void AnimatorNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
     if (flags) TakeFlags(static_cast<std::uint16_t>(*flags));
 }
 
-void AnimatorNetworkProcessor::TakeFlags(std::uint16_t bits) {
-    engine::Animator* animator = LiveAnimator();
-    bool rising = false;
-    for (std::size_t k = 0; k < remembered_count_; ++k) {
-        const std::size_t i = remembered_[k];
-        rising |= ((bits >> i) & 1u) != 0 && !*flag_prev_[i];
-    }
-    // Without a signal to fire in between, the order of the flags shows nowhere: all in one go.
-    if (!rising) [[likely]] {
-        if (animator != nullptr) animator->SetBools(flag_ids_, bits, direct_flags_);
-        for (std::size_t k = 0; k < remembered_count_; ++k) {
-            const std::size_t i = remembered_[k];
-            *flag_prev_[i] = ((bits >> i) & 1u) != 0;
-        }
-        return;
-    }
+void AnimatorNetworkProcessor::TakeFlagsInOrder(std::uint16_t bits) {
     const auto flags = static_cast<std::int16_t>(bits);
     for (std::size_t i = 0; i < kFlagCount; ++i) {
         const bool bit = NetworkUtils::GetBit(flags, static_cast<std::int32_t>(i));

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/signals/SignalBus.h"
 #include "engine/animation/Animator.h"
@@ -54,6 +56,27 @@ public:
     // A received part, whole.
     void Take(const Block& block);
 
+    // NetworkUtils' factor codings, the same bytes and floats: encoded five at once without a branch
+    // per value, decoded from a table rather than by a division each, at every tick of every unit.
+    static void EncodeFactors(const std::array<float, kFloatCount>& values,
+                              std::array<std::uint8_t, kFloatCount>& bytes) {
+        // A NaN clamps to -1 here, and then goes as the middle: selects, not branches.
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((bytes[I] = EncodeClamped(values[I])), ...);
+        }(std::make_index_sequence<kFloatCount>{});
+    }
+    static std::uint8_t EncodeClamped(float value) {
+        float v = value > -1.0f ? value : -1.0f;
+        v = v < 1.0f ? v : 1.0f;
+        const auto byte = static_cast<std::uint8_t>(static_cast<std::int32_t>((v + 1.0f) * 0.5f * 255.0f));
+        return value == value ? byte : std::uint8_t{127};
+    }
+    static constexpr std::array<float, 256> kDecodedFactors = [] {
+        std::array<float, 256> decoded{};
+        for (int i = 0; i < 256; ++i) decoded[static_cast<std::size_t>(i)] = i / 255.0f * 2.0f - 1.0f;
+        return decoded;
+    }();
+
     // The smoother of a float parameter, once a value for it was received.
     const NetworkAnimatorSmoother* Smoother(std::size_t floatIndex) const;
 
@@ -65,7 +88,31 @@ private:
         return *smoother;
     }
     void MakeSmoother(std::size_t floatIndex);
-    void TakeFlags(std::uint16_t bits);
+    // Bit i of a byte as bool i.
+    static constexpr std::array<std::array<bool, 8>, 256> kByteBits = [] {
+        std::array<std::array<bool, 8>, 256> bits{};
+        for (std::size_t b = 0; b < 256; ++b)
+            for (std::size_t i = 0; i < 8; ++i) bits[b][i] = ((b >> i) & 1u) != 0;
+        return bits;
+    }();
+    void TakeFlags(std::uint16_t bits) {
+        bool rising = false;
+        for (std::size_t k = 0; k < remembered_count_; ++k) {
+            const std::size_t i = remembered_[k];
+            rising |= ((bits >> i) & 1u) != 0 && !*flag_prev_[i];
+        }
+        // Without a signal to fire in between, the order of the flags shows nowhere: all in one go.
+        if (rising) [[unlikely]] {
+            TakeFlagsInOrder(bits);
+            return;
+        }
+        if (engine::Animator* animator = LiveAnimator()) animator->SetBools(flag_ids_, bits, direct_flags_);
+        for (std::size_t k = 0; k < remembered_count_; ++k) {
+            const std::size_t i = remembered_[k];
+            *flag_prev_[i] = ((bits >> i) & 1u) != 0;
+        }
+    }
+    void TakeFlagsInOrder(std::uint16_t bits);
     // The animator from its handle, kept while no handle went null.
     engine::Animator* LiveAnimator() {
         if (animator_generation_ != engine::HandleGeneration()) [[unlikely]] {
@@ -102,17 +149,19 @@ inline bool AnimatorNetworkProcessor::Capture(Block& block) {
     if (animator == nullptr) return false;
     std::array<float, kFloatCount> factors;
     animator->GetFloats(float_ids_, std::span<float, kFloatCount>(factors));
-    for (std::size_t i = 0; i < kFloatCount; ++i) block.Factors[i] = NetworkUtils::EncodeFactor(factors[i]);
+    EncodeFactors(factors, block.Factors);
     // Bit i is flag i, as ConvertToShort packs the array.
     const std::uint32_t flags = animator->GetBools(flag_ids_);
-    for (std::size_t i = 0; i < kFlagCount; ++i) _BoolArray[i] = ((flags >> i) & 1u) != 0;
+    static_assert(kFlagCount == 10);
+    std::memcpy(_BoolArray.data(), kByteBits[flags & 0xFFu].data(), 8);
+    _BoolArray[8] = ((flags >> 8) & 1u) != 0;
+    _BoolArray[9] = ((flags >> 9) & 1u) != 0;
     block.Flags = static_cast<std::int16_t>(static_cast<std::uint16_t>(flags));
     return true;
 }
 
 inline void AnimatorNetworkProcessor::Take(const Block& block) {
-    for (std::size_t i = 0; i < kFloatCount; ++i)
-        SmootherFor(i).PushValue(NetworkUtils::DecodeFactor(block.Factors[i]));
+    for (std::size_t i = 0; i < kFloatCount; ++i) SmootherFor(i).PushValue(kDecodedFactors[block.Factors[i]]);
     TakeFlags(static_cast<std::uint16_t>(block.Flags));
 }
 

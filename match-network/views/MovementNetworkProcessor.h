@@ -84,9 +84,10 @@ private:
     void RefreshParts();
     void WarnBadBlock();
     static const SyncSettings& DefaultSettings();
+    // Finite and within the limit: a NaN compares false and an infinity is beyond it. All three
+    // compared, no branch each.
     static bool Usable(engine::Vector3 v, float limit) {
-        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::fabs(v.x) <= limit &&
-               std::fabs(v.y) <= limit && std::fabs(v.z) <= limit;
+        return (std::fabs(v.x) <= limit) & (std::fabs(v.y) <= limit) & (std::fabs(v.z) <= limit);
     }
     // Seconds from the send time to now on the room's clock, a 32-bit millisecond counter that wraps:
     // the difference is taken modulo 2^32 and read as signed. A message "from the future" (clocks a
@@ -151,8 +152,8 @@ inline void MovementNetworkProcessor::Take(const Block& block, const platform::r
     const engine::Vector3 receivedVelocity{block.Velocity.x, block.Velocity.y, block.Velocity.z};
     const engine::Vector3 receivedPosition{block.Position.x, block.Position.y, block.Position.z};
     // A peer's nonsense would put the unit where no query or smoothing copes: the block goes whole.
-    if (!Usable(receivedVelocity, NetworkUtils::PositionLimit) ||
-        !Usable(receivedPosition, NetworkUtils::PositionLimit)) [[unlikely]] {
+    if (!(Usable(receivedVelocity, NetworkUtils::PositionLimit) &
+          Usable(receivedPosition, NetworkUtils::PositionLimit))) [[unlikely]] {
         WarnBadBlock();
         return;
     }

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -83,17 +86,11 @@ public:
 
     template <class T>
     requires IsStreamScalar<T>
-    void Push(T value) {
-        Slot& slot = slots_.emplace_back();
-        slot.type = KindOf<T>();
-        std::memcpy(slot.bytes, &value, sizeof value);
-    }
+    void Push(T value) { Fill(slots_.emplace_back(), value); }
     void Push(const std::string& text) {
         const Text t{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size())};
         texts_.insert(texts_.end(), text.begin(), text.end());
-        Slot& slot = slots_.emplace_back();
-        slot.type = StreamItemType::String;
-        std::memcpy(slot.bytes, &t, sizeof t);
+        Fill(slots_.emplace_back(), t);
     }
     void Push(const StreamItem& item) {
         std::visit([this](const auto& v) { Push(v); }, item);
@@ -140,19 +137,42 @@ private:
     struct Text {
         std::uint32_t offset, length;
     };
-    // Zeroed whole, so that slots compare as bytes.
+    // Made uninitialized and written whole by Fill, padding included, so that slots compare as bytes.
     struct Slot {
-        StreamItemType type = StreamItemType::Bool;
-        std::uint8_t pad[3] = {};
-        alignas(4) unsigned char bytes[sizeof(StreamVector3)] = {};
+        StreamItemType type;
+        std::uint8_t pad[3];
+        alignas(4) unsigned char bytes[sizeof(StreamVector3)];
     };
-    static_assert(sizeof(Slot) == 16);
+    static_assert(sizeof(Slot) == 16 && std::is_trivially_default_constructible_v<Slot>);
+    // Slots grow without being zeroed first: Fill writes each where it is made.
+    template <class T>
+    struct UninitializedAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UninitializedAllocator<U>;
+        };
+        UninitializedAllocator() = default;
+        template <class U>
+        UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... A>
+        void construct(U* p, A&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+        }
+    };
 
-    // In place into a zeroed slot: a slot made aside and copied in would be read back before its
-    // parts reached memory, a stall per item.
+    // In place: a slot made aside and copied in would be read back before its parts reached memory, a
+    // stall per item.
     template <class T>
     static void Fill(Slot& slot, const T& value) {
-        slot.type = KindOf<T>();
+        std::memset(&slot, 0, sizeof slot);
+        if constexpr (std::same_as<T, Text>)
+            slot.type = StreamItemType::String;
+        else
+            slot.type = KindOf<T>();
         std::memcpy(slot.bytes, &value, sizeof value);
     }
     // All tags compared, without a branch per item: a record is read whole or item by item.
@@ -178,7 +198,7 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    std::vector<Slot, UninitializedAllocator<Slot>> slots_;
     // Not a string: a buffer moves at every tick, and a string's move copies its short form.
     std::vector<char> texts_;
 };
