@@ -315,7 +315,10 @@ private:
     // f(0) .. f(N - 1) written out: a group's few accesses without a loop around them.
     template <std::size_t N, class F>
     static void Unrolled(F&& f) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) { (f(I), ...); }(std::make_index_sequence<N>{});
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (f(I), ...);
+        }
+        (std::make_index_sequence<N>{});
     }
     template <std::size_t N>
     bool Cached(const ParameterGroup<N>& group, AnimatorControllerParameterType type) const {

@@ -52,9 +52,9 @@ public:
     void Update() override;
 
     // What Serialize writes; false (nothing to write) without the animator.
-    bool Capture(Block& block);
+    [[gnu::always_inline]] bool Capture(Block& block);
     // A received part, whole.
-    void Take(const Block& block);
+    [[gnu::always_inline]] void Take(const Block& block);
 
     // NetworkUtils' factor codings, the same bytes and floats: encoded five at once without a branch
     // per value, decoded from a table rather than by a division each, at every tick of every unit.
@@ -63,7 +63,8 @@ public:
         // A NaN clamps to -1 here, and then goes as the middle: selects, not branches.
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             ((bytes[I] = EncodeClamped(values[I])), ...);
-        }(std::make_index_sequence<kFloatCount>{});
+        }
+        (std::make_index_sequence<kFloatCount>{});
     }
     static std::uint8_t EncodeClamped(float value) {
         float v = value > -1.0f ? value : -1.0f;
@@ -95,7 +96,7 @@ private:
             for (std::size_t i = 0; i < 8; ++i) bits[b][i] = ((b >> i) & 1u) != 0;
         return bits;
     }();
-    void TakeFlags(std::uint16_t bits) {
+    [[gnu::always_inline]] void TakeFlags(std::uint16_t bits) {
         bool rising = false;
         for (std::size_t k = 0; k < remembered_count_; ++k) {
             const std::size_t i = remembered_[k];

@@ -50,9 +50,10 @@ public:
 
     // What Serialize writes; false (nothing to write) without the unit's root. Inline, as Take: the
     // controller's record goes through registers, not through a block in memory read back at once.
-    bool Capture(Block& block);
+    [[gnu::always_inline]] bool Capture(Block& block);
     // A received block, dropped whole when unusable; `serverTimestamp` is the room's clock now.
-    void Take(const Block& block, const platform::room::ViewMessageInfo& info, std::int32_t serverTimestamp);
+    [[gnu::always_inline]] void Take(const Block& block, const platform::room::ViewMessageInfo& info,
+                                     std::int32_t serverTimestamp);
 
     // What `q.eulerAngles().y` gives, at a third of its cost.
     static float YawOf(const engine::Quaternion& q);

@@ -97,7 +97,8 @@ public:
     }
     // Several, as Push one by one: a record's slots taken in one go, then filled in order.
     template <class... T>
-    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...)) void Push(const T&... values) {
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...))
+        [[gnu::always_inline]] void Push(const T&... values) {
         const std::size_t at = slots_.size();
         slots_.resize(at + sizeof...(T));
         Slot* slot = slots_.data() + at;
@@ -268,7 +269,8 @@ public:
     }
     // Several in one go, as SendNext one by one.
     template <class... T>
-    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...)) void SendNext(const T&... values) {
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...))
+        [[gnu::always_inline]] void SendNext(const T&... values) {
         if (writing_) out_->Push(values...);
     }
     // The type of the next item to read, or none when the stream is read to its end.
@@ -293,7 +295,8 @@ public:
 
     // The next items as T..., all taken when each is of its type; none otherwise, and none taken.
     template <class... T>
-    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...)) std::optional<std::tuple<T...>> ReceiveNextAs() {
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...))
+        [[gnu::always_inline]] std::optional<std::tuple<T...>> ReceiveNextAs() {
         if (writing_ || !items_->KindsAt<T...>(next_)) return std::nullopt;
         const std::size_t at = next_;
         next_ += sizeof...(T);

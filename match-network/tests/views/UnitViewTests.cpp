@@ -13,10 +13,10 @@
 
 #include "core/tests/CoreEngineTest.h"
 #include "engine/physics/Collider.h"
-#include "match-network/utils/NetworkUtils.h"
 #include "engine/physics/Rigidbody.h"
 #include "match-network/tests/views/FakeRoomClient.h"
 #include "match-network/tests/views/UnitViewTestSupport.h"
+#include "match-network/utils/NetworkUtils.h"
 #include "match-network/views/ReloadGunAnimatorSignal.h"
 #include "match-network/views/RigidbodySyncController.h"
 #include "match-network/views/TransformSyncController.h"
@@ -286,7 +286,8 @@ TEST_F(UnitViewTest, TheWholeRecordPathIsTheProcessorsItemByItem) {
         EXPECT_EQ(fast->NormalizedLag(), slow->NormalizedLag());
         EXPECT_EQ(remote_.move->IsRunning, itemByItem.move->IsRunning);
         for (std::size_t i = 0; i < AnimatorNetworkProcessor::kFloatCount; ++i)
-            EXPECT_EQ(remote_.AnimatorPart()->Smoother(i)->Target(), itemByItem.AnimatorPart()->Smoother(i)->Target());
+            EXPECT_EQ(remote_.AnimatorPart()->Smoother(i)->Target(),
+                      itemByItem.AnimatorPart()->Smoother(i)->Target());
         for (const char* flag : AnimatorNetworkProcessor::_BoolForSync)
             EXPECT_EQ(remote_.animator->GetBool(flag), itemByItem.animator->GetBool(flag)) << flag;
     }
@@ -297,18 +298,29 @@ TEST_F(UnitViewTest, TheWholeRecordPathIsTheProcessorsItemByItem) {
 
 TEST(UnitViewCodingTest, TheFastFactorCodingsAreNetworkUtils) {
     const float inf = std::numeric_limits<float>::infinity();
-    std::vector<float> values = {std::numeric_limits<float>::quiet_NaN(), inf, -inf, -0.0f, 0.0f, 1.0f, -1.0f,
-                                 std::nextafter(1.0f, 2.0f), std::nextafter(-1.0f, -2.0f), 1e-30f, 7.0f};
+    std::vector<float> values = {std::numeric_limits<float>::quiet_NaN(),
+                                 inf,
+                                 -inf,
+                                 -0.0f,
+                                 0.0f,
+                                 1.0f,
+                                 -1.0f,
+                                 std::nextafter(1.0f, 2.0f),
+                                 std::nextafter(-1.0f, -2.0f),
+                                 1e-30f,
+                                 7.0f};
     for (int i = -1100; i <= 1100; ++i) values.push_back(static_cast<float>(i) / 1000.0f + 1e-4f);
     for (std::size_t at = 0; at + AnimatorNetworkProcessor::kFloatCount <= values.size(); ++at) {
         std::array<float, AnimatorNetworkProcessor::kFloatCount> in;
         std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(at), in.size(), in.begin());
         std::array<std::uint8_t, AnimatorNetworkProcessor::kFloatCount> out;
         AnimatorNetworkProcessor::EncodeFactors(in, out);
-        for (std::size_t i = 0; i < in.size(); ++i) ASSERT_EQ(out[i], NetworkUtils::EncodeFactor(in[i])) << in[i];
+        for (std::size_t i = 0; i < in.size(); ++i)
+            ASSERT_EQ(out[i], NetworkUtils::EncodeFactor(in[i])) << in[i];
     }
     for (int b = 0; b < 256; ++b)
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(AnimatorNetworkProcessor::kDecodedFactors[static_cast<std::size_t>(b)]),
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(
+                      AnimatorNetworkProcessor::kDecodedFactors[static_cast<std::size_t>(b)]),
                   std::bit_cast<std::uint32_t>(NetworkUtils::DecodeFactor(static_cast<std::uint8_t>(b))))
             << b;
 }
@@ -326,7 +338,9 @@ TEST_F(UnitViewTest, ADestroyedPartIsNeverTouched) {
 
     // A reload's handler that destroys the remote's animator: the flags after "Reload" go nowhere.
     remoteBus_->Subscribe<ReloadGunAnimatorSignal>(
-        [this](const ReloadGunAnimatorSignal&) { engine::Object::DestroyImmediate(remote_.animator->gameObject()); },
+        [this](const ReloadGunAnimatorSignal&) {
+            engine::Object::DestroyImmediate(remote_.animator->gameObject());
+        },
         &remote_);
     Read(Record(Flags({3, 7})));
     EXPECT_EQ(reloads_.size(), 1u);
