@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -67,8 +68,8 @@ public:
         (std::make_index_sequence<kFloatCount>{});
     }
     static std::uint8_t EncodeClamped(float value) {
-        float v = value > -1.0f ? value : -1.0f;
-        v = v < 1.0f ? v : 1.0f;
+        // The forms of the SSE min and max; a NaN gives 1 here, so no NaN is converted.
+        const float v = std::max(-1.0f, std::min(1.0f, value));
         const auto byte = static_cast<std::uint8_t>(static_cast<std::int32_t>((v + 1.0f) * 0.5f * 255.0f));
         return value == value ? byte : std::uint8_t{127};
     }
