@@ -148,8 +148,8 @@ void Animator::Reindex() {
     }
 }
 
-std::int32_t Animator::Find(std::int32_t id, AnimatorControllerParameterType type,
-                            bool trigger_or_bool) const {
+std::int32_t Animator::Find(std::int32_t id, AnimatorControllerParameterType type, bool trigger_or_bool,
+                            bool warn) const {
     if (!index_.empty()) {
         const std::size_t mask = index_.size() - 1;
         for (std::size_t at = Mix(id) >> shift_; index_[at].index >= 0; at = (at + 1) & mask) {
@@ -158,6 +158,7 @@ std::int32_t Animator::Find(std::int32_t id, AnimatorControllerParameterType typ
             const bool boolish = slot.type == AnimatorControllerParameterType::Bool ||
                                  slot.type == AnimatorControllerParameterType::Trigger;
             if (slot.type == type || (trigger_or_bool && boolish)) return slot.index;
+            if (!warn) return -1;
             const AnimatorControllerParameter& p = parameters_[static_cast<std::size_t>(slot.index)];
             Debug::LogWarning(
                 "Parameter '" + p.name + "' is a " + TypeName(p.type) + ", not a " + TypeName(type) + ".",
@@ -165,7 +166,7 @@ std::int32_t Animator::Find(std::int32_t id, AnimatorControllerParameterType typ
             return -1;
         }
     }
-    Debug::LogWarning("Parameter 'Hash " + std::to_string(id) + "' does not exist.", this);
+    if (warn) Debug::LogWarning("Parameter 'Hash " + std::to_string(id) + "' does not exist.", this);
     return -1;
 }
 

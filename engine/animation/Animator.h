@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -115,6 +117,67 @@ public:
         // The layout it was found in (0: none); unique to one animator's parameters at one time.
         mutable std::uint64_t layout_ = 0;
     };
+
+    // Parameters of one kind used together: reads and writes through it check the layout once for
+    // all of them, where handles check one each. Until all of them are there (or after a change of
+    // the parameters) it goes as the handles one by one, warnings included.
+    template <std::size_t N>
+    class ParameterGroup {
+        static_assert(N <= 32);
+
+    public:
+        ParameterGroup() = default;
+        explicit ParameterGroup(const std::array<const char*, N>& names) {
+            for (std::size_t i = 0; i < N; ++i) ids_[i] = ParameterId(std::string_view(names[i]));
+        }
+        const ParameterId& operator[](std::size_t i) const { return ids_[i]; }
+        std::span<const ParameterId, N> ids() const { return ids_; }
+
+    private:
+        friend class Animator;
+        std::array<ParameterId, N> ids_{};
+        mutable std::array<std::int32_t, N> index_{};
+        mutable AnimatorControllerParameterType type_ = AnimatorControllerParameterType::Float;
+        mutable std::uint64_t layout_ = 0;
+    };
+
+    template <std::size_t N>
+    void GetFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
+        if (Cached(group, AnimatorControllerParameterType::Float)) [[likely]] {
+            const Value* values = values_.data();
+            Unrolled<N>([&](std::size_t i) { out[i] = values[static_cast<std::size_t>(group.index_[i])].f; });
+            return;
+        }
+        for (std::size_t i = 0; i < N; ++i) out[i] = GetFloat(group.ids_[i]);
+        Remember(group, AnimatorControllerParameterType::Float);
+    }
+    template <std::size_t N>
+    std::uint32_t GetBools(const ParameterGroup<N>& group) const {
+        if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
+            const Value* values = values_.data();
+            std::uint32_t bits = 0;
+            Unrolled<N>([&](std::size_t i) {
+                bits |= static_cast<std::uint32_t>(values[static_cast<std::size_t>(group.index_[i])].b) << i;
+            });
+            return bits;
+        }
+        const std::uint32_t bits = GetBools(std::span<const ParameterId>(group.ids_));
+        Remember(group, AnimatorControllerParameterType::Bool);
+        return bits;
+    }
+    template <std::size_t N>
+    void SetBools(const ParameterGroup<N>& group, std::uint32_t bits, std::uint32_t mask) {
+        if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
+            Value* values = values_.data();
+            Unrolled<N>([&](std::size_t i) {
+                if (((mask >> i) & 1u) != 0)
+                    values[static_cast<std::size_t>(group.index_[i])].b = ((bits >> i) & 1u) != 0;
+            });
+            return;
+        }
+        SetBools(std::span<const ParameterId>(group.ids_), bits, mask);
+        Remember(group, AnimatorControllerParameterType::Bool);
+    }
 
     float GetFloat(std::string_view name) const;
     float GetFloat(std::int32_t id) const;
@@ -243,11 +306,36 @@ private:
     };
 
     // The parameter's index, or -1 (after a warning) when it is missing or of another type.
-    std::int32_t Find(std::int32_t id, AnimatorControllerParameterType type,
-                      bool trigger_or_bool = false) const;
+    std::int32_t Find(std::int32_t id, AnimatorControllerParameterType type, bool trigger_or_bool = false,
+                      bool warn = true) const;
     void Reindex();
     bool Cached(const ParameterId& p, AnimatorControllerParameterType type) const {
         return p.layout_ == layout_ && p.type_ == type;
+    }
+    // f(0) .. f(N - 1) written out: a group's few accesses without a loop around them.
+    template <std::size_t N, class F>
+    static void Unrolled(F&& f) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (f(I), ...);
+        }
+        (std::make_index_sequence<N>{});
+    }
+    template <std::size_t N>
+    bool Cached(const ParameterGroup<N>& group, AnimatorControllerParameterType type) const {
+        return group.layout_ == layout_ && group.type_ == type;
+    }
+    // Remembers where the group's parameters are once all of them are there; silent, as the uses
+    // through the handles warned already.
+    template <std::size_t N>
+    void Remember(const ParameterGroup<N>& group, AnimatorControllerParameterType type) const {
+        std::array<std::int32_t, N> index;
+        for (std::size_t i = 0; i < N; ++i) {
+            index[i] = Find(group.ids_[i].id_, type, type == AnimatorControllerParameterType::Bool, false);
+            if (index[i] < 0) return;
+        }
+        group.index_ = index;
+        group.type_ = type;
+        group.layout_ = layout_;
     }
     // Find for a handle, remembering a parameter that is there.
     std::int32_t Resolve(const ParameterId& p, AnimatorControllerParameterType type) const;

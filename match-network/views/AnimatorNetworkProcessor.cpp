@@ -33,28 +33,23 @@ AnimatorNetworkProcessor::AnimatorNetworkProcessor(engine::Animator* animator,
       _AnimatorCachedParameters(animatorCachedParameters),
       _SignalBus(std::move(signalBus)),
       _IdData(std::move(idData)) {
-    for (std::size_t i = 0; i < kFloatCount; ++i)
-        float_ids_[i] = engine::Animator::ParameterId(kFloatParameters[i]);
     for (std::size_t i = 0; i < kFlagCount; ++i) {
-        flag_ids_[i] = engine::Animator::ParameterId(_BoolForSync[i]);
         auto it = _PrevValues.find(_BoolForSync[i]);
         flag_prev_[i] = it == _PrevValues.end() ? nullptr : &it->second;
-        if (flag_prev_[i] == nullptr) direct_flags_ |= 1u << i;
+        if (flag_prev_[i] == nullptr)
+            direct_flags_ |= 1u << i;
+        else
+            remembered_[remembered_count_++] = static_cast<std::uint8_t>(i);
     }
 }
 
 void AnimatorNetworkProcessor::Serialize(platform::room::RoomStream& stream,
                                          const platform::room::ViewMessageInfo&) {
-    engine::Animator* animator = _Animator.get();
-    if (animator == nullptr) return;
     // The animator read before the stream is written, so that no write makes a read look again.
-    std::array<float, kFloatCount> factors;
-    for (std::size_t i = 0; i < kFloatCount; ++i) factors[i] = animator->GetFloat(float_ids_[i]);
-    // Bit i is flag i, as ConvertToShort packs the array.
-    const std::uint32_t flags = animator->GetBools(flag_ids_);
-    for (std::size_t i = 0; i < kFlagCount; ++i) _BoolArray[i] = ((flags >> i) & 1u) != 0;
-    for (float factor : factors) stream.SendNext(NetworkUtils::EncodeFactor(factor));
-    stream.SendNext(static_cast<std::int16_t>(static_cast<std::uint16_t>(flags)));
+    Block block;
+    if (!Capture(block)) return;
+    for (std::uint8_t factor : block.Factors) stream.SendNext(factor);
+    stream.SendNext(block.Flags);
 }
 
 void AnimatorNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
@@ -70,21 +65,13 @@ void AnimatorNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
     }
     const auto flags = count == kFloatCount ? stream.ReceiveNextAs<std::int16_t>() : std::nullopt;
     for (std::size_t i = 0; i < count; ++i) SmootherFor(i).PushValue(NetworkUtils::DecodeFactor(factors[i]));
-    if (!flags) return;
-    engine::Animator* animator = _Animator.get();
-    const auto bits = static_cast<std::uint16_t>(*flags);
-    bool rising = false;
-    for (std::size_t i = 0; i < kFlagCount; ++i)
-        rising |= flag_prev_[i] != nullptr && ((bits >> i) & 1u) != 0 && !*flag_prev_[i];
-    // Without a signal to fire in between, the order of the flags shows nowhere: all in one go.
-    if (!rising) {
-        if (animator != nullptr) animator->SetBools(flag_ids_, bits, direct_flags_);
-        for (std::size_t i = 0; i < kFlagCount; ++i)
-            if (flag_prev_[i] != nullptr) *flag_prev_[i] = ((bits >> i) & 1u) != 0;
-        return;
-    }
+    if (flags) TakeFlags(static_cast<std::uint16_t>(*flags));
+}
+
+void AnimatorNetworkProcessor::TakeFlagsInOrder(std::uint16_t bits) {
+    const auto flags = static_cast<std::int16_t>(bits);
     for (std::size_t i = 0; i < kFlagCount; ++i) {
-        const bool bit = NetworkUtils::GetBit(*flags, static_cast<std::int32_t>(i));
+        const bool bit = NetworkUtils::GetBit(flags, static_cast<std::int32_t>(i));
         if (bool* prev = flag_prev_[i]) {
             if (bit && !*prev) {
                 const std::int32_t id = _IdData ? _IdData->Id : 0;
@@ -92,8 +79,9 @@ void AnimatorNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
                 if (_SignalBus) _SignalBus->FireSignal(ReloadGunAnimatorSignal{_IdData, std::nullopt, false});
             }
             *prev = bit;
-        } else if (animator != nullptr) {
-            animator->SetBool(flag_ids_[i], bit);
+        } else {
+            // A handler may have destroyed the unit: the animator is looked up again after each signal.
+            if (engine::Animator* live = LiveAnimator()) live->SetBool(flag_ids_[i], bit);
         }
     }
 }

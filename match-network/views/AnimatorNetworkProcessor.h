@@ -1,15 +1,20 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/signals/SignalBus.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/HandleGeneration.h"
 #include "engine/core/Ref.h"
+#include "match-network/utils/NetworkUtils.h"
 #include "match-network/views/AnimatorCachedParameters.h"
 #include "match-network/views/IUpdatable.h"
 #include "match-network/views/NetworkAnimatorSmoother.h"
@@ -32,11 +37,47 @@ public:
                              PhotonView* photonView, std::shared_ptr<core::SignalBus> signalBus,
                              std::shared_ptr<shared::protocol::IdIntData> idData);
 
+    AnimatorNetworkProcessor(const AnimatorNetworkProcessor&) = delete;
+    AnimatorNetworkProcessor& operator=(const AnimatorNetworkProcessor&) = delete;
+
+    // The processor's part of the record, in the stream's order.
+    struct Block {
+        std::array<std::uint8_t, kFloatCount> Factors{};
+        std::int16_t Flags = 0;
+    };
+
     void Serialize(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info) override;
     void Deserialize(platform::room::RoomStream& stream,
                      const platform::room::ViewMessageInfo& info) override;
     void ClearCache() override {}
     void Update() override;
+
+    // What Serialize writes; false (nothing to write) without the animator.
+    [[gnu::always_inline]] bool Capture(Block& block);
+    // A received part, whole.
+    [[gnu::always_inline]] void Take(const Block& block);
+
+    // NetworkUtils' factor codings, the same bytes and floats: encoded five at once without a branch
+    // per value, decoded from a table rather than by a division each, at every tick of every unit.
+    static void EncodeFactors(const std::array<float, kFloatCount>& values,
+                              std::array<std::uint8_t, kFloatCount>& bytes) {
+        // A NaN clamps to -1 here, and then goes as the middle: selects, not branches.
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((bytes[I] = EncodeClamped(values[I])), ...);
+        }
+        (std::make_index_sequence<kFloatCount>{});
+    }
+    static std::uint8_t EncodeClamped(float value) {
+        // The forms of the SSE min and max; a NaN gives 1 here, so no NaN is converted.
+        const float v = std::max(-1.0f, std::min(1.0f, value));
+        const auto byte = static_cast<std::uint8_t>(static_cast<std::int32_t>((v + 1.0f) * 0.5f * 255.0f));
+        return value == value ? byte : std::uint8_t{127};
+    }
+    static constexpr std::array<float, 256> kDecodedFactors = [] {
+        std::array<float, 256> decoded{};
+        for (int i = 0; i < 256; ++i) decoded[static_cast<std::size_t>(i)] = i / 255.0f * 2.0f - 1.0f;
+        return decoded;
+    }();
 
     // The smoother of a float parameter, once a value for it was received.
     const NetworkAnimatorSmoother* Smoother(std::size_t floatIndex) const;
@@ -49,6 +90,39 @@ private:
         return *smoother;
     }
     void MakeSmoother(std::size_t floatIndex);
+    // Bit i of a byte as bool i.
+    static constexpr std::array<std::array<bool, 8>, 256> kByteBits = [] {
+        std::array<std::array<bool, 8>, 256> bits{};
+        for (std::size_t b = 0; b < 256; ++b)
+            for (std::size_t i = 0; i < 8; ++i) bits[b][i] = ((b >> i) & 1u) != 0;
+        return bits;
+    }();
+    [[gnu::always_inline]] void TakeFlags(std::uint16_t bits) {
+        bool rising = false;
+        for (std::size_t k = 0; k < remembered_count_; ++k) {
+            const std::size_t i = remembered_[k];
+            rising |= ((bits >> i) & 1u) != 0 && !*flag_prev_[i];
+        }
+        // Without a signal to fire in between, the order of the flags shows nowhere: all in one go.
+        if (rising) [[unlikely]] {
+            TakeFlagsInOrder(bits);
+            return;
+        }
+        if (engine::Animator* animator = LiveAnimator()) animator->SetBools(flag_ids_, bits, direct_flags_);
+        for (std::size_t k = 0; k < remembered_count_; ++k) {
+            const std::size_t i = remembered_[k];
+            *flag_prev_[i] = ((bits >> i) & 1u) != 0;
+        }
+    }
+    void TakeFlagsInOrder(std::uint16_t bits);
+    // The animator from its handle, kept while no handle went null.
+    engine::Animator* LiveAnimator() {
+        if (animator_generation_ != engine::HandleGeneration()) [[unlikely]] {
+            animator_generation_ = engine::HandleGeneration();
+            animator_ = _Animator.get();
+        }
+        return animator_;
+    }
 
     engine::Ref<engine::Animator> _Animator;
     engine::Ref<AnimatorCachedParameters> _AnimatorCachedParameters;
@@ -60,11 +134,37 @@ private:
     std::array<bool, kFlagCount> _BoolArray{};
     std::map<std::string, bool> _PrevValues{{"Reload", false}};
     // The parameters and, by flag, its remembered value when it has one: looked up once.
-    std::array<engine::Animator::ParameterId, kFloatCount> float_ids_{};
-    std::array<engine::Animator::ParameterId, kFlagCount> flag_ids_{};
+    engine::Animator::ParameterGroup<kFloatCount> float_ids_{kFloatParameters};
+    engine::Animator::ParameterGroup<kFlagCount> flag_ids_{_BoolForSync};
     std::array<bool*, kFlagCount> flag_prev_{};
+    // The flags with a remembered value, by bit number.
+    std::array<std::uint8_t, kFlagCount> remembered_{};
+    std::size_t remembered_count_ = 0;
     // The flags set straight on the animator, as bits: those without a remembered value.
     std::uint32_t direct_flags_ = 0;
+    engine::Animator* animator_ = nullptr;
+    std::uint64_t animator_generation_ = ~std::uint64_t{0};
 };
+
+inline bool AnimatorNetworkProcessor::Capture(Block& block) {
+    engine::Animator* animator = LiveAnimator();
+    if (animator == nullptr) return false;
+    std::array<float, kFloatCount> factors;
+    animator->GetFloats(float_ids_, std::span<float, kFloatCount>(factors));
+    EncodeFactors(factors, block.Factors);
+    // Bit i is flag i, as ConvertToShort packs the array.
+    const std::uint32_t flags = animator->GetBools(flag_ids_);
+    static_assert(kFlagCount == 10);
+    std::memcpy(_BoolArray.data(), kByteBits[flags & 0xFFu].data(), 8);
+    _BoolArray[8] = ((flags >> 8) & 1u) != 0;
+    _BoolArray[9] = ((flags >> 9) & 1u) != 0;
+    block.Flags = static_cast<std::int16_t>(static_cast<std::uint16_t>(flags));
+    return true;
+}
+
+inline void AnimatorNetworkProcessor::Take(const Block& block) {
+    for (std::size_t i = 0; i < kFloatCount; ++i) SmootherFor(i).PushValue(kDecodedFactors[block.Factors[i]]);
+    TakeFlags(static_cast<std::uint16_t>(block.Flags));
+}
 
 }  // namespace fox::matchnet

@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "match-network/views/AimNetworkProcessor.h"
-#include "match-network/views/AnimatorNetworkProcessor.h"
-#include "match-network/views/MovementNetworkProcessor.h"
-
 namespace fox::matchnet {
 
 namespace {
+
+using platform::room::StreamVector3;
 
 // The players the room lists, as the room service counts them.
 std::size_t PlayerCount(const platform::room::IRoomClient& client) {
@@ -20,49 +18,84 @@ std::size_t PlayerCount(const platform::room::IRoomClient& client) {
 void CharacterNetworkController::Initialize(Data data, std::shared_ptr<core::SignalBus> signalBus) {
     _Data = std::move(data);
     _PhotonView = _Data.PhotonView;
+    parts_generation_ = ~std::uint64_t{0};
     PhotonView* view = _PhotonView.get();
     _NetworkProcessors.clear();
-    _NetworkProcessors.push_back(std::make_unique<MovementNetworkProcessor>(
-        _Data.UnitRootTransform.get(), _Data.UnitSpeedProvider.get(), view, _Data.SyncSettings,
-        _Data.MoveData));
-    _NetworkProcessors.push_back(std::make_unique<AimNetworkProcessor>(view));
-    _NetworkProcessors.push_back(std::make_unique<AnimatorNetworkProcessor>(
-        _Data.TPVAnimator.get(), _Data.AnimatorCachedParameters.get(), view, std::move(signalBus),
-        _Data.IdIntData));
     _UpdateableProcessors.clear();
-    for (const auto& processor : _NetworkProcessors) {
-        if (auto* updatable = dynamic_cast<IUpdatable*>(processor.get()))
-            _UpdateableProcessors.push_back(updatable);
-    }
+    movement_.emplace(_Data.UnitRootTransform.get(), _Data.UnitSpeedProvider.get(), view, _Data.SyncSettings,
+                      _Data.MoveData);
+    aim_.emplace(view);
+    animator_.emplace(_Data.TPVAnimator.get(), _Data.AnimatorCachedParameters.get(), view,
+                      std::move(signalBus), _Data.IdIntData);
+    _NetworkProcessors = {&*movement_, &*aim_, &*animator_};
+    _UpdateableProcessors = {&*movement_, &*aim_, &*animator_};
 }
 
 void CharacterNetworkController::OnEnable() {
-    for (const auto& processor : _NetworkProcessors) processor->ClearCache();
+    for (NetworkProcessor* processor : _NetworkProcessors) processor->ClearCache();
 }
 
 void CharacterNetworkController::Update() {
-    PhotonView* view = _PhotonView.get();
-    if (view == nullptr || !IsSpawned()) return;
-    platform::room::IRoomClient* client = view->LiveClient();
+    const Parts& parts = LiveParts();
+    if (parts.view == nullptr || !IsSpawned()) return;
+    platform::room::IRoomClient* client = parts.view->LiveClient();
     if (!client || !client->InRoom()) return;
-    const bool mine = view->IsMine();
-    if (SpeedProvider* speed = _Data.UnitSpeedProvider.get()) speed->IsMine = mine;
+    const bool mine = parts.view->IsMine();
+    if (parts.speed != nullptr) parts.speed->IsMine = mine;
     // The owner's unit moves by its own driver; only the others' copies follow the stream.
-    if (!view->enabled() || mine || PlayerCount(*client) < 2) return;
+    if (!parts.view->enabled() || mine || PlayerCount(*client) < 2) return;
     for (IUpdatable* processor : _UpdateableProcessors) processor->Update();
 }
 
 void CharacterNetworkController::OnPhotonSerializeView(platform::room::RoomStream& stream,
                                                        const platform::room::ViewMessageInfo& info) {
-    PhotonView* view = _PhotonView.get();
+    // Not initialized: no processors.
+    if (!movement_) return;
+    PhotonView* view = LiveParts().view;
     if (view == nullptr || !IsSpawned()) return;
     platform::room::IRoomClient* client = view->LiveClient();
+    // The room's facts once for the three processors.
     if (!client || PlayerCount(*client) <= 1) return;
-    if (stream.IsWriting()) {
-        for (const auto& processor : _NetworkProcessors) processor->Serialize(stream, info);
-    } else {
-        for (const auto& processor : _NetworkProcessors) processor->Deserialize(stream, info);
+    if (stream.IsWriting())
+        Write(stream, info);
+    else
+        Read(stream, info, client->ServerTimestamp());
+}
+
+void CharacterNetworkController::Write(platform::room::RoomStream& stream,
+                                       const platform::room::ViewMessageInfo& info) {
+    MovementNetworkProcessor::Block movement;
+    AnimatorNetworkProcessor::Block animator;
+    if (movement_->Capture(movement) && animator_->Capture(animator)) [[likely]] {
+        // The aim adds nothing between the two; the items are those the processors write one by one.
+        aim_->Serialize(stream, info);
+        const auto& f = animator.Factors;
+        stream.SendNext(movement.Velocity, movement.Position, movement.Yaw, movement.Running, f[0], f[1],
+                        f[2], f[3], f[4], animator.Flags);
+        return;
     }
+    movement_->Serialize(stream, info);
+    aim_->Serialize(stream, info);
+    animator_->Serialize(stream, info);
+}
+
+void CharacterNetworkController::Read(platform::room::RoomStream& stream,
+                                      const platform::room::ViewMessageInfo& info,
+                                      std::int32_t serverTimestamp) {
+    // A whole record of the owner's kind is taken in one go; anything else item by item, which reads the
+    // same values from it.
+    if (auto record =
+            stream.ReceiveNextAs<StreamVector3, StreamVector3, std::int16_t, bool, std::uint8_t, std::uint8_t,
+                                 std::uint8_t, std::uint8_t, std::uint8_t, std::int16_t>()) [[likely]] {
+        const auto& [velocity, position, yaw, running, f0, f1, f2, f3, f4, flags] = *record;
+        movement_->Take({velocity, position, yaw, running}, info, serverTimestamp);
+        aim_->Deserialize(stream, info);
+        animator_->Take({{f0, f1, f2, f3, f4}, flags});
+        return;
+    }
+    movement_->Deserialize(stream, info, serverTimestamp);
+    aim_->Deserialize(stream, info);
+    animator_->Deserialize(stream, info);
 }
 
 }  // namespace fox::matchnet

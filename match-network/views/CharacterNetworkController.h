@@ -1,16 +1,22 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/signals/SignalBus.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/HandleGeneration.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Transform.h"
+#include "match-network/views/AimNetworkProcessor.h"
 #include "match-network/views/AnimatorCachedParameters.h"
+#include "match-network/views/AnimatorNetworkProcessor.h"
 #include "match-network/views/IUpdatable.h"
+#include "match-network/views/MovementNetworkProcessor.h"
 #include "match-network/views/NetworkProcessor.h"
 #include "match-network/views/PhotonView.h"
 #include "match-network/views/SpeedProvider.h"
@@ -24,7 +30,8 @@ namespace fox::matchnet {
 
 // The one component a unit's view observes: the owner writes the unit's motion and animation into
 // the view's stream, every other client reads it and eases its copy of the unit toward it. The work
-// is the processors', in the fixed order movement, aim, animator.
+// is the processors', in the fixed order movement, aim, animator. Every unit writes or reads a record at
+// each tick, so the processors are members called directly and the whole record goes in one go.
 class CharacterNetworkController final : public engine::MonoBehaviour, public platform::room::IRoomObserved {
     FOX_CLASS(CharacterNetworkController, "CharacterNetworkController", engine::MonoBehaviour)
 public:
@@ -56,24 +63,42 @@ public:
         OnPhotonSerializeView(stream, info);
     }
 
-    const std::vector<std::unique_ptr<NetworkProcessor>>& NetworkProcessors() const {
-        return _NetworkProcessors;
-    }
+    // The processors in order (the members below).
+    const std::vector<NetworkProcessor*>& NetworkProcessors() const { return _NetworkProcessors; }
     // The processor at `index` as a T (null when it is not one).
     template <class T>
     T* Processor(std::size_t index) const {
-        return index < _NetworkProcessors.size() ? dynamic_cast<T*>(_NetworkProcessors[index].get())
-                                                 : nullptr;
+        return index < _NetworkProcessors.size() ? dynamic_cast<T*>(_NetworkProcessors[index]) : nullptr;
     }
     const Data& GetData() const { return _Data; }
 
 private:
     bool IsSpawned() const { return _Data.SpawnData && _Data.SpawnData->IsSpawned; }
+    // The view and speed meter from their handles, kept while no handle went null.
+    struct Parts {
+        PhotonView* view = nullptr;
+        SpeedProvider* speed = nullptr;
+    };
+    const Parts& LiveParts() {
+        if (parts_generation_ != engine::HandleGeneration()) [[unlikely]] {
+            parts_generation_ = engine::HandleGeneration();
+            parts_ = {_PhotonView.get(), _Data.UnitSpeedProvider.get()};
+        }
+        return parts_;
+    }
+    void Write(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info);
+    void Read(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info,
+              std::int32_t serverTimestamp);
 
-    std::vector<std::unique_ptr<NetworkProcessor>> _NetworkProcessors;
+    std::optional<MovementNetworkProcessor> movement_;
+    std::optional<AimNetworkProcessor> aim_;
+    std::optional<AnimatorNetworkProcessor> animator_;
+    std::vector<NetworkProcessor*> _NetworkProcessors;
     engine::Ref<PhotonView> _PhotonView;
     std::vector<IUpdatable*> _UpdateableProcessors;
     Data _Data;
+    Parts parts_;
+    std::uint64_t parts_generation_ = ~std::uint64_t{0};
 };
 
 }  // namespace fox::matchnet

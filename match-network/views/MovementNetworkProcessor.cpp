@@ -20,33 +20,6 @@ namespace {
 using platform::room::StreamItemType;
 using platform::room::StreamVector3;
 
-StreamVector3 ToStream(engine::Vector3 v) {
-    return {v.x, v.y, v.z};
-}
-engine::Vector3 FromStream(StreamVector3 v) {
-    return {v.x, v.y, v.z};
-}
-
-bool Usable(engine::Vector3 v, float limit) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::fabs(v.x) <= limit &&
-           std::fabs(v.y) <= limit && std::fabs(v.z) <= limit;
-}
-
-// Seconds from the send time to now on the room's clock, a 32-bit millisecond counter that wraps:
-// the difference is taken modulo 2^32 and read as signed. A message "from the future" (clocks a
-// little apart) is no lag at all.
-float LagSeconds(std::int32_t now, std::int32_t sent) {
-    const auto ms =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(sent));
-    return ms > 0 ? static_cast<float>(ms) / 1000.0f : 0.0f;
-}
-
-// What a unit without settings of its own follows; made once, not at every tick.
-const SyncSettings& DefaultSettings() {
-    static const SyncSettings defaults;
-    return defaults;
-}
-
 float MakePositiveDegrees(float degrees) {
     constexpr float kNegativeFlip = -0.0001f * engine::Mathf::Rad2Deg;
     constexpr float kPositiveFlip = 360.0f + kNegativeFlip;
@@ -123,25 +96,46 @@ MovementNetworkProcessor::MovementNetworkProcessor(engine::Transform* unitRootTr
       _CharacterController(unitRootTransform ? unitRootTransform->GetComponent<engine::CharacterController>()
                                              : nullptr) {}
 
+void MovementNetworkProcessor::RefreshParts() {
+    parts_generation_ = engine::HandleGeneration();
+    parts_.root = _UnitRootTransform.get();
+    parts_.characterController = _CharacterController.get();
+}
+
+const SyncSettings& MovementNetworkProcessor::DefaultSettings() {
+    // What a unit without settings of its own follows; made once, not at every tick.
+    static const SyncSettings defaults;
+    return defaults;
+}
+
+void MovementNetworkProcessor::WarnBadBlock() {
+    if (warnedBadBlock_) return;
+    warnedBadBlock_ = true;
+    engine::Transform* root = LiveParts().root;
+    core::ConsoleLog::LogWarning("Movement block dropped: a value is not finite or out of range for " +
+                                 (root ? root->gameObject()->name() : std::string("a unit")));
+}
+
 void MovementNetworkProcessor::Serialize(platform::room::RoomStream& stream,
                                          const platform::room::ViewMessageInfo&) {
-    engine::Transform* root = _UnitRootTransform.get();
-    if (root == nullptr) return;
-    engine::CharacterController* cc = _CharacterController.get();
-    stream.SendNext(ToStream(cc ? cc->velocity() : engine::Vector3{0, 0, 0}));
-    stream.SendNext(ToStream(root->position()));
-    // Euler angles run 0..360, so the truncated yaw fits.
-    const engine::Quaternion rotation = root->rotation();
-    if (std::memcmp(&rotation, &written_rotation_, sizeof rotation) != 0) {
-        written_rotation_ = rotation;
-        written_yaw_ = TruncatedYawOf(rotation);
-    }
-    stream.SendNext(written_yaw_);
-    stream.SendNext(_DataMoveData && _DataMoveData->IsRunning);
+    Block block;
+    if (!Capture(block)) return;
+    stream.SendNext(block.Velocity);
+    stream.SendNext(block.Position);
+    stream.SendNext(block.Yaw);
+    stream.SendNext(block.Running);
 }
 
 void MovementNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
                                            const platform::room::ViewMessageInfo& info) {
+    platform::room::IRoomClient* client = _PhotonView ? _PhotonView->LiveClient() : nullptr;
+    // Without the room's clock the message has no age.
+    Deserialize(stream, info, client ? client->ServerTimestamp() : info.Timestamp);
+}
+
+void MovementNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
+                                           const platform::room::ViewMessageInfo& info,
+                                           std::int32_t serverTimestamp) {
     if (stream.PeekNextType() != StreamItemType::Vector3) return;
     auto velocity = stream.ReceiveNextAs<StreamVector3>();
     auto position = stream.ReceiveNextAs<StreamVector3>();
@@ -149,31 +143,7 @@ void MovementNetworkProcessor::Deserialize(platform::room::RoomStream& stream,
     auto running = stream.ReceiveNextAs<bool>();
     // A block cut short is not taken in part.
     if (!velocity || !position || !yaw || !running) return;
-    const engine::Vector3 receivedVelocity = FromStream(*velocity);
-    const engine::Vector3 receivedPosition = FromStream(*position);
-    // A peer's nonsense would put the unit where no query or smoothing copes: the block goes whole.
-    if (!Usable(receivedVelocity, NetworkUtils::PositionLimit) ||
-        !Usable(receivedPosition, NetworkUtils::PositionLimit)) {
-        if (!warnedBadBlock_) {
-            warnedBadBlock_ = true;
-            engine::Transform* root = _UnitRootTransform.get();
-            core::ConsoleLog::LogWarning(
-                "Movement block dropped: a value is not finite or out of range for " +
-                (root ? root->gameObject()->name() : std::string("a unit")));
-        }
-        return;
-    }
-    _DeserializedVelocity = receivedVelocity;
-    _DeserializedPosition = receivedPosition;
-    _DeserializedRotation = static_cast<float>(*yaw);
-    if (_DataMoveData) _DataMoveData->IsRunning = *running;
-    platform::room::IRoomClient* client = _PhotonView ? _PhotonView->LiveClient() : nullptr;
-    const float lag = client ? LagSeconds(client->ServerTimestamp(), info.Timestamp) : 0.0f;
-    _LagExtrapolationPos = _DeserializedPosition + _DeserializedVelocity * lag;
-    _PrevVelocity = _DeserializedVelocity;
-    const SyncSettings& settings = _SyncSettings ? *_SyncSettings : DefaultSettings();
-    _NormalizedLag =
-        engine::Mathf::Clamp01(engine::Mathf::InverseLerp(settings.MinLag, settings.MaxLag, lag));
+    Take(Block{*velocity, *position, *yaw, *running}, info, serverTimestamp);
 }
 
 void MovementNetworkProcessor::Update() {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
+#include "engine/core/HandleGeneration.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Transform.h"
+#include "match-network/utils/NetworkUtils.h"
 #include "match-network/views/IUpdatable.h"
 #include "match-network/views/NetworkProcessor.h"
 #include "match-network/views/SpeedProvider.h"
@@ -24,11 +30,30 @@ public:
                              PhotonView* photonView, std::shared_ptr<SyncSettings> syncSettings,
                              std::shared_ptr<shared::protocol::MoveData> dataMoveData);
 
+    // The processor's part of the record, in the stream's order.
+    struct Block {
+        platform::room::StreamVector3 Velocity;
+        platform::room::StreamVector3 Position;
+        std::int16_t Yaw = 0;
+        bool Running = false;
+    };
+
     void Serialize(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info) override;
+    // Reads the room's clock for the message's age.
     void Deserialize(platform::room::RoomStream& stream,
                      const platform::room::ViewMessageInfo& info) override;
+    // The same with the room's clock as the caller read it for this tick.
+    void Deserialize(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info,
+                     std::int32_t serverTimestamp);
     void ClearCache() override;
     void Update() override;
+
+    // What Serialize writes; false (nothing to write) without the unit's root. Inline, as Take: the
+    // controller's record goes through registers, not through a block in memory read back at once.
+    [[gnu::always_inline]] bool Capture(Block& block);
+    // A received block, dropped whole when unusable; `serverTimestamp` is the room's clock now.
+    [[gnu::always_inline]] void Take(const Block& block, const platform::room::ViewMessageInfo& info,
+                                     std::int32_t serverTimestamp);
 
     // What `q.eulerAngles().y` gives, at a third of its cost.
     static float YawOf(const engine::Quaternion& q);
@@ -47,6 +72,33 @@ public:
     float SmoothRotationTime = 0.2f;
 
 private:
+    // The root and its character controller from the handles, kept while no handle went null.
+    struct Parts {
+        engine::Transform* root = nullptr;
+        engine::CharacterController* characterController = nullptr;
+    };
+    const Parts& LiveParts() {
+        if (parts_generation_ != engine::HandleGeneration()) [[unlikely]]
+            RefreshParts();
+        return parts_;
+    }
+    void RefreshParts();
+    void WarnBadBlock();
+    static const SyncSettings& DefaultSettings();
+    // Finite and within the limit: a NaN compares false and an infinity is beyond it. All three
+    // compared, no branch each.
+    static bool Usable(engine::Vector3 v, float limit) {
+        return (std::fabs(v.x) <= limit) & (std::fabs(v.y) <= limit) & (std::fabs(v.z) <= limit);
+    }
+    // Seconds from the send time to now on the room's clock, a 32-bit millisecond counter that wraps:
+    // the difference is taken modulo 2^32 and read as signed. A message "from the future" (clocks a
+    // little apart) is no lag at all.
+    static float LagSeconds(std::int32_t now, std::int32_t sent) {
+        const auto ms =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(sent));
+        return ms > 0 ? static_cast<float>(ms) / 1000.0f : 0.0f;
+    }
+
     engine::Ref<engine::Transform> _UnitRootTransform;
     engine::Ref<SpeedProvider> _SpeedProvider;
     std::shared_ptr<SyncSettings> _SyncSettings;
@@ -70,6 +122,52 @@ private:
     // The last rotation written and its yaw: a unit that does not turn costs no conversion.
     engine::Quaternion written_rotation_{0, 0, 0, 0};
     std::int16_t written_yaw_ = 0;
+    Parts parts_;
+    std::uint64_t parts_generation_ = ~std::uint64_t{0};
 };
+
+inline bool MovementNetworkProcessor::Capture(Block& block) {
+    const Parts& parts = LiveParts();
+    engine::Transform* root = parts.root;
+    if (root == nullptr) return false;
+    const engine::Vector3 velocity =
+        parts.characterController ? parts.characterController->velocity() : engine::Vector3{0, 0, 0};
+    // A unit's root has no parent as a rule: its local pose is then its world pose, without the walk.
+    const bool top = root->parent() == nullptr;
+    const engine::Vector3 position = top ? root->localPosition() : root->position();
+    // Euler angles run 0..360, so the truncated yaw fits.
+    const engine::Quaternion rotation = top ? root->localRotation() : root->rotation();
+    if (std::memcmp(&rotation, &written_rotation_, sizeof rotation) != 0) [[unlikely]] {
+        written_rotation_ = rotation;
+        written_yaw_ = TruncatedYawOf(rotation);
+    }
+    block.Velocity = {velocity.x, velocity.y, velocity.z};
+    block.Position = {position.x, position.y, position.z};
+    block.Yaw = written_yaw_;
+    block.Running = _DataMoveData && _DataMoveData->IsRunning;
+    return true;
+}
+
+inline void MovementNetworkProcessor::Take(const Block& block, const platform::room::ViewMessageInfo& info,
+                                           std::int32_t serverTimestamp) {
+    const engine::Vector3 receivedVelocity{block.Velocity.x, block.Velocity.y, block.Velocity.z};
+    const engine::Vector3 receivedPosition{block.Position.x, block.Position.y, block.Position.z};
+    // A peer's nonsense would put the unit where no query or smoothing copes: the block goes whole.
+    if (!(Usable(receivedVelocity, NetworkUtils::PositionLimit) &
+          Usable(receivedPosition, NetworkUtils::PositionLimit))) [[unlikely]] {
+        WarnBadBlock();
+        return;
+    }
+    _DeserializedVelocity = receivedVelocity;
+    _DeserializedPosition = receivedPosition;
+    _DeserializedRotation = static_cast<float>(block.Yaw);
+    if (_DataMoveData) _DataMoveData->IsRunning = block.Running;
+    const float lag = LagSeconds(serverTimestamp, info.Timestamp);
+    _LagExtrapolationPos = _DeserializedPosition + _DeserializedVelocity * lag;
+    _PrevVelocity = _DeserializedVelocity;
+    const SyncSettings& settings = _SyncSettings ? *_SyncSettings : DefaultSettings();
+    _NormalizedLag =
+        engine::Mathf::Clamp01(engine::Mathf::InverseLerp(settings.MinLag, settings.MaxLag, lag));
+}
 
 }  // namespace fox::matchnet

@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -81,21 +86,35 @@ public:
 
     template <class T>
     requires IsStreamScalar<T>
-    void Push(T value) {
-        Slot& slot = slots_.emplace_back();
-        slot.type = KindOf<T>();
-        std::memcpy(slot.bytes, &value, sizeof value);
-    }
+    void Push(T value) { Fill(slots_.emplace_back(), value); }
     void Push(const std::string& text) {
         const Text t{static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size())};
         texts_.insert(texts_.end(), text.begin(), text.end());
-        Slot& slot = slots_.emplace_back();
-        slot.type = StreamItemType::String;
-        std::memcpy(slot.bytes, &t, sizeof t);
+        Fill(slots_.emplace_back(), t);
     }
     void Push(const StreamItem& item) {
         std::visit([this](const auto& v) { Push(v); }, item);
     }
+    // Several, as Push one by one: a record's slots taken in one go, then filled in order.
+    template <class... T>
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...))
+        [[gnu::always_inline]] void Push(const T&... values) {
+        const std::size_t at = slots_.size();
+        slots_.resize(at + sizeof...(T));
+        Slot* slot = slots_.data() + at;
+        (Fill(*slot++, values), ...);
+    }
+
+    // Whether there are items from i on of the kinds T..., in order.
+    template <class... T>
+    requires(IsStreamValue<T>&&...) bool KindsAt(std::size_t i) const {
+        return i <= slots_.size() && slots_.size() - i >= sizeof...(T) &&
+               KindsAt<T...>(slots_.data() + i, std::index_sequence_for<T...>{});
+    }
+    // The items from i on as T..., which KindsAt said they are.
+    template <class... T>
+    requires(IsStreamScalar<T>&&...) std::tuple<T...> ValuesAt(std::size_t i)
+    const { return ValuesAt<T...>(slots_.data() + i, std::index_sequence_for<T...>{}); }
 
     // The item at i as T; none when it is of another kind.
     template <class T>
@@ -119,13 +138,53 @@ private:
     struct Text {
         std::uint32_t offset, length;
     };
-    // Zeroed whole, so that slots compare as bytes.
+    // Made uninitialized and written whole by Fill, padding included, so that slots compare as bytes.
     struct Slot {
-        StreamItemType type = StreamItemType::Bool;
-        std::uint8_t pad[3] = {};
-        alignas(4) unsigned char bytes[sizeof(StreamVector3)] = {};
+        StreamItemType type;
+        std::uint8_t pad[3];
+        alignas(4) unsigned char bytes[sizeof(StreamVector3)];
     };
-    static_assert(sizeof(Slot) == 16);
+    static_assert(sizeof(Slot) == 16 && std::is_trivially_default_constructible_v<Slot>);
+    // Slots grow without being zeroed first: Fill writes each where it is made.
+    template <class T>
+    struct UninitializedAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UninitializedAllocator<U>;
+        };
+        UninitializedAllocator() = default;
+        template <class U>
+        UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... A>
+        void construct(U* p, A&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+        }
+    };
+
+    // In place: a slot made aside and copied in would be read back before its parts reached memory, a
+    // stall per item.
+    template <class T>
+    static void Fill(Slot& slot, const T& value) {
+        std::memset(&slot, 0, sizeof slot);
+        if constexpr (std::same_as<T, Text>)
+            slot.type = StreamItemType::String;
+        else
+            slot.type = KindOf<T>();
+        std::memcpy(slot.bytes, &value, sizeof value);
+    }
+    // All tags compared, without a branch per item: a record is read whole or item by item.
+    template <class... T, std::size_t... I>
+    static bool KindsAt(const Slot* slots, std::index_sequence<I...>) {
+        return ((slots[I].type == KindOf<T>()) & ...);
+    }
+    template <class... T, std::size_t... I>
+    std::tuple<T...> ValuesAt(const Slot* slots, std::index_sequence<I...>) const {
+        return {Value<T>(slots[I])...};
+    }
 
     template <class T>
     T Value(const Slot& slot) const {
@@ -140,7 +199,7 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    std::vector<Slot, UninitializedAllocator<Slot>> slots_;
     // Not a string: a buffer moves at every tick, and a string's move copies its short form.
     std::vector<char> texts_;
 };
@@ -208,6 +267,12 @@ public:
     void SendNext(const T& value) {
         if (writing_) out_->Push(value);
     }
+    // Several in one go, as SendNext one by one.
+    template <class... T>
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...))
+        [[gnu::always_inline]] void SendNext(const T&... values) {
+        if (writing_) out_->Push(values...);
+    }
     // The type of the next item to read, or none when the stream is read to its end.
     std::optional<StreamItemType> PeekNextType() const {
         if (writing_ || next_ >= items_->size()) return std::nullopt;
@@ -226,6 +291,16 @@ public:
         std::optional<T> value = items_->As<T>(next_);
         if (value) ++next_;
         return value;
+    }
+
+    // The next items as T..., all taken when each is of its type; none otherwise, and none taken.
+    template <class... T>
+    requires(sizeof...(T) > 1 && (IsStreamScalar<T> && ...))
+        [[gnu::always_inline]] std::optional<std::tuple<T...>> ReceiveNextAs() {
+        if (writing_ || !items_->KindsAt<T...>(next_)) return std::nullopt;
+        const std::size_t at = next_;
+        next_ += sizeof...(T);
+        return items_->ValuesAt<T...>(at);
     }
 
     const StreamBuffer& Items() const { return *items_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,39 @@ TEST_F(AnimatorTest, SeveralFlagsAtOnceAreThoseOneByOne) {
     EXPECT_TRUE(log().Contains(
         LogType::Warning,
         "Parameter 'Hash " + std::to_string(Animator::StringToHash("Missing")) + "' does not exist."));
+}
+
+// A group checks the layout once for all its parameters: it must read and write as its handles one by
+// one, through a change of the parameters and with one of them missing.
+TEST_F(AnimatorTest, AGroupIsItsHandlesOneByOne) {
+    animator_->AddParameter("IsCrouching", Type::Bool);
+    const Animator::ParameterGroup<3> flags(std::array<const char*, 3>{"IsAiming", "Reload", "IsCrouching"});
+    animator_->SetBools(flags, 0b101, 0b111);
+    EXPECT_EQ(animator_->GetBools(flags), 0b101u);
+    animator_->SetBools(flags, 0b010, 0b110);  // the first outside the mask
+    EXPECT_TRUE(animator_->GetBool("IsAiming"));
+    EXPECT_TRUE(animator_->IsTriggerSet(Animator::StringToHash("Reload")));
+    EXPECT_FALSE(animator_->GetBool("IsCrouching"));
+    EXPECT_TRUE(log().Lines().empty());
+
+    // A declaration moves the places: the group finds them again.
+    animator_->AddParameter("Before", Type::Float);
+    animator_->AddParameter("IsCrouching", Type::Float);
+    EXPECT_EQ(animator_->GetBools(flags), 0b011u);
+    EXPECT_TRUE(log().Contains(LogType::Warning, "Parameter 'IsCrouching' is a Float, not a Bool."));
+    const Animator::ParameterGroup<2> floats(std::array<const char*, 2>{"Speed", "IsCrouching"});
+    animator_->SetFloat("Speed", 0.5f);
+    animator_->SetFloat("IsCrouching", 0.25f);
+    std::array<float, 2> read{};
+    animator_->GetFloats(floats, std::span<float, 2>(read));
+    EXPECT_EQ(read, (std::array<float, 2>{0.5f, 0.25f}));
+
+    // One missing: every use warns, as the handles do.
+    log().Clear();
+    const Animator::ParameterGroup<2> missing(std::array<const char*, 2>{"IsAiming", "Nope"});
+    animator_->GetBools(missing);
+    animator_->GetBools(missing);
+    EXPECT_EQ(log().Lines(LogType::Warning).size(), 2u);
 }
 
 TEST_F(AnimatorTest, DeclaringANameAgainReplacesIt) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "match-network/tests/views/FakeRoomClient.h"
 #include "match-network/tests/views/UnitViewTestSupport.h"
+#include "match-network/utils/NetworkUtils.h"
 #include "match-network/views/ReloadGunAnimatorSignal.h"
 #include "match-network/views/RigidbodySyncController.h"
 #include "match-network/views/TransformSyncController.h"
@@ -19,6 +25,7 @@ namespace fox::matchnet::testing {
 namespace {
 
 using platform::room::RoomStream;
+using platform::room::StreamBuffer;
 using platform::room::StreamItem;
 using platform::room::StreamVector3;
 using platform::room::ViewMessageInfo;
@@ -224,6 +231,124 @@ TEST_F(UnitViewTest, ARecordWithoutItsAnimatorPartLeavesTheAnimatorAlone) {
     EXPECT_TRUE(remote_.animator->GetBool("IsAiming"));
     EXPECT_EQ(remote_.AnimatorPart()->Smoother(0), nullptr);
     EXPECT_TRUE(reloads_.empty());
+}
+
+// The controller writes the record in one go and reads a whole one in one go; the processors' own
+// item-by-item calls must give the same items and leave the same state.
+TEST_F(UnitViewTest, TheWholeRecordPathIsTheProcessorsItemByItem) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        engine::Vector3 position;
+        float yaw;
+        float input;
+        std::vector<const char*> flags;
+        std::int32_t serverTime;
+    };
+    const Case cases[] = {{"plain", {5, 0, 7}, 123.4f, 0.7f, {"IsAiming", "IsRunning"}, 250},
+                          {"whole degree, NaN float", {1, 2, 3}, 90.0f, nan, {}, 0},
+                          {"reload rising", {0, 0, 1}, 359.9f, -2.0f, {"Reload", "Heal_Activate"}, 900},
+                          {"reload held", {0, 0, 1}, 10.0f, 1.0f, {"Reload"}, 5},
+                          {"far off: dropped", {2e4f, 0, 0}, 0.0f, 0.5f, {"Tackle"}, 40}};
+    TestUnit itemByItem = MakeUnit("ItemByItem", 12, 1002, 1, remoteClient_, remoteBus_);
+    remoteClient_->owners[1002] = 1;
+    const ViewMessageInfo info{1, kUnitView, 30};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        owner_.root->transform()->SetPositionAndRotation(c.position, engine::Quaternion::Euler(0, c.yaw, 0));
+        owner_.root->GetComponent<engine::CharacterController>()->set_velocity({1, 0, -2});
+        owner_.move->IsRunning = !owner_.move->IsRunning;
+        owner_.animator->SetFloat("Input", c.input);
+        for (const char* flag : AnimatorNetworkProcessor::_BoolForSync) owner_.animator->SetBool(flag, false);
+        for (const char* flag : c.flags) owner_.animator->SetBool(flag, true);
+        remoteClient_->serverTime = c.serverTime;
+
+        StreamBuffer whole, oneByOne;
+        RoomStream writing = RoomStream::ForWriting(whole);
+        owner_.controller->OnPhotonSerializeView(writing, info);
+        RoomStream writingEach = RoomStream::ForWriting(oneByOne);
+        for (NetworkProcessor* processor : owner_.controller->NetworkProcessors())
+            processor->Serialize(writingEach, info);
+        ASSERT_EQ(whole.size(), 10u);
+        EXPECT_EQ(whole, oneByOne);
+
+        RoomStream reading = RoomStream::ForReading(whole);
+        remote_.controller->OnPhotonSerializeView(reading, info);
+        RoomStream readingEach = RoomStream::ForReading(whole);
+        for (NetworkProcessor* processor : itemByItem.controller->NetworkProcessors())
+            processor->Deserialize(readingEach, info);
+        EXPECT_FALSE(reading.HasNext());
+        MovementNetworkProcessor *fast = remote_.Movement(), *slow = itemByItem.Movement();
+        EXPECT_EQ(fast->DeserializedPosition(), slow->DeserializedPosition());
+        EXPECT_EQ(fast->DeserializedVelocity(), slow->DeserializedVelocity());
+        EXPECT_EQ(fast->DeserializedRotation(), slow->DeserializedRotation());
+        EXPECT_EQ(fast->LagExtrapolationPos(), slow->LagExtrapolationPos());
+        EXPECT_EQ(fast->NormalizedLag(), slow->NormalizedLag());
+        EXPECT_EQ(remote_.move->IsRunning, itemByItem.move->IsRunning);
+        for (std::size_t i = 0; i < AnimatorNetworkProcessor::kFloatCount; ++i)
+            EXPECT_EQ(remote_.AnimatorPart()->Smoother(i)->Target(),
+                      itemByItem.AnimatorPart()->Smoother(i)->Target());
+        for (const char* flag : AnimatorNetworkProcessor::_BoolForSync)
+            EXPECT_EQ(remote_.animator->GetBool(flag), itemByItem.animator->GetBool(flag)) << flag;
+    }
+    // Both saw the same rising edge, once.
+    EXPECT_EQ(reloads_.size(), 2u);
+    EXPECT_EQ(log().Lines(engine::LogType::Warning).size(), 2u);
+}
+
+TEST(UnitViewCodingTest, TheFastFactorCodingsAreNetworkUtils) {
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> values = {std::numeric_limits<float>::quiet_NaN(),
+                                 inf,
+                                 -inf,
+                                 -0.0f,
+                                 0.0f,
+                                 1.0f,
+                                 -1.0f,
+                                 std::nextafter(1.0f, 2.0f),
+                                 std::nextafter(-1.0f, -2.0f),
+                                 1e-30f,
+                                 7.0f};
+    for (int i = -1100; i <= 1100; ++i) values.push_back(static_cast<float>(i) / 1000.0f + 1e-4f);
+    for (std::size_t at = 0; at + AnimatorNetworkProcessor::kFloatCount <= values.size(); ++at) {
+        std::array<float, AnimatorNetworkProcessor::kFloatCount> in;
+        std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(at), in.size(), in.begin());
+        std::array<std::uint8_t, AnimatorNetworkProcessor::kFloatCount> out;
+        AnimatorNetworkProcessor::EncodeFactors(in, out);
+        for (std::size_t i = 0; i < in.size(); ++i)
+            ASSERT_EQ(out[i], NetworkUtils::EncodeFactor(in[i])) << in[i];
+    }
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(
+                      AnimatorNetworkProcessor::kDecodedFactors[static_cast<std::size_t>(b)]),
+                  std::bit_cast<std::uint32_t>(NetworkUtils::DecodeFactor(static_cast<std::uint8_t>(b))))
+            << b;
+}
+
+// The controller keeps raw pointers to the unit's parts: once one is destroyed it must not be touched.
+TEST_F(UnitViewTest, ADestroyedPartIsNeverTouched) {
+    engine::Object::DestroyImmediate(owner_.animator->gameObject());
+    const std::vector<StreamItem> movementOnly = Write();
+    ASSERT_EQ(movementOnly.size(), 4u);
+    engine::Object::DestroyImmediate(owner_.root->GetComponent<engine::CharacterController>());
+    owner_.root->transform()->set_position({3, 0, 0});
+    const std::vector<StreamItem> still = Write();
+    ASSERT_EQ(still.size(), 4u);
+    EXPECT_EQ(still[0], StreamItem(StreamVector3{0, 0, 0}));
+
+    // A reload's handler that destroys the remote's animator: the flags after "Reload" go nowhere.
+    remoteBus_->Subscribe<ReloadGunAnimatorSignal>(
+        [this](const ReloadGunAnimatorSignal&) {
+            engine::Object::DestroyImmediate(remote_.animator->gameObject());
+        },
+        &remote_);
+    Read(Record(Flags({3, 7})));
+    EXPECT_EQ(reloads_.size(), 1u);
+    Read(Record(Flags({7})));
+    Read({StreamVector3{}, StreamVector3{4, 0, 0}, std::int16_t{0}, false});
+    EXPECT_EQ(remote_.Movement()->DeserializedPosition(), engine::Vector3(4, 0, 0));
+    remoteBus_->UnSubscribe<ReloadGunAnimatorSignal>(&remote_);
+    step().StepFrames(3, 1.0 / 60.0);
 }
 
 TEST_F(UnitViewTest, TheSetUpObservesTheControllerAloneAndClaimsTheOwnersView) {

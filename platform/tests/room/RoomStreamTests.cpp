@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/room/RoomStream.h"
@@ -97,6 +99,34 @@ TEST(RoomStreamTest, ARecordIsTheSameWhenItsBitsAre) {
     StreamBuffer reused = record(1.0f, "ab");
     RoomStream writing = RoomStream::ForWriting(reused);
     EXPECT_TRUE(writing.Items().empty());
+}
+
+// A record written and read in one go is the same as item by item, and a read in one go takes all of
+// its items or, when one is missing or of another kind, none.
+TEST(RoomStreamTest, SeveralItemsAtOnceAreThoseOneByOne) {
+    const StreamVector3 v{1.5f, -0.0f, std::numeric_limits<float>::quiet_NaN()};
+    StreamBuffer buffer;
+    RoomStream atOnce = RoomStream::ForWriting(buffer);
+    atOnce.SendNext(std::uint8_t{7});
+    atOnce.SendNext(v, std::int16_t{-2}, true, 3.5f, std::int32_t{9});
+    RoomStream oneByOne = RoomStream::ForWriting();
+    for (const StreamItem& item :
+         std::vector<StreamItem>{std::uint8_t{7}, v, std::int16_t{-2}, true, 3.5f, std::int32_t{9}})
+        oneByOne.SendNext(item);
+    EXPECT_EQ(buffer, oneByOne.TakeItems());
+
+    RoomStream reading = RoomStream::ForReading(buffer);
+    EXPECT_FALSE((reading.ReceiveNextAs<StreamVector3, std::int16_t>()));  // a byte comes first
+    EXPECT_EQ(reading.ReceiveNextAs<std::uint8_t>(), std::uint8_t{7});
+    EXPECT_FALSE((reading.ReceiveNextAs<StreamVector3, std::int16_t, bool, float, float>()));
+    EXPECT_FALSE((reading.ReceiveNextAs<StreamVector3, std::int16_t, bool, float, std::int32_t, bool>()));
+    EXPECT_EQ(reading.PeekNextType(), StreamItemType::Vector3);
+    const auto record = reading.ReceiveNextAs<StreamVector3, std::int16_t, bool, float, std::int32_t>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(std::memcmp(&std::get<0>(*record), &v, sizeof v), 0);
+    EXPECT_EQ(std::get<4>(*record), 9);
+    EXPECT_FALSE(reading.HasNext());
+    EXPECT_FALSE((RoomStream::ForWriting().ReceiveNextAs<bool, bool>()));
 }
 
 }  // namespace
