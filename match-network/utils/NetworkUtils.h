@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -21,12 +24,15 @@ public:
     // A float in -1..1 as one byte: 0 is 127, -1 is 0, 1 is 255.
     // Inline: five of each per unit and serialization tick.
     static std::uint8_t EncodeFactor(float value) {
-        // A NaN animator value would be an undefined conversion: it travels as the middle, 0.
-        if (std::isnan(value)) value = 0.0f;
-        return static_cast<std::uint8_t>((engine::Mathf::Clamp(value, -1.0f, 1.0f) + 1.0f) * 0.5f * 255.0f);
+        // Clamped in the forms of the hardware min and max, so five go without a branch each; a NaN
+        // comes out of them as 1 and is never converted: it travels as the middle, 0.
+        const float v = std::max(-1.0f, std::min(1.0f, value));
+        const auto byte = static_cast<std::uint8_t>(static_cast<std::int32_t>((v + 1.0f) * 0.5f * 255.0f));
+        return value == value ? byte : std::uint8_t{127};
     }
     static void EncodeFactor(float value, std::uint8_t& result) { result = EncodeFactor(value); }
-    static float DecodeFactor(std::uint8_t value) { return value / 255.0f * 2.0f - 1.0f; }
+    // From a table rather than by a division each.
+    static float DecodeFactor(std::uint8_t value) { return kDecodedFactors[value]; }
 
     static bool GetBit(std::uint8_t value, std::int32_t bit) { return ((value >> bit) & 1u) != 0; }
     static bool GetBit(std::int16_t value, std::int32_t bit) {
@@ -71,6 +77,14 @@ public:
                                    std::uint8_t& alpha, std::uint8_t& beta);
     static engine::Quaternion DecodeRotationData(std::uint8_t alpha, std::uint8_t beta,
                                                  float maxPartialAngle);
+
+private:
+    // value / 255 * 2 - 1 for every byte, computed as that formula is.
+    static constexpr std::array<float, 256> kDecodedFactors = [] {
+        std::array<float, 256> decoded{};
+        for (int i = 0; i < 256; ++i) decoded[static_cast<std::size_t>(i)] = i / 255.0f * 2.0f - 1.0f;
+        return decoded;
+    }();
 };
 
 }  // namespace fox::matchnet

@@ -57,27 +57,14 @@ public:
     // A received part, whole.
     [[gnu::always_inline]] void Take(const Block& block);
 
-    // NetworkUtils' factor codings, the same bytes and floats: encoded five at once without a branch
-    // per value, decoded from a table rather than by a division each, at every tick of every unit.
+    // Five at once, each without a branch (NetworkUtils' coding is branch-free).
     static void EncodeFactors(const std::array<float, kFloatCount>& values,
                               std::array<std::uint8_t, kFloatCount>& bytes) {
-        // A NaN clamps to -1 here, and then goes as the middle: selects, not branches.
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((bytes[I] = EncodeClamped(values[I])), ...);
+            ((bytes[I] = NetworkUtils::EncodeFactor(values[I])), ...);
         }
         (std::make_index_sequence<kFloatCount>{});
     }
-    static std::uint8_t EncodeClamped(float value) {
-        // The forms of the SSE min and max; a NaN gives 1 here, so no NaN is converted.
-        const float v = std::max(-1.0f, std::min(1.0f, value));
-        const auto byte = static_cast<std::uint8_t>(static_cast<std::int32_t>((v + 1.0f) * 0.5f * 255.0f));
-        return value == value ? byte : std::uint8_t{127};
-    }
-    static constexpr std::array<float, 256> kDecodedFactors = [] {
-        std::array<float, 256> decoded{};
-        for (int i = 0; i < 256; ++i) decoded[static_cast<std::size_t>(i)] = i / 255.0f * 2.0f - 1.0f;
-        return decoded;
-    }();
 
     // The smoother of a float parameter, once a value for it was received.
     const NetworkAnimatorSmoother* Smoother(std::size_t floatIndex) const;
@@ -163,7 +150,8 @@ inline bool AnimatorNetworkProcessor::Capture(Block& block) {
 }
 
 inline void AnimatorNetworkProcessor::Take(const Block& block) {
-    for (std::size_t i = 0; i < kFloatCount; ++i) SmootherFor(i).PushValue(kDecodedFactors[block.Factors[i]]);
+    for (std::size_t i = 0; i < kFloatCount; ++i)
+        SmootherFor(i).PushValue(NetworkUtils::DecodeFactor(block.Factors[i]));
     TakeFlags(static_cast<std::uint16_t>(block.Flags));
 }
 

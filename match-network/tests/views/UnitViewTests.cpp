@@ -296,7 +296,13 @@ TEST_F(UnitViewTest, TheWholeRecordPathIsTheProcessorsItemByItem) {
     EXPECT_EQ(log().Lines(engine::LogType::Warning).size(), 2u);
 }
 
-TEST(UnitViewCodingTest, TheFastFactorCodingsAreNetworkUtils) {
+// The codings as plain formulas: clamp, shift, scale and truncate; a NaN as 0. The branch-free forms
+// and the table must give exactly these.
+TEST(UnitViewCodingTest, TheFactorCodingsAreThePlainFormulas) {
+    const auto encoded = [](float value) {
+        if (std::isnan(value)) value = 0.0f;
+        return static_cast<std::uint8_t>((std::clamp(value, -1.0f, 1.0f) + 1.0f) * 0.5f * 255.0f);
+    };
     const float inf = std::numeric_limits<float>::infinity();
     std::vector<float> values = {std::numeric_limits<float>::quiet_NaN(),
                                  inf,
@@ -315,13 +321,11 @@ TEST(UnitViewCodingTest, TheFastFactorCodingsAreNetworkUtils) {
         std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(at), in.size(), in.begin());
         std::array<std::uint8_t, AnimatorNetworkProcessor::kFloatCount> out;
         AnimatorNetworkProcessor::EncodeFactors(in, out);
-        for (std::size_t i = 0; i < in.size(); ++i)
-            ASSERT_EQ(out[i], NetworkUtils::EncodeFactor(in[i])) << in[i];
+        for (std::size_t i = 0; i < in.size(); ++i) ASSERT_EQ(out[i], encoded(in[i])) << in[i];
     }
     for (int b = 0; b < 256; ++b)
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(
-                      AnimatorNetworkProcessor::kDecodedFactors[static_cast<std::size_t>(b)]),
-                  std::bit_cast<std::uint32_t>(NetworkUtils::DecodeFactor(static_cast<std::uint8_t>(b))))
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(NetworkUtils::DecodeFactor(static_cast<std::uint8_t>(b))),
+                  std::bit_cast<std::uint32_t>(static_cast<float>(b) / 255.0f * 2.0f - 1.0f))
             << b;
 }
 
