@@ -379,19 +379,22 @@ void DecodeTheirs(benchmark::State& state, const F& f) {
 }
 
 // Ours and msgpack-cxx's unpack-and-convert in turn in every iteration, so both see the same machine load;
-// the manual time is ours, the counter "times" is their time over ours (higher is faster).
-template <class Ours, class Theirs, class F>
+// the manual time is ours, the counter "times" is their time over ours (higher is faster). With a batch
+// of more than one, each decoder is timed over that many consecutive decodes, batches alternating: still
+// the same load for both, but neither starts on the heap as the other just left it (one by one, we are
+// charged for the free lists msgpack-cxx's frees leave behind).
+template <class Ours, class Theirs, int Batch = 1, class F>
 void DecodeAgainstTheirs(benchmark::State& state, const F& f) {
     using Clock = std::chrono::steady_clock;
     Clock::duration ours{}, theirs{};
     for (auto _ : state) {
         auto t0 = Clock::now();
-        {
+        for (int i = 0; i < Batch; ++i) {
             auto value = MessagePackSerializer::Deserialize<Ours>(f.bytes);
             benchmark::DoNotOptimize(value);
         }
         auto t1 = Clock::now();
-        {
+        for (int i = 0; i < Batch; ++i) {
             msgpack::object_handle handle =
                 msgpack::unpack(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
             Theirs value;
@@ -401,38 +404,7 @@ void DecodeAgainstTheirs(benchmark::State& state, const F& f) {
         auto t2 = Clock::now();
         ours += t1 - t0;
         theirs += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    state.counters["times"] =
-        std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
-}
-
-// The same comparison with each decoder timed over a batch of consecutive decodes, batches alternating:
-// still the same load for both, but neither decoder starts on the heap as the other just left it (the
-// interleaved form above charges us for the free lists msgpack-cxx's frees leave behind).
-template <class Ours, class Theirs, class F>
-void DecodeAgainstTheirsInBatches(benchmark::State& state, const F& f) {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kBatch = 16;
-    Clock::duration ours{}, theirs{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            auto value = MessagePackSerializer::Deserialize<Ours>(f.bytes);
-            benchmark::DoNotOptimize(value);
-        }
-        auto t1 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            msgpack::object_handle handle =
-                msgpack::unpack(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
-            Theirs value;
-            handle.get().convert(value);
-            benchmark::DoNotOptimize(&value);
-        }
-        auto t2 = Clock::now();
-        ours += t1 - t0;
-        theirs += t2 - t1;
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / kBatch);
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / Batch);
     }
     state.counters["times"] =
         std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
@@ -484,7 +456,7 @@ void BM_Profile_Decode_AgainstMsgpackCxx(benchmark::State& s) {
     DecodeAgainstTheirs<Profile, MProfile<Shared>>(s, ProfileData());
 }
 void BM_Profile_Decode_AgainstMsgpackCxxInBatches(benchmark::State& s) {
-    DecodeAgainstTheirsInBatches<Profile, MProfile<Shared>>(s, ProfileData());
+    DecodeAgainstTheirs<Profile, MProfile<Shared>, 16>(s, ProfileData());
 }
 void BM_Small_Decode_AgainstMsgpackCxx(benchmark::State& s) {
     DecodeAgainstTheirs<ShootSignal, MShootSignal>(s, SignalData());
