@@ -22,4 +22,22 @@ inline void HandlesCleared() {
 }
 }  // namespace detail
 
+// For raw pointers kept from handles: Moved() answers true at the first call and whenever a handle
+// went null since the last true, which is when they are to be taken from the handles again.
+class HandleGenerationStamp {
+public:
+    bool Moved() {
+        const std::uint64_t now = HandleGeneration();
+        if (now == seen_) [[likely]]
+            return false;
+        seen_ = now;
+        return true;
+    }
+    // The next Moved() answers true, as after a change of the handles themselves.
+    void Reset() { seen_ = ~std::uint64_t{0}; }
+
+private:
+    std::uint64_t seen_ = ~std::uint64_t{0};
+};
+
 }  // namespace fox::engine

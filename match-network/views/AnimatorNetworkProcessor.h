@@ -104,10 +104,8 @@ private:
     void TakeFlagsInOrder(std::uint16_t bits);
     // The animator from its handle, kept while no handle went null.
     engine::Animator* LiveAnimator() {
-        if (animator_generation_ != engine::HandleGeneration()) [[unlikely]] {
-            animator_generation_ = engine::HandleGeneration();
+        if (animator_stamp_.Moved()) [[unlikely]]
             animator_ = _Animator.get();
-        }
         return animator_;
     }
 
@@ -130,7 +128,7 @@ private:
     // The flags set straight on the animator, as bits: those without a remembered value.
     std::uint32_t direct_flags_ = 0;
     engine::Animator* animator_ = nullptr;
-    std::uint64_t animator_generation_ = ~std::uint64_t{0};
+    engine::HandleGenerationStamp animator_stamp_;
 };
 
 inline bool AnimatorNetworkProcessor::Capture(Block& block) {

@@ -18,7 +18,7 @@ std::size_t PlayerCount(const platform::room::IRoomClient& client) {
 void CharacterNetworkController::Initialize(Data data, std::shared_ptr<core::SignalBus> signalBus) {
     _Data = std::move(data);
     _PhotonView = _Data.PhotonView;
-    parts_generation_ = ~std::uint64_t{0};
+    parts_stamp_.Reset();
     PhotonView* view = _PhotonView.get();
     _NetworkProcessors.clear();
     _UpdateableProcessors.clear();

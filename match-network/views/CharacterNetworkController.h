@@ -80,10 +80,8 @@ private:
         SpeedProvider* speed = nullptr;
     };
     const Parts& LiveParts() {
-        if (parts_generation_ != engine::HandleGeneration()) [[unlikely]] {
-            parts_generation_ = engine::HandleGeneration();
+        if (parts_stamp_.Moved()) [[unlikely]]
             parts_ = {_PhotonView.get(), _Data.UnitSpeedProvider.get()};
-        }
         return parts_;
     }
     void Write(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info);
@@ -98,7 +96,7 @@ private:
     std::vector<IUpdatable*> _UpdateableProcessors;
     Data _Data;
     Parts parts_;
-    std::uint64_t parts_generation_ = ~std::uint64_t{0};
+    engine::HandleGenerationStamp parts_stamp_;
 };
 
 }  // namespace fox::matchnet

@@ -97,7 +97,6 @@ MovementNetworkProcessor::MovementNetworkProcessor(engine::Transform* unitRootTr
                                              : nullptr) {}
 
 void MovementNetworkProcessor::RefreshParts() {
-    parts_generation_ = engine::HandleGeneration();
     parts_.root = _UnitRootTransform.get();
     parts_.characterController = _CharacterController.get();
 }

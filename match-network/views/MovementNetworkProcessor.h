@@ -78,7 +78,7 @@ private:
         engine::CharacterController* characterController = nullptr;
     };
     const Parts& LiveParts() {
-        if (parts_generation_ != engine::HandleGeneration()) [[unlikely]]
+        if (parts_stamp_.Moved()) [[unlikely]]
             RefreshParts();
         return parts_;
     }
@@ -123,7 +123,7 @@ private:
     engine::Quaternion written_rotation_{0, 0, 0, 0};
     std::int16_t written_yaw_ = 0;
     Parts parts_;
-    std::uint64_t parts_generation_ = ~std::uint64_t{0};
+    engine::HandleGenerationStamp parts_stamp_;
 };
 
 inline bool MovementNetworkProcessor::Capture(Block& block) {

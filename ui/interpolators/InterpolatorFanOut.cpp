@@ -2,7 +2,6 @@
 
 #include <typeinfo>
 
-#include "engine/core/HandleGeneration.h"
 #include "ui/interpolators/UICanvasGroupInterpolator.h"
 #include "ui/interpolators/UIColorInterpolator.h"
 #include "ui/interpolators/UIScaleInterpolator.h"
@@ -22,7 +21,6 @@ InterpolatorFanOut::Kind InterpolatorFanOut::KindOf(UIInterpolator* interpolator
 }
 
 void InterpolatorFanOut::Check(const std::vector<engine::Ref<UIInterpolator>>& list) {
-    generation_ = engine::HandleGeneration();
     members_.resize(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         UIInterpolator* live = list[i].get();
@@ -57,7 +55,7 @@ void InterpolatorFanOut::SetFraction(const std::vector<engine::Ref<UIInterpolato
     // last frame can make the kept pointers wrong.
     std::size_t i = 0;
     while (i < list.size()) {
-        if (generation_ != engine::HandleGeneration() || members_.size() != list.size()) Check(list);
+        if (stamp_.Moved() || members_.size() != list.size()) Check(list);
         const std::size_t n = list.size();
         const engine::Ref<UIInterpolator>* entries = list.data();
         const Member* members = members_.data();
@@ -66,7 +64,7 @@ void InterpolatorFanOut::SetFraction(const std::vector<engine::Ref<UIInterpolato
                 Prefetch(members[i + kAhead].interpolator);
             const Member m = members[i];
             if (m.interpolator != entries[i].raw()) {
-                generation_ = kUnchecked;
+                stamp_.Reset();
                 break;
             }
             if (m.kind != Kind::Skip && Apply(m, fraction)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/HandleGeneration.h"
 #include "engine/core/Ref.h"
 
 namespace fox::ui {
@@ -36,7 +37,7 @@ private:
     void Check(const std::vector<engine::Ref<UIInterpolator>>& list);
     void Forget() {
         members_.clear();
-        generation_ = kUnchecked;
+        stamp_.Reset();
     }
     // True when code outside the member may have run (it switched an object, or it was not applied
     // in place): anything may have been destroyed or the list changed since.
@@ -46,9 +47,8 @@ private:
     static void Prefetch(const UIInterpolator* interpolator);
 
     static constexpr std::size_t kAhead = 3;
-    static constexpr std::uint64_t kUnchecked = ~std::uint64_t{0};
     std::vector<Member> members_;
-    std::uint64_t generation_ = kUnchecked;
+    engine::HandleGenerationStamp stamp_;
 };
 
 }  // namespace fox::ui::detail
