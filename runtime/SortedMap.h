@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/BlockPool.h"
+
 namespace fox::rt {
 
 // A key type that a map's comparison takes besides its own key: only with a transparent comparison.
@@ -22,7 +24,8 @@ concept SortedMapLookup = requires {
 
 // A map kept in ascending key order in one sorted array of (key, value) pairs: the part of std::map's
 // interface that records use, for maps whose order is their key order. A decoded map is one block
-// rather than a node per entry, and iterating it walks memory in order.
+// rather than a node per entry, and iterating it walks memory in order; a small map's block comes from
+// the block pool, so the many maps of a few entries that a record holds cost no call to the allocator.
 //
 // Iterators, pointers and references are invalidated as a std::vector's are, not as a std::map's:
 // inserting invalidates those at or after the new entry (all of them when the array grows), and erasing
@@ -38,7 +41,7 @@ public:
     using key_compare = Compare;
     using size_type = std::size_t;
     using difference_type = std::ptrdiff_t;
-    using storage_type = std::vector<value_type>;
+    using storage_type = std::vector<value_type, PoolAllocator<value_type>>;
     using iterator = typename storage_type::iterator;
     using const_iterator = typename storage_type::const_iterator;
     using reverse_iterator = typename storage_type::reverse_iterator;

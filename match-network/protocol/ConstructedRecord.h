@@ -10,8 +10,8 @@
 #include <memory>
 #include <new>
 
-#include "platform/codec/BlockPool.h"
 #include "platform/codec/Formatter.h"
+#include "runtime/BlockPool.h"
 
 namespace fox::matchnet::protocol {
 
@@ -23,8 +23,8 @@ struct BlankAllocator {
     BlankAllocator() = default;
     template <class U>
     BlankAllocator(const BlankAllocator<U>&) {}  // NOLINT: rebinding, as allocators do
-    T* allocate(std::size_t n) { return platform::codec::PoolAllocator<T>{}.allocate(n); }
-    void deallocate(T* p, std::size_t n) { platform::codec::PoolAllocator<T>{}.deallocate(p, n); }
+    T* allocate(std::size_t n) { return rt::PoolAllocator<T>{}.allocate(n); }
+    void deallocate(T* p, std::size_t n) { rt::PoolAllocator<T>{}.deallocate(p, n); }
     template <class U>
     void construct(U* p) {
         ::new (static_cast<void*>(p)) U();

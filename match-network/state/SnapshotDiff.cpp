@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/codec/BlockPool.h"
+#include "runtime/BlockPool.h"
 
 namespace fox::matchnet {
 
@@ -17,7 +17,7 @@ namespace {
 // as decoded ones do.
 template <class T, class... Args>
 std::shared_ptr<T> MakeMerged(Args&&... args) {
-    return std::allocate_shared<T>(platform::codec::PoolAllocator<T>{}, std::forward<Args>(args)...);
+    return std::allocate_shared<T>(rt::PoolAllocator<T>{}, std::forward<Args>(args)...);
 }
 
 template <class V>

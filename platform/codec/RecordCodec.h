@@ -10,9 +10,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/codec/BlockPool.h"
 #include "platform/codec/Formatters.h"
 #include "platform/codec/UnionTable.h"
+#include "runtime/BlockPool.h"
 #include "runtime/Object.h"
 
 namespace fox::platform::codec {
@@ -147,7 +147,7 @@ typename UnionTable<U>::Case MakeCase(std::int32_t key) {
             value = std::move(item);
         } else {
             r.Charge(kBlockCost + sizeof(C));
-            auto item = std::allocate_shared<C>(PoolAllocator<C>{});
+            auto item = std::allocate_shared<C>(rt::PoolAllocator<C>{});
             Formatter<C>::Read(r, *item);
             value = std::move(item);
         }

@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "runtime/BlockPool.h"
 #include "runtime/SortedMap.h"
 
 namespace fox::rt {
@@ -188,6 +191,105 @@ TEST(SortedMap, EraseIfAndRanges) {
     EXPECT_TRUE(m.empty());
     m.reserve(8);
     EXPECT_GE(m.capacity(), 8u);
+}
+
+// ---- Storage: small maps' blocks come from the block pool, larger ones from operator new ----
+
+using Texts = SortedMap<std::string, int>;
+
+Texts Numbered(int count, const std::string& prefix = "key_") {
+    Texts m;
+    for (int i = 0; i < count; ++i) m.emplace(prefix + std::to_string(i), i);
+    return m;
+}
+const void* Block(const Texts& m) {
+    return m.empty() ? nullptr : &*m.begin();
+}
+constexpr bool kPoolOn =
+#ifdef FOX_BLOCK_POOL_OFF
+    false;
+#else
+    true;
+#endif
+
+TEST(SortedMapStorage, AMapFreedOnAnotherThreadThanItWasFilledOnGoesToThatThreadsPool) {
+    std::optional<Texts> filled;
+    std::thread([&] { filled.emplace(Numbered(3)); }).join();
+    const Texts room = Numbered(3);  // takes a block of the size first, so this thread's list has room
+    const std::size_t before = BlockPool::Kept();
+    EXPECT_EQ(*filled, room);
+    filled.reset();
+    if (kPoolOn) EXPECT_EQ(BlockPool::Kept(), before + 1);
+
+    // And the other way: made here, freed on a worker that then ends with its kept blocks released.
+    Texts here = Numbered(3);
+    const void* block = Block(here);
+    std::size_t keptByWorker = 0;
+    std::thread([&, moved = std::move(here)]() mutable {
+        EXPECT_EQ(Block(moved), block);
+        const std::size_t start = BlockPool::Kept();
+        { const Texts gone = std::move(moved); }
+        keptByWorker = BlockPool::Kept() - start;
+    }).join();
+    if (kPoolOn) EXPECT_EQ(keptByWorker, 1u);
+}
+
+TEST(SortedMapStorage, AMapGrownPastThePoolsLargestBlockKeepsItsEntriesAndItsLargeBlockIsNotKept) {
+    const std::size_t before = BlockPool::Kept();
+    {
+        std::map<std::string, int> expected;
+        Texts grown;
+        // Descending keys: each insert moves every entry, across each growth from pooled to large blocks.
+        for (int i = 60; i-- > 0;) {
+            grown.emplace("key_" + std::to_string(i), i);
+            expected.emplace("key_" + std::to_string(i), i);
+        }
+        ASSERT_GT(grown.capacity() * sizeof(Texts::value_type), BlockPool::kLargest);
+        EXPECT_EQ(EntriesOf(grown), EntriesOf(expected));
+        // The blocks outgrown while small went back to the pool (as many as growing took from it).
+        if (kPoolOn) EXPECT_GE(BlockPool::Kept(), before);
+        // The large block is not kept when freed.
+        const std::size_t whileGrown = BlockPool::Kept();
+        grown.clear();
+        Texts{}.swap(grown);
+        EXPECT_EQ(BlockPool::Kept(), whileGrown);
+    }
+}
+
+TEST(SortedMapStorage, CopiesMovesAndSwapsBetweenSmallAndLargeMapsOwnTheirBlocks) {
+    for (int a : {0, 3, 40}) {
+        for (int b : {0, 3, 40}) {
+            SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b) + " entries");
+            const Texts wantA = Numbered(a, "a_"), wantB = Numbered(b, "b_");
+
+            Texts copy = wantA;
+            EXPECT_EQ(copy, wantA);
+            if (a != 0) {
+                EXPECT_NE(Block(copy), Block(wantA));
+                copy.begin()->second = -1;
+                EXPECT_NE(copy, wantA);
+            }
+            copy = wantB;  // copy-assigned over a block of another size
+            EXPECT_EQ(copy, wantB);
+
+            Texts x = wantA, y = wantB;
+            const void *blockX = Block(x), *blockY = Block(y);
+            x.swap(y);
+            EXPECT_EQ(x, wantB);
+            EXPECT_EQ(y, wantA);
+            EXPECT_EQ(Block(x), blockY);
+            EXPECT_EQ(Block(y), blockX);
+
+            Texts moved(std::move(x));  // takes the block as it is
+            EXPECT_EQ(Block(moved), blockY);
+            EXPECT_TRUE(x.empty());  // NOLINT: a moved-from map is empty, as a vector is
+            moved = std::move(y);    // frees its own block, takes the other's
+            EXPECT_EQ(Block(moved), blockX);
+            EXPECT_EQ(moved, wantA);
+            x = moved;  // a moved-from map is usable again
+            EXPECT_EQ(x, wantA);
+        }
+    }
 }
 
 }  // namespace

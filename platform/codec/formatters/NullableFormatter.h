@@ -4,9 +4,9 @@
 #include <optional>
 #include <type_traits>
 
-#include "platform/codec/BlockPool.h"
 #include "platform/codec/Formatter.h"
 #include "platform/codec/UnionTable.h"
+#include "runtime/BlockPool.h"
 #include "runtime/Nullable.h"
 
 namespace fox::platform {
@@ -95,7 +95,7 @@ struct Formatter<std::shared_ptr<T>> {
             }
             r.Charge(codec::kBlockCost + sizeof(T));
             // the parameterless constructor, then the fields
-            auto created = std::allocate_shared<T>(codec::PoolAllocator<T>{});
+            auto created = std::allocate_shared<T>(rt::PoolAllocator<T>{});
             Formatter<T>::Read(r, *created);
             value = std::move(created);
         } else {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
 
 // Decoded records are many small blocks that die together soon after: a per-thread free list per
 // block size keeps them off the general allocator's slow paths. Under AddressSanitizer the pool is
@@ -14,8 +15,11 @@
 #endif
 #endif
 
-namespace fox::platform::codec {
+namespace fox::rt {
 
+// Every block, kept or not, comes from and goes back to the general operator new and delete: a block
+// taken on one thread and freed on another joins the freeing thread's list (or goes back), so records
+// and maps may move between threads freely.
 class BlockPool {
 public:
     static constexpr std::size_t kGranule = 16;
@@ -24,6 +28,7 @@ public:
     // Blocks kept per size and thread; more go back to the general allocator.
     static constexpr std::size_t kKept = 256;
 
+    // bytes is at most kLargest.
     static void* Allocate(std::size_t bytes) {
         const std::size_t c = ClassOf(bytes);
         FreeLists& lists = tLists;
@@ -34,6 +39,7 @@ public:
         }
         return ::operator new((c + 1) * kGranule);
     }
+    // bytes as given to the Allocate that returned the block.
     static void Deallocate(void* block, std::size_t bytes) noexcept {
         const std::size_t c = ClassOf(bytes);
         FreeLists& lists = tLists;
@@ -68,23 +74,34 @@ private:
     friend struct BlockPoolRelease;
 };
 
-// For std::allocate_shared: the record and its control block in one pooled block.
+// Takes arrays of up to the pool's largest block from the pool and larger ones from operator new: the
+// record and its control block of std::allocate_shared in one pooled block, a small container's storage
+// (a map of a few entries) in another.
 template <class T>
 struct PoolAllocator {
     using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using is_always_equal = std::true_type;
     PoolAllocator() = default;
     template <class U>
     PoolAllocator(const PoolAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t n) {
-        if (n == 1 && Pooled()) return static_cast<T*>(BlockPool::Allocate(sizeof(T)));
-        return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
+        if (Pooled(n)) return static_cast<T*>(BlockPool::Allocate(n * sizeof(T)));
+        if (n > kMost) throw std::bad_array_new_length();
+        if constexpr (kOverAligned) {
+            return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
+        } else {
+            return static_cast<T*>(::operator new(n * sizeof(T)));
+        }
     }
     void deallocate(T* p, std::size_t n) noexcept {
-        if (n == 1 && Pooled()) {
-            BlockPool::Deallocate(p, sizeof(T));
-        } else {
+        if (Pooled(n)) {
+            BlockPool::Deallocate(p, n * sizeof(T));
+        } else if constexpr (kOverAligned) {
             ::operator delete (p, std::align_val_t{alignof(T)});
+        } else {
+            ::operator delete(p);
         }
     }
     template <class U>
@@ -93,13 +110,16 @@ struct PoolAllocator {
     }
 
 private:
-    static constexpr bool Pooled() {
+    static constexpr bool kOverAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static constexpr std::size_t kMost = static_cast<std::size_t>(-1) / sizeof(T);
+    static constexpr bool Pooled([[maybe_unused]] std::size_t n) {
 #ifdef FOX_BLOCK_POOL_OFF
         return false;
 #else
-        return sizeof(T) <= BlockPool::kLargest && alignof(T) <= BlockPool::kGranule;
+        // An empty request goes to operator new, which gives it a pointer of its own.
+        return alignof(T) <= BlockPool::kGranule && n != 0 && n <= BlockPool::kLargest / sizeof(T);
 #endif
     }
 };
 
-}  // namespace fox::platform::codec
+}  // namespace fox::rt

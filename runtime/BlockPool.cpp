@@ -1,6 +1,6 @@
-#include "platform/codec/BlockPool.h"
+#include "runtime/BlockPool.h"
 
-namespace fox::platform::codec {
+namespace fox::rt {
 
 constinit thread_local BlockPool::FreeLists BlockPool::tLists{};
 
@@ -34,4 +34,4 @@ std::size_t BlockPool::Kept() noexcept {
     return kept;
 }
 
-}  // namespace fox::platform::codec
+}  // namespace fox::rt

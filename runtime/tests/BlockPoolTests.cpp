@@ -3,10 +3,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "platform/codec/BlockPool.h"
+#include "runtime/BlockPool.h"
 
-namespace fox::platform::codec {
+namespace fox::rt {
 namespace {
 
 struct Small {
@@ -93,4 +94,4 @@ TEST(BlockPoolTest, EachThreadKeepsItsOwnBlocksAndAnEndedThreadKeepsNone) {
 }
 
 }  // namespace
-}  // namespace fox::platform::codec
+}  // namespace fox::rt
