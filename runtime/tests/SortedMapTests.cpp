@@ -219,7 +219,9 @@ TEST(SortedMapStorage, AMapFreedOnAnotherThreadThanItWasFilledOnGoesToThatThread
     const std::size_t before = BlockPool::Kept();
     EXPECT_EQ(*filled, room);
     filled.reset();
-    if (kPoolOn) EXPECT_EQ(BlockPool::Kept(), before + 1);
+    if (kPoolOn) {
+        EXPECT_EQ(BlockPool::Kept(), before + 1);
+    }
 
     // And the other way: made here, freed on a worker that then ends with its kept blocks released.
     Texts here = Numbered(3);
@@ -231,7 +233,9 @@ TEST(SortedMapStorage, AMapFreedOnAnotherThreadThanItWasFilledOnGoesToThatThread
         { const Texts gone = std::move(moved); }
         keptByWorker = BlockPool::Kept() - start;
     }).join();
-    if (kPoolOn) EXPECT_EQ(keptByWorker, 1u);
+    if (kPoolOn) {
+        EXPECT_EQ(keptByWorker, 1u);
+    }
 }
 
 TEST(SortedMapStorage, AMapGrownPastThePoolsLargestBlockKeepsItsEntriesAndItsLargeBlockIsNotKept) {
@@ -247,7 +251,9 @@ TEST(SortedMapStorage, AMapGrownPastThePoolsLargestBlockKeepsItsEntriesAndItsLar
         ASSERT_GT(grown.capacity() * sizeof(Texts::value_type), BlockPool::kLargest);
         EXPECT_EQ(EntriesOf(grown), EntriesOf(expected));
         // The blocks outgrown while small went back to the pool (as many as growing took from it).
-        if (kPoolOn) EXPECT_GE(BlockPool::Kept(), before);
+        if (kPoolOn) {
+            EXPECT_GE(BlockPool::Kept(), before);
+        }
         // The large block is not kept when freed.
         const std::size_t whileGrown = BlockPool::Kept();
         grown.clear();
