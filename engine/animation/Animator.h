@@ -141,18 +141,18 @@ public:
         mutable std::uint64_t layout_ = 0;
     };
 
+    // Inline, as units read and write their groups at every tick; the first lookups are out of line.
     template <std::size_t N>
-    void GetFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
+    [[gnu::always_inline]] void GetFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
         if (Cached(group, AnimatorControllerParameterType::Float)) [[likely]] {
             const Value* values = values_.data();
             Unrolled<N>([&](std::size_t i) { out[i] = values[static_cast<std::size_t>(group.index_[i])].f; });
             return;
         }
-        for (std::size_t i = 0; i < N; ++i) out[i] = GetFloat(group.ids_[i]);
-        Remember(group, AnimatorControllerParameterType::Float);
+        LookUpFloats(group, out);
     }
     template <std::size_t N>
-    std::uint32_t GetBools(const ParameterGroup<N>& group) const {
+    [[gnu::always_inline]] std::uint32_t GetBools(const ParameterGroup<N>& group) const {
         if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
             const Value* values = values_.data();
             std::uint32_t bits = 0;
@@ -161,12 +161,11 @@ public:
             });
             return bits;
         }
-        const std::uint32_t bits = GetBools(std::span<const ParameterId>(group.ids_));
-        Remember(group, AnimatorControllerParameterType::Bool);
-        return bits;
+        return LookUpBools(group);
     }
     template <std::size_t N>
-    void SetBools(const ParameterGroup<N>& group, std::uint32_t bits, std::uint32_t mask) {
+    [[gnu::always_inline]] void SetBools(const ParameterGroup<N>& group, std::uint32_t bits,
+                                         std::uint32_t mask) {
         if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
             Value* values = values_.data();
             Unrolled<N>([&](std::size_t i) {
@@ -175,8 +174,7 @@ public:
             });
             return;
         }
-        SetBools(std::span<const ParameterId>(group.ids_), bits, mask);
-        Remember(group, AnimatorControllerParameterType::Bool);
+        LookUpAndSetBools(group, bits, mask);
     }
 
     float GetFloat(std::string_view name) const;
@@ -336,6 +334,23 @@ private:
         group.index_ = index;
         group.type_ = type;
         group.layout_ = layout_;
+    }
+    template <std::size_t N>
+    [[gnu::noinline]] void LookUpFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
+        for (std::size_t i = 0; i < N; ++i) out[i] = GetFloat(group.ids_[i]);
+        Remember(group, AnimatorControllerParameterType::Float);
+    }
+    template <std::size_t N>
+    [[gnu::noinline]] std::uint32_t LookUpBools(const ParameterGroup<N>& group) const {
+        const std::uint32_t bits = GetBools(std::span<const ParameterId>(group.ids_));
+        Remember(group, AnimatorControllerParameterType::Bool);
+        return bits;
+    }
+    template <std::size_t N>
+    [[gnu::noinline]] void LookUpAndSetBools(const ParameterGroup<N>& group, std::uint32_t bits,
+                                             std::uint32_t mask) {
+        SetBools(std::span<const ParameterId>(group.ids_), bits, mask);
+        Remember(group, AnimatorControllerParameterType::Bool);
     }
     // Find for a handle, remembering a parameter that is there.
     std::int32_t Resolve(const ParameterId& p, AnimatorControllerParameterType type) const;

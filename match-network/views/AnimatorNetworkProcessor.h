@@ -57,13 +57,10 @@ public:
     // A received part, whole.
     [[gnu::always_inline]] void Take(const Block& block);
 
-    // Five at once, each without a branch (NetworkUtils' coding is branch-free).
+    // Five at once, in two vector lanes' worth of work rather than five scalar ones.
     static void EncodeFactors(const std::array<float, kFloatCount>& values,
                               std::array<std::uint8_t, kFloatCount>& bytes) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((bytes[I] = NetworkUtils::EncodeFactor(values[I])), ...);
-        }
-        (std::make_index_sequence<kFloatCount>{});
+        NetworkUtils::EncodeFactors(values, bytes);
     }
 
     // The smoother of a float parameter, once a value for it was received.

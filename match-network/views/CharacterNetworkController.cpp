@@ -8,11 +8,6 @@ namespace {
 
 using platform::room::StreamVector3;
 
-// The players the room lists, as the room service counts them.
-std::size_t PlayerCount(const platform::room::IRoomClient& client) {
-    return client.InRoom() ? client.Room().Actors.size() : 0;
-}
-
 }  // namespace
 
 void CharacterNetworkController::Initialize(Data data, std::shared_ptr<core::SignalBus> signalBus) {
@@ -39,11 +34,13 @@ void CharacterNetworkController::Update() {
     const Parts& parts = LiveParts();
     if (parts.view == nullptr || !IsSpawned()) return;
     platform::room::IRoomClient* client = parts.view->LiveClient();
-    if (!client || !client->InRoom()) return;
+    if (!client) return;
+    const platform::room::IRoomClient::RoomFacts room = client->Facts();
+    if (!room.InRoom) return;
     const bool mine = parts.view->IsMine();
     if (parts.speed != nullptr) parts.speed->IsMine = mine;
     // The owner's unit moves by its own driver; only the others' copies follow the stream.
-    if (!parts.view->enabled() || mine || PlayerCount(*client) < 2) return;
+    if (!parts.view->enabled() || mine || room.PlayerCount < 2) return;
     for (IUpdatable* processor : _UpdateableProcessors) processor->Update();
 }
 
@@ -55,7 +52,7 @@ void CharacterNetworkController::OnPhotonSerializeView(platform::room::RoomStrea
     if (view == nullptr || !IsSpawned()) return;
     platform::room::IRoomClient* client = view->LiveClient();
     // The room's facts once for the three processors.
-    if (!client || PlayerCount(*client) <= 1) return;
+    if (!client || client->PlayersInRoom() <= 1) return;
     if (stream.IsWriting())
         Write(stream, info);
     else

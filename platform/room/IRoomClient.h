@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,24 @@ public:
     virtual bool InRoom() const = 0;
     virtual std::int32_t MaximumTransferUnit() const = 0;
 
+    // What every unit's view asks at every serialization tick: whether the client is in a room and how
+    // many players the room lists. Read without a virtual call from a client that keeps them in step
+    // with its room (KeptRoomFacts); any other is asked through InRoom and Room.
+    struct RoomFacts {
+        bool InRoom = false;
+        std::size_t PlayerCount = 0;
+    };
+    RoomFacts Facts() const {
+        if (facts_kept_) [[likely]]
+            return facts_;
+        return {InRoom(), Room().Actors.size()};
+    }
+    // The players the room lists; none out of a room.
+    std::size_t PlayersInRoom() const {
+        const RoomFacts facts = Facts();
+        return facts.InRoom ? facts.PlayerCount : 0;
+    }
+
     virtual bool CreateRoom(const std::string& name, const RoomOptions& options) = 0;
     virtual bool JoinRoom(const std::string& name) = 0;
     // Leaves the room; as an inactive player the slot is kept for the room's player time-to-live.
@@ -88,6 +107,18 @@ public:
     // An operation the server answered with an error (code, message): a refused event, a bad request.
     rt::Event<std::int32_t, const std::string&> OnOperationError;
     rt::Event<const RoomEvent&> OnEvent;
+
+protected:
+    // The facts Facts answers from now on, to be changed with every change of InRoom or Room's
+    // players, before any event that tells of it.
+    RoomFacts& KeptRoomFacts() {
+        facts_kept_ = true;
+        return facts_;
+    }
+
+private:
+    RoomFacts facts_;
+    bool facts_kept_ = false;
 };
 
 }  // namespace fox::platform::room

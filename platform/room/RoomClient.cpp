@@ -48,7 +48,9 @@ constexpr std::int32_t kViewChannel = kMaxRoomChannels - 1;
 }  // namespace
 
 RoomClient::RoomClient(std::unique_ptr<IRoomLink> link, RoomClock clock)
-    : link_(std::move(link)), clock_(clock ? std::move(clock) : SteadyRoomClock()) {}
+    : link_(std::move(link)), clock_(clock ? std::move(clock) : SteadyRoomClock()) {
+    KeepRoomFacts();
+}
 
 RoomClient::~RoomClient() {
     if (link_open_) link_->Close();
@@ -64,7 +66,7 @@ bool RoomClient::ConnectToMaster(const std::string& address, std::int32_t port, 
     if (!link_->Open(address, port)) return false;
     link_open_ = true;
     rejoin_pending_ = false;
-    state_ = ClientState::ConnectingToMaster;
+    SetState(ClientState::ConnectingToMaster);
     connection_ = ConnectionState::Connecting;
     return true;
 }
@@ -117,7 +119,7 @@ bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& options)
     op.PublishUserId = options.PublishUserId;
     if (!SendOperation(op)) return false;
     last_room_ = name;
-    state_ = ClientState::Joining;
+    SetState(ClientState::Joining);
     return true;
 }
 
@@ -127,7 +129,7 @@ bool RoomClient::JoinRoom(const std::string& name) {
     op.Name = name;
     if (!SendOperation(op)) return false;
     last_room_ = name;
-    state_ = ClientState::Joining;
+    SetState(ClientState::Joining);
     return true;
 }
 
@@ -137,7 +139,7 @@ bool RoomClient::LeaveRoom(bool become_inactive) {
     op.BecomeInactive = become_inactive;
     if (!SendOperation(op)) return false;
     ResetRoom();
-    state_ = ClientState::ConnectedToMaster;
+    SetState(ClientState::ConnectedToMaster);
     return true;
 }
 
@@ -287,7 +289,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
                     return;
                 }
                 connection_ = ConnectionState::Connected;
-                state_ = ClientState::ConnectedToMaster;
+                SetState(ClientState::ConnectedToMaster);
                 RequestTime(clock_());
                 if (rejoin_pending_) {
                     rejoin_pending_ = false;
@@ -295,7 +297,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
                     op.Name = last_room_;
                     op.Rejoin = true;
                     SendOperation(op);
-                    state_ = ClientState::Joining;
+                    SetState(ClientState::Joining);
                     return;
                 }
                 OnConnectedToMaster.Invoke();
@@ -304,7 +306,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
             case wire::RoomOperation::Join:
             case wire::RoomOperation::Rejoin:
                 if (state_ != ClientState::Joining || r->ErrorCode == kRoomOk) return;
-                state_ = ClientState::ConnectedToMaster;
+                SetState(ClientState::ConnectedToMaster);
                 if (r->Operation == wire::RoomOperation::Rejoin) {
                     // A failed rejoin leaves the client idle, ready for the next attempt.
                     link_->Close();
@@ -352,11 +354,12 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
     } else if (auto* a = dynamic_cast<const wire::ActorChangedMessage*>(&message)) {
         const ActorInfo actor = wire::FromWire(a->Actor);
         std::erase_if(room_.Actors, [&](const ActorInfo& x) { return x.ActorNumber == actor.ActorNumber; });
+        if (!a->Left) room_.Actors.push_back(actor);
+        KeepRoomFacts();
         if (a->Left) {
             OnPlayerLeftRoom.Invoke(actor);
-        } else {
-            room_.Actors.push_back(actor);
-            if (!actor.IsInactive) OnPlayerEnteredRoom.Invoke(actor);
+        } else if (!actor.IsInactive) {
+            OnPlayerEnteredRoom.Invoke(actor);
         }
     } else if (auto* m = dynamic_cast<const wire::MasterChangedMessage*>(&message)) {
         if (room_.MasterClientId == m->ActorNumber) return;
@@ -374,7 +377,7 @@ void RoomClient::EnterRoom(const wire::RoomJoinedMessage& joined) {
         view_owners_[joined.ViewIds[i]] = joined.ViewOwners[i];
     local_actor_ = joined.ActorNumber;
     last_room_ = room_.Name;
-    state_ = ClientState::Joined;
+    SetState(ClientState::Joined);
     for (auto& [id, view] : views_) view.written = false;
     OnJoinedRoom.Invoke();
 }
@@ -383,6 +386,18 @@ void RoomClient::ResetRoom() {
     room_ = RoomInfo{};
     view_owners_.clear();
     local_actor_ = 0;
+    KeepRoomFacts();
+}
+
+void RoomClient::SetState(ClientState state) {
+    state_ = state;
+    KeepRoomFacts();
+}
+
+void RoomClient::KeepRoomFacts() {
+    RoomFacts& facts = KeptRoomFacts();
+    facts.InRoom = InRoom();
+    facts.PlayerCount = room_.Actors.size();
 }
 
 void RoomClient::LinkLost(DisconnectCause cause) {
@@ -392,7 +407,7 @@ void RoomClient::LinkLost(DisconnectCause cause) {
     rejoin_pending_ = false;
     time_known_ = false;
     // The peer is fresh again: the next connect starts from here.
-    state_ = ClientState::PeerCreated;
+    SetState(ClientState::PeerCreated);
     connection_ = ConnectionState::Disconnected;
     if (was_connected) OnDisconnected.Invoke(cause);
 }

@@ -81,6 +81,10 @@ private:
     void EnterRoom(const wire::RoomJoinedMessage& joined);
     void LinkLost(DisconnectCause cause);
     void ResetRoom();
+    // Every change of the state and of the room's players goes through these, so that the kept room
+    // facts never lag.
+    void SetState(ClientState state);
+    void KeepRoomFacts();
     void SerializeViews(std::int64_t now);
     void RequestTime(std::int64_t now);
 

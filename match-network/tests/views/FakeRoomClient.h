@@ -15,12 +15,19 @@ namespace fox::matchnet::testing {
 class FakeRoomClient final : public rt::Object, public platform::room::IRoomClient {
     FOX_INLINE_CLASS(FakeRoomClient, "Tests.FakeRoomClient", rt::Object, platform::room::IRoomClient)
 public:
-    FakeRoomClient() { SetPlayers(2); }
+    FakeRoomClient() {
+        inRoom = true;
+        SetPlayers(2);
+    }
+    // The in-room flag is the kept facts' own: a test sets it and the views see it at once.
+    FakeRoomClient(const FakeRoomClient&) = delete;
+    FakeRoomClient& operator=(const FakeRoomClient&) = delete;
 
     void SetPlayers(std::int32_t count) {
         room.Actors.clear();
         for (std::int32_t i = 1; i <= count; ++i)
             room.Actors.push_back({i, "u" + std::to_string(i), "", false});
+        KeptRoomFacts().PlayerCount = room.Actors.size();
     }
 
     platform::room::PeerSettings& Settings() override { return settings; }
@@ -72,8 +79,9 @@ public:
 
     platform::room::PeerSettings settings;
     platform::room::AuthenticationValues auth;
+    // The players change through SetPlayers only.
     platform::room::RoomInfo room;
-    bool inRoom = true;
+    bool& inRoom = KeptRoomFacts().InRoom;
     std::int32_t localActor = 1;
     std::int32_t serverTime = 0;
     std::int32_t roundTrip = 0;
