@@ -82,22 +82,18 @@ private:
         return bits;
     }();
     [[gnu::always_inline]] void TakeFlags(std::uint16_t bits) {
-        bool rising = false;
-        for (std::size_t k = 0; k < remembered_count_; ++k) {
-            const std::size_t i = remembered_[k];
-            rising |= ((bits >> i) & 1u) != 0 && !*flag_prev_[i];
-        }
+        const std::uint32_t remembered = bits & remembered_flags_;
         // Without a signal to fire in between, the order of the flags shows nowhere: all in one go.
-        if (rising) [[unlikely]] {
+        if ((remembered & ~prev_bits_) != 0) [[unlikely]] {
             TakeFlagsInOrder(bits);
             return;
         }
         if (engine::Animator* animator = LiveAnimator()) animator->SetBools(flag_ids_, bits, direct_flags_);
-        for (std::size_t k = 0; k < remembered_count_; ++k) {
-            const std::size_t i = remembered_[k];
-            *flag_prev_[i] = ((bits >> i) & 1u) != 0;
-        }
+        if (remembered != prev_bits_) [[unlikely]]
+            Remember(remembered);
     }
+    // The remembered flags' new values, in _PrevValues and as bits.
+    void Remember(std::uint32_t remembered);
     void TakeFlagsInOrder(std::uint16_t bits);
     // The animator from its handle, kept while no handle went null.
     engine::Animator* LiveAnimator() {
@@ -119,11 +115,11 @@ private:
     engine::Animator::ParameterGroup<kFloatCount> float_ids_{kFloatParameters};
     engine::Animator::ParameterGroup<kFlagCount> flag_ids_{_BoolForSync};
     std::array<bool*, kFlagCount> flag_prev_{};
-    // The flags with a remembered value, by bit number.
-    std::array<std::uint8_t, kFlagCount> remembered_{};
-    std::size_t remembered_count_ = 0;
-    // The flags set straight on the animator, as bits: those without a remembered value.
+    // The flags set straight on the animator, as bits: those without a remembered value; and those with
+    // one, with their values as _PrevValues has them.
     std::uint32_t direct_flags_ = 0;
+    std::uint32_t remembered_flags_ = 0;
+    std::uint32_t prev_bits_ = 0;
     engine::Animator* animator_ = nullptr;
     engine::HandleGenerationStamp animator_stamp_;
 };

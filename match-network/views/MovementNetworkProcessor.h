@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/HandleGeneration.h"
 #include "engine/core/Ref.h"
@@ -83,6 +86,16 @@ private:
         return parts_;
     }
     void RefreshParts();
+    // Bit for bit, as memcmp, but in registers: the rotation just read is never stored to be compared.
+    [[gnu::always_inline]] static bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+#if defined(__SSE2__)
+        const __m128i x = _mm_castps_si128(_mm_setr_ps(a.x, a.y, a.z, a.w));
+        const __m128i y = _mm_castps_si128(_mm_setr_ps(b.x, b.y, b.z, b.w));
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(x, y)) == 0xFFFF;
+#else
+        return std::memcmp(&a, &b, sizeof a) == 0;
+#endif
+    }
     void WarnBadBlock();
     static const SyncSettings& DefaultSettings();
     // Finite and within the limit: a NaN compares false and an infinity is beyond it. All three
@@ -137,7 +150,7 @@ inline bool MovementNetworkProcessor::Capture(Block& block) {
     const engine::Vector3 position = top ? root->localPosition() : root->position();
     // Euler angles run 0..360, so the truncated yaw fits.
     const engine::Quaternion rotation = top ? root->localRotation() : root->rotation();
-    if (std::memcmp(&rotation, &written_rotation_, sizeof rotation) != 0) [[unlikely]] {
+    if (!SameBits(rotation, written_rotation_)) [[unlikely]] {
         written_rotation_ = rotation;
         written_yaw_ = TruncatedYawOf(rotation);
     }
