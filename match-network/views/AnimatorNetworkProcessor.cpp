@@ -107,6 +107,11 @@ const NetworkAnimatorSmoother* AnimatorNetworkProcessor::Smoother(std::size_t fl
     return smoother ? &*smoother : nullptr;
 }
 
+void AnimatorNetworkProcessor::MakeSmoothers() {
+    for (std::size_t i = 0; i < kFloatCount; ++i) SmootherFor(i);
+    all_smoothers_ = true;
+}
+
 void AnimatorNetworkProcessor::MakeSmoother(std::size_t floatIndex) {
     _AnimatorSmoothers[floatIndex].emplace(_Animator.get(), _AnimatorCachedParameters.get(),
                                            kFloatParameters[floatIndex], [this] { return _smoothTime; });

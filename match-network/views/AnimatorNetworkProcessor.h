@@ -74,6 +74,8 @@ private:
         return *smoother;
     }
     void MakeSmoother(std::size_t floatIndex);
+    // Those not made yet, in order, as a whole part's floats make them.
+    void MakeSmoothers();
     // Bit i of a byte as bool i.
     static constexpr std::array<std::array<bool, 8>, 256> kByteBits = [] {
         std::array<std::array<bool, 8>, 256> bits{};
@@ -108,6 +110,7 @@ private:
     std::shared_ptr<shared::protocol::IdIntData> _IdData;
     // By float parameter, in the order of kFloatParameters; made on first use.
     std::array<std::optional<NetworkAnimatorSmoother>, kFloatCount> _AnimatorSmoothers;
+    bool all_smoothers_ = false;
     float _smoothTime = 0.1f;
     std::array<bool, kFlagCount> _BoolArray{};
     std::map<std::string, bool> _PrevValues{{"Reload", false}};
@@ -141,8 +144,12 @@ inline bool AnimatorNetworkProcessor::Capture(Block& block) {
 }
 
 inline void AnimatorNetworkProcessor::Take(const Block& block) {
-    for (std::size_t i = 0; i < kFloatCount; ++i)
-        SmootherFor(i).PushValue(NetworkUtils::DecodeFactor(block.Factors[i]));
+    if (!all_smoothers_) [[unlikely]]
+        MakeSmoothers();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (_AnimatorSmoothers[I]->PushValue(NetworkUtils::DecodeFactor(block.Factors[I])), ...);
+    }
+    (std::make_index_sequence<kFloatCount>{});
     TakeFlags(static_cast<std::uint16_t>(block.Flags));
 }
 

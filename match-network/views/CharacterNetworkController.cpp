@@ -35,7 +35,7 @@ void CharacterNetworkController::Update() {
     if (parts.view == nullptr || !IsSpawned()) return;
     platform::room::IRoomClient* client = parts.view->LiveClient();
     if (!client) return;
-    const platform::room::IRoomClient::RoomFacts room = client->Facts();
+    const platform::room::IRoomClient::RoomFacts& room = client->Facts();
     if (!room.InRoom) return;
     const bool mine = parts.view->IsMine();
     if (parts.speed != nullptr) parts.speed->IsMine = mine;
@@ -51,12 +51,14 @@ void CharacterNetworkController::OnPhotonSerializeView(platform::room::RoomStrea
     PhotonView* view = LiveParts().view;
     if (view == nullptr || !IsSpawned()) return;
     platform::room::IRoomClient* client = view->LiveClient();
+    if (!client) return;
     // The room's facts once for the three processors.
-    if (!client || client->PlayersInRoom() <= 1) return;
+    const platform::room::IRoomClient::RoomFacts& room = client->Facts();
+    if (!room.InRoom || room.PlayerCount <= 1) return;
     if (stream.IsWriting())
         Write(stream, info);
     else
-        Read(stream, info, client->ServerTimestamp());
+        Read(stream, info, room.ServerTime);
 }
 
 void CharacterNetworkController::Write(platform::room::RoomStream& stream,

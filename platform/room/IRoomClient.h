@@ -46,22 +46,22 @@ public:
     virtual bool InRoom() const = 0;
     virtual std::int32_t MaximumTransferUnit() const = 0;
 
-    // What every unit's view asks at every serialization tick: whether the client is in a room and how
-    // many players the room lists. Read without a virtual call from a client that keeps them in step
-    // with its room (KeptRoomFacts); any other is asked through InRoom and Room.
+    // What every unit's view asks at every serialization tick: whether the client is in a room, how
+    // many players the room lists and the room's clock. Read without a virtual call from a client that
+    // keeps them in step with its room (KeptRoomFacts); any other is asked through InRoom, Room and
+    // ServerTimestamp.
     struct RoomFacts {
         bool InRoom = false;
         std::size_t PlayerCount = 0;
+        // As of the client's last Service, in which it hands the views what it received: the "now" of
+        // every record read there. Read once per pass rather than once per unit.
+        std::int32_t ServerTime = 0;
     };
-    RoomFacts Facts() const {
-        if (facts_kept_) [[likely]]
-            return facts_;
-        return {InRoom(), Room().Actors.size()};
-    }
-    // The players the room lists; none out of a room.
-    std::size_t PlayersInRoom() const {
-        const RoomFacts facts = Facts();
-        return facts.InRoom ? facts.PlayerCount : 0;
+    // By reference, so that a caller reads the fields it needs where they are.
+    const RoomFacts& Facts() const {
+        if (!facts_kept_) [[unlikely]]
+            facts_ = {InRoom(), Room().Actors.size(), ServerTimestamp()};
+        return facts_;
     }
 
     virtual bool CreateRoom(const std::string& name, const RoomOptions& options) = 0;
@@ -117,7 +117,8 @@ protected:
     }
 
 private:
-    RoomFacts facts_;
+    // Refreshed at every look from a client that does not keep them (main thread only, as the client).
+    mutable RoomFacts facts_;
     bool facts_kept_ = false;
 };
 

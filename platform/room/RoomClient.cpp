@@ -163,8 +163,12 @@ bool RoomClient::RaiseEvent(std::uint8_t code, const std::vector<std::uint8_t>& 
 }
 
 std::int32_t RoomClient::ServerTimestamp() const {
+    return ServerTimestampAt(clock_());
+}
+
+std::int32_t RoomClient::ServerTimestampAt(std::int64_t now) const {
     if (!time_known_) return 0;
-    const std::int64_t elapsed = clock_() - server_time_local_;
+    const std::int64_t elapsed = now - server_time_local_;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(server_time_) +
                                      static_cast<std::uint32_t>(elapsed));
 }
@@ -202,6 +206,7 @@ bool RoomClient::RequestOwnership(std::int32_t view_id) {
 
 void RoomClient::Service() {
     const std::int64_t now = clock_();
+    KeptRoomFacts().ServerTime = ServerTimestampAt(now);
     if (link_open_) {
         polled_.clear();
         link_->Poll(polled_);
@@ -333,6 +338,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
                                                  static_cast<std::uint32_t>(rtt / 2));
         server_time_local_ = now;
         time_known_ = true;
+        KeepRoomFacts();
         round_trip_ =
             static_cast<std::int32_t>(std::min<std::int64_t>(rtt, std::numeric_limits<std::int32_t>::max()));
         return;
@@ -398,6 +404,7 @@ void RoomClient::KeepRoomFacts() {
     RoomFacts& facts = KeptRoomFacts();
     facts.InRoom = InRoom();
     facts.PlayerCount = room_.Actors.size();
+    facts.ServerTime = ServerTimestamp();
 }
 
 void RoomClient::LinkLost(DisconnectCause cause) {

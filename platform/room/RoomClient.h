@@ -87,6 +87,8 @@ private:
     void KeepRoomFacts();
     void SerializeViews(std::int64_t now);
     void RequestTime(std::int64_t now);
+    // The room's clock at a time of the local one.
+    std::int32_t ServerTimestampAt(std::int64_t now) const;
 
     std::unique_ptr<IRoomLink> link_;
     RoomClock clock_;

@@ -17,9 +17,11 @@ class FakeRoomClient final : public rt::Object, public platform::room::IRoomClie
 public:
     FakeRoomClient() {
         inRoom = true;
+        serverTime = 0;
         SetPlayers(2);
     }
-    // The in-room flag is the kept facts' own: a test sets it and the views see it at once.
+    // The in-room flag and the clock are the kept facts' own: a test sets them and the views see them
+    // at once.
     FakeRoomClient(const FakeRoomClient&) = delete;
     FakeRoomClient& operator=(const FakeRoomClient&) = delete;
 
@@ -83,7 +85,7 @@ public:
     platform::room::RoomInfo room;
     bool& inRoom = KeptRoomFacts().InRoom;
     std::int32_t localActor = 1;
-    std::int32_t serverTime = 0;
+    std::int32_t& serverTime = KeptRoomFacts().ServerTime;
     std::int32_t roundTrip = 0;
     std::map<std::int32_t, platform::room::IRoomObserved*> views;
     std::map<std::int32_t, std::int32_t> owners;
