@@ -136,7 +136,9 @@ public:
     private:
         friend class Animator;
         std::array<ParameterId, N> ids_{};
-        mutable std::array<std::int32_t, N> index_{};
+        // Where each parameter's value lies in the values, in bytes: an access is one load of it and
+        // one of the value, no scaling in between.
+        mutable std::array<std::uint32_t, N> offset_{};
         mutable AnimatorControllerParameterType type_ = AnimatorControllerParameterType::Float;
         mutable std::uint64_t layout_ = 0;
     };
@@ -146,7 +148,7 @@ public:
     [[gnu::always_inline]] void GetFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
         if (Cached(group, AnimatorControllerParameterType::Float)) [[likely]] {
             const Value* values = values_.data();
-            Unrolled<N>([&](std::size_t i) { out[i] = values[static_cast<std::size_t>(group.index_[i])].f; });
+            Unrolled<N>([&](std::size_t i) { out[i] = At(values, group.offset_[i]).f; });
             return;
         }
         LookUpFloats(group, out);
@@ -157,7 +159,7 @@ public:
             const Value* values = values_.data();
             std::uint32_t bits = 0;
             Unrolled<N>([&](std::size_t i) {
-                bits |= static_cast<std::uint32_t>(values[static_cast<std::size_t>(group.index_[i])].b) << i;
+                bits |= static_cast<std::uint32_t>(At(values, group.offset_[i]).b) << i;
             });
             return bits;
         }
@@ -170,7 +172,7 @@ public:
             Value* values = values_.data();
             Unrolled<N>([&](std::size_t i) {
                 if (((mask >> i) & 1u) != 0)
-                    values[static_cast<std::size_t>(group.index_[i])].b = ((bits >> i) & 1u) != 0;
+                    At(values, group.offset_[i]).b = ((bits >> i) & 1u) != 0;
             });
             return;
         }
@@ -310,6 +312,13 @@ private:
     bool Cached(const ParameterId& p, AnimatorControllerParameterType type) const {
         return p.layout_ == layout_ && p.type_ == type;
     }
+    // The value `offset` bytes into the values.
+    static const Value& At(const Value* values, std::uint32_t offset) {
+        return *reinterpret_cast<const Value*>(reinterpret_cast<const char*>(values) + offset);
+    }
+    static Value& At(Value* values, std::uint32_t offset) {
+        return *reinterpret_cast<Value*>(reinterpret_cast<char*>(values) + offset);
+    }
     // f(0) .. f(N - 1) written out: a group's few accesses without a loop around them.
     template <std::size_t N, class F>
     static void Unrolled(F&& f) {
@@ -331,7 +340,8 @@ private:
             index[i] = Find(group.ids_[i].id_, type, type == AnimatorControllerParameterType::Bool, false);
             if (index[i] < 0) return;
         }
-        group.index_ = index;
+        for (std::size_t i = 0; i < N; ++i)
+            group.offset_[i] = static_cast<std::uint32_t>(static_cast<std::size_t>(index[i]) * sizeof(Value));
         group.type_ = type;
         group.layout_ = layout_;
     }
