@@ -171,8 +171,10 @@ public:
         if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
             Value* values = values_.data();
             Unrolled<N>([&](std::size_t i) {
+                // The bit as the bool's byte, so that it is stored once rather than stored and masked.
                 if (((mask >> i) & 1u) != 0)
-                    At(values, group.offset_[i]).b = ((bits >> i) & 1u) != 0;
+                    reinterpret_cast<unsigned char&>(At(values, group.offset_[i]).b) =
+                        static_cast<unsigned char>((bits >> i) & 1u);
             });
             return;
         }

@@ -19,9 +19,6 @@ const std::array<const char*, AnimatorNetworkProcessor::kFloatCount>
     AnimatorNetworkProcessor::kFloatParameters = {"Input", "Horizontal", "Vertical", "RotationXInput",
                                                   "RotationVertical"};
 
-const std::array<const char*, AnimatorNetworkProcessor::kFlagCount> AnimatorNetworkProcessor::_BoolForSync = {
-    "IsPartialReloading", "Knife_Activate", "Heal_Activate", "Reload", "Grenade_Select",
-    "ClipIsFull",         "IsCrouching",    "IsAiming",      "Tackle", "IsRunning"};
 
 AnimatorNetworkProcessor::AnimatorNetworkProcessor(engine::Animator* animator,
                                                    AnimatorCachedParameters* animatorCachedParameters,
@@ -36,12 +33,7 @@ AnimatorNetworkProcessor::AnimatorNetworkProcessor(engine::Animator* animator,
     for (std::size_t i = 0; i < kFlagCount; ++i) {
         auto it = _PrevValues.find(_BoolForSync[i]);
         flag_prev_[i] = it == _PrevValues.end() ? nullptr : &it->second;
-        if (flag_prev_[i] == nullptr) {
-            direct_flags_ |= 1u << i;
-        } else {
-            remembered_flags_ |= 1u << i;
-            if (*flag_prev_[i]) prev_bits_ |= 1u << i;
-        }
+        if (flag_prev_[i] != nullptr && *flag_prev_[i]) prev_bits_ |= 1u << i;
     }
 }
 

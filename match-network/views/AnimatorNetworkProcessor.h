@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/signals/SignalBus.h"
@@ -31,7 +32,20 @@ public:
     static constexpr std::size_t kFloatCount = 5;
     static constexpr std::size_t kFlagCount = 10;
     static const std::array<const char*, kFloatCount> kFloatParameters;
-    static const std::array<const char*, kFlagCount> _BoolForSync;
+    static constexpr std::array<const char*, kFlagCount> _BoolForSync = {
+        "IsPartialReloading", "Knife_Activate", "Heal_Activate", "Reload", "Grenade_Select",
+        "ClipIsFull",         "IsCrouching",    "IsAiming",      "Tackle", "IsRunning"};
+    // The one flag whose last value is remembered (_PrevValues' key): its rise fires a signal instead.
+    static constexpr const char* kRememberedFlag = "Reload";
+    // As bits: the remembered flag's, and those set straight on the animator. Constants, so that the
+    // flags' writes go without a test each.
+    static constexpr std::uint32_t kRememberedFlags = [] {
+        std::uint32_t bits = 0;
+        for (std::size_t i = 0; i < kFlagCount; ++i)
+            if (std::string_view(_BoolForSync[i]) == kRememberedFlag) bits |= 1u << i;
+        return bits;
+    }();
+    static constexpr std::uint32_t kDirectFlags = ((1u << kFlagCount) - 1) & ~kRememberedFlags;
 
     AnimatorNetworkProcessor(engine::Animator* animator, AnimatorCachedParameters* animatorCachedParameters,
                              PhotonView* photonView, std::shared_ptr<core::SignalBus> signalBus,
@@ -84,13 +98,13 @@ private:
         return bits;
     }();
     [[gnu::always_inline]] void TakeFlags(std::uint16_t bits) {
-        const std::uint32_t remembered = bits & remembered_flags_;
+        const std::uint32_t remembered = bits & kRememberedFlags;
         // Without a signal to fire in between, the order of the flags shows nowhere: all in one go.
         if ((remembered & ~prev_bits_) != 0) [[unlikely]] {
             TakeFlagsInOrder(bits);
             return;
         }
-        if (engine::Animator* animator = LiveAnimator()) animator->SetBools(flag_ids_, bits, direct_flags_);
+        if (engine::Animator* animator = LiveAnimator()) animator->SetBools(flag_ids_, bits, kDirectFlags);
         if (remembered != prev_bits_) [[unlikely]]
             Remember(remembered);
     }
@@ -113,15 +127,12 @@ private:
     bool all_smoothers_ = false;
     float _smoothTime = 0.1f;
     std::array<bool, kFlagCount> _BoolArray{};
-    std::map<std::string, bool> _PrevValues{{"Reload", false}};
+    std::map<std::string, bool> _PrevValues{{kRememberedFlag, false}};
     // The parameters and, by flag, its remembered value when it has one: looked up once.
     engine::Animator::ParameterGroup<kFloatCount> float_ids_{kFloatParameters};
     engine::Animator::ParameterGroup<kFlagCount> flag_ids_{_BoolForSync};
     std::array<bool*, kFlagCount> flag_prev_{};
-    // The flags set straight on the animator, as bits: those without a remembered value; and those with
-    // one, with their values as _PrevValues has them.
-    std::uint32_t direct_flags_ = 0;
-    std::uint32_t remembered_flags_ = 0;
+    // The remembered flags' values as _PrevValues has them, as bits.
     std::uint32_t prev_bits_ = 0;
     engine::Animator* animator_ = nullptr;
     engine::HandleGenerationStamp animator_stamp_;
