@@ -48,7 +48,7 @@ public:
 
     // What every unit's view asks at every serialization tick: whether the client is in a room, how
     // many players the room lists and the room's clock. Read without a virtual call from a client that
-    // keeps them in step with its room (KeptRoomFacts); any other is asked through InRoom, Room and
+    // keeps them in step with its room (SetKeepsRoomFacts); any other is asked through InRoom, Room and
     // ServerTimestamp.
     struct RoomFacts {
         bool InRoom = false;
@@ -109,12 +109,10 @@ public:
     rt::Event<const RoomEvent&> OnEvent;
 
 protected:
-    // The facts Facts answers from now on, to be changed with every change of InRoom or Room's
-    // players, before any event that tells of it.
-    RoomFacts& KeptRoomFacts() {
-        facts_kept_ = true;
-        return facts_;
-    }
+    // A client that keeps the facts says so, and from then on changes them here with every change of
+    // InRoom or Room's players, before any event that tells of it, and keeps ServerTime as above.
+    void SetKeepsRoomFacts(bool keeps) { facts_kept_ = keeps; }
+    RoomFacts& KeptRoomFacts() { return facts_; }
 
 private:
     // Refreshed at every look from a client that does not keep them (main thread only, as the client).

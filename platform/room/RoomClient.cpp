@@ -49,7 +49,8 @@ constexpr std::int32_t kViewChannel = kMaxRoomChannels - 1;
 
 RoomClient::RoomClient(std::unique_ptr<IRoomLink> link, RoomClock clock)
     : link_(std::move(link)), clock_(clock ? std::move(clock) : SteadyRoomClock()) {
-    KeepRoomFacts();
+    SetKeepsRoomFacts(true);
+    RefreshRoomFacts();
 }
 
 RoomClient::~RoomClient() {
@@ -338,7 +339,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
                                                  static_cast<std::uint32_t>(rtt / 2));
         server_time_local_ = now;
         time_known_ = true;
-        KeepRoomFacts();
+        RefreshRoomFacts();
         round_trip_ =
             static_cast<std::int32_t>(std::min<std::int64_t>(rtt, std::numeric_limits<std::int32_t>::max()));
         return;
@@ -361,7 +362,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
         const ActorInfo actor = wire::FromWire(a->Actor);
         std::erase_if(room_.Actors, [&](const ActorInfo& x) { return x.ActorNumber == actor.ActorNumber; });
         if (!a->Left) room_.Actors.push_back(actor);
-        KeepRoomFacts();
+        RefreshRoomFacts();
         if (a->Left) {
             OnPlayerLeftRoom.Invoke(actor);
         } else if (!actor.IsInactive) {
@@ -392,15 +393,15 @@ void RoomClient::ResetRoom() {
     room_ = RoomInfo{};
     view_owners_.clear();
     local_actor_ = 0;
-    KeepRoomFacts();
+    RefreshRoomFacts();
 }
 
 void RoomClient::SetState(ClientState state) {
     state_ = state;
-    KeepRoomFacts();
+    RefreshRoomFacts();
 }
 
-void RoomClient::KeepRoomFacts() {
+void RoomClient::RefreshRoomFacts() {
     RoomFacts& facts = KeptRoomFacts();
     facts.InRoom = InRoom();
     facts.PlayerCount = room_.Actors.size();

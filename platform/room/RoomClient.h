@@ -84,7 +84,7 @@ private:
     // Every change of the state and of the room's players goes through these, so that the kept room
     // facts never lag.
     void SetState(ClientState state);
-    void KeepRoomFacts();
+    void RefreshRoomFacts();
     void SerializeViews(std::int64_t now);
     void RequestTime(std::int64_t now);
     // The room's clock at a time of the local one.

@@ -332,12 +332,14 @@ public:
 
 private:
     explicit RoomStream(bool writing, StreamBuffer&& own = {})
-        : writing_(writing), own_(std::move(own)), items_(&own_), out_(&own_) {}
+        : writing_(writing), own_(std::move(own)), items_(&*own_), out_(&*own_) {}
     RoomStream(bool writing, const StreamBuffer* items, StreamBuffer* out)
         : writing_(writing), items_(items), out_(out) {}
 
     bool writing_;
-    StreamBuffer own_;
+    // Only for a stream of its own items: one over a caller's buffer, made at every tick, then builds
+    // and frees no buffer.
+    std::optional<StreamBuffer> own_;
     const StreamBuffer* items_;
     // Where SendNext writes and TakeItems takes from; none over a caller's buffer read in place.
     StreamBuffer* out_;

@@ -16,10 +16,14 @@ class FakeRoomClient final : public rt::Object, public platform::room::IRoomClie
     FOX_INLINE_CLASS(FakeRoomClient, "Tests.FakeRoomClient", rt::Object, platform::room::IRoomClient)
 public:
     FakeRoomClient() {
+        SetKeepsRoomFacts(true);
         inRoom = true;
         serverTime = 0;
         SetPlayers(2);
     }
+    // From now on Facts asks InRoom, Room and ServerTimestamp, as of a client that keeps no facts; the
+    // answers are the same fields.
+    void AskForFacts() { SetKeepsRoomFacts(false); }
     // The in-room flag and the clock are the kept facts' own: a test sets them and the views see them
     // at once.
     FakeRoomClient(const FakeRoomClient&) = delete;
