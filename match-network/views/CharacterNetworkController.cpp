@@ -26,6 +26,10 @@ void CharacterNetworkController::Initialize(Data data, std::shared_ptr<core::Sig
     _UpdateableProcessors = {&*movement_, &*aim_, &*animator_};
 }
 
+void CharacterNetworkController::RefreshParts() {
+    parts_ = {_PhotonView.get(), _Data.UnitSpeedProvider.get()};
+}
+
 void CharacterNetworkController::OnEnable() {
     for (NetworkProcessor* processor : _NetworkProcessors) processor->ClearCache();
 }

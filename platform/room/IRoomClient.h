@@ -60,7 +60,7 @@ public:
     // By reference, so that a caller reads the fields it needs where they are.
     const RoomFacts& Facts() const {
         if (!facts_kept_) [[unlikely]]
-            facts_ = {InRoom(), Room().Actors.size(), ServerTimestamp()};
+            AskForFacts();
         return facts_;
     }
 
@@ -115,6 +115,8 @@ protected:
     RoomFacts& KeptRoomFacts() { return facts_; }
 
 private:
+    // Out of line, so that a caller's check of the kept facts saves no registers for the calls.
+    [[gnu::noinline]] void AskForFacts() const { facts_ = {InRoom(), Room().Actors.size(), ServerTimestamp()}; }
     // Refreshed at every look from a client that does not keep them (main thread only, as the client).
     mutable RoomFacts facts_;
     bool facts_kept_ = false;
