@@ -57,9 +57,13 @@ public:
 #endif
     }
     // From a table rather than by a division each.
-    static float DecodeFactor(std::uint8_t value) { return kDecodedFactors[value]; }
+    static float DecodeFactor(std::uint8_t value) {
+        return kDecodedFactors[value];
+    }
 
-    static bool GetBit(std::uint8_t value, std::int32_t bit) { return ((value >> bit) & 1u) != 0; }
+    static bool GetBit(std::uint8_t value, std::int32_t bit) {
+        return ((value >> bit) & 1u) != 0;
+    }
     static bool GetBit(std::int16_t value, std::int32_t bit) {
         return ((static_cast<std::uint16_t>(value) >> bit) & 1u) != 0;
     }
@@ -107,8 +111,8 @@ private:
 #if defined(__SSE2__)
     [[gnu::always_inline]] static __m128i EncodeFactorLanes(__m128 value) {
         const __m128 clamped = _mm_max_ps(_mm_min_ps(value, _mm_set1_ps(1.0f)), _mm_set1_ps(-1.0f));
-        const __m128 scaled =
-            _mm_mul_ps(_mm_mul_ps(_mm_add_ps(clamped, _mm_set1_ps(1.0f)), _mm_set1_ps(0.5f)), _mm_set1_ps(255.0f));
+        const __m128 scaled = _mm_mul_ps(
+            _mm_mul_ps(_mm_add_ps(clamped, _mm_set1_ps(1.0f)), _mm_set1_ps(0.5f)), _mm_set1_ps(255.0f));
         const __m128i bytes = _mm_cvttps_epi32(scaled);
         const __m128i ordered = _mm_castps_si128(_mm_cmpord_ps(value, value));
         return _mm_or_si128(_mm_and_si128(ordered, bytes), _mm_andnot_si128(ordered, _mm_set1_epi32(127)));

@@ -19,7 +19,6 @@ const std::array<const char*, AnimatorNetworkProcessor::kFloatCount>
     AnimatorNetworkProcessor::kFloatParameters = {"Input", "Horizontal", "Vertical", "RotationXInput",
                                                   "RotationVertical"};
 
-
 AnimatorNetworkProcessor::AnimatorNetworkProcessor(engine::Animator* animator,
                                                    AnimatorCachedParameters* animatorCachedParameters,
                                                    PhotonView* photonView,

@@ -116,7 +116,9 @@ protected:
 
 private:
     // Out of line, so that a caller's check of the kept facts saves no registers for the calls.
-    [[gnu::noinline]] void AskForFacts() const { facts_ = {InRoom(), Room().Actors.size(), ServerTimestamp()}; }
+    [[gnu::noinline]] void AskForFacts() const {
+        facts_ = {InRoom(), Room().Actors.size(), ServerTimestamp()};
+    }
     // Refreshed at every look from a client that does not keep them (main thread only, as the client).
     mutable RoomFacts facts_;
     bool facts_kept_ = false;

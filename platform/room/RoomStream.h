@@ -184,8 +184,10 @@ private:
         if constexpr (sizeof(T) <= sizeof(std::uint32_t)) {
             std::uint32_t bits = 0;
             std::memcpy(&bits, &value, sizeof value);
-            const std::uint64_t low = static_cast<std::uint64_t>(kind) | (static_cast<std::uint64_t>(bits) << 32);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&slot), _mm_cvtsi64_si128(static_cast<long long>(low)));
+            const std::uint64_t low =
+                static_cast<std::uint64_t>(kind) | (static_cast<std::uint64_t>(bits) << 32);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&slot),
+                             _mm_cvtsi64_si128(static_cast<long long>(low)));
             return;
         } else if constexpr (std::same_as<T, StreamVector3>) {
             // The tag's bits only travel through the lane, never computed on.

@@ -117,7 +117,8 @@ TEST_F(EnetRoomTest, TheKeptRoomFactsFollowJoinsAndLeaves) {
     EXPECT_FALSE(a->Facts().InRoom);
     EXPECT_EQ(a->Facts().PlayerCount, 0u);
     std::vector<bool> inEvents;
-    auto entered = a->OnPlayerEnteredRoom.Subscribe([&](const ActorInfo&) { inEvents.push_back(matches(*a)); });
+    auto entered =
+        a->OnPlayerEnteredRoom.Subscribe([&](const ActorInfo&) { inEvents.push_back(matches(*a)); });
     auto left = a->OnPlayerLeftRoom.Subscribe([&](const ActorInfo&) { inEvents.push_back(matches(*a)); });
     auto joined = b->OnJoinedRoom.Subscribe([&] { inEvents.push_back(matches(*b) && b->Facts().InRoom); });
     ASSERT_TRUE(a->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
