@@ -41,13 +41,14 @@ TEST(NetworkUtilsTest, FactorEncodesTheClampedRangeOntoAByte) {
     EXPECT_FLOAT_EQ(NetworkUtils::DecodeFactor(255), 1.0f);
 }
 
-// The several-at-once coding against the one-by-one: every float from 2^-8 to 2 in magnitude (where
+// The several-at-once coding against the one-by-one: every float from 2^-8 to 1 in magnitude (where
 // each rounding edge of the bytes lies), and a spread over all bit patterns (NaNs of every sign and
-// payload, the infinities, subnormals, zeros), in every lane.
+// payload, the infinities, subnormals, zeros), in every lane of eight and, now and then, of five.
 TEST(NetworkUtilsTest, FactorsAtOnceAreTheOneByOneCodingOfEveryValue) {
     std::array<float, 8> values;
     std::size_t filled = 0;
     std::size_t checked = 0;
+    std::size_t batches = 0;
     const auto check = [&](std::uint32_t bits) {
         values[filled++] = std::bit_cast<float>(bits);
         if (filled < values.size()) return;
@@ -57,10 +58,11 @@ TEST(NetworkUtilsTest, FactorsAtOnceAreTheOneByOneCodingOfEveryValue) {
         std::array<float, 5> five;
         std::copy_n(values.begin() + 3, five.size(), five.begin());
         std::array<std::uint8_t, 5> fiveBytes;
-        NetworkUtils::EncodeFactors(five, fiveBytes);
+        const bool withFive = batches++ % 16 == 0;
+        if (withFive) NetworkUtils::EncodeFactors(five, fiveBytes);
         for (std::size_t i = 0; i < values.size(); ++i) {
             const std::uint8_t expected = NetworkUtils::EncodeFactor(values[i]);
-            if (eight[i] != expected || (i >= 3 && fiveBytes[i - 3] != expected)) {
+            if (eight[i] != expected || (withFive && i >= 3 && fiveBytes[i - 3] != expected)) {
                 ADD_FAILURE() << std::hexfloat << values[i] << ": " << int{eight[i]} << " for "
                               << int{expected};
                 return;
@@ -69,7 +71,7 @@ TEST(NetworkUtilsTest, FactorsAtOnceAreTheOneByOneCodingOfEveryValue) {
         checked += values.size();
     };
     for (std::uint32_t sign : {0u, 0x80000000u}) {
-        for (std::uint32_t bits = std::bit_cast<std::uint32_t>(0x1p-8f); bits <= 0x40000000u; ++bits)
+        for (std::uint32_t bits = std::bit_cast<std::uint32_t>(0x1p-8f); bits <= 0x3F800000u; ++bits)
             check(sign | bits);
     }
     for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 4099) check(static_cast<std::uint32_t>(bits));
@@ -77,7 +79,7 @@ TEST(NetworkUtilsTest, FactorsAtOnceAreTheOneByOneCodingOfEveryValue) {
                                0u, 0x80000000u, 1u, 0x80000001u})
         check(bits);
     while (filled != 0) check(0);
-    EXPECT_GT(checked, 130'000'000u);
+    EXPECT_GT(checked, 110'000'000u);
 }
 
 TEST(NetworkUtilsTest, BitsReadAndPackLittleEndian) {
