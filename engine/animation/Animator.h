@@ -136,47 +136,49 @@ public:
     private:
         friend class Animator;
         std::array<ParameterId, N> ids_{};
-        mutable std::array<std::int32_t, N> index_{};
+        // Where each parameter's value lies in the values, in bytes: an access is one load of it and
+        // one of the value, no scaling in between.
+        mutable std::array<std::uint32_t, N> offset_{};
         mutable AnimatorControllerParameterType type_ = AnimatorControllerParameterType::Float;
         mutable std::uint64_t layout_ = 0;
     };
 
+    // Inline, as units read and write their groups at every tick; the first lookups are out of line.
     template <std::size_t N>
-    void GetFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
+    [[gnu::always_inline]] void GetFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
         if (Cached(group, AnimatorControllerParameterType::Float)) [[likely]] {
             const Value* values = values_.data();
-            Unrolled<N>([&](std::size_t i) { out[i] = values[static_cast<std::size_t>(group.index_[i])].f; });
+            Unrolled<N>([&](std::size_t i) { out[i] = At(values, group.offset_[i]).f; });
             return;
         }
-        for (std::size_t i = 0; i < N; ++i) out[i] = GetFloat(group.ids_[i]);
-        Remember(group, AnimatorControllerParameterType::Float);
+        LookUpFloats(group, out);
     }
     template <std::size_t N>
-    std::uint32_t GetBools(const ParameterGroup<N>& group) const {
+    [[gnu::always_inline]] std::uint32_t GetBools(const ParameterGroup<N>& group) const {
         if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
             const Value* values = values_.data();
             std::uint32_t bits = 0;
             Unrolled<N>([&](std::size_t i) {
-                bits |= static_cast<std::uint32_t>(values[static_cast<std::size_t>(group.index_[i])].b) << i;
+                bits |= static_cast<std::uint32_t>(At(values, group.offset_[i]).b) << i;
             });
             return bits;
         }
-        const std::uint32_t bits = GetBools(std::span<const ParameterId>(group.ids_));
-        Remember(group, AnimatorControllerParameterType::Bool);
-        return bits;
+        return LookUpBools(group);
     }
     template <std::size_t N>
-    void SetBools(const ParameterGroup<N>& group, std::uint32_t bits, std::uint32_t mask) {
+    [[gnu::always_inline]] void SetBools(const ParameterGroup<N>& group, std::uint32_t bits,
+                                         std::uint32_t mask) {
         if (Cached(group, AnimatorControllerParameterType::Bool)) [[likely]] {
             Value* values = values_.data();
             Unrolled<N>([&](std::size_t i) {
+                // The bit as the bool's byte, so that it is stored once rather than stored and masked.
                 if (((mask >> i) & 1u) != 0)
-                    values[static_cast<std::size_t>(group.index_[i])].b = ((bits >> i) & 1u) != 0;
+                    reinterpret_cast<unsigned char&>(At(values, group.offset_[i]).b) =
+                        static_cast<unsigned char>((bits >> i) & 1u);
             });
             return;
         }
-        SetBools(std::span<const ParameterId>(group.ids_), bits, mask);
-        Remember(group, AnimatorControllerParameterType::Bool);
+        LookUpAndSetBools(group, bits, mask);
     }
 
     float GetFloat(std::string_view name) const;
@@ -312,6 +314,13 @@ private:
     bool Cached(const ParameterId& p, AnimatorControllerParameterType type) const {
         return p.layout_ == layout_ && p.type_ == type;
     }
+    // The value `offset` bytes into the values.
+    static const Value& At(const Value* values, std::uint32_t offset) {
+        return *reinterpret_cast<const Value*>(reinterpret_cast<const char*>(values) + offset);
+    }
+    static Value& At(Value* values, std::uint32_t offset) {
+        return *reinterpret_cast<Value*>(reinterpret_cast<char*>(values) + offset);
+    }
     // f(0) .. f(N - 1) written out: a group's few accesses without a loop around them.
     template <std::size_t N, class F>
     static void Unrolled(F&& f) {
@@ -333,9 +342,27 @@ private:
             index[i] = Find(group.ids_[i].id_, type, type == AnimatorControllerParameterType::Bool, false);
             if (index[i] < 0) return;
         }
-        group.index_ = index;
+        for (std::size_t i = 0; i < N; ++i)
+            group.offset_[i] = static_cast<std::uint32_t>(static_cast<std::size_t>(index[i]) * sizeof(Value));
         group.type_ = type;
         group.layout_ = layout_;
+    }
+    template <std::size_t N>
+    [[gnu::noinline]] void LookUpFloats(const ParameterGroup<N>& group, std::span<float, N> out) const {
+        for (std::size_t i = 0; i < N; ++i) out[i] = GetFloat(group.ids_[i]);
+        Remember(group, AnimatorControllerParameterType::Float);
+    }
+    template <std::size_t N>
+    [[gnu::noinline]] std::uint32_t LookUpBools(const ParameterGroup<N>& group) const {
+        const std::uint32_t bits = GetBools(std::span<const ParameterId>(group.ids_));
+        Remember(group, AnimatorControllerParameterType::Bool);
+        return bits;
+    }
+    template <std::size_t N>
+    [[gnu::noinline]] void LookUpAndSetBools(const ParameterGroup<N>& group, std::uint32_t bits,
+                                             std::uint32_t mask) {
+        SetBools(std::span<const ParameterId>(group.ids_), bits, mask);
+        Remember(group, AnimatorControllerParameterType::Bool);
     }
     // Find for a handle, remembering a parameter that is there.
     std::int32_t Resolve(const ParameterId& p, AnimatorControllerParameterType type) const;

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -31,10 +35,35 @@ public:
         return value == value ? byte : std::uint8_t{127};
     }
     static void EncodeFactor(float value, std::uint8_t& result) { result = EncodeFactor(value); }
+    // Up to eight at once, each byte EncodeFactor's: the same clamps (minps and maxps keep the scalar
+    // min and max's NaN answers), products in the same order and truncation, lane by lane.
+    template <std::size_t N>
+    requires(N >= 1 && N <= 8)
+        [[gnu::always_inline]] static void EncodeFactors(const std::array<float, N>& values,
+                                                         std::array<std::uint8_t, N>& bytes) {
+#if defined(__SSE2__)
+        // Lanes set from the values one by one: a wide load of floats just stored one by one would wait
+        // for the stores to reach the cache.
+        const auto at = [&](std::size_t i) { return i < N ? values[i] : 0.0f; };
+        const __m128i low = EncodeFactorLanes(_mm_setr_ps(at(0), at(1), at(2), at(3)));
+        const __m128i high =
+            N > 4 ? EncodeFactorLanes(_mm_setr_ps(at(4), at(5), at(6), at(7))) : _mm_setzero_si128();
+        // 0..255 in every lane, so the saturating packs are plain narrowings.
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
+        const auto eight = static_cast<std::uint64_t>(_mm_cvtsi128_si64(packed));
+        std::memcpy(bytes.data(), &eight, N);
+#else
+        for (std::size_t i = 0; i < N; ++i) bytes[i] = EncodeFactor(values[i]);
+#endif
+    }
     // From a table rather than by a division each.
-    static float DecodeFactor(std::uint8_t value) { return kDecodedFactors[value]; }
+    static float DecodeFactor(std::uint8_t value) {
+        return kDecodedFactors[value];
+    }
 
-    static bool GetBit(std::uint8_t value, std::int32_t bit) { return ((value >> bit) & 1u) != 0; }
+    static bool GetBit(std::uint8_t value, std::int32_t bit) {
+        return ((value >> bit) & 1u) != 0;
+    }
     static bool GetBit(std::int16_t value, std::int32_t bit) {
         return ((static_cast<std::uint16_t>(value) >> bit) & 1u) != 0;
     }
@@ -79,6 +108,16 @@ public:
                                                  float maxPartialAngle);
 
 private:
+#if defined(__SSE2__)
+    [[gnu::always_inline]] static __m128i EncodeFactorLanes(__m128 value) {
+        const __m128 clamped = _mm_max_ps(_mm_min_ps(value, _mm_set1_ps(1.0f)), _mm_set1_ps(-1.0f));
+        const __m128 scaled = _mm_mul_ps(
+            _mm_mul_ps(_mm_add_ps(clamped, _mm_set1_ps(1.0f)), _mm_set1_ps(0.5f)), _mm_set1_ps(255.0f));
+        const __m128i bytes = _mm_cvttps_epi32(scaled);
+        const __m128i ordered = _mm_castps_si128(_mm_cmpord_ps(value, value));
+        return _mm_or_si128(_mm_and_si128(ordered, bytes), _mm_andnot_si128(ordered, _mm_set1_epi32(127)));
+    }
+#endif
     // value / 255 * 2 - 1 for every byte, computed as that formula is.
     static constexpr std::array<float, 256> kDecodedFactors = [] {
         std::array<float, 256> decoded{};

@@ -19,10 +19,6 @@ const std::array<const char*, AnimatorNetworkProcessor::kFloatCount>
     AnimatorNetworkProcessor::kFloatParameters = {"Input", "Horizontal", "Vertical", "RotationXInput",
                                                   "RotationVertical"};
 
-const std::array<const char*, AnimatorNetworkProcessor::kFlagCount> AnimatorNetworkProcessor::_BoolForSync = {
-    "IsPartialReloading", "Knife_Activate", "Heal_Activate", "Reload", "Grenade_Select",
-    "ClipIsFull",         "IsCrouching",    "IsAiming",      "Tackle", "IsRunning"};
-
 AnimatorNetworkProcessor::AnimatorNetworkProcessor(engine::Animator* animator,
                                                    AnimatorCachedParameters* animatorCachedParameters,
                                                    PhotonView* photonView,
@@ -36,11 +32,15 @@ AnimatorNetworkProcessor::AnimatorNetworkProcessor(engine::Animator* animator,
     for (std::size_t i = 0; i < kFlagCount; ++i) {
         auto it = _PrevValues.find(_BoolForSync[i]);
         flag_prev_[i] = it == _PrevValues.end() ? nullptr : &it->second;
-        if (flag_prev_[i] == nullptr)
-            direct_flags_ |= 1u << i;
-        else
-            remembered_[remembered_count_++] = static_cast<std::uint8_t>(i);
+        if (flag_prev_[i] != nullptr && *flag_prev_[i]) prev_bits_ |= 1u << i;
     }
+}
+
+void AnimatorNetworkProcessor::Remember(std::uint32_t remembered) {
+    for (std::size_t i = 0; i < kFlagCount; ++i) {
+        if (bool* prev = flag_prev_[i]) *prev = ((remembered >> i) & 1u) != 0;
+    }
+    prev_bits_ = remembered;
 }
 
 void AnimatorNetworkProcessor::Serialize(platform::room::RoomStream& stream,
@@ -79,6 +79,7 @@ void AnimatorNetworkProcessor::TakeFlagsInOrder(std::uint16_t bits) {
                 if (_SignalBus) _SignalBus->FireSignal(ReloadGunAnimatorSignal{_IdData, std::nullopt, false});
             }
             *prev = bit;
+            prev_bits_ = (prev_bits_ & ~(1u << i)) | (static_cast<std::uint32_t>(bit) << i);
         } else {
             // A handler may have destroyed the unit: the animator is looked up again after each signal.
             if (engine::Animator* live = LiveAnimator()) live->SetBool(flag_ids_[i], bit);
@@ -95,6 +96,11 @@ void AnimatorNetworkProcessor::Update() {
 const NetworkAnimatorSmoother* AnimatorNetworkProcessor::Smoother(std::size_t floatIndex) const {
     const auto& smoother = _AnimatorSmoothers.at(floatIndex);
     return smoother ? &*smoother : nullptr;
+}
+
+void AnimatorNetworkProcessor::MakeSmoothers() {
+    for (std::size_t i = 0; i < kFloatCount; ++i) SmootherFor(i);
+    all_smoothers_ = true;
 }
 
 void AnimatorNetworkProcessor::MakeSmoother(std::size_t floatIndex) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/signals/SignalBus.h"
@@ -31,7 +32,20 @@ public:
     static constexpr std::size_t kFloatCount = 5;
     static constexpr std::size_t kFlagCount = 10;
     static const std::array<const char*, kFloatCount> kFloatParameters;
-    static const std::array<const char*, kFlagCount> _BoolForSync;
+    static constexpr std::array<const char*, kFlagCount> _BoolForSync = {
+        "IsPartialReloading", "Knife_Activate", "Heal_Activate", "Reload", "Grenade_Select",
+        "ClipIsFull",         "IsCrouching",    "IsAiming",      "Tackle", "IsRunning"};
+    // The one flag whose last value is remembered (_PrevValues' key): its rise fires a signal instead.
+    static constexpr const char* kRememberedFlag = "Reload";
+    // As bits: the remembered flag's, and those set straight on the animator. Constants, so that the
+    // flags' writes go without a test each.
+    static constexpr std::uint32_t kRememberedFlags = [] {
+        std::uint32_t bits = 0;
+        for (std::size_t i = 0; i < kFlagCount; ++i)
+            if (std::string_view(_BoolForSync[i]) == kRememberedFlag) bits |= 1u << i;
+        return bits;
+    }();
+    static constexpr std::uint32_t kDirectFlags = ((1u << kFlagCount) - 1) & ~kRememberedFlags;
 
     AnimatorNetworkProcessor(engine::Animator* animator, AnimatorCachedParameters* animatorCachedParameters,
                              PhotonView* photonView, std::shared_ptr<core::SignalBus> signalBus,
@@ -57,13 +71,10 @@ public:
     // A received part, whole.
     [[gnu::always_inline]] void Take(const Block& block);
 
-    // Five at once, each without a branch (NetworkUtils' coding is branch-free).
+    // Five at once, in two vector lanes' worth of work rather than five scalar ones.
     static void EncodeFactors(const std::array<float, kFloatCount>& values,
                               std::array<std::uint8_t, kFloatCount>& bytes) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            ((bytes[I] = NetworkUtils::EncodeFactor(values[I])), ...);
-        }
-        (std::make_index_sequence<kFloatCount>{});
+        NetworkUtils::EncodeFactors(values, bytes);
     }
 
     // The smoother of a float parameter, once a value for it was received.
@@ -77,6 +88,8 @@ private:
         return *smoother;
     }
     void MakeSmoother(std::size_t floatIndex);
+    // Those not made yet, in order, as a whole part's floats make them.
+    void MakeSmoothers();
     // Bit i of a byte as bool i.
     static constexpr std::array<std::array<bool, 8>, 256> kByteBits = [] {
         std::array<std::array<bool, 8>, 256> bits{};
@@ -85,22 +98,18 @@ private:
         return bits;
     }();
     [[gnu::always_inline]] void TakeFlags(std::uint16_t bits) {
-        bool rising = false;
-        for (std::size_t k = 0; k < remembered_count_; ++k) {
-            const std::size_t i = remembered_[k];
-            rising |= ((bits >> i) & 1u) != 0 && !*flag_prev_[i];
-        }
+        const std::uint32_t remembered = bits & kRememberedFlags;
         // Without a signal to fire in between, the order of the flags shows nowhere: all in one go.
-        if (rising) [[unlikely]] {
+        if ((remembered & ~prev_bits_) != 0) [[unlikely]] {
             TakeFlagsInOrder(bits);
             return;
         }
-        if (engine::Animator* animator = LiveAnimator()) animator->SetBools(flag_ids_, bits, direct_flags_);
-        for (std::size_t k = 0; k < remembered_count_; ++k) {
-            const std::size_t i = remembered_[k];
-            *flag_prev_[i] = ((bits >> i) & 1u) != 0;
-        }
+        if (engine::Animator* animator = LiveAnimator()) animator->SetBools(flag_ids_, bits, kDirectFlags);
+        if (remembered != prev_bits_) [[unlikely]]
+            Remember(remembered);
     }
+    // The remembered flags' new values, in _PrevValues and as bits.
+    void Remember(std::uint32_t remembered);
     void TakeFlagsInOrder(std::uint16_t bits);
     // The animator from its handle, kept while no handle went null.
     engine::Animator* LiveAnimator() {
@@ -115,18 +124,16 @@ private:
     std::shared_ptr<shared::protocol::IdIntData> _IdData;
     // By float parameter, in the order of kFloatParameters; made on first use.
     std::array<std::optional<NetworkAnimatorSmoother>, kFloatCount> _AnimatorSmoothers;
+    bool all_smoothers_ = false;
     float _smoothTime = 0.1f;
     std::array<bool, kFlagCount> _BoolArray{};
-    std::map<std::string, bool> _PrevValues{{"Reload", false}};
+    std::map<std::string, bool> _PrevValues{{kRememberedFlag, false}};
     // The parameters and, by flag, its remembered value when it has one: looked up once.
     engine::Animator::ParameterGroup<kFloatCount> float_ids_{kFloatParameters};
     engine::Animator::ParameterGroup<kFlagCount> flag_ids_{_BoolForSync};
     std::array<bool*, kFlagCount> flag_prev_{};
-    // The flags with a remembered value, by bit number.
-    std::array<std::uint8_t, kFlagCount> remembered_{};
-    std::size_t remembered_count_ = 0;
-    // The flags set straight on the animator, as bits: those without a remembered value.
-    std::uint32_t direct_flags_ = 0;
+    // The remembered flags' values as _PrevValues has them, as bits.
+    std::uint32_t prev_bits_ = 0;
     engine::Animator* animator_ = nullptr;
     engine::HandleGenerationStamp animator_stamp_;
 };
@@ -148,8 +155,12 @@ inline bool AnimatorNetworkProcessor::Capture(Block& block) {
 }
 
 inline void AnimatorNetworkProcessor::Take(const Block& block) {
-    for (std::size_t i = 0; i < kFloatCount; ++i)
-        SmootherFor(i).PushValue(NetworkUtils::DecodeFactor(block.Factors[i]));
+    if (!all_smoothers_) [[unlikely]]
+        MakeSmoothers();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (_AnimatorSmoothers[I]->PushValue(NetworkUtils::DecodeFactor(block.Factors[I])), ...);
+    }
+    (std::make_index_sequence<kFloatCount>{});
     TakeFlags(static_cast<std::uint16_t>(block.Flags));
 }
 

@@ -8,11 +8,6 @@ namespace {
 
 using platform::room::StreamVector3;
 
-// The players the room lists, as the room service counts them.
-std::size_t PlayerCount(const platform::room::IRoomClient& client) {
-    return client.InRoom() ? client.Room().Actors.size() : 0;
-}
-
 }  // namespace
 
 void CharacterNetworkController::Initialize(Data data, std::shared_ptr<core::SignalBus> signalBus) {
@@ -31,6 +26,10 @@ void CharacterNetworkController::Initialize(Data data, std::shared_ptr<core::Sig
     _UpdateableProcessors = {&*movement_, &*aim_, &*animator_};
 }
 
+void CharacterNetworkController::RefreshParts() {
+    parts_ = {_PhotonView.get(), _Data.UnitSpeedProvider.get()};
+}
+
 void CharacterNetworkController::OnEnable() {
     for (NetworkProcessor* processor : _NetworkProcessors) processor->ClearCache();
 }
@@ -39,11 +38,13 @@ void CharacterNetworkController::Update() {
     const Parts& parts = LiveParts();
     if (parts.view == nullptr || !IsSpawned()) return;
     platform::room::IRoomClient* client = parts.view->LiveClient();
-    if (!client || !client->InRoom()) return;
+    if (!client) return;
+    const platform::room::IRoomClient::RoomFacts& room = client->Facts();
+    if (!room.InRoom) return;
     const bool mine = parts.view->IsMine();
     if (parts.speed != nullptr) parts.speed->IsMine = mine;
     // The owner's unit moves by its own driver; only the others' copies follow the stream.
-    if (!parts.view->enabled() || mine || PlayerCount(*client) < 2) return;
+    if (!parts.view->enabled() || mine || room.PlayerCount < 2) return;
     for (IUpdatable* processor : _UpdateableProcessors) processor->Update();
 }
 
@@ -54,12 +55,14 @@ void CharacterNetworkController::OnPhotonSerializeView(platform::room::RoomStrea
     PhotonView* view = LiveParts().view;
     if (view == nullptr || !IsSpawned()) return;
     platform::room::IRoomClient* client = view->LiveClient();
+    if (!client) return;
     // The room's facts once for the three processors.
-    if (!client || PlayerCount(*client) <= 1) return;
+    const platform::room::IRoomClient::RoomFacts& room = client->Facts();
+    if (!room.InRoom || room.PlayerCount <= 1) return;
     if (stream.IsWriting())
         Write(stream, info);
     else
-        Read(stream, info, client->ServerTimestamp());
+        Read(stream, info, room.ServerTime);
 }
 
 void CharacterNetworkController::Write(platform::room::RoomStream& stream,

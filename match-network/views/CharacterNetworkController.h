@@ -81,9 +81,11 @@ private:
     };
     const Parts& LiveParts() {
         if (parts_stamp_.Moved()) [[unlikely]]
-            parts_ = {_PhotonView.get(), _Data.UnitSpeedProvider.get()};
+            RefreshParts();
         return parts_;
     }
+    // Out of line, so that the checks at every tick save no registers for it.
+    [[gnu::noinline]] void RefreshParts();
     void Write(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info);
     void Read(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info,
               std::int32_t serverTimestamp);

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/HandleGeneration.h"
 #include "engine/core/Ref.h"
@@ -83,12 +86,34 @@ private:
         return parts_;
     }
     void RefreshParts();
+    // Bit for bit, as memcmp, but in registers: the rotation just read is never stored to be compared.
+    [[gnu::always_inline]] static bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+#if defined(__SSE2__)
+        const __m128i x = _mm_castps_si128(_mm_setr_ps(a.x, a.y, a.z, a.w));
+        const __m128i y = _mm_castps_si128(_mm_setr_ps(b.x, b.y, b.z, b.w));
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(x, y)) == 0xFFFF;
+#else
+        return std::memcmp(&a, &b, sizeof a) == 0;
+#endif
+    }
     void WarnBadBlock();
     static const SyncSettings& DefaultSettings();
-    // Finite and within the limit: a NaN compares false and an infinity is beyond it. All three
-    // compared, no branch each.
-    static bool Usable(engine::Vector3 v, float limit) {
-        return (std::fabs(v.x) <= limit) & (std::fabs(v.y) <= limit) & (std::fabs(v.z) <= limit);
+    // Every coordinate of both finite and within the limit: a NaN compares false and an infinity is
+    // beyond it. The six compared at once, no branch each.
+    [[gnu::always_inline]] static bool Usable(engine::Vector3 a, engine::Vector3 b, float limit) {
+#if defined(__SSE2__)
+        const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+        const __m128 bound = _mm_set1_ps(limit);
+        const __m128 within =
+            _mm_and_ps(_mm_cmple_ps(_mm_and_ps(_mm_setr_ps(a.x, a.y, a.z, 0.0f), magnitude), bound),
+                       _mm_cmple_ps(_mm_and_ps(_mm_setr_ps(b.x, b.y, b.z, 0.0f), magnitude), bound));
+        return _mm_movemask_ps(within) == 0xF;
+#else
+        const auto one = [limit](engine::Vector3 v) {
+            return (std::fabs(v.x) <= limit) & (std::fabs(v.y) <= limit) & (std::fabs(v.z) <= limit);
+        };
+        return one(a) & one(b);
+#endif
     }
     // Seconds from the send time to now on the room's clock, a 32-bit millisecond counter that wraps:
     // the difference is taken modulo 2^32 and read as signed. A message "from the future" (clocks a
@@ -137,7 +162,7 @@ inline bool MovementNetworkProcessor::Capture(Block& block) {
     const engine::Vector3 position = top ? root->localPosition() : root->position();
     // Euler angles run 0..360, so the truncated yaw fits.
     const engine::Quaternion rotation = top ? root->localRotation() : root->rotation();
-    if (std::memcmp(&rotation, &written_rotation_, sizeof rotation) != 0) [[unlikely]] {
+    if (!SameBits(rotation, written_rotation_)) [[unlikely]] {
         written_rotation_ = rotation;
         written_yaw_ = TruncatedYawOf(rotation);
     }
@@ -153,8 +178,7 @@ inline void MovementNetworkProcessor::Take(const Block& block, const platform::r
     const engine::Vector3 receivedVelocity{block.Velocity.x, block.Velocity.y, block.Velocity.z};
     const engine::Vector3 receivedPosition{block.Position.x, block.Position.y, block.Position.z};
     // A peer's nonsense would put the unit where no query or smoothing copes: the block goes whole.
-    if (!(Usable(receivedVelocity, NetworkUtils::PositionLimit) &
-          Usable(receivedPosition, NetworkUtils::PositionLimit))) [[unlikely]] {
+    if (!Usable(receivedVelocity, receivedPosition, NetworkUtils::PositionLimit)) [[unlikely]] {
         WarnBadBlock();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,24 @@ public:
     virtual bool InRoom() const = 0;
     virtual std::int32_t MaximumTransferUnit() const = 0;
 
+    // What every unit's view asks at every serialization tick: whether the client is in a room, how
+    // many players the room lists and the room's clock. Read without a virtual call from a client that
+    // keeps them in step with its room (SetKeepsRoomFacts); any other is asked through InRoom, Room and
+    // ServerTimestamp.
+    struct RoomFacts {
+        bool InRoom = false;
+        std::size_t PlayerCount = 0;
+        // As of the client's last Service, in which it hands the views what it received: the "now" of
+        // every record read there. Read once per pass rather than once per unit.
+        std::int32_t ServerTime = 0;
+    };
+    // By reference, so that a caller reads the fields it needs where they are.
+    const RoomFacts& Facts() const {
+        if (!facts_kept_) [[unlikely]]
+            AskForFacts();
+        return facts_;
+    }
+
     virtual bool CreateRoom(const std::string& name, const RoomOptions& options) = 0;
     virtual bool JoinRoom(const std::string& name) = 0;
     // Leaves the room; as an inactive player the slot is kept for the room's player time-to-live.
@@ -88,6 +107,21 @@ public:
     // An operation the server answered with an error (code, message): a refused event, a bad request.
     rt::Event<std::int32_t, const std::string&> OnOperationError;
     rt::Event<const RoomEvent&> OnEvent;
+
+protected:
+    // A client that keeps the facts says so, and from then on changes them here with every change of
+    // InRoom or Room's players, before any event that tells of it, and keeps ServerTime as above.
+    void SetKeepsRoomFacts(bool keeps) { facts_kept_ = keeps; }
+    RoomFacts& KeptRoomFacts() { return facts_; }
+
+private:
+    // Out of line, so that a caller's check of the kept facts saves no registers for the calls.
+    [[gnu::noinline]] void AskForFacts() const {
+        facts_ = {InRoom(), Room().Actors.size(), ServerTimestamp()};
+    }
+    // Refreshed at every look from a client that does not keep them (main thread only, as the client).
+    mutable RoomFacts facts_;
+    bool facts_kept_ = false;
 };
 
 }  // namespace fox::platform::room

@@ -48,7 +48,10 @@ constexpr std::int32_t kViewChannel = kMaxRoomChannels - 1;
 }  // namespace
 
 RoomClient::RoomClient(std::unique_ptr<IRoomLink> link, RoomClock clock)
-    : link_(std::move(link)), clock_(clock ? std::move(clock) : SteadyRoomClock()) {}
+    : link_(std::move(link)), clock_(clock ? std::move(clock) : SteadyRoomClock()) {
+    SetKeepsRoomFacts(true);
+    RefreshRoomFacts();
+}
 
 RoomClient::~RoomClient() {
     if (link_open_) link_->Close();
@@ -64,7 +67,7 @@ bool RoomClient::ConnectToMaster(const std::string& address, std::int32_t port, 
     if (!link_->Open(address, port)) return false;
     link_open_ = true;
     rejoin_pending_ = false;
-    state_ = ClientState::ConnectingToMaster;
+    SetState(ClientState::ConnectingToMaster);
     connection_ = ConnectionState::Connecting;
     return true;
 }
@@ -117,7 +120,7 @@ bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& options)
     op.PublishUserId = options.PublishUserId;
     if (!SendOperation(op)) return false;
     last_room_ = name;
-    state_ = ClientState::Joining;
+    SetState(ClientState::Joining);
     return true;
 }
 
@@ -127,7 +130,7 @@ bool RoomClient::JoinRoom(const std::string& name) {
     op.Name = name;
     if (!SendOperation(op)) return false;
     last_room_ = name;
-    state_ = ClientState::Joining;
+    SetState(ClientState::Joining);
     return true;
 }
 
@@ -137,7 +140,7 @@ bool RoomClient::LeaveRoom(bool become_inactive) {
     op.BecomeInactive = become_inactive;
     if (!SendOperation(op)) return false;
     ResetRoom();
-    state_ = ClientState::ConnectedToMaster;
+    SetState(ClientState::ConnectedToMaster);
     return true;
 }
 
@@ -161,8 +164,12 @@ bool RoomClient::RaiseEvent(std::uint8_t code, const std::vector<std::uint8_t>& 
 }
 
 std::int32_t RoomClient::ServerTimestamp() const {
+    return ServerTimestampAt(clock_());
+}
+
+std::int32_t RoomClient::ServerTimestampAt(std::int64_t now) const {
     if (!time_known_) return 0;
-    const std::int64_t elapsed = clock_() - server_time_local_;
+    const std::int64_t elapsed = now - server_time_local_;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(server_time_) +
                                      static_cast<std::uint32_t>(elapsed));
 }
@@ -200,6 +207,7 @@ bool RoomClient::RequestOwnership(std::int32_t view_id) {
 
 void RoomClient::Service() {
     const std::int64_t now = clock_();
+    KeptRoomFacts().ServerTime = ServerTimestampAt(now);
     if (link_open_) {
         polled_.clear();
         link_->Poll(polled_);
@@ -287,7 +295,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
                     return;
                 }
                 connection_ = ConnectionState::Connected;
-                state_ = ClientState::ConnectedToMaster;
+                SetState(ClientState::ConnectedToMaster);
                 RequestTime(clock_());
                 if (rejoin_pending_) {
                     rejoin_pending_ = false;
@@ -295,7 +303,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
                     op.Name = last_room_;
                     op.Rejoin = true;
                     SendOperation(op);
-                    state_ = ClientState::Joining;
+                    SetState(ClientState::Joining);
                     return;
                 }
                 OnConnectedToMaster.Invoke();
@@ -304,7 +312,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
             case wire::RoomOperation::Join:
             case wire::RoomOperation::Rejoin:
                 if (state_ != ClientState::Joining || r->ErrorCode == kRoomOk) return;
-                state_ = ClientState::ConnectedToMaster;
+                SetState(ClientState::ConnectedToMaster);
                 if (r->Operation == wire::RoomOperation::Rejoin) {
                     // A failed rejoin leaves the client idle, ready for the next attempt.
                     link_->Close();
@@ -331,6 +339,7 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
                                                  static_cast<std::uint32_t>(rtt / 2));
         server_time_local_ = now;
         time_known_ = true;
+        RefreshRoomFacts();
         round_trip_ =
             static_cast<std::int32_t>(std::min<std::int64_t>(rtt, std::numeric_limits<std::int32_t>::max()));
         return;
@@ -352,11 +361,12 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
     } else if (auto* a = dynamic_cast<const wire::ActorChangedMessage*>(&message)) {
         const ActorInfo actor = wire::FromWire(a->Actor);
         std::erase_if(room_.Actors, [&](const ActorInfo& x) { return x.ActorNumber == actor.ActorNumber; });
+        if (!a->Left) room_.Actors.push_back(actor);
+        RefreshRoomFacts();
         if (a->Left) {
             OnPlayerLeftRoom.Invoke(actor);
-        } else {
-            room_.Actors.push_back(actor);
-            if (!actor.IsInactive) OnPlayerEnteredRoom.Invoke(actor);
+        } else if (!actor.IsInactive) {
+            OnPlayerEnteredRoom.Invoke(actor);
         }
     } else if (auto* m = dynamic_cast<const wire::MasterChangedMessage*>(&message)) {
         if (room_.MasterClientId == m->ActorNumber) return;
@@ -374,7 +384,7 @@ void RoomClient::EnterRoom(const wire::RoomJoinedMessage& joined) {
         view_owners_[joined.ViewIds[i]] = joined.ViewOwners[i];
     local_actor_ = joined.ActorNumber;
     last_room_ = room_.Name;
-    state_ = ClientState::Joined;
+    SetState(ClientState::Joined);
     for (auto& [id, view] : views_) view.written = false;
     OnJoinedRoom.Invoke();
 }
@@ -383,6 +393,19 @@ void RoomClient::ResetRoom() {
     room_ = RoomInfo{};
     view_owners_.clear();
     local_actor_ = 0;
+    RefreshRoomFacts();
+}
+
+void RoomClient::SetState(ClientState state) {
+    state_ = state;
+    RefreshRoomFacts();
+}
+
+void RoomClient::RefreshRoomFacts() {
+    RoomFacts& facts = KeptRoomFacts();
+    facts.InRoom = InRoom();
+    facts.PlayerCount = room_.Actors.size();
+    facts.ServerTime = ServerTimestamp();
 }
 
 void RoomClient::LinkLost(DisconnectCause cause) {
@@ -392,7 +415,7 @@ void RoomClient::LinkLost(DisconnectCause cause) {
     rejoin_pending_ = false;
     time_known_ = false;
     // The peer is fresh again: the next connect starts from here.
-    state_ = ClientState::PeerCreated;
+    SetState(ClientState::PeerCreated);
     connection_ = ConnectionState::Disconnected;
     if (was_connected) OnDisconnected.Invoke(cause);
 }

@@ -81,8 +81,14 @@ private:
     void EnterRoom(const wire::RoomJoinedMessage& joined);
     void LinkLost(DisconnectCause cause);
     void ResetRoom();
+    // Every change of the state and of the room's players goes through these, so that the kept room
+    // facts never lag.
+    void SetState(ClientState state);
+    void RefreshRoomFacts();
     void SerializeViews(std::int64_t now);
     void RequestTime(std::int64_t now);
+    // The room's clock at a time of the local one.
+    std::int32_t ServerTimestampAt(std::int64_t now) const;
 
     std::unique_ptr<IRoomLink> link_;
     RoomClock clock_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,9 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fox::platform::room {
 
@@ -166,14 +170,35 @@ private:
     };
 
     // In place: a slot made aside and copied in would be read back before its parts reached memory, a
-    // stall per item.
+    // stall per item. Where the vector registers allow, a slot is put together in one and stored whole:
+    // one store per item rather than a zeroing and the parts over it.
     template <class T>
-    static void Fill(Slot& slot, const T& value) {
+    [[gnu::always_inline]] static void Fill(Slot& slot, const T& value) {
+        constexpr StreamItemType kind = [] {
+            if constexpr (std::same_as<T, Text>)
+                return StreamItemType::String;
+            else
+                return KindOf<T>();
+        }();
+#if defined(__SSE2__)
+        if constexpr (sizeof(T) <= sizeof(std::uint32_t)) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &value, sizeof value);
+            const std::uint64_t low =
+                static_cast<std::uint64_t>(kind) | (static_cast<std::uint64_t>(bits) << 32);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&slot),
+                             _mm_cvtsi64_si128(static_cast<long long>(low)));
+            return;
+        } else if constexpr (std::same_as<T, StreamVector3>) {
+            // The tag's bits only travel through the lane, never computed on.
+            const __m128 lanes = _mm_setr_ps(std::bit_cast<float>(static_cast<std::uint32_t>(kind)), value.x,
+                                             value.y, value.z);
+            _mm_storeu_ps(reinterpret_cast<float*>(&slot), lanes);
+            return;
+        }
+#endif
         std::memset(&slot, 0, sizeof slot);
-        if constexpr (std::same_as<T, Text>)
-            slot.type = StreamItemType::String;
-        else
-            slot.type = KindOf<T>();
+        slot.type = kind;
         std::memcpy(slot.bytes, &value, sizeof value);
     }
     // All tags compared, without a branch per item: a record is read whole or item by item.
@@ -309,12 +334,14 @@ public:
 
 private:
     explicit RoomStream(bool writing, StreamBuffer&& own = {})
-        : writing_(writing), own_(std::move(own)), items_(&own_), out_(&own_) {}
+        : writing_(writing), own_(std::move(own)), items_(&*own_), out_(&*own_) {}
     RoomStream(bool writing, const StreamBuffer* items, StreamBuffer* out)
         : writing_(writing), items_(items), out_(out) {}
 
     bool writing_;
-    StreamBuffer own_;
+    // Only for a stream of its own items: one over a caller's buffer, made at every tick, then builds
+    // and frees no buffer.
+    std::optional<StreamBuffer> own_;
     const StreamBuffer* items_;
     // Where SendNext writes and TakeItems takes from; none over a caller's buffer read in place.
     StreamBuffer* out_;

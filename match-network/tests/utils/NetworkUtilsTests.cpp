@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <random>
@@ -35,6 +39,47 @@ TEST(NetworkUtilsTest, FactorEncodesTheClampedRangeOntoAByte) {
     EXPECT_NEAR(NetworkUtils::DecodeFactor(127), -0.004f, 0.0005f);
     EXPECT_FLOAT_EQ(NetworkUtils::DecodeFactor(0), -1.0f);
     EXPECT_FLOAT_EQ(NetworkUtils::DecodeFactor(255), 1.0f);
+}
+
+// The several-at-once coding against the one-by-one: every float from 2^-8 to 1 in magnitude (where
+// each rounding edge of the bytes lies), and a spread over all bit patterns (NaNs of every sign and
+// payload, the infinities, subnormals, zeros), in every lane of eight and, now and then, of five.
+TEST(NetworkUtilsTest, FactorsAtOnceAreTheOneByOneCodingOfEveryValue) {
+    std::array<float, 8> values;
+    std::size_t filled = 0;
+    std::size_t checked = 0;
+    std::size_t batches = 0;
+    const auto check = [&](std::uint32_t bits) {
+        values[filled++] = std::bit_cast<float>(bits);
+        if (filled < values.size()) return;
+        filled = 0;
+        std::array<std::uint8_t, 8> eight;
+        NetworkUtils::EncodeFactors(values, eight);
+        std::array<float, 5> five;
+        std::copy_n(values.begin() + 3, five.size(), five.begin());
+        std::array<std::uint8_t, 5> fiveBytes;
+        const bool withFive = batches++ % 16 == 0;
+        if (withFive) NetworkUtils::EncodeFactors(five, fiveBytes);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::uint8_t expected = NetworkUtils::EncodeFactor(values[i]);
+            if (eight[i] != expected || (withFive && i >= 3 && fiveBytes[i - 3] != expected)) {
+                ADD_FAILURE() << std::hexfloat << values[i] << ": " << int{eight[i]} << " for "
+                              << int{expected};
+                return;
+            }
+        }
+        checked += values.size();
+    };
+    for (std::uint32_t sign : {0u, 0x80000000u}) {
+        for (std::uint32_t bits = std::bit_cast<std::uint32_t>(0x1p-8f); bits <= 0x3F800000u; ++bits)
+            check(sign | bits);
+    }
+    for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 4099) check(static_cast<std::uint32_t>(bits));
+    for (std::uint32_t bits : {0x7F800000u, 0xFF800000u, 0x7FC00000u, 0xFFC00000u, 0x7F800001u, 0xFFFFFFFFu,
+                               0u, 0x80000000u, 1u, 0x80000001u})
+        check(bits);
+    while (filled != 0) check(0);
+    EXPECT_GT(checked, 110'000'000u);
 }
 
 TEST(NetworkUtilsTest, BitsReadAndPackLittleEndian) {

@@ -15,12 +15,25 @@ namespace fox::matchnet::testing {
 class FakeRoomClient final : public rt::Object, public platform::room::IRoomClient {
     FOX_INLINE_CLASS(FakeRoomClient, "Tests.FakeRoomClient", rt::Object, platform::room::IRoomClient)
 public:
-    FakeRoomClient() { SetPlayers(2); }
+    FakeRoomClient() {
+        SetKeepsRoomFacts(true);
+        inRoom = true;
+        serverTime = 0;
+        SetPlayers(2);
+    }
+    // From now on Facts asks InRoom, Room and ServerTimestamp, as of a client that keeps no facts; the
+    // answers are the same fields.
+    void AskForFacts() { SetKeepsRoomFacts(false); }
+    // The in-room flag and the clock are the kept facts' own: a test sets them and the views see them
+    // at once.
+    FakeRoomClient(const FakeRoomClient&) = delete;
+    FakeRoomClient& operator=(const FakeRoomClient&) = delete;
 
     void SetPlayers(std::int32_t count) {
         room.Actors.clear();
         for (std::int32_t i = 1; i <= count; ++i)
             room.Actors.push_back({i, "u" + std::to_string(i), "", false});
+        KeptRoomFacts().PlayerCount = room.Actors.size();
     }
 
     platform::room::PeerSettings& Settings() override { return settings; }
@@ -72,10 +85,11 @@ public:
 
     platform::room::PeerSettings settings;
     platform::room::AuthenticationValues auth;
+    // The players change through SetPlayers only.
     platform::room::RoomInfo room;
-    bool inRoom = true;
+    bool& inRoom = KeptRoomFacts().InRoom;
     std::int32_t localActor = 1;
-    std::int32_t serverTime = 0;
+    std::int32_t& serverTime = KeptRoomFacts().ServerTime;
     std::int32_t roundTrip = 0;
     std::map<std::int32_t, platform::room::IRoomObserved*> views;
     std::map<std::int32_t, std::int32_t> owners;

@@ -202,18 +202,48 @@ TEST_F(UnitViewTest, TheOwnerNeverSmoothsItsOwnUnit) {
     EXPECT_FALSE(remote_.root->GetComponent<SpeedProvider>()->IsMine);
 }
 
+// Once from the room facts the clients keep and once as from clients that are asked for them.
 TEST_F(UnitViewTest, WithOnePlayerOrAnUnspawnedUnitNothingIsWrittenOrRead) {
-    ownerClient_->SetPlayers(1);
-    EXPECT_TRUE(Write().empty());
-    ownerClient_->SetPlayers(2);
-    owner_.spawned->IsSpawned = false;
-    EXPECT_TRUE(Write().empty());
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked" : "kept");
+        if (asked) {
+            ownerClient_->AskForFacts();
+            remoteClient_->AskForFacts();
+        }
+        ownerClient_->SetPlayers(1);
+        EXPECT_TRUE(Write().empty());
+        ownerClient_->SetPlayers(2);
+        ownerClient_->inRoom = false;
+        EXPECT_TRUE(Write().empty());
+        ownerClient_->inRoom = true;
+        owner_.spawned->IsSpawned = false;
+        EXPECT_TRUE(Write().empty());
+        owner_.spawned->IsSpawned = true;
+        EXPECT_EQ(Write().size(), 10u);
 
-    remoteClient_->SetPlayers(1);
-    Read(Record(Flags({3, 7})));
-    EXPECT_TRUE(reloads_.empty());
-    EXPECT_FALSE(remote_.animator->GetBool("IsAiming"));
-    EXPECT_EQ(remote_.AnimatorPart()->Smoother(0), nullptr);
+        std::vector<StreamItem> record = Record(Flags({3, 7}));
+        record[0] = StreamVector3{1, 0, 0};
+        record[1] = StreamVector3{2, 0, 0};
+        remoteClient_->SetPlayers(1);
+        Read(record);
+        remoteClient_->SetPlayers(2);
+        remoteClient_->inRoom = false;
+        Read(record);
+        remoteClient_->inRoom = true;
+        EXPECT_TRUE(reloads_.empty());
+        EXPECT_FALSE(remote_.animator->GetBool("IsAiming"));
+        EXPECT_EQ(remote_.Movement()->DeserializedPosition(), engine::Vector3(0, 0, 0));
+
+        // The message's age is the room's clock now against its send time (0).
+        remoteClient_->serverTime = 250;
+        Read(record);
+        EXPECT_TRUE(remote_.animator->GetBool("IsAiming"));
+        EXPECT_EQ(reloads_.size(), 1u);
+        EXPECT_EQ(remote_.Movement()->LagExtrapolationPos(), engine::Vector3(2.25f, 0, 0));
+        remote_.animator->SetBool("IsAiming", false);
+        reloads_.clear();
+        Read(Record(0));
+    }
 }
 
 TEST_F(UnitViewTest, ARecordWithoutItsAnimatorPartLeavesTheAnimatorAlone) {

@@ -105,6 +105,56 @@ TEST_F(EnetRoomTest, CreateJoinPropertiesAndEventsOverLoopback) {
     EXPECT_TRUE(b->InRoom());
 }
 
+// The facts the views read without asking follow the room through joins and leaves, and are right
+// already inside the events that tell of a change.
+TEST_F(EnetRoomTest, TheKeptRoomFactsFollowJoinsAndLeaves) {
+    const auto matches = [](const IRoomClient& c) {
+        const IRoomClient::RoomFacts& facts = c.Facts();
+        return facts.InRoom == c.InRoom() && facts.PlayerCount == c.Room().Actors.size();
+    };
+    auto a = Client("a");
+    auto b = Client("b");
+    EXPECT_FALSE(a->Facts().InRoom);
+    EXPECT_EQ(a->Facts().PlayerCount, 0u);
+    std::vector<bool> inEvents;
+    auto entered =
+        a->OnPlayerEnteredRoom.Subscribe([&](const ActorInfo&) { inEvents.push_back(matches(*a)); });
+    auto left = a->OnPlayerLeftRoom.Subscribe([&](const ActorInfo&) { inEvents.push_back(matches(*a)); });
+    auto joined = b->OnJoinedRoom.Subscribe([&] { inEvents.push_back(matches(*b) && b->Facts().InRoom); });
+    ASSERT_TRUE(a->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
+    ASSERT_TRUE(b->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
+    ASSERT_TRUE(
+        Until({a.get(), b.get()}, [&] { return a->IsConnectedAndReady() && b->IsConnectedAndReady(); }));
+    ASSERT_TRUE(a->CreateRoom("room", Options()));
+    ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return a->InRoom(); }));
+    EXPECT_TRUE(a->Facts().InRoom);
+    EXPECT_EQ(a->Facts().PlayerCount, 1u);
+    ASSERT_TRUE(b->JoinRoom("room"));
+    ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return b->InRoom() && a->Room().Actors.size() == 2; }));
+    EXPECT_TRUE(matches(*a) && matches(*b));
+    EXPECT_EQ(b->Facts().PlayerCount, 2u);
+
+    // The room's clock as of the last step, not ahead of it.
+    b->Service();
+    const std::int32_t step = b->Facts().ServerTime;
+    const auto ahead = static_cast<std::int32_t>(static_cast<std::uint32_t>(b->ServerTimestamp()) -
+                                                 static_cast<std::uint32_t>(step));
+    EXPECT_NE(step, 0);
+    EXPECT_GE(ahead, 0);
+    EXPECT_LT(ahead, 1000);
+
+    ASSERT_TRUE(b->LeaveRoom(false));
+    EXPECT_FALSE(b->Facts().InRoom);
+    EXPECT_EQ(b->Facts().PlayerCount, 0u);
+    ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return a->Room().Actors.size() == 1; }));
+    EXPECT_TRUE(matches(*a));
+    EXPECT_EQ(a->Facts().PlayerCount, 1u);
+    a->Disconnect();
+    EXPECT_FALSE(a->Facts().InRoom);
+    EXPECT_EQ(a->Facts().PlayerCount, 0u);
+    EXPECT_EQ(inEvents, std::vector<bool>({true, true, true}));
+}
+
 TEST_F(EnetRoomTest, ReliableEventsOnOneChannelKeepTheirOrderUnderLossAndLatency) {
     host_->WithServer([](RoomServer& s) {
         s.Faults().LossPercentage = 20;

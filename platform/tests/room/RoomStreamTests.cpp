@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -99,6 +100,34 @@ TEST(RoomStreamTest, ARecordIsTheSameWhenItsBitsAre) {
     StreamBuffer reused = record(1.0f, "ab");
     RoomStream writing = RoomStream::ForWriting(reused);
     EXPECT_TRUE(writing.Items().empty());
+}
+
+// Each slot is written whole, padding included: a buffer that held other items compares as a fresh
+// one, and every value reads back bit for bit.
+TEST(RoomStreamTest, ASlotIsWrittenWholeOverWhatItHeld) {
+    const float marked = std::bit_cast<float>(0xFFC0FFEEu);  // a NaN with a payload
+    StreamBuffer reused;
+    {
+        RoomStream before = RoomStream::ForWriting(reused);
+        for (int i = 0; i < 6; ++i) before.SendNext(StreamVector3{marked, marked, marked});
+    }
+    RoomStream writing = RoomStream::ForWriting(reused);
+    writing.SendNext(true, std::uint8_t{200}, std::int16_t{-3}, std::int32_t{-1}, marked,
+                     StreamVector3{-0.0f, 1.0f, marked});
+    StreamBuffer fresh;
+    fresh.Push(true);
+    fresh.Push(std::uint8_t{200});
+    fresh.Push(std::int16_t{-3});
+    fresh.Push(std::int32_t{-1});
+    fresh.Push(marked);
+    fresh.Push(StreamVector3{-0.0f, 1.0f, marked});
+    EXPECT_EQ(reused, fresh);
+    EXPECT_EQ(reused.As<std::int16_t>(2), std::int16_t{-3});
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*reused.As<float>(4)), 0xFFC0FFEEu);
+    const StreamVector3 v = *reused.As<StreamVector3>(5);
+    EXPECT_TRUE(std::signbit(v.x));
+    EXPECT_EQ(v.y, 1.0f);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(v.z), 0xFFC0FFEEu);
 }
 
 // A record written and read in one go is the same as item by item, and a read in one go takes all of
