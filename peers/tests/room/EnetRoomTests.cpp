@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +47,15 @@ protected:
             },
             done, rounds);
     }
+    // Every client connected to the host and ready for rooms.
+    bool ConnectAll(const std::vector<IRoomClient*>& clients) {
+        for (IRoomClient* c : clients)
+            if (!c->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1")) return false;
+        return Until(clients, [&] {
+            return std::all_of(clients.begin(), clients.end(),
+                               [](IRoomClient* c) { return c->IsConnectedAndReady(); });
+        });
+    }
     RoomOptions Options() {
         RoomOptions o;
         o.PlayerTtl = 2'147'483'647;
@@ -69,10 +79,7 @@ TEST_F(EnetRoomTest, PortIsBoundExclusively) {
 TEST_F(EnetRoomTest, CreateJoinPropertiesAndEventsOverLoopback) {
     auto a = Client("a");
     auto b = Client("b");
-    ASSERT_TRUE(a->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
-    ASSERT_TRUE(b->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
-    ASSERT_TRUE(
-        Until({a.get(), b.get()}, [&] { return a->IsConnectedAndReady() && b->IsConnectedAndReady(); }));
+    ASSERT_TRUE(ConnectAll({a.get(), b.get()}));
     ASSERT_TRUE(a->CreateRoom("room", Options()));
     ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return a->InRoom(); }));
     ASSERT_TRUE(b->JoinRoom("room"));
@@ -121,10 +128,7 @@ TEST_F(EnetRoomTest, TheKeptRoomFactsFollowJoinsAndLeaves) {
         a->OnPlayerEnteredRoom.Subscribe([&](const ActorInfo&) { inEvents.push_back(matches(*a)); });
     auto left = a->OnPlayerLeftRoom.Subscribe([&](const ActorInfo&) { inEvents.push_back(matches(*a)); });
     auto joined = b->OnJoinedRoom.Subscribe([&] { inEvents.push_back(matches(*b) && b->Facts().InRoom); });
-    ASSERT_TRUE(a->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
-    ASSERT_TRUE(b->ConnectToMaster("127.0.0.1", host_->Port(), "app", "0.0.1"));
-    ASSERT_TRUE(
-        Until({a.get(), b.get()}, [&] { return a->IsConnectedAndReady() && b->IsConnectedAndReady(); }));
+    ASSERT_TRUE(ConnectAll({a.get(), b.get()}));
     ASSERT_TRUE(a->CreateRoom("room", Options()));
     ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return a->InRoom(); }));
     EXPECT_TRUE(a->Facts().InRoom);
