@@ -71,12 +71,6 @@ public:
     // A received part, whole.
     [[gnu::always_inline]] void Take(const Block& block);
 
-    // Five at once, in two vector lanes' worth of work rather than five scalar ones.
-    static void EncodeFactors(const std::array<float, kFloatCount>& values,
-                              std::array<std::uint8_t, kFloatCount>& bytes) {
-        NetworkUtils::EncodeFactors(values, bytes);
-    }
-
     // The smoother of a float parameter, once a value for it was received.
     const NetworkAnimatorSmoother* Smoother(std::size_t floatIndex) const;
 
@@ -143,7 +137,7 @@ inline bool AnimatorNetworkProcessor::Capture(Block& block) {
     if (animator == nullptr) return false;
     std::array<float, kFloatCount> factors;
     animator->GetFloats(float_ids_, std::span<float, kFloatCount>(factors));
-    EncodeFactors(factors, block.Factors);
+    NetworkUtils::EncodeFactors(factors, block.Factors);
     // Bit i is flag i, as ConvertToShort packs the array.
     const std::uint32_t flags = animator->GetBools(flag_ids_);
     static_assert(kFlagCount == 10);

@@ -350,7 +350,7 @@ TEST(UnitViewCodingTest, TheFactorCodingsAreThePlainFormulas) {
         std::array<float, AnimatorNetworkProcessor::kFloatCount> in;
         std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(at), in.size(), in.begin());
         std::array<std::uint8_t, AnimatorNetworkProcessor::kFloatCount> out;
-        AnimatorNetworkProcessor::EncodeFactors(in, out);
+        NetworkUtils::EncodeFactors(in, out);
         for (std::size_t i = 0; i < in.size(); ++i) ASSERT_EQ(out[i], encoded(in[i])) << in[i];
     }
     for (int b = 0; b < 256; ++b)
