@@ -1,8 +1,8 @@
 // links: fox_platform
 // The record codec against msgpack-cxx on the same data in the same run: a profile-sized record (about
-// 20 KB of nested records, strings and maps, the maps in key order as the game's records hold them: our
-// rt::SortedMap, msgpack-cxx's std::map) and a small signal-sized record, encoded and decoded, and the
-// runtime's dictionary of 120 counters decoded. The
+// 20 KB of nested records, strings, lists and maps, held as the game's records hold them: lists in
+// rt::List, key-ordered maps in rt::SortedMap; msgpack-cxx's in std::vector and std::map) and a small
+// signal-sized record, encoded and decoded, and the runtime's dictionary of 120 counters decoded. The
 // *_AgainstMsgpackCxx cases time both decoders in each iteration and give the ratio (counter "times"; the
 // goal is 3 for the profile); the *InBatches case times each over its own batch of decodes.
 #define MSGPACK_NO_BOOST
@@ -24,6 +24,7 @@
 #include "platform/codec/RecordCodec.h"
 #include "platform/codec/formatters/DictionaryFormatter.h"
 #include "runtime/Dictionary.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "runtime/SortedMap.h"
@@ -46,7 +47,7 @@ public:
     std::int32_t Count = 0;
     bool Unlocked = false;
     std::int64_t ReceivedAt = 0;
-    rt::Nullable<std::vector<std::int32_t>> Upgrades;
+    rt::Nullable<rt::List<std::int32_t>> Upgrades;
     rt::Nullable<rt::SortedMap<std::string, std::int32_t>> Params;
     FOX_RECORD(Item, FOX_KEY(0, Id), FOX_KEY(1, Level), FOX_KEY(2, Count), FOX_KEY(3, Unlocked),
                FOX_KEY(4, ReceivedAt), FOX_KEY(5, Upgrades), FOX_KEY(6, Params))
@@ -85,11 +86,11 @@ public:
     std::int32_t Level = 0;
     std::int64_t Experience = 0;
     rt::Nullable<rt::SortedMap<std::string, std::int64_t>> Currencies;
-    rt::Nullable<std::vector<std::shared_ptr<Item>>> Items;
-    rt::Nullable<std::vector<std::shared_ptr<Contract>>> Contracts;
+    rt::Nullable<rt::List<std::shared_ptr<Item>>> Items;
+    rt::Nullable<rt::List<std::shared_ptr<Contract>>> Contracts;
     rt::Nullable<rt::SortedMap<std::string, std::int32_t>> Statistics;
-    rt::Nullable<std::vector<std::shared_ptr<ShopItem>>> Shop;
-    rt::Nullable<std::vector<rt::Nullable<std::string>>> CompletedTutorials;
+    rt::Nullable<rt::List<std::shared_ptr<ShopItem>>> Shop;
+    rt::Nullable<rt::List<rt::Nullable<std::string>>> CompletedTutorials;
     double Rating = 0;
     FOX_RECORD(Profile, FOX_KEY(0, PlayerId), FOX_KEY(1, Nickname), FOX_KEY(2, Level), FOX_KEY(3, Experience),
                FOX_KEY(4, Currencies), FOX_KEY(5, Items), FOX_KEY(6, Contracts), FOX_KEY(7, Statistics),
@@ -202,7 +203,7 @@ std::shared_ptr<Profile> MakeProfile() {
         item->Count = i * 3;
         item->Unlocked = i % 4 != 0;
         item->ReceivedAt = 1'700'000'000 + i * 3600;
-        item->Upgrades = std::vector<std::int32_t>{i, i + 1, 300 + i};
+        item->Upgrades = rt::List<std::int32_t>{i, i + 1, 300 + i};
         auto& params = item->Params.Emplace();
         params["damage"] = 40 + i;
         params["clip"] = 30;
@@ -252,7 +253,8 @@ MProfile<Hold> ToTheirs(const Profile& p) {
     m.Currencies = StdMap(*p.Currencies);
     for (const auto& i : *p.Items)
         m.Items.push_back(Hand<Hold>(
-            MItem{*i->Id, i->Level, i->Count, i->Unlocked, i->ReceivedAt, *i->Upgrades, StdMap(*i->Params)}));
+            MItem{*i->Id, i->Level, i->Count, i->Unlocked, i->ReceivedAt,
+                  std::vector<std::int32_t>(i->Upgrades->begin(), i->Upgrades->end()), StdMap(*i->Params)}));
     for (const auto& c : *p.Contracts)
         m.Contracts.push_back(
             Hand<Hold>(MContract{*c->Id, c->Progress, c->Deadline, c->State, *c->RewardId}));

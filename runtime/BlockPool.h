@@ -5,7 +5,10 @@
 #include <type_traits>
 
 // Decoded records are many small blocks that die together soon after: a per-thread free list per
-// block size keeps them off the general allocator's slow paths. Under AddressSanitizer the pool is
+// block size keeps them off the general allocator's slow paths. A decode's few large arrays (its
+// long lists and maps) are kept too: the general allocator serves a large request by first merging
+// every small block freed so far, whoever freed them, and a decode whose large arrays come from the
+// pool never pays that. Under AddressSanitizer the pool is
 // a pass-through, so every freed block is still checked.
 #if defined(__SANITIZE_ADDRESS__)
 #define FOX_BLOCK_POOL_OFF 1
@@ -27,6 +30,11 @@ public:
     static constexpr std::size_t kClasses = kLargest / kGranule;
     // Blocks kept per size and thread; more go back to the general allocator.
     static constexpr std::size_t kKept = 256;
+    // Large blocks: four sizes per doubling above kLargest, the largest kept kLargestKept.
+    static constexpr std::size_t kLargestKept = std::size_t{64} << 10;
+    static constexpr std::size_t kLargeKept = 8;
+    // Bytes of large blocks a thread keeps at most.
+    static constexpr std::size_t kLargeBytesKept = std::size_t{1} << 20;
 
     // bytes is at most kLargest.
     static void* Allocate(std::size_t bytes) {
@@ -54,7 +62,15 @@ public:
         lists.heads[c] = free;
         ++lists.counts[c];
     }
-    // Blocks the calling thread keeps for reuse.
+    // kLargest < bytes <= kLargestKept. The block holds LargeSize(bytes).
+    static void* AllocateLarge(std::size_t bytes);
+    static void DeallocateLarge(void* block, std::size_t bytes) noexcept;
+    static constexpr std::size_t LargeSize(std::size_t bytes) {
+        const std::size_t c = LargeClassOf(bytes);
+        const std::size_t octave = kLargest << (c / 4);
+        return octave + (c % 4 + 1) * (octave / 4);
+    }
+    // Blocks the calling thread keeps for reuse, large ones included.
     static std::size_t Kept() noexcept;
 
 private:
@@ -68,15 +84,24 @@ private:
         bool gone;
     };
     static constexpr std::size_t ClassOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
+    // Class c holds blocks of kLargest * 2^(c / 4) * (1 + (c % 4 + 1) / 4) bytes.
+    static constexpr std::size_t LargeClassOf(std::size_t bytes) {
+        std::size_t octave = 0;
+        while ((kLargest << (octave + 1)) < bytes) ++octave;
+        const std::size_t base = kLargest << octave;
+        return octave * 4 + (bytes - base - 1) / (base / 4);
+    }
+    static constexpr std::size_t kLargeClasses = 4 * 7;  // kLargest << 7 == kLargestKept
+    static_assert((kLargest << 7) == kLargestKept);
     // Before a thread keeps its first block of a size: false once the thread's lists are released.
     static bool Keep() noexcept;
     static constinit thread_local FreeLists tLists;
     friend struct BlockPoolRelease;
 };
 
-// Takes arrays of up to the pool's largest block from the pool and larger ones from operator new: the
-// record and its control block of std::allocate_shared in one pooled block, a small container's storage
-// (a map of a few entries) in another.
+// Takes arrays of up to the pool's largest kept block from the pool and larger ones from operator new:
+// the record and its control block of std::allocate_shared in one pooled block, a small container's
+// storage (a map of a few entries) in another, a long list's array in a large one.
 template <class T>
 struct PoolAllocator {
     using value_type = T;
@@ -88,6 +113,7 @@ struct PoolAllocator {
 
     T* allocate(std::size_t n) {
         if (Pooled(n)) return static_cast<T*>(BlockPool::Allocate(n * sizeof(T)));
+        if (PooledLarge(n)) return static_cast<T*>(BlockPool::AllocateLarge(n * sizeof(T)));
         if (n > kMost) throw std::bad_array_new_length();
         if constexpr (kOverAligned) {
             return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
@@ -98,6 +124,8 @@ struct PoolAllocator {
     void deallocate(T* p, std::size_t n) noexcept {
         if (Pooled(n)) {
             BlockPool::Deallocate(p, n * sizeof(T));
+        } else if (PooledLarge(n)) {
+            BlockPool::DeallocateLarge(p, n * sizeof(T));
         } else if constexpr (kOverAligned) {
             ::operator delete (p, std::align_val_t{alignof(T)});
         } else {
@@ -118,6 +146,14 @@ private:
 #else
         // An empty request goes to operator new, which gives it a pointer of its own.
         return alignof(T) <= BlockPool::kGranule && n != 0 && n <= BlockPool::kLargest / sizeof(T);
+#endif
+    }
+    static constexpr bool PooledLarge([[maybe_unused]] std::size_t n) {
+#ifdef FOX_BLOCK_POOL_OFF
+        return false;
+#else
+        return alignof(T) <= BlockPool::kGranule && n > BlockPool::kLargest / sizeof(T) &&
+               n <= BlockPool::kLargestKept / sizeof(T);
 #endif
     }
 };

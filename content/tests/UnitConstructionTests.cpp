@@ -439,7 +439,7 @@ protected:
             items.push_back(item);
         }
         auto set = [](std::int32_t setId, std::vector<std::int32_t> parts, bool selected) {
-            std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries;
+            rt::List<std::shared_ptr<shared::protocol::ItemEquip>> entries;
             for (std::int32_t part : parts)
                 entries.push_back(std::make_shared<shared::protocol::ItemEquip>(
                     std::make_shared<shared::protocol::IdIntData>(part),
@@ -543,7 +543,7 @@ TEST_F(UnitConstructionTest, AConstructedUnitSwitchesWeaponAndLeavesTheSwitchSta
         std::vector<std::shared_ptr<shared::protocol::Item>>{support::MakeGun(100), support::MakeGun(101)};
     const auto set = support::MakeSet(1);
     set->EquipmentData = std::make_shared<shared::protocol::EquipmentData>(
-        7, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{});
+        7, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{});
     group->SelectedEquipmentData->SetEquipmentItemDataGroup(set);
     auto& constructs = group->ItemEquipmentData->ListFor(set);
     for (const auto& gun : guns)

@@ -36,9 +36,9 @@ std::string DefIdOf(const shared::protocol::Item& item) {
     return id ? id->Id.ValueOr(std::string()) : std::string();
 }
 
-std::vector<std::shared_ptr<shared::protocol::ItemEquip>> EquippedOf(
+rt::List<std::shared_ptr<shared::protocol::ItemEquip>> EquippedOf(
     const shared::protocol::EquipmentData& equipment) {
-    std::vector<std::shared_ptr<shared::protocol::ItemEquip>> equipped;
+    rt::List<std::shared_ptr<shared::protocol::ItemEquip>> equipped;
     if (equipment.ItemEquips)
         for (const auto& entry : *equipment.ItemEquips)
             if (entry && entry->IsEquipped) equipped.push_back(entry);

@@ -238,7 +238,7 @@ TEST(SortedMapStorage, AMapFreedOnAnotherThreadThanItWasFilledOnGoesToThatThread
     }
 }
 
-TEST(SortedMapStorage, AMapGrownPastThePoolsLargestBlockKeepsItsEntriesAndItsLargeBlockIsNotKept) {
+TEST(SortedMapStorage, AMapGrownPastThePoolsSmallBlocksKeepsItsEntriesAndItsLargeBlockIsKept) {
     const std::size_t before = BlockPool::Kept();
     {
         std::map<std::string, int> expected;
@@ -254,11 +254,11 @@ TEST(SortedMapStorage, AMapGrownPastThePoolsLargestBlockKeepsItsEntriesAndItsLar
         if (kPoolOn) {
             EXPECT_GE(BlockPool::Kept(), before);
         }
-        // The large block is not kept when freed.
+        // The large block is kept when freed, for the next map of its size.
         const std::size_t whileGrown = BlockPool::Kept();
         grown.clear();
         Texts{}.swap(grown);
-        EXPECT_EQ(BlockPool::Kept(), whileGrown);
+        EXPECT_EQ(BlockPool::Kept(), whileGrown + (kPoolOn ? 1 : 0));
     }
 }
 

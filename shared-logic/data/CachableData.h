@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Type.h"
 #include "shared-logic/data/CachedData.h"
@@ -19,7 +20,7 @@ namespace fox::shared::protocol {
 template <class TGroup, class TObject>
 class CachableData {
 public:
-    using ObjectList = std::vector<std::shared_ptr<TObject>>;
+    using ObjectList = rt::List<std::shared_ptr<TObject>>;
 
     virtual ~CachableData() = default;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/CachableData.h"
@@ -22,7 +23,7 @@ class CompositeData : public rt::Object, public CachableData<IDataGroup, IData> 
     FOX_CLASS(CompositeData, "CommonProtocol.Data.CompositeData", rt::Object)
     FOX_UNION(CompositeData)
 public:
-    using DataList = std::vector<std::shared_ptr<IData>>;
+    using DataList = rt::List<std::shared_ptr<IData>>;
 
     rt::Nullable<DataList> Datas = DataList{};
 

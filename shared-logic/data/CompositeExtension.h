@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -28,17 +29,23 @@ class CompositeExtension {
 public:
     // A new group with every field set to the object of exactly the field's type (the later of two of
     // one type); null when a field that may not be null finds none.
+    template <class TGroup, class TObject, class A>
+    static std::shared_ptr<TGroup> GetCompositeDataGroup(
+        const std::vector<std::shared_ptr<TObject>, A>& datas) {
+        return Build<TGroup, TObject>(datas);
+    }
+
+private:
     template <class TGroup, class TObject>
-    static std::shared_ptr<TGroup> GetCompositeDataGroup(const std::vector<std::shared_ptr<TObject>>& datas) {
+    static std::shared_ptr<TGroup> Build(std::span<const std::shared_ptr<TObject>> datas) {
         auto group = std::make_shared<TGroup>();
         bool filled = std::apply([&](const auto&... field) { return (Fill(*group, field, datas) && ...); },
                                  TGroup::FoxGroupFields());
         return filled ? group : nullptr;
     }
 
-private:
     template <class TGroup, class Field, class TObject>
-    static bool Fill(TGroup& group, const Field& field, const std::vector<std::shared_ptr<TObject>>& datas) {
+    static bool Fill(TGroup& group, const Field& field, std::span<const std::shared_ptr<TObject>> datas) {
         using C = typename Field::component_type;
         const rt::Type& type = rt::TypeOf<C>();
         for (auto it = datas.rbegin(); it != datas.rend(); ++it) {

@@ -10,7 +10,7 @@ std::shared_ptr<ItemEquip> EquipmentData::GetEquippedItem(const IdIntData* id) c
 }
 
 std::shared_ptr<ItemEquip> EquipmentData::CreateEquipmentItem(std::shared_ptr<IdIntData> id) {
-    if (!ItemEquips) ItemEquips = std::vector<std::shared_ptr<ItemEquip>>{};
+    if (!ItemEquips) ItemEquips = rt::List<std::shared_ptr<ItemEquip>>{};
     auto entry = std::make_shared<ItemEquip>(std::move(id), ItemEquip::SlotMap{}, false);
     ItemEquips->push_back(entry);
     return entry;

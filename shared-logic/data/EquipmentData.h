@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
@@ -17,11 +18,11 @@ class EquipmentData : public rt::Object, public IData {
     FOX_CLASS(EquipmentData, "CommonProtocol.Data.EquipmentData", rt::Object, IData)
 public:
     EquipmentData() = default;
-    EquipmentData(std::int32_t equipmentId, std::vector<std::shared_ptr<ItemEquip>> itemEquips)
+    EquipmentData(std::int32_t equipmentId, rt::List<std::shared_ptr<ItemEquip>> itemEquips)
         : EquipmentId(equipmentId), ItemEquips(std::move(itemEquips)) {}
 
     std::int32_t EquipmentId = 0;
-    rt::Nullable<std::vector<std::shared_ptr<ItemEquip>>> ItemEquips;
+    rt::Nullable<rt::List<std::shared_ptr<ItemEquip>>> ItemEquips;
 
     // The first entry for that item (same id class and number), or null.
     std::shared_ptr<ItemEquip> GetEquippedItem(const IdIntData* id) const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/Item.h"
@@ -20,7 +21,7 @@ namespace fox::shared::protocol {
 class Inventory : public rt::Object {
     FOX_CLASS(Inventory, "CommonProtocol.Data.Inventory", rt::Object)
 public:
-    using ItemList = std::vector<std::shared_ptr<Item>>;
+    using ItemList = rt::List<std::shared_ptr<Item>>;
 
     Inventory() = default;
     explicit Inventory(ItemList items) : _Items(std::move(items)) {}

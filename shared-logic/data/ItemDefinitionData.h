@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/CachableData.h"
@@ -20,7 +21,7 @@ namespace fox::shared::protocol {
 class ItemDefinitionData : public rt::Object, public CachableData<IDefGroup, Def> {
     FOX_CLASS(ItemDefinitionData, "CommonProtocol.ItemDefinitionData", rt::Object)
 public:
-    using DefList = std::vector<std::shared_ptr<Def>>;
+    using DefList = rt::List<std::shared_ptr<Def>>;
 
     // What the list constructor makes of an empty list; the reader then assigns the list it read.
     ItemDefinitionData() : Defs(DefList{}) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
@@ -20,19 +21,19 @@ public:
     // Both fields empty: what decoding starts from.
     UnlockData() = default;
     // Locked, for a new set of those ids (a repeated id joins once).
-    explicit UnlockData(const std::vector<std::shared_ptr<IdIntData>>& assignedTo)
-        : UnlockedFor(std::vector<std::shared_ptr<IdIntData>>{}) {
+    explicit UnlockData(const rt::List<std::shared_ptr<IdIntData>>& assignedTo)
+        : UnlockedFor(rt::List<std::shared_ptr<IdIntData>>{}) {
         for (const auto& id : assignedTo) {
             bool present = false;
             for (const auto& in : *UnlockedFor) present = present || IdIntData::AreEqual(in.get(), id.get());
             if (!present) UnlockedFor->push_back(id);
         }
     }
-    UnlockData(std::vector<std::shared_ptr<IdIntData>> unlockedFor, bool isUnlocked)
+    UnlockData(rt::List<std::shared_ptr<IdIntData>> unlockedFor, bool isUnlocked)
         : UnlockedFor(std::move(unlockedFor)), IsUnlocked(isUnlocked) {}
 
     // A set in the original: the ids in the order they joined it.
-    rt::Nullable<std::vector<std::shared_ptr<IdIntData>>> UnlockedFor;
+    rt::Nullable<rt::List<std::shared_ptr<IdIntData>>> UnlockedFor;
     bool IsUnlocked = false;
 
     void Unlock() { IsUnlocked = true; }

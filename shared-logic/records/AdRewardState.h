@@ -6,6 +6,7 @@
 
 #include "platform/codec/Record.h"
 #include "runtime/Dictionary.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
@@ -18,7 +19,7 @@ class AdRewardState : public rt::Object {
 public:
     using TimeMap = rt::Dictionary<std::string, std::int64_t>;
     using CountMap = rt::Dictionary<std::string, std::int32_t>;
-    using ClaimMap = rt::Dictionary<std::string, rt::Nullable<std::vector<std::int64_t>>>;
+    using ClaimMap = rt::Dictionary<std::string, rt::Nullable<rt::List<std::int64_t>>>;
 
     rt::Nullable<TimeMap> CooldownTimestamps = TimeMap{};
     std::int64_t CooldownDay = 0;

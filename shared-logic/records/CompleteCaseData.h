@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/records/CompleteCellData.h"
@@ -18,7 +19,7 @@ namespace fox::shared {
 class CompleteCaseData : public rt::Object, public IReward {
     FOX_CLASS(CompleteCaseData, "CompleteCaseData", rt::Object, IReward)
 public:
-    using Cells = std::vector<std::shared_ptr<shared::CompleteCellData>>;
+    using Cells = rt::List<std::shared_ptr<shared::CompleteCellData>>;
 
     CompleteCaseData() = default;
     CompleteCaseData(rt::Nullable<std::string> caseId, rt::Nullable<Cells> cells)

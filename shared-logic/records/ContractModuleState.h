@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/records/Contract.h"
@@ -16,8 +17,8 @@ namespace fox::shared {
 class ContractModuleState : public rt::Object {
     FOX_CLASS(ContractModuleState, "CorvidLib.SharedLogic.Modules.ContractModuleState", rt::Object)
 public:
-    using SlotList = std::vector<std::shared_ptr<ContractSlot>>;
-    using ContractList = std::vector<std::shared_ptr<Contract>>;
+    using SlotList = rt::List<std::shared_ptr<ContractSlot>>;
+    using ContractList = rt::List<std::shared_ptr<Contract>>;
 
     rt::Nullable<SlotList> ContractSlots = SlotList{};
     rt::Nullable<ContractList> TodayContracts = ContractList{};

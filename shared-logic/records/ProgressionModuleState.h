@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/records/BattleEndData.h"
@@ -20,7 +21,7 @@ public:
     std::int64_t FirstStartLocalUserTime = 0;
     std::int64_t SecondsInGame = 0;
     std::int32_t SessionsTotal = 0;
-    rt::Nullable<std::vector<std::shared_ptr<shared::BattleEndData>>> BattleEndData;
+    rt::Nullable<rt::List<std::shared_ptr<shared::BattleEndData>>> BattleEndData;
     std::int32_t TotalBattlesFinished = 0;
     std::int64_t NextReportDayLocalTime = 0;
     std::int32_t BattleStartAmount = 0;

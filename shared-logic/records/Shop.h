@@ -7,6 +7,7 @@
 
 #include "platform/codec/Record.h"
 #include "runtime/Dictionary.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/records/OfferCooldown.h"
@@ -20,11 +21,11 @@ namespace fox::shared {
 class Shop : public rt::Object {
     FOX_CLASS(Shop, "CorvidLib.SharedLogic.Modules.Shop", rt::Object)
 public:
-    using ItemList = std::vector<std::shared_ptr<ShopItem>>;
+    using ItemList = rt::List<std::shared_ptr<ShopItem>>;
     using TabMap = rt::Dictionary<ShopTabType, rt::Nullable<ItemList>>;
-    using CooldownList = std::vector<std::shared_ptr<OfferCooldown>>;
-    using QueueList = std::vector<std::shared_ptr<OfferQueueItem>>;
-    using IdList = std::vector<rt::Nullable<std::string>>;
+    using CooldownList = rt::List<std::shared_ptr<OfferCooldown>>;
+    using QueueList = rt::List<std::shared_ptr<OfferQueueItem>>;
+    using IdList = rt::List<rt::Nullable<std::string>>;
 
     rt::Nullable<TabMap> ShopTabs = TabMap{};
     rt::Nullable<CooldownList> OfferCooldowns = CooldownList{};

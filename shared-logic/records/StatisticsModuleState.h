@@ -6,6 +6,7 @@
 
 #include "platform/codec/Record.h"
 #include "runtime/Dictionary.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/modules/AchievementKeysType.h"
@@ -25,7 +26,7 @@ public:
     std::int32_t Kills = 0;
     std::int32_t Deaths = 0;
     std::int32_t Assists = 0;
-    rt::Nullable<std::vector<std::shared_ptr<MatchStatistic>>> MatchStatisticsHistory;
+    rt::Nullable<rt::List<std::shared_ptr<MatchStatistic>>> MatchStatisticsHistory;
     rt::Nullable<rt::Dictionary<std::uint8_t, std::int32_t>> PlayedMap;
     FOX_RECORD(StatisticsModuleState, FOX_KEY(0, Achievements), FOX_KEY(1, PlayedMatchType),
                FOX_KEY(2, MatchCount), FOX_KEY(3, PlayedMatchResults), FOX_KEY(4, Kills), FOX_KEY(5, Deaths),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/codec/Record.h"
+#include "runtime/List.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
@@ -14,7 +15,7 @@ class TutorialModuleState : public rt::Object {
     FOX_CLASS(TutorialModuleState, "CorvidLib.SharedLogic.Modules.TutorialModuleState", rt::Object)
 public:
     rt::Nullable<std::string> CurrentTutorialId;
-    rt::Nullable<std::vector<rt::Nullable<std::string>>> CompleteTutorials;
+    rt::Nullable<rt::List<rt::Nullable<std::string>>> CompleteTutorials;
     FOX_RECORD(TutorialModuleState, FOX_KEY(0, CurrentTutorialId), FOX_KEY(1, CompleteTutorials))
 };
 

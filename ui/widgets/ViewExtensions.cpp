@@ -358,7 +358,7 @@ void ViewExtensions::ProcessCount(core::ViewsContainer* container, int min, int 
 }
 
 void ViewExtensions::ProcessRP(core::ViewsContainer* container, const shared::ItemRPDef* rpDef,
-                               const std::vector<std::shared_ptr<shared::protocol::Item>>* upgrades,
+                               const rt::List<std::shared_ptr<shared::protocol::Item>>* upgrades,
                                bool isLocked) {
     auto* canvas = container ? container->GetView<ItemRPCanvasView>() : nullptr;
     if (!canvas) return;

@@ -13,6 +13,7 @@
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
+#include "runtime/List.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/CompositeData.h"
 #include "shared-logic/data/IData.h"
@@ -133,8 +134,7 @@ struct ViewExtensions {
                              engine::Sprite* subIcon = nullptr);
     // `upgrades`: the installed upgrades of the item, or null.
     static void ProcessRP(core::ViewsContainer* container, const shared::ItemRPDef* rpDef,
-                          const std::vector<std::shared_ptr<shared::protocol::Item>>* upgrades,
-                          bool isLocked);
+                          const rt::List<std::shared_ptr<shared::protocol::Item>>* upgrades, bool isLocked);
 
     // The text of one count: plain up to 1000, grouped by thousands above, "-" for none.
     static std::string CountText(int count, bool withSubIcon);

@@ -70,10 +70,10 @@ protected:
         auto set = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(11),
             std::make_shared<shared::protocol::EquipmentData>(
-                1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{matchnet::test::Entry(1),
-                                                                             matchnet::test::Entry(2),
-                                                                             matchnet::test::Entry(3),
-                                                                             matchnet::test::Entry(4)}),
+                1, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{matchnet::test::Entry(1),
+                                                                          matchnet::test::Entry(2),
+                                                                          matchnet::test::Entry(3),
+                                                                          matchnet::test::Entry(4)}),
             std::make_shared<shared::protocol::DefaultSelectedData>(true)});
         auto group = set->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>();
         for (const auto& item : {rifle_, pistol_, shotgun_})

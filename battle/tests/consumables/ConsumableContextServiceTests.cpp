@@ -20,7 +20,7 @@ protected:
     ConsumableUnit& LocalWithKit(std::int32_t count = 2, float cooldown = 0.0f) {
         unit_ = std::make_unique<ConsumableUnit>(
             10, true,
-            std::vector{ConsumableItem(
+            shared::protocol::Inventory::ItemList{ConsumableItem(
                 5, "AIDKIT_SMALL_1", count,
                 {Kit(25, 10, 2, HealType::None), Cooldown(cooldown), Group("Consumable/Heal/Kit")}, heal_)});
         unit_->health->HealthDamage = 50;

@@ -30,11 +30,12 @@ protected:
         Start();
     }
     // A new unit (id_) with one consumable (item 5) of these definitions.
-    ConsumableUnit& Unit(std::vector<std::shared_ptr<shared::protocol::Def>> defs, std::int32_t count = 2,
+    ConsumableUnit& Unit(rt::List<std::shared_ptr<shared::protocol::Def>> defs, std::int32_t count = 2,
                          bool local = true) {
         id_ += 10;
-        unit_ = std::make_unique<ConsumableUnit>(
-            id_, local, std::vector{ConsumableItem(5, "AIDKIT_SMALL_1", count, std::move(defs), heal_)});
+        unit_ = std::make_unique<ConsumableUnit>(id_, local,
+                                                 shared::protocol::Inventory::ItemList{ConsumableItem(
+                                                     5, "AIDKIT_SMALL_1", count, std::move(defs), heal_)});
         bus_->FireSignal(
             std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit_->unit));
         return *unit_;

@@ -43,7 +43,7 @@ using matchnet::HealGamePlayDataActivator;
 // A consumable item of a unit's inventory with the definitions a test gives it.
 inline std::shared_ptr<shared::protocol::Item> ConsumableItem(
     std::int32_t id, const std::string& defId, std::int32_t count,
-    std::vector<std::shared_ptr<shared::protocol::Def>> defs, engine::Object* activator) {
+    rt::List<std::shared_ptr<shared::protocol::Def>> defs, engine::Object* activator) {
     auto gamePlay = std::make_shared<shared::protocol::ConsumableGamePlayData>();
     gamePlay->CurrentCount = count;
     gamePlay->NetworkInventoryCount = count;
@@ -108,7 +108,7 @@ struct ConsumableUnit {
     std::shared_ptr<shared::protocol::HealData> heal = std::make_shared<shared::protocol::HealData>();
     std::shared_ptr<effects::UserEffectsData> effects = std::make_shared<effects::UserEffectsData>();
 
-    ConsumableUnit(std::int32_t id, bool local, std::vector<std::shared_ptr<shared::protocol::Item>> items) {
+    ConsumableUnit(std::int32_t id, bool local, shared::protocol::Inventory::ItemList items) {
         shared::protocol::MaxHealthEquipmentMapData::MapType table;
         table.Add(1, std::make_shared<shared::protocol::MaxHealthData>(100.0f, 50.0f));
         unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{

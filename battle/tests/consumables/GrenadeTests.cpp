@@ -151,8 +151,8 @@ protected:
             std::make_shared<weapons::DamageDistributionCurve>(engine::AnimationCurve::Constant(0, 1, 1));
         unit_ = std::make_unique<ConsumableUnit>(
             10, local,
-            std::vector{ConsumableItem(5, "GRENADE_FRAG_1", 3,
-                                       {def, damage, std::make_shared<shared::ItemVfxDef>()}, grenade_)});
+            shared::protocol::Inventory::ItemList{ConsumableItem(
+                5, "GRENADE_FRAG_1", 3, {def, damage, std::make_shared<shared::ItemVfxDef>()}, grenade_)});
         if (!extra_.empty()) {
             // A unit's records are fixed when it is made.
             auto records = *unit_->unit->Datas;

@@ -86,7 +86,7 @@ struct ArsenalUnit {
         auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
         set->IdData = std::make_shared<shared::protocol::IdIntData>(1);
         set->EquipmentData = std::make_shared<shared::protocol::EquipmentData>(
-            1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{matchnet::test::Entry(id * 10 + 2)});
+            1, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{matchnet::test::Entry(id * 10 + 2)});
         auto weapons = std::make_shared<matchnet::protocol::ItemEquipmentData<
             std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
         weapons->ListFor(set).push_back(

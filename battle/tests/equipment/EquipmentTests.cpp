@@ -55,7 +55,7 @@ std::shared_ptr<shared::protocol::Item> Weapon(std::int32_t id, const std::strin
 
 std::shared_ptr<shared::protocol::Item> SetItem(std::int32_t itemId, std::int32_t equipmentId,
                                                 std::vector<std::int32_t> weapons, bool isDefault) {
-    std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries;
+    rt::List<std::shared_ptr<shared::protocol::ItemEquip>> entries;
     for (auto w : weapons) entries.push_back(matchnet::test::Entry(w));
     return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
         std::make_shared<shared::protocol::IdIntData>(itemId),
@@ -352,7 +352,7 @@ TEST_F(EquipmentPanelTest, TheMenuSelectsOnClickAndBoughtBoxesAddButtons) {
 
     for (std::int32_t id : {4, 5})
         inventory_->AddWithIdAllocation({std::make_shared<shared::protocol::EquipmentData>(
-                                             id, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+                                             id, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{}),
                                          std::make_shared<shared::protocol::DefaultSelectedData>(false)});
     shared::ChangeItemCountSharedLogicSignal other;
     other.Id = std::string("HAT");

@@ -142,7 +142,7 @@ TEST_F(DamageUtilsTest, AGunsDamageFallsWithDistanceAlongItsContentCurve) {
     rifle->DistributionPath = std::string("Settings/Damage/Distribution/Rifle");
     module->ItemDefinitionDatas.Add("RIFLE_AR_1",
                                     std::make_shared<shared::protocol::ItemDefinitionData>(
-                                        std::vector<std::shared_ptr<shared::protocol::Def>>{rifle}));
+                                        rt::List<std::shared_ptr<shared::protocol::Def>>{rifle}));
     items->Load(module);
     ASSERT_NE(DamageDistributionCurve::Of(*rifle), nullptr);
     def_ = *rifle;

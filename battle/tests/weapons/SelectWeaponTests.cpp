@@ -62,7 +62,7 @@ protected:
         constructs_ = testing::Equip(*unit_, 1, guns_);
         unit_->SelectedEquipmentData->EquipmentItemDataGroup()->EquipmentData =
             std::make_shared<shared::protocol::EquipmentData>(
-                7, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{});
+                7, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{});
         GunOf(0)->IsActive = true;
         unit_->StateData->SetDataMachine([m = machine_] { return std::shared_ptr<rt::Object>(m); });
         machine_->ChangeState<IdleState>();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/List.h"
 #include "shared-logic/data/Item.h"
 #include "shared-logic/definitions/records/ItemAimingDef.h"
 #include "shared-logic/definitions/records/ItemAugmentDef.h"
@@ -16,7 +17,7 @@
 
 namespace fox::matchnet::protocol {
 
-using ItemList = std::vector<std::shared_ptr<shared::protocol::Item>>;
+using ItemList = rt::List<std::shared_ptr<shared::protocol::Item>>;
 
 // The effective statistic of an item: its definition's base + add, then each installed upgrade's
 // definition of the same kind in order (a base value replaces the result and ends the walk, else

@@ -34,7 +34,7 @@ protected:
         return Add(builder);
     }
     std::shared_ptr<shared::protocol::Item> Set(
-        std::int32_t id, std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries, bool selected) {
+        std::int32_t id, rt::List<std::shared_ptr<shared::protocol::ItemEquip>> entries, bool selected) {
         auto item = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(id),
             std::make_shared<shared::protocol::DefIdData>("EQUIPMENT_BOX"),

@@ -17,7 +17,7 @@ using matchnet::protocol::DefinitionExtensions;
 using matchnet::protocol::ItemList;
 using test::Cv;
 
-std::shared_ptr<shared::protocol::Item> Upgrade(std::vector<std::shared_ptr<shared::protocol::Def>> defs) {
+std::shared_ptr<shared::protocol::Item> Upgrade(rt::List<std::shared_ptr<shared::protocol::Def>> defs) {
     test::ItemBuilder builder{1, "UPGRADE", "Sets/Upgrade/Scope"};
     builder.defs = std::move(defs);
     return builder.Build();

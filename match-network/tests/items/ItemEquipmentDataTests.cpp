@@ -37,7 +37,7 @@ protected:
         return item;
     }
     std::shared_ptr<matchnet::protocol::EquipmentItemDataGroup> Set(
-        std::int32_t id, std::vector<std::shared_ptr<shared::protocol::ItemEquip>> entries) {
+        std::int32_t id, rt::List<std::shared_ptr<shared::protocol::ItemEquip>> entries) {
         auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
         set->IdData = std::make_shared<shared::protocol::IdIntData>(id);
         set->EquipmentData = std::make_shared<shared::protocol::EquipmentData>(id, std::move(entries));

@@ -43,7 +43,7 @@ struct ItemBuilder {
     std::string name;
     std::string group;
     std::string prefab = "Prefabs/Weapons/X";
-    std::vector<std::shared_ptr<shared::protocol::Def>> defs;
+    shared::protocol::ItemDefinitionData::DefList defs;
     std::shared_ptr<matchnet::protocol::ItemConfigsContainer> configs;
 
     std::shared_ptr<shared::protocol::Item> Build() const {

@@ -30,7 +30,7 @@ protected:
     }
 
     std::shared_ptr<shared::protocol::ItemDefinitionData> Add(
-        const std::string& id, std::vector<std::shared_ptr<shared::protocol::Def>> defs) {
+        const std::string& id, rt::List<std::shared_ptr<shared::protocol::Def>> defs) {
         auto data = std::make_shared<shared::protocol::ItemDefinitionData>(std::move(defs));
         module_->ItemDefinitionDatas.Add(id, data);
         return data;

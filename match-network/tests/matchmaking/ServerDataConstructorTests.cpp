@@ -155,7 +155,7 @@ TEST_F(ServerDataConstructorTest, EquippedSetIsTheDefaultSelectedOneOrZero) {
         shared::protocol::CompositeData::DataList datas{
             std::make_shared<shared::protocol::IdIntData>(5),
             std::make_shared<shared::protocol::EquipmentData>(
-                1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{
+                1, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{
                        std::make_shared<shared::protocol::ItemEquip>(
                            std::make_shared<shared::protocol::IdIntData>(7),
                            shared::protocol::ItemEquip::SlotMap{}, true)})};

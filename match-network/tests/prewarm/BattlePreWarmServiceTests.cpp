@@ -49,7 +49,7 @@ std::shared_ptr<shared::protocol::Inventory> Participant(const std::string& rifl
         std::make_shared<shared::protocol::IdIntData>(0),
         std::make_shared<shared::protocol::DefIdData>(std::string("EQUIPMENT_BOX")),
         std::make_shared<shared::protocol::EquipmentData>(
-            1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{set})});
+            1, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{set})});
     return std::make_shared<shared::protocol::Inventory>(shared::protocol::Inventory::ItemList{
         box, MakeItem(1, "RIFLE_AR_1", "Weapon/Ranged/Rifle", rifle),
         MakeItem(2, "SCOPE_IRON_1", "Upgrade/Scope/Iron", "Prefabs/Weapons/Upgrades/SCOPE_IRON"),

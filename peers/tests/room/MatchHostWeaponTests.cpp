@@ -43,9 +43,9 @@ std::shared_ptr<matchnet::match::UnitServerData> Unit() {
                                            ItemEquip::SlotMap{}, true);
     };
     inventory.AddWithIdAllocation({std::make_shared<EquipmentData>(
-        1, std::vector<std::shared_ptr<ItemEquip>>{entry(rifle), entry(pistol)})});
+        1, rt::List<std::shared_ptr<ItemEquip>>{entry(rifle), entry(pistol)})});
     inventory.AddWithIdAllocation({std::make_shared<EquipmentData>(
-        2, std::vector<std::shared_ptr<ItemEquip>>{entry(knife), entry(rifle)})});
+        2, rt::List<std::shared_ptr<ItemEquip>>{entry(knife), entry(rifle)})});
     auto unit = std::make_shared<matchnet::match::UnitServerData>();
     unit->WriteInventory(inventory);
     return unit;

@@ -40,7 +40,7 @@ std::int64_t AdRewardModule::GetCooldownTimestamps(const std::string& type) cons
 
 std::vector<std::int64_t> AdRewardModule::GetRemainingTime(const std::string& rewardId) {
     std::vector<std::int64_t> left;
-    const rt::Nullable<std::vector<std::int64_t>>* claims = Checked().RewardClaimTime->TryGetValue(rewardId);
+    const rt::Nullable<rt::List<std::int64_t>>* claims = Checked().RewardClaimTime->TryGetValue(rewardId);
     if (!claims || claims->IsNull()) return left;
     const std::int64_t now = Now();
     for (std::int64_t end : **claims) left.push_back(end - now);
@@ -72,7 +72,7 @@ void AdRewardModule::OnInitAdReward() {
     AdRewardState::ClaimMap running;
     for (const auto& [id, claims] : *s.RewardClaimTime) {
         if (claims.IsNull()) continue;
-        std::vector<std::int64_t> left;
+        rt::List<std::int64_t> left;
         for (std::int64_t end : *claims)
             if (end > now) left.push_back(end);
         if (!left.empty()) running.Add(id, std::move(left));
@@ -107,7 +107,7 @@ void AdRewardModule::OnAdLobbyReward(const AdLobbyRewardSharedLogicSignal& signa
     AdLobbyRewardAction->Schedule();
     const std::int64_t end = Now() + SECONDS_IN_22H;
     for (const rt::Nullable<std::string>& id : selected) {
-        rt::Nullable<std::vector<std::int64_t>>& claims = (*s.RewardClaimTime)[*id];
+        rt::Nullable<rt::List<std::int64_t>>& claims = (*s.RewardClaimTime)[*id];
         if (claims.IsNull()) claims.Emplace();
         claims->push_back(end);
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/List.h"
 #include "runtime/Object.h"
 #include "shared-logic/records/CompleteCellData.h"
 
@@ -12,7 +13,7 @@ namespace fox::shared {
 class ICellsProcessor {
     FOX_INTERFACE(ICellsProcessor, "CorvidLib.SharedLogic.Modules.ICellsProcessor")
 public:
-    using Cells = std::vector<std::shared_ptr<CompleteCellData>>;
+    using Cells = rt::List<std::shared_ptr<CompleteCellData>>;
     virtual void Process(Cells& cells) = 0;
 };
 

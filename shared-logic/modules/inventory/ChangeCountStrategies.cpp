@@ -167,7 +167,7 @@ void ItemsEquipmentBoxStrategy::Drop() {
         auto loadout = _Inventory.AddWithIdAllocation(
             DataList{std::make_shared<shared::protocol::DefIdData>(Id()),
                      std::make_shared<shared::protocol::EquipmentData>(
-                         equipmentId, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+                         equipmentId, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{}),
                      std::make_shared<shared::protocol::DefaultSelectedData>(false),
                      std::make_shared<shared::protocol::WrappedDefinitionsData>()});
         _DefinitionsWrapper.WrapDefinitions(*loadout);

@@ -40,7 +40,7 @@ std::shared_ptr<IData> Amount(std::int32_t amount) {
 }
 std::shared_ptr<IData> Unlock(bool unlocked) {
     return std::make_shared<shared::protocol::UnlockData>(
-        std::vector<std::shared_ptr<shared::protocol::IdIntData>>{}, unlocked);
+        rt::List<std::shared_ptr<shared::protocol::IdIntData>>{}, unlocked);
 }
 std::shared_ptr<IData> Cards() {
     return std::make_shared<shared::protocol::ReceivedCardsData>();
@@ -129,7 +129,7 @@ void DefaultInventoryConstructor::AddEquipment(shared::protocol::Inventory& inv,
                                                std::int32_t, std::int32_t) {
     inv.AddWithIdAllocation(DataList{DefId(id),
                                      std::make_shared<shared::protocol::EquipmentData>(
-                                         1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+                                         1, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{}),
                                      std::make_shared<shared::protocol::DefaultSelectedData>(true), Wrapped(),
                                      Config()});
 }

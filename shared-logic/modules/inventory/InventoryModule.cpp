@@ -253,7 +253,7 @@ void InventoryModule::GiveAll() {
 
 void InventoryModule::UnlockAll() {
     // A snapshot: the count changes below may add card items to the list.
-    const std::vector<std::shared_ptr<Item>> items = Inv().Items();
+    const shared::protocol::Inventory::ItemList items = Inv().Items();
     for (const auto& item : items) {
         if (!item) continue;
         if (auto unlock = item->GetData<shared::protocol::UnlockData>()) unlock->Unlock();

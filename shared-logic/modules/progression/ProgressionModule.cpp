@@ -31,7 +31,7 @@ void ProgressionModule::OnInjected() {
 void ProgressionModule::MakeDefaultState() {
     State = std::make_shared<ProgressionModuleState>();
     State->CreateStateUtcTime = CommandTimestamp().Ticks();
-    State->BattleEndData = std::vector<std::shared_ptr<shared::BattleEndData>>{};
+    State->BattleEndData = rt::List<std::shared_ptr<shared::BattleEndData>>{};
 }
 
 void ProgressionModule::SerializedState(const rt::Bytes& value) {

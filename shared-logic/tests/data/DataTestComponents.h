@@ -273,7 +273,7 @@ inline const std::vector<ComponentCase>& AllComponents() {
         {61, 1, Make<ActivationTimeStampData>([](auto& c) { c.TimeStamp = -70000; })},
         {62, 1, Make<TpsCameraTargetData>([](auto& c) { c.IsActive = true; })},
         {63, 2, Make<UnlockData>([](auto& c) {
-             c.UnlockedFor = std::vector<std::shared_ptr<IdIntData>>{std::make_shared<IdIntData>(1)};
+             c.UnlockedFor = rt::List<std::shared_ptr<IdIntData>>{std::make_shared<IdIntData>(1)};
              c.IsUnlocked = true;
          })},
         {64, 0, Make<ViewData>()},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codec/MessagePackSerializer.h"
+#include "runtime/BlockPool.h"
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/CardData.h"
 #include "shared-logic/data/DefIdData.h"
@@ -83,6 +84,31 @@ TEST(InventoryRecordsTest, AnInventoryKeepsItsItemsInOrderAndIndexesThemOnInit) 
     Inventory bad;
     bad._Items->push_back(NewItem({std::make_shared<IdIntData>(1)}));
     EXPECT_THROW(bad.Init(), std::invalid_argument);
+}
+
+TEST(InventoryRecordsTest, ADecodedInventorysListsComeFromTheBlockPool) {
+#ifdef FOX_BLOCK_POOL_OFF
+    GTEST_SKIP() << "the pool passes through under AddressSanitizer";
+#endif
+    Inventory::ItemList items;
+    for (int i = 0; i < 200; ++i) items.push_back(NewItem({std::make_shared<IdIntData>(i)}));
+    const Bytes bytes = Write(std::make_shared<Inventory>(std::move(items)));
+    // The list's array (200 references, a large block) and each item's array of components (a small
+    // one) go back to this thread's pool with the inventory, and the next decode takes them again.
+    const void* list = nullptr;
+    const void* firstDatas = nullptr;
+    {
+        auto first = Read<Inventory>(bytes);
+        list = first->Items().data();
+        firstDatas = first->Items().back()->Datas->data();
+    }
+    auto second = Read<Inventory>(bytes);
+    ASSERT_EQ(second->Items().size(), 200u);
+    EXPECT_EQ(second->Items().data(), list);
+    EXPECT_EQ(second->Items()[199]->Id()->Id, 199);
+    bool reused = false;
+    for (const auto& item : second->Items()) reused = reused || item->Datas->data() == firstDatas;
+    EXPECT_TRUE(reused);
 }
 
 TEST(InventoryRecordsTest, CompositeAddKeepsTheFirstOfAClass) {

@@ -146,7 +146,7 @@ TEST(ModuleStateRecords, StatisticsKeysAreBytesAndKeepOrder) {
 TEST(ModuleStateRecords, TutorialNullsStayDistinctFromEmpty) {
     TutorialModuleState tutorial;
     tutorial.CurrentTutorialId = "";
-    tutorial.CompleteTutorials = std::vector<rt::Nullable<std::string>>{"intro", nullptr};
+    tutorial.CompleteTutorials = rt::List<rt::Nullable<std::string>>{"intro", nullptr};
     auto bytes = MessagePackSerializer::Serialize(tutorial);
     EXPECT_EQ(bytes, Hex("92 a0 92 a5 69 6e 74 72 6f c0"));
     auto back = MessagePackSerializer::Deserialize<TutorialModuleState>(bytes);

@@ -114,12 +114,12 @@ TEST(ShopStateRecords, AdRewardStateKeepsClaimOrder) {
     state.CooldownDay = 86400;
     state.Count = 3;
     state.RewardViewedInDay->Add("coins", 2);
-    state.RewardClaimTime->Add("lobby_b", std::vector<std::int64_t>{30, 20});
+    state.RewardClaimTime->Add("lobby_b", rt::List<std::int64_t>{30, 20});
     state.RewardClaimTime->Add("lobby_a", nullptr);
     auto bytes = MessagePackSerializer::Serialize(state);
     auto back = MessagePackSerializer::Deserialize<AdRewardState>(bytes);
     EXPECT_EQ(MessagePackSerializer::Serialize(back), bytes);
-    EXPECT_EQ((*back->RewardClaimTime)["lobby_b"], (std::vector<std::int64_t>{30, 20}));
+    EXPECT_EQ((*back->RewardClaimTime)["lobby_b"], (rt::List<std::int64_t>{30, 20}));
     EXPECT_TRUE((*back->RewardClaimTime)["lobby_a"].IsNull());
     EXPECT_EQ(back->RewardClaimTime->begin()->first, "lobby_b");
     EXPECT_EQ(back->CooldownDay, 86400);

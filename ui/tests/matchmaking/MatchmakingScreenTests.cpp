@@ -88,7 +88,7 @@ std::shared_ptr<shared::protocol::Inventory> MakeInventory() {
         std::make_shared<shared::protocol::IdIntData>(0),
         std::make_shared<shared::protocol::DefIdData>(std::string("EQUIPMENT_BOX")),
         std::make_shared<shared::protocol::EquipmentData>(
-            1, std::vector<std::shared_ptr<shared::protocol::ItemEquip>>{}),
+            1, rt::List<std::shared_ptr<shared::protocol::ItemEquip>>{}),
         std::make_shared<shared::protocol::DefaultSelectedData>(true)});
     return std::make_shared<shared::protocol::Inventory>(shared::protocol::Inventory::ItemList{box});
 }

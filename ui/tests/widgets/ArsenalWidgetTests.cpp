@@ -131,7 +131,7 @@ protected:
         return states;
     }
 
-    static ButtonData Data(std::vector<std::shared_ptr<shared::protocol::IData>> markers,
+    static ButtonData Data(shared::protocol::CompositeData::DataList markers,
                            std::optional<bool> active = std::nullopt) {
         auto wrapper = std::make_shared<ArsenalProcessorDataWrapper>();
         wrapper->ProcessorData = std::make_shared<ArsenalProcessorData>(std::move(markers));

@@ -30,8 +30,8 @@ shared::protocol::ItemDefinitionData Defs(const char* group, bool upgrade = fals
 }
 
 // The item built by every row of the definitions table that accepts the definitions.
-std::vector<std::shared_ptr<shared::protocol::Item>> Build(const shared::protocol::ItemDefinitionData& defs,
-                                                           int32_t level, int32_t amount) {
+shared::protocol::Inventory::ItemList Build(const shared::protocol::ItemDefinitionData& defs, int32_t level,
+                                            int32_t amount) {
     shared::protocol::Inventory inventory;
     for (const auto& [test, add] : DefaultInventoryConstructor::ConstructActions())
         if (test(defs)) add(inventory, "X", level, amount);

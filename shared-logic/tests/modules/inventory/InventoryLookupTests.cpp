@@ -66,7 +66,7 @@ void ExpectLookupsWalk(const Inventory& inventory, const std::string& what) {
 TEST(InventoryLookupTest, TheLookupsFindTheFirstItemAsTheWalkDoes) {
     struct Case {
         const char* what;
-        std::vector<std::shared_ptr<Item>> items;
+        Inventory::ItemList items;
     };
     const std::vector<Case> cases{
         {"distinct", {Thing(0, "A"), Thing(1, "B"), Card(2, "ITEM_CARD", "A")}},

@@ -105,7 +105,7 @@ TEST(TutorialModuleTest, CompletingTwiceSchedulesTheCompletionOnce) {
 TEST(TutorialModuleTest, AStoredCurrentIdDecidesWhetherANewTutorialIsChosen) {
     struct Case {
         const char* current;
-        std::vector<rt::Nullable<std::string>> done;
+        rt::List<rt::Nullable<std::string>> done;
         const char* afterStart;
         std::vector<std::string> scheduled;  // by completing afterwards
     };
