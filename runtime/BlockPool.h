@@ -8,8 +8,8 @@
 // block size keeps them off the general allocator's slow paths. A decode's few large arrays (its
 // long lists and maps) are kept too: the general allocator serves a large request by first merging
 // every small block freed so far, whoever freed them, and a decode whose large arrays come from the
-// pool never pays that. Under AddressSanitizer the pool is
-// a pass-through, so every freed block is still checked.
+// pool never pays that. Under AddressSanitizer the pool is a pass-through, so every freed block is
+// still checked.
 #if defined(__SANITIZE_ADDRESS__)
 #define FOX_BLOCK_POOL_OFF 1
 #elif defined(__has_feature)
