@@ -39,28 +39,19 @@ public:
     // bytes is at most kLargest.
     static void* Allocate(std::size_t bytes) {
         const std::size_t c = ClassOf(bytes);
-        FreeLists& lists = tLists;
-        if (FreeBlock* block = lists.heads[c]) {
-            lists.heads[c] = block->next;
-            --lists.counts[c];
-            return block;
-        }
+        if (void* block = tLists.small[c].Pop()) return block;
         return ::operator new((c + 1) * kGranule);
     }
     // bytes as given to the Allocate that returned the block.
     static void Deallocate(void* block, std::size_t bytes) noexcept {
-        const std::size_t c = ClassOf(bytes);
-        FreeLists& lists = tLists;
-        if (lists.counts[c] == 0 || lists.counts[c] >= kKept) {
-            if (lists.counts[c] >= kKept || !Keep()) {
+        FreeList& list = tLists.small[ClassOf(bytes)];
+        if (list.count == 0 || list.count >= kKept) {
+            if (list.count >= kKept || !Keep()) {
                 ::operator delete(block);
                 return;
             }
         }
-        auto* free = static_cast<FreeBlock*>(block);
-        free->next = lists.heads[c];
-        lists.heads[c] = free;
-        ++lists.counts[c];
+        list.Push(block);
     }
     // kLargest < bytes <= kLargestKept. The block holds LargeSize(bytes).
     static void* AllocateLarge(std::size_t bytes);
@@ -77,11 +68,23 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
-    // Plain data, so the fast paths reach it without a thread-local guard.
-    struct FreeLists {
-        FreeBlock* heads[kClasses];
-        std::size_t counts[kClasses];
-        bool gone;
+    struct FreeList {
+        FreeBlock* head;
+        std::size_t count;
+        void* Pop() noexcept {
+            FreeBlock* block = head;
+            if (block) {
+                head = block->next;
+                --count;
+            }
+            return block;
+        }
+        void Push(void* block) noexcept {
+            auto* free = static_cast<FreeBlock*>(block);
+            free->next = head;
+            head = free;
+            ++count;
+        }
     };
     static constexpr std::size_t ClassOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
     // Class c holds blocks of kLargest * 2^(c / 4) * (1 + (c % 4 + 1) / 4) bytes.
@@ -93,6 +96,13 @@ private:
     }
     static constexpr std::size_t kLargeClasses = 4 * 7;  // kLargest << 7 == kLargestKept
     static_assert((kLargest << 7) == kLargestKept);
+    // Plain data, so the fast paths reach it without a thread-local guard.
+    struct FreeLists {
+        FreeList small[kClasses];
+        FreeList large[kLargeClasses];
+        std::size_t largeBytes;
+        bool gone;
+    };
     // Before a thread keeps its first block of a size: false once the thread's lists are released.
     static bool Keep() noexcept;
     static constinit thread_local FreeLists tLists;
