@@ -13,6 +13,7 @@
 #include "engine/time/ManualClock.h"
 #include "engine/time/ManualStepper.h"
 #include "engine/web/WebRequests.h"
+#include "peers/link/PeerLinkClient.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "platform/room/IRoomClient.h"
@@ -24,6 +25,10 @@ namespace fs = std::filesystem;
 
 void WriteContentWithMatchLength(const fs::path& folder, int seconds) {
     fs::copy(fs::path(FOX_SOURCE_DIR) / "content", folder, fs::copy_options::recursive);
+    SetMatchLength(folder, seconds);
+}
+
+void SetMatchLength(const fs::path& folder, int seconds) {
     const fs::path configs = folder / "Config" / "ClientConfigVersionsLibrary.json";
     std::string text;
     {
@@ -39,13 +44,9 @@ void WriteContentWithMatchLength(const fs::path& folder, int seconds) {
 }
 
 SteppedGame::SteppedGame(const Options& options) : clock_(std::make_shared<engine::ManualClock>()) {
-    if (!options.enet) {
+    if (!options.enet)
         network_ = std::make_unique<peers::room::InProcessRoomNetwork>(
             [clock = clock_] { return static_cast<std::int64_t>(clock->MonotonicSeconds() * 1000.0); });
-        peers::matchhost::RegisterMatchHost(
-            network_->Server(), options.content,
-            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
-    }
 
     EmbeddedPeers::Options peerOptions;
     peerOptions.content = options.content;
@@ -59,6 +60,11 @@ SteppedGame::SteppedGame(const Options& options) : clock_(std::make_shared<engin
     if (options.clients > 1)
         peerOptions.matchmakerClock = [ms = clockMs_] { return std::chrono::milliseconds(ms->load()); };
     peers_ = std::make_unique<EmbeddedPeers>(peerOptions);
+    // The host reports to the embedded back-end as the embedded room server's would.
+    if (network_)
+        peers::matchhost::RegisterMatchHost(
+            network_->Server(), options.content, peers_->matchHostLink(),
+            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
 
     for (int i = 0; i < options.clients; ++i) {
         // A new client starts from empty process-wide state of its own.
@@ -132,6 +138,9 @@ bool SteppedGame::Frame(double seconds) {
         client.game->engine().webRequests().Wait(1);
     }
     if (network_) {
+        // A match report on its way is answered on the back-end's threads: within its deadline,
+        // whatever the clock says.
+        if (auto link = peers_->matchHostLink()) link->WaitForCalls(link->deadline());
         network_->Tick();
         // Until every client is in its battle it waits on peers that run on threads of their own
         // (the matchmaker's answers, the back-end's): a clock let loose would run out their

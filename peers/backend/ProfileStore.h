@@ -57,6 +57,9 @@ public:
 
     static constexpr const char* kFileName = "backend.sqlite";
 
+    // The database, for the peer's other tables (MatchReportStore): one connection, one writer.
+    SQLite::Database& Database() { return *db_; }
+
 private:
     void Issue(const rt::Guid& playerId, std::int64_t sessionId);
 
