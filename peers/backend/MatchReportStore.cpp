@@ -2,18 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "peers/backend/ProfileStore.h"
 #include "platform/codec/MessagePackSerializer.h"
 
 namespace fox::peers {
-
-namespace {
-
-void BindGuid(SQLite::Statement& statement, int index, const rt::Guid& id) {
-    const auto bytes = id.ToByteArray();
-    statement.bind(index, bytes.data(), static_cast<int>(bytes.size()));
-}
-
-}  // namespace
 
 MatchReportStore::MatchReportStore(SQLite::Database& db) : db_(db) {
     SQLite::Transaction transaction(db_);
@@ -37,7 +29,7 @@ MatchReportStore::MatchReportStore(SQLite::Database& db) : db_(db) {
 bool MatchReportStore::Reported(const std::string& matchId, const rt::Guid& playerId) {
     SQLite::Statement query(db_, "select 1 from ReportedMatch where MatchId = ? and PlayerId = ?");
     query.bind(1, matchId);
-    BindGuid(query, 2, playerId);
+    ProfileStore::BindPlayerId(query, 2, playerId);
     return query.executeStep();
 }
 
@@ -52,12 +44,12 @@ std::vector<MatchReportStore::Dropped> MatchReportStore::Add(const link::MatchRe
         SQLite::Statement remember(
             db_, "insert into ReportedMatch (MatchId, PlayerId, Received) values (?, ?, ?)");
         remember.bind(1, report.MatchId);
-        BindGuid(remember, 2, participant.PlayerId);
+        ProfileStore::BindPlayerId(remember, 2, participant.PlayerId);
         remember.bind(3, static_cast<std::int64_t>(nowTicks));
         remember.exec();
         SQLite::Statement keep(
             db_, "insert into MatchReport (PlayerId, MatchId, Received, Report) values (?, ?, ?, ?)");
-        BindGuid(keep, 1, participant.PlayerId);
+        ProfileStore::BindPlayerId(keep, 1, participant.PlayerId);
         keep.bind(2, report.MatchId);
         keep.bind(3, static_cast<std::int64_t>(nowTicks));
         keep.bind(4, bytes.data(), static_cast<int>(bytes.size()));
@@ -66,7 +58,7 @@ std::vector<MatchReportStore::Dropped> MatchReportStore::Add(const link::MatchRe
             db_,
             "select Id, MatchId from MatchReport where PlayerId = ?1 and Id not in"
             " (select Id from MatchReport where PlayerId = ?1 order by Id desc limit ?2)");
-        BindGuid(oldest, 1, participant.PlayerId);
+        ProfileStore::BindPlayerId(oldest, 1, participant.PlayerId);
         oldest.bind(2, kKeptPerPlayer);
         std::vector<std::int64_t> ids;
         while (oldest.executeStep()) {
@@ -87,7 +79,7 @@ std::vector<MatchReportStore::Stored> MatchReportStore::Unspent(const rt::Guid& 
     SQLite::Statement query(db_,
                             "select Id, MatchId, Received, Report from MatchReport"
                             " where PlayerId = ? order by Id");
-    BindGuid(query, 1, playerId);
+    ProfileStore::BindPlayerId(query, 1, playerId);
     std::vector<Stored> out;
     while (query.executeStep()) {
         Stored stored;

@@ -12,24 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "peers/http/HttpText.h"
+
 namespace fox::peers::http {
 
 namespace {
 
 using tcp = asio::ip::tcp;
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
 
 }  // namespace
 
@@ -217,13 +206,13 @@ bool HttpClient::Impl::TryComplete(Call& call, bool closed) {
             fields = next == std::string_view::npos ? std::string_view() : fields.substr(next + 2);
             const auto colon = field.find(':');
             if (colon == std::string_view::npos) continue;
-            const std::string_view name = Trim(field.substr(0, colon));
-            const std::string_view value = Trim(field.substr(colon + 1));
-            if (SameText(name, "Transfer-Encoding")) {
+            const std::string_view name = TrimBlanks(field.substr(0, colon));
+            const std::string_view value = TrimBlanks(field.substr(colon + 1));
+            if (EqualsNoCase(name, "Transfer-Encoding")) {
                 Finish(call, Failed("the reply has a transfer coding"));
                 return true;
             }
-            if (SameText(name, "Content-Length")) {
+            if (EqualsNoCase(name, "Content-Length")) {
                 std::size_t length = 0;
                 const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
                 if (ec != std::errc() || p != value.data() + value.size() ||

@@ -20,7 +20,8 @@
 // The back-end peer's route "MatchReport": only what the match host's key signed, for known players,
 // once per match and player, and at most 16 unspent reports a player.
 namespace fox::peers {
-namespace {
+// Named, not anonymous: the test files share a translation unit in a batched build.
+namespace match_report_tests {
 
 using link::MatchReport;
 using link::MatchReportParticipant;
@@ -221,5 +222,5 @@ TEST(MatchReportRoute, RefusesEveryReportWithoutTheHostsKey) {
     core::ConsoleLog::SetSink(nullptr);
 }
 
-}  // namespace
+}  // namespace match_report_tests
 }  // namespace fox::peers

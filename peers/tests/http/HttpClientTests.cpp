@@ -12,7 +12,8 @@
 #include "peers/http/HttpServer.h"
 
 namespace fox::peers::http {
-namespace {
+// Named, not anonymous: the test files share a translation unit in a batched build.
+namespace client_tests {
 
 using namespace std::chrono_literals;
 using tcp = asio::ip::tcp;
@@ -148,5 +149,5 @@ TEST(HttpClient, RefusesWhatIsNoPlainHttpAddress) {
     EXPECT_EQ(client.Post("ftp://x/", "text/plain", "", 1s).get().error, "not an http:// address");
 }
 
-}  // namespace
+}  // namespace client_tests
 }  // namespace fox::peers::http
