@@ -48,8 +48,9 @@ TEST_P(LeaveReportTest, TheLeaverIsReportedAtOnceAndThePlayerWhoStaysAtTheEnd) {
         EXPECT_FALSE(run_->host()->Ended());
     }
 
-    // A plays on to the end: its report comes then, with the match's result.
-    ASSERT_TRUE(RunUntil([this] { return !Kept(0).empty(); }, 60)) << Logs();
+    // A plays on to the end: its report comes then, with the match's result, and the end follows.
+    ASSERT_TRUE(RunUntil([this] { return !Kept(0).empty() && (Enet() || run_->host()->Announced()); }, 60))
+        << Logs();
     const auto stayed = Kept(0);
     ASSERT_EQ(stayed.size(), 1u);
     EXPECT_EQ(stayed[0].MatchId, left[0].MatchId);
@@ -57,7 +58,6 @@ TEST_P(LeaveReportTest, TheLeaverIsReportedAtOnceAndThePlayerWhoStaysAtTheEnd) {
     const auto& a = stayed[0].Report.Participants[0];
     EXPECT_NE(a.Result, shared::MatchResult::Leave);
     if (!Enet()) {
-        ASSERT_TRUE(run_->host()->Announced());
         const auto outcome = run_->host()->Outcome();
         EXPECT_EQ(a.Result, !outcome->WinTeam             ? shared::MatchResult::Draw
                             : *outcome->WinTeam == a.Team ? shared::MatchResult::Win
