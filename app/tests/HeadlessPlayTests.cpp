@@ -48,7 +48,8 @@ const battle::ai::BotControlDataGroup* LocalUnit() {
     const auto* roster = battle->Resolve<battle::ai::AIDirectorContextService>()->Roster();
     if (!roster) return nullptr;
     for (const auto& [id, brain] : roster->Brains())
-        if (brain && brain->Data && brain->Data->CurrentClientData && brain->Data->CurrentClientData->IsCurrent())
+        if (brain && brain->Data && brain->Data->CurrentClientData &&
+            brain->Data->CurrentClientData->IsCurrent())
             return brain->Data.get();
     return nullptr;
 }
@@ -83,8 +84,8 @@ Played Play(std::uint8_t mode, int seed) {
             battle::RandomUtils::Seed(seed);
         }
         const auto* unit = LocalUnit();
-        const bool alive = unit && !unit->IsDead() && unit->LookRotationData &&
-                           unit->LookRotationData->GameCameraRotation;
+        const bool alive =
+            unit && !unit->IsDead() && unit->LookRotationData && unit->LookRotationData->GameCameraRotation;
         if (!alive) {
             lastYaw = NAN;
             continue;
@@ -110,7 +111,8 @@ std::int32_t FewestOfTeammates(const HeadlessMatchReport::Summary& s) {
 
 TEST(HeadlessPlayTest, TheLocalUnitFightsAsABotAndBothTeamsTakePointsOnTheShippedRules) {
     std::vector<Played> matches;
-    for (int seed = 1; seed <= 5; ++seed) matches.push_back(Play(matchnet::match::GameModeIds::PointCapture, seed));
+    for (int seed = 1; seed <= 5; ++seed)
+        matches.push_back(Play(matchnet::match::GameModeIds::PointCapture, seed));
     matches.push_back(Play(matchnet::match::GameModeIds::TeamDeathmatch, 6));
 
     std::string all;

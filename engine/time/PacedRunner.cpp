@@ -40,7 +40,8 @@ void PacedRunner::RunWhile(const std::function<bool()>& keepRunning) {
             continue;
         }
         // A finished web request ends a wait early; the frame still keeps its time.
-        for (auto now = end; now < due; now = WallClock::now()) engine_.WaitBetweenFrames(Seconds(due - now).count());
+        for (auto now = end; now < due; now = WallClock::now())
+            engine_.WaitBetweenFrames(Seconds(due - now).count());
     }
 }
 
