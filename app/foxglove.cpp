@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
                    "The back-end's API address (default: an embedded back-end peer)");
     app.add_option("--log-server", logServerUrl,
                    "The log server's address (default: an embedded log server peer)");
-    app.add_option("--room", room, "The room server as HOST:PORT (default: an embedded room server)");
+    auto* roomOption =
+        app.add_option("--room", room, "The room server as HOST:PORT (default: an embedded room server)");
     std::string matchmaker;
     app.add_option("--matchmaker", matchmaker,
                    "The matchmaker as HOST:PORT (default: an embedded matchmaker)");
@@ -71,8 +72,11 @@ int main(int argc, char** argv) {
     double speed = 1;
     app.add_option("--speed", speed,
                    "Run the client and the embedded room server and matchmaker this many times faster "
-                   "than real time, with the same frame step, as far as the machine allows (default 1)")
-        ->check(CLI::PositiveNumber);
+                   "than real time, with the same frame step, as far as the machine allows (default 1; not "
+                   "with --room, "
+                   "whose server keeps the wall clock)")
+        ->check(CLI::PositiveNumber)
+        ->excludes(roomOption);
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     CLI11_PARSE(app, argc, argv);
