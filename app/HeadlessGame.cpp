@@ -154,7 +154,7 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
                 link_ = std::make_shared<peers::link::PeerLinkClient>(addresses_.backend, *key);
         if (addresses_.room.empty() && !options.roomServedByCaller) {
             std::string error;
-            room_ = peers::room::EnetRoomHost::Start(0, {}, error);
+            room_ = peers::room::EnetRoomHost::Start(0, {}, error, "127.0.0.1", options.roomClock);
             if (!room_) throw std::runtime_error("room server: " + error);
             room_->WithServer([&options, this](peers::room::RoomServer& server) {
                 peers::matchhost::RegisterMatchHost(server, options.content, link_);
@@ -306,12 +306,16 @@ int HeadlessGame::MatchesEnded() const {
     return state_->report->MatchesEnded();
 }
 
-bool HeadlessGame::Update(double elapsed, double lastFrameSeconds) {
+const battle::HeadlessMatchReport& HeadlessGame::report() const {
+    return *state_->report;
+}
+
+bool HeadlessGame::Update(double elapsed, double lastFrameSeconds, double wall) {
     State& s = *state_;
     s.progress->Update();
     const bool play = s.options.play || s.options.matches > 0;
     if (play && outcome().IsComplete()) {
-        s.report->Update(elapsed, lastFrameSeconds);
+        s.report->Update(elapsed, wall < 0 ? elapsed : wall, lastFrameSeconds);
         playedAll_ = s.options.matches > 0 && s.report->MatchesEnded() >= s.options.matches && InMenu();
         // The menu's battle button once the menu is in, and Next on the end screens.
         if (!playedAll_) s.player.Update(elapsed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,9 @@
 #include "match-network/protocol/matchmaker/MatchmakerClock.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 
+namespace fox::battle {
+class HeadlessMatchReport;
+}
 namespace fox::core {
 class Container;
 struct StartUpOutcome;
@@ -54,8 +58,10 @@ public:
         // The caller serves the room itself (an in-process network): no room server is started.
         bool roomServedByCaller = false;
         peers::matchmaker::MatchmakerServerSettings matchmaker = EmbeddedMatchmaker();
-        // The matchmaker's clock (its bot-fill wait); the steady clock when unset.
+        // The matchmaker's clock (its bot-fill wait) and the room server's, in milliseconds; the
+        // steady clock when unset.
         matchnet::matchmaker::MatchmakerClock matchmakerClock;
+        std::function<std::int64_t()> roomClock;
         PrintProgress print;
     };
     static peers::matchmaker::MatchmakerServerSettings EmbeddedMatchmaker() {
@@ -127,11 +133,15 @@ public:
 
     engine::Engine& engine();
     const core::StartUpOutcome& outcome() const;
-    // Before each frame, with the seconds since the run began and the work of the last frame; false
-    // once the run is over: every match asked for played and back in the menu, or the start-up failed.
-    bool Update(double elapsed, double lastFrameSeconds);
+    // Before each frame, with the seconds of the run's clock since it began, the work of the last frame
+    // and the wall seconds since the run began (negative: the same as `elapsed`, a real-time run);
+    // false once the run is over: every match asked for played and back in the menu, or the start-up
+    // failed.
+    bool Update(double elapsed, double lastFrameSeconds, double wall = -1);
     bool PlayedAll() const { return playedAll_; }
     int MatchesEnded() const;
+    // The summaries of the matches played.
+    const battle::HeadlessMatchReport& report() const;
     bool InMenu() const;
     // Why a start-up that is not complete waits, when it is known.
     std::string IncompleteReason() const;

@@ -50,9 +50,12 @@ public:
         // so that the clients, which search within a few frames of each other, meet in one.
         int clients = 1;
         int botFillMs = 2000;
-        // The room server: in-process on the stepped clock, or the ENet one on loopback (on the
-        // wall clock, in its own thread).
+        // The room server: in-process, or the ENet one on loopback in its own thread; both on the
+        // stepped clock.
         bool enet = false;
+        // With the ENet room server the clock keeps pace with the wall clock, this many times faster,
+        // so that the datagrams' real travel times stay small against the frames.
+        double speed = 1;
     };
 
     explicit SteppedGame(const Options& options);
@@ -107,8 +110,11 @@ private:
     std::unique_ptr<EmbeddedPeers> peers_;
     std::vector<Client> clients_;
     peers::matchhost::MatchHostPlugin* host_ = nullptr;
-    // Over ENet the room server keeps wall time: the clock waits for it.
+    // Wall time since the run began, for the match report's speed.
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    // Over ENet the clock keeps pace with the wall clock from here.
     std::optional<std::chrono::steady_clock::time_point> wallStart_;
+    double speed_ = 1;
     std::unique_ptr<engine::ManualStepper> step_;
 };
 

@@ -189,16 +189,22 @@ INSTANTIATE_TEST_SUITE_P(Foxglove, StartUpOutcome, ::testing::ValuesIn(kOutcomeC
                              return std::string(info.param.name);
                          });
 
-// Matches of a few seconds: the sample's match length is its config's.
-TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
+// `foxglove --matches 1` on a copy of the content whose matches last `seconds`, with `more` options.
+Ended PlayOneMatch(int seconds, const std::vector<std::string>& more = {}) {
     TempFolder folder;
     const fs::path content = folder.path() / "content";
-    WriteContentWithMatchLength(content, 5);
+    WriteContentWithMatchLength(content, seconds);
     fs::create_directories(folder.path() / "data");
+    std::vector<std::string> args{
+        "--content", content.string(), "--data", (folder.path() / "data").string(), "--seconds",
+        "200",       "--matches",      "1"};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunFoxglove(args, std::nullopt, folder.path() / "stderr.txt");
+}
 
-    const Ended run = RunFoxglove({"--content", content.string(), "--data", (folder.path() / "data").string(),
-                                   "--seconds", "200", "--matches", "1"},
-                                  std::nullopt, folder.path() / "stderr.txt");
+// Matches of a few seconds: the sample's match length is its config's.
+TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
+    const Ended run = PlayOneMatch(5);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     for (const char* stage :
          {"[info] match started: ", "[info] match ended: ", "[info] match 1: ", "[info] stopped after "})
@@ -212,6 +218,21 @@ TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
     EXPECT_EQ(run.out.find("not delivered"), std::string::npos) << run.out;
     // The summary once the battle is left for the menu.
     EXPECT_LT(run.out.rfind("scene to load Menu previous"), run.out.find("[info] match 1: ")) << run.out;
+}
+
+// Faster than real time the embedded room server keeps the client's clock: the match runs its length
+// of match time, with a progress line at 30 s, and the summary gives the speed reached.
+TEST(Foxglove, PlaysAMatchFasterThanRealTimeWithProgressLines) {
+    const Ended run = PlayOneMatch(40, {"--speed", "8"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto progress = run.out.find("[info] match 1 at 30 s: ");
+    ASSERT_NE(progress, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" s left, score ", progress), std::string::npos) << run.out;
+    const auto summary = run.out.find("[info] match 1: ");
+    ASSERT_NE(summary, std::string::npos) << run.out;
+    const std::string line = run.out.substr(summary, run.out.find('\n', summary) - summary);
+    for (const char* part : {"(speed ", "x), ", ", captures ", ", kills ", ", deaths ", " m, "})
+        EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
 }
 
 // The room server dies mid-match: the client gives up on its room and goes back to the menu, and the

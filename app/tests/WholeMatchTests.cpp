@@ -9,6 +9,7 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/TempFolder.h"
+#include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
@@ -154,15 +155,16 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
         GetParam() == matchnet::match::GameModeIds::PointCapture ? "control points" : "team deathmatch";
     bool started = false, ended = false;
     std::string summary;
-    int kills = 0;
     for (const auto& line : progress) {
-        kills += line.rfind("[info] kill: ", 0) == 0;
         started |= line.rfind("[info] match started: " + mode, 0) == 0;
         ended |= line.rfind("[info] match ended: ", 0) == 0;
         if (line.rfind("[info] match 1: " + mode, 0) == 0) summary = line;
     }
     EXPECT_TRUE(started && ended && !summary.empty()) << all();
     // Units shoot, the host takes their damage, and some die.
+    ASSERT_EQ(run.game().report().Matches().size(), 1u) << all();
+    int kills = 0;
+    for (const auto& [id, unit] : run.game().report().Matches().front().units) kills += unit.kills;
     EXPECT_GT(kills, 0) << all();
     // A team deathmatch is scored by its kills.
     if (GetParam() == matchnet::match::GameModeIds::TeamDeathmatch) {
