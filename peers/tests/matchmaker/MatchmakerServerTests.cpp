@@ -134,6 +134,13 @@ std::unique_ptr<MatchmakerServer> StartServer(MatchmakerServerSettings settings 
     return server;
 }
 
+// A server whose matches of `players` wait for them: no bots fill one while a test runs.
+std::unique_ptr<MatchmakerServer> WaitingServer(std::int32_t players, MatchmakerServerSettings settings = {}) {
+    settings.PlayersPerMatch = players;
+    settings.BotFillWait = std::chrono::minutes(5);
+    return StartServer(settings);
+}
+
 // A "Random" search gets one of the modes, and the match is played on that mode's map.
 TEST(MatchmakerServerTest, ARandomModeSearchGetsAModeAndItsMap) {
     MatchmakerServerSettings settings;
@@ -213,11 +220,8 @@ TEST(MatchmakerServerTest, OtherModesWaitApartAndBotsFillAfterTheWait) {
 }
 
 TEST(MatchmakerServerTest, ALeaveIsPushedToThoseWhoStay) {
-    MatchmakerServerSettings settings;
-    settings.PlayersPerMatch = 3;
     // No bots may fill the match while a slow machine is still registering the second phone.
-    settings.BotFillWait = std::chrono::minutes(5);
-    auto server = StartServer(settings);
+    auto server = WaitingServer(3);
     Phone stays(server->Port());
     ASSERT_TRUE(stays.Register());
     {
@@ -318,10 +322,8 @@ private:
 TEST(MatchmakerServerTest, ARegistrationIsBoundSoThatEveryMessageOfItsMatchFits) {
     core::ScopedCaptureLog log;
     MatchmakerServerSettings settings;
-    settings.PlayersPerMatch = 3;
     settings.MaxRequestBytes = INT_MAX;  // the frame alone bounds them
-    settings.BotFillWait = std::chrono::minutes(5);
-    auto server = StartServer(settings);
+    auto server = WaitingServer(3, settings);
     const auto limit = static_cast<std::size_t>(server->EntryLimit());
     ASSERT_GT(limit, 200'000u);
     ASSERT_LT(3 * limit, static_cast<std::size_t>(mm::MatchmakerMessageStream::MaxFrameSize));
@@ -363,10 +365,7 @@ TEST(MatchmakerServerTest, ARegistrationIsBoundSoThatEveryMessageOfItsMatchFits)
 // no one meanwhile: the searches of every other phone are answered.
 TEST(MatchmakerServerTest, AClientThatDoesNotReadHoldsUpNoOne) {
     core::ScopedCaptureLog log;
-    MatchmakerServerSettings settings;
-    settings.PlayersPerMatch = 20;
-    settings.BotFillWait = std::chrono::minutes(5);
-    auto server = StartServer(settings);
+    auto server = WaitingServer(20);
     const std::size_t nickname = NicknameFor(static_cast<std::size_t>(server->EntryLimit()) - 256);
     std::vector<std::unique_ptr<NonReader>> deaf;
     for (int i = 0; i < 4; ++i)
@@ -428,10 +427,7 @@ TEST(MatchmakerServerTest, AConnectionThatDoesNotRegisterInTimeIsClosedWhateverI
 // once at a time.
 TEST(MatchmakerServerTest, UnknownModesAndAClientIdAlreadySearchingAreRefused) {
     core::ScopedCaptureLog log;
-    MatchmakerServerSettings settings;
-    settings.PlayersPerMatch = 4;
-    settings.BotFillWait = std::chrono::minutes(5);
-    auto server = StartServer(settings);
+    auto server = WaitingServer(4);
     for (const std::uint8_t mode : {3, 200, 255}) {
         Phone phone(server->Port());
         ASSERT_TRUE(phone.Register(mode));
