@@ -174,9 +174,9 @@ void MatchmakerServer::Admit(int socket, const std::string& address) {
     auto stream = std::make_shared<mm::MatchmakerMessageStream>(socket, _clock);
     // What a client sends is a registration and a host's answer: nothing near the frame limit.
     stream->MaxReadFrameSize = EntryLimit() + kRegistrationOverhead;
-    ++_connections;
     // Under _admission, so that the close handler, which takes it too, finds the connection listed.
     const std::int64_t id = _processor.AddSource(std::move(stream));
+    ++_connections;
     _open[id] = Connection{address, _clock(), false, false};
     ++_perAddress[address];
     ++_admitted;

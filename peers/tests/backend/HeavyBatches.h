@@ -14,8 +14,8 @@
 namespace fox::peers::testing {
 
 struct HeavyBatch {
-    rt::Bytes lz4;           // as a client sends it
-    std::size_t plain = 0;   // its length decompressed
+    rt::Bytes lz4;          // as a client sends it
+    std::size_t plain = 0;  // its length decompressed
     double Ratio() const { return static_cast<double>(plain) / static_cast<double>(lz4.size()); }
 };
 

@@ -135,7 +135,8 @@ std::unique_ptr<MatchmakerServer> StartServer(MatchmakerServerSettings settings 
 }
 
 // A server whose matches of `players` wait for them: no bots fill one while a test runs.
-std::unique_ptr<MatchmakerServer> WaitingServer(std::int32_t players, MatchmakerServerSettings settings = {}) {
+std::unique_ptr<MatchmakerServer> WaitingServer(std::int32_t players,
+                                                MatchmakerServerSettings settings = {}) {
     settings.PlayersPerMatch = players;
     settings.BotFillWait = std::chrono::minutes(5);
     return StartServer(settings);
