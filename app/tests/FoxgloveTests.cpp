@@ -121,6 +121,7 @@ struct OutcomeCase {
     int exitCode;
     std::string out;
     std::string err;
+    bool damagedDatabase = false;  // the data folder starts with a command log SQLite cannot read
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os) {
@@ -160,6 +161,14 @@ const OutcomeCase kOutcomeCases[] = {
      1,
      "[info] start-up list BaseTasks",
      "foxglove: the start-up did not complete within "},
+    {"SaysADamagedDatabaseWasKeptAside",
+     nullptr,
+     {"--seconds", "100"},
+     "scene Menu successfully loaded",
+     0,
+     "database.sqlite is damaged (",
+     "",
+     true},
 };
 
 TEST_P(StartUpOutcome, ExitsWithTheStartUpsOutcome) {
@@ -171,12 +180,18 @@ TEST_P(StartUpOutcome, ExitsWithTheStartUpsOutcome) {
         std::ofstream(content / "Config" / "SigningConfig.json", std::ios::trunc)
             << R"({"AuthKey": ")" << c.signingKey << R"("})";
     fs::create_directories(folder.path() / "data");
+    if (c.damagedDatabase)
+        std::ofstream(folder.path() / "data" / "database.sqlite", std::ios::binary) << std::string(4096, 'x');
 
     std::vector<std::string> args{"--content", content.string(), "--data", (folder.path() / "data").string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Ended run = RunFoxglove(args, c.stopAt, folder.path() / "stderr.txt");
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
     EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    if (c.damagedDatabase) {
+        EXPECT_NE(run.out.find("[error] SQLiteStorage: "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("and a new database is started"), std::string::npos) << run.out;
+    }
     if (c.err.empty()) {
         EXPECT_EQ(run.err.find("foxglove:"), std::string::npos) << run.err;
     } else {

@@ -308,6 +308,8 @@ void BackendPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, c
         return;
     }
     Keep(request);
+    // Decoded before the handlers' lock: a large batch holds up no one else's request.
+    if (method == "ProcessCommandsBatchRequest") ProfileService::DecodeBatch(request);
 
     reply.response->SessionId = request.header->SessionId;
     reply.response->PlayerId = request.header->UserId;

@@ -65,7 +65,9 @@ private:
     auto OnServingThread(F f);
     void Accept();
     void OnAccepted(const std::error_code& ec, tcp::socket socket);
-    bool EvictIdle();
+    // Closes the connection of `address` (of any address when null) that has waited the longest for
+    // its request to be complete; false when none is waiting.
+    bool EvictLongestWaiting(const std::string* address);
     void Sweep();
     void ScheduleSweep();
     void Work();
@@ -116,6 +118,10 @@ public:
     const std::string& address() const { return address_; }
     Phase phase() const { return phase_; }
     TimePoint since() const { return since_; }
+    // Idle, or its request not read whole yet: the handler has nothing of it, nor it a reply.
+    bool WaitingForRequest() const {
+        return phase_ == Phase::Idle || phase_ == Phase::Head || phase_ == Phase::Body;
+    }
 
     void OnDeadline(TimePoint now) {
         const HttpServerOptions& o = server_.options();
@@ -414,7 +420,12 @@ void HttpServer::Impl::OnAccepted(const std::error_code& ec, tcp::socket socket)
     const std::string address = ignored ? std::string() : remote.address().to_string();
     const auto it = perAddress_.find(address);
     const bool addressFull = it != perAddress_.end() && it->second >= options_.maxConnectionsPerAddress;
-    if (ignored || addressFull || (connections_.size() >= options_.maxConnections && !EvictIdle())) {
+    // A full address makes room from its own connections: on loopback every client shares one, so
+    // refusing would let a crowd of idle or slow ones lock out everyone else.
+    const bool room = addressFull
+                          ? EvictLongestWaiting(&address)
+                          : connections_.size() < options_.maxConnections || EvictLongestWaiting(nullptr);
+    if (ignored || !room) {
         socket.close(ignored);
     } else {
         socket.set_option(tcp::no_delay(true), ignored);
@@ -428,10 +439,11 @@ void HttpServer::Impl::OnAccepted(const std::error_code& ec, tcp::socket socket)
     Accept();
 }
 
-bool HttpServer::Impl::EvictIdle() {
+bool HttpServer::Impl::EvictLongestWaiting(const std::string* address) {
     std::shared_ptr<Connection> oldest;
     for (const auto& connection : connections_) {
-        if (connection->phase() != Connection::Phase::Idle) continue;
+        if (!connection->WaitingForRequest()) continue;
+        if (address && connection->address() != *address) continue;
         if (!oldest || connection->since() < oldest->since()) oldest = connection;
     }
     if (!oldest) return false;
