@@ -41,6 +41,8 @@
 #include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
+#include "peers/link/MatchReportKeyFile.h"
+#include "peers/link/PeerLinkClient.h"
 #include "peers/logserver/LogServerPeer.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
@@ -88,7 +90,8 @@ public:
                                                       "try to reconnect and rejoin",
                                                       "reconnect completed",
                                                       "reconnect gave up after",
-                                                      "Headless play:"};
+                                                      "Headless play:",
+                                                      "match report "};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 // A reconnect tries every frame; its first try says enough.
@@ -126,12 +129,16 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         if (addresses_.backend.empty()) {
             peers::BackendPeer::Options backend = peers::BackendPeer::ContentOptions(options.content);
             backend.receivedCount = 0;  // a record of requests is for tests
+            // The two halves of this run's match report key: the back-end checks what the host signs.
+            const auto key = peers::link::PeerSigningKey::Generate();
+            backend.matchHostKey = key.Public();
             backend_ = std::make_unique<peers::BackendPeer>(backend);
             // The client reads the same definitions: it copies the peer's rather than parse them again.
             backend::DefinitionsContainer::UseParsed(backend.definitionsDir,
                                                      backend_->profiles().Definitions().Rules().get());
             backend_->Start();
             addresses_.backend = backend_->baseUrl();
+            link_ = std::make_shared<peers::link::PeerLinkClient>(addresses_.backend, key);
             print("embedded back-end peer on " + addresses_.backend);
         }
         if (addresses_.logServer.empty()) {
@@ -142,12 +149,15 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
             addresses_.logServer = log_->baseUrl();
             print("embedded log server peer on " + addresses_.logServer);
         }
+        if (!link_ && addresses_.room.empty())
+            if (auto key = peers::link::MatchReportKeyFile::ReadSigningKey(options.content))
+                link_ = std::make_shared<peers::link::PeerLinkClient>(addresses_.backend, *key);
         if (addresses_.room.empty() && !options.roomServedByCaller) {
             std::string error;
             room_ = peers::room::EnetRoomHost::Start(0, {}, error, "127.0.0.1", options.roomClock);
             if (!room_) throw std::runtime_error("room server: " + error);
-            room_->WithServer([&options](peers::room::RoomServer& server) {
-                peers::matchhost::RegisterMatchHost(server, options.content);
+            room_->WithServer([&options, this](peers::room::RoomServer& server) {
+                peers::matchhost::RegisterMatchHost(server, options.content, link_);
                 return 0;
             });
             room_->RunInBackground();

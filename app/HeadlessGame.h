@@ -22,6 +22,9 @@ class IClock;
 namespace fox::peers {
 class BackendPeer;
 class LogServerPeer;
+namespace link {
+class PeerLinkClient;
+}
 namespace room {
 class EnetRoomHost;
 }
@@ -77,6 +80,10 @@ public:
     peers::BackendPeer* backend() { return backend_.get(); }
     peers::room::EnetRoomHost* room() { return room_.get(); }
     peers::matchmaker::MatchmakerServer* matchmaker() { return matchmaker_.get(); }
+    // The match host's link to the back-end: a key pair made for this run when the back-end is
+    // embedded, else the standalone room server's key (peers::link::MatchReportKeyFile); null
+    // without one. A room served by the caller registers its match host with it.
+    std::shared_ptr<peers::link::PeerLinkClient> matchHostLink() const { return link_; }
     // Stops them all (once); their state stays readable.
     void Stop();
 
@@ -84,6 +91,7 @@ private:
     bool stopped_ = false;
     PeerAddresses addresses_;
     std::unique_ptr<peers::BackendPeer> backend_;
+    std::shared_ptr<peers::link::PeerLinkClient> link_;
     std::unique_ptr<peers::LogServerPeer> log_;
     std::unique_ptr<peers::room::EnetRoomHost> room_;
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;

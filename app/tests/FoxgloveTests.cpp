@@ -225,6 +225,12 @@ TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
          {"[info] match started: ", "[info] match ended: ", "[info] match 1: ", "[info] stopped after "})
         EXPECT_NE(run.out.find(stage), std::string::npos) << stage << "\n" << run.out;
     EXPECT_EQ(run.out.find("match 2"), std::string::npos) << run.out;
+    // The back-end holds the host's report of the match before the end screens come.
+    const auto report = run.out.find("[info] match report ");
+    ASSERT_NE(report, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(run.out.find(':', report + 20), 10), ": 1 player") << run.out;
+    EXPECT_LT(report, run.out.find("[info] match ended: ")) << run.out;
+    EXPECT_EQ(run.out.find("not delivered"), std::string::npos) << run.out;
     // The summary once the battle is left for the menu.
     EXPECT_LT(run.out.rfind("scene to load Menu previous"), run.out.find("[info] match 1: ")) << run.out;
 }

@@ -569,11 +569,12 @@ void MatchHostPlugin::OnViewData(room::IRoomPluginHost& host, std::int32_t sende
 void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
     if (Failed() || !match_) return;
     const std::int32_t now = Now(host);
-    const bool wasEnded = ended_;
+    const bool wasAnnounced = announced_;
     Advance(host, now);
+    FollowReports(host);
     // The end leaves at once, not at the next snapshot's turn.
     const bool due = !last_emit_ || Reached(now, Wrapped(*last_emit_, settings_.SnapshotIntervalMs));
-    if (!due && wasEnded == ended_) return;
+    if (!due && wasAnnounced == announced_) return;
     last_emit_ = now;
     Emit(host);
 }
@@ -585,7 +586,21 @@ void MatchHostPlugin::End(room::IRoomPluginHost& host, EndGame result) {
     immortal_until_.clear();
     if (damage_)
         for (const auto& [id, unit] : units_) damage_->SetImmortal(id, true);
-    auto end = std::make_shared<GameEndSignal>(result.WinTeam, result.GameEndReason);
+    // The clients send what the match earned once they hear of its end: by then the back-end has
+    // the report that backs it, or it never will.
+    std::vector<std::int32_t> users;
+    const auto& clients = *match_->ClientsData;
+    for (size_t i = 0; i < clients.size(); ++i)
+        if (clients[i] && clients[i]->DriverType == DriverType::User &&
+            !reported_.contains(static_cast<std::int32_t>(i)))
+            users.push_back(static_cast<std::int32_t>(i));
+    if (!Report(host, users, true)) Announce(host);
+}
+
+void MatchHostPlugin::Announce(room::IRoomPluginHost& host) {
+    if (announced_ || !outcome_) return;
+    announced_ = true;
+    auto end = std::make_shared<GameEndSignal>(outcome_->WinTeam, outcome_->GameEndReason);
     host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(end), 0, true);
 }
 
@@ -771,7 +786,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
         s.GameStateSnapshot->ClientsLoaded = clients_loaded_;
         s.GameStateSnapshot->SceneConfigsReceived = scene_configs_received_;
         s.GameStateSnapshot->GameStarted = started_;
-        if (outcome_) s.GameStateSnapshot->EndGame = *outcome_;
+        if (outcome_ && announced_) s.GameStateSnapshot->EndGame = *outcome_;
         s.TimeSnapshot = std::make_shared<TimeSnapshot>();
         s.TimeSnapshot->GameStartTimestamp = start_;
         s.SpawnableSnapshots = std::vector<std::shared_ptr<SpawnableDataSnapshot>>();
@@ -995,10 +1010,14 @@ std::int32_t MatchHostPlugin::TeamKills(std::int32_t team) const {
 }
 
 void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir,
+                       std::shared_ptr<link::PeerLinkClient> backend,
                        std::function<void(MatchHostPlugin&)> made) {
     MatchHostSettings settings;
     settings.MapsDir = contentDir + "/maps";
     settings.Items = LoadMatchItems(contentDir + "/definitions");
+    if (!backend)
+        ConsoleLog::Log("Match host: matches are not reported (no back-end address or no match report key)");
+    settings.Backend = std::move(backend);
     server.RegisterPlugin(MatchHostPlugin::Descriptor, [settings, made] {
         auto plugin = std::make_unique<MatchHostPlugin>(settings);
         if (made) made(*plugin);
