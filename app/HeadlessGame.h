@@ -17,6 +17,7 @@ class IClock;
 }  // namespace fox::engine
 namespace fox::peers {
 class BackendPeer;
+class BundleServerPeer;
 class LogServerPeer;
 namespace room {
 class EnetRoomHost;
@@ -31,13 +32,14 @@ inline constexpr int kPlayersPerMatch = 10;
 // One progress line: an error or not, and its text.
 using PrintProgress = std::function<void(bool error, const std::string& text)>;
 
-// Where the client finds its peers: the back-end's and the log server's URLs, the room server and the
-// matchmaker as HOST:PORT.
+// Where the client finds its peers: the back-end's, the log server's and the bundle server's URLs, the
+// room server and the matchmaker as HOST:PORT.
 struct PeerAddresses {
     std::string backend;
     std::string logServer;
     std::string room;
     std::string matchmaker;
+    std::string bundles;
 };
 
 // The peers the client was given no address of, each embedded on an ephemeral loopback port; they
@@ -71,6 +73,7 @@ public:
     peers::BackendPeer* backend() { return backend_.get(); }
     peers::room::EnetRoomHost* room() { return room_.get(); }
     peers::matchmaker::MatchmakerServer* matchmaker() { return matchmaker_.get(); }
+    peers::BundleServerPeer* bundles() { return bundles_.get(); }
     // Stops them all (once); their state stays readable.
     void Stop();
 
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<peers::LogServerPeer> log_;
     std::unique_ptr<peers::room::EnetRoomHost> room_;
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;
+    std::unique_ptr<peers::BundleServerPeer> bundles_;
 };
 
 // The client as foxglove runs it: the start scene's initializer runs the start-up lists of every layer
