@@ -269,10 +269,11 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
         battle::MapSceneBuilder::BuildFromContent(maps, name);
     });
     // A map in a scene bundle carries its layout as its data.
-    engine.scenes().RegisterDataBuilder("MapLayout", [](engine::Scene scene, std::span<const std::uint8_t> data) {
-        const std::string_view layout(reinterpret_cast<const char*>(data.data()), data.size());
-        battle::MapSceneBuilder::Build(matchnet::match::MapLayout::Parse(layout, scene.name()));
-    });
+    engine.scenes().RegisterDataBuilder(
+        "MapLayout", [](engine::Scene scene, std::span<const std::uint8_t> data) {
+            const std::string_view layout(reinterpret_cast<const char*>(data.data()), data.size());
+            battle::MapSceneBuilder::Build(matchnet::match::MapLayout::Parse(layout, scene.name()));
+        });
     s.session = std::make_unique<backend::startup::ClientSession>(engine, entries, o.container);
     // The bundle server's address, as the start-up component registers it before its lists run.
     auto bundles = std::make_shared<services::assets::AssetBundleServiceSettings>();

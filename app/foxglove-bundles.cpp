@@ -29,8 +29,9 @@ int main(int argc, char** argv) {
 
     if (*pack) {
         const std::filesystem::path outDir(out);
-        const std::filesystem::path shipped =
-            streamingAssets.empty() ? outDir.parent_path() / "StreamingAssets" : std::filesystem::path(streamingAssets);
+        const std::filesystem::path shipped = streamingAssets.empty()
+                                                  ? outDir.parent_path() / "StreamingAssets"
+                                                  : std::filesystem::path(streamingAssets);
         std::vector<std::filesystem::path> written;
         std::string error;
         if (!fox::services::assets::BundlePacker::Pack(source, outDir, shipped, written, error)) {

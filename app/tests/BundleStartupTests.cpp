@@ -47,16 +47,20 @@ TEST(BundleStartupTest, TheSampleBundlesComeFromTheEmbeddedPeerAndTheStreamingAs
     ASSERT_TRUE(service->ManifestAvailable());
     EXPECT_EQ(service->ServerURL(), run.peers().addresses().bundles);
     const fs::path bundles = fs::path(options.content) / "bundles" / "1";
-    EXPECT_EQ(service->GetBundleHash("t_rifle_ar_albedo"), engine::Hash128::Of(Read(bundles / "t_rifle_ar_albedo")));
+    EXPECT_EQ(service->GetBundleHash("t_rifle_ar_albedo"),
+              engine::Hash128::Of(Read(bundles / "t_rifle_ar_albedo")));
 
     // A shipped texture from the streaming assets, and the sample scene bundle's map from the peer.
     engine::Ref<engine::Texture2D> texture;
-    service->CacheBundle("t_knife_fang_albedo", [&](engine::AssetBundle* bundle) {
-        texture = bundle->LoadAsset<engine::Texture2D>("t_knife_fang_albedo");
-    }, true, true);
+    service->CacheBundle(
+        "t_knife_fang_albedo",
+        [&](engine::AssetBundle* bundle) {
+            texture = bundle->LoadAsset<engine::Texture2D>("t_knife_fang_albedo");
+        },
+        true, true);
     bool loaded = false;
-    service->LoadSceneResourceAsync("sample_range", "SampleRange", true, [&] { loaded = true; },
-                                    engine::LoadSceneMode::Additive);
+    service->LoadSceneResourceAsync(
+        "sample_range", "SampleRange", true, [&] { loaded = true; }, engine::LoadSceneMode::Additive);
     for (int frame = 0; frame < 300 && !(texture.get() && loaded); ++frame) run.Frame();
     ASSERT_NE(texture.get(), nullptr);
     EXPECT_EQ(texture->width(), 32);

@@ -40,8 +40,8 @@ AssetBundle* AssetBundle::Open(BundleArchiveData archive, Engine& engine) {
             asset.name, [&engine, builder = asset.builder, data, name = asset.name](Scene scene) {
                 const DataSceneBuilder* build = engine.scenes().FindDataBuilder(builder);
                 if (!build) {
-                    engine.console().Log(LogType::Error,
-                                         "Scene " + name + " wants the scene builder " + builder + ", which is not registered");
+                    engine.console().Log(LogType::Error, "Scene " + name + " wants the scene builder " +
+                                                             builder + ", which is not registered");
                     return;
                 }
                 (*build)(scene, *data);
@@ -67,7 +67,8 @@ Object* AssetBundle::LoadAsset(std::string_view name, const rt::Type& type) {
         char product = 'D';
         if (asset.kind == BundleAssetKind::PNG)
             product = 'I';
-        else if (asset.kind == BundleAssetKind::Text || &type == &rt::TypeOf<TextAsset>()) product = 'T';
+        else if (asset.kind == BundleAssetKind::Text || &type == &rt::TypeOf<TextAsset>())
+            product = 'T';
         if (auto it = loaded_.find({i, product}); it != loaded_.end()) {
             if (Object* cached = it->second.get())
                 return type.IsAssignableFrom(cached->GetType()) ? cached : nullptr;
@@ -95,9 +96,10 @@ Object* AssetBundle::LoadAsset(std::string_view name, const rt::Type& type) {
             default: {
                 const rt::Type& so = rt::TypeOf<ScriptableObject>();
                 std::string error;
-                const std::string_view text(reinterpret_cast<const char*>(asset.bytes.data()), asset.bytes.size());
-                ScriptableObject* data =
-                    ScriptableObject::FromJson(text, asset.name, so.IsAssignableFrom(type) ? &type : nullptr, where, e, error);
+                const std::string_view text(reinterpret_cast<const char*>(asset.bytes.data()),
+                                            asset.bytes.size());
+                ScriptableObject* data = ScriptableObject::FromJson(
+                    text, asset.name, so.IsAssignableFrom(type) ? &type : nullptr, where, e, error);
                 if (!data) {
                     if (!error.empty()) e.console().Log(LogType::Error, "Bundle: " + error);
                     return nullptr;

@@ -29,7 +29,8 @@ bool BundleArchiveFormat::HasReader() {
     return static_cast<bool>(TheReader());
 }
 
-std::optional<BundleArchiveData> BundleArchiveFormat::Read(std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<BundleArchiveData> BundleArchiveFormat::Read(std::span<const std::uint8_t> bytes,
+                                                           std::string& error) {
     Reader reader;
     {
         std::lock_guard lock(ReaderMutex());

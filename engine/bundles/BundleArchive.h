@@ -37,7 +37,8 @@ struct BundleArchiveData {
 class BundleArchiveFormat {
 public:
     // nullopt with `error` set when the bytes are no archive.
-    using Reader = std::function<std::optional<BundleArchiveData>(std::span<const std::uint8_t>, std::string& error)>;
+    using Reader =
+        std::function<std::optional<BundleArchiveData>(std::span<const std::uint8_t>, std::string& error)>;
 
     static void SetReader(Reader reader);
     static bool HasReader();

@@ -58,11 +58,13 @@ void BundleCache::GetCachedVersions(std::string_view name, std::vector<Hash128>&
     if (!IsValidBundleName(name)) return;
     std::error_code ec;
     std::vector<Hash128> found;
-    for (fs::directory_iterator it(folder_ / std::string(name), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder_ / std::string(name), ec), end; !ec && it != end;
+         it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         if (auto hash = Hash128::Parse(it->path().filename().string())) found.push_back(*hash);
     }
-    std::sort(found.begin(), found.end(), [](const Hash128& a, const Hash128& b) { return a.bytes < b.bytes; });
+    std::sort(found.begin(), found.end(),
+              [](const Hash128& a, const Hash128& b) { return a.bytes < b.bytes; });
     out.insert(out.end(), found.begin(), found.end());
 }
 

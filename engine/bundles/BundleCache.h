@@ -39,7 +39,8 @@ public:
     bool Store(std::string_view name, const Hash128& hash, std::span<const std::uint8_t> bytes);
     // The cached archive when it still hashes to `hash` and holds at most `maxBytes`; nullopt
     // otherwise, the file then dropped.
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view name, const Hash128& hash, std::size_t maxBytes);
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view name, const Hash128& hash,
+                                                  std::size_t maxBytes);
     bool ClearCachedVersion(std::string_view name, const Hash128& hash);
     // Drops every cached archive.
     bool ClearCache();

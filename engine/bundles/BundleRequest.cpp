@@ -79,8 +79,8 @@ void BundleRequest::Accept(std::span<const std::uint8_t> bytes) {
     if (options_.verify || options_.hash.isValid()) {
         const Hash128 got = Hash128::Of(bytes);
         if (got != options_.hash)
-            return Refuse("Bundle " + options_.name + " refused: hash " + options_.hash.ToString() + " expected, " +
-                          got.ToString() + " received");
+            return Refuse("Bundle " + options_.name + " refused: hash " + options_.hash.ToString() +
+                          " expected, " + got.ToString() + " received");
     }
     std::string why;
     archive_ = BundleArchiveFormat::Read(bytes, why);

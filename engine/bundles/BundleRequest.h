@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/bundles/BundleArchive.h"
 #include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleArchive.h"
 #include "engine/bundles/Hash128.h"
 #include "engine/core/Ref.h"
 

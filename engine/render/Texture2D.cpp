@@ -79,7 +79,8 @@ std::shared_ptr<Texture2D> Texture2D::FromPNG(std::span<const std::uint8_t> png,
     for (int y = 0; y < image->height; ++y) {
         // Files store the top row first, textures the bottom one.
         const int row = image->height - 1 - y;
-        for (int x = 0; x < image->width; ++x, px += 4) texture->SetPixel32(x, row, {px[0], px[1], px[2], px[3]});
+        for (int x = 0; x < image->width; ++x, px += 4)
+            texture->SetPixel32(x, row, {px[0], px[1], px[2], px[3]});
     }
     return texture;
 }

@@ -44,7 +44,8 @@ public:
     std::vector<std::uint8_t> EncodeToPNG() const;
     // An RGBA texture of a PNG file's image; null with `error` set when the data is no PNG, is damaged
     // or is larger than kMaxSize a side.
-    static std::shared_ptr<Texture2D> FromPNG(std::span<const std::uint8_t> png, std::string* error = nullptr);
+    static std::shared_ptr<Texture2D> FromPNG(std::span<const std::uint8_t> png,
+                                              std::string* error = nullptr);
 
 private:
     int MipLevelsBelow() const;

@@ -153,7 +153,8 @@ Object* ResourceStore::LoadData(const std::string& path, const fs::path& file, c
     const rt::Type& so = rt::TypeOf<ScriptableObject>();
     const rt::Type* fallback = so.IsAssignableFrom(type) && type.HasFactory() ? &type : nullptr;
     std::string error;
-    ScriptableObject* adopted = ScriptableObject::FromJson(text, LastSegment(path), fallback, path, engine_, error);
+    ScriptableObject* adopted =
+        ScriptableObject::FromJson(text, LastSegment(path), fallback, path, engine_, error);
     if (!adopted) {
         if (!error.empty()) engine_.console().Log(LogType::Error, "Resources: " + error);
         return nullptr;  // plain JSON: a text asset at most

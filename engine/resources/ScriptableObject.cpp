@@ -39,8 +39,9 @@ ScriptableObject* ScriptableObject::Adopt(std::shared_ptr<ScriptableObject> obj,
     return so;
 }
 
-ScriptableObject* ScriptableObject::FromJson(std::string_view text, std::string name, const rt::Type* fallback,
-                                             std::string_view where, Engine& engine, std::string& error) {
+ScriptableObject* ScriptableObject::FromJson(std::string_view text, std::string name,
+                                             const rt::Type* fallback, std::string_view where, Engine& engine,
+                                             std::string& error) {
     error.clear();
     nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
     if (data.is_discarded()) {

@@ -30,8 +30,8 @@ std::string WebRequest::FileUrl(const std::filesystem::path& path) {
     out.reserve(out.size() + plain.size());
     for (const char c : plain) {
         const auto u = static_cast<unsigned char>(c);
-        const bool kept = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || c == '/' ||
-                          c == '-' || c == '_' || c == '.' || c == '~';
+        const bool kept = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                          c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
         if (kept) {
             out += c;
         } else {
@@ -53,15 +53,16 @@ WebRequest::~WebRequest() {
 float WebRequest::downloadProgress() const {
     if (state_ == WebRequestState::Done) return 1.0f;
     if (expected_bytes_ == 0) return 0.0f;
-    return std::min(1.0f, static_cast<float>(static_cast<double>(reply_.size()) /
-                                             static_cast<double>(expected_bytes_)));
+    return std::min(
+        1.0f, static_cast<float>(static_cast<double>(reply_.size()) / static_cast<double>(expected_bytes_)));
 }
 
 const std::pair<std::string, std::string>* WebRequest::FindHeader(std::string_view name) const {
     for (const auto& field : headers_) {
         if (field.first.size() == name.size() &&
             std::equal(field.first.begin(), field.first.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
             }))
             return &field;
     }

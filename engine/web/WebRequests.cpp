@@ -31,7 +31,8 @@ constexpr std::size_t kMaxHeaderLine = 8192;
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
         text.remove_suffix(1);
     return text;
 }
@@ -71,7 +72,8 @@ struct WebRequestCallbacks {
             if (request->FindHeader("Content-Length") == &request->headers_.back()) {
                 std::uint64_t length = 0;
                 const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
-                request->expected_bytes_ = ec == std::errc{} && end == value.data() + value.size() ? length : 0;
+                request->expected_bytes_ =
+                    ec == std::errc{} && end == value.data() + value.size() ? length : 0;
             }
             return n;
         }

@@ -25,16 +25,17 @@ bool KnownPlatform(std::string_view platform) {
 
 bool VersionSegment(std::string_view version) {
     return !version.empty() && version != "." && std::all_of(version.begin(), version.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-               c == '.';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.';
     });
 }
 
 // A bundle's file: its lower-case name.
 bool BundleFile(std::string_view file) {
-    return !file.empty() && file != "." && file.size() <= 128 && std::all_of(file.begin(), file.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
-    });
+    return !file.empty() && file != "." && file.size() <= 128 &&
+           std::all_of(file.begin(), file.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+           });
 }
 
 std::vector<std::string_view> Segments(std::string_view path) {
@@ -47,7 +48,7 @@ std::vector<std::string_view> Segments(std::string_view path) {
     }
 }
 
-bool Inside(const fs::path& root, const fs::path& file) {
+bool InsideRoot(const fs::path& root, const fs::path& file) {
     std::error_code ec;
     const fs::path base = fs::weakly_canonical(root, ec);
     if (ec) return false;
@@ -95,13 +96,11 @@ std::string BundleServerPeer::baseUrl() const {
 }
 
 void BundleServerPeer::AddFault(Fault fault) {
-    std::lock_guard lock(mutex_);
-    faults_.push_back(std::move(fault));
+    faults_.Add(std::move(fault));
 }
 
 void BundleServerPeer::ClearFaults() {
-    std::lock_guard lock(mutex_);
-    faults_.clear();
+    faults_.Clear();
 }
 
 void BundleServerPeer::ReleaseStalled() {
@@ -135,17 +134,6 @@ void BundleServerPeer::Keep(Request request) {
     while (requests_.size() > options_.keptRequests) requests_.pop_front();
 }
 
-bool BundleServerPeer::TakeFault(const std::string& file, Fault& out) {
-    std::lock_guard lock(mutex_);
-    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (!it->file.empty() && it->file != file) continue;
-        out = *it;
-        if (it->times > 0 && --it->times == 0) faults_.erase(it);
-        return true;
-    }
-    return false;
-}
-
 void BundleServerPeer::Stall(std::chrono::milliseconds delay) {
     std::unique_lock lock(mutex_);
     const auto epoch = release_epoch_;
@@ -177,12 +165,10 @@ void BundleServerPeer::Serve(const std::string& target, const std::string& versi
                              http::HttpResponse& res) {
     Request request{"GET", target, 0};
     Fault fault;
-    const bool faulted = TakeFault(file, fault);
+    const bool faulted = faults_.Take(file, fault);
     if (faulted) {
         switch (fault.kind) {
-            case Fault::Kind::Refuse:
-                res.closeWithoutReply = true;
-                return Keep(request);
+            case Fault::Kind::Refuse: res.closeWithoutReply = true; return Keep(request);
             case Fault::Kind::Stall: Stall(fault.stall); break;
             case Fault::Kind::NotFound:
             case Fault::Kind::ServerError:
@@ -196,7 +182,7 @@ void BundleServerPeer::Serve(const std::string& target, const std::string& versi
     const fs::path root(options_.root);
     const fs::path path = root / version / file;
     std::error_code ec;
-    if (!Inside(root, path)) {
+    if (!InsideRoot(root, path)) {
         res.status = 400;
         res.body = "Outside the root";
     } else if (!fs::is_regular_file(path, ec)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "peers/http/HttpServer.h"
+#include "peers/http/ScriptedFaults.h"
 
 namespace fox::peers {
 
@@ -38,12 +39,12 @@ public:
     // A misbehaviour on the next requests for one file (or for any).
     struct Fault {
         enum class Kind {
-            Refuse,      // the connection closes without a reply: the transfer fails
-            Stall,       // the reply is held back (until `stall` ends, ReleaseStalled or Stop)
-            NotFound,    // 404
-            ServerError, // 500
-            Truncated,   // the head announces the whole file, half of it arrives, the connection closes
-            WrongBytes,  // 200 with as many bytes as the file, but not its bytes
+            Refuse,       // the connection closes without a reply: the transfer fails
+            Stall,        // the reply is held back (until `stall` ends, ReleaseStalled or Stop)
+            NotFound,     // 404
+            ServerError,  // 500
+            Truncated,    // the head announces the whole file, half of it arrives, the connection closes
+            WrongBytes,   // 200 with as many bytes as the file, but not its bytes
         };
         Kind kind = Kind::ServerError;
         // The file: a bundle's name, or kManifestFile for the manifest; empty for any request.
@@ -92,7 +93,6 @@ private:
     void Route(const http::HttpRequest& req, http::HttpResponse& res);
     void Serve(const std::string& target, const std::string& version, const std::string& file,
                http::HttpResponse& res);
-    bool TakeFault(const std::string& file, Fault& out);
     void Stall(std::chrono::milliseconds delay);
     void Keep(Request request);
 
@@ -105,7 +105,7 @@ private:
     std::uint64_t release_epoch_ = 0;
     std::size_t stalled_ = 0;
     bool stopping_ = false;
-    std::vector<Fault> faults_;
+    http::ScriptedFaults<Fault, &Fault::file> faults_;
     std::deque<Request> requests_;
     std::size_t request_count_ = 0;
 };

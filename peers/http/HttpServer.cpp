@@ -150,7 +150,8 @@ public:
         cutAfterWrite_ = cut;
         closeAfterWrite_ = !keepAlive;
         SetPhase(Phase::Writing);
-        const std::size_t bodyBytes = response.cutAfterHead ? 0 : response.cutAfterBodyBytes.value_or(response.body.size());
+        const std::size_t bodyBytes =
+            response.cutAfterHead ? 0 : response.cutAfterBodyBytes.value_or(response.body.size());
         Queue(Serialize(response, keepAlive, bodyBytes));
     }
 

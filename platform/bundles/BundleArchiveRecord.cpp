@@ -50,10 +50,12 @@ std::optional<BundleArchive> BundleArchive::Decode(std::span<const std::uint8_t>
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    if (bytes.size() > kMaxArchiveBytes) return fail("archive longer than " + std::to_string(kMaxArchiveBytes) + " bytes");
+    if (bytes.size() > kMaxArchiveBytes)
+        return fail("archive longer than " + std::to_string(kMaxArchiveBytes) + " bytes");
     try {
         size_t read = 0;
-        BundleArchive archive = MessagePackSerializer::Deserialize<BundleArchive>(bytes, read, ArchiveOptions());
+        BundleArchive archive =
+            MessagePackSerializer::Deserialize<BundleArchive>(bytes, read, ArchiveOptions());
         if (read != bytes.size()) return fail("bytes after the archive");
         if (std::string why = Check(archive); !why.empty()) return fail(std::move(why));
         return archive;

@@ -44,7 +44,8 @@ struct BundleArchive {
     // The archive of the bytes; nullopt with `error` set when they are none: too long, no record,
     // bytes after it, another version, an unknown kind, an asset without a name or a name twice, a
     // scene without a builder or another asset with one.
-    static std::optional<BundleArchive> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    static std::optional<BundleArchive> Decode(std::span<const std::uint8_t> bytes,
+                                               std::string* error = nullptr);
 };
 
 }  // namespace fox::platform::bundles

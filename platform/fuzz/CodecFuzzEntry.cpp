@@ -136,7 +136,8 @@ void DecodeAll(const std::uint8_t* data, size_t size) {
         for (const bundles::BundleArchiveAsset& asset : archive->Assets) {
             if (asset.Kind != bundles::BundleArchiveAssetKind::JSON) continue;
             try {
-                ParseUntrustedJson(std::string_view(reinterpret_cast<const char*>(asset.Bytes.data()), asset.Bytes.size()));
+                ParseUntrustedJson(
+                    std::string_view(reinterpret_cast<const char*>(asset.Bytes.data()), asset.Bytes.size()));
             } catch (const JsonReadException&) {
             }
         }

@@ -117,8 +117,8 @@ bool AssetBundleService::BundleHasAnyCachedVersion(std::string_view bundleName) 
 
 // ---- the request watch ----
 
-engine::Coroutine AssetBundleService::WatchRequest(std::shared_ptr<engine::BundleRequest> request, float timeout,
-                                                   std::shared_ptr<Watch> watch) {
+engine::Coroutine AssetBundleService::WatchRequest(std::shared_ptr<engine::BundleRequest> request,
+                                                   float timeout, std::shared_ptr<Watch> watch) {
     request->Send();
     float elapsed = 0;
     while (!request->isDone()) {
@@ -150,8 +150,8 @@ engine::Coroutine AssetBundleService::ManifestLoop() {
         co_await ManifestAttempt();
         if (ManifestAvailable()) co_return;
         const float wait = RetryWait(ManifestDownloadRetryTime, attempts);
-        ConsoleLog::LogError(
-            rt::Format("failed to load manifest, attempts count {0} next in {1} seconds", attempts + 1, wait));
+        ConsoleLog::LogError(rt::Format("failed to load manifest, attempts count {0} next in {1} seconds",
+                                        attempts + 1, wait));
         co_await engine::WaitForSecondsRealtime(wait);
     }
 }
@@ -166,8 +166,8 @@ engine::Coroutine AssetBundleService::ManifestAttempt() {
     auto watch = std::make_shared<Watch>();
     co_await WatchRequest(request, RequestTimeout(), watch);
     if (watch->failed) {
-        ConsoleLog::LogError("Error on loading manifest: " + watch->error + " on path: " + BundlesPath() + "/" +
-                             Platform());
+        ConsoleLog::LogError("Error on loading manifest: " + watch->error + " on path: " + BundlesPath() +
+                             "/" + Platform());
         co_return;
     }
     ConsoleLog::Log("manifest request ended");
@@ -178,7 +178,8 @@ engine::Coroutine AssetBundleService::ManifestAttempt() {
     }
     engine::AssetBundle* bundle = request->GetContent();
     if (!bundle) co_return;
-    auto* manifest = bundle->LoadAsset<engine::AssetBundleManifest>(engine::AssetBundleManifest::kManifestAssetName);
+    auto* manifest =
+        bundle->LoadAsset<engine::AssetBundleManifest>(engine::AssetBundleManifest::kManifestAssetName);
     if (!manifest) {
         bundle->Unload(true);
         co_return;
@@ -211,8 +212,8 @@ engine::Coroutine AssetBundleService::AnswerWhenReady(CheckBundleCachedSignal si
 
 // ---- bundle loads ----
 
-std::shared_ptr<ResourceLoadOperationCoroutine> AssetBundleService::StartOperation(std::string name, bool isLocal,
-                                                                                   BundleCallback completion) {
+std::shared_ptr<ResourceLoadOperationCoroutine> AssetBundleService::StartOperation(
+    std::string name, bool isLocal, BundleCallback completion) {
     auto operation = std::make_shared<ResourceLoadOperationCoroutine>(name, _EventProvider);
     operation->_Routine = Start(BundleLoop(std::move(name), std::move(completion), operation, isLocal));
     return operation;
@@ -220,7 +221,8 @@ std::shared_ptr<ResourceLoadOperationCoroutine> AssetBundleService::StartOperati
 
 std::shared_ptr<ResourceLoadOperation> AssetBundleService::Refused(std::string_view bundleName,
                                                                    const BundleCallback& callback) {
-    auto operation = std::make_shared<ResourceLoadOperationCoroutine>(std::string(bundleName), _EventProvider);
+    auto operation =
+        std::make_shared<ResourceLoadOperationCoroutine>(std::string(bundleName), _EventProvider);
     if (callback) callback(nullptr);
     return operation;
 }
@@ -237,15 +239,16 @@ std::shared_ptr<ResourceLoadOperation> AssetBundleService::CacheBundle(std::stri
                                                                        bool isForce) {
     auto name = CheckedBundleName(bundleName);
     if (!name) return Refused(bundleName, callback);
-    auto operation = StartOperation(std::move(*name), isLocal,
-                                    [this, callback = std::move(callback), isForce](engine::AssetBundle* bundle) {
-                                        if (!isForce) {
-                                            _CurrentOperation.reset();
-                                            OnLoadFinished.Invoke(bundle);
-                                        }
-                                        if (callback) callback(bundle);
-                                        bundle->Unload(false);
-                                    });
+    auto operation =
+        StartOperation(std::move(*name), isLocal,
+                       [this, callback = std::move(callback), isForce](engine::AssetBundle* bundle) {
+                           if (!isForce) {
+                               _CurrentOperation.reset();
+                               OnLoadFinished.Invoke(bundle);
+                           }
+                           if (callback) callback(bundle);
+                           bundle->Unload(false);
+                       });
     if (!isForce) _CurrentOperation = operation;
     return operation;
 }
@@ -253,22 +256,23 @@ std::shared_ptr<ResourceLoadOperation> AssetBundleService::CacheBundle(std::stri
 std::shared_ptr<ResourceLoadOperation> AssetBundleService::LoadSceneResourceAsync(
     std::string_view bundleName, std::string sceneName, bool sceneAsyncLoad, std::function<void()> callback,
     engine::LoadSceneMode loadSceneMode) {
-    return StartUntracked(bundleName, [this, sceneName = std::move(sceneName), sceneAsyncLoad,
-                                       callback = std::move(callback), loadSceneMode](engine::AssetBundle* bundle) {
-        if (!bundle) return;
-        if (!sceneAsyncLoad) {
-            engine::SceneManager::LoadScene(sceneName, loadSceneMode);
-            bundle->Unload(false);
-            return;
-        }
-        // The scene stays loadable while the bundle is open: it closes once the load is done.
-        Start([](std::string scene, engine::LoadSceneMode mode, engine::Ref<engine::AssetBundle> open,
-                 std::function<void()> done) -> engine::Coroutine {
-            co_await engine::SceneManager::LoadSceneAsync(scene, mode);
-            if (engine::AssetBundle* b = open.get()) b->Unload(false);
-            if (done) done();
-        }(sceneName, loadSceneMode, engine::Ref<engine::AssetBundle>(bundle), callback));
-    });
+    return StartUntracked(
+        bundleName, [this, sceneName = std::move(sceneName), sceneAsyncLoad, callback = std::move(callback),
+                     loadSceneMode](engine::AssetBundle* bundle) {
+            if (!bundle) return;
+            if (!sceneAsyncLoad) {
+                engine::SceneManager::LoadScene(sceneName, loadSceneMode);
+                bundle->Unload(false);
+                return;
+            }
+            // The scene stays loadable while the bundle is open: it closes once the load is done.
+            Start([](std::string scene, engine::LoadSceneMode mode, engine::Ref<engine::AssetBundle> open,
+                     std::function<void()> done) -> engine::Coroutine {
+                co_await engine::SceneManager::LoadSceneAsync(scene, mode);
+                if (engine::AssetBundle* b = open.get()) b->Unload(false);
+                if (done) done();
+            }(sceneName, loadSceneMode, engine::Ref<engine::AssetBundle>(bundle), callback));
+        });
 }
 
 void AssetBundleService::StopCaching() {
@@ -298,10 +302,9 @@ engine::Coroutine AssetBundleService::BundleLoop(std::string name, BundleCallbac
     }
 }
 
-engine::Coroutine AssetBundleService::DownloadAttempt(std::string name,
-                                                      std::shared_ptr<ResourceLoadOperationCoroutine> operation,
-                                                      bool isLocal,
-                                                      std::shared_ptr<engine::Ref<engine::AssetBundle>> bundle) {
+engine::Coroutine AssetBundleService::DownloadAttempt(
+    std::string name, std::shared_ptr<ResourceLoadOperationCoroutine> operation, bool isLocal,
+    std::shared_ptr<engine::Ref<engine::AssetBundle>> bundle) {
     const std::int64_t started = engine::Time::UtcNowTicks();
     engine::BundleRequest::Options options;
     options.url = BundleAddress(name, isLocal);

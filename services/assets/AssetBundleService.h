@@ -16,9 +16,9 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/Hash128.h"
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/LoadSceneMode.h"
 #include "runtime/Event.h"
 #include "runtime/Object.h"
@@ -38,7 +38,8 @@ namespace fox::services::assets {
 // caching operation); any number of others run beside it. Main thread, in routines on the event
 // provider.
 class AssetBundleService final : public rt::Object, public core::ILoadableService {
-    FOX_CLASS(AssetBundleService, "FG.Core.AssetBundles.AssetBundleService", rt::Object, core::ILoadableService)
+    FOX_CLASS(AssetBundleService, "FG.Core.AssetBundles.AssetBundleService", rt::Object,
+              core::ILoadableService)
     FOX_DEPENDENCIES(AssetBundleService, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_EventProvider),
                      FOX_DEPENDENCY(_Settings))
 public:
@@ -68,7 +69,8 @@ public:
                                                        bool isLocal, bool isForce);
     // One asset of the bundle as T (none when the bundle lacks it).
     template <class T>
-    std::shared_ptr<ResourceLoadOperation> LoadResourceAsync(std::string_view bundleName, std::string resourceName,
+    std::shared_ptr<ResourceLoadOperation> LoadResourceAsync(std::string_view bundleName,
+                                                             std::string resourceName,
                                                              std::function<void(T*)> callback) {
         return StartUntracked(bundleName, [resourceName = std::move(resourceName),
                                            callback = std::move(callback)](engine::AssetBundle* bundle) {
@@ -94,8 +96,9 @@ public:
     }
     // A scene of the bundle; with `sceneAsyncLoad` the callback runs once the scene has loaded,
     // without it the scene loads at the next frame and there is no callback.
-    std::shared_ptr<ResourceLoadOperation> LoadSceneResourceAsync(std::string_view bundleName, std::string sceneName,
-                                                                  bool sceneAsyncLoad, std::function<void()> callback,
+    std::shared_ptr<ResourceLoadOperation> LoadSceneResourceAsync(std::string_view bundleName,
+                                                                  std::string sceneName, bool sceneAsyncLoad,
+                                                                  std::function<void()> callback,
                                                                   engine::LoadSceneMode loadSceneMode);
     // Cancels the current operation, if any.
     void StopCaching();
@@ -124,11 +127,13 @@ public:
 private:
     struct Watch;
 
-    std::shared_ptr<ResourceLoadOperation> StartUntracked(std::string_view bundleName, BundleCallback completion);
+    std::shared_ptr<ResourceLoadOperation> StartUntracked(std::string_view bundleName,
+                                                          BundleCallback completion);
     std::shared_ptr<ResourceLoadOperationCoroutine> StartOperation(std::string name, bool isLocal,
                                                                    BundleCallback completion);
     // An operation for a name that is none: it never starts, and the callback hears none at once.
-    std::shared_ptr<ResourceLoadOperation> Refused(std::string_view bundleName, const BundleCallback& callback);
+    std::shared_ptr<ResourceLoadOperation> Refused(std::string_view bundleName,
+                                                   const BundleCallback& callback);
     engine::CoroutineHandle Start(engine::Coroutine routine);
     std::string BundleAddress(const std::string& name, bool isLocal) const;
 
@@ -136,8 +141,9 @@ private:
     engine::Coroutine ManifestAttempt();
     engine::Coroutine BundleLoop(std::string name, BundleCallback completion,
                                  std::shared_ptr<ResourceLoadOperationCoroutine> operation, bool isLocal);
-    engine::Coroutine DownloadAttempt(std::string name, std::shared_ptr<ResourceLoadOperationCoroutine> operation,
-                                      bool isLocal, std::shared_ptr<engine::Ref<engine::AssetBundle>> bundle);
+    engine::Coroutine DownloadAttempt(std::string name,
+                                      std::shared_ptr<ResourceLoadOperationCoroutine> operation, bool isLocal,
+                                      std::shared_ptr<engine::Ref<engine::AssetBundle>> bundle);
     engine::Coroutine WatchRequest(std::shared_ptr<engine::BundleRequest> request, float timeout,
                                    std::shared_ptr<Watch> watch);
     engine::Coroutine AnswerWhenReady(CheckBundleCachedSignal signal);

@@ -36,10 +36,11 @@ void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes, std
 }
 
 BundleArchiveAssetKind KindOf(const std::string& kind) {
-    static const std::map<std::string, BundleArchiveAssetKind> kinds = {{"PNG", BundleArchiveAssetKind::PNG},
-                                                                        {"Text", BundleArchiveAssetKind::Text},
-                                                                        {"JSON", BundleArchiveAssetKind::JSON},
-                                                                        {"Scene", BundleArchiveAssetKind::Scene}};
+    static const std::map<std::string, BundleArchiveAssetKind> kinds = {
+        {"PNG", BundleArchiveAssetKind::PNG},
+        {"Text", BundleArchiveAssetKind::Text},
+        {"JSON", BundleArchiveAssetKind::JSON},
+        {"Scene", BundleArchiveAssetKind::Scene}};
     const auto it = kinds.find(kind);
     if (it == kinds.end()) throw std::runtime_error("unknown asset kind " + kind);
     return it->second;
@@ -60,7 +61,8 @@ bool BundlePacker::Pack(const fs::path& source, const fs::path& out, const fs::p
         const auto text = ReadFile(source / kSourceFile);
         const nlohmann::json sources = nlohmann::json::parse(text.begin(), text.end());
         const std::string version = sources.at("Version").get<std::string>();
-        if (version.empty() || version.find_first_of("/\\") != std::string::npos || version == "." || version == "..")
+        if (version.empty() || version.find_first_of("/\\") != std::string::npos || version == "." ||
+            version == "..")
             throw std::runtime_error("bad version " + version);
         const fs::path folder = out / version;
         engine::AssetBundleManifest manifest;
@@ -86,8 +88,10 @@ bool BundlePacker::Pack(const fs::path& source, const fs::path& out, const fs::p
         BundleArchive manifestBundle;
         manifestBundle.Name = engine::AssetBundleManifest::kManifestAssetName;
         const std::string json = manifest.ToJson();
-        manifestBundle.Assets.push_back(
-            {engine::AssetBundleManifest::kManifestAssetName, BundleArchiveAssetKind::JSON, {json.begin(), json.end()}, {}});
+        manifestBundle.Assets.push_back({engine::AssetBundleManifest::kManifestAssetName,
+                                         BundleArchiveAssetKind::JSON,
+                                         {json.begin(), json.end()},
+                                         {}});
         WriteFile(folder / engine::AssetBundleManifest::kManifestAssetName, Encoded(manifestBundle), written);
         return true;
     } catch (const std::exception& e) {

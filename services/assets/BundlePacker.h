@@ -20,8 +20,8 @@ public:
     // The files written, in order; false with `error` set when the sources cannot be read or a file
     // cannot be written (files already written stay).
     static bool Pack(const std::filesystem::path& source, const std::filesystem::path& out,
-                     const std::filesystem::path& streamingAssets, std::vector<std::filesystem::path>& written,
-                     std::string& error);
+                     const std::filesystem::path& streamingAssets,
+                     std::vector<std::filesystem::path>& written, std::string& error);
 };
 
 }  // namespace fox::services::assets

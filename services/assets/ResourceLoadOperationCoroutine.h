@@ -7,8 +7,8 @@
 
 #include "core/frame/UnityEventProvider.h"
 #include "engine/bundles/BundleRequest.h"
-#include "engine/coroutine/CoroutineHandle.h"
 #include "engine/core/Ref.h"
+#include "engine/coroutine/CoroutineHandle.h"
 #include "services/assets/ResourceLoadOperation.h"
 
 namespace fox::services::assets {

@@ -49,7 +49,8 @@ protected:
 TEST_F(BundlePackerTest, TheContentsBundlesAreCurrent) {
     std::vector<fs::path> written;
     std::string error;
-    ASSERT_TRUE(BundlePacker::Pack(content_ / "bundle-sources", out_ / "bundles", out_ / "StreamingAssets", written, error))
+    ASSERT_TRUE(BundlePacker::Pack(content_ / "bundle-sources", out_ / "bundles", out_ / "StreamingAssets",
+                                   written, error))
         << error;
     for (const char* folder : {"bundles", "StreamingAssets"}) {
         EXPECT_EQ(Files(out_ / folder), Files(content_ / folder)) << folder;
@@ -58,7 +59,8 @@ TEST_F(BundlePackerTest, TheContentsBundlesAreCurrent) {
                 << "content/" << folder << "/" << file
                 << " is stale: run foxglove-bundles pack content/bundle-sources content/bundles";
     }
-    EXPECT_EQ(Files(content_ / "StreamingAssets"), (std::set<std::string>{"t_knife_fang_albedo", "t_rifle_ar_albedo"}));
+    EXPECT_EQ(Files(content_ / "StreamingAssets"),
+              (std::set<std::string>{"t_knife_fang_albedo", "t_rifle_ar_albedo"}));
 }
 
 TEST_F(BundlePackerTest, ThePackedBundlesOpenAndTheManifestHoldsTheirHashes) {
@@ -113,7 +115,8 @@ TEST_F(BundlePackerTest, SourcesThatCannotBePackedSayWhy) {
 
 TEST(ServicesStartupEntriesTest, TheAssetBundleServiceIsBound) {
     bool found = false;
-    for (const auto& [name, factory] : startup::Entries()) found = found || (name == "AssetBundleService" && factory());
+    for (const auto& [name, factory] : startup::Entries())
+        found = found || (name == "AssetBundleService" && factory());
     EXPECT_TRUE(found);
 }
 

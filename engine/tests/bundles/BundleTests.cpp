@@ -34,8 +34,12 @@ namespace fs = std::filesystem;
 std::vector<std::uint8_t> TestArchive(const BundleArchiveData& archive) {
     nlohmann::json assets = nlohmann::json::array();
     for (const auto& a : archive.assets)
-        assets.push_back({{"name", a.name}, {"kind", static_cast<int>(a.kind)}, {"bytes", a.bytes}, {"builder", a.builder}});
-    const std::string text = nlohmann::json{{"version", archive.version}, {"name", archive.name}, {"assets", assets}}.dump();
+        assets.push_back({{"name", a.name},
+                          {"kind", static_cast<int>(a.kind)},
+                          {"bytes", a.bytes},
+                          {"builder", a.builder}});
+    const std::string text =
+        nlohmann::json{{"version", archive.version}, {"name", archive.name}, {"assets", assets}}.dump();
     return {text.begin(), text.end()};
 }
 
@@ -47,8 +51,9 @@ std::optional<BundleArchiveData> ReadTestArchive(std::span<const std::uint8_t> b
     }
     BundleArchiveData archive{doc.at("version").get<int>(), doc.at("name").get<std::string>(), {}};
     for (const auto& a : doc.at("assets"))
-        archive.assets.push_back({a.at("name").get<std::string>(), static_cast<BundleAssetKind>(a.at("kind").get<int>()),
-                                  a.at("bytes").get<std::vector<std::uint8_t>>(), a.at("builder").get<std::string>()});
+        archive.assets.push_back(
+            {a.at("name").get<std::string>(), static_cast<BundleAssetKind>(a.at("kind").get<int>()),
+             a.at("bytes").get<std::vector<std::uint8_t>>(), a.at("builder").get<std::string>()});
     return archive;
 }
 
@@ -89,8 +94,9 @@ protected:
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
-    fs::path folder_ = fs::temp_directory_path() / ("fox-bundles-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder_ =
+        fs::temp_directory_path() / ("fox-bundles-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST(Hash128Test, PrintsAndParsesLowerCaseHex) {
@@ -99,19 +105,19 @@ TEST(Hash128Test, PrintsAndParsesLowerCaseHex) {
     EXPECT_EQ(Hash128::Parse(hash.ToString()), hash);
     EXPECT_TRUE(hash.isValid());
     EXPECT_FALSE(Hash128{}.isValid());
-    for (const char* bad : {"", "BA7816BF8F01CFEA414140DE5DAE2223", "ba7816bf8f01cfea414140de5dae222", "ba7816bf8f01cfea414140de5dae22230",
-                            "ba7816bf8f01cfea414140de5dae222g"})
+    for (const char* bad : {"", "BA7816BF8F01CFEA414140DE5DAE2223", "ba7816bf8f01cfea414140de5dae222",
+                            "ba7816bf8f01cfea414140de5dae22230", "ba7816bf8f01cfea414140de5dae222g"})
         EXPECT_FALSE(Hash128::Parse(bad)) << bad;
 }
 
 TEST(BundleNameTest, OnlyLowerCaseNamesWithoutAWayUp) {
-    for (const std::string& good : {std::string("t_rifle_ar_albedo"), std::string("a"), std::string("map-1.v2"),
-                                   std::string(128, 'x')})
+    for (const std::string& good :
+         {std::string("t_rifle_ar_albedo"), std::string("a"), std::string("map-1.v2"), std::string(128, 'x')})
         EXPECT_TRUE(IsValidBundleName(good)) << good;
-    for (const std::string& bad : {std::string(), std::string("."), std::string(".."), std::string("../x"),
-                                  std::string("a/b"), std::string("A"), std::string("t_Knife"), std::string("a\\b"),
-                                  std::string("a b"), std::string("a\0b", 3), std::string(129, 'x'), std::string("x..y"),
-                                  std::string("%2e")})
+    for (const std::string& bad :
+         {std::string(), std::string("."), std::string(".."), std::string("../x"), std::string("a/b"),
+          std::string("A"), std::string("t_Knife"), std::string("a\\b"), std::string("a b"),
+          std::string("a\0b", 3), std::string(129, 'x'), std::string("x..y"), std::string("%2e")})
         EXPECT_FALSE(IsValidBundleName(bad)) << bad;
 }
 
@@ -129,7 +135,8 @@ TEST_F(BundleTest, AssetsLoadByNameAndTypeOnceEach) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->Value, 7);
     EXPECT_EQ(data->name(), "data");
-    EXPECT_EQ(bundle->LoadAsset<TextAsset>("data")->text(), R"({"$type": "Tests.BundleTestData", "Value": 7})");
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("data")->text(),
+              R"({"$type": "Tests.BundleTestData", "Value": 7})");
     // Another type, a missing name, a scene: none.
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("picture"), nullptr);
     EXPECT_EQ(bundle->LoadAsset<Texture2D>("absent"), nullptr);
@@ -186,14 +193,16 @@ TEST_F(BundleTest, ASceneWhoseBuilderIsMissingLoadsEmptyWithAnError) {
     SceneManager::LoadScene("Arena");
     step().Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Arena");
-    EXPECT_TRUE(log().Contains(LogType::Error, "Scene Arena wants the scene builder Blocks, which is not registered"));
+    EXPECT_TRUE(log().Contains(LogType::Error,
+                               "Scene Arena wants the scene builder Blocks, which is not registered"));
 }
 
 TEST_F(BundleTest, TheManifestReadsNamesAndHashes) {
     AssetBundleManifest manifest;
     manifest.Set("t_one", Hash128::Of(Bytes("1")));
     manifest.Set("t_two", Hash128::Of(Bytes("2")));
-    BundleArchiveData archive{1, "manifest", {{"AssetBundleManifest", BundleAssetKind::JSON, Bytes(manifest.ToJson()), {}}}};
+    BundleArchiveData archive{
+        1, "manifest", {{"AssetBundleManifest", BundleAssetKind::JSON, Bytes(manifest.ToJson()), {}}}};
     AssetBundle* bundle = AssetBundle::LoadFromMemory(TestArchive(archive));
     auto* read = bundle->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(read, nullptr);
@@ -202,10 +211,12 @@ TEST_F(BundleTest, TheManifestReadsNamesAndHashes) {
     EXPECT_FALSE(read->GetAssetBundleHash("T_TWO").isValid());
     // A name that is none, or a hash that is none, and nothing of the manifest reads.
     for (const char* bad : {R"({"Bundles": {"../x": "ba7816bf8f01cfea414140de5dae2223"}})",
-                            R"({"Bundles": {"x": "BA7816BF8F01CFEA414140DE5DAE2223"}})", R"({"Bundles": {"x": 1}})",
-                            R"({"Other": {}})"}) {
-        BundleArchiveData broken{1, "manifest", {{"AssetBundleManifest", BundleAssetKind::JSON, Bytes(bad), {}}}};
-        EXPECT_EQ(AssetBundle::LoadFromMemory(TestArchive(broken))->LoadAsset<AssetBundleManifest>("AssetBundleManifest"),
+                            R"({"Bundles": {"x": "BA7816BF8F01CFEA414140DE5DAE2223"}})",
+                            R"({"Bundles": {"x": 1}})", R"({"Other": {}})"}) {
+        BundleArchiveData broken{
+            1, "manifest", {{"AssetBundleManifest", BundleAssetKind::JSON, Bytes(bad), {}}}};
+        EXPECT_EQ(AssetBundle::LoadFromMemory(TestArchive(broken))
+                      ->LoadAsset<AssetBundleManifest>("AssetBundleManifest"),
                   nullptr)
             << bad;
     }
@@ -228,7 +239,8 @@ TEST_F(BundleTest, TheCacheKeepsVersionsByNameAndHashAndDropsAFileOffItsHash) {
     EXPECT_EQ(cache.Read("t_x", two, 3), std::nullopt);  // longer than asked for: dropped
     EXPECT_FALSE(cache.IsVersionCached("t_x", two));
 
-    std::ofstream(folder_ / "BundleCache" / "t_x" / one.ToString(), std::ios::binary | std::ios::trunc) << "tampered";
+    std::ofstream(folder_ / "BundleCache" / "t_x" / one.ToString(), std::ios::binary | std::ios::trunc)
+        << "tampered";
     EXPECT_TRUE(cache.IsVersionCached("t_x", one));
     EXPECT_EQ(cache.Read("t_x", one, 1024), std::nullopt);
     EXPECT_FALSE(cache.IsVersionCached("t_x", one));
@@ -274,7 +286,9 @@ public:
         std::lock_guard lock(mutex_);
         return hits_;
     }
-    std::string Url(const std::string& name) const { return "http://127.0.0.1:" + std::to_string(port_) + "/b/" + name; }
+    std::string Url(const std::string& name) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/b/" + name;
+    }
 
 private:
     httplib::Server server_;
@@ -298,7 +312,8 @@ protected:
         }
     }
     std::shared_ptr<BundleRequest> Request(const std::string& name, Hash128 hash, bool verify = true) {
-        return BundleRequest::Get({server_.Url(name), name, hash, verify, 0, BundleRequest::kDefaultMaxBytes});
+        return BundleRequest::Get(
+            {server_.Url(name), name, hash, verify, 0, BundleRequest::kDefaultMaxBytes});
     }
     BundleServer server_;
 };
@@ -386,8 +401,8 @@ TEST_F(BundleRequestTest, ALocalFileIsReadAndCheckedLikeADownload) {
     const auto archive = TestArchive(Sample());
     const fs::path file = folder_ / "StreamingAssets" / "sample";
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(archive.data()),
-                                                static_cast<std::streamsize>(archive.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
     auto local = BundleRequest::Get({WebRequest::FileUrl(file), "sample", Hash128::Of(archive), true, 0,
                                      BundleRequest::kDefaultMaxBytes});
     local->Send();

@@ -22,6 +22,7 @@
 #include "engine/web/WebRequests.h"
 #include "peers/bundles/BundleServerPeer.h"
 #include "peers/tests/bundles/BundleTestSupport.h"
+#include "peers/tests/http/RawConnection.h"
 #include "services/assets/AssetBundleService.h"
 
 namespace fox::peers {
@@ -64,8 +65,15 @@ protected:
     }
 
     AssetBundleService& Load() {
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<AssetBundleService>(container());
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<AssetBundleService>(container());
         return *service;
+    }
+    // Lets the held replies go and waits (in real time) until the peer's threads have seen it, so that
+    // the frames after it wait for the transfers again.
+    void ReleaseStalled() {
+        peer.ReleaseStalled();
+        ASSERT_TRUE(http::testing::WaitFor([&] { return peer.stalled() == 0; }));
     }
     void Frame(double seconds = kFrame) {
         step().Step(seconds);
@@ -98,7 +106,8 @@ protected:
     }
     engine::Hash128 HashOf(const std::string& file) const {
         const std::string bytes = bundles.Bytes(file);
-        return engine::Hash128::Of(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        return engine::Hash128::Of(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
     engine::BundleCache& Cache() { return engine::BundleCache::Of(engine()); }
     std::vector<std::string> Errors(std::string_view containing) const {
@@ -159,7 +168,8 @@ TEST_F(AssetBundleServiceTest, TheAndroidManifestIsNamedAfterItsPlatform) {
 TEST_F(AssetBundleServiceTest, ATrackedLoadDeliversOnceAndACachedOneComesWithoutThePeer) {
     ASSERT_TRUE(LoadManifest());
     std::vector<std::string> events;
-    auto ends = service->OnBundleLoadEnd.Subscribe([&](std::string name, rt::TimeSpan) { events.push_back("end " + name); });
+    auto ends = service->OnBundleLoadEnd.Subscribe(
+        [&](std::string name, rt::TimeSpan) { events.push_back("end " + name); });
     auto finished = service->OnLoadFinished.Subscribe([&](engine::AssetBundle*) {
         events.push_back(service->HasActiveLoading() ? "finished, still active" : "finished");
     });
@@ -195,7 +205,8 @@ TEST_F(AssetBundleServiceTest, ATrackedLoadDeliversOnceAndACachedOneComesWithout
 
     events.clear();
     int calls = 0;
-    service->CacheBundle("t_rifle", [&](engine::AssetBundle* bundle) { calls += bundle != nullptr; }, false, false);
+    service->CacheBundle(
+        "t_rifle", [&](engine::AssetBundle* bundle) { calls += bundle != nullptr; }, false, false);
     ASSERT_TRUE(RunUntil([&] { return calls > 0; }, 5));
     RunUntil([] { return false; }, 1);
     EXPECT_EQ(calls, 1);
@@ -206,7 +217,8 @@ TEST_F(AssetBundleServiceTest, ATrackedLoadDeliversOnceAndACachedOneComesWithout
 TEST_F(AssetBundleServiceTest, ANameWithCapitalsIsFetchedAtItsLowerCaseAddress) {
     ASSERT_TRUE(LoadManifest());
     bool done = false;
-    service->CacheBundle("T_Knife", [&](engine::AssetBundle* bundle) { done = bundle != nullptr; }, false, true);
+    service->CacheBundle(
+        "T_Knife", [&](engine::AssetBundle* bundle) { done = bundle != nullptr; }, false, true);
     ASSERT_TRUE(RunUntil([&] { return done; }, 5));
     EXPECT_EQ(Requests("/Bundles//1/t_knife"), 1u);
     EXPECT_TRUE(service->BundleHasAnyCachedVersion("T_Knife"));
@@ -223,11 +235,14 @@ TEST_F(AssetBundleServiceTest, AForcedLoadLeavesTheTrackedSlotAloneAndAnIdleStop
     auto subscription = service->OnLoadFinished.Subscribe([&](engine::AssetBundle*) { ++finished; });
     engine::Ref<engine::AssetBundle> delivered;
     bool called = false;
-    service->CacheBundle("notes", [&](engine::AssetBundle* bundle) {
-        called = true;
-        delivered = bundle;
-        EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("notes")->text(), "plain words");
-    }, false, true);
+    service->CacheBundle(
+        "notes",
+        [&](engine::AssetBundle* bundle) {
+            called = true;
+            delivered = bundle;
+            EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("notes")->text(), "plain words");
+        },
+        false, true);
     EXPECT_FALSE(service->HasActiveLoading());
     ASSERT_TRUE(RunUntil([&] { return called; }, 5));
     EXPECT_EQ(finished, 0);
@@ -238,13 +253,14 @@ TEST_F(AssetBundleServiceTest, StoppingTheTrackedLoadCancelsItForGood) {
     ASSERT_TRUE(LoadManifest());
     peer.AddFault(Fault::Of(Kind::Stall, "t_rifle"));
     int calls = 0;
-    auto operation = service->CacheBundle("t_rifle", [&](engine::AssetBundle*) { ++calls; }, false, false);
+    auto operation = service->CacheBundle(
+        "t_rifle", [&](engine::AssetBundle*) { ++calls; }, false, false);
     ASSERT_TRUE(RunUntil([&] { return peer.stalled() == 1; }, 5));
     EXPECT_FALSE(operation->Finished());
     service->StopCaching();
     EXPECT_FALSE(service->HasActiveLoading());
     EXPECT_TRUE(operation->Finished());  // a request was attached, and none is left
-    peer.ReleaseStalled();
+    ReleaseStalled();
     RunUntil([] { return false; }, 30);
     EXPECT_EQ(calls, 0);
 }
@@ -267,9 +283,10 @@ TEST_F(AssetBundleServiceTest, TheManifestIsRetriedAfterGrowingWaits) {
     EXPECT_EQ(retries[2], "failed to load manifest, attempts count 3 next in 3.25 seconds");
     EXPECT_EQ(retries[3], "failed to load manifest, attempts count 4 next in 4.375 seconds");
     EXPECT_EQ(retries[4], "failed to load manifest, attempts count 5 next in 6.0625 seconds");
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Error on loading manifest: HttpError HTTP/1.1 500 Internal "
-                                                       "Server Error on path: " +
-                                                           peer.baseUrl() + "/Bundles//1/"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "Error on loading manifest: HttpError HTTP/1.1 500 Internal "
+                               "Server Error on path: " +
+                                   peer.baseUrl() + "/Bundles//1/"));
 }
 
 TEST_F(AssetBundleServiceTest, TimeOutsErrorStatusesAndDroppedConnectionsFailAnAttempt) {
@@ -284,10 +301,12 @@ TEST_F(AssetBundleServiceTest, TimeOutsErrorStatusesAndDroppedConnectionsFailAnA
         operations.push_back(service->CacheBundle(
             name, [&delivered, name](engine::AssetBundle*) { delivered.push_back(name); }, false, true));
     ASSERT_TRUE(RunUntil([&] { return Errors("Error on loading bundle").size() == 3; }, 10));
-    EXPECT_EQ(Errors("Error on loading bundle t_rifle"),
-              (std::vector<std::string>{"Error on loading bundle t_rifle: HttpError HTTP/1.1 404 Not Found"}));
+    EXPECT_EQ(
+        Errors("Error on loading bundle t_rifle"),
+        (std::vector<std::string>{"Error on loading bundle t_rifle: HttpError HTTP/1.1 404 Not Found"}));
     ASSERT_EQ(Errors("Error on loading bundle notes").size(), 1u);
-    EXPECT_TRUE(Errors("Error on loading bundle notes")[0].starts_with("Error on loading bundle notes: NetworkError "));
+    EXPECT_TRUE(Errors("Error on loading bundle notes")[0].starts_with(
+        "Error on loading bundle notes: NetworkError "));
     ASSERT_EQ(Errors("Error on loading bundle sample_range").size(), 1u);
     // The failed request stays with its operation: the truncated reply's announced size and half of it.
     const std::uint64_t size = bundles.Bytes("sample_range").size();
@@ -299,7 +318,7 @@ TEST_F(AssetBundleServiceTest, TimeOutsErrorStatusesAndDroppedConnectionsFailAnA
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Request custom timeout, aborting request"));
     EXPECT_EQ(Errors("Error on loading bundle t_knife"),
               (std::vector<std::string>{"Error on loading bundle t_knife: CustomTimeoutError 600"}));
-    peer.ReleaseStalled();
+    ReleaseStalled();
     ASSERT_TRUE(RunUntil([&] { return delivered.size() == 4; }, 10));
     RunUntil([] { return false; }, 5);
     std::sort(delivered.begin(), delivered.end());
@@ -311,17 +330,20 @@ TEST_F(AssetBundleServiceTest, WrongBytesAreRefusedOnEveryAttemptUntilThePeerSen
     ASSERT_TRUE(LoadManifest());
     peer.AddFault(Fault::Of(Kind::WrongBytes, "t_rifle", -1));
     int calls = 0;
-    service->CacheBundle("t_rifle", [&](engine::AssetBundle* bundle) { calls += bundle != nullptr; }, false, false);
+    service->CacheBundle(
+        "t_rifle", [&](engine::AssetBundle* bundle) { calls += bundle != nullptr; }, false, false);
     ASSERT_TRUE(RunUntil([&] { return Errors("failed to load bundle").size() == 4; }, 30));
     const auto refusals = Errors("refused");
     ASSERT_EQ(refusals.size(), 4u);
     std::string wrong = bundles.Bytes("t_rifle");
     for (char& c : wrong) c = static_cast<char>(~static_cast<unsigned char>(c));
-    const auto received = engine::Hash128::Of(std::span(reinterpret_cast<const std::uint8_t*>(wrong.data()), wrong.size()));
+    const auto received =
+        engine::Hash128::Of(std::span(reinterpret_cast<const std::uint8_t*>(wrong.data()), wrong.size()));
     for (const auto& line : refusals)
         EXPECT_EQ(line, "Bundle t_rifle refused: hash " + HashOf("t_rifle").ToString() + " expected, " +
                             received.ToString() + " received");
-    EXPECT_EQ(Errors("failed to load bundle")[3], "failed to load bundle, attempts count 4 next in 4.375 seconds");
+    EXPECT_EQ(Errors("failed to load bundle")[3],
+              "failed to load bundle, attempts count 4 next in 4.375 seconds");
     std::vector<engine::Hash128> versions;
     Cache().GetCachedVersions("t_rifle", versions);
     EXPECT_TRUE(versions.empty());
@@ -343,10 +365,13 @@ TEST_F(AssetBundleServiceTest, NamesThatAreNoBundleNamesNeverReachThePeer) {
     for (const char* bad : {"../x", "A/B", "", "a\\b", "t_knife/../notes"}) {
         bool answered = false;
         engine::AssetBundle* got = reinterpret_cast<engine::AssetBundle*>(1);
-        service->CacheBundle(bad, [&](engine::AssetBundle* bundle) {
-            answered = true;
-            got = bundle;
-        }, false, false);
+        service->CacheBundle(
+            bad,
+            [&](engine::AssetBundle* bundle) {
+                answered = true;
+                got = bundle;
+            },
+            false, false);
         EXPECT_TRUE(answered) << bad;
         EXPECT_EQ(got, nullptr) << bad;
         EXPECT_FALSE(service->HasActiveLoading()) << bad;
@@ -356,7 +381,8 @@ TEST_F(AssetBundleServiceTest, NamesThatAreNoBundleNamesNeverReachThePeer) {
         EXPECT_FALSE(checked) << bad;
     }
     engine::TextAsset* text = reinterpret_cast<engine::TextAsset*>(1);
-    service->LoadResourceAsync<engine::TextAsset>("../notes", "notes", [&](engine::TextAsset* t) { text = t; });
+    service->LoadResourceAsync<engine::TextAsset>("../notes", "notes",
+                                                  [&](engine::TextAsset* t) { text = t; });
     EXPECT_EQ(text, nullptr);
     RunUntil([] { return false; }, 2);
     EXPECT_EQ(Targets(), (std::vector<std::string>{"/Bundles//1/"}));
@@ -374,15 +400,20 @@ TEST_F(AssetBundleServiceTest, AReplyAboveTheLimitFailsTheAttempt) {
 TEST_F(AssetBundleServiceTest, ACachedFileOffItsHashIsDroppedAndFetchedAgain) {
     ASSERT_TRUE(LoadManifest());
     int calls = 0;
-    service->CacheBundle("t_rifle", [&](engine::AssetBundle*) { ++calls; }, false, true);
+    service->CacheBundle(
+        "t_rifle", [&](engine::AssetBundle*) { ++calls; }, false, true);
     ASSERT_TRUE(RunUntil([&] { return calls == 1; }, 5));
-    std::ofstream(Cache().folder() / "t_rifle" / HashOf("t_rifle").ToString(), std::ios::binary | std::ios::trunc)
+    std::ofstream(Cache().folder() / "t_rifle" / HashOf("t_rifle").ToString(),
+                  std::ios::binary | std::ios::trunc)
         << "tampered";
     engine::Ref<engine::Texture2D> texture;
-    service->CacheBundle("t_rifle", [&](engine::AssetBundle* bundle) {
-        ++calls;
-        texture = bundle->LoadAsset<engine::Texture2D>("t_rifle");
-    }, false, true);
+    service->CacheBundle(
+        "t_rifle",
+        [&](engine::AssetBundle* bundle) {
+            ++calls;
+            texture = bundle->LoadAsset<engine::Texture2D>("t_rifle");
+        },
+        false, true);
     ASSERT_TRUE(RunUntil([&] { return calls == 2; }, 5));
     EXPECT_NE(texture.get(), nullptr);
     EXPECT_EQ(Requests("/Bundles//1/t_rifle"), 2u);
@@ -402,7 +433,8 @@ TEST_F(AssetBundleServiceTest, CacheChecksWaitForTheManifest) {
     EXPECT_EQ(answers, (std::vector<bool>{false}));
     EXPECT_FALSE(service->BundleHasAnyCachedVersion("t_knife"));
     bool done = false;
-    service->CacheBundle("t_knife", [&](engine::AssetBundle*) { done = true; }, true, true);
+    service->CacheBundle(
+        "t_knife", [&](engine::AssetBundle*) { done = true; }, true, true);
     ASSERT_TRUE(RunUntil([&] { return done; }, 5));
     bus->FireSignal(CheckBundleCachedSignal{"t_knife", [&](bool cached) { answers.push_back(cached); }});
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
@@ -414,9 +446,10 @@ TEST_F(AssetBundleServiceTest, AShippedBundleLoadsFromTheStreamingAssets) {
     int ends = 0;
     auto subscription = service->OnBundleLoadEnd.Subscribe([&](std::string, rt::TimeSpan) { ++ends; });
     engine::Ref<engine::Texture2D> texture;
-    service->CacheBundle("t_knife", [&](engine::AssetBundle* bundle) {
-        texture = bundle->LoadAsset<engine::Texture2D>("t_knife");
-    }, true, false);
+    service->CacheBundle(
+        "t_knife",
+        [&](engine::AssetBundle* bundle) { texture = bundle->LoadAsset<engine::Texture2D>("t_knife"); }, true,
+        false);
     ASSERT_TRUE(RunUntil([&] { return texture.get() != nullptr; }, 5));
     EXPECT_EQ(texture->width(), 4);
     EXPECT_EQ(ends, 0);
@@ -426,22 +459,24 @@ TEST_F(AssetBundleServiceTest, AShippedBundleLoadsFromTheStreamingAssets) {
 
 TEST_F(AssetBundleServiceTest, AssetsAndScenesLoadOutOfBundles) {
     std::vector<std::string> built;
-    engine().scenes().RegisterDataBuilder("Blocks", [&](engine::Scene scene, std::span<const std::uint8_t> data) {
-        built.push_back(scene.name() + ": " + std::string(data.begin(), data.end()));
-    });
+    engine().scenes().RegisterDataBuilder(
+        "Blocks", [&](engine::Scene scene, std::span<const std::uint8_t> data) {
+            built.push_back(scene.name() + ": " + std::string(data.begin(), data.end()));
+        });
     ASSERT_TRUE(LoadManifest());
     engine::Ref<engine::Texture2D> texture;
-    service->LoadResourceAsync<engine::Texture2D>("t_rifle", "t_rifle", [&](engine::Texture2D* t) { texture = t; });
+    service->LoadResourceAsync<engine::Texture2D>("t_rifle", "t_rifle",
+                                                  [&](engine::Texture2D* t) { texture = t; });
     std::vector<engine::TextAsset*> texts;
     bool textsDone = false;
-    service->LoadResourcesAsync<engine::TextAsset>("notes", {"absent", "notes"}, [&](std::vector<engine::TextAsset*> t) {
-        texts = std::move(t);
-        textsDone = true;
-    });
+    service->LoadResourcesAsync<engine::TextAsset>("notes", {"absent", "notes"},
+                                                   [&](std::vector<engine::TextAsset*> t) {
+                                                       texts = std::move(t);
+                                                       textsDone = true;
+                                                   });
     bool sceneDone = false;
-    service->LoadSceneResourceAsync("sample_range", "SampleRange", true, [&] {
-        sceneDone = true;
-    }, engine::LoadSceneMode::Additive);
+    service->LoadSceneResourceAsync(
+        "sample_range", "SampleRange", true, [&] { sceneDone = true; }, engine::LoadSceneMode::Additive);
     ASSERT_TRUE(RunUntil([&] { return texture.get() && textsDone && sceneDone; }, 10));
     EXPECT_EQ(texture->width(), 8);
     ASSERT_EQ(texts.size(), 2u);
@@ -457,10 +492,19 @@ TEST(ResourceLoadOperationTest, TheSizeReadsAnUnsignedDecimalOrZero) {
     const struct {
         const char* text;
         std::uint64_t size;
-    } cases[] = {{"123", 123},       {"0", 0}, {"", 0}, {"abc", 0}, {"-1", 0}, {"+5", 0}, {" 5", 0}, {"5 ", 0},
-                 {"12x", 0},         {"18446744073709551615", 18446744073709551615ull},
+    } cases[] = {{"123", 123},
+                 {"0", 0},
+                 {"", 0},
+                 {"abc", 0},
+                 {"-1", 0},
+                 {"+5", 0},
+                 {" 5", 0},
+                 {"5 ", 0},
+                 {"12x", 0},
+                 {"18446744073709551615", 18446744073709551615ull},
                  {"18446744073709551616", 0}};
-    for (const auto& c : cases) EXPECT_EQ(ResourceLoadOperationCoroutine::ParseContentLength(c.text), c.size) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(ResourceLoadOperationCoroutine::ParseContentLength(c.text), c.size) << c.text;
 }
 
 }  // namespace

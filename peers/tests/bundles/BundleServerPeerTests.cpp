@@ -59,26 +59,18 @@ TEST_F(BundleServerPeerTest, WhatItRefuses) {
         std::string method;
         int status;
     } cases[] = {
-        {"/Bundles//1/t_knife", "POST", 405},
-        {"/Bundles//1/t_knife", "HEAD", 405},
-        {"/Bundles//1/../1/t_knife", "GET", 400},
-        {"/Bundles//1/%2e%2e/t_knife", "GET", 400},
-        {"/Bundles//1/%2E", "GET", 400},
-        {"/Bundles//1/t%5fknife", "GET", 400},
-        {"/Bundles//1/a\\b", "GET", 400},
-        {std::string("/Bundles//1/t_knife\0x", 21), "GET", 400},
-        {"/Bundles//./t_knife", "GET", 400},
-        {"/Bundles//1/escape", "GET", 400},
-        {"/Bundles//1/T_Knife", "GET", 404},
-        {"/Bundles//1/absent", "GET", 404},
-        {"/Bundles//2/t_knife", "GET", 404},
-        {"/Bundles/Linux/1/t_knife", "GET", 404},
-        {"/Bundles//1/Android", "GET", 404},
-        {"/Bundles//1", "GET", 404},
-        {"/Other//1/t_knife", "GET", 404},
-        {"/Bundles//1/t_knife/x", "GET", 404},
+        {"/Bundles//1/t_knife", "POST", 405},     {"/Bundles//1/t_knife", "HEAD", 405},
+        {"/Bundles//1/../1/t_knife", "GET", 400}, {"/Bundles//1/%2e%2e/t_knife", "GET", 400},
+        {"/Bundles//1/%2E", "GET", 400},          {"/Bundles//1/t%5fknife", "GET", 400},
+        {"/Bundles//1/a\\b", "GET", 400},         {std::string("/Bundles//1/t_knife\0x", 21), "GET", 400},
+        {"/Bundles//./t_knife", "GET", 400},      {"/Bundles//1/escape", "GET", 400},
+        {"/Bundles//1/T_Knife", "GET", 404},      {"/Bundles//1/absent", "GET", 404},
+        {"/Bundles//2/t_knife", "GET", 404},      {"/Bundles/Linux/1/t_knife", "GET", 404},
+        {"/Bundles//1/Android", "GET", 404},      {"/Bundles//1", "GET", 404},
+        {"/Other//1/t_knife", "GET", 404},        {"/Bundles//1/t_knife/x", "GET", 404},
     };
-    for (const auto& c : cases) EXPECT_EQ(Ask(c.target, c.method).status, c.status) << c.method << " " << c.target;
+    for (const auto& c : cases)
+        EXPECT_EQ(Ask(c.target, c.method).status, c.status) << c.method << " " << c.target;
 }
 
 TEST_F(BundleServerPeerTest, FaultsHitTheirFileTheirNumberOfTimes) {

@@ -25,8 +25,8 @@ class PackedBundles {
 public:
     PackedBundles() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("fox-bundles-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        folder = std::filesystem::temp_directory_path() / ("fox-bundles-" + std::to_string(::getpid()) + "-" +
+                                                           test->test_suite_name() + "-" + test->name());
         std::filesystem::remove_all(folder);
         const auto sources = folder / "sources";
         std::filesystem::create_directories(sources);
@@ -42,7 +42,8 @@ public:
         ]})");
         std::vector<std::filesystem::path> written;
         std::string error;
-        if (!services::assets::BundlePacker::Pack(sources, folder, content() / "StreamingAssets", written, error))
+        if (!services::assets::BundlePacker::Pack(sources, folder, content() / "StreamingAssets", written,
+                                                  error))
             throw std::runtime_error("cannot pack the test bundles: " + error);
     }
     ~PackedBundles() {
