@@ -67,6 +67,24 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
     }
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromPNG(std::span<const std::uint8_t> png, std::string* error) {
+    auto image = ImageConversion::DecodePNG(png, error);
+    if (!image) return nullptr;
+    if (image->width > kMaxSize || image->height > kMaxSize) {
+        if (error) *error = "larger than " + std::to_string(kMaxSize) + " pixels a side";
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(image->width, image->height);
+    const auto* px = image->pixels.data();
+    for (int y = 0; y < image->height; ++y) {
+        // Files store the top row first, textures the bottom one.
+        const int row = image->height - 1 - y;
+        for (int x = 0; x < image->width; ++x, px += 4)
+            texture->SetPixel32(x, row, {px[0], px[1], px[2], px[3]});
+    }
+    return texture;
+}
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     const int channels = format_ == TextureFormat::RGB24 ? 3 : 4;
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *

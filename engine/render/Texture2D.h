@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -40,6 +42,10 @@ public:
     std::span<const std::uint8_t> GetRawTextureData() const { return data_; }
     // PNG of the image (RGB for RGB24, else RGBA), top row first as image files are.
     std::vector<std::uint8_t> EncodeToPNG() const;
+    // An RGBA texture of a PNG file's image; null with `error` set when the data is no PNG, is damaged
+    // or is larger than kMaxSize a side.
+    static std::shared_ptr<Texture2D> FromPNG(std::span<const std::uint8_t> png,
+                                              std::string* error = nullptr);
 
 private:
     int MipLevelsBelow() const;
