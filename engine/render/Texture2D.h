@@ -40,6 +40,9 @@ public:
     std::span<const std::uint8_t> GetRawTextureData() const { return data_; }
     // PNG of the image (RGB for RGB24, else RGBA), top row first as image files are.
     std::vector<std::uint8_t> EncodeToPNG() const;
+    // Replaces the image with a PNG's, resized to it, in RGBA32; false (the image kept) when the
+    // data is no readable PNG or larger than the largest side.
+    bool LoadImage(std::span<const std::uint8_t> png);
 
 private:
     int MipLevelsBelow() const;
