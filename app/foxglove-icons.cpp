@@ -44,7 +44,8 @@ constexpr int kConstructionFrames = 30;
 class StandardErrorSink final : public engine::ILogSink {
 public:
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
-        if (type != engine::LogType::Log) std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        if (type != engine::LogType::Log)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     }
 };
 
@@ -82,11 +83,13 @@ public:
     // The distinct model paths of the item definitions, in their order.
     static std::vector<std::string> ModelPaths() {
         std::vector<std::string> paths;
-        auto* definitions = engine::Resources::Load<backend::DefinitionsContainer>("Definitions/DefinitionsContainer");
+        auto* definitions =
+            engine::Resources::Load<backend::DefinitionsContainer>("Definitions/DefinitionsContainer");
         if (!definitions || !definitions->Defs()) return paths;
         for (const auto& def : *definitions->Defs()->ItemPrefabDefs) {
             const std::string path = def ? def->PrefabPath.ValueOr(std::string()) : std::string();
-            if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+            if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
+                paths.push_back(path);
         }
         return paths;
     }
@@ -121,8 +124,8 @@ public:
                 failures.push_back(label);
                 continue;
             }
-            std::printf("%s %dx%d -> %s\n", label.c_str(), processor.Result->width(), processor.Result->height(),
-                        file.string().c_str());
+            std::printf("%s %dx%d -> %s\n", label.c_str(), processor.Result->width(),
+                        processor.Result->height(), file.string().c_str());
         }
         engine::Object::DestroyImmediate(model);
         setup_->Doll->EnableAllParts();
@@ -148,7 +151,8 @@ private:
             model = Construct(reference, item, failures);
             if (!model) return nullptr;
             model->transform()->SetParent(setup_->ItemHost.get(), false);
-            model->transform()->SetLocalPositionAndRotation(engine::Vector3::zero, engine::Quaternion::identity);
+            model->transform()->SetLocalPositionAndRotation(engine::Vector3::zero,
+                                                            engine::Quaternion::identity);
         }
         setup_->Item = model;
         return model;
@@ -156,13 +160,15 @@ private:
 
     engine::GameObject* Construct(const core::SceneObjectReference& reference, const std::string& item,
                                   std::vector<std::string>& failures) {
-        auto data = std::make_shared<matchnet::protocol::WeaponConstructData>(nullptr, matchnet::protocol::ItemList{});
+        auto data = std::make_shared<matchnet::protocol::WeaponConstructData>(nullptr,
+                                                                              matchnet::protocol::ItemList{});
         data->BodyPath = reference.Reference;
         engine::Ref<engine::GameObject> built;
-        constructor_.Construct(
-            data, battle::LoadingContext{},
-            [&built](core::ViewsContainer* views) { built = engine::Ref<engine::GameObject>(views->gameObject()); },
-            {});
+        constructor_.Construct(data, battle::LoadingContext{},
+                               [&built](core::ViewsContainer* views) {
+                                   built = engine::Ref<engine::GameObject>(views->gameObject());
+                               },
+                               {});
         for (int frame = 0; frame < kConstructionFrames && !built; ++frame) stepper_.Step();
         if (!built) failures.push_back(item + " (its model was not built)");
         return built.get();

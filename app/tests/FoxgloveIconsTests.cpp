@@ -33,9 +33,10 @@ std::string Text(const fs::path& path) {
 }
 
 IconsRun RunIcons(const fs::path& out, const std::string& extra = {}) {
-    const fs::path stdoutFile = out.parent_path() / "stdout.txt", stderrFile = out.parent_path() / "stderr.txt";
-    const std::string command = std::string(FOXGLOVE_ICONS) + " --out '" + out.string() + "' " + extra + " > '" +
-                                stdoutFile.string() + "' 2> '" + stderrFile.string() + "'";
+    const fs::path stdoutFile = out.parent_path() / "stdout.txt",
+                   stderrFile = out.parent_path() / "stderr.txt";
+    const std::string command = std::string(FOXGLOVE_ICONS) + " --out '" + out.string() + "' " + extra +
+                                " > '" + stdoutFile.string() + "' 2> '" + stderrFile.string() + "'";
     const int status = std::system(command.c_str());
     IconsRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -72,9 +73,12 @@ TEST(FoxgloveIcons, WritesEverySampleItemsIconInEveryRenderTypeAsAPngFile) {
     }
     EXPECT_EQ(items.size(), 11u);
     EXPECT_EQ(run.lines.front().rfind("RIFLE_AR Small 128x64 -> ", 0), 0u) << run.lines.front();
-    EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), "RIFLE_AR Medium 256x128 -> " + (out / "RIFLE_AR_Medium.png").string()), 1);
-    EXPECT_TRUE(fox::engine::testing::MatchesGolden(fox::engine::testing::ReadBytes(out / "RIFLE_AR_Medium.png"),
-                                                    fs::path(FOX_SOURCE_DIR) / "app/tests/fixtures/icons/RIFLE_AR_Medium.png"));
+    EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(),
+                         "RIFLE_AR Medium 256x128 -> " + (out / "RIFLE_AR_Medium.png").string()),
+              1);
+    EXPECT_TRUE(fox::engine::testing::MatchesGolden(
+        fox::engine::testing::ReadBytes(out / "RIFLE_AR_Medium.png"),
+        fs::path(FOX_SOURCE_DIR) / "app/tests/fixtures/icons/RIFLE_AR_Medium.png"));
     EXPECT_EQ(run.err, "");
 }
 

@@ -98,7 +98,8 @@ private:
 using ShapeBuilder = std::function<void(PartMesh&)>;
 
 // The part's mesh object under `part`, skinned to `bones` in their current pose.
-engine::SkinnedMeshRenderer* AddSkinnedMesh(engine::GameObject& part, const std::vector<engine::Transform*>& bones,
+engine::SkinnedMeshRenderer* AddSkinnedMesh(engine::GameObject& part,
+                                            const std::vector<engine::Transform*>& bones,
                                             const ShapeBuilder& shapes,
                                             std::shared_ptr<engine::Material> material) {
     auto* object = engine::GameObject::Create("Mesh", part.transform());
@@ -144,39 +145,57 @@ struct Equipment {
 
 const std::vector<Equipment>& EquipmentModels() {
     static const std::vector<Equipment> models = {
-        {"HELMET_SCOUT", "Helmet",
+        {"HELMET_SCOUT",
+         "Helmet",
          [](PartMesh& m) {
              const Color olive{1, 1, 1, 1};
              m.On("Head").Dome({0, 1.675f, 0.005f}, {0.135f, 0.135f, 0.145f}, olive);
              m.Cylinder({0, 1.66f, 0.005f}, {0, 1.68f, 0.005f}, 0.155f, olive);
              m.Box({0, 1.66f, -0.13f}, {0.2f, 0.06f, 0.04f}, {0.8f, 0.8f, 0.8f, 1});
          },
-         {0.42f, 0.47f, 0.3f, 1}, Pattern::Camouflage, {1, 1, 1, 1}, {0.62f, 0.58f, 0.42f, 1}},
-        {"VEST_GUARD", "Body",
+         {0.42f, 0.47f, 0.3f, 1},
+         Pattern::Camouflage,
+         {1, 1, 1, 1},
+         {0.62f, 0.58f, 0.42f, 1}},
+        {"VEST_GUARD",
+         "Body",
          [](PartMesh& m) {
              const Color cloth{1, 1, 1, 1}, pouch{0.85f, 0.85f, 0.8f, 1};
              m.On("Chest").Box({0, 1.31f, 0}, {0.42f, 0.3f, 0.27f}, cloth);
-             m.Box({-0.13f, 1.47f, 0}, {0.09f, 0.05f, 0.22f}, cloth).Box({0.13f, 1.47f, 0}, {0.09f, 0.05f, 0.22f}, cloth);
+             m.Box({-0.13f, 1.47f, 0}, {0.09f, 0.05f, 0.22f}, cloth)
+                 .Box({0.13f, 1.47f, 0}, {0.09f, 0.05f, 0.22f}, cloth);
              m.On("Spine").Box({0, 1.08f, 0}, {0.39f, 0.2f, 0.25f}, cloth);
              for (float x : {-0.12f, 0.0f, 0.12f}) m.Box({x, 1.1f, 0.14f}, {0.09f, 0.12f, 0.05f}, pouch);
          },
-         {0.72f, 0.62f, 0.42f, 1}, Pattern::Camouflage, {1, 1, 1, 1}, {0.7f, 0.62f, 0.5f, 1}},
-        {"VEST_PLATE", "Body",
+         {0.72f, 0.62f, 0.42f, 1},
+         Pattern::Camouflage,
+         {1, 1, 1, 1},
+         {0.7f, 0.62f, 0.5f, 1}},
+        {"VEST_PLATE",
+         "Body",
          [](PartMesh& m) {
              const Color cloth{1, 1, 1, 1}, plate{0.7f, 0.72f, 0.75f, 1};
              m.On("Chest").Box({0, 1.29f, 0}, {0.44f, 0.36f, 0.3f}, cloth);
-             m.Box({0, 1.3f, 0.16f}, {0.3f, 0.3f, 0.03f}, plate).Box({0, 1.3f, -0.16f}, {0.3f, 0.3f, 0.03f}, plate);
+             m.Box({0, 1.3f, 0.16f}, {0.3f, 0.3f, 0.03f}, plate)
+                 .Box({0, 1.3f, -0.16f}, {0.3f, 0.3f, 0.03f}, plate);
              m.On("Spine").Box({0, 1.05f, 0}, {0.41f, 0.18f, 0.27f}, cloth);
          },
-         {0.3f, 0.35f, 0.4f, 1}, Pattern::Grain, {1, 1, 1, 1}, {0.8f, 0.8f, 0.8f, 1}},
-        {"BOOTS_RUNNER", "Legs",
+         {0.3f, 0.35f, 0.4f, 1},
+         Pattern::Grain,
+         {1, 1, 1, 1},
+         {0.8f, 0.8f, 0.8f, 1}},
+        {"BOOTS_RUNNER",
+         "Legs",
          [](PartMesh& m) {
              Legs(m, {1, 1, 1, 1});
              const Color leather{0.55f, 0.4f, 0.28f, 1};
              m.Pair("LowerLeg", {0.1f, 0.17f, 0}, {0.145f, 0.16f, 0.155f}, leather);
              m.Pair("Foot", {0.1f, 0.05f, 0.04f}, {0.13f, 0.1f, 0.27f}, leather);
          },
-         {0.48f, 0.48f, 0.42f, 1}, Pattern::Grain, {1, 1, 1, 1}, {0.75f, 0.75f, 0.75f, 1}},
+         {0.48f, 0.48f, 0.42f, 1},
+         Pattern::Grain,
+         {1, 1, 1, 1},
+         {0.75f, 0.75f, 0.75f, 1}},
     };
     return models;
 }
@@ -206,7 +225,8 @@ std::vector<engine::Transform*> BuildArmatureBones(engine::Transform& parent) {
 const std::shared_ptr<ui::Link>& BodyPartSlot(std::string_view name) {
     static std::map<std::string, std::shared_ptr<ui::Link>, std::less<>> slots;
     auto it = slots.find(name);
-    if (it == slots.end()) it = slots.emplace(std::string(name), std::make_shared<ui::Link>(std::string(name))).first;
+    if (it == slots.end())
+        it = slots.emplace(std::string(name), std::make_shared<ui::Link>(std::string(name))).first;
     return it->second;
 }
 
@@ -219,27 +239,34 @@ std::vector<ui::BodyPartView*> BuildDefaultBodyParts(engine::Transform& parent,
         Color tint;
     };
     const Default defaults[] = {
-        {"DefaultSkin", "Skin",
+        {"DefaultSkin",
+         "Skin",
          [](PartMesh& m) {
-             m.On("Head").Box({0, 1.62f, 0.01f}, {0.18f, 0.14f, 0.2f}, kSkin).Dome({0, 1.66f, 0.01f},
-                                                                                    {0.1f, 0.11f, 0.11f}, kSkin);
+             m.On("Head")
+                 .Box({0, 1.62f, 0.01f}, {0.18f, 0.14f, 0.2f}, kSkin)
+                 .Dome({0, 1.66f, 0.01f}, {0.1f, 0.11f, 0.11f}, kSkin);
              m.On("Neck").Cylinder({0, 1.45f, 0}, {0, 1.56f, 0}, 0.05f, kSkin);
              m.Pair("UpperArm", {0.21f, 1.29f, 0}, {0.09f, 0.3f, 0.09f}, kSkin);
              m.Pair("LowerArm", {0.21f, 1.01f, 0}, {0.08f, 0.27f, 0.08f}, kSkin);
              m.Pair("Hand", {0.21f, 0.82f, 0.01f}, {0.06f, 0.1f, 0.08f}, kSkin);
          },
          {1, 1, 1, 1}},
-        {"DefaultHair", "Helmet",
-         [](PartMesh& m) { m.On("Head").Dome({0, 1.672f, 0.0f}, {0.106f, 0.116f, 0.116f}, {0.32f, 0.21f, 0.12f, 1}); },
+        {"DefaultHair",
+         "Helmet",
+         [](PartMesh& m) {
+             m.On("Head").Dome({0, 1.672f, 0.0f}, {0.106f, 0.116f, 0.116f}, {0.32f, 0.21f, 0.12f, 1});
+         },
          {1, 1, 1, 1}},
-        {"DefaultShirt", "Body",
+        {"DefaultShirt",
+         "Body",
          [](PartMesh& m) {
              const Color shirt{0.62f, 0.66f, 0.7f, 1};
              m.On("Chest").Box({0, 1.32f, 0}, {0.38f, 0.27f, 0.22f}, shirt);
              m.On("Spine").Box({0, 1.08f, 0}, {0.34f, 0.23f, 0.2f}, shirt);
          },
          {1, 1, 1, 1}},
-        {"DefaultTrousers", "Legs",
+        {"DefaultTrousers",
+         "Legs",
          [](PartMesh& m) {
              Legs(m, {0.25f, 0.32f, 0.5f, 1});
              m.Pair("Foot", {0.1f, 0.04f, 0.04f}, {0.11f, 0.08f, 0.24f}, {0.15f, 0.15f, 0.15f, 1});
@@ -258,15 +285,15 @@ std::vector<ui::BodyPartView*> BuildDefaultBodyParts(engine::Transform& parent,
 
 void RegisterEquipmentModels(engine::ResourceStore& resources) {
     for (const Equipment& model : EquipmentModels()) {
-        resources.RegisterPrefab(std::string("Prefabs/Equipment/Models/") + model.name,
-                                 [&model](engine::GameObject& root) {
-                                     AddPart(root, model.slot);
-                                     auto* armature = engine::GameObject::Create("Armature", root.transform());
-                                     const auto bones = BuildArmatureBones(*armature->transform());
-                                     engine::Texture2D* texture =
-                                         meshes::PatternTexture(root, model.pattern, model.light, model.dark, model.name);
-                                     AddSkinnedMesh(root, bones, model.shapes, meshes::Standard(model.tint, texture));
-                                 });
+        resources.RegisterPrefab(
+            std::string("Prefabs/Equipment/Models/") + model.name, [&model](engine::GameObject& root) {
+                AddPart(root, model.slot);
+                auto* armature = engine::GameObject::Create("Armature", root.transform());
+                const auto bones = BuildArmatureBones(*armature->transform());
+                engine::Texture2D* texture =
+                    meshes::PatternTexture(root, model.pattern, model.light, model.dark, model.name);
+                AddSkinnedMesh(root, bones, model.shapes, meshes::Standard(model.tint, texture));
+            });
     }
 }
 

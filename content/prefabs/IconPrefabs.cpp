@@ -23,7 +23,8 @@ rendering::RenderIconPreviewDollView* BuildDoll(engine::Transform& parent) {
     auto* doll = object->AddComponent<rendering::RenderIconPreviewDollView>();
     // The armature comes first, so that a search of the doll by bone name finds its bones before
     // those of parts bound to it.
-    const auto bones = BuildArmatureBones(*engine::GameObject::Create("Armature", object->transform())->transform());
+    const auto bones =
+        BuildArmatureBones(*engine::GameObject::Create("Armature", object->transform())->transform());
     doll->ItemHost = engine::GameObject::Create("ItemHost", object->transform())->transform();
     for (ui::BodyPartView* part : BuildDefaultBodyParts(*object->transform(), bones))
         doll->DefaultBodyPartViews.emplace_back(part);

@@ -53,8 +53,10 @@ void AddRing(engine::Mesh& mesh, Vector3 center, Vector3 e1, Vector3 e2, float r
     for (int i = 0; i <= segments; ++i) {
         const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
         const Vector3 radial = e1 * std::cos(angle) + e2 * std::sin(angle);
-        const float u = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * engine::Mathf::PI * radius;
-        AddVertex(mesh, center + radial * radius, (radial + normalLift).normalized(), {u * kTilesPerUnit, v}, color);
+        const float u =
+            static_cast<float>(i) / static_cast<float>(segments) * 2.0f * engine::Mathf::PI * radius;
+        AddVertex(mesh, center + radial * radius, (radial + normalLift).normalized(), {u * kTilesPerUnit, v},
+                  color);
     }
 }
 
@@ -67,8 +69,8 @@ void Stitch(engine::Mesh& mesh, std::int32_t lower, std::int32_t upper, int segm
 }
 
 // A flat disc facing `normal`, its ring drawn with Cross(e1, e2) = axis.
-void AddCap(engine::Mesh& mesh, Vector3 center, Vector3 e1, Vector3 e2, float radius, int segments, Vector3 normal,
-            Color color) {
+void AddCap(engine::Mesh& mesh, Vector3 center, Vector3 e1, Vector3 e2, float radius, int segments,
+            Vector3 normal, Color color) {
     const std::int32_t middle = Index(mesh);
     AddVertex(mesh, center, normal, {0, 0}, color);
     for (int i = 0; i < segments; ++i) {
@@ -90,8 +92,8 @@ void AddCap(engine::Mesh& mesh, Vector3 center, Vector3 e1, Vector3 e2, float ra
 
 // A deterministic hash of a lattice point, in [0, 1).
 float Hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xffffffu) / 16777216.0f;
@@ -146,12 +148,14 @@ void AddDome(engine::Mesh& mesh, Vector3 center, Vector3 radii, int segments, Co
         const float across = std::cos(latitude), up = std::sin(latitude);
         const std::int32_t ring = Index(mesh);
         for (int i = 0; i <= segments; ++i) {
-            const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+            const float angle =
+                2.0f * engine::Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
             const Vector3 unit = (e1 * std::cos(angle) + e2 * std::sin(angle)) * across + Vector3::up * up;
             const Vector3 offset(unit.x * radii.x, unit.y * radii.y, unit.z * radii.z);
             const Vector3 normal(unit.x / radii.x, unit.y / radii.y, unit.z / radii.z);
             AddVertex(mesh, center + offset, normal.normalized(),
-                      {static_cast<float>(i) / static_cast<float>(segments) * 4.0f, static_cast<float>(r)}, color);
+                      {static_cast<float>(i) / static_cast<float>(segments) * 4.0f, static_cast<float>(r)},
+                      color);
         }
         if (previous >= 0) Stitch(mesh, previous, ring, segments);
         previous = ring;
@@ -159,7 +163,8 @@ void AddDome(engine::Mesh& mesh, Vector3 center, Vector3 radii, int segments, Co
     // The pole closes the last ring.
     const std::int32_t pole = Index(mesh);
     AddVertex(mesh, center + Vector3(0, radii.y, 0), Vector3::up, {0, static_cast<float>(rings)}, color);
-    for (int i = 0; i < segments; ++i) mesh.triangles.insert(mesh.triangles.end(), {previous + i, previous + i + 1, pole});
+    for (int i = 0; i < segments; ++i)
+        mesh.triangles.insert(mesh.triangles.end(), {previous + i, previous + i + 1, pole});
     AddCap(mesh, center, e1, e2, std::min(radii.x, radii.z), segments, Vector3::down, color);
 }
 
@@ -201,7 +206,8 @@ engine::Texture2D* PatternTexture(const engine::GameObject& model, Pattern patte
                 case Pattern::Grain: t = 0.25f * Hash(x, y, seed); break;
                 case Pattern::Camouflage: t = Noise(x, y, 8, kSize, seed) > 0.55f ? 1.0f : 0.0f; break;
                 case Pattern::Stripes:
-                    t = 0.5f + 0.5f * std::sin(static_cast<float>(y) * 0.8f + 3.0f * Noise(x, y, 8, kSize, seed));
+                    t = 0.5f +
+                        0.5f * std::sin(static_cast<float>(y) * 0.8f + 3.0f * Noise(x, y, 8, kSize, seed));
                     break;
             }
             texture->SetPixel(x, y, Color::Lerp(light, dark, t));

@@ -25,7 +25,8 @@ void AddBox(engine::Mesh& mesh, engine::Vector3 center, engine::Vector3 size, en
 void AddCylinder(engine::Mesh& mesh, engine::Vector3 from, engine::Vector3 to, float radius, int segments,
                  engine::Color color);
 // The upper half of a sphere (up is +y) over a flat base.
-void AddDome(engine::Mesh& mesh, engine::Vector3 center, engine::Vector3 radii, int segments, engine::Color color);
+void AddDome(engine::Mesh& mesh, engine::Vector3 center, engine::Vector3 radii, int segments,
+             engine::Color color);
 
 // `part` as the next sub-mesh of `into` (its vertices appended).
 void AddSubMesh(engine::Mesh& into, const engine::Mesh& part);

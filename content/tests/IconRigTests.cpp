@@ -60,7 +60,9 @@ TEST_F(IconRigTest, TheRigHoldsItsNodesItsCameraOnTheThirdChildAndADoll) {
         slots.push_back(static_cast<const ui::Link&>(*part->GetLink()).name);
     EXPECT_EQ(slots, (std::vector<std::string>{"Skin", "Helmet", "Body", "Legs"}));
     // The doll's bones are the armature's.
-    const auto bones = rig_->Doll->DefaultBodyPartViews[0]->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)->bones();
+    const auto bones = rig_->Doll->DefaultBodyPartViews[0]
+                           ->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)
+                           ->bones();
     ASSERT_EQ(bones.size(), ArmatureBoneNames().size());
     EXPECT_EQ(bones[4]->gameObject()->name(), "Head");
     // Weapons are drawn: body and metal as two sub-meshes, the body textured.
@@ -86,13 +88,15 @@ TEST_F(IconRigTest, ABodyPartsIconShowsThePartNotTheDollsPartOfItsSlot) {
     Wear("VEST_GUARD");
     EXPECT_FALSE(rig_->Doll->transform()->Find("DefaultShirt")->gameObject()->activeSelf());
     EXPECT_TRUE(rig_->Doll->transform()->Find("DefaultSkin")->gameObject()->activeSelf());
-    const auto* settings = rendering::ItemPreviewConfig::Instance()->GetData(matchnet::ItemRenderType::Medium);
+    const auto* settings =
+        rendering::ItemPreviewConfig::Instance()->GetData(matchnet::ItemRenderType::Medium);
     ASSERT_NE(settings, nullptr);
     rendering::ItemPreviewRenderProcessor processor(*settings);
     processor.TEST_RenderPreviewTask(rig_);
     ASSERT_NE(processor.Result, nullptr);
     // The vest is tan (red above blue) where the doll's shirt would be grey-blue.
-    const engine::Color32 middle = processor.Result->GetPixel32(processor.Result->width() / 2, processor.Result->height() / 2);
+    const engine::Color32 middle =
+        processor.Result->GetPixel32(processor.Result->width() / 2, processor.Result->height() / 2);
     EXPECT_EQ(middle.a, 255);
     EXPECT_GT(middle.r, middle.b + 40) << middle;
 }
@@ -100,13 +104,15 @@ TEST_F(IconRigTest, ABodyPartsIconShowsThePartNotTheDollsPartOfItsSlot) {
 TEST_F(IconRigTest, TheShippedSettingsCoverEveryRenderTypeAndEverySampleItem) {
     auto* config = rendering::ItemPreviewConfig::Instance();
     ASSERT_NE(config, nullptr);
-    for (matchnet::ItemRenderType type : matchnet::kItemRenderTypes) EXPECT_NE(config->GetData(type), nullptr);
+    for (matchnet::ItemRenderType type : matchnet::kItemRenderTypes)
+        EXPECT_NE(config->GetData(type), nullptr);
     EXPECT_EQ(config->GetData(matchnet::ItemRenderType::Medium)->Size, engine::Vector2Int(256, 128));
     EXPECT_EQ(config->GetSH().size(), 1u);
     auto* offsets = rendering::ItemsPreviewOverrideConfig::Instance();
     ASSERT_NE(offsets, nullptr);
-    for (const char* item : {"RIFLE_AR", "SMG_VIPER", "SHOTGUN_BREAKER", "SNIPER_LONGBOW", "PISTOL_HORNET",
-                             "PISTOL_WARDEN", "KNIFE_FANG", "HELMET_SCOUT", "VEST_GUARD", "VEST_PLATE", "BOOTS_RUNNER"}) {
+    for (const char* item :
+         {"RIFLE_AR", "SMG_VIPER", "SHOTGUN_BREAKER", "SNIPER_LONGBOW", "PISTOL_HORNET", "PISTOL_WARDEN",
+          "KNIFE_FANG", "HELMET_SCOUT", "VEST_GUARD", "VEST_PLATE", "BOOTS_RUNNER"}) {
         rendering::IconRenderOffsetSettings out;
         for (matchnet::ItemRenderType type : matchnet::kItemRenderTypes)
             EXPECT_TRUE(offsets->TryGetOffsetData(std::string(item) + "(Clone)", type, out)) << item;

@@ -60,7 +60,8 @@ void ClipPolygon(std::vector<ClipVertex>& polygon, std::vector<ClipVertex>& scra
 class Sampler {
 public:
     explicit Sampler(const Object* texture)
-        : texture2d_(dynamic_cast<const Texture2D*>(texture)), target_(dynamic_cast<const RenderTexture*>(texture)) {
+        : texture2d_(dynamic_cast<const Texture2D*>(texture)),
+          target_(dynamic_cast<const RenderTexture*>(texture)) {
         if (texture2d_) w_ = texture2d_->width(), h_ = texture2d_->height();
         if (target_) w_ = target_->width(), h_ = target_->height();
     }
@@ -109,7 +110,8 @@ class Rasterizer {
 public:
     Rasterizer(RenderTexture& target, const KeyLight& light)
         : target_(target), light_(light), w_(target.width()), h_(target.height()) {
-        if (target.depth() > 0) depth_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), 1.0f);
+        if (target.depth() > 0)
+            depth_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), 1.0f);
     }
 
     void Triangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const Surface& surface) {
@@ -120,7 +122,8 @@ public:
         ClipPolygon(polygon_, scratch_, [](const Vector4& p) { return kGuardBand * p.w + p.x; });
         ClipPolygon(polygon_, scratch_, [](const Vector4& p) { return kGuardBand * p.w - p.y; });
         ClipPolygon(polygon_, scratch_, [](const Vector4& p) { return kGuardBand * p.w + p.y; });
-        for (std::size_t i = 1; i + 1 < polygon_.size(); ++i) Fill(polygon_[0], polygon_[i], polygon_[i + 1], surface);
+        for (std::size_t i = 1; i + 1 < polygon_.size(); ++i)
+            Fill(polygon_[0], polygon_[i], polygon_[i + 1], surface);
     }
 
 private:
@@ -141,7 +144,8 @@ private:
         const float x = (v.clip.x * invW * 0.5f + 0.5f) * static_cast<float>(w_);
         const float y = (v.clip.y * invW * 0.5f + 0.5f) * static_cast<float>(h_);
         return {static_cast<std::int64_t>(std::nearbyint(x * static_cast<float>(kSubPixel))),
-                static_cast<std::int64_t>(std::nearbyint(y * static_cast<float>(kSubPixel))), v.clip.z * invW, invW};
+                static_cast<std::int64_t>(std::nearbyint(y * static_cast<float>(kSubPixel))), v.clip.z * invW,
+                invW};
     }
 
     static std::int64_t Edge(const ScreenVertex& a, const ScreenVertex& b, std::int64_t px, std::int64_t py) {
@@ -171,8 +175,10 @@ private:
         const float total = static_cast<float>(-area);
 
         const auto pixel = [](std::int64_t sub) { return sub / kSubPixel; };
-        const std::int64_t minX = std::min({s[0].x, s[1].x, s[2].x}), maxX = std::max({s[0].x, s[1].x, s[2].x});
-        const std::int64_t minY = std::min({s[0].y, s[1].y, s[2].y}), maxY = std::max({s[0].y, s[1].y, s[2].y});
+        const std::int64_t minX = std::min({s[0].x, s[1].x, s[2].x}),
+                           maxX = std::max({s[0].x, s[1].x, s[2].x});
+        const std::int64_t minY = std::min({s[0].y, s[1].y, s[2].y}),
+                           maxY = std::max({s[0].y, s[1].y, s[2].y});
         const int x0 = static_cast<int>(std::max<std::int64_t>(0, pixel(minX) - 1));
         const int x1 = static_cast<int>(std::min<std::int64_t>(w_ - 1, pixel(maxX) + 1));
         const int y0 = static_cast<int>(std::max<std::int64_t>(0, pixel(minY) - 1));
@@ -191,8 +197,8 @@ private:
                 const float l[3] = {static_cast<float>(e[0]) / total, static_cast<float>(e[1]) / total,
                                     static_cast<float>(e[2]) / total};
                 const float z = l[0] * s[0].z + l[1] * s[1].z + l[2] * s[2].z;
-                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) +
-                                       static_cast<std::size_t>(x);
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
                 if (!depth_.empty()) {
                     if (!(z <= depth_[at])) continue;
                     depth_[at] = z;
@@ -289,10 +295,10 @@ void DrawRenderer(Renderer& renderer, const Matrix4x4& viewProjection, Rasterize
 
     MaterialPropertyBlock block;
     renderer.GetPropertyBlock(block);
-    const SphericalHarmonicsL2* probe = renderer.lightProbeUsage() == LightProbeUsage::CustomProvided &&
-                                                !block.shCoefficients().empty()
-                                            ? &block.shCoefficients()[0]
-                                            : nullptr;
+    const SphericalHarmonicsL2* probe =
+        renderer.lightProbeUsage() == LightProbeUsage::CustomProvided && !block.shCoefficients().empty()
+            ? &block.shCoefficients()[0]
+            : nullptr;
     static const int mainTex = Shader::PropertyToID("_MainTex");
     const auto& materials = renderer.sharedMaterials();
     for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
@@ -302,7 +308,8 @@ void DrawRenderer(Renderer& renderer, const Matrix4x4& viewProjection, Rasterize
         const auto triangles = mesh->GetTriangles(sub);
         for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const auto a = static_cast<std::size_t>(triangles[t]);
-            auto b = static_cast<std::size_t>(triangles[t + 1]), c = static_cast<std::size_t>(triangles[t + 2]);
+            auto b = static_cast<std::size_t>(triangles[t + 1]),
+                 c = static_cast<std::size_t>(triangles[t + 2]);
             if (a >= count || b >= count || c >= count) continue;
             if (mirrored) std::swap(b, c);
             if (normals.empty()) {

@@ -22,8 +22,8 @@ float& SphericalHarmonicsL2::operator()(int channel, int coefficient) {
 }
 
 Color SphericalHarmonicsL2::Evaluate(Vector3 n) const {
-    const float basis[kCoefficients] = {1.0f,      n.y,       n.z,       n.x,        n.x * n.y,
-                                        n.y * n.z, 3.0f * n.z * n.z - 1.0f, n.x * n.z, n.x * n.x - n.y * n.y};
+    const float basis[kCoefficients] = {
+        1.0f, n.y, n.z, n.x, n.x * n.y, n.y * n.z, 3.0f * n.z * n.z - 1.0f, n.x * n.z, n.x * n.x - n.y * n.y};
     float rgb[3];
     for (int c = 0; c < 3; ++c) {
         float sum = 0;

@@ -26,7 +26,8 @@ void Read(const nlohmann::json& data, const char* key, engine::Vector3& value) {
 
 void Read(const nlohmann::json& data, const char* key, engine::Color& value) {
     if (const auto* v = Member(data, key))
-        value = {v->value("r", value.r), v->value("g", value.g), v->value("b", value.b), v->value("a", value.a)};
+        value = {v->value("r", value.r), v->value("g", value.g), v->value("b", value.b),
+                 v->value("a", value.a)};
 }
 
 }  // namespace fox::rendering::json

@@ -23,7 +23,8 @@ const std::vector<engine::SphericalHarmonicsL2>& ItemPreviewConfig::GetSH() {
     if (_SH && !_SHChanged) return *_SH;
     if (!_SHSerialized) {
         core::ConsoleLog::LogError(kMissingProbes, this);
-        SetSHSerialized(std::vector<lightprobes::SHSerialized>{lightprobes::SHSerialized(engine::SphericalHarmonicsL2())});
+        SetSHSerialized(std::vector<lightprobes::SHSerialized>{
+            lightprobes::SHSerialized(engine::SphericalHarmonicsL2())});
     }
     std::vector<engine::SphericalHarmonicsL2> sh;
     sh.reserve(_SHSerialized->size());

@@ -16,7 +16,8 @@ namespace fox::rendering {
 class ItemPreviewConfig : public core::SingletonScriptableObject<ItemPreviewConfig> {
     FOX_CLASS(ItemPreviewConfig, "ItemPreviewConfig", core::SingletonScriptableObject<ItemPreviewConfig>)
 public:
-    static constexpr const char* kMissingProbes = "<color=red><b>Cant get SHSerialized</b></color> so fake it...";
+    static constexpr const char* kMissingProbes =
+        "<color=red><b>Cant get SHSerialized</b></color> so fake it...";
 
     // Set by edits in the editor; the item render tool reads and clears it.
     bool IsDirty = false;
@@ -24,7 +25,9 @@ public:
     std::vector<rendering::RenderProcessorData> RenderProcessorData{rendering::RenderProcessorData{}};
 
     // The stored probes; absent when the asset has none.
-    const std::optional<std::vector<lightprobes::SHSerialized>>& SHSerialized() const { return _SHSerialized; }
+    const std::optional<std::vector<lightprobes::SHSerialized>>& SHSerialized() const {
+        return _SHSerialized;
+    }
     // Assigning the list marks it changed, so GetSH converts it again.
     void SetSHSerialized(std::optional<std::vector<lightprobes::SHSerialized>> probes);
 

@@ -53,7 +53,8 @@ void ItemPreviewRenderProcessor::TEST_RenderPreviewTask(ItemPreviewRenderSetup* 
 
 void ItemPreviewRenderProcessor::SetupItem() {
     engine::MaterialPropertyBlock block;
-    if (ItemPreviewConfig* config = ItemPreviewConfig::Instance()) block.CopySHCoefficientArraysFrom(config->GetSH());
+    if (ItemPreviewConfig* config = ItemPreviewConfig::Instance())
+        block.CopySHCoefficientArraysFrom(config->GetSH());
     engine::Transform* host = PreviewRenderSetup->ItemHost.get();
     if (!host) return;
     for (engine::Renderer* renderer : host->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
@@ -63,7 +64,8 @@ void ItemPreviewRenderProcessor::SetupItem() {
         if (shared->HasProperty(DstModeProperty)) renderer->material()->SetFloat(DstModeProperty, 0.0f);
         renderer->set_lightProbeUsage(engine::LightProbeUsage::CustomProvided);
         renderer->SetPropertyBlock(block);
-        if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(renderer)) skinned->set_skinnedMotionVectors(false);
+        if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(renderer))
+            skinned->set_skinnedMotionVectors(false);
     }
 }
 

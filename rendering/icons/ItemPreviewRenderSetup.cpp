@@ -40,7 +40,8 @@ void ItemPreviewRenderSetup::SetItemOffset(const ItemRenderOffset& offset) {
 }
 
 void ItemPreviewRenderSetup::SetCameraArmRotation(float horizontal, float vertical) {
-    if (engine::Transform* arm = CameraArm()) arm->set_localRotation(engine::Quaternion::Euler(vertical, horizontal, 0));
+    if (engine::Transform* arm = CameraArm())
+        arm->set_localRotation(engine::Quaternion::Euler(vertical, horizontal, 0));
 }
 
 void ItemPreviewRenderSetup::ResetSetup() {

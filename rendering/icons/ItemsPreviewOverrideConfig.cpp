@@ -59,8 +59,9 @@ void ItemsPreviewOverrideConfig::CacheItems() {
         for (const auto& item : group->Items) {
             if (!item) continue;
             if (!_CachedItems.try_emplace(item->ModelName, item).second) {
-                core::ConsoleLog::LogWarning("Preview offsets: item <b>" + item->ModelName + "</b> of group <b>" +
-                                                 group->Group + "</b> is listed before; the first is kept",
+                core::ConsoleLog::LogWarning("Preview offsets: item <b>" + item->ModelName +
+                                                 "</b> of group <b>" + group->Group +
+                                                 "</b> is listed before; the first is kept",
                                              this);
             }
         }
@@ -74,7 +75,8 @@ void ItemsPreviewOverrideConfig::CacheGroups() {
     for (const auto& group : Groups) {
         if (group && !_CachedGroups.try_emplace(group->Group, group).second) {
             core::ConsoleLog::LogWarning(
-                "Preview offsets: group <b>" + group->Group + "</b> is listed twice; the first is kept", this);
+                "Preview offsets: group <b>" + group->Group + "</b> is listed twice; the first is kept",
+                this);
         }
     }
 }
@@ -101,7 +103,7 @@ void ItemsPreviewOverrideConfig::OnValidate() {
 }
 
 bool ItemsPreviewOverrideConfig::TryGetGroup(std::string_view group,
-                                            std::shared_ptr<ItemPreviewGroupOverrideData>& out) {
+                                             std::shared_ptr<ItemPreviewGroupOverrideData>& out) {
     const GroupMap& groups = CachedGroups();
     const auto it = groups.find(group);
     if (it == groups.end()) return false;
@@ -110,7 +112,7 @@ bool ItemsPreviewOverrideConfig::TryGetGroup(std::string_view group,
 }
 
 void ItemsPreviewOverrideConfig::AddItems(const std::string& group,
-                                         std::vector<std::shared_ptr<ItemPreviewOverrideData>> items) {
+                                          std::vector<std::shared_ptr<ItemPreviewOverrideData>> items) {
     CacheIsDirty = true;
     std::set<std::string, std::less<>> seen;
     std::erase_if(items, [&](const auto& item) { return !item || !seen.insert(item->ModelName).second; });
@@ -127,7 +129,7 @@ void ItemsPreviewOverrideConfig::AddItems(const std::string& group,
 }
 
 bool ItemsPreviewOverrideConfig::TryGetOffsetData(std::string_view itemName, matchnet::ItemRenderType type,
-                                                 IconRenderOffsetSettings& out) {
+                                                  IconRenderOffsetSettings& out) {
     const std::string name = core::Utils::ClearTemplateName(itemName);
     const auto fail = [&] {
         core::ConsoleLog::LogError("Cant find offset for: " + name, this);
@@ -162,7 +164,8 @@ void ItemsPreviewOverrideConfig::OnConvert(engine::Transform* itemHost) {
         }
     }
     if (!itemHost) return;
-    if (engine::Transform* parent = itemHost->parent()) parent->set_localRotation(engine::Quaternion::identity);
+    if (engine::Transform* parent = itemHost->parent())
+        parent->set_localRotation(engine::Quaternion::identity);
     itemHost->set_localRotation(engine::Quaternion::identity);
     itemHost->set_localPosition(engine::Vector3::zero);
 }

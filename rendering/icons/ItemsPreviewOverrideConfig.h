@@ -47,7 +47,8 @@ public:
     // The placement of an item (its name cleaned first: "LQ_Rifle-01(Clone)" is "Rifle.01") for a type:
     // its own or its group's. False, with the error "Cant find offset for: " and the cleaned name, when
     // the item, its group or an entry of that type is missing.
-    bool TryGetOffsetData(std::string_view itemName, matchnet::ItemRenderType type, IconRenderOffsetSettings& out);
+    bool TryGetOffsetData(std::string_view itemName, matchnet::ItemRenderType type,
+                          IconRenderOffsetSettings& out);
     // Once: every stored position becomes itself rotated by its stored rotation; then the item host
     // (its parent's and its own rotation, its position) is reset. Running it again rotates again.
     void OnConvert(engine::Transform* itemHost);

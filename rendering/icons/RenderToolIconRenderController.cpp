@@ -20,7 +20,8 @@ engine::Transform* FirstNamed(const std::vector<engine::Transform*>& transforms,
 
 // Binds the mesh to the doll's transforms of its bones' names; false, the mesh untouched, when one
 // is missing.
-bool SkinMeshToBones(engine::SkinnedMeshRenderer& mesh, ui::BodyPartView& part, RenderIconPreviewDollView& doll) {
+bool SkinMeshToBones(engine::SkinnedMeshRenderer& mesh, ui::BodyPartView& part,
+                     RenderIconPreviewDollView& doll) {
     const std::vector<engine::Transform*> dollTransforms =
         doll.gameObject()->GetComponentsInChildren<engine::Transform>(true);
     std::vector<engine::Transform*> bound;

@@ -8,7 +8,8 @@ constexpr int kCoefficients = engine::SphericalHarmonicsL2::kCoefficients;
 
 SHSerialized::SHSerialized(const engine::SphericalHarmonicsL2& probe) : Values(kValues) {
     for (int c = 0; c < 3; ++c)
-        for (int k = 0; k < kCoefficients; ++k) Values[static_cast<std::size_t>(c * kCoefficients + k)] = probe(c, k);
+        for (int k = 0; k < kCoefficients; ++k)
+            Values[static_cast<std::size_t>(c * kCoefficients + k)] = probe(c, k);
 }
 
 engine::SphericalHarmonicsL2 SHSerialized::ExtractSH() const {

@@ -30,7 +30,8 @@ std::vector<Transform*> Bones(Transform& parent, const std::vector<std::string>&
 
 // A cube on each bone, skinned to `bones` as they stand now.
 engine::SkinnedMeshRenderer* Skin(GameObject& part, const std::vector<Transform*>& bones) {
-    auto* renderer = GameObject::Create("Mesh", part.transform())->AddComponent<engine::SkinnedMeshRenderer>();
+    auto* renderer =
+        GameObject::Create("Mesh", part.transform())->AddComponent<engine::SkinnedMeshRenderer>();
     engine::Mesh& mesh = renderer->sharedMesh;
     for (std::size_t b = 0; b < bones.size(); ++b) {
         const engine::Mesh cube = engine::testing::Cube(0.5f);
@@ -38,7 +39,8 @@ engine::SkinnedMeshRenderer* Skin(GameObject& part, const std::vector<Transform*
         for (const Vector3& v : cube.vertices) mesh.vertices.push_back(bones[b]->position() + v);
         for (std::int32_t i : cube.triangles) mesh.triangles.push_back(first + i);
         mesh.boneWeights.resize(mesh.vertices.size(), engine::BoneWeight::Single(static_cast<int>(b)));
-        mesh.bindposes.push_back(bones[b]->worldToLocalMatrix() * renderer->transform()->localToWorldMatrix());
+        mesh.bindposes.push_back(bones[b]->worldToLocalMatrix() *
+                                 renderer->transform()->localToWorldMatrix());
     }
     renderer->set_bones(bones);
     renderer->set_rootBone(bones[0]);
@@ -52,8 +54,8 @@ protected:
         stand->transform()->set_position({10, 0, 0});
         auto* object = GameObject::Create("Doll", stand->transform());
         doll_ = object->AddComponent<RenderIconPreviewDollView>();
-        dollBones_ = Bones(*GameObject::Create("Armature", object->transform())->transform(), {"Hips", "Spine"},
-                           {0, 1, 0});
+        dollBones_ = Bones(*GameObject::Create("Armature", object->transform())->transform(),
+                           {"Hips", "Spine"}, {0, 1, 0});
         doll_->ItemHost = GameObject::Create("ItemHost", object->transform())->transform();
         for (const auto& slot : {torso_, legs_}) {
             auto* part = GameObject::Create("Default", object->transform())->AddComponent<ui::BodyPartView>();
@@ -68,7 +70,8 @@ protected:
         auto* object = GameObject::Create("Vest");
         auto* part = object->AddComponent<ui::BodyPartView>();
         part->SetLink(torso_);
-        partBones_ = Bones(*GameObject::Create("Armature", object->transform())->transform(), names, {50, 1, 0});
+        partBones_ =
+            Bones(*GameObject::Create("Armature", object->transform())->transform(), names, {50, 1, 0});
         mesh_ = Skin(*object, partBones_);
         return part;
     }
@@ -102,15 +105,16 @@ TEST_F(DollFittingTest, ThePartHidesTheDollsPartOfItsSlotOnly) {
 }
 
 TEST_F(DollFittingTest, ABoneTheDollLacksLeavesThePartOnItsOwnBonesButTheDollIsCentredOnIt) {
-    for (const std::vector<std::string>& names : {std::vector<std::string>{"Hips", "Chest"},
-                                                  std::vector<std::string>{"hips", "Spine"},
-                                                  std::vector<std::string>{"Hips", "Spine "}}) {
+    for (const std::vector<std::string>& names :
+         {std::vector<std::string>{"Hips", "Chest"}, std::vector<std::string>{"hips", "Spine"},
+          std::vector<std::string>{"Hips", "Spine "}}) {
         log().Clear();
         ui::BodyPartView* part = Part(names);
         const Transform* before = part->transform()->parent();
         controller_.SetPart(part, doll_);
         const std::string missing = names[0] == "Hips" ? names[1] : names[0];
-        EXPECT_TRUE(log().Contains(engine::LogType::Error, "Bone " + missing + " not found in armature")) << missing;
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, "Bone " + missing + " not found in armature"))
+            << missing;
         EXPECT_EQ(mesh_->bones(), partBones_);
         EXPECT_EQ(part->transform()->parent(), before);
         // Centred all the same: the part itself stays where it stands, the doll moves to it.

@@ -37,8 +37,10 @@ RenderProcessorData Medium() {
 TEST_F(IconPreviewTest, TheRoutineTakesOneStepAFrameInTargetsOfTheSizeClass) {
     ItemPreviewRenderSetup* rig = MakeRig();
     ItemPreviewRenderProcessor processor(Medium());
-    EXPECT_EQ(processor.HighResRTDescriptor, RenderTextureDescriptor(512, 256, RenderTextureFormat::Default, 16));
-    EXPECT_EQ(processor.FinalRTDescriptor, RenderTextureDescriptor(256, 128, RenderTextureFormat::Default, 0));
+    EXPECT_EQ(processor.HighResRTDescriptor,
+              RenderTextureDescriptor(512, 256, RenderTextureFormat::Default, 16));
+    EXPECT_EQ(processor.FinalRTDescriptor,
+              RenderTextureDescriptor(256, 128, RenderTextureFormat::Default, 0));
     const int held = RenderTexture::temporariesInUse();
     auto* host = engine::GameObject::Create("Host")->AddComponent<RoutineHost>();
     const engine::CoroutineHandle routine = host->StartCoroutine(processor.RenderPreviewTask(rig));
@@ -48,8 +50,12 @@ TEST_F(IconPreviewTest, TheRoutineTakesOneStepAFrameInTargetsOfTheSizeClass) {
     step().Step();
     EXPECT_EQ(cube_->lightProbeUsage(), engine::LightProbeUsage::CustomProvided);
     EXPECT_TRUE(processor.AllocatedRTs.empty());
-    // Frame 2: the picture at twice the size, with 16 depth bits.
+    // Frame 2: the picture at twice the size, with 16 depth bits; the quality and keyword as before.
+    engine::QualitySettings::set_pixelLightCount(3);
     step().Step();
+    EXPECT_EQ(engine::QualitySettings::pixelLightCount(), 3);
+    EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ItemPreviewRenderProcessor::kIconRenderKeyword));
+    engine::QualitySettings::set_pixelLightCount(4);
     ASSERT_TRUE(processor.AlphaRT);
     EXPECT_EQ(processor.AlphaRT->descriptor(), processor.HighResRTDescriptor);
     EXPECT_EQ(processor.AllocatedRTs.size(), 1u);
@@ -121,7 +127,8 @@ TEST_F(IconPreviewTest, TheSolidColourIsBlendedFullyOrNotAtAll) {
         data.SolidColor = engine::Color(1, 0, 0, 1);
         ItemPreviewRenderProcessor processor(data);
         processor.TEST_RenderPreviewTask(rig);
-        EXPECT_FLOAT_EQ(processor.CombineModule.RenderMaterial->GetFloat("_SolidColorLerp"), solid ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(processor.CombineModule.RenderMaterial->GetFloat("_SolidColorLerp"),
+                        solid ? 1.0f : 0.0f);
         const Color32 middle = processor.Result->GetPixel32(128, 64);
         EXPECT_EQ(middle == Color32(255, 0, 0, 255), solid) << middle;
     }
@@ -132,8 +139,10 @@ TEST_F(IconPreviewTest, TheItemsMaterialsAreChangedOnItsOwnInstancesAndStaySo) {
     const auto shared = cube_->sharedMaterial();
     shared->SetFloat("_SrcMode", 5);
     shared->SetFloat("_DstMode", 5);
-    auto* bare = engine::GameObject::Create("Bare", rig->ItemHost.get())->AddComponent<engine::MeshRenderer>();
-    auto* skin = engine::GameObject::Create("Skin", rig->ItemHost.get())->AddComponent<engine::SkinnedMeshRenderer>();
+    auto* bare =
+        engine::GameObject::Create("Bare", rig->ItemHost.get())->AddComponent<engine::MeshRenderer>();
+    auto* skin =
+        engine::GameObject::Create("Skin", rig->ItemHost.get())->AddComponent<engine::SkinnedMeshRenderer>();
     skin->set_sharedMaterials({std::make_shared<engine::Material>()});
     skin->gameObject()->SetActive(false);  // inactive ones too
 

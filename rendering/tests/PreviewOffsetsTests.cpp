@@ -16,8 +16,8 @@
 namespace fox::rendering {
 namespace {
 
-using matchnet::ItemRenderType;
 using engine::Vector3;
+using matchnet::ItemRenderType;
 
 std::shared_ptr<ItemPreviewOverrideData> Item(const std::string& name, const std::string& group,
                                               bool override = false) {
@@ -28,7 +28,8 @@ std::shared_ptr<ItemPreviewOverrideData> Item(const std::string& name, const std
     return item;
 }
 
-void Place(std::vector<RenderOffsetSettings>& offsets, ItemRenderType type, Vector3 position, Vector3 rotation) {
+void Place(std::vector<RenderOffsetSettings>& offsets, ItemRenderType type, Vector3 position,
+           Vector3 rotation) {
     for (RenderOffsetSettings& entry : offsets)
         if (entry.Type == type) entry.Settings.SetPositionAndRotation(position, rotation);
 }
@@ -121,18 +122,22 @@ TEST_F(PreviewOffsetsTest, NamesListedTwiceKeepTheirFirstHolderWithAWarning) {
 }
 
 TEST_F(PreviewOffsetsTest, ConvertingRotatesEveryStoredPositionByItsRotationEachTime) {
-    auto* host = engine::GameObject::Create("Host", engine::GameObject::Create("Parent")->transform())->transform();
+    auto* host =
+        engine::GameObject::Create("Host", engine::GameObject::Create("Parent")->transform())->transform();
     host->parent()->set_localRotation(engine::Quaternion::Euler(0, 30, 0));
     host->SetLocalPositionAndRotation({1, 2, 3}, engine::Quaternion::Euler(5, 0, 0));
     config_->OnConvert(host);
     // (150, 0, -20) turned 90 degrees about y is (-20, 0, -150).
     const auto group = config_->Groups[0];
-    auto medium = [](const std::vector<RenderOffsetSettings>& list) { return list[1].Settings.GetSourcePositionAndRotation(); };
+    auto medium = [](const std::vector<RenderOffsetSettings>& list) {
+        return list[1].Settings.GetSourcePositionAndRotation();
+    };
     // Stored values are hundredths: within a thousandth is exact enough.
     auto close = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; };
     EXPECT_TRUE(close(medium(group->DefaultOffsetData).first, Vector3(-20, 0, -150)));
     EXPECT_EQ(medium(group->DefaultOffsetData).second, Vector3(0, 90, 0));
-    EXPECT_TRUE(close(medium(group->Items[1]->OffsetData).first, engine::Quaternion::Euler(10, 0, 0) * Vector3(0, 300, 0)));
+    EXPECT_TRUE(close(medium(group->Items[1]->OffsetData).first,
+                      engine::Quaternion::Euler(10, 0, 0) * Vector3(0, 300, 0)));
     EXPECT_EQ(host->localPosition(), Vector3::zero);
     EXPECT_EQ(host->localRotation(), engine::Quaternion::identity);
     EXPECT_EQ(host->parent()->localRotation(), engine::Quaternion::identity);
@@ -143,8 +148,10 @@ TEST_F(PreviewOffsetsTest, ConvertingRotatesEveryStoredPositionByItsRotationEach
 TEST_F(PreviewOffsetsTest, CopyingDefaultsTouchesOnlyItemsThatDoNotOverride) {
     const auto group = config_->Groups[0];
     group->CopyDefault();
-    EXPECT_EQ(group->Items[0]->OffsetData[1].Settings.GetSourcePositionAndRotation().first, Vector3(150, 0, -20));
-    EXPECT_EQ(group->Items[1]->OffsetData[1].Settings.GetSourcePositionAndRotation().first, Vector3(0, 300, 0));
+    EXPECT_EQ(group->Items[0]->OffsetData[1].Settings.GetSourcePositionAndRotation().first,
+              Vector3(150, 0, -20));
+    EXPECT_EQ(group->Items[1]->OffsetData[1].Settings.GetSourcePositionAndRotation().first,
+              Vector3(0, 300, 0));
     group->DeleteBy("Rifle.0");
     EXPECT_TRUE(group->Items.empty());
 

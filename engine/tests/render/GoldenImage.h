@@ -36,8 +36,9 @@ inline ::testing::AssertionResult MatchesGolden(const std::vector<std::uint8_t>&
     if (!actual) return ::testing::AssertionFailure() << "the picture is no PNG";
     if (!expected) return ::testing::AssertionFailure() << "no golden PNG at " << golden;
     if (actual->width != expected->width || actual->height != expected->height)
-        return ::testing::AssertionFailure() << actual->width << "x" << actual->height << " against the golden "
-                                             << expected->width << "x" << expected->height;
+        return ::testing::AssertionFailure()
+               << actual->width << "x" << actual->height << " against the golden " << expected->width << "x"
+               << expected->height;
     int worst = 0;
     std::size_t at = 0;
     for (std::size_t i = 0; i < actual->pixels.size(); ++i) {
@@ -46,14 +47,15 @@ inline ::testing::AssertionResult MatchesGolden(const std::vector<std::uint8_t>&
     }
     if (worst > 1) {
         const std::size_t pixel = at / 4;
-        return ::testing::AssertionFailure() << "channel " << at % 4 << " of pixel (" << pixel % actual->width << ", "
-                                             << pixel / actual->width << " from the top) is off by " << worst
-                                             << " from " << golden;
+        return ::testing::AssertionFailure()
+               << "channel " << at % 4 << " of pixel (" << pixel % actual->width << ", "
+               << pixel / actual->width << " from the top) is off by " << worst << " from " << golden;
     }
     return ::testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult MatchesGolden(const Texture2D& picture, const std::filesystem::path& golden) {
+inline ::testing::AssertionResult MatchesGolden(const Texture2D& picture,
+                                                const std::filesystem::path& golden) {
     return MatchesGolden(picture.EncodeToPNG(), golden);
 }
 

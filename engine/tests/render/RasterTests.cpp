@@ -86,7 +86,8 @@ TEST_F(RasterTest, AUnitCubeUnderAKeyLightAndProbesMatchesItsGolden) {
     // A checker of 2 x 2 squares on every face, and probes brighter from above.
     auto checker = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32, false);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) checker->SetPixel(x, y, (x / 2 + y / 2) % 2 == 0 ? Color::white : Color::gray);
+        for (int x = 0; x < 4; ++x)
+            checker->SetPixel(x, y, (x / 2 + y / 2) % 2 == 0 ? Color::white : Color::gray);
     cube->sharedMaterial()->SetTexture("_MainTex", checker.get());
     SphericalHarmonicsL2 probe;
     for (int c = 0; c < 3; ++c) probe(c, 0) = 0.3f, probe(c, 1) = 0.1f;
@@ -148,7 +149,8 @@ TEST_F(RasterTest, OnlyEnabledMeshRenderersOfActiveObjectsInTheCullingMaskAreDra
     // A bounds-only renderer draws nothing; a mesh renderer without a filter neither.
     Object::DestroyImmediate(quad->gameObject());
     GameObject::Create("Box")->AddComponent<Renderer>();
-    GameObject::Create("NoMesh")->AddComponent<MeshRenderer>()->set_sharedMaterials({std::make_shared<Material>()});
+    GameObject::Create("NoMesh")->AddComponent<MeshRenderer>()->set_sharedMaterials(
+        {std::make_shared<Material>()});
     camera->set_cullingMask(-1);
     EXPECT_FALSE(drawn());
     // No target: only the count moves.
@@ -271,7 +273,8 @@ TEST_F(RasterTest, TemporaryTargetsComeBackFromThePoolByDescription) {
 
     // At most kMaxPooledTemporaries released ones are kept: the longest unused goes first.
     std::vector<RenderTexture*> many;
-    for (int i = 0; i < RenderTexture::kMaxPooledTemporaries + 2; ++i) many.push_back(RenderTexture::GetTemporary(8, 8));
+    for (int i = 0; i < RenderTexture::kMaxPooledTemporaries + 2; ++i)
+        many.push_back(RenderTexture::GetTemporary(8, 8));
     Ref<RenderTexture> oldest(many[0]);
     for (RenderTexture* t : many) RenderTexture::ReleaseTemporary(t);
     EXPECT_FALSE(oldest);
@@ -300,7 +303,7 @@ TEST_F(RasterTest, AShrinkingCopyAveragesTheTexelsItCovers) {
     Graphics::Blit(&src, &half);
     EXPECT_EQ(half.GetPixel32(0, 0), Color32(30, 50, 0, 128));   // texels 0 and 1 of both rows
     EXPECT_EQ(half.GetPixel32(1, 0), Color32(150, 50, 0, 255));  // texels 2 and 3
-    Graphics::Blit(&src, &odd);  // 4 to 3: columns [0, 1), [1, 2), [2, 4)
+    Graphics::Blit(&src, &odd);                                  // 4 to 3: columns [0, 1), [1, 2), [2, 4)
     EXPECT_EQ(odd.GetPixel32(0, 0).r, 0);
     EXPECT_EQ(odd.GetPixel32(1, 0).r, 60);
     EXPECT_EQ(odd.GetPixel32(2, 0).r, 150);
