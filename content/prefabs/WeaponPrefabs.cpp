@@ -140,7 +140,7 @@ Look LookOf(std::string_view name) {
             }};
 }
 
-engine::GameObject* Child(const char* name, engine::GameObject& parent, engine::Vector3 at) {
+engine::GameObject* PlacedChild(const char* name, engine::GameObject& parent, engine::Vector3 at) {
     auto* child = engine::GameObject::Create(name, parent.transform());
     child->transform()->set_localPosition(at);
     return child;
@@ -149,7 +149,7 @@ engine::GameObject* Child(const char* name, engine::GameObject& parent, engine::
 // A capsule along the barrel, off until the body drops the gun.
 template <class TView>
 void Collider(const char* name, engine::GameObject& root, engine::Vector3 at, float length) {
-    auto* object = Child(name, root, at);
+    auto* object = PlacedChild(name, root, at);
     auto* capsule = object->AddComponent<engine::CapsuleCollider>();
     capsule->set_height(length);
     capsule->set_radius(0.04f);
@@ -159,7 +159,7 @@ void Collider(const char* name, engine::GameObject& root, engine::Vector3 at, fl
 
 void SightPoint(const char* name, engine::GameObject& root, engine::Vector3 at, std::int32_t index,
                 AdjustmentPointType type) {
-    auto* point = Child(name, root, at)->AddComponent<battle::weapons::SightAdjustmentView>();
+    auto* point = PlacedChild(name, root, at)->AddComponent<battle::weapons::SightAdjustmentView>();
     point->_Index = index;
     point->_AdjustmentPointType = type;
 }
@@ -173,11 +173,12 @@ void BuildGun(engine::GameObject& root, std::int32_t gunId, float length, bool p
     Collider<battle::weapons::FrontColliderView>("FrontCollider", root, {0, 0, length / 2}, length / 3);
     SightPoint("SightRear", root, {0, 0.05f, -length / 4}, 0, AdjustmentPointType::Base);
     SightPoint("SightFront", root, {0, 0.05f, length / 2}, 1, AdjustmentPointType::Base);
-    Child("AimInertiaPivot", root, {0, 0, -length / 3})->AddComponent<battle::aim::AimInertiaPivotView>();
-    Child("MagazinePoint", root, {0, -0.08f, 0})->AddComponent<ui::MagazinePointView>();
-    Child("Magazine", root, {0, -0.08f, 0})->AddComponent<battle::weapons::MagazinePartView>();
-    Child("AmmoText", root, {0, 0.08f, 0})->AddComponent<battle::weapons::AmmoTextView>();
-    auto* grip = Child("Grip", root, {0, -0.05f, 0})->AddComponent<ui::IKWeaponView>();
+    PlacedChild("AimInertiaPivot", root, {0, 0, -length / 3})
+        ->AddComponent<battle::aim::AimInertiaPivotView>();
+    PlacedChild("MagazinePoint", root, {0, -0.08f, 0})->AddComponent<ui::MagazinePointView>();
+    PlacedChild("Magazine", root, {0, -0.08f, 0})->AddComponent<battle::weapons::MagazinePartView>();
+    PlacedChild("AmmoText", root, {0, 0.08f, 0})->AddComponent<battle::weapons::AmmoTextView>();
+    auto* grip = PlacedChild("Grip", root, {0, -0.05f, 0})->AddComponent<ui::IKWeaponView>();
     grip->SetLink(WeaponGripLink());
     if (pistol) root.AddComponent<battle::weapons::PistolView>()->Validate();
     gun->Validate();
@@ -207,7 +208,7 @@ void RegisterWeaponPrefabs(engine::ResourceStore& resources) {
     Register(resources, "PISTOL_HORNET", 5, 0.25f, true);
     Register(resources, "PISTOL_WARDEN", 6, 0.25f, true);
     resources.RegisterPrefab("Prefabs/Weapons/Models/KNIFE_FANG", [](engine::GameObject& root) {
-        Child("Blade", root, {0, 0, 0.1f});
+        PlacedChild("Blade", root, {0, 0, 0.1f});
         root.AddComponent<ui::KnifeView>()->Validate();
         BuildLooks(root, "KNIFE_FANG", LookOf("KNIFE_FANG"));
     });
