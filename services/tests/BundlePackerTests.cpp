@@ -12,8 +12,10 @@
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/Hash128.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "services/assets/BundleArchiveReader.h"
+#include "services/assets/BundleBuilder.h"
 #include "services/assets/BundlePacker.h"
 #include "services/startup/ServicesStartupEntries.h"
 
@@ -113,11 +115,26 @@ TEST_F(BundlePackerTest, SourcesThatCannotBePackedSayWhy) {
     }
 }
 
-TEST(ServicesStartupEntriesTest, TheAssetBundleServiceIsBound) {
-    bool found = false;
+TEST(ServicesStartupEntriesTest, TheBundleEntriesAreBound) {
+    std::set<std::string> bound;
     for (const auto& [name, factory] : startup::Entries())
-        found = found || (name == "AssetBundleService" && factory());
-    EXPECT_TRUE(found);
+        if (factory()) bound.insert(name);
+    EXPECT_EQ(bound, (std::set<std::string>{"AssetBundleService", "LoadingProgressService",
+                                            "BundlePrioritizerService", "AssetBundleResourcesService",
+                                            "LocalBundlesCachingTask"}));
+}
+
+// The start-up caches what the bundle build ships in the streaming assets.
+TEST_F(BundlePackerTest, TheBundleBuilderListsTheShippedBundles) {
+    engine().resources().set_root(content_);
+    auto* builder = engine::Resources::Load<BundleBuilder>(BundleBuilder::ResourcePath);
+    ASSERT_NE(builder, nullptr);
+    std::set<std::string> shipped;
+    for (const auto& entry : fs::directory_iterator(content_ / "StreamingAssets"))
+        shipped.insert(entry.path().filename().string());
+    EXPECT_EQ(std::set<std::string>(builder->StreamingAssetsResources.begin(),
+                                    builder->StreamingAssetsResources.end()),
+              shipped);
 }
 
 }  // namespace
