@@ -56,7 +56,8 @@ std::vector<Step> Workload(int count) {
                          urgent ? CachingPriority::High : static_cast<CachingPriority>(1 + i % 4)});
         if (urgent) steps.push_back({Step::Deliver, {}, {}});
         if (i % 10 == 5)
-            steps.push_back({Step::Change, "bundle_" + std::to_string(i - 3), static_cast<CachingPriority>(4 - i % 4)});
+            steps.push_back(
+                {Step::Change, "bundle_" + std::to_string(i - 3), static_cast<CachingPriority>(4 - i % 4)});
     }
     return steps;
 }
@@ -84,8 +85,8 @@ struct Client {
     // OnLoadFinished, then the requests' callbacks.
     void Deliver(BundlePrioritizerService& queue) {
         const auto task = queue.CurrentCacheTask();
-        auto operation =
-            std::static_pointer_cast<services::assets::ResourceLoadOperationCoroutine>(service->CurrentOperation());
+        auto operation = std::static_pointer_cast<services::assets::ResourceLoadOperationCoroutine>(
+            service->CurrentOperation());
         operation->SetRequest(stub);
         service->StopCaching();
         service->OnLoadFinished.Invoke(nullptr);
@@ -106,7 +107,9 @@ struct Client {
                     request.CachingPriority = step.priority;
                     bus->FireSignal(request);
                     break;
-                case Step::Change: bus->FireSignal(ChangeCachePrioritySignal{step.name, step.priority}); break;
+                case Step::Change:
+                    bus->FireSignal(ChangeCachePrioritySignal{step.name, step.priority});
+                    break;
                 case Step::Deliver: Deliver(*queue); break;
             }
         }
@@ -155,7 +158,8 @@ struct PlainQueue {
                 return;
             }
     }
-    void Request(const std::string& name, int priority, const std::function<void(engine::AssetBundle*)>& callback) {
+    void Request(const std::string& name, int priority,
+                 const std::function<void(engine::AssetBundle*)>& callback) {
         auto found = tasks.find(name);
         Task* task;
         if (found == tasks.end()) {

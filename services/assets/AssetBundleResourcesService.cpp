@@ -31,16 +31,18 @@ std::shared_ptr<LoadFromCacheTask> AssetBundleResourcesService::LoadingFromCache
 template <class TSignal>
 void AssetBundleResourcesService::AskCached(const TSignal& signal,
                                             void (AssetBundleResourcesService::*answered)(const TSignal&,
-                                                                                          const std::string&, bool)) {
+                                                                                          const std::string&,
+                                                                                          bool)) {
     auto name = AssetBundleService::CheckedBundleName(signal.BundleName);
     if (!name) {
         if (signal.Callback) signal.Callback(nullptr);
         return;
     }
-    _SignalBus->FireSignal(CheckBundleCachedSignal{
-        *name, [this, alive = std::weak_ptr<const bool>(alive_), signal, name = *name, answered](bool cached) {
-            if (alive.lock()) (this->*answered)(signal, name, cached);
-        }});
+    _SignalBus->FireSignal(CheckBundleCachedSignal{*name, [this, alive = std::weak_ptr<const bool>(alive_),
+                                                           signal, name = *name, answered](bool cached) {
+                                                       if (alive.lock())
+                                                           (this->*answered)(signal, name, cached);
+                                                   }});
 }
 
 void AssetBundleResourcesService::Enqueue(const std::string& name, CachingPriority priority, bool debug,
@@ -70,9 +72,10 @@ void AssetBundleResourcesService::OnGetAsset(const GetAssetSignal& signal) {
 void AssetBundleResourcesService::BundleAnswered(const GetAssetBundleSignal& signal, const std::string& name,
                                                  bool cached) {
     if (!cached) {
-        Enqueue(name, signal.CachingPriority, signal.IsDebugable, [callback = signal.Callback](engine::AssetBundle* bundle) {
-            if (callback) callback(bundle);
-        });
+        Enqueue(name, signal.CachingPriority, signal.IsDebugable,
+                [callback = signal.Callback](engine::AssetBundle* bundle) {
+                    if (callback) callback(bundle);
+                });
         return;
     }
     if (signal.IsDebugable) ConsoleLog::LogError("Resource service -=Cached=- " + name);

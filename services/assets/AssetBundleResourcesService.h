@@ -27,7 +27,8 @@ class AssetBundleResourcesService final : public rt::Object,
                                           public core::IUnloadableService {
     FOX_CLASS(AssetBundleResourcesService, "FG.Core.AssetBundles.AssetBundleResourcesService", rt::Object,
               core::ILoadableService, core::IUnloadableService)
-    FOX_DEPENDENCIES(AssetBundleResourcesService, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_AssetBundleService))
+    FOX_DEPENDENCIES(AssetBundleResourcesService, FOX_DEPENDENCY(_SignalBus),
+                     FOX_DEPENDENCY(_AssetBundleService))
 public:
     ~AssetBundleResourcesService() override;
 

@@ -18,7 +18,8 @@ void BundlePrioritizerService::LoadService() {
             static_cast<assets::CachingPriority>(level);
     }
     if (_AssetBundleService)
-        links_ += _AssetBundleService->OnLoadFinished.Subscribe<&BundlePrioritizerService::OnLoadingFinished>(this);
+        links_ +=
+            _AssetBundleService->OnLoadFinished.Subscribe<&BundlePrioritizerService::OnLoadingFinished>(this);
     if (!_SignalBus) return;
     links_ += _SignalBus->Subscribe<&BundlePrioritizerService::AddBundleForCache>(this);
     links_ += _SignalBus->Subscribe<&BundlePrioritizerService::ChangeCachePriority>(this);
@@ -30,7 +31,8 @@ void BundlePrioritizerService::UnloadService() {
     links_.Reset();
 }
 
-std::shared_ptr<AssetBundleCacheTask> BundlePrioritizerService::FindTask(const std::string& bundleName) const {
+std::shared_ptr<AssetBundleCacheTask> BundlePrioritizerService::FindTask(
+    const std::string& bundleName) const {
     const auto found = _Tasks.find(bundleName);
     return found == _Tasks.end() ? nullptr : found->second;
 }
@@ -130,8 +132,9 @@ void BundlePrioritizerService::OnTest(const TestSignal&) {
         request.CachingPriority = assets::CachingPriority::Low;
         request.Callback = [](engine::AssetBundle*) {};
         request.TaskCallback = [tasks](const std::shared_ptr<AssetBundleCacheTask>& task) {
-            task->OnFinished.Add(
-                [](AssetBundleCacheTask&, engine::AssetBundle*) { ConsoleLog::LogError("bundle callback1"); });
+            task->OnFinished.Add([](AssetBundleCacheTask&, engine::AssetBundle*) {
+                ConsoleLog::LogError("bundle callback1");
+            });
             tasks->push_back(task);
         };
         _SignalBus->FireSignal(request);

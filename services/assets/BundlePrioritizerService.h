@@ -35,7 +35,8 @@ class BundlePrioritizerService final : public rt::Object,
                                        public core::IUnloadableService {
     FOX_CLASS(BundlePrioritizerService, "FG.Core.AssetBundles.BundlePrioritizerService", rt::Object,
               core::ILoadableService, core::IUnloadableService)
-    FOX_DEPENDENCIES(BundlePrioritizerService, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_AssetBundleService))
+    FOX_DEPENDENCIES(BundlePrioritizerService, FOX_DEPENDENCY(_SignalBus),
+                     FOX_DEPENDENCY(_AssetBundleService))
 public:
     ~BundlePrioritizerService() override;
 

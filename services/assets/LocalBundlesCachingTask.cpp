@@ -14,10 +14,13 @@ using core::ConsoleLog;
 
 void LocalBundlesCachingTask::Run() {
     const BundleBuilder* builder =
-        _ResourceLoaderService ? _ResourceLoaderService->LoadResource<BundleBuilder>(BundleBuilder::ResourcePath)
-                               : nullptr;
-    if (!builder) ConsoleLog::LogError(std::string("No shipped bundles: cannot load ") + BundleBuilder::ResourcePath);
-    const std::vector<std::string> names = builder ? builder->StreamingAssetsResources : std::vector<std::string>{};
+        _ResourceLoaderService
+            ? _ResourceLoaderService->LoadResource<BundleBuilder>(BundleBuilder::ResourcePath)
+            : nullptr;
+    if (!builder)
+        ConsoleLog::LogError(std::string("No shipped bundles: cannot load ") + BundleBuilder::ResourcePath);
+    const std::vector<std::string> names =
+        builder ? builder->StreamingAssetsResources : std::vector<std::string>{};
     pending_ = listed_ = names.size();
     if (pending_ == 0 || !_SignalBus) return Complete();
     for (const std::string& name : names) {
@@ -45,7 +48,7 @@ void LocalBundlesCachingTask::Answered(const std::string& name, bool cached) {
     // One handler per entry: a name listed twice is one task awaited twice.
     for (const auto& task : std::vector(_CachingTasks)) {
         task->OnFinished.Add([this, alive = std::weak_ptr<const bool>(alive_)](AssetBundleCacheTask& finished,
-                                                                                engine::AssetBundle*) {
+                                                                               engine::AssetBundle*) {
             if (alive.lock()) Finished(finished);
         });
     }

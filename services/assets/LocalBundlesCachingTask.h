@@ -16,7 +16,8 @@ namespace fox::services::assets {
 // once all of them are in. It waits as long as the manifest and the copies take; it never fails.
 class LocalBundlesCachingTask final : public core::Task {
     FOX_CLASS(LocalBundlesCachingTask, "FG.Core.AssetBundles.LocalBundlesCachingTask", core::Task)
-    FOX_DEPENDENCIES(LocalBundlesCachingTask, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_ResourceLoaderService))
+    FOX_DEPENDENCIES(LocalBundlesCachingTask, FOX_DEPENDENCY(_SignalBus),
+                     FOX_DEPENDENCY(_ResourceLoaderService))
 public:
     void Run() override;
 

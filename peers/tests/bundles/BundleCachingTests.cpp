@@ -52,7 +52,8 @@ protected:
         auto* executor = engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::ICoroutineExecutor>(
             core::ShareEngineObject<core::ICoroutineExecutor>(executor));
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
         closes_ = bus->SubscribeScoped<backend::Events::CloseNotificationSignal>(
             [this](const backend::Events::CloseNotificationSignal&) {
                 ++closes;
@@ -73,14 +74,15 @@ protected:
         ASSERT_TRUE(LoadManifest());
         queue = core::ServiceInitializationExtensions::RegisterAndLoadNewService<BundlePrioritizerService>(
             container());
-        resources = core::ServiceInitializationExtensions::RegisterAndLoadNewService<AssetBundleResourcesService>(
+        resources =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<AssetBundleResourcesService>(
+                container());
+        progress = core::ServiceInitializationExtensions::RegisterAndLoadNewService<LoadingProgressService>(
             container());
-        progress =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<LoadingProgressService>(container());
     }
     // Queues the bundle; its deliveries are noted in `delivered` as "<name>" (or "<name>:<tag>").
     TaskPtr Enqueue(const std::string& name, CachingPriority priority, bool isLocal = false,
-                  const std::string& tag = {}) {
+                    const std::string& tag = {}) {
         TaskPtr got;
         CacheBundleSignal signal;
         signal.BundleName = name;
@@ -166,7 +168,8 @@ TEST_F(BundleCachingTest, LevelsServeInOrderAndAMoreUrgentRequestMovesAQueuedTas
     // A less urgent one, or one of the same level, moves nothing.
     Enqueue("t_rifle", CachingPriority::Low, true);
     Enqueue("sample_range", CachingPriority::Medium, true);
-    EXPECT_EQ(Level(CachingPriority::Medium), (std::vector<std::string>{"t_rifle", "sample_range", "t_knife"}));
+    EXPECT_EQ(Level(CachingPriority::Medium),
+              (std::vector<std::string>{"t_rifle", "sample_range", "t_knife"}));
     EXPECT_TRUE(Level(CachingPriority::Low).empty());
     EXPECT_FALSE(queue->FindTask("t_rifle")->IsLocal);
     // A new level moves a queued task (to the end of that level) without pre-empting; an unknown name,
@@ -183,8 +186,8 @@ TEST_F(BundleCachingTest, LevelsServeInOrderAndAMoreUrgentRequestMovesAQueuedTas
 
     ReleaseStalled();
     ASSERT_TRUE(Delivered(7));
-    EXPECT_EQ(delivered, (std::vector<std::string>{"notes", "t_rifle", "t_rifle", "sample_range", "sample_range",
-                                                   "t_knife", "t_knife"}));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"notes", "t_rifle", "t_rifle", "sample_range",
+                                                   "sample_range", "t_knife", "t_knife"}));
     // The moved task came from the streaming assets.
     EXPECT_EQ(Requests("/Bundles//1/t_knife"), 0u);
     EXPECT_EQ(Warnings("Nothing to load"), 1u);
@@ -245,8 +248,9 @@ TEST_F(BundleCachingTest, NamesThatAreNoBundleNamesAreAnsweredWithNoneAtOnce) {
     bus->FireSignal(cache);
     bus->FireSignal(GetAssetSignal{"a/b", CachingPriority::High,
                                    [&](engine::Object* asset) { answers.push_back(asset == nullptr); }});
-    bus->FireSignal(GetAssetBundleSignal{"", CachingPriority::High,
-                                         [&](engine::AssetBundle* bundle) { answers.push_back(bundle == nullptr); }});
+    bus->FireSignal(GetAssetBundleSignal{"", CachingPriority::High, [&](engine::AssetBundle* bundle) {
+                                             answers.push_back(bundle == nullptr);
+                                         }});
     EXPECT_EQ(answers, (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(taskGiven);
     EXPECT_EQ(queue->QueuedCount(), 0u);
@@ -259,7 +263,8 @@ TEST_F(BundleCachingTest, NamesThatAreNoBundleNamesAreAnsweredWithNoneAtOnce) {
 TEST_F(BundleCachingTest, AssetRequestsForACachedBundleShareOneLoadAndNeverEnterTheQueue) {
     LoadServices();
     bool cached = false;
-    service->CacheBundle("t_rifle", [&](engine::AssetBundle*) { cached = true; }, false, true);
+    service->CacheBundle(
+        "t_rifle", [&](engine::AssetBundle*) { cached = true; }, false, true);
     ASSERT_TRUE(RunUntil([&] { return cached; }, 5));
     // The queue busy with another bundle.
     peer.AddFault(Fault::Of(Kind::Stall, "notes"));
@@ -269,9 +274,9 @@ TEST_F(BundleCachingTest, AssetRequestsForACachedBundleShareOneLoadAndNeverEnter
 
     std::vector<std::pair<std::string, engine::Object*>> answers;
     for (const char* who : {"a", "b"})
-        bus->FireSignal(GetAssetSignal{"t_rifle", CachingPriority::High,
-                                       [&answers, who](engine::Object* asset) { answers.emplace_back(who, asset); },
-                                       true});
+        bus->FireSignal(GetAssetSignal{
+            "t_rifle", CachingPriority::High,
+            [&answers, who](engine::Object* asset) { answers.emplace_back(who, asset); }, true});
     ASSERT_NE(resources->LoadingFromCache("t_rifle"), nullptr);
     EXPECT_EQ(resources->LoadingFromCache("t_rifle")->CallbackCount(), 2u);
     engine::Ref<engine::AssetBundle> open;
@@ -279,7 +284,8 @@ TEST_F(BundleCachingTest, AssetRequestsForACachedBundleShareOneLoadAndNeverEnter
     bus->FireSignal(GetAssetBundleSignal{"t_rifle", CachingPriority::High, [&](engine::AssetBundle* bundle) {
                                              bundleAnswered = true;
                                              open = bundle;
-                                             EXPECT_NE(bundle->LoadAsset<engine::Texture2D>("t_rifle"), nullptr);
+                                             EXPECT_NE(bundle->LoadAsset<engine::Texture2D>("t_rifle"),
+                                                       nullptr);
                                          }});
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2 && bundleAnswered; }, 5));
     EXPECT_EQ(answers[0].first, "a");
@@ -317,8 +323,9 @@ TEST_F(BundleCachingTest, UncachedRequestsGoThroughTheQueueAndAnUrgentOnePreEmpt
                                    true});
     EXPECT_EQ(queue->CurrentCacheTask()->BundleName, "notes");
     int bundleCalls = 0;
-    bus->FireSignal(GetAssetBundleSignal{"sample_range", CachingPriority::Medium,
-                                         [&](engine::AssetBundle* bundle) { bundleCalls += bundle != nullptr; }});
+    bus->FireSignal(
+        GetAssetBundleSignal{"sample_range", CachingPriority::Medium,
+                             [&](engine::AssetBundle* bundle) { bundleCalls += bundle != nullptr; }});
     ReleaseStalled();  // the pre-empted request's reply, which nothing waits for now
     ASSERT_TRUE(RunUntil([&] { return !text.empty() && bundleCalls == 1; }, 10));
     EXPECT_EQ(text, "plain words");
@@ -356,7 +363,8 @@ TEST_F(LocalBundlesCachingTest, AnEmptyListOrEveryBundleCachedCompletesWithoutQu
     EXPECT_EQ(completed, 1);
 
     bool done = false;
-    service->CacheBundle("t_knife", [&](engine::AssetBundle*) { done = true; }, true, true);
+    service->CacheBundle(
+        "t_knife", [&](engine::AssetBundle*) { done = true; }, true, true);
     ASSERT_TRUE(RunUntil([&] { return done; }, 5));
     WriteBundleBuilder({"t_knife"});
     task = Start();
@@ -394,8 +402,8 @@ TEST_F(LocalBundlesCachingTest, WithTheManifestUnreachableItWaitsAndCompletesOnc
     WriteBundleBuilder({"t_knife"});
     peer.AddFault(Fault::Of(Kind::Refuse, BundleServerPeer::kManifestFile, 3));
     Load();
-    queue =
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<BundlePrioritizerService>(container());
+    queue = core::ServiceInitializationExtensions::RegisterAndLoadNewService<BundlePrioritizerService>(
+        container());
     auto task = Start();
     RunUntil([&] { return completed > 0; }, 6);
     EXPECT_EQ(completed, 0);
@@ -426,8 +434,8 @@ private:
 class CachingProgressTest : public BundleCachingTest {
 protected:
     CachingProgressTest() {
-        progress =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<LoadingProgressService>(container());
+        progress = core::ServiceInitializationExtensions::RegisterAndLoadNewService<LoadingProgressService>(
+            container());
     }
     // A task whose download has started, and its operation.
     std::pair<TaskPtr, std::shared_ptr<SteppedOperation>> Started(const std::string& name) {
@@ -499,7 +507,8 @@ TEST_F(BundleCachingTest, APreEmptedDownloadCountsOnceAndAgainWhenItDownloads) {
     const TaskPtr rifle = Enqueue("t_rifle", CachingPriority::Low);
     const TaskPtr notes = Enqueue("notes", CachingPriority::Low);
     ASSERT_TRUE(RunUntil([&] { return peer.stalled() == 1; }, 5));
-    bus->FireSignal(ShowBundleCachingProgressSignal{"rifle", std::make_shared<const CacheTaskList>(CacheTaskList{rifle, notes})});
+    bus->FireSignal(ShowBundleCachingProgressSignal{
+        "rifle", std::make_shared<const CacheTaskList>(CacheTaskList{rifle, notes})});
     Frame();
     Enqueue("t_knife", CachingPriority::High);  // pre-empts the rifle: one count
     ReleaseStalled();

@@ -55,8 +55,8 @@ protected:
     }
 
     services::assets::AssetBundleService& Load() {
-        service =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<services::assets::AssetBundleService>(container());
+        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            services::assets::AssetBundleService>(container());
         return *service;
     }
     // Lets the held replies go and waits (in real time) until the peer's threads have seen it, so that
