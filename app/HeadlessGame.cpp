@@ -22,6 +22,7 @@
 #include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/GlobalPrefabs.h"
+#include "content/prefabs/IconPrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -245,6 +246,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     content::RegisterBattlePrefabs(engine.resources());
     content::RegisterMatchMakingPrefabs(engine.resources());
     content::RegisterGlobalPrefabs(engine.resources());
+    content::RegisterIconPrefabs(engine.resources());
     core::RegisterScreenTemplates(engine.resources());
     s.progress = std::make_shared<backend::startup::StartupProgress>(print);
     engine.console().AddSink(s.progress);
