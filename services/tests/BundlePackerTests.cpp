@@ -17,6 +17,7 @@
 #include "services/assets/BundleArchiveReader.h"
 #include "services/assets/BundleBuilder.h"
 #include "services/assets/BundlePacker.h"
+#include "services/resources/SceneResourcesConfig.h"
 #include "services/startup/ServicesStartupEntries.h"
 
 namespace fox::services::assets {
@@ -115,13 +116,31 @@ TEST_F(BundlePackerTest, SourcesThatCannotBePackedSayWhy) {
     }
 }
 
-TEST(ServicesStartupEntriesTest, TheBundleEntriesAreBound) {
+TEST(ServicesStartupEntriesTest, TheBundleAndSceneResourceEntriesAreBound) {
     std::set<std::string> bound;
     for (const auto& [name, factory] : startup::Entries())
         if (factory()) bound.insert(name);
     EXPECT_EQ(bound, (std::set<std::string>{"AssetBundleService", "LoadingProgressService",
                                             "BundlePrioritizerService", "AssetBundleResourcesService",
-                                            "LocalBundlesCachingTask"}));
+                                            "LocalBundlesCachingTask",
+                                            "load SceneResourcesConfigProvider from Config/SceneResources",
+                                            "SceneResourceLoadingService"}));
+}
+
+// The scene configuration the start-up loads names the app's scenes.
+TEST_F(BundlePackerTest, TheSceneResourcesNameTheAppsScenes) {
+    engine().resources().set_root(content_);
+    auto* provider = engine::Resources::Load<services::resources::SceneResourcesConfigProvider>(
+        services::resources::SceneResourcesConfigProvider::ResourcePath);
+    ASSERT_NE(provider, nullptr);
+    std::vector<std::string> names;
+    for (const auto& scene : provider->Config.Configs) {
+        names.push_back(core::SceneTypes::Name(scene.SceneName));
+        EXPECT_EQ(scene.GameScene,
+                  core::SceneTypes::IsDefined(scene.SceneName) && static_cast<int>(scene.SceneName) > 2);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Loading", "Menu", "Matchmaking", "Map2", "Lab", "ShootingRange"}));
 }
 
 // The start-up caches what the bundle build ships in the streaming assets.
