@@ -25,7 +25,8 @@ void from_json(const nlohmann::json& json, SceneLoadingSavedData& data) {
     data.LoadedScenes.clear();
     if (!json.is_object() || !json.contains("LoadedScenes") || !json.at("LoadedScenes").is_array()) return;
     for (const nlohmann::json& scene : json.at("LoadedScenes")) {
-        const auto type = static_cast<core::SceneType>(scene.is_number_integer() ? scene.get<std::int32_t>() : -1);
+        const auto type =
+            static_cast<core::SceneType>(scene.is_number_integer() ? scene.get<std::int32_t>() : -1);
         if (!scene.is_number_integer() || !core::SceneTypes::IsDefined(type)) {
             ConsoleLog::LogWarning("SceneLoadingSavedData: unknown scene type " + scene.dump() + " dropped");
             continue;
@@ -90,7 +91,8 @@ std::string SceneResourceLoadingService::FileName(core::SceneType scene) const {
 }
 
 void SceneResourceLoadingService::OnSceneLoaded(const core::LoadedSceneSignal& signal) {
-    ConsoleLog::Log(rt::Format("<color=red>scene loaded {0}</color>", core::SceneTypes::Name(signal.LoadedSceneType)));
+    ConsoleLog::Log(
+        rt::Format("<color=red>scene loaded {0}</color>", core::SceneTypes::Name(signal.LoadedSceneType)));
     _LastLoadedScene = signal.LoadedSceneType;
     if (signal.LoadedSceneType == core::SceneType::Menu) CacheNextMap();
 }
@@ -111,9 +113,11 @@ void SceneResourceLoadingService::CacheNextMap() {
     const auto& loaded = _SceneLoadingSavedData.LoadedScenes;
     const bool notAllGameMapsLoaded =
         std::any_of(_AvailableScenesToLoad.begin(), _AvailableScenesToLoad.end(), [&](const auto& d) {
-            return d.GameMap && d.ReadyToPlay && std::find(loaded.begin(), loaded.end(), d.SceneName) == loaded.end();
+            return d.GameMap && d.ReadyToPlay &&
+                   std::find(loaded.begin(), loaded.end(), d.SceneName) == loaded.end();
         });
-    ConsoleLog::Log(std::string("<color=red>notAllGameMapsLoaded</color>") + (notAllGameMapsLoaded ? "True" : "False"));
+    ConsoleLog::Log(std::string("<color=red>notAllGameMapsLoaded</color>") +
+                    (notAllGameMapsLoaded ? "True" : "False"));
     if (notAllGameMapsLoaded) return;
     std::vector<AvailableSceneToLoadDescriptor*> waiting;
     for (auto& descriptor : _AvailableScenesToLoad)
@@ -125,15 +129,18 @@ void SceneResourceLoadingService::CacheNextMap() {
     AvailableSceneToLoadDescriptor* next = waiting.front();
     const std::string bundle = next->BundleName;
     const core::SceneType scene = next->SceneName;
-    ConsoleLog::Log(rt::Format("<color=red>start cache operation {0} {1}</color>", bundle, core::SceneTypes::Name(scene)));
+    ConsoleLog::Log(rt::Format("<color=red>start cache operation {0} {1}</color>", bundle,
+                               core::SceneTypes::Name(scene)));
     _SceneIsLoading = true;
     assets::CacheBundleSignal request;
     request.BundleName = bundle;
     request.CachingPriority = assets::CachingPriority::Low;
     request.TaskCallback = [](const std::shared_ptr<assets::AssetBundleCacheTask>&) {};
-    request.Callback = [this, alive = std::weak_ptr<const bool>(alive_), bundle, scene](engine::AssetBundle*) {
+    request.Callback = [this, alive = std::weak_ptr<const bool>(alive_), bundle,
+                        scene](engine::AssetBundle*) {
         if (!alive.lock()) return;
-        ConsoleLog::Log(rt::Format("<color=red>{0} {1} cached</color>", bundle, core::SceneTypes::Name(scene)));
+        ConsoleLog::Log(
+            rt::Format("<color=red>{0} {1} cached</color>", bundle, core::SceneTypes::Name(scene)));
         if (AvailableSceneToLoadDescriptor* descriptor = Find(scene)) descriptor->ReadyToPlay = true;
         _SceneIsLoading = false;
         CacheNextMap();
@@ -141,7 +148,8 @@ void SceneResourceLoadingService::CacheNextMap() {
     _SignalBus->FireSignal(request);
 }
 
-std::vector<std::pair<core::SceneType, std::string>> SceneResourceLoadingService::GetReadyToPlayScenes() const {
+std::vector<std::pair<core::SceneType, std::string>> SceneResourceLoadingService::GetReadyToPlayScenes()
+    const {
     std::vector<std::pair<core::SceneType, std::string>> ready;
     for (const auto& descriptor : _AvailableScenesToLoad) {
         if (!descriptor.ReadyToPlay) continue;
@@ -156,10 +164,11 @@ std::vector<std::pair<core::SceneType, std::string>> SceneResourceLoadingService
 void SceneResourceLoadingService::LoadSceneResourceAsync(core::SceneType scene, engine::LoadSceneMode mode,
                                                          std::function<void()> callback) {
     const std::string name = FileName(scene);
-    if (const AvailableSceneToLoadDescriptor* descriptor = Find(scene); descriptor && descriptor->UsesBundles) {
+    if (const AvailableSceneToLoadDescriptor* descriptor = Find(scene);
+        descriptor && descriptor->UsesBundles) {
         if (_AssetBundleService) {
-            _AssetBundleService->LoadSceneResourceAsync(descriptor->BundleName, name, true, std::move(callback),
-                                                        mode);
+            _AssetBundleService->LoadSceneResourceAsync(descriptor->BundleName, name, true,
+                                                        std::move(callback), mode);
         }
         return;
     }

@@ -71,7 +71,9 @@ public:
     // Loads an app scene at once; a bundle scene cannot load so and throws.
     void LoadSceneResource(core::SceneType scene);
 
-    const std::vector<AvailableSceneToLoadDescriptor>& AvailableScenes() const { return _AvailableScenesToLoad; }
+    const std::vector<AvailableSceneToLoadDescriptor>& AvailableScenes() const {
+        return _AvailableScenesToLoad;
+    }
     const SceneLoadingSavedData& SavedData() const { return _SceneLoadingSavedData; }
     bool SceneIsLoading() const { return _SceneIsLoading; }
 

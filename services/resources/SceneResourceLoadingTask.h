@@ -13,7 +13,8 @@ namespace fox::services::resources {
 // Registers and loads the scene resource service, also as the interface the scene load tasks and the
 // matchmaking read.
 class SceneResourceLoadingTask final : public core::AutoCompletedTask {
-    FOX_CLASS(SceneResourceLoadingTask, "FG.Core.SceneResources.SceneResourceLoadingTask", core::AutoCompletedTask)
+    FOX_CLASS(SceneResourceLoadingTask, "FG.Core.SceneResources.SceneResourceLoadingTask",
+              core::AutoCompletedTask)
     FOX_DEPENDENCIES(SceneResourceLoadingTask, FOX_DEPENDENCY(_Container))
 public:
     void Run() override {
@@ -23,8 +24,9 @@ public:
 
 protected:
     void AutoCompletedRun() override {
-        auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SceneResourceLoadingService>(
-            *_Container);
+        auto service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<SceneResourceLoadingService>(
+                *_Container);
         _Container->RegisterInstance<core::ISceneResourceLoadingService>(
             std::static_pointer_cast<core::ISceneResourceLoadingService>(service));
     }

@@ -11,8 +11,8 @@
 #include "core/scenes/SceneTypeAccordingMap.h"
 #include "core/scenes/UnitySceneLoadTask.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
-#include "engine/settings/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "peers/tests/bundles/BundleServiceTest.h"
 #include "services/assets/BundlePrioritizerService.h"
@@ -35,14 +35,11 @@ protected:
         // Terminal is configured but not offered.
         for (const char* scene : {"Map2", "LabScene", "Terminal"})
             engine().scenes().Register(scene, [](engine::Scene) {});
-        map->AccordingMap = {{SceneType::Menu, "Menu"},
-                             {SceneType::Map2, "Map2"},
-                             {SceneType::Lab, "LabScene"},
-                             {SceneType::ShootingRange, "SampleRange"},
-                             {SceneType::Highraise, "Highraise"},
-                             {SceneType::Terminal, "Terminal"}};
-        levels->GameLevelsSettings->AvailableLevels = {SceneType::Map2, SceneType::Lab, SceneType::ShootingRange,
-                                                       SceneType::Highraise};
+        map->AccordingMap = {{SceneType::Menu, "Menu"},           {SceneType::Map2, "Map2"},
+                             {SceneType::Lab, "LabScene"},        {SceneType::ShootingRange, "SampleRange"},
+                             {SceneType::Highraise, "Highraise"}, {SceneType::Terminal, "Terminal"}};
+        levels->GameLevelsSettings->AvailableLevels = {SceneType::Map2, SceneType::Lab,
+                                                       SceneType::ShootingRange, SceneType::Highraise};
         Configure({{SceneType::Menu, false, "", false},
                    {SceneType::Map2, true, "", false},
                    {SceneType::Lab, true, "", false},
@@ -62,8 +59,9 @@ protected:
         EXPECT_TRUE(LoadManifest());
         queue = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             services::assets::BundlePrioritizerService>(container());
-        scenes = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SceneResourceLoadingService>(
-            container());
+        scenes =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<SceneResourceLoadingService>(
+                container());
         return *scenes;
     }
     // A game played to its end on the map, then back in the menu.
@@ -126,21 +124,25 @@ TEST_F(SceneResourceLoadingTest, BundleMapsUnlockOneAtATimeAfterEveryReadyMapWas
     EXPECT_FALSE(Logged("start cache operation t_rifle"));
 
     // Stored across runs.
-    EXPECT_EQ(storage->LoadData<services::resources::SceneLoadingSavedData>(SceneResourceLoadingService::SavedDataKey)
-                  .LoadedScenes,
-              (std::vector<SceneType>{SceneType::Map2, SceneType::Lab}));
+    EXPECT_EQ(
+        storage
+            ->LoadData<services::resources::SceneLoadingSavedData>(SceneResourceLoadingService::SavedDataKey)
+            .LoadedScenes,
+        (std::vector<SceneType>{SceneType::Map2, SceneType::Lab}));
 }
 
 TEST_F(SceneResourceLoadingTest, AMapWithACachedVersionAtStartIsCachedFirst) {
     bool cached = false;
     ASSERT_TRUE(LoadManifest());
-    service->CacheBundle("t_rifle", [&](engine::AssetBundle*) { cached = true; }, false, true);
+    service->CacheBundle(
+        "t_rifle", [&](engine::AssetBundle*) { cached = true; }, false, true);
     ASSERT_TRUE(RunUntil([&] { return cached; }, 5));
     storage->SaveData(SceneResourceLoadingService::SavedDataKey,
                       services::resources::SceneLoadingSavedData{{SceneType::Map2, SceneType::Lab}});
-    queue = core::ServiceInitializationExtensions::RegisterAndLoadNewService<services::assets::BundlePrioritizerService>(
+    queue = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+        services::assets::BundlePrioritizerService>(container());
+    scenes = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SceneResourceLoadingService>(
         container());
-    scenes = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SceneResourceLoadingService>(container());
     bus->FireSignal(core::LoadedSceneSignal{SceneType::Menu});
     EXPECT_TRUE(Logged("<color=red>start cache operation t_rifle Highraise</color>"));
 }
@@ -149,9 +151,11 @@ TEST_F(SceneResourceLoadingTest, AMapWithACachedVersionAtStartIsCachedFirst) {
 // name; a bundle scene loads out of its bundle; a direct load of a bundle scene is refused.
 TEST_F(SceneResourceLoadingTest, ScenesLoadFromTheAppOrFromTheirBundle) {
     Start();
-    for (const auto& descriptor : scenes->AvailableScenes()) EXPECT_NE(descriptor.SceneName, SceneType::Terminal);
+    for (const auto& descriptor : scenes->AvailableScenes())
+        EXPECT_NE(descriptor.SceneName, SceneType::Terminal);
     bool appDone = false;
-    scenes->LoadSceneResourceAsync(SceneType::Terminal, engine::LoadSceneMode::Additive, [&] { appDone = true; });
+    scenes->LoadSceneResourceAsync(SceneType::Terminal, engine::LoadSceneMode::Additive,
+                                   [&] { appDone = true; });
     bool bundleDone = false;
     scenes->LoadSceneResourceAsync(SceneType::ShootingRange, engine::LoadSceneMode::Additive,
                                    [&] { bundleDone = true; });
@@ -171,7 +175,8 @@ TEST_F(SceneResourceLoadingTest, TheSceneTaskLoadsThroughTheServiceAndSkipsTheAc
     engine::Object::DontDestroyOnLoad(provider->gameObject());
     container().RegisterInstance<core::ISceneResourceLoadingService>(
         std::static_pointer_cast<core::ISceneResourceLoadingService>(scenes));
-    auto task = std::make_shared<core::UnitySceneLoadTask>(SceneType::ShootingRange, true, engine::LoadSceneMode::Single);
+    auto task = std::make_shared<core::UnitySceneLoadTask>(SceneType::ShootingRange, true,
+                                                           engine::LoadSceneMode::Single);
     container().BuildUp(task);
     int completed = 0;
     task->OnComplete.Add([&](core::Task&) { ++completed; });
@@ -179,7 +184,8 @@ TEST_F(SceneResourceLoadingTest, TheSceneTaskLoadsThroughTheServiceAndSkipsTheAc
     ASSERT_TRUE(RunUntil([&] { return completed == 1; }, 10));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "SampleRange");
 
-    auto again = std::make_shared<core::UnitySceneLoadTask>(SceneType::ShootingRange, true, engine::LoadSceneMode::Single);
+    auto again = std::make_shared<core::UnitySceneLoadTask>(SceneType::ShootingRange, true,
+                                                            engine::LoadSceneMode::Single);
     container().BuildUp(again);
     again->OnComplete.Add([&](core::Task&) { ++completed; });
     again->Run();
@@ -190,8 +196,10 @@ TEST_F(SceneResourceLoadingTest, StoredDataThatDoesNotReadStartsEmpty) {
     engine::PlayerPrefs::Current().SetString(SceneResourceLoadingService::SavedDataKey, "{not json");
     Start();
     EXPECT_TRUE(scenes->SavedData().LoadedScenes.empty());
-    engine::PlayerPrefs::Current().SetString(SceneResourceLoadingService::SavedDataKey, R"({"LoadedScenes":[3,99]})");
-    scenes = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SceneResourceLoadingService>(container());
+    engine::PlayerPrefs::Current().SetString(SceneResourceLoadingService::SavedDataKey,
+                                             R"({"LoadedScenes":[3,99]})");
+    scenes = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SceneResourceLoadingService>(
+        container());
     EXPECT_EQ(scenes->SavedData().LoadedScenes, (std::vector<SceneType>{SceneType::Map2}));
 }
 
