@@ -52,6 +52,7 @@ SteppedGame::SteppedGame(const Options& options)
 
     EmbeddedPeers::Options peerOptions;
     peerOptions.content = options.content;
+    peerOptions.given.bundles = options.bundles;
     peerOptions.roomServedByCaller = !options.enet;
     peerOptions.matchmaker.BotFillWait =
         std::chrono::milliseconds(options.clients > 1 ? options.botFillMs : 0);

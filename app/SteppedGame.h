@@ -56,6 +56,8 @@ public:
         // With the ENet room server the clock keeps pace with the wall clock, this many times faster,
         // so that the datagrams' real travel times stay small against the frames.
         double speed = 1;
+        // The bundle server's address; empty: an embedded one.
+        std::string bundles;
     };
 
     explicit SteppedGame(const Options& options);

@@ -15,6 +15,7 @@
 #include "content/prefabs/IconPrefabs.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/pools/SceneObjectReference.h"
+#include "core/resources/ResourceAssetsLibrary.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "engine/core/Engine.h"
 #include "engine/log/ILogSink.h"
@@ -67,9 +68,8 @@ public:
 
     // False, with the reason on standard error, when the rig or a settings asset is missing.
     bool Open() {
-        const std::string path = std::string(rendering::ItemPreviewRenderSetup::kResourcePath) +
-                                 rendering::ItemPreviewRenderSetup::kResourceName;
-        auto* original = engine::Resources::Load<rendering::ItemPreviewRenderSetup>(path);
+        auto* original = engine::Resources::Load<rendering::ItemPreviewRenderSetup>(
+            core::ResourceAssetsLibrary::ItemRenderSetup.FullPath());
         config_ = rendering::ItemPreviewConfig::Instance();
         offsets_ = rendering::ItemsPreviewOverrideConfig::Instance();
         if (!original || !config_ || !offsets_) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "app/tests/TempFolder.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
+#include "core/startup/StartUpOutcome.h"
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/Hash128.h"
+#include "engine/log/CaptureLogSink.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/ManualClock.h"
 #include "peers/bundles/BundleServerPeer.h"
 #include "services/assets/AssetBundleService.h"
 
@@ -71,6 +75,48 @@ TEST(BundleStartupTest, TheSampleBundlesComeFromTheEmbeddedPeerAndTheStreamingAs
     EXPECT_EQ(run.peers().bundles()->requestCount(), 2u);  // the manifest and the scene bundle
     EXPECT_TRUE(engine::BundleCache::Of(run.game().engine())
                     .IsVersionCached("sample_range", service->GetBundleHash("sample_range")));
+}
+
+// The bundle server comes 30 s after the client: the start-up waits at the shipped bundles, retrying
+// the manifest, and goes on to the menu once the server answers.
+TEST(BundleStartupTest, TheStartUpWaitsForABundleServerThatStartsLate) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "data");
+    peers::BundleServerPeer::Options serve;
+    serve.root = std::string(FOX_SOURCE_DIR) + "/content/bundles";
+    // A free port for the server to come on later.
+    int port = 0;
+    {
+        peers::BundleServerPeer probe(serve);
+        port = probe.Start();
+        probe.Stop();
+    }
+    SteppedGame::Options options;
+    options.content = std::string(FOX_SOURCE_DIR) + "/content";
+    options.data = (folder.path() / "data").string();
+    options.matches = 0;
+    options.bundles = "http://127.0.0.1:" + std::to_string(port);
+    std::optional<peers::BundleServerPeer> late;  // outlives the client and its kept-alive connection
+    SteppedGame run(options);
+    auto waited = [&](const std::string& text) {
+        for (const auto& line : run.log().Lines(engine::LogType::Error))
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    const double start = run.clock().MonotonicSeconds();
+    while (run.clock().MonotonicSeconds() - start < 30) run.Frame();
+    EXPECT_FALSE(run.game().InMenu());
+    EXPECT_FALSE(run.game().outcome().IsComplete());
+    EXPECT_TRUE(waited("failed to load manifest, attempts count 5 next in 6.0625 seconds"));
+    EXPECT_EQ(run.game().IncompleteReason(), "waiting at LocalBundlesCachingTask");
+
+    serve.port = port;
+    late.emplace(serve);
+    late->Start();
+    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
+    EXPECT_TRUE(run.game().InMenu());
+    EXPECT_TRUE(run.game().outcome().IsComplete());
+    EXPECT_GE(late->requestCount(), 1u);
 }
 
 }  // namespace

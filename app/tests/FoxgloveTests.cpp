@@ -320,6 +320,49 @@ TEST(Foxglove, StartsTheEmbeddedRoomAndBundleServers) {
         << run.out;
 }
 
+// The shipped bundles come from the app's streaming assets (the bundle server here has none of them)
+// before the start-up goes on; the next run finds them cached and queues nothing.
+TEST(Foxglove, CachesTheShippedBundlesBeforeTheMenuOnce) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    fs::copy(fs::path(FOX_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    for (const char* shipped : {"t_rifle_ar_albedo", "t_knife_fang_albedo"})
+        fs::remove(content / "bundles" / "1" / shipped);
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data);
+    for (const char* expected :
+         {"[info] shipped bundles to cache: 2 of 2", "[info] shipped bundles to cache: 0 of 2"}) {
+        const Ended run =
+            RunFoxglove({"--content", content.string(), "--data", data.string(), "--seconds", "10"},
+                        "scene Menu successfully loaded", folder.path() / "stderr.txt");
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        const auto cached = run.out.find(expected);
+        ASSERT_NE(cached, std::string::npos) << expected << "\n" << run.out;
+        EXPECT_LT(cached, run.out.find("scene Menu successfully loaded")) << run.out;
+    }
+    for (const char* shipped : {"t_rifle_ar_albedo", "t_knife_fang_albedo"})
+        EXPECT_FALSE(fs::is_empty(data / "BundleCache" / shipped)) << shipped;
+}
+
+// Without the bundle manifest the start-up waits for it, retrying after growing waits.
+TEST(Foxglove, WaitsForTheBundleManifestAtTheShippedBundles) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "data");
+    const Ended run = RunFoxglove(
+        {"--data", (folder.path() / "data").string(), "--bundles", "http://127.0.0.1:1", "--seconds", "20"},
+        std::nullopt, folder.path() / "stderr.txt", std::chrono::seconds(60));
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    const char* waits[] = {"2", "2.5", "3.25", "4.375", "6.0625"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string line = "[error] failed to load manifest, attempts count " + std::to_string(i + 1) +
+                                 " next in " + waits[i] + " seconds\n";
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    }
+    EXPECT_EQ(run.out.find("scene Menu successfully loaded"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("did not complete within "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(": waiting at LocalBundlesCachingTask"), std::string::npos) << run.err;
+}
+
 TEST(FoxgloveBundles, ServesUntilToldAndPacksTheSampleBundles) {
     TempFolder folder;
     const Ended served = RunFoxglove({"--port", "0"}, "listening on", folder.path() / "stderr.txt",

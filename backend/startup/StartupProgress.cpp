@@ -64,6 +64,11 @@ void StartupProgress::Write(engine::LogType type, std::string_view, std::string_
                m.ends_with(SaveSystem::SQLiteStorage::Storage::kKeptAsideLineEnd)) {
         // The player's unsent commands may be in the database kept aside: say where it went.
         Print(true, m);
+    } else if (!complete() &&
+               (StartsWith(m, "failed to load manifest") || StartsWith(m, "failed to load bundle") ||
+                StartsWith(m, "shipped bundles to cache"))) {
+        // The bundle manifest and the shipped bundles hold the start-up until they come.
+        Print(type == engine::LogType::Error, m);
     } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
                StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
                m.find("load failed") != std::string::npos || m.find("rollback failed") != std::string::npos) {
@@ -84,9 +89,13 @@ void StartupProgress::Update() {
 
 std::string StartupProgress::IncompleteReason() {
     const auto queue = Queue();
-    if (!queue) return {};
-    if (queue->LastFailure()) return queue->LastFailure()->ToString();
-    if (queue->SequentialRequests().empty()) return {};
+    if (queue && queue->LastFailure()) return queue->LastFailure()->ToString();
+    if (!queue || queue->SequentialRequests().empty()) {
+        // No request to blame: the start-up task it waits at.
+        const auto& startUp = core::InitializerBase::StartUpQueue();
+        const core::Task* waiting = startUp ? startUp->Waiting() : nullptr;
+        return waiting ? "waiting at " + waiting->GetType().Name() : std::string();
+    }
     const auto& head = *queue->SequentialRequests().front();
     if (!head.Loader) return "waiting to send " + head.Method;
     char waited[32];

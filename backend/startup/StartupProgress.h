@@ -27,7 +27,8 @@ public:
     // Once a frame: prints the request queue's latest failure when it is not the one printed last.
     void Update();
     // Why the start-up has not completed yet: the last request's failure (its status, code and
-    // text), or the request still waiting for its reply; empty when no request is to blame.
+    // text), or the request still waiting for its reply; with no request to blame, "waiting at" the
+    // start-up task that has not ended (empty without one).
     std::string IncompleteReason();
 
     // The initializer's outcome: the start-up completed.

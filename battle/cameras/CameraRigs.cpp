@@ -41,3 +41,5 @@ FOX_TYPE(fox::battle::cameras::CameraData)
 FOX_TYPE(fox::battle::cameras::SecondCameraData)
 FOX_TYPE(fox::battle::cameras::SceneCameraMonoData)
 FOX_TYPE(fox::battle::cameras::TpsCameraMonoData)
+
+FOX_TYPE(fox::battle::cameras::FPSCameraMonoData)

@@ -30,6 +30,11 @@ public:
     engine::Ref<engine::AudioListener> _AudioListener;
 };
 
+// The first-person camera's own rig.
+class FPSCameraMonoData final : public CameraData {
+    FOX_CLASS(FPSCameraMonoData, "FPSCameraMonoData", CameraData)
+};
+
 // The rig of the first-person hands and weapon.
 class SecondCameraData final : public CameraData {
     FOX_CLASS(SecondCameraData, "GamePlay.Cameras.SecondCameraData", CameraData)

@@ -2,14 +2,18 @@
 
 #include "battle/cameras/CameraSettingsRecords.h"
 #include "battle/cameras/CameraSignals.h"
+#include "battle/cameras/FirstPersonMarkers.h"
 #include "battle/cameras/IVirtualCamera.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::cameras::ActivateSecondCameraSignal)
 FOX_TYPE(fox::battle::cameras::CameraShakeSettings)
+FOX_TYPE(fox::battle::cameras::FPSHandsViewXRotation)
+FOX_TYPE(fox::battle::cameras::FPSHandsViewYRotation)
 FOX_TYPE(fox::battle::cameras::IVirtualCamera)
 FOX_TYPE(fox::battle::cameras::PostProccessCameraSignal)
 FOX_TYPE(fox::battle::cameras::RespawnIsUnlockedSignal)
 FOX_TYPE(fox::battle::cameras::SceneCameraSettings)
 FOX_TYPE(fox::battle::cameras::SetCameraRootSignal)
 FOX_TYPE(fox::battle::cameras::SetDesaturationSignal)
+FOX_TYPE(fox::battle::cameras::WeaponTargetMonoData)

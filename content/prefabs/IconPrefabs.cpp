@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/prefabs/CharacterModels.h"
+#include "core/resources/ResourceAssetsLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/resources/ResourceStore.h"
@@ -62,9 +63,7 @@ void BuildRenderSetup(engine::GameObject& root) {
 }  // namespace
 
 void RegisterIconPrefabs(engine::ResourceStore& resources) {
-    resources.RegisterPrefab(std::string(rendering::ItemPreviewRenderSetup::kResourcePath) +
-                                 rendering::ItemPreviewRenderSetup::kResourceName,
-                             BuildRenderSetup);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::ItemRenderSetup.FullPath(), BuildRenderSetup);
 }
 
 }  // namespace fox::content

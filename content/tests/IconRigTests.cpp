@@ -6,6 +6,7 @@
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/CharacterModels.h"
 #include "content/prefabs/IconPrefabs.h"
+#include "core/resources/ResourceAssetsLibrary.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/math/Color32.h"
 #include "engine/render/MeshFilter.h"
@@ -33,7 +34,7 @@ protected:
         RegisterBattlePrefabs(engine().resources());
         RegisterIconPrefabs(engine().resources());
         rig_ = engine::Object::Instantiate(engine::Resources::Load<ItemPreviewRenderSetup>(
-            std::string(ItemPreviewRenderSetup::kResourcePath) + ItemPreviewRenderSetup::kResourceName));
+            core::ResourceAssetsLibrary::ItemRenderSetup.FullPath()));
     }
 
     ui::BodyPartView* Wear(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "core/scenes/FightSceneLoadingParameters.h"
 #include "core/scenes/ForceCloseLoadingScreen.h"
 #include "core/scenes/ILoadingScreenView.h"
+#include "core/scenes/ISceneResourceLoadingService.h"
 #include "core/scenes/LoadedSceneSignal.h"
 #include "core/scenes/LoadingFinishedSignal.h"
 #include "core/scenes/LoadingSceneLoadingParameters.h"
@@ -24,6 +25,7 @@ FOX_TYPE(fox::core::ConnectionErrorSignal)
 FOX_TYPE(fox::core::FightSceneLoadingParameters)
 FOX_TYPE(fox::core::ForceCloseLoadingScreen)
 FOX_TYPE(fox::core::ILoadingScreenView)
+FOX_TYPE(fox::core::ISceneResourceLoadingService)
 FOX_TYPE(fox::core::LoadedSceneSignal)
 FOX_TYPE(fox::core::LoadingFinishedSignal)
 FOX_TYPE(fox::core::LoadingSceneLoadingParameters)

@@ -12,7 +12,7 @@
 namespace fox::core {
 
 std::string UnitySceneLoadTask::EngineName() const {
-    if (_IsAsync && _SceneTypeAccordingMap) {
+    if (_SceneTypeAccordingMap) {
         if (auto name = _SceneTypeAccordingMap->GetSceneRealName(sceneType_)) return *name;
     }
     return SceneTypes::Name(sceneType_);
@@ -24,6 +24,13 @@ void UnitySceneLoadTask::Run() {
     if (active.IsValid() && active.name() == name) {
         InitializeScene(active);
         return Complete();
+    }
+    if (_IsAsync && _SceneResourceLoadingService) {
+        _SceneResourceLoadingService->LoadSceneResourceAsync(
+            sceneType_, mode_, [this, name, alive = std::weak_ptr<const bool>(alive_)] {
+                if (alive.lock()) OnLoaded(name);
+            });
+        return;
     }
     std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync(name, mode_);
     if (!operation) return Fail(std::runtime_error("Scene \"" + name + "\" is not in the build"));

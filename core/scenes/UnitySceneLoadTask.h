@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/di/DependencyTable.h"
+#include "core/scenes/ISceneResourceLoadingService.h"
 #include "core/scenes/SceneType.h"
 #include "core/scenes/SceneTypeAccordingMap.h"
 #include "core/tasks/Task.h"
@@ -13,12 +14,14 @@
 namespace fox::core {
 
 // Loads the engine scene of a scene type (unless it is already the active one), makes it active
-// and initializes its waiting scene components. An asynchronous load takes the engine name from the
-// scene map when one is registered; a direct one, and a type the map lacks, use the type's own name.
-// Both land on a later frame, as the engine loads scenes at frame start.
+// and initializes its waiting scene components. The engine name comes from the scene map (a type the
+// map lacks uses its own name); an asynchronous load goes through the scene resource service when
+// one is registered, so that a bundle's scene loads from its bundle. Both land on a later frame, as
+// the engine loads scenes at frame start.
 class UnitySceneLoadTask : public Task {
     FOX_CLASS(UnitySceneLoadTask, "FG.Core.Initialization.Tasks.UnitySceneLoadTask", Task)
-    FOX_DEPENDENCIES(UnitySceneLoadTask, FOX_DEPENDENCY(_SceneTypeAccordingMap))
+    FOX_DEPENDENCIES(UnitySceneLoadTask, FOX_DEPENDENCY(_SceneTypeAccordingMap),
+                     FOX_DEPENDENCY(_SceneResourceLoadingService))
 
 public:
     UnitySceneLoadTask(SceneType sceneType, bool isAsync, engine::LoadSceneMode mode)
@@ -34,6 +37,7 @@ private:
     static void InitializeScene(engine::Scene scene);
 
     std::shared_ptr<SceneTypeAccordingMap> _SceneTypeAccordingMap;
+    std::shared_ptr<ISceneResourceLoadingService> _SceneResourceLoadingService;
     SceneType sceneType_;
     bool _IsAsync;
     engine::LoadSceneMode mode_;

@@ -39,6 +39,8 @@ public:
     void Stop();
 
     std::size_t PendingCount() const { return _tasks.size(); }
+    // The task started last that has not reported its end yet, or null.
+    const Task* Waiting() const { return attached_.empty() ? nullptr : attached_.back().task; }
 
 private:
     struct Attachment {

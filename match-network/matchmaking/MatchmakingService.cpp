@@ -1,5 +1,6 @@
 #include "match-network/matchmaking/MatchmakingService.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -169,11 +170,21 @@ std::shared_ptr<matchmaker::FGMatchmakerRequest> MatchmakingService::BuildReques
     restrictions->UpperlevelCap = settings->UpperLevelCap;
     restrictions->UseLevelRestrictions = settings->UseLevelRestrictions;
 
-    // Every available level counts as ready: scene resources are not loaded separately here.
+    // The available maps that are ready to play (a bundle map once it is cached); without the scene
+    // resource service every available map counts as ready.
     rt::Bytes available;
     const auto& levels = settings->GameLevelsSettings;
-    if (levels)
-        for (auto type : levels->AvailableLevels) available.push_back(static_cast<std::uint8_t>(type));
+    if (levels) {
+        const auto ready = _SceneResourceLoadingService
+                               ? _SceneResourceLoadingService->GetReadyToPlayScenes()
+                               : std::vector<std::pair<core::SceneType, std::string>>{};
+        for (auto type : levels->AvailableLevels) {
+            const bool isReady =
+                !_SceneResourceLoadingService ||
+                std::any_of(ready.begin(), ready.end(), [&](const auto& r) { return r.first == type; });
+            if (isReady) available.push_back(static_cast<std::uint8_t>(type));
+        }
+    }
     std::uint8_t levelIndex = 4;
     if (levels && levels->RandomMap) {
         if (available.empty()) throw std::out_of_range("No map is ready to play");

@@ -13,6 +13,7 @@
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UpdateProvider.h"
 #include "core/logging/ILogger.h"
+#include "core/scenes/ISceneResourceLoadingService.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/signals/SignalBus.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
@@ -62,7 +63,7 @@ class MatchmakingService final : public rt::Object,
                      FOX_DEPENDENCY(_PhotonConnectionSettings), FOX_DEPENDENCY(_SignalBus),
                      FOX_DEPENDENCY(_UpdateProvider), FOX_DEPENDENCY(_ServerDataConstructorService),
                      FOX_DEPENDENCY(_SceneManagerService), FOX_DEPENDENCY(_Logger),
-                     FOX_DEPENDENCY(_SharedLogic))
+                     FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_SceneResourceLoadingService))
 
 public:
     using Client =
@@ -120,6 +121,7 @@ private:
     std::weak_ptr<core::SceneManagerService> _SceneManagerService;
     std::shared_ptr<core::ILogger> _Logger;
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
+    std::shared_ptr<core::ISceneResourceLoadingService> _SceneResourceLoadingService;
 
     std::unique_ptr<Client> _Client;
     // Written by the reader thread, taken by the frame loop.

@@ -13,14 +13,11 @@
 
 namespace fox::rendering {
 
-// The camera rig of icon rendering (template "Prefabs/UI/RenderSetup/ItemPreviewRenderSetup"): where
+// The camera rig of icon rendering (the catalogue's `ItemRenderSetup` template): where
 // the item is placed, the doll for body parts and a camera that renders only when asked.
 class ItemPreviewRenderSetup : public core::View {
     FOX_CLASS(ItemPreviewRenderSetup, "ItemPreviewRenderSetup", core::View)
 public:
-    static constexpr const char* kResourcePath = "Prefabs/UI/RenderSetup/";
-    static constexpr const char* kResourceName = "ItemPreviewRenderSetup";
-
     engine::Ref<engine::Camera> Camera;
     engine::Ref<engine::Transform> ItemHost;
     engine::Ref<engine::Transform> PositionNode;

@@ -12,9 +12,12 @@
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/Hash128.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "services/assets/BundleArchiveReader.h"
+#include "services/assets/BundleBuilder.h"
 #include "services/assets/BundlePacker.h"
+#include "services/resources/SceneResourcesConfig.h"
 #include "services/startup/ServicesStartupEntries.h"
 
 namespace fox::services::assets {
@@ -113,11 +116,44 @@ TEST_F(BundlePackerTest, SourcesThatCannotBePackedSayWhy) {
     }
 }
 
-TEST(ServicesStartupEntriesTest, TheAssetBundleServiceIsBound) {
-    bool found = false;
+TEST(ServicesStartupEntriesTest, TheBundleAndSceneResourceEntriesAreBound) {
+    std::set<std::string> bound;
     for (const auto& [name, factory] : startup::Entries())
-        found = found || (name == "AssetBundleService" && factory());
-    EXPECT_TRUE(found);
+        if (factory()) bound.insert(name);
+    EXPECT_EQ(bound, (std::set<std::string>{"AssetBundleService", "LoadingProgressService",
+                                            "BundlePrioritizerService", "AssetBundleResourcesService",
+                                            "LocalBundlesCachingTask",
+                                            "load SceneResourcesConfigProvider from Config/SceneResources",
+                                            "SceneResourceLoadingService"}));
+}
+
+// The scene configuration the start-up loads names the app's scenes.
+TEST_F(BundlePackerTest, TheSceneResourcesNameTheAppsScenes) {
+    engine().resources().set_root(content_);
+    auto* provider = engine::Resources::Load<services::resources::SceneResourcesConfigProvider>(
+        services::resources::SceneResourcesConfigProvider::ResourcePath);
+    ASSERT_NE(provider, nullptr);
+    std::vector<std::string> names;
+    for (const auto& scene : provider->Config.Configs) {
+        names.push_back(core::SceneTypes::Name(scene.SceneName));
+        EXPECT_EQ(scene.GameScene,
+                  core::SceneTypes::IsDefined(scene.SceneName) && static_cast<int>(scene.SceneName) > 2);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Loading", "Menu", "Matchmaking", "Map2", "Lab", "ShootingRange"}));
+}
+
+// The start-up caches what the bundle build ships in the streaming assets.
+TEST_F(BundlePackerTest, TheBundleBuilderListsTheShippedBundles) {
+    engine().resources().set_root(content_);
+    auto* builder = engine::Resources::Load<BundleBuilder>(BundleBuilder::ResourcePath);
+    ASSERT_NE(builder, nullptr);
+    std::set<std::string> shipped;
+    for (const auto& entry : fs::directory_iterator(content_ / "StreamingAssets"))
+        shipped.insert(entry.path().filename().string());
+    EXPECT_EQ(std::set<std::string>(builder->StreamingAssetsResources.begin(),
+                                    builder->StreamingAssetsResources.end()),
+              shipped);
 }
 
 }  // namespace

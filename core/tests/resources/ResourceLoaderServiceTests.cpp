@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/resources/ResourceAssetsLibrary.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/resources/Resources.h"
@@ -128,6 +131,58 @@ TEST_F(ResourceLoaderServiceTest, OnSceneLoadsPlaceACopyByPoseOrUnderTheParent) 
     ASSERT_NE(got[0], nullptr);
     EXPECT_FLOAT_EQ(got[0]->transform()->position().y, 5.0f);
     EXPECT_EQ(got[1], nullptr);
+}
+
+// The catalogue's full paths are its two strings joined as they stand, under names that often differ
+// from the asset's.
+TEST(ResourceAssetsLibraryTest, EveryTemplateSitsAtItsFolderAndName) {
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"UnitRoot", "Prefabs/Game/UnitRoot"},
+        {"PeriodicDamageArea", "Prefabs/Game/PeriodicDamageArea"},
+        {"ItemWidgetMedium", "Prefabs/UI/Menu/ItemWidgetMedium"},
+        {"EquipmentItem", "Prefabs/UI/Menu/SlotEquip"},
+        {"ItemRenderSetup", "Prefabs/UI/RenderSetup/ItemPreviewRenderSetup"},
+        {"StatView", "Prefabs/UI/Menu/StatsProgressBarWidget"},
+        {"AbilityView", "Prefabs/UI/Menu/ItemAbility"},
+        {"ControlPointUIView", "Prefabs/UI/ControlPoints/ControlPointUiTopView"},
+        {"ItemWidgetVariantDamage", "Prefabs/UI/Menu/ItemWidgetMedium Variant Damage"},
+        {"EventLogView", "Prefabs/UI/Log/EventLog"},
+        {"ConsumableBuyWidget", "Prefabs/UI/Common/ConsumableBuyWidget"},
+        {"OneItemOffer", "Prefabs/UI/Shop/OneItemOffer"},
+        {"FourItemOffer", "Prefabs/UI/Shop/FourItemOffer"},
+        {"ItemOffer", "Prefabs/UI/Shop/ItemOffer"},
+        {"ItemWidgetBig", "Prefabs/UI/Menu/ItemWidgetBig"},
+        {"ItemWidgetSmall", "Prefabs/UI/Menu/ItemWidgetSmall"},
+        {"ChestView", "Prefabs/UI/Shop/ChestView"},
+        {"AchievementView", "Prefabs/UI/Achievements/Achievement"},
+        {"BattleAchievementView", "Prefabs/UI/Achievements/BattleAchievement"},
+        {"UnitInfoView", "Prefabs/UI/UnitHealth/UnitInfoView"},
+        {"CommonButtonView", "Prefabs/UI/Common/Button"},
+        {"CaseRewardInfo", "Prefabs/UI/Menu/Reward/CaseRewardInfo"},
+        {"AdRewardInfo", "Prefabs/UI/Menu/Reward/AdRewardInfo"},
+        {"LevelRewardInfo", "Prefabs/UI/Menu/Reward/LevelRewardInfo"},
+        {"HighlighterView", "Prefabs/Unit/Highlighter"},
+        {"NotificatorWidget", "Prefabs/UI/Common/NotificatorWidget"},
+        {"CustomizationSelectionView", "Prefabs/UI/Customization/CustomizationElementSelectionView"},
+    };
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& [name, asset] : ResourceAssetsLibrary::Entries()) {
+        EXPECT_TRUE(asset->Path.ends_with("/")) << name;
+        rows.emplace_back(std::string(name), asset->FullPath());
+    }
+    EXPECT_EQ(rows, expected);
+}
+
+TEST_F(ResourceLoaderServiceTest, AnUntypedRowLoadsAsTheTypeItsConsumerNames) {
+    engine().resources().RegisterPrefab(ResourceAssetsLibrary::EquipmentItem.FullPath(),
+                                        [](engine::GameObject& root) { root.AddComponent<Beacon>(); });
+    const GenericResourceAsset<Beacon> typed =
+        ResourceAssetsLibrary::As<Beacon>(ResourceAssetsLibrary::EquipmentItem);
+    EXPECT_EQ(typed.FullPath(), "Prefabs/UI/Menu/SlotEquip");
+    EXPECT_NE(loader.LoadGenericResourceAsset(typed), nullptr);
+    EXPECT_EQ(
+        loader.LoadGenericResourceAsset(ResourceAssetsLibrary::As<Beacon>(ResourceAssetsLibrary::StatView)),
+        nullptr);
 }
 
 }  // namespace
