@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,8 @@ public:
         // With the ENet room server the clock keeps pace with the wall clock, this many times faster,
         // so that the datagrams' real travel times stay small against the frames.
         double speed = 1;
+        // How many of its latest requests the embedded back-end keeps (peers().backend()->received()).
+        std::size_t backendRequestsKept = 0;
     };
 
     explicit SteppedGame(const Options& options);
