@@ -40,9 +40,11 @@ bool CarriesTestSignal(const shared::CommandBatch& batch, const std::string& tex
     if (batch.commandsList.IsNull()) return false;
     for (const auto& command : *batch.commandsList) {
         auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-        if (envelope->CommandId != backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode)
+        if (envelope->CommandId !=
+            backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode)
             continue;
-        auto record = shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData);
+        auto record =
+            shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData);
         auto* test = dynamic_cast<shared::SharedLogicTestSignal*>(record->signal.get());
         if (test && test->String.ValueOr(std::string()) == text) return true;
     }
@@ -62,9 +64,10 @@ TEST(ClientDataStartupTest, TheMenuHasTheClientDataAndTheBackEndTakesTheRulesTes
     ASSERT_TRUE(run.game().InMenu());
 
     const auto lines = run.log().Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("All works!") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.find("All works!") != std::string::npos; }),
+        1);
 
     // The core context's client data: the default-selected set, with the rifle equipped.
     auto global = core::ContainerHolder::Container();
@@ -77,7 +80,8 @@ TEST(ClientDataStartupTest, TheMenuHasTheClientDataAndTheBackEndTakesTheRulesTes
     const auto& inventory = *group->InventorySharedData->Inventory;
     auto rifle = inventory.ItemsMap.find("RIFLE_AR");
     ASSERT_NE(rifle, inventory.ItemsMap.end());
-    auto entry = set->EquipmentData->GetEquippedItem(rifle->second->GetData<shared::protocol::IdIntData>().get());
+    auto entry =
+        set->EquipmentData->GetEquippedItem(rifle->second->GetData<shared::protocol::IdIntData>().get());
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->IsEquipped);
 

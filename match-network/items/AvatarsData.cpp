@@ -24,7 +24,8 @@ std::int32_t AvatarsData::GetAvatarIndexFromId(const std::string& id) {
     const auto first = id.find('_');
     if (first == std::string::npos) throw std::invalid_argument("Index was outside the bounds of the array.");
     const auto end = id.find('_', first + 1);
-    const std::string part = id.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
+    const std::string part =
+        id.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
     std::int32_t index = 0;
     const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
     if (part.empty() || ec != std::errc() || ptr != part.data() + part.size())

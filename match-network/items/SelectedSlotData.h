@@ -10,7 +10,8 @@ namespace fox::matchnet {
 
 // The weapon upgrade slot group being edited in the arsenal; absent when none is.
 class SelectedSlotData final : public rt::Object, public shared::protocol::IData {
-    FOX_CLASS(SelectedSlotData, "Common.Core.Features.Items.SelectedSlotData", rt::Object, shared::protocol::IData)
+    FOX_CLASS(SelectedSlotData, "Common.Core.Features.Items.SelectedSlotData", rt::Object,
+              shared::protocol::IData)
 public:
     std::optional<shared::protocol::SlotGroupType> SlotGroupType;
 };

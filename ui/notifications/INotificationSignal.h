@@ -44,7 +44,8 @@ class INotificationSignal {
 public:
     virtual backend::Events::GlobalNotificationId NotificationId() const = 0;
     // The visitor's Visit for the signal's own type.
-    virtual void Accept(NotificationVisitorBase& visitor, const NotificationVisitorBase::Content& content) const = 0;
+    virtual void Accept(NotificationVisitorBase& visitor,
+                        const NotificationVisitorBase::Content& content) const = 0;
 };
 
 }  // namespace fox::ui

@@ -19,14 +19,14 @@ class IIgnoreBuffer {
 };
 
 // The members of a notification signal: its pop-up and the visitor's overload for its type.
-#define FOX_NOTIFICATION_SIGNAL(Id)                                                                     \
-public:                                                                                                 \
-    backend::Events::GlobalNotificationId NotificationId() const override {                             \
-        return backend::Events::GlobalNotificationId::Id;                                               \
-    }                                                                                                   \
-    void Accept(NotificationVisitorBase& visitor, const NotificationVisitorBase::Content& content) const \
-        override {                                                                                      \
-        visitor.Visit(*this, content);                                                                  \
+#define FOX_NOTIFICATION_SIGNAL(Id)                                                                \
+public:                                                                                            \
+    backend::Events::GlobalNotificationId NotificationId() const override {                        \
+        return backend::Events::GlobalNotificationId::Id;                                          \
+    }                                                                                              \
+    void Accept(NotificationVisitorBase& visitor, const NotificationVisitorBase::Content& content) \
+        const override {                                                                           \
+        visitor.Visit(*this, content);                                                             \
     }
 
 // Notification signals: the notification system subscribes to each and shows its pop-up.
@@ -57,7 +57,8 @@ public:
 };
 // Asks the player to confirm a purchase in the hard currency.
 class BuyItemPopupSignal final : public rt::Object, public INotificationSignal {
-    FOX_CLASS(BuyItemPopupSignal, "MainMenu.Arsenal.Signals.BuyItemPopupSignal", rt::Object, INotificationSignal)
+    FOX_CLASS(BuyItemPopupSignal, "MainMenu.Arsenal.Signals.BuyItemPopupSignal", rt::Object,
+              INotificationSignal)
     FOX_NOTIFICATION_SIGNAL(BuyItem)
 public:
     BuyItemPopupSignal(std::shared_ptr<shared::protocol::Item> item, std::function<void()> buyAction,
@@ -80,12 +81,14 @@ class TryQuitApplicationSignal final : public rt::Object, public INotificationSi
 };
 class UiCustomizationSaveNotificationSignal final : public rt::Object, public INotificationSignal {
     FOX_CLASS(UiCustomizationSaveNotificationSignal,
-              "MainMenu.Arsenal.Signals.UiCustomizationSaveNotificationSignal", rt::Object, INotificationSignal)
+              "MainMenu.Arsenal.Signals.UiCustomizationSaveNotificationSignal", rt::Object,
+              INotificationSignal)
     FOX_NOTIFICATION_SIGNAL(Save)
 };
 class UiCustomizationResetNotificationSignal final : public rt::Object, public INotificationSignal {
     FOX_CLASS(UiCustomizationResetNotificationSignal,
-              "MainMenu.Arsenal.Signals.UiCustomizationResetNotificationSignal", rt::Object, INotificationSignal)
+              "MainMenu.Arsenal.Signals.UiCustomizationResetNotificationSignal", rt::Object,
+              INotificationSignal)
     FOX_NOTIFICATION_SIGNAL(Reset)
 };
 

@@ -28,8 +28,8 @@ class ProbeController final : public SignalListenerController {
 public:
     ProbeController(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> bus)
         : SignalListenerController(std::move(context), std::move(bus)) {
-        InnerSignalBus->Subscribe<ItemSignal>([this](const std::shared_ptr<ItemSignal>&) { trace.push_back("own"); },
-                                              this);
+        InnerSignalBus->Subscribe<ItemSignal>(
+            [this](const std::shared_ptr<ItemSignal>&) { trace.push_back("own"); }, this);
         SubscribeUpdate<ItemSignal>();
         SubscribeUpdate<RedrawSignal>();
     }

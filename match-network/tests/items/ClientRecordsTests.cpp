@@ -61,8 +61,10 @@ TEST(AvatarsDataTest, AnIdGivesTheNumberAfterItsUnderscoreAndABadOneIndexZero) {
     for (const char* bad : {"avatar", "avatar_", "avatar_x7", ""}) {
         EXPECT_EQ(AvatarsData(std::string(bad)).AvatarIndex, 0) << bad;
     }
-    EXPECT_TRUE(sink->Contains("Can't get avatar index from id. Message: Index was outside the bounds of the array."));
-    EXPECT_TRUE(sink->Contains("Can't get avatar index from id. Message: Input string was not in a correct format."));
+    EXPECT_TRUE(sink->Contains(
+        "Can't get avatar index from id. Message: Index was outside the bounds of the array."));
+    EXPECT_TRUE(
+        sink->Contains("Can't get avatar index from id. Message: Input string was not in a correct format."));
     core::ConsoleLog::SetSink(nullptr);
 }
 

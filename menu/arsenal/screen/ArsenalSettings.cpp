@@ -47,7 +47,8 @@ std::optional<ArsenalOverrideData> ArsenalOverrideSettings::TryGetOverrideBy(con
     return std::nullopt;
 }
 
-std::optional<ArsenalOverrideData> ArsenalOverrideSettings::TryGetGroupOverrideBy(const std::string& group) const {
+std::optional<ArsenalOverrideData> ArsenalOverrideSettings::TryGetGroupOverrideBy(
+    const std::string& group) const {
     for (const ArsenalOverrideData& entry : GroupsOverrides)
         if (group.starts_with(entry.Name)) return entry;
     return std::nullopt;

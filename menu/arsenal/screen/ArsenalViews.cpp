@@ -9,7 +9,8 @@ void EquipItemPanelInterpolatorView::SetTargetFraction(int fraction) {
     if (_LeftPanelDriver) _LeftPanelDriver->SetTargetFraction(target);
     engine::GameObject* upgrade = _UpgradePanel.get();
     if (!_BottomPanelDriver || !upgrade || !upgrade->activeInHierarchy()) return;
-    if (auto* layout = upgrade->GetComponent<engine::LayoutElement>(); layout && layout->ignoreLayout()) return;
+    if (auto* layout = upgrade->GetComponent<engine::LayoutElement>(); layout && layout->ignoreLayout())
+        return;
     _BottomPanelDriver->SetTargetFraction(target);
 }
 

@@ -12,7 +12,8 @@ namespace fox::menu {
 // The parts of an item button's look beside ui::ActiveData and ui::TextData (ui/widgets/ViewExtensions.h):
 // its caption's localization key and the prefix of its palette colour names ("Locked", "Normal").
 class LocalizationKeyData final : public rt::Object, public shared::protocol::IData {
-    FOX_CLASS(LocalizationKeyData, "MainMenu.Arsenal.LocalizationKeyData", rt::Object, shared::protocol::IData)
+    FOX_CLASS(LocalizationKeyData, "MainMenu.Arsenal.LocalizationKeyData", rt::Object,
+              shared::protocol::IData)
 public:
     LocalizationKeyData() = default;
     explicit LocalizationKeyData(std::string key) : LocalizationKey(std::move(key)) {}

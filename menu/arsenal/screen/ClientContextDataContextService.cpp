@@ -47,9 +47,10 @@ std::shared_ptr<ClientCompositeData> ClientContextDataContextService::BuildClien
         throw std::runtime_error("<color=red>There is no wrapped defs!</color>");
     // The service's own dictionary, kept alive with it.
     data->Add(std::make_shared<matchnet::DefinitionsContextData>(
-        std::shared_ptr<const matchnet::DefinitionsContextData::Dictionary>(_ItemsService,
-                                                                           &_ItemsService->WrappedDefinitions())));
-    if (!inventory) throw std::invalid_argument("ClientContextDataContextService: the rules have no inventory");
+        std::shared_ptr<const matchnet::DefinitionsContextData::Dictionary>(
+            _ItemsService, &_ItemsService->WrappedDefinitions())));
+    if (!inventory)
+        throw std::invalid_argument("ClientContextDataContextService: the rules have no inventory");
     matchnet::ItemList equipped;
     data->Add(matchnet::ClientDataUtils::SelectedEquipmentData(*inventory, equipped));
     auto totalRP = std::make_shared<matchnet::TotalRPData>();

@@ -19,8 +19,8 @@ namespace fox::menu {
 // command, which the rules answer by logging "All works!".
 class ClientContextDataContextService final : public core::CoreContextService {
     FOX_CLASS(ClientContextDataContextService, "ClientContextDataContextService", core::CoreContextService)
-    FOX_DEPENDENCIES(ClientContextDataContextService, FOX_DEPENDENCY(_Container), FOX_DEPENDENCY(_ItemsService),
-                     FOX_DEPENDENCY(_SharedLogic))
+    FOX_DEPENDENCIES(ClientContextDataContextService, FOX_DEPENDENCY(_Container),
+                     FOX_DEPENDENCY(_ItemsService), FOX_DEPENDENCY(_SharedLogic))
 
 public:
     static constexpr const char* TestSignalText = "Hello Shared Logic!";

@@ -22,7 +22,8 @@ public:
 
 private:
     static const char* TypeName() {
-        static const std::string name = "MainMenu.Arsenal.DefWrapper`1[" + rt::TypeOf<TDef>().FullName() + "]";
+        static const std::string name =
+            "MainMenu.Arsenal.DefWrapper`1[" + rt::TypeOf<TDef>().FullName() + "]";
         return name.c_str();
     }
 };

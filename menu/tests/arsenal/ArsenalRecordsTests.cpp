@@ -64,7 +64,8 @@ TEST(SlotGroupDatasListTest, ASlotIsOpenFromTheLevelAfterTheLastStepWithoutIt) {
 
 // The rifle's slot steps as the sample game defines them, at item level 1.
 TEST(SlotGroupDatasListTest, TheSampleRifleAtLevelOneHasItsScopeOpenAndTheLaterSlotsLocked) {
-    const std::map<std::string, SlotGroupType> names{{"Scope", Scope}, {"Barrel", Barrel}, {"Magazine", Magazine}};
+    const std::map<std::string, SlotGroupType> names{
+        {"Scope", Scope}, {"Barrel", Barrel}, {"Magazine", Magazine}};
     std::vector<SlotGroupData> steps;
     for (const auto& def : *shared::test::SampleDefinitions()->ItemSlotDefs) {
         const std::string id = def->Id.ValueOr(std::string());
@@ -128,9 +129,10 @@ protected:
     EquipPanelViewTest() {
         auto* root = engine::GameObject::Create("EquipItemPanel");
         view_ = root->AddComponent<EquipItemPanelInterpolatorView>();
-        left_ = engine::GameObject::Create("Left", root->transform())->AddComponent<ui::UIDampingInterpolatorDriver>();
-        bottom_ =
-            engine::GameObject::Create("Bottom", root->transform())->AddComponent<ui::UIDampingInterpolatorDriver>();
+        left_ = engine::GameObject::Create("Left", root->transform())
+                    ->AddComponent<ui::UIDampingInterpolatorDriver>();
+        bottom_ = engine::GameObject::Create("Bottom", root->transform())
+                      ->AddComponent<ui::UIDampingInterpolatorDriver>();
         upgrade_ = engine::GameObject::Create("Upgrade", root->transform());
         view_->_LeftPanelDriver = engine::Ref<ui::UIInterpolatorDriver>(left_);
         view_->_BottomPanelDriver = engine::Ref<ui::UIInterpolatorDriver>(bottom_);
@@ -178,10 +180,13 @@ TEST(ArsenalSignalsTest, ABuyRequestReachesItsHandlerAsSentAndNotificationsNameT
         void Visit(const ui::LockedByItemLevelSignal& s, const Content&) override {
             seen.push_back("level " + std::to_string(s.LockLevel));
         }
-        void Visit(const ui::ItemEquipNotificationSignal&, const Content&) override { seen.push_back("equip"); }
+        void Visit(const ui::ItemEquipNotificationSignal&, const Content&) override {
+            seen.push_back("equip");
+        }
     } visitor;
     const std::vector<std::shared_ptr<ui::INotificationSignal>> signals{
-        std::make_shared<ui::ItemEquipNotificationSignal>(), std::make_shared<ui::ItemUnEquipNotificationSignal>(),
+        std::make_shared<ui::ItemEquipNotificationSignal>(),
+        std::make_shared<ui::ItemUnEquipNotificationSignal>(),
         std::make_shared<ui::LockedByItemLevelSignal>(3)};
     for (const auto& signal : signals) signal->Accept(visitor, nullptr);
     EXPECT_EQ(visitor.seen, (std::vector<std::string>{"equip", "level 3"}));

@@ -35,13 +35,13 @@ protected:
         container().RegisterInstance(items);
     }
     std::shared_ptr<ClientContextDataContextService> LoadService() {
-        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<ClientContextDataContextService>(
-            container());
+        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            ClientContextDataContextService>(container());
     }
     std::size_t AllWorks() const {
-        return static_cast<std::size_t>(std::count_if(game->log.begin(), game->log.end(), [](const std::string& line) {
-            return line.find("All works!") != std::string::npos;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            game->log.begin(), game->log.end(),
+            [](const std::string& line) { return line.find("All works!") != std::string::npos; }));
     }
 
     std::shared_ptr<matchnet::ItemsService> items;
