@@ -24,6 +24,7 @@
 #include "content/prefabs/GlobalPrefabs.h"
 #include "content/prefabs/IconPrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
+#include "content/prefabs/MenuScene.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/helpers/gameplay/LayerUtils.h"
@@ -133,7 +134,7 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
     try {
         if (addresses_.backend.empty()) {
             peers::BackendPeer::Options backend = peers::BackendPeer::ContentOptions(options.content);
-            backend.receivedCount = 0;  // a record of requests is for tests
+            backend.receivedCount = options.backendRequestsKept;  // a record of requests is for tests
             // The two halves of this run's match report key: the back-end checks what the host signs.
             const auto key = peers::link::PeerSigningKey::Generate();
             backend.matchHostKey = key.Public();
@@ -280,6 +281,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     core::ClientScenes::SetMapBuilder([maps = o.content + "/maps"](engine::Scene, const std::string& name) {
         battle::MapSceneBuilder::BuildFromContent(maps, name);
     });
+    core::ClientScenes::SetMenuBuilder(content::BuildMenuScene);
     // A map in a scene bundle carries its layout as its data.
     engine.scenes().RegisterDataBuilder(
         "MapLayout", [](engine::Scene scene, std::span<const std::uint8_t> data) {
@@ -304,6 +306,7 @@ HeadlessGame::~HeadlessGame() {
     s.engine.reset();
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
     core::ClientScenes::SetMapBuilder(nullptr);
+    core::ClientScenes::SetMenuBuilder(nullptr);
     matchnet::PhotonConnectionSettings::ClearLocalServer();
 }
 

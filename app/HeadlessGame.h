@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -65,6 +66,8 @@ public:
         matchnet::matchmaker::MatchmakerClock matchmakerClock;
         std::function<std::int64_t()> roomClock;
         PrintProgress print;
+        // How many of its latest requests the embedded back-end keeps for received(): none but in tests.
+        std::size_t backendRequestsKept = 0;
     };
     static peers::matchmaker::MatchmakerServerSettings EmbeddedMatchmaker() {
         peers::matchmaker::MatchmakerServerSettings settings;

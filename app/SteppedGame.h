@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -58,6 +59,8 @@ public:
         double speed = 1;
         // The bundle server's address; empty: an embedded one.
         std::string bundles;
+        // How many of its latest requests the embedded back-end keeps (peers().backend()->received()).
+        std::size_t backendRequestsKept = 0;
     };
 
     explicit SteppedGame(const Options& options);

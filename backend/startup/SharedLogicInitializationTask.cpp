@@ -30,6 +30,9 @@ void SharedLogicInitializationTask::AutoCompletedRun() {
     auto definitions = _Container->Resolve<core::IDataProvider<shared::Definitions>>()->Data();
     auto logic = std::make_shared<shared::SharedLogicCore>(_UserProfile, definitions, nullptr);
     ReplayCommandLog(*logic);
+    // The rules' own lines reach the console from here on (the game logger drops plain lines): what
+    // the replayed commands logged, the run that made them showed.
+    logic->OnLogMessage.Add([](const std::string& line) { core::ConsoleLog::Log(line); });
     _Container->RegisterInstance<shared::ISharedLogic>(logic);
     // The processor sends what the log holds from the start, not only once a first command makes it.
     if (_Container->IsRegistred<SharedLogicClient::CommandProcessor>())

@@ -18,7 +18,8 @@ namespace fox::backend::startup {
 // The commands of the local log that the back-end has not confirmed are replayed onto the profile
 // (those it has are skipped by their serials), so the rules stand where the player left them, the
 // next command continues after the highest stored serial, and the log's batch carries the hash the
-// back-end reaches too. Then it makes the command processor, which sends the log.
+// back-end reaches too. The rules' log then goes to the console. Then it makes the command
+// processor, which sends the log.
 class SharedLogicInitializationTask : public core::AutoCompletedTask {
     FOX_CLASS(SharedLogicInitializationTask, "FG.Core.Initialization.Tasks.SharedLogicInitializationTask",
               core::AutoCompletedTask)

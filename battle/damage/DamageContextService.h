@@ -9,7 +9,7 @@
 
 #include "battle/damage/DamageDataGroups.h"
 #include "battle/match-flow/GameContextService.h"
-#include "match-network/protocol/model/ClientContextDataGroup.h"
+#include "match-network/items/ClientContextDataGroup.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/DamageType.h"
 #include "match-network/protocol/snapshots/ModeSnapshotLists.h"
@@ -29,7 +29,7 @@ public:
     void Load() override;
 
     // The local client's data (its inventory names the local player's weapons); may stay null.
-    std::shared_ptr<matchnet::protocol::ClientContextDataGroup> _ClientData;
+    std::shared_ptr<matchnet::ClientContextDataGroup> _ClientData;
 
     // The result kind of one record on a unit of that armour, before it is applied.
     static shared::protocol::DamageResultType ResultOf(const matchnet::protocol::DamageData& damage,

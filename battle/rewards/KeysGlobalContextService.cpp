@@ -6,6 +6,7 @@
 #include "core/frame/TimerProcessor.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/time/Time.h"
+#include "match-network/items/ClientContextDataGroup.h"
 #include "runtime/DateTime.h"
 #include "runtime/Format.h"
 #include "shared-logic/signals/AutoAddStorageKeysSharedLogicSignal.h"
@@ -31,6 +32,10 @@ void KeysGlobalContextService::Load() {
     _KeysModule = _SharedLogic->GetModule<shared::KeysModule>();
     if (!_KeysModule || !_KeysModule->KeysAdded)
         throw std::logic_error("KeysGlobalContextService: the rules have no KeysModule");
+    if (_Context) {
+        const auto clientData = _Context->GetDataGroups<matchnet::ClientContextDataGroup>();
+        if (!clientData.empty() && clientData.front()->KeysData) keysData_ = clientData.front()->KeysData;
+    }
     keysData_->AchievementKeysDefByType = _KeysModule->AchievementKeysDefByType();
 
     _links.Reset();

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "backend/services/SharedTimeContextService.h"
-#include "battle/rewards/KeysData.h"
 #include "core/contexts/CoreContextService.h"
 #include "core/di/DependencyTable.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "core/frame/UpdateableTimersContextService.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
+#include "match-network/items/KeysData.h"
 #include "runtime/Event.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/modules/keys/AchievementKeysData.h"
@@ -45,8 +45,9 @@ public:
 
     const std::shared_ptr<shared::KeysModule>& KeysModule() const { return _KeysModule; }
     std::int32_t LastCaseAmount() const { return _LastCaseAmount; }
-    // The client's keys data (the achievement kinds' definitions), filled at load.
-    const std::shared_ptr<KeysData>& ClientKeysData() const { return keysData_; }
+    // The client's keys data (the achievement kinds' definitions), filled at load: the client data's
+    // record when the core context holds the client data.
+    const std::shared_ptr<matchnet::KeysData>& ClientKeysData() const { return keysData_; }
 
     void UpdateLastKeysAmount();
 
@@ -71,7 +72,7 @@ private:
     std::shared_ptr<core::UpdateableTimersContextService> _UpdateableTimersContextService;
     std::shared_ptr<core::ICoroutineExecutor> _routineExecutor;
     std::shared_ptr<shared::KeysModule> _KeysModule;
-    std::shared_ptr<KeysData> keysData_ = std::make_shared<KeysData>();
+    std::shared_ptr<matchnet::KeysData> keysData_ = std::make_shared<matchnet::KeysData>();
     std::int32_t _LastCaseAmount = 0;
     engine::CoroutineHandle waitForTime_;
     rt::ScopedSubscriptions _links;  // last: the handlers end before what they use

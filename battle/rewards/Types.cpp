@@ -1,9 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/rewards/KeysData.h"
 #include "battle/rewards/RewardSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::rewards::CurrencyGainLocalSignal)
-FOX_TYPE(fox::battle::rewards::KeysData)
 FOX_TYPE(fox::battle::rewards::UIAnimationSpeedUp)

@@ -13,6 +13,11 @@ ClientScenes::MapBuilder& MapBuilderSlot() {
     return builder;
 }
 
+engine::SceneBuilder& MenuBuilderSlot() {
+    static engine::SceneBuilder builder;
+    return builder;
+}
+
 bool IsBattleMap(SceneType type) {
     return type != SceneType::Loading && type != SceneType::Menu && type != SceneType::Matchmaking;
 }
@@ -25,6 +30,10 @@ void ClientScenes::Register(engine::SceneSystem& scenes, const engine::SceneBuil
         const std::string name = SceneTypes::Name(type);
         engine::SceneBuilder builder = [](engine::Scene) {};
         if (type == SceneType::Loading && startScene) builder = startScene;
+        if (type == SceneType::Menu)
+            builder = [](engine::Scene scene) {
+                if (const engine::SceneBuilder& menu = MenuBuilderSlot()) menu(scene);
+            };
         if (IsBattleMap(type))
             builder = [name](engine::Scene scene) {
                 if (const MapBuilder& map = MapBuilderSlot()) map(scene, name);
@@ -35,6 +44,10 @@ void ClientScenes::Register(engine::SceneSystem& scenes, const engine::SceneBuil
 
 void ClientScenes::SetMapBuilder(MapBuilder builder) {
     MapBuilderSlot() = std::move(builder);
+}
+
+void ClientScenes::SetMenuBuilder(engine::SceneBuilder builder) {
+    MenuBuilderSlot() = std::move(builder);
 }
 
 }  // namespace fox::core

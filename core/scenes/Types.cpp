@@ -14,6 +14,7 @@
 #include "core/scenes/MatchmakingSceneLoadingParameters.h"
 #include "core/scenes/MenuSceneLoadingParameters.h"
 #include "core/scenes/PlayerIDContainerClickedSignal.h"
+#include "core/scenes/SceneSceneObject.h"
 #include "core/scenes/SceneSelectLoaded.h"
 #include "core/scenes/ShowLoadingScreenSignal.h"
 #include "core/scenes/StartLoadSceneSignal.h"
@@ -34,6 +35,7 @@ FOX_TYPE(fox::core::LoadingScreenHideSignal)
 FOX_TYPE(fox::core::MatchmakingSceneLoadingParameters)
 FOX_TYPE(fox::core::MenuSceneLoadingParameters)
 FOX_TYPE(fox::core::PlayerIDContainerClickedSignal)
+FOX_TYPE(fox::core::SceneObject)
 FOX_TYPE(fox::core::SceneSelectLoaded)
 FOX_TYPE(fox::core::ShowLoadingScreenSignal)
 FOX_TYPE(fox::core::StartLoadSceneSignal)

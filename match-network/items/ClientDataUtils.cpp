@@ -51,16 +51,15 @@ std::shared_ptr<shared::protocol::Item> ItemOf(const shared::protocol::Inventory
     return matchnet::protocol::InventoryUtils::ItemById(inventory, entry.ItemId->Id);
 }
 
-const shared::protocol::EquipmentData& SelectedSet(
-    const matchnet::protocol::ClientContextDataGroup& clientData) {
+const shared::protocol::EquipmentData& SelectedSet(const matchnet::ClientContextDataGroup& clientData) {
     if (!clientData.SelectedEquipmentSharedData ||
-        !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup ||
-        !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup->EquipmentData)
+        !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup() ||
+        !clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup()->EquipmentData)
         throw rt::NullReferenceException();
-    return *clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup->EquipmentData;
+    return *clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup()->EquipmentData;
 }
 
-const shared::protocol::Inventory& InventoryOf(const matchnet::protocol::ClientContextDataGroup& clientData) {
+const shared::protocol::Inventory& InventoryOf(const matchnet::ClientContextDataGroup& clientData) {
     if (!clientData.InventorySharedData || !clientData.InventorySharedData->Inventory)
         throw rt::NullReferenceException();
     return *clientData.InventorySharedData->Inventory;
@@ -71,8 +70,7 @@ void AddOnce(ItemList& items, const std::shared_ptr<shared::protocol::Item>& ite
 }
 
 template <class Statistic>
-std::int32_t SumOverEquipment(const matchnet::protocol::ClientContextDataGroup& clientData,
-                              Statistic statistic) {
+std::int32_t SumOverEquipment(const matchnet::ClientContextDataGroup& clientData, Statistic statistic) {
     const auto& inventory = InventoryOf(clientData);
     std::int32_t total = 0;
     for (const auto& entry : EquippedOf(SelectedSet(clientData))) {
@@ -88,8 +86,8 @@ std::int32_t SumOverEquipment(const matchnet::protocol::ClientContextDataGroup& 
 
 }  // namespace
 
-EquippedBodyPartData ClientDataUtils::GetEquippedItem(
-    const matchnet::protocol::ClientContextDataGroup& clientData, const std::string& group) {
+EquippedBodyPartData ClientDataUtils::GetEquippedItem(const matchnet::ClientContextDataGroup& clientData,
+                                                      const std::string& group) {
     const auto equipped = EquippedOf(SelectedSet(clientData));
     if (equipped.empty()) throw std::runtime_error("There is no equipped items!");
     const auto& inventory = InventoryOf(clientData);
@@ -104,7 +102,7 @@ EquippedBodyPartData ClientDataUtils::GetEquippedItem(
     throw std::invalid_argument("Sequence contains no matching element");
 }
 
-void ClientDataUtils::GetEquippedBodyParts(const matchnet::protocol::ClientContextDataGroup& clientData,
+void ClientDataUtils::GetEquippedBodyParts(const matchnet::ClientContextDataGroup& clientData,
                                            std::vector<EquippedBodyPartData>& bodyParts,
                                            EquippedBodyPartData& body) {
     GetEquippedBodyParts(SelectedSet(clientData), InventoryOf(clientData), bodyParts, body);
@@ -129,7 +127,7 @@ void ClientDataUtils::GetEquippedBodyParts(const shared::protocol::EquipmentData
     }
 }
 
-void ClientDataUtils::GetDisplayableBodyParts(const matchnet::protocol::ClientContextDataGroup& clientData,
+void ClientDataUtils::GetDisplayableBodyParts(const matchnet::ClientContextDataGroup& clientData,
                                               std::vector<EquippedBodyPartData>& bodyParts,
                                               EquippedBodyPartData& body) {
     bodyParts.clear();
@@ -158,13 +156,13 @@ void ClientDataUtils::GetDisplayableBodyParts(const matchnet::protocol::ClientCo
     }
 }
 
-std::int32_t ClientDataUtils::GetTotalHp(const matchnet::protocol::ClientContextDataGroup& clientData) {
+std::int32_t ClientDataUtils::GetTotalHp(const matchnet::ClientContextDataGroup& clientData) {
     return SumOverEquipment(clientData, [](const shared::ItemEquipmentDef& def) {
         return matchnet::protocol::DefinitionExtensions::GetHp(def, nullptr);
     });
 }
 
-std::int32_t ClientDataUtils::GetTotalArmor(const matchnet::protocol::ClientContextDataGroup& clientData) {
+std::int32_t ClientDataUtils::GetTotalArmor(const matchnet::ClientContextDataGroup& clientData) {
     return SumOverEquipment(clientData, [](const shared::ItemEquipmentDef& def) {
         return static_cast<std::int32_t>(matchnet::protocol::DefinitionExtensions::GetArmor(def, nullptr));
     });

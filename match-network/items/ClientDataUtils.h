@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "match-network/items/ClientContextDataGroup.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
 #include "match-network/protocol/items/InventoryUtils.h"
 #include "match-network/protocol/items/SelectedEquipmentData.h"
-#include "match-network/protocol/model/ClientContextDataGroup.h"
 #include "match-network/protocol/model/DefinitionsGroup.h"
 #include "runtime/Decimal.h"
 #include "shared-logic/data/EquipmentData.h"
@@ -32,10 +32,10 @@ struct EquippedBodyPartData {
 struct ClientDataUtils {
     // The first equipped entry of the selected set whose group contains `group`. std::runtime_error
     // "There is no equipped items!" without equipped entries; std::invalid_argument without a match.
-    static EquippedBodyPartData GetEquippedItem(const matchnet::protocol::ClientContextDataGroup& clientData,
+    static EquippedBodyPartData GetEquippedItem(const matchnet::ClientContextDataGroup& clientData,
                                                 const std::string& group);
     // The worn equipment of the selected set; the "Char" item is the body (the later one wins).
-    static void GetEquippedBodyParts(const matchnet::protocol::ClientContextDataGroup& clientData,
+    static void GetEquippedBodyParts(const matchnet::ClientContextDataGroup& clientData,
                                      std::vector<EquippedBodyPartData>& bodyParts,
                                      EquippedBodyPartData& body);
     static void GetEquippedBodyParts(const shared::protocol::EquipmentData& equipmentData,
@@ -43,12 +43,12 @@ struct ClientDataUtils {
                                      std::vector<EquippedBodyPartData>& bodyParts,
                                      EquippedBodyPartData& body);
     // As GetEquippedBodyParts, with the previewed item first in place of the equipped item of its group.
-    static void GetDisplayableBodyParts(const matchnet::protocol::ClientContextDataGroup& clientData,
+    static void GetDisplayableBodyParts(const matchnet::ClientContextDataGroup& clientData,
                                         std::vector<EquippedBodyPartData>& bodyParts,
                                         EquippedBodyPartData& body);
-    static std::int32_t GetTotalHp(const matchnet::protocol::ClientContextDataGroup& clientData);
+    static std::int32_t GetTotalHp(const matchnet::ClientContextDataGroup& clientData);
     // Each item's armour truncated before it is added.
-    static std::int32_t GetTotalArmor(const matchnet::protocol::ClientContextDataGroup& clientData);
+    static std::int32_t GetTotalArmor(const matchnet::ClientContextDataGroup& clientData);
     static bool CanBePreviewed(const shared::protocol::Item& item);
     // The rating points of the selected set, computed at each call.
     static std::function<std::int32_t()> TotalRPGetter(

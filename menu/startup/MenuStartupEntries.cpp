@@ -4,6 +4,7 @@
 
 #include "core/di/MenuContainer.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
@@ -12,7 +13,12 @@ namespace fox::menu::startup {
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
-        // A global service, loaded with the back-end services.
+        // Global services, loaded with the back-end services.
+        {"ClientContextDataContextService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<ClientContextDataContextService>>());
+         }},
         {"SharedLogicSignalRouterContextService",
          [] {
              return std::shared_ptr<core::Task>(

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "backend/commands/DeveloperMode.h"
-#include "backend/tests/commands/CommandProcessorTestSupport.h"
 #include "core/contexts/CoreContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/signals/SignalBus.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/startup/MenuStartupEntries.h"
+#include "menu/tests/MenuRulesTest.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/CaseIsReadySharedLogicSignal.h"
@@ -23,47 +23,13 @@
 namespace fox::menu::testing {
 namespace {
 
-using backend::SharedLogicClient::testing::CommandProcessorTest;
-
 // The router on the client's bus, the command processor over the sample game's rules.
-class SignalRouterTest : public CommandProcessorTest {
+class SignalRouterTest : public MenuRulesTest {
 protected:
-    SignalRouterTest() {
-        container().IgnoreResolveErrors = true;
-        container().RegisterInstance(bus);
-        container().RegisterInstance(context);
-        container().RegisterInstance<shared::ISharedLogic>(
-            std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
-        UseConfig(false, 100, 1000.0f);
-        UseQueue();
-        Start(false);
-        container().RegisterInstance<backend::SharedLogicClient::CommandProcessor>(
-            core::ShareEngineObject(processor));
-    }
-    ~SignalRouterTest() override { context->UnloadService(); }
     std::shared_ptr<SharedLogicSignalRouterContextService> LoadRouter() {
         return core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             SharedLogicSignalRouterContextService>(container());
     }
-    // The signals of the commands the processor buffered.
-    std::vector<std::shared_ptr<shared::ISharedLogicSignal>> RoutedSignals() const {
-        std::vector<std::shared_ptr<shared::ISharedLogicSignal>> out;
-        for (const auto& command : *processor->RAMBuffer().commandsList) {
-            auto envelope =
-                shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-            EXPECT_EQ(envelope->CommandId,
-                      backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode);
-            out.push_back(
-                shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData)
-                    ->signal);
-        }
-        return out;
-    }
-
-    std::shared_ptr<shared::test::InventoryTestGame> game =
-        std::make_shared<shared::test::InventoryTestGame>();
-    std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
-    std::shared_ptr<core::CoreContext> context = std::make_shared<core::CoreContext>();
 };
 
 // Nothing on the client turned the signals fired on its bus into commands: they never reached the rules.

@@ -1,30 +1,49 @@
 #include "ui/background/InvokeBuffer.h"
 
+#include <exception>
 #include <utility>
 
-#include "engine/core/Engine.h"
-#include "engine/time/Time.h"
+#include "core/di/ContainerHolder.h"
+#include "core/logging/ConsoleLog.h"
 
 namespace fox::ui {
 
-void InvokeBuffer::Push(std::function<void()> action) {
-    _Action = std::move(action);
-    pushedFrame_ = engine::Time::frameCount();
-    if (hooked_) return;
-    engine::Engine* current = engine::Engine::Current();
-    if (!current) return;
-    hooked_ = true;
-    (void)current->AddLoopHook(engine::PlayerLoopPoint::PreUpdate,
-                               [this, alive = std::weak_ptr<bool>(_alive)] {
-                                   if (alive.lock()) Tick();
-                               });
+InvokeBuffer::InvokeBuffer() {
+    core::ContainerHolder::Container()->BuildUp(*this);
 }
 
-void InvokeBuffer::Tick() {
-    if (!_Action || engine::Time::frameCount() <= pushedFrame_) return;
-    // Taken out first: the action may push again, for the frame after.
-    auto action = std::exchange(_Action, nullptr);
-    action();
+InvokeBuffer::~InvokeBuffer() {
+    // A running routine still has its host, the executor; one that ended needs nothing.
+    if (_CoroutineExecutor && _Coroutine.running()) _CoroutineExecutor->StopCoroutine(_Coroutine);
+}
+
+void InvokeBuffer::Push(std::function<void()> action, bool ignore) {
+    if (ignore) return Run(action);
+    _Action = std::move(action);
+    if (_Coroutine.running()) return;
+    if (!_CoroutineExecutor) {
+        core::ConsoleLog::LogError("InvokeBuffer has no ICoroutineExecutor: the action runs at once");
+        return Run(std::exchange(_Action, nullptr));
+    }
+    _Coroutine = _CoroutineExecutor->StartCoroutine(Routine());
+}
+
+engine::Coroutine InvokeBuffer::Routine() {
+    co_await nullptr;
+    _Coroutine = {};
+    // Taken out first: the action may push again (a new routine) or end the buffer.
+    Run(std::exchange(_Action, nullptr));
+}
+
+void InvokeBuffer::Run(const std::function<void()>& action) {
+    if (!action) return;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        core::ConsoleLog::LogException(error);
+    }
 }
 
 }  // namespace fox::ui
+
+FOX_TYPE(fox::ui::InvokeBuffer)

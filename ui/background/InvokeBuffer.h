@@ -3,29 +3,40 @@
 #include <functional>
 #include <memory>
 
+#include "core/di/DependencyTable.h"
+#include "core/frame/ICoroutineExecutor.h"
+#include "engine/coroutine/Coroutine.h"
+#include "engine/coroutine/CoroutineHandle.h"
+#include "runtime/Object.h"
+
 namespace fox::ui {
 
-// Keeps only the last action pushed and runs it on a later frame of the current engine: any number
-// of pushes within one frame run one action, one frame later.
-class InvokeBuffer {
+// A one-slot buffer of deferred actions: only the latest action pushed within a frame runs, one
+// frame later, on the shared routine runner that the global container gives it. A push made once
+// the pending routine has cleared itself (inside the action it runs) starts a new one.
+class InvokeBuffer final : public rt::Object {
+    FOX_CLASS(InvokeBuffer, "InvokeBuffer", rt::Object)
+    FOX_DEPENDENCIES(InvokeBuffer, FOX_DEPENDENCY(_CoroutineExecutor))
+
 public:
-    InvokeBuffer() = default;
-    ~InvokeBuffer() = default;
+    InvokeBuffer();
+    ~InvokeBuffer() override;
     InvokeBuffer(const InvokeBuffer&) = delete;
     InvokeBuffer& operator=(const InvokeBuffer&) = delete;
 
-    void Push(std::function<void()> action);
+    // With `ignore`, runs the action at once and touches nothing else; otherwise it becomes the
+    // pending action, replacing an earlier one. An exception the action throws is logged and ends
+    // that action only.
+    void Push(std::function<void()> action, bool ignore = false);
     bool HasPending() const { return static_cast<bool>(_Action); }
 
 private:
-    void Tick();
+    engine::Coroutine Routine();
+    static void Run(const std::function<void()>& action);
 
+    std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
     std::function<void()> _Action;
-    int pushedFrame_ = 0;
-    // The engine's frame hook may outlive the buffer (the engine may even go first): it asks this
-    // token before it calls in.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    bool hooked_ = false;
+    engine::CoroutineHandle _Coroutine;
 };
 
 }  // namespace fox::ui

@@ -2,5 +2,7 @@
 
 #include "runtime/Object.h"
 #include "ui/notifications/GlobalNotificationSignal.h"
+#include "ui/notifications/INotificationSignal.h"
 
 FOX_TYPE(fox::ui::GlobalNotification::GlobalNotificationSignal)
+FOX_TYPE(fox::ui::INotificationSignal)

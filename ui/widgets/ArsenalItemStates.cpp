@@ -9,8 +9,6 @@ FOX_ARSENAL_MARKERS(FOX_ARSENAL_TYPE_LINE)
 
 }  // namespace fox::ui
 
-FOX_TYPE(fox::ui::ArsenalProcessorData)
-FOX_TYPE(fox::ui::ArsenalItemState)
 FOX_TYPE(fox::ui::ArsenalMarker)
 FOX_TYPE(fox::ui::LockedByCurrency)
 FOX_TYPE(fox::ui::LockedByLevel)

@@ -4,34 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "match-network/protocol/controlpoints/IStateDescriptor.h"
+#include "match-network/items/ArsenalItemState.h"
+#include "match-network/items/ArsenalProcessorData.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/CompositeData.h"
 #include "shared-logic/data/IData.h"
 
 namespace fox::ui {
 
-// What an arsenal button may do: the processors fill it with marker records each refresh.
-class ArsenalProcessorData : public shared::protocol::CompositeData {
-    FOX_CLASS(ArsenalProcessorData, "MainMenu.Arsenal.ArsenalProcessorData", shared::protocol::CompositeData)
-public:
-    ArsenalProcessorData() = default;
-    explicit ArsenalProcessorData(DataList datas) : CompositeData(std::move(datas)) {}
-};
-
-// The screen state an item is in; each derived type is one state and adds nothing.
-class ArsenalItemState : public rt::Object, public matchnet::protocol::IStateDescriptor {
-    FOX_CLASS(ArsenalItemState, "MainMenu.Arsenal.States.ArsenalItemState", rt::Object,
-              matchnet::protocol::IStateDescriptor)
-public:
-    ArsenalItemState() = default;
-    ArsenalItemState(std::shared_ptr<ArsenalProcessorData> data, bool isActive)
-        : Data(std::move(data)), IsActive(isActive) {}
-
-    std::shared_ptr<ArsenalProcessorData> Data;
-    bool IsActive = false;
-};
-
+// The forms of an item's screen state (matchnet::ArsenalItemState).
 #define FOX_ARSENAL_ITEM_STATES(X)        \
     X(AnyArsenalItemState)                \
     X(MaxLevelState)                      \
@@ -49,11 +30,11 @@ public:
     X(UpgradeIsLockedState)               \
     X(UpgradePreviewArsenalItemState)
 
-#define FOX_ARSENAL_STATE_DECLARE(Cls)                                    \
-    class Cls final : public ArsenalItemState {                           \
-        FOX_CLASS(Cls, "MainMenu.Arsenal.States." #Cls, ArsenalItemState) \
-    public:                                                               \
-        using ArsenalItemState::ArsenalItemState;                         \
+#define FOX_ARSENAL_STATE_DECLARE(Cls)                                              \
+    class Cls final : public matchnet::ArsenalItemState {                           \
+        FOX_CLASS(Cls, "MainMenu.Arsenal.States." #Cls, matchnet::ArsenalItemState) \
+    public:                                                                         \
+        using matchnet::ArsenalItemState::ArsenalItemState;                         \
     };
 FOX_ARSENAL_ITEM_STATES(FOX_ARSENAL_STATE_DECLARE)
 #undef FOX_ARSENAL_STATE_DECLARE

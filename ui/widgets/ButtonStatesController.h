@@ -17,7 +17,7 @@ namespace fox::ui {
 class ButtonStatesController final : public rt::Object {
     FOX_CLASS(ButtonStatesController, "UI.Buttons.ButtonStatesController", rt::Object)
 public:
-    using Machine = matchnet::protocol::states::StatelessMachine<std::shared_ptr<ArsenalItemState>>;
+    using Machine = matchnet::protocol::states::StatelessMachine<std::shared_ptr<matchnet::ArsenalItemState>>;
 
     ButtonStatesController() : _StatelessMachine(std::make_unique<Machine>()) {}
     explicit ButtonStatesController(engine::Button* button)

@@ -58,8 +58,8 @@ int CurrentCards(const shared::protocol::Item* cardItem) {
 // One pass of an arsenal button: the first marker found names the state.
 class ButtonPass {
 public:
-    ButtonPass(core::ViewsContainer* container, const ButtonData& data, const ArsenalProcessorData& markers,
-               StateAction action)
+    ButtonPass(core::ViewsContainer* container, const ButtonData& data,
+               const matchnet::ArsenalProcessorData& markers, StateAction action)
         : container_(container), data_(data), markers_(markers), action_(std::move(action)) {}
 
     // An inactive button is hidden and takes no state.
@@ -84,7 +84,7 @@ public:
 private:
     core::ViewsContainer* container_;
     const ButtonData& data_;
-    const ArsenalProcessorData& markers_;
+    const matchnet::ArsenalProcessorData& markers_;
     StateAction action_;
     bool dirty_ = false;
 };
@@ -98,7 +98,7 @@ void ViewExtensions::ProcessButton(core::ViewsContainer* container, const Button
         return;
     }
     if (!container) return;
-    const ArsenalProcessorData& markers = *wrapper->ProcessorData;
+    const matchnet::ArsenalProcessorData& markers = *wrapper->ProcessorData;
     auto text = buttonData.GetData<TextData>();
     auto definitions = markers.GetData<shared::protocol::WrappedDefinitionsData>();
     const StateAction action = [text, definitions](core::ViewsContainer* state) {

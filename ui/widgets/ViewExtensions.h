@@ -31,12 +31,14 @@ class ArsenalProcessorDataWrapper final : public rt::Object, public shared::prot
     FOX_CLASS(ArsenalProcessorDataWrapper, "MainMenu.Arsenal.ArsenalProcessorDataWrapper", rt::Object,
               shared::protocol::IData)
 public:
-    std::shared_ptr<ArsenalProcessorData> ProcessorData;
+    std::shared_ptr<matchnet::ArsenalProcessorData> ProcessorData;
 };
 class ActiveData final : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(ActiveData, "MainMenu.Arsenal.ActiveData", rt::Object, shared::protocol::IData)
 public:
-    bool IsActive = false;
+    ActiveData() = default;
+    explicit ActiveData(bool isActive) : IsActive(isActive) {}
+    bool IsActive = true;
 };
 class TextData final : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(TextData, "MainMenu.Arsenal.TextData", rt::Object, shared::protocol::IData)

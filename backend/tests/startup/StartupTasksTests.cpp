@@ -144,9 +144,9 @@ TEST_F(StartupTasksTest, TheRulesAreBuiltOverTheProfileAndTheDefinitions) {
         std::dynamic_pointer_cast<shared::SharedLogicCore>(container().Resolve<shared::ISharedLogic>());
     ASSERT_NE(logic, nullptr);
     EXPECT_EQ(logic->Defs(), container().Resolve<core::IDataProvider<shared::Definitions>>()->Data());
-    // Its log goes nowhere.
-    logic->Log("dropped");
-    EXPECT_FALSE(log().Contains("dropped"));
+    // Its log reaches the console.
+    logic->Log("the rules speak");
+    EXPECT_TRUE(log().Contains("the rules speak"));
 }
 
 // The log of a run on the sample game: `count` commands from serial `first`, each gaining 10 credits

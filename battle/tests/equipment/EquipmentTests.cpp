@@ -373,7 +373,7 @@ TEST_F(EquipmentPanelTest, ClickingTheSelectedSetOnlyLogs) {
     EquipmentSelectionUIController menu(player, bus_, &resources_, panel_, logger_);
     auto before = player->SelectedEquipmentSharedData->EquipmentItemDataGroup();
     int changes = 0;
-    player->SelectedEquipmentSharedData->OnChanged.Add([&](const auto&) { ++changes; });
+    player->SelectedEquipmentSharedData->OnEquipmentChanged.Add([&](const auto&) { ++changes; });
     menu.OnSelectEquipmentClick(SelectEquipmentClickSignal{1});
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(player->SelectedEquipmentSharedData->EquipmentItemDataGroup(), before);

@@ -8,7 +8,6 @@
 #include "match-network/protocol/items/ItemTestConfig.h"
 #include "match-network/protocol/items/PreviewedBodyPartData.h"
 #include "match-network/protocol/items/SelectedEquipmentData.h"
-#include "match-network/protocol/items/SelectedEquipmentSharedData.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::matchnet::protocol::ConstructionLayer)
@@ -19,4 +18,3 @@ FOX_TYPE(fox::matchnet::protocol::ItemDefaultUpgradesConfig)
 FOX_TYPE(fox::matchnet::protocol::ItemTestConfig)
 FOX_TYPE(fox::matchnet::protocol::PreviewedBodyPartData)
 FOX_TYPE(fox::matchnet::protocol::SelectedEquipmentData)
-FOX_TYPE(fox::matchnet::protocol::SelectedEquipmentSharedData)

@@ -4,7 +4,6 @@
 #include "match-network/protocol/model/CameraDataGroup.h"
 #include "match-network/protocol/model/CardItemDataGroup.h"
 #include "match-network/protocol/model/CaseDataGroup.h"
-#include "match-network/protocol/model/ClientContextDataGroup.h"
 #include "match-network/protocol/model/DamagePushDataGroup.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"
 #include "match-network/protocol/model/DamageSourceDataGroup.h"
@@ -64,7 +63,6 @@ std::vector<DataGroupGetter::KnownGroup> DataGroupGetter::KnownDataGroups() {
     known.push_back(Known<EquipmentDisplayDataGroup>());
     known.push_back(Known<AimDataGroup>());
     known.push_back(Known<UnitEquipmentDataGroup>());
-    known.push_back(Known<ClientContextDataGroup>());
     return known;
 }
 

@@ -9,7 +9,6 @@
 #include "match-network/protocol/model/CardItemDataGroup.h"
 #include "match-network/protocol/model/CaseDataGroup.h"
 #include "match-network/protocol/model/CharacterControllerData.h"
-#include "match-network/protocol/model/ClientContextDataGroup.h"
 #include "match-network/protocol/model/DamagePushDataGroup.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"
 #include "match-network/protocol/model/DamageSourceDataGroup.h"
@@ -49,7 +48,6 @@ FOX_TYPE(fox::matchnet::protocol::CameraDataGroup)
 FOX_TYPE(fox::matchnet::protocol::CardItemDataGroup)
 FOX_TYPE(fox::matchnet::protocol::CaseDataGroup)
 FOX_TYPE(fox::matchnet::protocol::CharacterControllerData)
-FOX_TYPE(fox::matchnet::protocol::ClientContextDataGroup)
 FOX_TYPE(fox::matchnet::protocol::DamagePushDataGroup)
 FOX_TYPE(fox::matchnet::protocol::DamageReceiverDataGroup)
 FOX_TYPE(fox::matchnet::protocol::DamageSourceDataGroup)

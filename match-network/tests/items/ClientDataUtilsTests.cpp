@@ -43,17 +43,14 @@ protected:
         items_.push_back(item);
         return item;
     }
-    matchnet::protocol::ClientContextDataGroup ClientData(
-        const std::shared_ptr<shared::protocol::Item>& set,
-        std::shared_ptr<shared::protocol::Item> previewed = nullptr) {
+    matchnet::ClientContextDataGroup ClientData(const std::shared_ptr<shared::protocol::Item>& set,
+                                                std::shared_ptr<shared::protocol::Item> previewed = nullptr) {
         inventory_ = std::make_shared<shared::protocol::Inventory>(items_);
-        matchnet::protocol::ClientContextDataGroup data;
+        matchnet::ClientContextDataGroup data;
         data.InventorySharedData = std::make_shared<shared::protocol::InventorySharedData>(inventory_);
-        data.SelectedEquipmentSharedData =
-            std::make_shared<matchnet::protocol::SelectedEquipmentSharedData>();
         auto group = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
         group->EquipmentData = set->GetData<shared::protocol::EquipmentData>();
-        data.SelectedEquipmentSharedData->EquipmentItemDataGroup = group;
+        data.SelectedEquipmentSharedData = std::make_shared<matchnet::protocol::SelectedEquipmentData>(group);
         data.PreviewedBodyPartData = std::make_shared<matchnet::protocol::PreviewedBodyPartData>();
         data.PreviewedBodyPartData->Item = std::move(previewed);
         return data;

@@ -7,7 +7,6 @@
 
 #include "match-network/protocol/model/AimDataGroup.h"
 #include "match-network/protocol/model/AutoAimTargetData.h"
-#include "match-network/protocol/model/ClientContextDataGroup.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/EquipmentDisplayDataGroup.h"
 #include "match-network/protocol/model/UIScaleData.h"
@@ -40,8 +39,7 @@ std::shared_ptr<shared::protocol::UnitData> FullUnit() {
              std::make_shared<SelectedEquipmentData>(), std::make_shared<AnimatorsData>(),
              std::make_shared<EnemyDetectionData>(), std::make_shared<CharacterControllerData>(),
              std::make_shared<ABData>(), std::make_shared<AutoAimTargetData>(),
-             std::make_shared<UIScaleData>(), std::make_shared<SelectedEquipmentSharedData>(),
-             std::make_shared<PreviewedBodyPartData>()})
+             std::make_shared<UIScaleData>()})
         datas.push_back(own);
     return std::make_shared<shared::protocol::UnitData>(datas);
 }
@@ -67,7 +65,6 @@ TEST(WeaponDataGroupTest, AFullUnitFillsEveryFieldOfTheWeaponGroups) {
     ExpectEveryFieldFilled<EquipmentDisplayDataGroup>(*unit);
     ExpectEveryFieldFilled<AimDataGroup>(*unit);
     ExpectEveryFieldFilled<UnitEquipmentDataGroup>(*unit);
-    ExpectEveryFieldFilled<ClientContextDataGroup>(*unit);
     auto weapons = DataGroupGetter::GetDataGroupClient<WeaponDataGroup>(*unit);
     EXPECT_EQ(weapons->ItemEquipmentData, unit->GetData<WeaponEquipment>());
     EXPECT_EQ(weapons->CurrentData, unit->GetData<shared::protocol::CurrentClientData>());

@@ -190,7 +190,8 @@ TEST(ClientDeveloperMode, GiveAllWorksOnlyWithDeveloperModeOnBothSides) {
         if (c.client) StoreDeveloperSettings(folder / "data");
         {
             HeadlessClient client(folder / "content", folder / "data");
-            ASSERT_TRUE(client.Pump([&] { return client.InMenu(); }));
+            // The start-up's own command (the rules' test signal) is the back-end's before the test's.
+            ASSERT_TRUE(client.Pump([&] { return client.InMenu() && client.Settled(); }));
             EXPECT_EQ(DeveloperMode::Enabled(), c.client);
             auto rules = client.Rules();
             const std::int32_t hash = rules->GetStateControlHash();

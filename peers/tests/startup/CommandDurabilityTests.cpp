@@ -41,6 +41,9 @@ constexpr char kApplied = 'C';  // a command was applied and returned: value = i
 constexpr char kSettled = 'D';  // nothing left to send: value = the rules' serial
 constexpr char kBroken = 'X';   // a hash mismatch, a blocked processor, a command not applied
 
+// Every start-up sends the rules' test signal, one command that changes nothing, before it completes.
+constexpr std::int32_t kStartUpCommands = 1;
+
 std::int32_t SoftBalance(shared::ISharedLogic& rules) {
     auto inventory =
         core::ObjectCast<shared::InventoryModule>(rules.GetModule(rt::TypeOf<shared::InventoryModule>()));
@@ -172,7 +175,7 @@ TEST_F(CommandDurabilityTest, EveryCommandReportedAppliedReachesTheBackEndThroug
     Run first = RunChild(rng(), 5, true, 0);
     ASSERT_EQ(first.status, 0);
     ASSERT_TRUE(first.player && first.startSerial && !first.balances.empty());
-    ASSERT_EQ(*first.startSerial, 0);
+    ASSERT_EQ(*first.startSerial, kStartUpCommands);
     const rt::Guid player = *first.player;
     const std::int32_t initialBalance = first.balances.front();
     std::int32_t reported = first.lastApplied;
@@ -180,7 +183,8 @@ TEST_F(CommandDurabilityTest, EveryCommandReportedAppliedReachesTheBackEndThroug
     int away = 0;
     int awayInBlock = 0;
     int beforeStarted = 0;
-    for (int round = 0; round < 20; ++round) {
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
         // Random, but at least once in every five rounds.
         if (round % 5 == 0) awayInBlock = 0;
         const bool batchesAway = round % 5 == 4 ? awayInBlock == 0 || rng() % 2 == 1 : rng() % 2 == 1;
@@ -217,8 +221,12 @@ TEST_F(CommandDurabilityTest, EveryCommandReportedAppliedReachesTheBackEndThroug
 
     const BackEndPlayer backEnd = ReadBackEnd(backEndData(), player);
     EXPECT_EQ(backEnd.serial, *last.settled);
-    // One credit per command: every serial the back-end took was applied once.
-    EXPECT_EQ(backEnd.balance, initialBalance + backEnd.serial);
+    // One credit per command of the play, none for a start-up's: every serial the back-end took was
+    // applied once. A run killed before its start-up completed may or may not have made its own.
+    const std::int32_t startUps = backEnd.serial - (backEnd.balance - initialBalance);
+    const int runs = kRounds + 2;
+    EXPECT_GE(startUps, (runs - beforeStarted) * kStartUpCommands);
+    EXPECT_LE(startUps, runs * kStartUpCommands);
     EXPECT_EQ(last.balances.back(), backEnd.balance);
     RecordProperty("killed_before_start_up_completed", beforeStarted);
 }
@@ -232,19 +240,22 @@ TEST_F(CommandDurabilityTest, ASessionWithTheBackEndAwayReachesItInTheNextSessio
     peer_->SetBatchesAway(true);
     Run away = RunChild(2, 10, false, 0);
     ASSERT_EQ(away.status, 0);
-    EXPECT_EQ(away.lastApplied, 13);
+    // Each session's start-up makes one command before the play's.
+    const std::int32_t played = 3 + 10;
+    EXPECT_EQ(away.lastApplied, played + 2 * kStartUpCommands);
     EXPECT_FALSE(away.broken);
 
     peer_->SetBatchesAway(false);
     Run back = RunChild(3, 0, true, 0);
     ASSERT_EQ(back.status, 0);
     ASSERT_TRUE(back.startSerial && back.settled);
-    EXPECT_EQ(*back.startSerial, 13) << "the log replays onto the back-end's profile";
-    EXPECT_EQ(*back.settled, 13);
+    const std::int32_t all = played + 3 * kStartUpCommands;
+    EXPECT_EQ(*back.startSerial, all) << "the log replays onto the back-end's profile";
+    EXPECT_EQ(*back.settled, all);
     peer_->Stop();
     const BackEndPlayer backEnd = ReadBackEnd(backEndData(), *first.player);
-    EXPECT_EQ(backEnd.serial, 13);
-    EXPECT_EQ(backEnd.balance, first.balances.front() + 13);
+    EXPECT_EQ(backEnd.serial, all);
+    EXPECT_EQ(backEnd.balance, first.balances.front() + played);
     EXPECT_EQ(back.balances.back(), backEnd.balance);
 }
 

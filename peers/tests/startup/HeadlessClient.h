@@ -23,6 +23,7 @@
 #include "engine/time/ManualClock.h"
 #include "engine/time/ManualStepper.h"
 #include "engine/web/WebRequests.h"
+#include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "shared-logic/rules/ISharedLogic.h"
 
@@ -44,9 +45,9 @@ inline void WriteClientContent(const fs::path& folder, const std::string& backen
     std::ofstream(file, std::ios::trunc) << config.dump(2);
 }
 
-// The client as foxglove runs it, from its start scene with the start-up entries of the back-end
-// and menu layers bound, on a manual clock: the content of `content`, the persistent data folder
-// `data`. It owns the process's global container while it lives.
+// The client as foxglove runs it, from its start scene with the start-up entries of the back-end,
+// menu and match-network layers bound, on a manual clock: the content of `content`, the persistent data
+// folder `data`. It owns the process's global container while it lives.
 class HeadlessClient {
 public:
     // `configure` edits the client configuration as loaded, before the start scene runs.
@@ -66,8 +67,11 @@ public:
             if (!config) throw std::runtime_error("no client configuration in " + content.string());
             configure(*config);
         }
+        // The menu's client data stands on the items service of the match-network layer.
+        auto entries = menu::startup::Entries();
+        for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
         session_ =
-            std::make_unique<backend::startup::ClientSession>(*engine_, menu::startup::Entries(), container_);
+            std::make_unique<backend::startup::ClientSession>(*engine_, std::move(entries), container_);
     }
     ~HeadlessClient() {
         // Its end shuts the engine down (which closes its kept-alive connections, that a peer would

@@ -8,6 +8,7 @@
 #include "core/contexts/CoreContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"
+#include "core/frame/CoroutineExecutor.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
 #include "core/ui/CanvasGroupView.h"
@@ -213,6 +214,10 @@ public:
 };
 
 TEST_F(ScreenServicesTest, IntentsOfAFrameBecomeOneRequestNextFrameAndViewsShowTheTexture) {
+    // The service's buffer runs on the shared routine runner.
+    auto* routines = engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
+    container().RegisterInstance<core::ICoroutineExecutor>(
+        core::ShareEngineObject<core::ICoroutineExecutor>(routines));
     auto service = Load<UIBackgroundService>();
     int requests = 0;
     bus_->Subscribe<UIBackgroundRequestTextureUpdateSignal>(

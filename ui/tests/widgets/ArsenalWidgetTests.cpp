@@ -105,9 +105,9 @@ TEST_F(ArsenalWidgetTest, AWidgetsControllerStartsWithAnEmptyStateMachine) {
     auto state = std::make_shared<CanUpgrade>();
     EXPECT_EQ(rt::TypeOf<CanUpgrade>().Name(), "CanUpgrade");
     EXPECT_EQ(rt::TypeOf<LockedByLevel>().Name(), "LockedByLevel");
-    EquipArsenalItemState equip(std::make_shared<ArsenalProcessorData>(), true);
+    EquipArsenalItemState equip(std::make_shared<matchnet::ArsenalProcessorData>(), true);
     EXPECT_TRUE(equip.IsActive);
-    EXPECT_TRUE(dynamic_cast<ArsenalItemState*>(&equip));
+    EXPECT_TRUE(dynamic_cast<matchnet::ArsenalItemState*>(&equip));
 }
 
 // An arsenal button: a card with a states container whose views are named after the states.
@@ -134,7 +134,7 @@ protected:
     static ButtonData Data(shared::protocol::CompositeData::DataList markers,
                            std::optional<bool> active = std::nullopt) {
         auto wrapper = std::make_shared<ArsenalProcessorDataWrapper>();
-        wrapper->ProcessorData = std::make_shared<ArsenalProcessorData>(std::move(markers));
+        wrapper->ProcessorData = std::make_shared<matchnet::ArsenalProcessorData>(std::move(markers));
         auto text = std::make_shared<TextData>();
         text->Text = "Go";
         ButtonData::DataList datas{wrapper, text};

@@ -3,12 +3,12 @@
 #include <map>
 #include <memory>
 
+#include "match-network/items/ArsenalItemState.h"
 #include "match-network/protocol/states/StatelessMachine.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
-#include "ui/widgets/ArsenalItemStates.h"
 
-namespace fox::ui {
+namespace fox::matchnet {
 
 // The arsenal's item state machines, one per processor type, each made empty on its first request.
 class ArsenalItemStateData final : public rt::Object, public shared::protocol::IData {
@@ -27,4 +27,4 @@ private:
     std::map<const rt::Type*, std::unique_ptr<Machine>> _StatelessMachine;
 };
 
-}  // namespace fox::ui
+}  // namespace fox::matchnet

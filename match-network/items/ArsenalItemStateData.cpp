@@ -1,6 +1,6 @@
-#include "ui/widgets/ArsenalItemStateData.h"
+#include "match-network/items/ArsenalItemStateData.h"
 
-namespace fox::ui {
+namespace fox::matchnet {
 
 ArsenalItemStateData::Machine& ArsenalItemStateData::GetMachine(const rt::Type& type) {
     std::unique_ptr<Machine>& machine = _StatelessMachine[&type];
@@ -8,6 +8,6 @@ ArsenalItemStateData::Machine& ArsenalItemStateData::GetMachine(const rt::Type& 
     return *machine;
 }
 
-}  // namespace fox::ui
+}  // namespace fox::matchnet
 
-FOX_TYPE(fox::ui::ArsenalItemStateData)
+FOX_TYPE(fox::matchnet::ArsenalItemStateData)
