@@ -16,6 +16,8 @@ MatchReportStore::MatchReportStore(SQLite::Database& db) : db_(db) {
         " MatchId text not null,"
         " Received integer not null,"
         " Report blob not null)");
+    if (!ProfileStore::HasColumn(db_, "MatchReport", "Used"))
+        db_.exec("alter table MatchReport add column Used integer not null default 0");
     db_.exec("create index if not exists MatchReportByPlayer on MatchReport (PlayerId, Id)");
     db_.exec(
         "create table if not exists ReportedMatch ("
@@ -77,7 +79,7 @@ std::vector<MatchReportStore::Dropped> MatchReportStore::Add(const link::MatchRe
 
 std::vector<MatchReportStore::Stored> MatchReportStore::Unspent(const rt::Guid& playerId) {
     SQLite::Statement query(db_,
-                            "select Id, MatchId, Received, Report from MatchReport"
+                            "select Id, MatchId, Received, Report, Used from MatchReport"
                             " where PlayerId = ? order by Id");
     ProfileStore::BindPlayerId(query, 1, playerId);
     std::vector<Stored> out;
@@ -90,9 +92,18 @@ std::vector<MatchReportStore::Stored> MatchReportStore::Unspent(const rt::Guid& 
         const auto* p = static_cast<const std::uint8_t*>(blob.getBlob());
         stored.Report = platform::MessagePackSerializer::Deserialize<link::MatchReport>(
             std::span<const std::uint8_t>(p, static_cast<std::size_t>(blob.getBytes())));
+        stored.Used = query.getColumn(4).getInt();
         out.push_back(std::move(stored));
     }
     return out;
+}
+
+void MatchReportStore::Spend(std::int64_t id, std::int32_t used, bool spent) {
+    SQLite::Statement statement(db_, spent ? "delete from MatchReport where Id = ?1"
+                                           : "update MatchReport set Used = ?2 where Id = ?1");
+    statement.bind(1, static_cast<std::int64_t>(id));
+    if (!spent) statement.bind(2, used);
+    statement.exec();
 }
 
 }  // namespace fox::peers
