@@ -112,6 +112,25 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     }
     ASSERT_TRUE(outcome && team) << all();
 
+    // The host's one report of the match, at the back-end before the end reached the client: the one
+    // user's team, counts and result.
+    const auto reports = run.peers().backend()->UnspentReports(player);
+    ASSERT_EQ(reports.size(), 1u) << all();
+    const auto report = reports[0].Report;
+    ASSERT_EQ(report.Participants.size(), 1u);
+    const auto& me = report.Participants[0];
+    EXPECT_EQ(me.PlayerId, player);
+    EXPECT_EQ(me.Team, *team);
+    EXPECT_EQ(me.Kills, counted ? counted->Kills.value_or(0) : 0);
+    EXPECT_EQ(me.Deaths, counted ? counted->Deaths.value_or(0) : 0);
+    EXPECT_EQ(me.Assists, counted ? counted->Assists.value_or(0) : 0);
+    const auto result = !outcome->WinTeam            ? shared::MatchResult::Draw
+                        : *outcome->WinTeam == *team ? shared::MatchResult::Win
+                                                     : shared::MatchResult::Lose;
+    EXPECT_EQ(me.Result, result);
+    EXPECT_EQ(me.TeamSize, kPlayersPerMatch / 2);
+    EXPECT_NE(all().find("[info] match report " + report.MatchId + ": 1 player"), std::string::npos) << all();
+
     ASSERT_TRUE(run.RunUntilDone(300)) << all();
     EXPECT_EQ(run.game().MatchesEnded(), 1) << all();
     EXPECT_FALSE(run.log().Contains("MaxSceneLoadingTime")) << all();
@@ -119,6 +138,7 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_TRUE(run.SendPendingCommands(20));
     EXPECT_FALSE(run.log().Contains("HASH_CHECK_FAILED"));
     EXPECT_FALSE(run.log().Contains("CRITICAL EXCEPTION"));
+    EXPECT_FALSE(run.log().Contains("the back-end refused"));
     // Every animator parameter the battle sets is one the unit's animators declare.
     EXPECT_FALSE(run.log().Contains(engine::LogType::Warning, "Parameter '"));
     auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
@@ -134,22 +154,9 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_EQ(profile->CommandSerialNumber, rules->CommandSerialNumber());
     EXPECT_EQ(MatchesPlayed(*profile), 1);
 
-    // The host's one report of the match: the one user's team, counts and result.
-    const auto reports = run.peers().backend()->matchReports().Store().Unspent(player);
-    ASSERT_EQ(reports.size(), 1u) << all();
-    const auto& report = reports[0].Report;
-    ASSERT_EQ(report.Participants.size(), 1u);
-    const auto& me = report.Participants[0];
-    EXPECT_EQ(me.PlayerId, player);
-    EXPECT_EQ(me.Team, *team);
-    EXPECT_EQ(me.Kills, counted ? counted->Kills.value_or(0) : 0);
-    EXPECT_EQ(me.Deaths, counted ? counted->Deaths.value_or(0) : 0);
-    EXPECT_EQ(me.Assists, counted ? counted->Assists.value_or(0) : 0);
-    const auto result = !outcome->WinTeam            ? shared::MatchResult::Draw
-                        : *outcome->WinTeam == *team ? shared::MatchResult::Win
-                                                     : shared::MatchResult::Lose;
-    EXPECT_EQ(me.Result, result);
-    EXPECT_NE(all().find("[info] match report " + report.MatchId + ": 1 player"), std::string::npos) << all();
+    // The match's end batch spent the host's report.
+    EXPECT_TRUE(run.peers().backend()->matchReports().Store().Unspent(player).empty()) << all();
+    EXPECT_NE(all().find("[info] match report " + report.MatchId + " spent"), std::string::npos) << all();
 
     const std::string mode =
         GetParam() == matchnet::match::GameModeIds::PointCapture ? "control points" : "team deathmatch";

@@ -14,7 +14,8 @@ namespace fox::backend::SharedLogicClient {
 std::shared_ptr<shared::ISharedLogicSignal> CommandNames::RoutedSignal(const S::CommandContainer& envelope) {
     static const std::int32_t router = shared::CommandCode::Of<S::SignalsRouterModule_ProcessSignal>();
     if (envelope.CommandId != router || envelope.CommandData.IsNull()) return nullptr;
-    auto record = shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope.CommandData);
+    auto record =
+        shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope.CommandData);
     return record ? record->signal : nullptr;
 }
 

@@ -95,24 +95,29 @@ std::string BattleGrants::Mismatch(const GrantCommand& command, const Kept& repo
         if (auto other = OtherResult(data.MatchResult, me.Result); !other.empty()) return other;
         if (data.MapIndex != match.Map || data.ModeIndex != match.Mode)
             return "map " + std::to_string(data.MapIndex) + " in mode " + std::to_string(data.ModeIndex) +
-                   ", the report's map " + std::to_string(match.Map) + " in mode " + std::to_string(match.Mode);
+                   ", the report's map " + std::to_string(match.Map) + " in mode " +
+                   std::to_string(match.Mode);
         if (data.Amount != 1) return std::to_string(data.Amount) + " battles, the report's one";
         return {};
     }
     if (const auto* league = command.Signal<shared::UpdateLeagueScoresSharedLogicSignal>()) {
-        if (auto other = OtherResult(static_cast<std::int32_t>(league->MatchResult), me.Result); !other.empty())
+        if (auto other = OtherResult(static_cast<std::int32_t>(league->MatchResult), me.Result);
+            !other.empty())
             return other;
         return OutsideTeam(league->Place, me.TeamSize);
     }
     if (const auto* statistic = command.Signal<shared::EndGamePlayerStatisticSharedLogicSignal>()) {
         if (!statistic->MatchStatistic) return "no statistic";
         const shared::MatchStatistic& s = *statistic->MatchStatistic;
-        if (auto other = OtherResult(static_cast<std::int32_t>(s.Result), me.Result); !other.empty()) return other;
+        if (auto other = OtherResult(static_cast<std::int32_t>(s.Result), me.Result); !other.empty())
+            return other;
         if (s.Map != match.Map || s.MatchType != match.Mode)
-            return "map " + std::to_string(s.Map) + " in mode " + std::to_string(s.MatchType) + ", the report's map " +
-                   std::to_string(match.Map) + " in mode " + std::to_string(match.Mode);
-        for (const std::string& more : {MoreThan(s.Kills, me.Kills, "kills"), MoreThan(s.Deaths, me.Deaths, "deaths"),
-                                        MoreThan(s.Assists, me.Assists, "assists")})
+            return "map " + std::to_string(s.Map) + " in mode " + std::to_string(s.MatchType) +
+                   ", the report's map " + std::to_string(match.Map) + " in mode " +
+                   std::to_string(match.Mode);
+        for (const std::string& more :
+             {MoreThan(s.Kills, me.Kills, "kills"), MoreThan(s.Deaths, me.Deaths, "deaths"),
+              MoreThan(s.Assists, me.Assists, "assists")})
             if (!more.empty()) return more;
         return {};
     }
@@ -126,7 +131,8 @@ std::string BattleGrants::Mismatch(const GrantCommand& command, const Kept& repo
             for (shared::protocol::PointType point : *keys->Points) {
                 const auto found = std::find(listed.begin(), listed.end(), point);
                 if (found == listed.end())
-                    return "achievement " + std::to_string(static_cast<int>(point)) + " the report does not list";
+                    return "achievement " + std::to_string(static_cast<int>(point)) +
+                           " the report does not list";
                 listed.erase(found);
             }
         }
@@ -154,7 +160,8 @@ Backing BattleGrants::Back(const GrantCommand& command, shared::SharedLogicCore&
             }
             return Backing::Yes();
         }
-        if (first.empty()) first = "match report of it (match " + report.stored.MatchId + ": " + mismatch + ")";
+        if (first.empty())
+            first = "match report of it (match " + report.stored.MatchId + ": " + mismatch + ")";
     }
     return Backing::No(first.empty() ? "match report" : first);
 }

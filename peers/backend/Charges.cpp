@@ -38,7 +38,8 @@ std::optional<std::int64_t> ChargeEvidence::CountOf(const shared::protocol::Inve
                                                     const std::string& id) {
     const auto it = inventory.ItemsMap.find(id);
     if (it == inventory.ItemsMap.end() || !it->second) return std::nullopt;
-    if (auto currency = it->second->GetData<shared::protocol::CurrencyData>()) return currency->CurrentValue();
+    if (auto currency = it->second->GetData<shared::protocol::CurrencyData>())
+        return currency->CurrentValue();
     if (auto amount = it->second->GetData<shared::protocol::AmountData>()) return amount->Amount;
     return std::nullopt;
 }
@@ -83,7 +84,8 @@ Backing ChargeEvidence::Back(const GrantCommand& command, shared::SharedLogicCor
 std::optional<std::string> ChargeEvidence::Close() {
     for (const Owed& owed : owed_)
         if (!charges_.Take(owed.price.currency, owed.price.cost))
-            return owed.label + ": no charge of " + std::to_string(owed.price.cost) + " " + owed.price.currency;
+            return owed.label + ": no charge of " + std::to_string(owed.price.cost) + " " +
+                   owed.price.currency;
     return std::nullopt;
 }
 

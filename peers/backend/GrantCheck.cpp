@@ -54,7 +54,8 @@ std::string GrantCommand::Label() const {
     return (paid ? "paid action " : "grant ") + name + SerialText(*this);
 }
 
-GrantCheck::GrantCheck(GrantContext context) : context_(std::move(context)), lastTicks_(context_.lastCommandTicks) {}
+GrantCheck::GrantCheck(GrantContext context)
+    : context_(std::move(context)), lastTicks_(context_.lastCommandTicks) {}
 
 GrantCheck::~GrantCheck() = default;
 
@@ -66,7 +67,9 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind) {
         case EvidenceKind::MatchReport:
             made = std::make_unique<BattleGrants>(context_.reports, context_.player);
             break;
-        case EvidenceKind::DeveloperMode: made = std::make_unique<DeveloperEvidence>(context_.developerMode); break;
+        case EvidenceKind::DeveloperMode:
+            made = std::make_unique<DeveloperEvidence>(context_.developerMode);
+            break;
         case EvidenceKind::Charge: made = std::make_unique<ChargeEvidence>(charges_); break;
     }
     evidence_.emplace_back(kind, std::move(made));
@@ -97,25 +100,28 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
     if (!command.row) {
         // A code outside the rules' table changes nothing but the serial.
         if (!command.signal && !InRulesTable(command.envelope->CommandId)) return std::nullopt;
-        return Refusal(S::ResponseCode::WRONG_REQUEST_DATA,
-                       "command " + command.name + SerialText(command) + ": the back-end's table has no row of it");
+        return Refusal(S::ResponseCode::WRONG_REQUEST_DATA, "command " + command.name + SerialText(command) +
+                                                                ": the back-end's table has no row of it");
     }
     const auto developer = [&](const std::string& name) -> std::optional<GrantRefusal> {
         if (context_.developerMode) return std::nullopt;
-        return Refusal(S::ResponseCode::UNSUPPORTED_COMMANDS, "developer command " + name + SerialText(command) +
-                                                                  ": the back-end is not in developer mode");
+        return Refusal(
+            S::ResponseCode::UNSUPPORTED_COMMANDS,
+            "developer command " + name + SerialText(command) + ": the back-end is not in developer mode");
     };
     switch (command.row->kind) {
         case GrantRowKind::Action: return std::nullopt;
         case GrantRowKind::Refused:
-            return Refusal(S::ResponseCode::WRONG_REQUEST_DATA, "command " + command.name + SerialText(command) + ": refused");
+            return Refusal(S::ResponseCode::WRONG_REQUEST_DATA,
+                           "command " + command.name + SerialText(command) + ": refused");
         case GrantRowKind::Developer: return developer(command.name);
         case GrantRowKind::Grant:
         case GrantRowKind::PaidAction: break;
     }
     // A promo code whose function names a developer signal is that signal.
     if (command.envelope->CommandId == shared::CommandCode::Of<S::PromoModule_UsePromo>())
-        if (const std::string signal = DeveloperSignals::DeveloperSignalOf(*command.envelope); !signal.empty())
+        if (const std::string signal = DeveloperSignals::DeveloperSignalOf(*command.envelope);
+            !signal.empty())
             return developer(signal);
     if (command.row->bare && command.row->bare(command, engine)) return std::nullopt;
     std::string missing;
@@ -133,12 +139,12 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
                    command.Label() + ": no " + (missing.empty() ? std::string("evidence") : missing));
 }
 
-std::optional<GrantRefusal> GrantCheck::Replay(shared::SharedLogicCore& engine,
-                                               const std::vector<std::shared_ptr<shared::Command>>& commands) {
+std::optional<GrantRefusal> GrantCheck::Replay(
+    shared::SharedLogicCore& engine, const std::vector<std::shared_ptr<shared::Command>>& commands) {
     for (std::size_t i = 1; i < commands.size(); ++i) {
         // Serial arithmetic wraps as the rules' does; the rules refuse a packet out of order.
-        const auto expected = static_cast<std::int32_t>(static_cast<std::uint32_t>(commands[0]->SerialNumber) +
-                                                        static_cast<std::uint32_t>(i));
+        const auto expected = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(commands[0]->SerialNumber) + static_cast<std::uint32_t>(i));
         if (commands[i]->SerialNumber != expected) {
             engine.ApplyCommands(commands);
             break;
@@ -153,9 +159,11 @@ std::optional<GrantRefusal> GrantCheck::Replay(shared::SharedLogicCore& engine,
             engine.Process(command);
             continue;
         }
-        if (static_cast<std::int64_t>(command.SerialNumber) != std::int64_t{engine.CommandSerialNumber()} + 1) {
+        if (static_cast<std::int64_t>(command.SerialNumber) !=
+            std::int64_t{engine.CommandSerialNumber()} + 1) {
             engine.Process(command);
-            return Refusal(S::ResponseCode::LOST_COMMANDS, "a gap before serial " + std::to_string(command.SerialNumber));
+            return Refusal(S::ResponseCode::LOST_COMMANDS,
+                           "a gap before serial " + std::to_string(command.SerialNumber));
         }
         const GrantCommand read = Read(commands[i], i);
         if (read.envelope) {

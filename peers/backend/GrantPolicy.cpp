@@ -40,7 +40,9 @@ bool UnlocksNothing(const GrantCommand& command, shared::SharedLogicCore& engine
 const std::vector<GrantRow>& Table() {
     static const std::vector<GrantRow> rows{
         // The rules signals, in the order of SharedLogicSignals::All().
-        {"AddAchievementKeysSharedLogicSignal", Kind::Grant, {Evidence::MatchReport, Evidence::DeveloperMode}},
+        {"AddAchievementKeysSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::MatchReport, Evidence::DeveloperMode}},
         {"AddExperienceSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
         {"AutoAddStorageKeysSharedLogicSignal", Kind::Action, {}},
         {"ChangeItemCountSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}, &Spends},
@@ -53,7 +55,9 @@ const std::vector<GrantRow>& Table() {
         {"SharedLogicTestSignal", Kind::Refused, {}},
         {"UnEquipUpgradeSharedLogicSignal", Kind::Action, {}},
         {"UnlockUpgradeSharedLogicSignal", Kind::PaidAction, {Evidence::Charge}},
-        {"UpdateLeagueScoresSharedLogicSignal", Kind::Grant, {Evidence::MatchReport, Evidence::DeveloperMode}},
+        {"UpdateLeagueScoresSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::MatchReport, Evidence::DeveloperMode}},
         {"UpgradeItemLevelSharedLogicSignal", Kind::PaidAction, {Evidence::Charge}},
         {"BuyShopItemSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
         {"InitShopSharedLogicSignal", Kind::Action, {}},
@@ -63,14 +67,19 @@ const std::vector<GrantRow>& Table() {
         {"GiveAllSharedLogicSignal", Kind::Developer, {}},
         {"NotEnoughCurrencySharedLogicSignal", Kind::Action, {}},
         // An arsenal unlock pays its price; any other unlock is a grant.
-        {"UnlockItemSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode, Evidence::Charge}, &UnlocksNothing},
+        {"UnlockItemSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::DeveloperMode, Evidence::Charge},
+         &UnlocksNothing},
         {"NextRewardLevelSharedLogicSignal", Kind::Action, {}},
         {"UnlockAllSharedLogicSignal", Kind::Developer, {}},
         {"AdRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
         {"ForceShowOfferSignals", Kind::Developer, {}},
         {"ForceHideAllOfferSignals", Kind::Developer, {}},
         {"InitContractsSharedLogicSignal", Kind::Action, {}},
-        {"EndGamePlayerStatisticSharedLogicSignal", Kind::Grant, {Evidence::MatchReport, Evidence::DeveloperMode}},
+        {"EndGamePlayerStatisticSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::MatchReport, Evidence::DeveloperMode}},
         {"GameLoadedSharedLogicSignal", Kind::Action, {}},
         {"EndBattleSharedLogicSignal", Kind::Grant, {Evidence::MatchReport, Evidence::DeveloperMode}},
         {"BattleStartedSharedLogicSignal", Kind::Action, {}},
@@ -124,7 +133,8 @@ std::span<const GrantRow> GrantPolicy::Rows() {
 
 const GrantRow* GrantPolicy::Find(std::string_view name) {
     const auto& rows = Table();
-    const auto it = std::find_if(rows.begin(), rows.end(), [&](const GrantRow& row) { return row.name == name; });
+    const auto it =
+        std::find_if(rows.begin(), rows.end(), [&](const GrantRow& row) { return row.name == name; });
     return it == rows.end() ? nullptr : &*it;
 }
 
