@@ -73,7 +73,8 @@ TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
     auto processor = Processor();
     ASSERT_TRUE(processor && processor->BlockedUntilGameRestart) << all();
     EXPECT_TRUE(run.log().Contains("WRONG_REQUEST_DATA"));
-    EXPECT_TRUE(run.log().Contains(engine::LogType::Error, "CommandProcessor: the back-end refused commands "));
+    EXPECT_TRUE(
+        run.log().Contains(engine::LogType::Error, "CommandProcessor: the back-end refused commands "));
     EXPECT_TRUE(run.log().Contains("grant AddAchievementKeysSharedLogicSignal (serial "));
     // The client holds the back-end's profile, which holds nothing of the refused batch.
     peers::BackendPeer& backend = *run.peers().backend();

@@ -112,8 +112,8 @@ void RatingGameContextService::OnEndGame(const EndGameSignal& signal) {
 void RatingGameContextService::OnStandUp() {
     auto league = CurrentLeague ? CurrentLeague() : nullptr;
     // Without a local rating there is nothing to score: the shared rules hear nothing, the screens
-    // still get the ranking and the result.
-    if (const UnitRatingData* local = Hosted() ? LocalUserRating() : nullptr) {
+    // still get the ranking and the result. They hear of a battle once.
+    if (const UnitRatingData* local = Hosted() && !endFired_ ? LocalUserRating() : nullptr) {
         FireEndBattle(_ratings->MatchResult);
         auto leagueSignal = std::make_shared<shared::UpdateLeagueScoresSharedLogicSignal>();
         leagueSignal->Place = teamPlace_;

@@ -116,7 +116,8 @@ Envelope Count(const std::string& id, std::int32_t amount) {
     return Sig<shared::ChangeItemCountSharedLogicSignal>(id, amount);
 }
 
-std::shared_ptr<shared::Command> CommandOf(std::int32_t serial, std::int64_t ticks, const Envelope& envelope) {
+std::shared_ptr<shared::Command> CommandOf(std::int32_t serial, std::int64_t ticks,
+                                           const Envelope& envelope) {
     auto command = std::make_shared<shared::Command>();
     command->SerialNumber = serial;
     command->Timestamp = ticks;
@@ -138,7 +139,8 @@ Envelope EndBattle(MatchResult result, std::int32_t amount = 1) {
 Envelope League(MatchResult result, std::int32_t place = 1) {
     return Sig<shared::UpdateLeagueScoresSharedLogicSignal>(place, result);
 }
-Envelope Statistic(MatchResult result, std::int32_t kills, std::int32_t deaths = 1, std::int32_t assists = 0) {
+Envelope Statistic(MatchResult result, std::int32_t kills, std::int32_t deaths = 1,
+                   std::int32_t assists = 0) {
     auto statistic = std::make_shared<shared::MatchStatistic>();
     statistic->Kills = kills;
     statistic->Deaths = deaths;
@@ -150,8 +152,8 @@ Envelope Statistic(MatchResult result, std::int32_t kills, std::int32_t deaths =
     signal->MatchStatistic = statistic;
     return Routed(signal);
 }
-Envelope Keys(MatchResult result, std::vector<shared::protocol::PointType> points = {}, std::int32_t place = 1,
-              bool newLeague = false) {
+Envelope Keys(MatchResult result, std::vector<shared::protocol::PointType> points = {},
+              std::int32_t place = 1, bool newLeague = false) {
     return Sig<shared::AddAchievementKeysSharedLogicSignal>(std::move(points), result, place, newLeague);
 }
 
@@ -189,25 +191,28 @@ public:
         shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player_),
                                        SampleRules());
         for (const char* currency : {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"})
-            engine.Process(*CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute, Count(currency, 100'000)));
+            engine.Process(
+                *CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute, Count(currency, 100'000)));
         profile_ = engine.SerializedState();
     }
 
     std::unique_ptr<shared::SharedLogicCore> Engine() const {
-        return std::make_unique<shared::SharedLogicCore>(shared::Serializer::Deserialize<S::UserProfile>(profile_),
-                                                         SampleRules());
+        return std::make_unique<shared::SharedLogicCore>(
+            shared::Serializer::Deserialize<S::UserProfile>(profile_), SampleRules());
     }
     void Reported(const link::MatchReport& report) {
         reports_.Add(report, platform::MessagePackSerializer::Serialize(report), kNow);
     }
     // `make` builds the batch from the engine it will run on.
-    std::optional<GrantRefusal> Check(const std::function<std::vector<Envelope>(shared::SharedLogicCore&)>& make,
-                                      bool developerMode = false) {
+    std::optional<GrantRefusal> Check(
+        const std::function<std::vector<Envelope>(shared::SharedLogicCore&)>& make,
+        bool developerMode = false) {
         auto engine = Engine();
         std::vector<std::shared_ptr<shared::Command>> commands;
         for (const Envelope& envelope : make(*engine))
-            commands.push_back(CommandOf(engine->CommandSerialNumber() + 1 + static_cast<std::int32_t>(commands.size()),
-                                         kNow, envelope));
+            commands.push_back(
+                CommandOf(engine->CommandSerialNumber() + 1 + static_cast<std::int32_t>(commands.size()),
+                          kNow, envelope));
         GrantContext context;
         context.player = player_;
         context.developerMode = developerMode;
@@ -289,7 +294,8 @@ const std::vector<RowSample>& Samples() {
         {"GameLoadedSharedLogicSignal", Plain<shared::GameLoadedSharedLogicSignal>()},
         {"EndBattleSharedLogicSignal", [](E) { return EndBattle(MatchResult::Win); }},
         {"BattleStartedSharedLogicSignal", Plain<shared::BattleStartedSharedLogicSignal>()},
-        {"UpdateDoublePriceCooldownSharedLogicSignal", Plain<shared::UpdateDoublePriceCooldownSharedLogicSignal>()},
+        {"UpdateDoublePriceCooldownSharedLogicSignal",
+         Plain<shared::UpdateDoublePriceCooldownSharedLogicSignal>()},
         {"ChooseAdRewardSharedLogicSignal", Plain<shared::ChooseAdRewardSharedLogicSignal>()},
         {"InitAdRewardSharedLogicSignal", Plain<shared::InitAdRewardSharedLogicSignal>()},
         {"ConsoleCaseRewardSetTimerSignal", Plain<shared::ConsoleCaseRewardSetTimerSignal>()},
@@ -337,16 +343,17 @@ TEST(GrantPolicy, EveryRulesSignalAndCommandHasItsRowAndEveryRowAnOwner) {
     for (const shared::CommandHandler& handler : shared::calls::CommandTable()) {
         const GrantRow* row = GrantPolicy::ForCommand(handler.CommandId);
         const auto* record = shared::CommandRecords::Find(handler.CommandId);
-        ASSERT_NE(row, nullptr) << (record ? record->Type->Name() : std::to_string(handler.CommandId)) << " has no row";
+        ASSERT_NE(row, nullptr) << (record ? record->Type->Name() : std::to_string(handler.CommandId))
+                                << " has no row";
         ++owned;
     }
     EXPECT_EQ(owned, GrantPolicy::Rows().size()) << "a row names no signal or command of the rules";
     EXPECT_EQ(GrantPolicy::Rows().size(), 38u + 12u);
     // Every row has its sample below, so that the next test covers it.
     for (const GrantRow& row : GrantPolicy::Rows())
-        EXPECT_TRUE(std::any_of(Samples().begin(), Samples().end(),
-                                [&](const RowSample& sample) { return sample.row == row.name; }))
-            << row.name;
+        EXPECT_TRUE(std::any_of(Samples().begin(), Samples().end(), [&](const RowSample& sample) {
+            return sample.row == row.name;
+        })) << row.name;
 }
 
 // Each row as the table says: an action runs bare; a paid action only with its charge; a grant is
@@ -363,9 +370,7 @@ TEST(GrantPolicy, EachRowTakesACommandAsItsKindSays) {
         const auto refused = rules.Check(bare);
         const auto developer = rules.Check(bare, true);
         switch (row->kind) {
-            case GrantRowKind::Action:
-                EXPECT_FALSE(refused) << refused->text;
-                break;
+            case GrantRowKind::Action: EXPECT_FALSE(refused) << refused->text; break;
             case GrantRowKind::Refused:
                 ASSERT_TRUE(refused && developer);
                 EXPECT_EQ(refused->text, "command " + std::string(row->name) + " (serial 3): refused");
@@ -380,7 +385,8 @@ TEST(GrantPolicy, EachRowTakesACommandAsItsKindSays) {
             case GrantRowKind::PaidAction:
             case GrantRowKind::Grant: {
                 const std::string label =
-                    (row->kind == GrantRowKind::PaidAction ? "paid action " : "grant ") + std::string(row->name);
+                    (row->kind == GrantRowKind::PaidAction ? "paid action " : "grant ") +
+                    std::string(row->name);
                 // Battle grants run on the report; its own evidence is taken by the first try.
                 if (Has(*row, EvidenceKind::MatchReport)) {
                     EXPECT_FALSE(refused) << refused->text;
@@ -409,7 +415,8 @@ TEST(GrantPolicy, EachRowTakesACommandAsItsKindSays) {
                     EXPECT_FALSE(charged) << charged->text;
                 }
                 if (Has(*row, EvidenceKind::DeveloperMode)) EXPECT_FALSE(developer) << developer->text;
-                if (row->kind == GrantRowKind::PaidAction) EXPECT_TRUE(developer) << "developer mode pays nothing";
+                if (row->kind == GrantRowKind::PaidAction)
+                    EXPECT_TRUE(developer) << "developer mode pays nothing";
                 break;
             }
         }
@@ -421,9 +428,12 @@ TEST(GrantPolicy, SpendsAndUnlocksOfNothingAreActions) {
     for (const auto& [what, envelope] : std::vector<std::pair<const char*, Envelope>>{
              {"a spend", Count("CURRENCY_SOFT", -10)},
              {"a change of nothing", Count("CURRENCY_SOFT", 0)},
-             {"an unlock of an unlocked item", Sig<shared::UnlockItemSharedLogicSignal>(std::string("RIFLE_AR"))},
-             {"an unlock of an item not held", Sig<shared::UnlockItemSharedLogicSignal>(std::string("NO_SUCH"))}}) {
-        const auto refused = rules.Check([&](shared::SharedLogicCore&) { return std::vector<Envelope>{envelope}; });
+             {"an unlock of an unlocked item",
+              Sig<shared::UnlockItemSharedLogicSignal>(std::string("RIFLE_AR"))},
+             {"an unlock of an item not held",
+              Sig<shared::UnlockItemSharedLogicSignal>(std::string("NO_SUCH"))}}) {
+        const auto refused =
+            rules.Check([&](shared::SharedLogicCore&) { return std::vector<Envelope>{envelope}; });
         EXPECT_FALSE(refused) << what << ": " << refused->text;
     }
 }
@@ -444,20 +454,42 @@ TEST(GrantPolicy, APaidActionTakesOneChargeOfItsPrice) {
         std::function<std::vector<Envelope>(shared::SharedLogicCore&)> make;
         std::string refused;
     } cases[] = {
-        {"charge after", [&](auto& e) { return std::vector{upgrade(e), weaponParts(30)}; }, ""},
-        {"charge before", [&](auto& e) { return std::vector{weaponParts(30), upgrade(e)}; }, ""},
-        {"two with two", [&](auto& e) { return std::vector{unlock(e), Count("CURRENCY_SOFT", -400), upgrade(e),
-                                                          weaponParts(30)}; },
+        {"charge after",
+         [&](auto& e) {
+             return std::vector{upgrade(e), weaponParts(30)};
+         },
+         ""},
+        {"charge before",
+         [&](auto& e) {
+             return std::vector{weaponParts(30), upgrade(e)};
+         },
+         ""},
+        {"two with two",
+         [&](auto& e) {
+             return std::vector{unlock(e), Count("CURRENCY_SOFT", -400), upgrade(e), weaponParts(30)};
+         },
          ""},
         {"no charge", [&](auto& e) { return std::vector{upgrade(e)}; },
          "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
-        {"too little", [&](auto& e) { return std::vector{upgrade(e), weaponParts(29)}; },
+        {"too little",
+         [&](auto& e) {
+             return std::vector{upgrade(e), weaponParts(29)};
+         },
          "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
-        {"another currency", [&](auto& e) { return std::vector{upgrade(e), Count("CURRENCY_SOFT", -30)}; },
+        {"another currency",
+         [&](auto& e) {
+             return std::vector{upgrade(e), Count("CURRENCY_SOFT", -30)};
+         },
          "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
-        {"one charge for two", [&](auto& e) { return std::vector{upgrade(e), upgrade(e), weaponParts(30)}; },
+        {"one charge for two",
+         [&](auto& e) {
+             return std::vector{upgrade(e), upgrade(e), weaponParts(30)};
+         },
          "paid action UpgradeItemLevelSharedLogicSignal (serial 4): no charge of 45 CURRENCY_WEAPONUPGRADE"},
-        {"a charge of nothing held", [&](auto& e) { return std::vector{upgrade(e), Count("CURRENCY_NONE", -30)}; },
+        {"a charge of nothing held",
+         [&](auto& e) {
+             return std::vector{upgrade(e), Count("CURRENCY_NONE", -30)};
+         },
          "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
     };
     for (const auto& c : cases) {
@@ -493,8 +525,9 @@ protected:
         Adopt(*reply.data);
     }
     void Adopt(const rt::Bytes& profile) {
-        client_ = std::make_unique<shared::SharedLogicCore>(shared::Serializer::Deserialize<S::UserProfile>(profile),
-                                                            peer_->profiles().Definitions().Rules());
+        client_ = std::make_unique<shared::SharedLogicCore>(
+            shared::Serializer::Deserialize<S::UserProfile>(profile),
+            peer_->profiles().Definitions().Rules());
     }
     void Reported(const link::MatchReport& report) {
         ASSERT_EQ(peer_->matchReports().Take(platform::MessagePackSerializer::Serialize(report)).status, 200);
@@ -503,8 +536,7 @@ protected:
     S::ResponseCode Send(const std::vector<Envelope>& envelopes) {
         std::vector<std::shared_ptr<shared::Command>> commands;
         for (const Envelope& envelope : envelopes) {
-            commands.push_back(
-                CommandOf(client_->CommandSerialNumber() + 1, ticks_ += 10'000'000, envelope));
+            commands.push_back(CommandOf(client_->CommandSerialNumber() + 1, ticks_ += 10'000'000, envelope));
             client_->Process(*commands.back());
             client_->OnExecuteScheduled().Invoke();
         }
@@ -524,14 +556,16 @@ protected:
         request.header->SessionId = session_;
         request.header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
         request.header->ProcessCommandsBatchRequest->hashCode = batch->controlHash;
-        request.header->ProcessCommandsBatchRequest->CommandCount = static_cast<std::int32_t>(commands.size());
+        request.header->ProcessCommandsBatchRequest->CommandCount =
+            static_cast<std::int32_t>(commands.size());
         request.data = shared::Serializer::Serialize(batch);
         PeerReply reply;
         reply.response->ResponseCode = S::ResponseCode::OK;
         peer_->profiles().ProcessBatch(request, reply);
         refusal_ = reply.response->DebugInfo.ValueOr(std::string());
         if (reply.response->ResponseCode != S::ResponseCode::OK) {
-            EXPECT_EQ(*reply.response->ActualUserProfile, Stored()) << "the refusal carries the stored profile";
+            EXPECT_EQ(*reply.response->ActualUserProfile, Stored())
+                << "the refusal carries the stored profile";
             Adopt(*reply.response->ActualUserProfile);
         }
         return reply.response->ResponseCode;
@@ -570,29 +604,36 @@ TEST_F(GrantPeerTest, BattleGrantsStayWithinTheMatchReport) {
     } cases[] = {
         {"one kill more",
          {EndBattle(MatchResult::Win), Statistic(MatchResult::Win, 4)},
-         "grant EndGamePlayerStatisticSharedLogicSignal (serial 2): no match report of it (match match-1: 4 kills, "
+         "grant EndGamePlayerStatisticSharedLogicSignal (serial 2): no match report of it (match match-1: 4 "
+         "kills, "
          "the report's 3) nor developer mode"},
         {"a second battle end", full({EndBattle(MatchResult::Win)}),
          "grant EndBattleSharedLogicSignal (serial 6): no match report nor developer mode"},
         {"a win for a lost match",
          {EndBattle(MatchResult::Lose)},
-         "grant EndBattleSharedLogicSignal (serial 1): no match report of it (match match-1: a Lose, the report's "
+         "grant EndBattleSharedLogicSignal (serial 1): no match report of it (match match-1: a Lose, the "
+         "report's "
          "Win) nor developer mode"},
         {"two battles in one", {EndBattle(MatchResult::Win, 2)}, ""},
         {"an achievement the report does not list",
-         {Keys(MatchResult::Win, {shared::protocol::PointType::FirstBlood, shared::protocol::PointType::HeadShot})},
-         "grant AddAchievementKeysSharedLogicSignal (serial 1): no match report of it (match match-1: achievement "
+         {Keys(MatchResult::Win,
+               {shared::protocol::PointType::FirstBlood, shared::protocol::PointType::HeadShot})},
+         "grant AddAchievementKeysSharedLogicSignal (serial 1): no match report of it (match match-1: "
+         "achievement "
          "18 the report does not list) nor developer mode"},
         {"the first achievement twice",
-         {Keys(MatchResult::Win, {shared::protocol::PointType::FirstBlood, shared::protocol::PointType::FirstBlood})},
+         {Keys(MatchResult::Win,
+               {shared::protocol::PointType::FirstBlood, shared::protocol::PointType::FirstBlood})},
          ""},
         {"a place beyond the team",
          {League(MatchResult::Win, 6)},
-         "grant UpdateLeagueScoresSharedLogicSignal (serial 1): no match report of it (match match-1: place 6 in a "
+         "grant UpdateLeagueScoresSharedLogicSignal (serial 1): no match report of it (match match-1: place "
+         "6 in a "
          "team of 5) nor developer mode"},
         {"a new league the update did not reach",
          {League(MatchResult::Win), Keys(MatchResult::Win, {}, 1, true)},
-         "grant AddAchievementKeysSharedLogicSignal (serial 2): no match report of it (match match-1: a new league "
+         "grant AddAchievementKeysSharedLogicSignal (serial 2): no match report of it (match match-1: a new "
+         "league "
          "its league update in this batch did not reach) nor developer mode"},
     };
     const rt::Bytes before = Stored();
@@ -613,7 +654,8 @@ TEST_F(GrantPeerTest, BattleGrantsStayWithinTheMatchReport) {
     EXPECT_TRUE(log_->Contains(engine::LogType::Log, "match report match-1 spent"));
     // Keys for a match with no report left.
     EXPECT_EQ(Send({Keys(MatchResult::Win)}), S::ResponseCode::WRONG_REQUEST_DATA);
-    EXPECT_EQ(refusal_, "grant AddAchievementKeysSharedLogicSignal (serial 6): no match report nor developer mode");
+    EXPECT_EQ(refusal_,
+              "grant AddAchievementKeysSharedLogicSignal (serial 6): no match report nor developer mode");
 }
 
 // A report's grants may come in several batches; each takes the oldest report that still allows it
@@ -623,14 +665,16 @@ TEST_F(GrantPeerTest, GrantsSpendTheOldestReportThatBacksThemAcrossBatches) {
     Reported(Report("lost", player_, MatchResult::Lose));
     Reported(Report("won", player_, MatchResult::Win));
     Reported(Report("left", player_, MatchResult::Leave));
-    ASSERT_EQ(Send({EndBattle(MatchResult::Lose), League(MatchResult::Lose)}), S::ResponseCode::OK) << refusal_;
+    ASSERT_EQ(Send({EndBattle(MatchResult::Lose), League(MatchResult::Lose)}), S::ResponseCode::OK)
+        << refusal_;
     // The same batch again, as after a lost reply: the rules skip it, nothing is spent twice.
     ASSERT_EQ(SendCommands(sent_), S::ResponseCode::OK) << refusal_;
     ASSERT_EQ(Unspent().size(), 3u);
     EXPECT_EQ(Unspent()[0].Used, BattleGrants::EndBattle | BattleGrants::League);
     // The won match's end goes to its own report, past the lost one that allows no second end.
-    ASSERT_EQ(Send({EndBattle(MatchResult::Win), Statistic(MatchResult::Lose, 3, 1, 2), Keys(MatchResult::Lose)}),
-              S::ResponseCode::OK)
+    ASSERT_EQ(
+        Send({EndBattle(MatchResult::Win), Statistic(MatchResult::Lose, 3, 1, 2), Keys(MatchResult::Lose)}),
+        S::ResponseCode::OK)
         << refusal_;
     EXPECT_TRUE(log_->Contains("match report lost spent"));
     ASSERT_EQ(Unspent().size(), 2u);
@@ -662,7 +706,9 @@ TEST_F(GrantPeerTest, AnUpgradeIsStoredOnlyWithItsCharge) {
     const rt::Bytes before = Stored();
     const auto upgrade = Sig<shared::UpgradeItemLevelSharedLogicSignal>(IdOf(*client_, "RIFLE_AR"));
     EXPECT_EQ(Send({upgrade}), S::ResponseCode::WRONG_REQUEST_DATA);
-    EXPECT_EQ(refusal_, "paid action UpgradeItemLevelSharedLogicSignal (serial 2): no charge of 30 CURRENCY_WEAPONUPGRADE");
+    EXPECT_EQ(
+        refusal_,
+        "paid action UpgradeItemLevelSharedLogicSignal (serial 2): no charge of 30 CURRENCY_WEAPONUPGRADE");
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(Send({upgrade, Count("CURRENCY_WEAPONUPGRADE", -30)}), S::ResponseCode::OK) << refusal_;
     EXPECT_EQ(Stored(), client_->SerializedState());
@@ -677,16 +723,19 @@ TEST_F(GrantPeerTest, CommandTimesStayWithinTheSlack) {
     const std::int64_t accepted = ticks_;
     const rt::Bytes before = Stored();
     const auto run = [&](std::int64_t ticks) {
-        auto command = CommandOf(client_->CommandSerialNumber() + 1, ticks, Sig<shared::SetAvatarIdSharedLogicSignal>(2));
+        auto command = CommandOf(client_->CommandSerialNumber() + 1, ticks,
+                                 Sig<shared::SetAvatarIdSharedLogicSignal>(2));
         client_->Process(*command);
         return SendCommands({command});
     };
     EXPECT_EQ(run(accepted - 6 * kMinute), S::ResponseCode::WRONG_REQUEST_DATA);
-    EXPECT_EQ(refusal_, "command SetAvatarIdSharedLogicSignal (serial 2): its time lies more than 5 min before "
-                        "the latest accepted command's");
+    EXPECT_EQ(refusal_,
+              "command SetAvatarIdSharedLogicSignal (serial 2): its time lies more than 5 min before "
+              "the latest accepted command's");
     EXPECT_EQ(run(now_ + 6 * kMinute), S::ResponseCode::WRONG_REQUEST_DATA);
     EXPECT_EQ(refusal_,
-              "command SetAvatarIdSharedLogicSignal (serial 2): its time lies more than 5 min past the back-end's clock");
+              "command SetAvatarIdSharedLogicSignal (serial 2): its time lies more than 5 min past the "
+              "back-end's clock");
     EXPECT_EQ(Stored(), before);
     // A clock a little ahead of the peer's, then set back to it.
     EXPECT_EQ(run(now_ + 4 * kMinute), S::ResponseCode::OK) << refusal_;
