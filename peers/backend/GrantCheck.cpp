@@ -111,9 +111,6 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
     };
     switch (command.row->kind) {
         case GrantRowKind::Action: return std::nullopt;
-        case GrantRowKind::Refused:
-            return Refusal(S::ResponseCode::WRONG_REQUEST_DATA,
-                           "command " + command.name + SerialText(command) + ": refused");
         case GrantRowKind::Developer: return developer(command.name);
         case GrantRowKind::Grant:
         case GrantRowKind::PaidAction: break;

@@ -52,7 +52,8 @@ const std::vector<GrantRow>& Table() {
         {"RequestMissedAutoKeysSharedLogicSignal", Kind::Action, {}},
         {"SelectDefaultEquipmentSharedLogicSignal", Kind::Action, {}},
         {"SetAvatarIdSharedLogicSignal", Kind::Action, {}},
-        {"SharedLogicTestSignal", Kind::Refused, {}},
+        // The client's start-up check of the rules: it logs and changes nothing.
+        {"SharedLogicTestSignal", Kind::Action, {}},
         {"UnEquipUpgradeSharedLogicSignal", Kind::Action, {}},
         {"UnlockUpgradeSharedLogicSignal", Kind::PaidAction, {Evidence::Charge}},
         {"UpdateLeagueScoresSharedLogicSignal",

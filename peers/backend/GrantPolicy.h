@@ -22,7 +22,6 @@ enum class GrantRowKind : std::uint8_t {
     PaidAction,  // an action whose price in currency the batch charges separately (Charge)
     Grant,       // goods or records on the client's word: accepted only with evidence the peer checks
     Developer,   // only while the peer runs in developer mode
-    Refused,     // never
 };
 
 // What can back a grant or a paid action. A new kind of evidence is a value here, a GrantEvidence of

@@ -357,8 +357,7 @@ TEST(GrantPolicy, EveryRulesSignalAndCommandHasItsRowAndEveryRowAnOwner) {
 }
 
 // Each row as the table says: an action runs bare; a paid action only with its charge; a grant is
-// refused without its evidence and runs with it; a developer row only in developer mode; the refused
-// row never.
+// refused without its evidence and runs with it; a developer row only in developer mode.
 TEST(GrantPolicy, EachRowTakesACommandAsItsKindSays) {
     GrantRules rules;
     rules.Reported(Report("match-1", rules.Player(), MatchResult::Win));
@@ -371,10 +370,6 @@ TEST(GrantPolicy, EachRowTakesACommandAsItsKindSays) {
         const auto developer = rules.Check(bare, true);
         switch (row->kind) {
             case GrantRowKind::Action: EXPECT_FALSE(refused) << refused->text; break;
-            case GrantRowKind::Refused:
-                ASSERT_TRUE(refused && developer);
-                EXPECT_EQ(refused->text, "command " + std::string(row->name) + " (serial 3): refused");
-                break;
             case GrantRowKind::Developer:
                 ASSERT_TRUE(refused);
                 EXPECT_EQ(refused->code, S::ResponseCode::UNSUPPORTED_COMMANDS);
@@ -713,6 +708,19 @@ TEST_F(GrantPeerTest, AnUpgradeIsStoredOnlyWithItsCharge) {
     EXPECT_EQ(Send({upgrade, Count("CURRENCY_WEAPONUPGRADE", -30)}), S::ResponseCode::OK) << refusal_;
     EXPECT_EQ(Stored(), client_->SerializedState());
     EXPECT_NE(Stored(), before);
+}
+
+// The client's start-up check of the rules goes as an action, outside developer mode: it is accepted
+// and changes nothing of the profile but the serial.
+TEST_F(GrantPeerTest, TheStartUpCheckSignalIsAcceptedAndChangesNoState) {
+    Start();
+    const auto before = shared::Serializer::Deserialize<S::UserProfile>(Stored());
+    EXPECT_EQ(Send({Sig<shared::SharedLogicTestSignal>(std::string("Hello Shared Logic!"))}),
+              S::ResponseCode::OK)
+        << refusal_;
+    const auto after = shared::Serializer::Deserialize<S::UserProfile>(Stored());
+    EXPECT_EQ(after->CommandSerialNumber, before->CommandSerialNumber + 1);
+    EXPECT_EQ(after->ModulesDict, before->ModulesDict);
 }
 
 // Command times: before the latest accepted by more than the slack, or past the peer's clock by more,
