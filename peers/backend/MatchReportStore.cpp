@@ -26,7 +26,11 @@ MatchReportStore::MatchReportStore(SQLite::Database& db) : db_(db) {
         " Received integer not null,"
         " primary key (MatchId, PlayerId))");
     transaction.commit();
+    unspent_ = std::make_unique<SQLite::Statement>(
+        db_, "select Id, MatchId, Received, Report, Used from MatchReport where PlayerId = ? order by Id");
 }
+
+MatchReportStore::~MatchReportStore() = default;
 
 bool MatchReportStore::Reported(const std::string& matchId, const rt::Guid& playerId) {
     SQLite::Statement query(db_, "select 1 from ReportedMatch where MatchId = ? and PlayerId = ?");
@@ -78,9 +82,8 @@ std::vector<MatchReportStore::Dropped> MatchReportStore::Add(const link::MatchRe
 }
 
 std::vector<MatchReportStore::Stored> MatchReportStore::Unspent(const rt::Guid& playerId) {
-    SQLite::Statement query(db_,
-                            "select Id, MatchId, Received, Report, Used from MatchReport"
-                            " where PlayerId = ? order by Id");
+    SQLite::Statement& query = *unspent_;
+    const ProfileStore::KeptStatementReset reset{query};
     ProfileStore::BindPlayerId(query, 1, playerId);
     std::vector<Stored> out;
     while (query.executeStep()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace fox::peers {
 
@@ -39,6 +41,9 @@ public:
     };
 
     explicit MatchReportStore(SQLite::Database& db);
+    ~MatchReportStore();
+    MatchReportStore(const MatchReportStore&) = delete;
+    MatchReportStore& operator=(const MatchReportStore&) = delete;
 
     // Whether the player was reported in that match within the remembered time.
     bool Reported(const std::string& matchId, const rt::Guid& playerId);
@@ -52,6 +57,8 @@ public:
 
 private:
     SQLite::Database& db_;
+    // Unspent's query, prepared once: the end-of-match batch asks it on the batch's path.
+    std::unique_ptr<SQLite::Statement> unspent_;
 };
 
 }  // namespace fox::peers

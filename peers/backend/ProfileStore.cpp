@@ -81,20 +81,15 @@ ProfileStore::ProfileStore(const std::filesystem::path& dataDir) {
 
 ProfileStore::~ProfileStore() = default;
 
-namespace {
+namespace {}  // namespace
 
-// Leaves a kept statement ready for its next use (every use binds all its values), also when a step
-// threw: a statement left stepped would keep its read of the database open.
-struct ProfileStoreReset {
-    SQLite::Statement& statement;
-    ~ProfileStoreReset() { statement.tryReset(); }
-};
-
-}  // namespace
+ProfileStore::KeptStatementReset::~KeptStatementReset() {
+    statement.tryReset();
+}
 
 std::optional<ProfileStore::Player> ProfileStore::Find(const rt::Guid& playerId) {
     SQLite::Statement& query = *find_;
-    const ProfileStoreReset reset{query};
+    const KeptStatementReset reset{query};
     ProfileStore::BindPlayerId(query, 1, playerId);
     if (!query.executeStep()) return std::nullopt;
     Player player;
@@ -174,7 +169,7 @@ void ProfileStore::SetDevice(const rt::Guid& playerId, const rt::Bytes& deviceHa
 void ProfileStore::SaveProfile(const rt::Guid& playerId, const rt::Bytes& profile) {
     // One statement is a transaction of its own.
     SQLite::Statement& update = *save_;
-    const ProfileStoreReset reset{update};
+    const KeptStatementReset reset{update};
     BindBlob(update, 1, profile);
     ProfileStore::BindPlayerId(update, 2, playerId);
     if (update.exec() != 1) throw std::runtime_error("no player " + playerId.ToString());
@@ -183,7 +178,7 @@ void ProfileStore::SaveProfile(const rt::Guid& playerId, const rt::Bytes& profil
 void ProfileStore::SaveAccepted(const rt::Guid& playerId, const rt::Bytes& profile,
                                 std::int64_t lastCommandTicks) {
     SQLite::Statement& update = *accept_;
-    const ProfileStoreReset reset{update};
+    const KeptStatementReset reset{update};
     BindBlob(update, 1, profile);
     update.bind(2, static_cast<std::int64_t>(lastCommandTicks));
     ProfileStore::BindPlayerId(update, 3, playerId);

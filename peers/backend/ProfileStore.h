@@ -66,6 +66,12 @@ public:
     SQLite::Database& Database() { return *db_; }
     // A player id as the tables keep it: its 16 bytes.
     static void BindPlayerId(SQLite::Statement& statement, int index, const rt::Guid& id);
+    // Leaves a kept statement ready for its next use (every use binds all its values), also when a
+    // step threw: a statement left stepped would keep its read of the database open.
+    struct KeptStatementReset {
+        SQLite::Statement& statement;
+        ~KeptStatementReset();
+    };
     // Whether `table` has `column`, for tables that gain columns after their first release.
     static bool HasColumn(SQLite::Database& db, const char* table, const char* column);
 
