@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/save/IStorage.h"
@@ -29,6 +30,7 @@ namespace grant_refusal_tests {
 
 namespace fs = std::filesystem;
 
+using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
 std::shared_ptr<backend::SharedLogicClient::CommandProcessor> Processor() {
@@ -40,19 +42,13 @@ TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
     const fs::path content = folder.path() / "content";
     WriteContentWithMatchLength(content, 10);
     fs::create_directories(folder.path() / "data");
-    std::vector<std::string> progress;
+    PrintedLines printed;
     SteppedGame::Options options;
     options.content = content.string();
     options.data = (folder.path() / "data").string();
-    options.print = [&progress](bool error, const std::string& line) {
-        progress.push_back((error ? "[error] " : "[info] ") + line);
-    };
+    options.print = printed.Sink();
     SteppedGame run(options);
-    auto all = [&] {
-        std::string text;
-        for (const auto& line : progress) text += line + "\n";
-        return text;
-    };
+    const auto all = [&] { return printed.All(); };
     for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
     ASSERT_TRUE(run.game().InMenu()) << all();
 

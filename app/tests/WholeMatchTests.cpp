@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "core/di/Container.h"
@@ -39,6 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
 // The matches a profile's statistics count.
@@ -60,20 +62,14 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     WriteContentWithMatchLength(content, 30);
     fs::create_directories(folder.path() / "data");
 
-    std::vector<std::string> progress;
+    PrintedLines printed;
     SteppedGame::Options options;
     options.content = content.string();
     options.data = (folder.path() / "data").string();
     options.mode = GetParam();
-    options.print = [&progress](bool error, const std::string& line) {
-        progress.push_back((error ? "[error] " : "[info] ") + line);
-    };
+    options.print = printed.Sink();
     SteppedGame run(options);
-    auto all = [&] {
-        std::string text;
-        for (const auto& line : progress) text += line + "\n";
-        return text;
-    };
+    const auto all = [&] { return printed.All(); };
 
     // The battle's start-up ends once every unit is built and the player's own is driven: with a
     // loading limit shorter than the match, one that never ended would throw the player out mid-match.
@@ -162,7 +158,7 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
         GetParam() == matchnet::match::GameModeIds::PointCapture ? "control points" : "team deathmatch";
     bool started = false, ended = false;
     std::string summary;
-    for (const auto& line : progress) {
+    for (const auto& line : printed.Lines()) {
         started |= line.rfind("[info] match started: " + mode, 0) == 0;
         ended |= line.rfind("[info] match ended: ", 0) == 0;
         if (line.rfind("[info] match 1: " + mode, 0) == 0) summary = line;
