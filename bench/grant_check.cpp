@@ -49,7 +49,8 @@ const std::filesystem::path kContent = std::filesystem::path(FOX_SOURCE_DIR) / "
 const rt::Guid kPlayer = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
 const std::int64_t kNow = rt::DateTime(2026, 5, 4, 12, 0, 0).Ticks();
 
-std::shared_ptr<shared::Command> Routed(std::int32_t serial, std::shared_ptr<shared::ISharedLogicSignal> signal) {
+std::shared_ptr<shared::Command> Routed(std::int32_t serial,
+                                        std::shared_ptr<shared::ISharedLogicSignal> signal) {
     auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
     record->signal = std::move(signal);
     auto envelope = std::make_shared<S::CommandContainer>();
@@ -83,10 +84,11 @@ std::vector<std::shared_ptr<shared::Command>> EndOfMatchBatch() {
         Routed(2, end),
         Routed(3, std::make_shared<shared::UpdateLeagueScoresSharedLogicSignal>(2, result)),
         Routed(4, statistic),
-        Routed(5, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("AIDKIT_SMALL"), -1)),
+        Routed(5,
+               std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("AIDKIT_SMALL"), -1)),
         Routed(6, std::make_shared<shared::AddAchievementKeysSharedLogicSignal>(
-                      std::vector<shared::protocol::PointType>{shared::protocol::PointType::FirstBlood}, result, 2,
-                      false)),
+                      std::vector<shared::protocol::PointType>{shared::protocol::PointType::FirstBlood},
+                      result, 2, false)),
     };
 }
 
@@ -131,7 +133,8 @@ void BM_EndOfMatchBatch_CheckedAgainstUnchecked(benchmark::State& state) {
     peers::ProfileStore store(folder.path());
     peers::MatchReportStore reports(store.Database());
     const rt::Bytes profile =
-        shared::SharedLogicCore(shared::game::DefaultStateFactory().MakeDefaultState(kPlayer), definitions.Rules())
+        shared::SharedLogicCore(shared::game::DefaultStateFactory().MakeDefaultState(kPlayer),
+                                definitions.Rules())
             .SerializedState();
     store.Create(kPlayer, profile, 1, {});
     const auto batch = EndOfMatchBatch();
@@ -165,9 +168,11 @@ void BM_EndOfMatchBatch_CheckedAgainstUnchecked(benchmark::State& state) {
             context.nowTicks = kNow;
             context.reports = &reports;
             peers::GrantCheck check(context);
-            if (auto refused = check.Replay(*checkedEngine, batch)) state.SkipWithError(refused->text.c_str());
+            if (auto refused = check.Replay(*checkedEngine, batch))
+                state.SkipWithError(refused->text.c_str());
             checkedReplay += Clock::now() - t0;
-            if (checkedEngine->GetStateControlHash() != hash) state.SkipWithError("the checked replay ended elsewhere");
+            if (checkedEngine->GetStateControlHash() != hash)
+                state.SkipWithError("the checked replay ended elsewhere");
             const rt::Bytes stored = checkedEngine->SerializedState();
             SQLite::Transaction transaction(store.Database());
             store.SaveAccepted(kPlayer, stored, check.LastCommandTicks());
@@ -179,7 +184,8 @@ void BM_EndOfMatchBatch_CheckedAgainstUnchecked(benchmark::State& state) {
             const auto t0 = Clock::now();
             uncheckedEngine->ApplyCommands(batch);
             uncheckedReplay += Clock::now() - t0;
-            if (uncheckedEngine->GetStateControlHash() != hash) state.SkipWithError("the replay ended elsewhere");
+            if (uncheckedEngine->GetStateControlHash() != hash)
+                state.SkipWithError("the replay ended elsewhere");
             const rt::Bytes stored = uncheckedEngine->SerializedState();
             SQLite::Transaction transaction(store.Database());
             store.SaveProfile(kPlayer, stored);
@@ -194,10 +200,13 @@ void BM_EndOfMatchBatch_CheckedAgainstUnchecked(benchmark::State& state) {
             checked();
         }
         checkedFirst = !checkedFirst;
-        if (!reports.Unspent(kPlayer).empty()) state.SkipWithError("the checked batch left its report unspent");
+        if (!reports.Unspent(kPlayer).empty())
+            state.SkipWithError("the checked batch left its report unspent");
     }
     const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-    const auto perBatch = [&](Clock::duration d) { return 1e6 * seconds(d) / static_cast<double>(state.iterations()); };
+    const auto perBatch = [&](Clock::duration d) {
+        return 1e6 * seconds(d) / static_cast<double>(state.iterations());
+    };
     state.counters["ratio"] = seconds(checkedTime) / seconds(uncheckedTime);
     state.counters["replay_ratio"] = seconds(checkedReplay) / seconds(uncheckedReplay);
     state.counters["checked_us"] = perBatch(checkedTime);
