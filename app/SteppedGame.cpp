@@ -44,8 +44,49 @@ void SetMatchLength(const fs::path& folder, int seconds) {
     std::ofstream(configs, std::ios::trunc) << text;
 }
 
+SteppedGame::Client SteppedGame::MakeClient(int i) {
+    const Options& options = options_;
+    // A new client starts from empty process-wide state of its own.
+    rt::ClientContext::SetCurrent(i);
+    auto container = std::make_shared<core::Container>();
+    // The start-up keeps a room client it finds bound: the in-process network's, or an ENet one
+    // that reads the room's clock against the stepped one.
+    container->RegisterInstance<platform::room::IRoomClient>(std::shared_ptr<platform::room::IRoomClient>(
+        network_ ? network_->CreateClient()
+                 : platform::room::MakeEnetRoomClient([ms = clockMs_] { return ms->load(); })));
+
+    HeadlessGame::Options gameOptions;
+    gameOptions.content = options.content;
+    gameOptions.data =
+        i == 0 ? options.data : (fs::path(options.data) / ("client" + std::to_string(i))).string();
+    if (i > 0) fs::create_directories(gameOptions.data);
+    gameOptions.clock = clock_;
+    gameOptions.peers = peers_->addresses();
+    gameOptions.matches = options.matches;
+    gameOptions.print = options.print;
+    gameOptions.container = std::move(container);
+    gameOptions.client = i;
+    Client client;
+    client.game = std::make_unique<HeadlessGame>(gameOptions);
+    client.log = std::make_shared<engine::CaptureLogSink>();
+    client.game->engine().console().AddSink(client.log);
+    return client;
+}
+
+HeadlessGame& SteppedGame::Restart(int client) {
+    if (client == 0) step_.reset();
+    clients_[client].game->Activate();
+    clients_[client].game.reset();
+    clients_[client] = MakeClient(client);
+    if (client == 0)
+        step_ = std::make_unique<engine::ManualStepper>(clients_.front().game->engine(), *clock_);
+    return Activate(client);
+}
+
 SteppedGame::SteppedGame(const Options& options)
-    : clock_(std::make_shared<engine::ManualClock>()), speed_(options.speed > 0 ? options.speed : 1) {
+    : options_(options),
+      clock_(std::make_shared<engine::ManualClock>()),
+      speed_(options.speed > 0 ? options.speed : 1) {
     if (!options.enet)
         network_ = std::make_unique<peers::room::InProcessRoomNetwork>(
             [clock = clock_] { return static_cast<std::int64_t>(clock->MonotonicSeconds() * 1000.0); });
@@ -71,33 +112,7 @@ SteppedGame::SteppedGame(const Options& options)
             network_->Server(), options.content, peers_->matchHostLink(),
             [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
 
-    for (int i = 0; i < options.clients; ++i) {
-        // A new client starts from empty process-wide state of its own.
-        rt::ClientContext::SetCurrent(i);
-        auto container = std::make_shared<core::Container>();
-        // The start-up keeps a room client it finds bound: the in-process network's, or an ENet one
-        // that reads the room's clock against the stepped one.
-        container->RegisterInstance<platform::room::IRoomClient>(std::shared_ptr<platform::room::IRoomClient>(
-            network_ ? network_->CreateClient()
-                     : platform::room::MakeEnetRoomClient([ms = clockMs_] { return ms->load(); })));
-
-        HeadlessGame::Options gameOptions;
-        gameOptions.content = options.content;
-        gameOptions.data =
-            i == 0 ? options.data : (fs::path(options.data) / ("client" + std::to_string(i))).string();
-        if (i > 0) fs::create_directories(gameOptions.data);
-        gameOptions.clock = clock_;
-        gameOptions.peers = peers_->addresses();
-        gameOptions.matches = options.matches;
-        gameOptions.print = options.print;
-        gameOptions.container = std::move(container);
-        gameOptions.client = i;
-        Client client;
-        client.game = std::make_unique<HeadlessGame>(gameOptions);
-        client.log = std::make_shared<engine::CaptureLogSink>();
-        client.game->engine().console().AddSink(client.log);
-        clients_.push_back(std::move(client));
-    }
+    for (int i = 0; i < options.clients; ++i) clients_.push_back(MakeClient(i));
     step_ = std::make_unique<engine::ManualStepper>(clients_.front().game->engine(), *clock_);
     Activate(0);
 }

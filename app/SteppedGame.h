@@ -95,6 +95,9 @@ public:
     bool RunUntilDone(double limitSeconds);
     // Frames until every command has left or `limitSeconds` have passed; whether none is left.
     bool SendPendingCommands(double limitSeconds);
+    // Ends the client's game and starts it again over its data folder, as a player restarts the app;
+    // the peers keep running. The new game plays the matches the options ask for.
+    HeadlessGame& Restart(int client);
 
 private:
     struct Client {
@@ -107,7 +110,9 @@ private:
     bool AllDone() const;
     // Whether every client has its battle loaded (each one made current in turn).
     bool AllInBattle();
+    Client MakeClient(int i);
 
+    Options options_;
     std::shared_ptr<engine::ManualClock> clock_;
     // The clock in milliseconds for the matchmaker's threads.
     std::shared_ptr<std::atomic<std::int64_t>> clockMs_ = std::make_shared<std::atomic<std::int64_t>>(0);

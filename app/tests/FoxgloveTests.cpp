@@ -204,22 +204,22 @@ INSTANTIATE_TEST_SUITE_P(Foxglove, StartUpOutcome, ::testing::ValuesIn(kOutcomeC
                              return std::string(info.param.name);
                          });
 
-// `foxglove --matches 1` on a copy of the content whose matches last `seconds`, with `more` options.
-Ended PlayOneMatch(int seconds, const std::vector<std::string>& more = {}) {
+// `foxglove --matches N` on a copy of the content whose matches last `seconds`, with `more` options.
+Ended PlayMatches(int seconds, const std::vector<std::string>& more = {}, int matches = 1) {
     TempFolder folder;
     const fs::path content = folder.path() / "content";
     WriteContentWithMatchLength(content, seconds);
     fs::create_directories(folder.path() / "data");
     std::vector<std::string> args{
-        "--content", content.string(), "--data", (folder.path() / "data").string(), "--seconds",
-        "200",       "--matches",      "1"};
+        "--content", content.string(),       "--data", (folder.path() / "data").string(), "--seconds", "200",
+        "--matches", std::to_string(matches)};
     args.insert(args.end(), more.begin(), more.end());
     return RunFoxglove(args, std::nullopt, folder.path() / "stderr.txt");
 }
 
 // Matches of a few seconds: the sample's match length is its config's.
 TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
-    const Ended run = PlayOneMatch(5);
+    const Ended run = PlayMatches(5);
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     for (const char* stage :
          {"[info] match started: ", "[info] match ended: ", "[info] match 1: ", "[info] stopped after "})
@@ -235,10 +235,24 @@ TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
     EXPECT_LT(run.out.rfind("scene to load Menu previous"), run.out.find("[info] match 1: ")) << run.out;
 }
 
+// Every batch of two matches is taken by the back-end, each match's end spending the host's report.
+TEST(Foxglove, TheBackEndTakesEveryBatchOfTwoMatchesAndSpendsTheirReports) {
+    const Ended run = PlayMatches(5, {"--speed", "4"}, 2);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    int spent = 0;
+    for (auto at = run.out.find("[info] match report "); at != std::string::npos;
+         at = run.out.find("[info] match report ", at + 1))
+        spent += run.out.compare(run.out.find('\n', at) - 6, 6, " spent") == 0;
+    EXPECT_EQ(spent, 2) << run.out;
+    const std::string all = run.out + run.err;
+    for (const char* refused : {"the back-end refused", "WRONG_REQUEST_DATA", "HASH_CHECK_FAILED"})
+        EXPECT_EQ(all.find(refused), std::string::npos) << refused << "\n" << all;
+}
+
 // Faster than real time the embedded room server keeps the client's clock: the match runs its length
 // of match time, with a progress line at 30 s, and the summary gives the speed reached.
 TEST(Foxglove, PlaysAMatchFasterThanRealTimeWithProgressLines) {
-    const Ended run = PlayOneMatch(40, {"--speed", "8"});
+    const Ended run = PlayMatches(40, {"--speed", "8"});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const auto progress = run.out.find("[info] match 1 at 30 s: ");
     ASSERT_NE(progress, std::string::npos) << run.out;

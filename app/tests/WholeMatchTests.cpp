@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "core/di/Container.h"
@@ -39,6 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
 // The matches a profile's statistics count.
@@ -60,20 +62,14 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     WriteContentWithMatchLength(content, 30);
     fs::create_directories(folder.path() / "data");
 
-    std::vector<std::string> progress;
+    PrintedLines printed;
     SteppedGame::Options options;
     options.content = content.string();
     options.data = (folder.path() / "data").string();
     options.mode = GetParam();
-    options.print = [&progress](bool error, const std::string& line) {
-        progress.push_back((error ? "[error] " : "[info] ") + line);
-    };
+    options.print = printed.Sink();
     SteppedGame run(options);
-    auto all = [&] {
-        std::string text;
-        for (const auto& line : progress) text += line + "\n";
-        return text;
-    };
+    const auto all = [&] { return printed.All(); };
 
     // The battle's start-up ends once every unit is built and the player's own is driven: with a
     // loading limit shorter than the match, one that never ended would throw the player out mid-match.
@@ -112,6 +108,25 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     }
     ASSERT_TRUE(outcome && team) << all();
 
+    // The host's one report of the match, at the back-end before the end reached the client: the one
+    // user's team, counts and result.
+    const auto reports = run.peers().backend()->UnspentReports(player);
+    ASSERT_EQ(reports.size(), 1u) << all();
+    const auto report = reports[0].Report;
+    ASSERT_EQ(report.Participants.size(), 1u);
+    const auto& me = report.Participants[0];
+    EXPECT_EQ(me.PlayerId, player);
+    EXPECT_EQ(me.Team, *team);
+    EXPECT_EQ(me.Kills, counted ? counted->Kills.value_or(0) : 0);
+    EXPECT_EQ(me.Deaths, counted ? counted->Deaths.value_or(0) : 0);
+    EXPECT_EQ(me.Assists, counted ? counted->Assists.value_or(0) : 0);
+    const auto result = !outcome->WinTeam            ? shared::MatchResult::Draw
+                        : *outcome->WinTeam == *team ? shared::MatchResult::Win
+                                                     : shared::MatchResult::Lose;
+    EXPECT_EQ(me.Result, result);
+    EXPECT_EQ(me.TeamSize, kPlayersPerMatch / 2);
+    EXPECT_NE(all().find("[info] match report " + report.MatchId + ": 1 player"), std::string::npos) << all();
+
     ASSERT_TRUE(run.RunUntilDone(300)) << all();
     EXPECT_EQ(run.game().MatchesEnded(), 1) << all();
     EXPECT_FALSE(run.log().Contains("MaxSceneLoadingTime")) << all();
@@ -119,6 +134,7 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_TRUE(run.SendPendingCommands(20));
     EXPECT_FALSE(run.log().Contains("HASH_CHECK_FAILED"));
     EXPECT_FALSE(run.log().Contains("CRITICAL EXCEPTION"));
+    EXPECT_FALSE(run.log().Contains("the back-end refused"));
     // Every animator parameter the battle sets is one the unit's animators declare.
     EXPECT_FALSE(run.log().Contains(engine::LogType::Warning, "Parameter '"));
     auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
@@ -134,28 +150,15 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_EQ(profile->CommandSerialNumber, rules->CommandSerialNumber());
     EXPECT_EQ(MatchesPlayed(*profile), 1);
 
-    // The host's one report of the match: the one user's team, counts and result.
-    const auto reports = run.peers().backend()->matchReports().Store().Unspent(player);
-    ASSERT_EQ(reports.size(), 1u) << all();
-    const auto& report = reports[0].Report;
-    ASSERT_EQ(report.Participants.size(), 1u);
-    const auto& me = report.Participants[0];
-    EXPECT_EQ(me.PlayerId, player);
-    EXPECT_EQ(me.Team, *team);
-    EXPECT_EQ(me.Kills, counted ? counted->Kills.value_or(0) : 0);
-    EXPECT_EQ(me.Deaths, counted ? counted->Deaths.value_or(0) : 0);
-    EXPECT_EQ(me.Assists, counted ? counted->Assists.value_or(0) : 0);
-    const auto result = !outcome->WinTeam            ? shared::MatchResult::Draw
-                        : *outcome->WinTeam == *team ? shared::MatchResult::Win
-                                                     : shared::MatchResult::Lose;
-    EXPECT_EQ(me.Result, result);
-    EXPECT_NE(all().find("[info] match report " + report.MatchId + ": 1 player"), std::string::npos) << all();
+    // The match's end batch spent the host's report.
+    EXPECT_TRUE(run.peers().backend()->matchReports().Store().Unspent(player).empty()) << all();
+    EXPECT_NE(all().find("[info] match report " + report.MatchId + " spent"), std::string::npos) << all();
 
     const std::string mode =
         GetParam() == matchnet::match::GameModeIds::PointCapture ? "control points" : "team deathmatch";
     bool started = false, ended = false;
     std::string summary;
-    for (const auto& line : progress) {
+    for (const auto& line : printed.Lines()) {
         started |= line.rfind("[info] match started: " + mode, 0) == 0;
         ended |= line.rfind("[info] match ended: ", 0) == 0;
         if (line.rfind("[info] match 1: " + mode, 0) == 0) summary = line;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/commands/CommandNames.h"
 #include "backend/commands/DeveloperMode.h"
 #include "backend/commands/DeveloperSignals.h"
 #include "backend/events/PlayerIdText.h"
@@ -46,9 +47,25 @@ std::vector<std::int32_t> SerialsOf(const shared::CommandBatch::CommandList& com
     return out;
 }
 
-bool IsRefusedStream(S::ResponseCode code) {
+bool IsRefusedStream(const S::Response& response) {
+    const S::ResponseCode code = response.ResponseCode;
+    // A batch the back-end cannot back (a grant without its evidence, a time out of range) comes back
+    // with the back-end's profile, as a mismatch does.
+    if (code == S::ResponseCode::WRONG_REQUEST_DATA) return !response.ActualUserProfile.IsNull();
     return code == S::ResponseCode::HASH_CHECK_FAILED || code == S::ResponseCode::LOST_COMMANDS ||
            code == S::ResponseCode::WRONG_SESSION || code == S::ResponseCode::UNSUPPORTED_COMMANDS;
+}
+
+// The names of a batch's commands for a log line, the first `shown` of them.
+std::string NamesOf(const shared::CommandBatch::CommandList& commands, std::size_t shown = 32) {
+    std::string out;
+    for (std::size_t i = 0; i < commands.size() && i < shown; ++i) {
+        if (!out.empty()) out += ", ";
+        const auto& data = commands[i]->SerializedCommandData;
+        out += data.IsNull() ? std::string("no command") : CommandNames::NameOf(*data);
+    }
+    if (commands.size() > shown) out += " and " + std::to_string(commands.size() - shown) + " more";
+    return out;
 }
 
 }  // namespace
@@ -208,7 +225,7 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
 
     if (onProcessingFinished) onProcessingFinished();
 
-    if (HasRealConfig() && ActiveConfig().DontPackMultipleCommands) {
+    if (HasRealConfig() && ActiveConfig().DontPackMultipleCommands && together_ == 0) {
         SyncStep();
         InvokeExecuteScheduled();
     }
@@ -235,8 +252,21 @@ void CommandProcessor::LateUpdate() {
     SyncStep();
 }
 
+CommandProcessor::KeepTogether::KeepTogether(CommandProcessor& processor)
+    : processor_(engine::Ref<CommandProcessor>(&processor)) {
+    ++processor.together_;
+}
+
+CommandProcessor::KeepTogether::~KeepTogether() {
+    if (!processor_ || --processor_->together_ > 0) return;
+    if (processor_->HasRealConfig() && processor_->ActiveConfig().DontPackMultipleCommands) {
+        processor_->SyncStep();
+        processor_->InvokeExecuteScheduled();
+    }
+}
+
 void CommandProcessor::SyncStep() {
-    if (BlockedUntilGameRestart || !_sharedLogic || !syncAllowed_) return;
+    if (BlockedUntilGameRestart || !_sharedLogic || !syncAllowed_ || together_ > 0) return;
     const Config& config = ActiveConfig();
     const float now = engine::Time::realtimeSinceStartup();
     if (!(now - lastSyncTime_ > config.CommandsSyncTimeout)) return;
@@ -363,6 +393,7 @@ void CommandProcessor::SendCommandsToServer(const shared::CommandBatch& batch, s
     auto sent = std::make_shared<shared::CommandBatch>(batch);
     sent->commandsList = shared::CommandBatch::CommandList(*batch.commandsList);
     rt::Bytes data = shared::Serializer::Serialize(sent);
+    inFlight_ = sent;
 
     auto header = std::make_shared<S::Request>();
     header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
@@ -383,6 +414,7 @@ void CommandProcessor::SendCommandsToServer(const shared::CommandBatch& batch, s
 
 void CommandProcessor::OnSyncRequestComplete(const shared::CommandBatch& sent,
                                              const std::shared_ptr<S::Response>& response) {
+    if (response && response->ResponseCode == S::ResponseCode::OK) inFlight_.reset();
     if (!OfflineMode() || !response || response->ResponseCode != S::ResponseCode::OK) return;
     const auto& commands = *sent.commandsList;
     ServerLogSink::LogInfo(
@@ -397,7 +429,20 @@ void CommandProcessor::OnSyncRequestComplete(const shared::CommandBatch& sent,
 }
 
 void CommandProcessor::OnFailedRequest(const std::shared_ptr<S::Response>& response, const std::exception&) {
-    if (!response || !IsRefusedStream(response->ResponseCode)) return;
+    if (!response || !IsRefusedStream(*response)) return;
+    if (inFlight_ && !inFlight_->commandsList->empty()) {
+        const auto& commands = *inFlight_->commandsList;
+        // A mismatch report holds both states: the request queue has logged it, masked.
+        const std::string why = response->ResponseCode == S::ResponseCode::HASH_CHECK_FAILED
+                                    ? std::string("the states differ")
+                                    : response->DebugInfo.ValueOr(std::string());
+        std::string line = "CommandProcessor: the back-end refused commands " +
+                           std::to_string(commands.front()->SerialNumber) + "-" +
+                           std::to_string(commands.back()->SerialNumber) + " (" + NamesOf(commands) +
+                           "): " + why + "; its profile is taken and nothing is sent until the game restarts";
+        if (_sharedLogic) line = Events::MaskPlayerId(line, _sharedLogic->PlayerId());
+        core::ConsoleLog::LogError(line);
+    }
     const Config& config = ActiveConfig();
     if ((config.UseLocalState || config.EnableOfflineSharedLogic) && _storage)
         _storage->SetUserProfile(response->ActualUserProfile);

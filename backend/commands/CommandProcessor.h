@@ -33,8 +33,9 @@ namespace fox::backend::SharedLogicClient {
 // once to the client's rules, and hands the commands to the back-end in batches with the state's
 // control hash. With offline rules the commands go through the local command log first, so they
 // survive a restart until the back-end accepts them. A refused stream (hash mismatch, lost
-// commands, wrong session, unsupported commands) wipes the log and blocks every later command until
-// the game restarts.
+// commands, wrong session, unsupported commands, a batch the back-end cannot back) is logged with
+// the refused commands' names, takes the back-end's profile, wipes the log and blocks every later
+// command until the game restarts.
 //
 // A scene component for the whole run; main thread only.
 class CommandProcessor : public engine::MonoBehaviour {
@@ -75,6 +76,20 @@ public:
         container->CommandData = shared::Serializer::Serialize(cmd);
         return processor.ExecuteCommand<TResult>(shared::Serializer::Serialize(container));
     }
+
+    // While one lives, the commands issued go in one batch, whatever the configuration: a purchase's
+    // action and its charge, which the back-end accepts only together, are never split between
+    // batches. Scopes nest; the last one to end lets the commands go.
+    class KeepTogether {
+    public:
+        explicit KeepTogether(CommandProcessor& processor);
+        ~KeepTogether();
+        KeepTogether(const KeepTogether&) = delete;
+        KeepTogether& operator=(const KeepTogether&) = delete;
+
+    private:
+        engine::Ref<CommandProcessor> processor_;
+    };
 
     bool SyncAllowed() const { return syncAllowed_; }
     // Setting it to true runs the sync step at once.
@@ -145,6 +160,9 @@ private:
     bool _commandInProgress = false;
     bool syncAllowed_ = true;
     std::shared_ptr<ServerClientUtils::RequestQueueItem> syncRequest_;
+    // The batch last handed to the request queue, for naming its commands when it is refused.
+    std::shared_ptr<const shared::CommandBatch> inFlight_;
+    int together_ = 0;
 
     // The queue the failed-request handler was added to, and the handler.
     std::shared_ptr<ServerClientUtils::IRequestQueue> subscribedQueue_;

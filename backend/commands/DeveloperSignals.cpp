@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "backend/commands/CommandNames.h"
 #include "shared-logic/records/CommandContainer.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
@@ -51,10 +52,8 @@ std::string DeveloperSignals::DeveloperSignalOf(const S::CommandContainer& envel
     const rt::Type* signal = nullptr;
     try {
         if (envelope.CommandId == CodeOf<S::SignalsRouterModule_ProcessSignal>()) {
-            auto record =
-                shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope.CommandData);
-            if (record && record->signal)
-                signal = &dynamic_cast<const rt::Object&>(*record->signal).GetType();
+            if (auto routed = CommandNames::RoutedSignal(envelope))
+                signal = &dynamic_cast<const rt::Object&>(*routed).GetType();
         } else if (envelope.CommandId == CodeOf<S::PromoModule_UsePromo>()) {
             auto record = shared::Serializer::Deserialize<S::PromoModule_UsePromo>(*envelope.CommandData);
             if (record) signal = PromoSignal(record->function);

@@ -153,6 +153,7 @@ void KeysGameContextService::OnAchievements(const matchnet::protocol::Achievemen
 }
 
 void KeysGameContextService::EndGameRatingsSignalHandler(const EndGameRatingsSignal& signal) {
+    if (_ClientMatchData && _ClientMatchData->OfflineMode) return;
     std::int32_t index = -1;
     std::int32_t allies = 0;
     for (const UnitRatingData& rating : signal.Ratings) {
@@ -314,19 +315,8 @@ std::int32_t KeysGameContextService::CurrentLeagueLevel() const {
     auto leagues = _SharedLogic ? _SharedLogic->GetModule<shared::LeagueModule>() : nullptr;
     if (!leagues) return 0;
     // The level the score reaches now, found as the rules find the current league.
-    const std::int32_t scores = leagues->Scores();
-    std::shared_ptr<shared::SubLeague> candidate;
-    for (const auto& league : leagues->Leagues()) {
-        for (const auto& sub : league->SubLeagues) {
-            if (scores >= sub->Scores) {
-                candidate = sub;
-                continue;
-            }
-            if (candidate) return candidate->Id;
-            break;
-        }
-    }
-    return candidate ? candidate->Id : 0;
+    const auto level = leagues->LeagueAt(leagues->Scores());
+    return level ? level->Id : 0;
 }
 
 }  // namespace fox::battle::rewards

@@ -23,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 #include "match-network/protocol/signals/AchievementData.h"
 #include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "runtime/ScopedSubscription.h"
@@ -37,14 +38,15 @@
 namespace fox::battle::rewards {
 
 // What the battle earns: collects the local player's achievements, hands them with the result and
-// the place to the shared rules once the ranking is known, and shows what the rules granted on the
-// rewarding screen, one achievement card after another, then the soft currency and keys counters.
+// the place to the shared rules once the ranking is known (not after a match without a match host,
+// which the back-end grants nothing for), and shows what the rules granted on the rewarding screen,
+// one achievement card after another, then the soft currency and keys counters.
 class KeysGameContextService final : public core::GameContextService {
     FOX_CLASS(KeysGameContextService, "GamePlay.Keys.KeysGameContextService", core::GameContextService)
     FOX_DEPENDENCIES(KeysGameContextService, FOX_DEPENDENCY(_GameUiService),
                      FOX_DEPENDENCY(_KeysGlobalContextService), FOX_DEPENDENCY(_ResourceLoaderService),
                      FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_Localization),
-                     FOX_DEPENDENCY(_SharedLogic))
+                     FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_ClientMatchData))
 public:
     static constexpr float kCounterDuration = 3.0f;
     static constexpr const char* kCompletedColor = "Game/UI/GreenText";
@@ -91,6 +93,7 @@ private:
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
     std::shared_ptr<core::ILocalization> _Localization;
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
+    std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
 
     engine::Ref<RewardingPanel> _RewardingPanel;
     std::unique_ptr<KeysGameController> _KeysGameController;

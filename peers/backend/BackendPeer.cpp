@@ -60,8 +60,10 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     rules.sharedLogicCrc = options_.sharedLogicCrc;
     rules.developerMode = options_.developerMode;
     rules.warmEngines = options_.warmEngines;
+    rules.nowTicks = options_.nowTicks;
     profiles_ = std::make_unique<ProfileService>(options_.dataDir, rules);
     reports_ = std::make_unique<MatchReportService>(profiles_->Store(), options_.nowTicks);
+    profiles_->UseMatchReports(&reports_->Store());
     peer_routes_ = std::make_unique<link::PeerLinkRoutes>(options_.matchHostKey, options_.nowTicks);
     peer_routes_->Route(link::MatchReport::Route,
                         [this](const rt::Bytes& body) { return reports_->Take(body); });

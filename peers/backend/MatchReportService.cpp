@@ -37,6 +37,7 @@ std::string MatchReportService::Check(const link::MatchReport& report) {
             p.HealedArmor < 0)
             return who + " has a malformed heal";
         if (p.Achievements.size() > kMaxAchievements) return who + " has too many achievements";
+        if (p.TeamSize < 0 || p.TeamSize > kMaxTeamSize) return who + " has a malformed team size";
         if (!players_.Find(p.PlayerId)) return who + " is unknown";
         if (store_.Reported(id, p.PlayerId)) return who + " was reported in this match already";
     }

@@ -22,6 +22,7 @@ public:
     static constexpr std::size_t kMaxMatchIdLength = 64;
     static constexpr std::size_t kMaxParticipants = 64;
     static constexpr std::size_t kMaxAchievements = 256;
+    static constexpr std::int32_t kMaxTeamSize = 64;
 
     // `nowTicks`: the peer's UTC clock.
     MatchReportService(ProfileStore& players, std::function<std::int64_t()> nowTicks);

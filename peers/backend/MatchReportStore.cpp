@@ -16,6 +16,8 @@ MatchReportStore::MatchReportStore(SQLite::Database& db) : db_(db) {
         " MatchId text not null,"
         " Received integer not null,"
         " Report blob not null)");
+    if (!ProfileStore::HasColumn(db_, "MatchReport", "Used"))
+        db_.exec("alter table MatchReport add column Used integer not null default 0");
     db_.exec("create index if not exists MatchReportByPlayer on MatchReport (PlayerId, Id)");
     db_.exec(
         "create table if not exists ReportedMatch ("
@@ -24,7 +26,11 @@ MatchReportStore::MatchReportStore(SQLite::Database& db) : db_(db) {
         " Received integer not null,"
         " primary key (MatchId, PlayerId))");
     transaction.commit();
+    unspent_ = std::make_unique<SQLite::Statement>(
+        db_, "select Id, MatchId, Received, Report, Used from MatchReport where PlayerId = ? order by Id");
 }
+
+MatchReportStore::~MatchReportStore() = default;
 
 bool MatchReportStore::Reported(const std::string& matchId, const rt::Guid& playerId) {
     SQLite::Statement query(db_, "select 1 from ReportedMatch where MatchId = ? and PlayerId = ?");
@@ -76,9 +82,8 @@ std::vector<MatchReportStore::Dropped> MatchReportStore::Add(const link::MatchRe
 }
 
 std::vector<MatchReportStore::Stored> MatchReportStore::Unspent(const rt::Guid& playerId) {
-    SQLite::Statement query(db_,
-                            "select Id, MatchId, Received, Report from MatchReport"
-                            " where PlayerId = ? order by Id");
+    SQLite::Statement& query = *unspent_;
+    const ProfileStore::KeptStatementReset reset{query};
     ProfileStore::BindPlayerId(query, 1, playerId);
     std::vector<Stored> out;
     while (query.executeStep()) {
@@ -90,9 +95,18 @@ std::vector<MatchReportStore::Stored> MatchReportStore::Unspent(const rt::Guid& 
         const auto* p = static_cast<const std::uint8_t*>(blob.getBlob());
         stored.Report = platform::MessagePackSerializer::Deserialize<link::MatchReport>(
             std::span<const std::uint8_t>(p, static_cast<std::size_t>(blob.getBytes())));
+        stored.Used = query.getColumn(4).getInt();
         out.push_back(std::move(stored));
     }
     return out;
+}
+
+void MatchReportStore::Spend(std::int64_t id, std::int32_t used, bool spent) {
+    SQLite::Statement statement(db_, spent ? "delete from MatchReport where Id = ?1"
+                                           : "update MatchReport set Used = ?2 where Id = ?1");
+    statement.bind(1, static_cast<std::int64_t>(id));
+    if (!spent) statement.bind(2, used);
+    statement.exec();
 }
 
 }  // namespace fox::peers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,16 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace fox::peers {
 
 // The match reports the back-end peer keeps, in the players' database: per player the reports it has
-// not spent yet (the whole report, as its host signed it), at most kKeptPerPlayer, the oldest dropped
-// first; and for a day the (match, player) pairs it took, so that no player counts twice in one
-// match. Every statement is bound; every change is one transaction.
+// not spent yet (the whole report, as its host signed it, and which of its battle grants were taken),
+// at most kKeptPerPlayer, the oldest dropped first; and for a day the (match, player) pairs it took,
+// so that no player counts twice in one match. Every statement is bound; every change is one
+// transaction (Spend joins the caller's).
 class MatchReportStore {
 public:
     static constexpr int kKeptPerPlayer = 16;
@@ -28,6 +31,8 @@ public:
         std::string MatchId;
         std::int64_t ReceivedTicks = 0;
         link::MatchReport Report;
+        // The battle grants taken of it (BattleGrants' allowance bits).
+        std::int32_t Used = 0;
     };
     // A report a player had not spent when a newer one pushed it out.
     struct Dropped {
@@ -36,6 +41,9 @@ public:
     };
 
     explicit MatchReportStore(SQLite::Database& db);
+    ~MatchReportStore();
+    MatchReportStore(const MatchReportStore&) = delete;
+    MatchReportStore& operator=(const MatchReportStore&) = delete;
 
     // Whether the player was reported in that match within the remembered time.
     bool Reported(const std::string& matchId, const rt::Guid& playerId);
@@ -44,9 +52,13 @@ public:
     std::vector<Dropped> Add(const link::MatchReport& report, const rt::Bytes& bytes, std::int64_t nowTicks);
     // A player's reports not spent yet, oldest first.
     std::vector<Stored> Unspent(const rt::Guid& playerId);
+    // The grants taken of a kept report now; `spent`: none is left, the report goes.
+    void Spend(std::int64_t id, std::int32_t used, bool spent);
 
 private:
     SQLite::Database& db_;
+    // Unspent's query, prepared once: the end-of-match batch asks it on the batch's path.
+    std::unique_ptr<SQLite::Statement> unspent_;
 };
 
 }  // namespace fox::peers

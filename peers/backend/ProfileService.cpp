@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "backend/commands/DeveloperSignals.h"
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "backend/records/GetProfileByFacebookIdResponse.h"
 #include "backend/records/HashMismatchInfo.h"
 #include "backend/records/ResponseException.h"
 #include "backend/records/SetFacebookIdResponse.h"
+#include "peers/backend/GrantCheck.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "runtime/DateTime.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/base/DefaultStateFactory.h"
 #include "shared-logic/base/SharedLogicException.h"
@@ -183,21 +186,6 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
                           std::to_string(rules_.definitionsVersion),
                       &stored->Profile);
     }
-    if (!rules_.developerMode) {
-        for (const auto& command : commands) {
-            if (!command->SerializedCommandData) continue;
-            const std::string developerSignal =
-                backend::SharedLogicClient::DeveloperSignals::DeveloperSignalOf(
-                    *command->SerializedCommandData);
-            if (developerSignal.empty()) continue;
-            return Refuse(reply, S::ResponseCode::UNSUPPORTED_COMMANDS,
-                          "developer command " + developerSignal + " (serial " +
-                              std::to_string(command->SerialNumber) +
-                              "): the back-end is not in developer mode",
-                          &stored->Profile);
-        }
-    }
-
     shared::SharedLogicCore& engine =
         engines_.Take(player, stored->SessionId, stored->Profile, definitions_.Rules());
     // An engine the batch does not end stored with holds what the store does not: it goes.
@@ -209,8 +197,17 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
             if (!stored) engines.Forget(player);
         }
     } keep{engines_, player};
+    GrantContext context;
+    context.player = player;
+    context.developerMode = rules_.developerMode;
+    context.lastCommandTicks = stored->LastCommandTicks;
+    context.nowTicks = rules_.nowTicks ? rules_.nowTicks() : rt::DateTime::UtcNow().Ticks();
+    context.reports = reports_;
+    GrantCheck check(context);
     try {
-        engine.ApplyCommands(commands);
+        // Every command is checked against the grant table as it runs.
+        if (auto refused = check.Replay(engine, commands))
+            return Refuse(reply, refused->code, std::move(refused->text), &stored->Profile);
     } catch (const shared::SharedLogicException& e) {
         S::ResponseCode code = S::ResponseCode::UNKNOWN_SHARED_LOGIC_EXCEPTION;
         if (e.ExceptionType() == shared::SharedLogicExceptionType::LOST_COMMANDS)
@@ -236,7 +233,14 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
         return Refuse(reply, S::ResponseCode::HASH_CHECK_FAILED, info.ToJson(), &stored->Profile);
     }
     rt::Bytes state = engine.SerializedState();
-    store_.SaveProfile(player, state);
+    {
+        // The profile and what its grants took of their evidence are stored together or not at all.
+        SQLite::Transaction transaction(store_.Database());
+        store_.SaveAccepted(player, state, check.LastCommandTicks());
+        check.Commit();
+        transaction.commit();
+    }
+    check.Announce();
     // Nothing on the peer listens to the rules' scheduled calls: delivering them empties their
     // queues, which would otherwise grow with every batch of a long session.
     engine.OnExecuteScheduled().Invoke();

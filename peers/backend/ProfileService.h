@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "peers/backend/PeerDefinitions.h"
@@ -11,6 +12,8 @@
 #include "peers/backend/WarmEngines.h"
 
 namespace fox::peers {
+
+class MatchReportStore;
 
 // The back-end peer's players: login, definitions, command batches and social accounts, answered
 // the way the client expects. A player belongs to the device it registered with: a player id alone
@@ -29,6 +32,9 @@ public:
         // How many players' engines stay warm between the batches of their sessions; 0 builds one
         // for every batch.
         std::size_t warmEngines = 32;
+        // The peer's clock as UTC ticks, which no command's time may lie more than 5 min past; the
+        // system clock when unset.
+        std::function<std::int64_t()> nowTicks;
     };
 
     ProfileService(const std::filesystem::path& dataDir, const Rules& rules);
@@ -41,12 +47,15 @@ public:
     void Init(const PeerRequest& request, PeerReply& reply);
     // The definitions pages with their version.
     void Defs(const PeerRequest& request, PeerReply& reply);
-    // Replays the batch. Refusals carry the stored profile in ActualUserProfile: WRONG_SESSION (a
-    // session the player had before; none for a session never issued to it or for no such
-    // player), UNSUPPORTED_COMMANDS (commands of other rules or definitions versions than the
-    // peer's, or a developer command while the peer is not in developer mode), LOST_COMMANDS (a
-    // gap after the stored serial), HASH_CHECK_FAILED (with an
-    // S.HashMismatchInfo in DebugInfo).
+    // Replays the batch, each command checked against the grant table (GrantCheck) as it runs.
+    // Refusals carry the stored profile in ActualUserProfile: WRONG_SESSION (a session the player
+    // had before; none for a session never issued to it or for no such player),
+    // UNSUPPORTED_COMMANDS (commands of other rules or definitions versions than the peer's, or a
+    // developer command while the peer is not in developer mode), LOST_COMMANDS (a gap after the
+    // stored serial), WRONG_REQUEST_DATA (a grant without its evidence, a paid action without its
+    // charge, a command time before the last accepted one or over 5 min ahead), HASH_CHECK_FAILED
+    // (with an S.HashMismatchInfo in DebugInfo). An accepted batch stores its profile and spends its
+    // evidence in one transaction.
     void ProcessBatch(const PeerRequest& request, PeerReply& reply);
     // Reads a batch request's commands into `request.batch` (or its failure into `batchError`),
     // needing nothing of the service: the peer does it before it takes the handlers' lock, so a large
@@ -66,6 +75,9 @@ public:
     // credential in the clear.
     static rt::Bytes DeviceHash(const std::string& deviceId);
 
+    // The match reports the battle grants spend; without, every battle grant is refused.
+    void UseMatchReports(MatchReportStore* reports) { reports_ = reports; }
+
     PeerDefinitions& Definitions() { return definitions_; }
     ProfileStore& Store() { return store_; }
     const WarmEngines& Engines() const { return engines_; }
@@ -80,6 +92,7 @@ private:
     PeerDefinitions definitions_;
     ProfileStore store_;
     WarmEngines engines_;
+    MatchReportStore* reports_ = nullptr;
 };
 
 }  // namespace fox::peers

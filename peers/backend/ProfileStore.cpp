@@ -26,14 +26,14 @@ void BindBlob(SQLite::Statement& statement, int index, const rt::Bytes& bytes) {
     statement.bind(index, bytes.empty() ? &none : bytes.data(), static_cast<int>(bytes.size()));
 }
 
-bool HasColumn(SQLite::Database& db, const char* table, const char* column) {
+}  // namespace
+
+bool ProfileStore::HasColumn(SQLite::Database& db, const char* table, const char* column) {
     SQLite::Statement query(db,
                             std::string("select 1 from pragma_table_info('") + table + "') where name = ?");
     query.bind(1, column);
     return query.executeStep();
 }
-
-}  // namespace
 
 void ProfileStore::BindPlayerId(SQLite::Statement& statement, int index, const rt::Guid& id) {
     const auto bytes = id.ToByteArray();
@@ -58,6 +58,8 @@ ProfileStore::ProfileStore(const std::filesystem::path& dataDir) {
         " Profile blob not null)");
     // Databases written before devices were recorded gain the column; their players have none yet.
     if (!HasColumn(*db_, "Player", "DeviceHash")) db_->exec("alter table Player add column DeviceHash blob");
+    if (!HasColumn(*db_, "Player", "LastCommandTicks"))
+        db_->exec("alter table Player add column LastCommandTicks integer not null default 0");
     db_->exec(
         "create table if not exists Session ("
         " Id integer primary key autoincrement,"
@@ -70,26 +72,24 @@ ProfileStore::ProfileStore(const std::filesystem::path& dataDir) {
         " PlayerId blob not null)");
     transaction.commit();
     find_ = std::make_unique<SQLite::Statement>(
-        *db_, "select ShortId, SessionId, Profile, DeviceHash from Player where PlayerId = ?");
+        *db_,
+        "select ShortId, SessionId, Profile, DeviceHash, LastCommandTicks from Player where PlayerId = ?");
     save_ = std::make_unique<SQLite::Statement>(*db_, "update Player set Profile = ? where PlayerId = ?");
+    accept_ = std::make_unique<SQLite::Statement>(
+        *db_, "update Player set Profile = ?, LastCommandTicks = ? where PlayerId = ?");
 }
 
 ProfileStore::~ProfileStore() = default;
 
-namespace {
+namespace {}  // namespace
 
-// Leaves a kept statement ready for its next use (every use binds all its values), also when a step
-// threw: a statement left stepped would keep its read of the database open.
-struct ProfileStoreReset {
-    SQLite::Statement& statement;
-    ~ProfileStoreReset() { statement.tryReset(); }
-};
-
-}  // namespace
+ProfileStore::KeptStatementReset::~KeptStatementReset() {
+    statement.tryReset();
+}
 
 std::optional<ProfileStore::Player> ProfileStore::Find(const rt::Guid& playerId) {
     SQLite::Statement& query = *find_;
-    const ProfileStoreReset reset{query};
+    const KeptStatementReset reset{query};
     ProfileStore::BindPlayerId(query, 1, playerId);
     if (!query.executeStep()) return std::nullopt;
     Player player;
@@ -98,6 +98,7 @@ std::optional<ProfileStore::Player> ProfileStore::Find(const rt::Guid& playerId)
     player.SessionId = query.getColumn(1).getInt64();
     player.Profile = BlobOf(query.getColumn(2));
     player.DeviceHash = BlobOf(query.getColumn(3));
+    player.LastCommandTicks = query.getColumn(4).getInt64();
     return player;
 }
 
@@ -168,9 +169,19 @@ void ProfileStore::SetDevice(const rt::Guid& playerId, const rt::Bytes& deviceHa
 void ProfileStore::SaveProfile(const rt::Guid& playerId, const rt::Bytes& profile) {
     // One statement is a transaction of its own.
     SQLite::Statement& update = *save_;
-    const ProfileStoreReset reset{update};
+    const KeptStatementReset reset{update};
     BindBlob(update, 1, profile);
     ProfileStore::BindPlayerId(update, 2, playerId);
+    if (update.exec() != 1) throw std::runtime_error("no player " + playerId.ToString());
+}
+
+void ProfileStore::SaveAccepted(const rt::Guid& playerId, const rt::Bytes& profile,
+                                std::int64_t lastCommandTicks) {
+    SQLite::Statement& update = *accept_;
+    const KeptStatementReset reset{update};
+    BindBlob(update, 1, profile);
+    update.bind(2, static_cast<std::int64_t>(lastCommandTicks));
+    ProfileStore::BindPlayerId(update, 3, playerId);
     if (update.exec() != 1) throw std::runtime_error("no player " + playerId.ToString());
 }
 

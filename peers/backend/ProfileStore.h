@@ -28,6 +28,8 @@ public:
         std::int64_t SessionId = 0;
         rt::Bytes Profile;
         rt::Bytes DeviceHash;  // empty for a player kept from before devices were recorded
+        // The time (UTC ticks) of the last command of the last accepted batch; 0 before any.
+        std::int64_t LastCommandTicks = 0;
     };
 
     // How many of a player's latest sessions WasIssued remembers.
@@ -50,6 +52,9 @@ public:
     bool WasIssued(const rt::Guid& playerId, std::int64_t sessionId);
     void SetDevice(const rt::Guid& playerId, const rt::Bytes& deviceHash);
     void SaveProfile(const rt::Guid& playerId, const rt::Bytes& profile);
+    // The profile of an accepted batch with the time of its last command, in the caller's transaction
+    // (Database()) when it holds one.
+    void SaveAccepted(const rt::Guid& playerId, const rt::Bytes& profile, std::int64_t lastCommandTicks);
 
     // The player a social account is bound to.
     std::optional<rt::Guid> SocialOwner(const std::string& socialId);
@@ -61,6 +66,14 @@ public:
     SQLite::Database& Database() { return *db_; }
     // A player id as the tables keep it: its 16 bytes.
     static void BindPlayerId(SQLite::Statement& statement, int index, const rt::Guid& id);
+    // Leaves a kept statement ready for its next use (every use binds all its values), also when a
+    // step threw: a statement left stepped would keep its read of the database open.
+    struct KeptStatementReset {
+        SQLite::Statement& statement;
+        ~KeptStatementReset();
+    };
+    // Whether `table` has `column`, for tables that gain columns after their first release.
+    static bool HasColumn(SQLite::Database& db, const char* table, const char* column);
 
 private:
     void Issue(const rt::Guid& playerId, std::int64_t sessionId);
@@ -69,6 +82,7 @@ private:
     // The statements of every batch, prepared once; they go before the database does.
     std::unique_ptr<SQLite::Statement> find_;
     std::unique_ptr<SQLite::Statement> save_;
+    std::unique_ptr<SQLite::Statement> accept_;
 };
 
 }  // namespace fox::peers

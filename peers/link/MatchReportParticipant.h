@@ -27,10 +27,12 @@ struct MatchReportParticipant {
     // What its accepted kits healed.
     float HealedHealth = 0.0f;
     float HealedArmor = 0.0f;
+    // How many units its team had, bots included: the places a player can take in it.
+    std::int32_t TeamSize = 0;
 
     FOX_RECORD(MatchReportParticipant, FOX_KEY(0, PlayerId), FOX_KEY(1, Team), FOX_KEY(2, Kills),
                FOX_KEY(3, Deaths), FOX_KEY(4, Assists), FOX_KEY(5, Result), FOX_KEY(6, Achievements),
-               FOX_KEY(7, HealedHealth), FOX_KEY(8, HealedArmor))
+               FOX_KEY(7, HealedHealth), FOX_KEY(8, HealedArmor), FOX_KEY(9, TeamSize))
 };
 
 }  // namespace fox::peers::link

@@ -246,12 +246,14 @@ public:
     bool IsFrozen() const override { return frozen; }
 
     // The reply to the request at `index`: OK goes to its callback, any other code to OnFailed.
-    void Answer(size_t index, S::ResponseCode code, rt::Nullable<rt::Bytes> actualProfile = {}) {
+    void Answer(size_t index, S::ResponseCode code, rt::Nullable<rt::Bytes> actualProfile = {},
+                rt::Nullable<std::string> debugInfo = {}) {
         Sent& s = sent.at(index);
         s.item->Finished = true;
         auto response = std::make_shared<S::Response>();
         response->ResponseCode = code;
         response->ActualUserProfile = std::move(actualProfile);
+        response->DebugInfo = std::move(debugInfo);
         if (code == S::ResponseCode::OK) {
             s.onComplete(response, std::make_shared<S::DataCollection>());
         } else {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
+#include "engine/log/CaptureLogSink.h"
 
 namespace fox::backend::SharedLogicClient::testing {
 namespace {
@@ -379,14 +380,70 @@ INSTANTIATE_TEST_SUITE_P(Codes, CommandProcessorRefusalTest,
                          ::testing::Values(RefusalCase{S::ResponseCode::HASH_CHECK_FAILED, false},
                                            RefusalCase{S::ResponseCode::LOST_COMMANDS, true},
                                            RefusalCase{S::ResponseCode::WRONG_SESSION, false},
-                                           RefusalCase{S::ResponseCode::UNSUPPORTED_COMMANDS, true}));
+                                           RefusalCase{S::ResponseCode::UNSUPPORTED_COMMANDS, true},
+                                           RefusalCase{S::ResponseCode::WRONG_REQUEST_DATA, true}));
+
+// A batch the back-end cannot back comes back with its profile: the log names the batch's commands and
+// the back-end's reason.
+TEST_F(CommandProcessorTest, ARefusedBatchIsLoggedWithItsCommandsNames) {
+    auto log = std::make_shared<engine::CaptureLogSink>();
+    engine().console().AddSink(log);
+    UseConfig(true, 1, 0.0f);
+    UseQueue();
+    Start();
+    Execute(1);
+    Execute(2);
+    step().Step();
+    ASSERT_EQ(queue->sent.size(), 1u);
+    queue->Answer(0, S::ResponseCode::WRONG_REQUEST_DATA, rt::Bytes{0xAC},
+                  std::string("grant ContractModule_StartContract (serial 2): no developer mode"));
+    EXPECT_TRUE(processor->BlockedUntilGameRestart);
+    EXPECT_TRUE(
+        log->Contains(engine::LogType::Error,
+                      "CommandProcessor: the back-end refused commands 1-2 (ContractModule_StartContract, "
+                      "ContractModule_StartContract): grant ContractModule_StartContract (serial 2): no "
+                      "developer mode; its profile is taken and nothing is sent until the game restarts"));
+}
+
+// However commands are packed, those kept together (a purchase's action and its charge) leave in one
+// batch, once the last scope ends; online and through the offline log alike.
+class CommandProcessorTogetherTest : public CommandProcessorTest,
+                                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CommandProcessorTogetherTest, CommandsKeptTogetherLeaveInOneBatch) {
+    UseConfig(GetParam(), 1, 0.0f).DontPackMultipleCommands = true;
+    UseQueue();
+    Start();
+    {
+        CommandProcessor::KeepTogether purchase(*processor);
+        Execute(1);
+        {
+            CommandProcessor::KeepTogether inner(*processor);
+            Execute(2);
+        }
+        step().StepFrames(2);
+        EXPECT_TRUE(queue->sent.empty());
+    }
+    ASSERT_EQ(queue->sent.size(), 1u);
+    EXPECT_EQ(queue->sent[0].Serials(), (Serials{1, 2}));
+    queue->Answer(0, S::ResponseCode::OK);
+    step().Step();
+    // Alone, a command leaves at once again.
+    Execute(3);
+    ASSERT_EQ(queue->sent.size(), 2u);
+    EXPECT_EQ(queue->sent[1].Serials(), (Serials{3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, CommandProcessorTogetherTest, ::testing::Bool());
 
 TEST_F(CommandProcessorTest, OtherFailureCodesAreLeftToTheQueue) {
     UseConfig(false, 1, 0.0f);
     UseQueue();
     Start();
+    // A request the back-end could not read carries no profile of its own.
     for (S::ResponseCode code :
-         {S::ResponseCode::SERVER_EXCEPTION, S::ResponseCode::WRONG_REQUEST_SERIAL_NUMBER}) {
+         {S::ResponseCode::SERVER_EXCEPTION, S::ResponseCode::WRONG_REQUEST_SERIAL_NUMBER,
+          S::ResponseCode::WRONG_REQUEST_DATA}) {
         Execute();
         step().Step();
         queue->Answer(queue->sent.size() - 1, code);
@@ -394,7 +451,7 @@ TEST_F(CommandProcessorTest, OtherFailureCodesAreLeftToTheQueue) {
     EXPECT_FALSE(processor->BlockedUntilGameRestart);
     EXPECT_TRUE(queue->cancelled.empty());
     Execute();
-    EXPECT_EQ(logic->applied.size(), 3u);
+    EXPECT_EQ(logic->applied.size(), 4u);
 }
 
 }  // namespace

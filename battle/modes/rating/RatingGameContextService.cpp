@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "battle/bots/director/HeadlessPlay.h"
+#include "battle/match-flow/end/LeaveSignals.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"
 #include "match-network/state/ModeSnapshotSubscriptions.h"
+#include "shared-logic/records/BattleEndData.h"
 #include "shared-logic/records/MatchStatistic.h"
+#include "shared-logic/signals/EndBattleSharedLogicSignal.h"
 #include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
 
@@ -24,6 +27,7 @@ void RatingGameContextService::Load() {
     });
     _SignalBus->Subscribe<EndGameSignal>([this](const EndGameSignal& s) { OnEndGame(s); }, this);
     _SignalBus->Subscribe<StandUpSignal>([this](const StandUpSignal&) { OnStandUp(); }, this);
+    _SignalBus->Subscribe<ForceLeaveClickSignal>([this](const ForceLeaveClickSignal&) { OnLeave(); }, this);
 }
 
 void RatingGameContextService::OnSnapshot(const ModeSnapshotLists& restored) {
@@ -84,6 +88,7 @@ void RatingGameContextService::CreateRatings() {
 }
 
 void RatingGameContextService::OnEndGame(const EndGameSignal& signal) {
+    ended_ = true;
     CreateRatings();
     const UnitRatingData* local = LocalUserRating();
     if (!local) {
@@ -107,8 +112,9 @@ void RatingGameContextService::OnEndGame(const EndGameSignal& signal) {
 void RatingGameContextService::OnStandUp() {
     auto league = CurrentLeague ? CurrentLeague() : nullptr;
     // Without a local rating there is nothing to score: the shared rules hear nothing, the screens
-    // still get the ranking and the result.
-    if (const UnitRatingData* local = LocalUserRating()) {
+    // still get the ranking and the result. They hear of a battle once.
+    if (const UnitRatingData* local = Hosted() && !endFired_ ? LocalUserRating() : nullptr) {
+        FireEndBattle(_ratings->MatchResult);
         auto leagueSignal = std::make_shared<shared::UpdateLeagueScoresSharedLogicSignal>();
         leagueSignal->Place = teamPlace_;
         leagueSignal->MatchResult = _ratings->MatchResult;
@@ -130,6 +136,24 @@ void RatingGameContextService::OnStandUp() {
     // The end screens take the league by number; the client data holds no league yet.
     ratings.League = 0;
     _SignalBus->FireSignal(ratings);
+}
+
+void RatingGameContextService::OnLeave() {
+    // Once the match is over, leaving the end screens is no leave.
+    if (!ended_ && Hosted()) FireEndBattle(shared::MatchResult::Leave);
+}
+
+void RatingGameContextService::FireEndBattle(shared::MatchResult result) {
+    if (endFired_) return;
+    endFired_ = true;
+    auto data = std::make_shared<shared::BattleEndData>();
+    data->MatchResult = static_cast<std::int32_t>(result);
+    data->MapIndex = _MatchData ? _MatchData->GameMapIndex : 0;
+    data->ModeIndex = _MatchData ? _MatchData->GameModeIndex : 0;
+    data->Amount = 1;
+    auto signal = std::make_shared<shared::EndBattleSharedLogicSignal>();
+    signal->BattleEndData = std::move(data);
+    _SignalBus->FireSignal(signal);
 }
 
 const UnitRatingData* RatingGameContextService::LocalUserRating() const {

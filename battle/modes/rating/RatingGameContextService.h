@@ -14,19 +14,23 @@
 #include "core/contexts/GameContextService.h"
 #include "core/data/IDataProvider.h"
 #include "match-network/protocol/configs/MatchData.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/snapshots/ModeSnapshotLists.h"
 
 namespace fox::battle::modes {
 
 // Orders the server's rating points into the end-of-match ranking, decides the local player's result
-// and place among the allies, and at the stand-up moment hands them to the shared rules.
+// and place among the allies, and at the stand-up moment hands them to the shared rules with the
+// battle's end (a player who leaves the match hands on the end alone, with the result Leave). A
+// match without a match host (offline match data) hands the rules nothing: the back-end grants a
+// battle only within the host's report of it.
 class RatingGameContextService final : public core::GameContextService,
                                        public core::IDataProvider<UnitRatings> {
     FOX_CLASS(RatingGameContextService, "GamePlay.Rating.RatingGameContextService", core::GameContextService,
               core::IDataProvider<UnitRatings>)
     FOX_DEPENDENCIES(RatingGameContextService, FOX_DEPENDENCY(_Teams), FOX_DEPENDENCY(_MatchData),
-                     FOX_DEPENDENCY(_PlayerPerformance))
+                     FOX_DEPENDENCY(_PlayerPerformance), FOX_DEPENDENCY(_ClientMatchData))
 public:
     void Load() override;
     std::shared_ptr<UnitRatings> Data() const override { return _ratings; }
@@ -46,10 +50,16 @@ private:
     void OnEndGame(const matchnet::protocol::EndGameSignal& signal);
     void CreateRatings();
     void OnStandUp();
+    void OnLeave();
+    // Whether a match host plays the match, and so reports it to the back-end.
+    bool Hosted() const { return !_ClientMatchData || !_ClientMatchData->OfflineMode; }
+    // The rules' end of the battle, once a battle.
+    void FireEndBattle(shared::MatchResult result);
 
     std::shared_ptr<ModeTeams> _Teams;
     std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<core::IDataProvider<PlayerPerformanceMap>> _PlayerPerformance;
+    std::shared_ptr<matchnet::matchmaker::ClientMatchData> _ClientMatchData;
     std::map<std::int32_t, std::int32_t> _PointsByPlayer;
     // The entries of the last snapshot by position (the host lists the units in one order each time);
     // nothing is ever removed from the table, so its entries stay where they are.
@@ -57,6 +67,8 @@ private:
     std::shared_ptr<UnitRatings> _ratings = std::make_shared<UnitRatings>();
     std::optional<std::size_t> _LocalUserRating;
     std::int32_t teamPlace_ = -1;
+    bool ended_ = false;
+    bool endFired_ = false;
 };
 
 }  // namespace fox::battle::modes

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/match-flow/end/LeaveSignals.h"
 #include "battle/match-flow/spawn/UnitCompositeData.h"
 #include "battle/modes/rating/RatingGameContextService.h"
 #include "battle/modes/rating/TeamResultsUIGameContextService.h"
@@ -18,10 +19,13 @@
 #include "match-network/protocol/events/DefaultEvent.h"
 #include "match-network/protocol/events/SuicideEvent.h"
 #include "match-network/protocol/events/WeaponKillEvent.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/state/SnapshotUpdatedSignal.h"
+#include "shared-logic/records/BattleEndData.h"
+#include "shared-logic/signals/EndBattleSharedLogicSignal.h"
 #include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
 #include "ui/views/UserNameView.h"
@@ -237,6 +241,77 @@ TEST_F(RatingTest, TheResultFollowsTheWinnerAndThePlaceCountsAlliesOnly) {
     EXPECT_EQ(statistic->Result, shared::MatchResult::Win);
     bus_->FireSignal(EndGameSignal(1, std::nullopt));
     EXPECT_EQ(rating->MatchResult(), shared::MatchResult::Lose);
+}
+
+// The rules hear of a battle once, its end with the match's map, mode and result: at the stand-up with
+// the league and the statistics, or alone with Leave when the player leaves before the end.
+class BattleEndTest : public RatingTest {
+protected:
+    void SetUp() override {
+        Spawn(10, 4);
+        auto match = std::make_shared<matchnet::match::MatchData>();
+        match->GameMapIndex = 3;
+        match->GameModeIndex = 2;
+        container().RegisterInstance(match);
+        bus_->Subscribe<shared::EndBattleSharedLogicSignal>(
+            [this](const std::shared_ptr<shared::EndBattleSharedLogicSignal>& s) {
+                ends.push_back(s->BattleEndData);
+            },
+            this);
+        for (const char* name : {"league", "statistic"}) fired[name] = 0;
+        bus_->Subscribe<shared::UpdateLeagueScoresSharedLogicSignal>(
+            [this](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>&) {
+                ++fired["league"];
+            },
+            this);
+        bus_->Subscribe<shared::EndGamePlayerStatisticSharedLogicSignal>(
+            [this](const std::shared_ptr<shared::EndGamePlayerStatisticSharedLogicSignal>&) {
+                ++fired["statistic"];
+            },
+            this);
+    }
+    std::vector<std::shared_ptr<shared::BattleEndData>> ends;
+    std::map<std::string, int> fired;
+};
+
+TEST_F(BattleEndTest, TheEndGoesOnceWithTheStandUp) {
+    LoadRating();
+    bus_->FireSignal(EndGameSignal(1, std::nullopt));
+    EXPECT_TRUE(ends.empty());
+    bus_->FireSignal(StandUpSignal{});
+    bus_->FireSignal(StandUpSignal{});
+    bus_->FireSignal(ForceLeaveClickSignal{});
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]->MatchResult, static_cast<std::int32_t>(shared::MatchResult::Lose));
+    EXPECT_EQ(ends[0]->MapIndex, 3);
+    EXPECT_EQ(ends[0]->ModeIndex, 2);
+    EXPECT_EQ(ends[0]->Amount, 1);
+    EXPECT_EQ(fired["league"], 1);
+    EXPECT_EQ(fired["statistic"], 1);
+}
+
+TEST_F(BattleEndTest, ALeaveBeforeTheEndGoesAloneOnce) {
+    LoadRating();
+    bus_->FireSignal(ForceLeaveClickSignal{});
+    bus_->FireSignal(ForceLeaveClickSignal{});
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]->MatchResult, static_cast<std::int32_t>(shared::MatchResult::Leave));
+    EXPECT_EQ(fired["league"] + fired["statistic"], 0);
+}
+
+TEST_F(BattleEndTest, AMatchWithoutAHostHandsTheRulesNothing) {
+    container().RegisterInstance(
+        std::make_shared<matchnet::matchmaker::ClientMatchData>("player", "offline room", true, true));
+    LoadRating();
+    std::optional<EndGameRatingsSignal> announced;
+    bus_->Subscribe<EndGameRatingsSignal>([&](const EndGameRatingsSignal& s) { announced = s; }, this);
+    bus_->FireSignal(ForceLeaveClickSignal{});
+    bus_->FireSignal(EndGameSignal(0, std::nullopt));
+    bus_->FireSignal(StandUpSignal{});
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(fired["league"] + fired["statistic"], 0);
+    // The end screens still get the ranking.
+    EXPECT_TRUE(announced.has_value());
 }
 
 TEST_F(RatingTest, WithoutALocalRatingOnlyTheRatingsAreAnnounced) {

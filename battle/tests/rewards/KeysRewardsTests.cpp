@@ -6,6 +6,7 @@
 #include "battle/rewards/KeysGameContextService.h"
 #include "battle/rewards/RewardSignals.h"
 #include "battle/tests/rewards/RewardsTestSupport.h"
+#include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 #include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "match-network/state/DataCreatedSignal.h"
 #include "shared-logic/data/CurrentClientData.h"
@@ -206,6 +207,28 @@ TEST_F(KeysRewardsTest, ARankingWithoutTheLocalPlayerAsksTheRulesForNothing) {
 }
 
 class IdleRewardsTest : public RewardsTest {};
+
+// A match without a match host is reported to no back-end, which would grant nothing of it.
+class HostlessMatchRewardsTest : public RewardsTest {};
+
+TEST_F(HostlessMatchRewardsTest, TheRulesAreAskedForNoKeys) {
+    BuildRewardingPanel();
+    LoadKeys();
+    container().RegisterInstance(
+        std::make_shared<matchnet::matchmaker::ClientMatchData>("player", "offline room", true, true));
+    Load<KeysGameContextService>();
+    bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+        std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(11),
+            std::make_shared<shared::protocol::CurrentClientData>(true)})));
+    EndGameRatingsSignal ratings;
+    ratings.MatchResult = static_cast<std::int32_t>(shared::MatchResult::Win);
+    UnitRatingData local;
+    local.IsAlly = local.IsLocalPlayer = true;
+    ratings.Ratings = {local};
+    bus_->FireSignal(ratings);
+    EXPECT_EQ(fired["AddAchievementKeysSharedLogicSignal"], 0);
+}
 
 TEST_F(IdleRewardsTest, WithoutARewardingPanelTheServiceStaysIdle) {
     LoadKeys();

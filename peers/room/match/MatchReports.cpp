@@ -26,6 +26,9 @@ link::MatchReportParticipant MatchHostPlugin::Participant(room::IRoomPluginHost&
     if (!player) throw std::invalid_argument("no player id");
     p.PlayerId = *player;
     p.Team = data.TeamIndex;
+    for (const auto& other : *match_->ClientsData)
+        if (other && other->TeamIndex == p.Team)
+            p.TeamSize += other->UnitDatas ? static_cast<std::int32_t>(other->UnitDatas->size()) : 0;
     const auto units = data.UnitDatas ? static_cast<std::int32_t>(data.UnitDatas->size()) : 0;
     for (std::int32_t u = 0; u < units; ++u) {
         const std::int32_t id = client * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient + u;

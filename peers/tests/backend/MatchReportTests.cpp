@@ -124,6 +124,8 @@ TEST_F(MatchReportRouteTest, RefusesWhatItCannotBack) {
     MatchReport twice = Report("match-6", {kPlayerB, kPlayerB});
     MatchReport badHeal = Report("match-7", {kPlayerB});
     badHeal.Participants[0].HealedArmor = std::numeric_limits<float>::quiet_NaN();
+    MatchReport badTeam = Report("match-8", {kPlayerB});
+    badTeam.Participants[0].TeamSize = -1;
     struct Case {
         const char* name;
         MatchReport report;
@@ -144,6 +146,7 @@ TEST_F(MatchReportRouteTest, RefusesWhatItCannotBack) {
         {"negative counts", negative, nullptr, 422, "has negative counts"},
         {"a player named twice", twice, nullptr, 422, "is named twice"},
         {"a malformed heal", badHeal, nullptr, 422, "has a malformed heal"},
+        {"a malformed team size", badTeam, nullptr, 422, "has a malformed team size"},
     };
     for (const Case& c : cases) {
         log_->Clear();

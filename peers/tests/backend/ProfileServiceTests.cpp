@@ -28,6 +28,7 @@
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/GiveAllSharedLogicSignal.h"
+#include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
 
 namespace fox::peers {
 namespace {
@@ -619,10 +620,10 @@ TEST_F(ProfileServiceRulesTest, ABatchOfOtherVersionsIsRefusedAndChangesNothing)
             << r.response->DebugInfo.ValueOr("");
         EXPECT_EQ(Stored(), initial_) << c.what;
     }
-    // The same command at the peer's versions is replayed and stored.
+    // A command at the peer's versions is replayed and stored.
     LocalRules rules(Stored(), defs_);
-    const LocalRules::Batch batch = rules.RunCommands({SignalCommand(
-        1, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 25))});
+    const LocalRules::Batch batch =
+        rules.RunCommands({SignalCommand(1, std::make_shared<shared::SetAvatarIdSharedLogicSignal>(25))});
     EXPECT_EQ(Send(*client_, batch).response->ResponseCode, S::ResponseCode::OK);
     EXPECT_EQ(Stored(), rules.engine->SerializedState());
     EXPECT_NE(Stored(), initial_);
@@ -861,9 +862,9 @@ protected:
         EXPECT_EQ(Stored(sides_[0]), Stored(sides_[1])) << what;
         return warm.response->ResponseCode;
     }
-    std::shared_ptr<shared::Command> Soft(std::int32_t serial, std::int32_t amount) {
-        return SignalCommand(serial, std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
-                                         std::string("CURRENCY_SOFT"), amount));
+    // A command that changes the profile, as the player may.
+    std::shared_ptr<shared::Command> Avatar(std::int32_t serial, std::int32_t avatar) {
+        return SignalCommand(serial, std::make_shared<shared::SetAvatarIdSharedLogicSignal>(avatar));
     }
     std::uint64_t WarmBuilds() { return sides_[0].peer->profiles().Engines().builds(); }
 
@@ -875,34 +876,35 @@ protected:
 TEST_F(WarmEngineTest, AProfileStoredUnderAWarmEngineIsReplayedAsByAColdOne) {
     const rt::Bytes login = sides_[0].login;
     LocalRules client(login, defs_);
-    ASSERT_EQ(SendBoth(client.RunCommands({Soft(1, 5)}), "first"), S::ResponseCode::OK);
-    ASSERT_EQ(SendBoth(client.RunCommands({Soft(2, 5)}), "second"), S::ResponseCode::OK);
+    ASSERT_EQ(SendBoth(client.RunCommands({Avatar(1, 5)}), "first"), S::ResponseCode::OK);
+    ASSERT_EQ(SendBoth(client.RunCommands({Avatar(2, 5)}), "second"), S::ResponseCode::OK);
     EXPECT_EQ(WarmBuilds(), 1u);
 
     // Another history of the player, three commands long, is stored under the warm engine: the
     // client's next command has been applied there already, and the states differ.
     LocalRules other(login, defs_);
-    other.RunCommands({Soft(1, 100), Soft(2, 7), Soft(3, 1)});
+    other.RunCommands({Avatar(1, 100), Avatar(2, 7), Avatar(3, 1)});
     const rt::Bytes history = other.engine->SerializedState();
     StoreBehindTheBack(history);
-    EXPECT_EQ(SendBoth(client.RunCommands({Soft(3, 5)}), "a stale client"),
+    EXPECT_EQ(SendBoth(client.RunCommands({Avatar(3, 5)}), "a stale client"),
               S::ResponseCode::HASH_CHECK_FAILED);
     EXPECT_EQ(Stored(sides_[0]), history);
 
     // The client takes up the stored history, as it does from a refusal, and goes on from it.
     LocalRules adopted(history, defs_);
-    EXPECT_EQ(SendBoth(adopted.RunCommands({Soft(4, 2)}), "the stored history"), S::ResponseCode::OK);
+    EXPECT_EQ(SendBoth(adopted.RunCommands({Avatar(4, 2)}), "the stored history"), S::ResponseCode::OK);
     const std::uint64_t warm = WarmBuilds();
-    EXPECT_EQ(SendBoth(adopted.RunCommands({Soft(5, 2)}), "warm again"), S::ResponseCode::OK);
+    EXPECT_EQ(SendBoth(adopted.RunCommands({Avatar(5, 2)}), "warm again"), S::ResponseCode::OK);
     EXPECT_EQ(WarmBuilds(), warm);
     EXPECT_EQ(Stored(sides_[0]), adopted.engine->SerializedState());
 
     // Rolled back to the login's profile: the client is ahead of it.
     StoreBehindTheBack(login);
-    EXPECT_EQ(SendBoth(adopted.RunCommands({Soft(6, 2)}), "a rolled back store"),
+    EXPECT_EQ(SendBoth(adopted.RunCommands({Avatar(6, 2)}), "a rolled back store"),
               S::ResponseCode::LOST_COMMANDS);
     LocalRules fresh(login, defs_);
-    EXPECT_EQ(SendBoth(fresh.RunCommands({Soft(1, 3), Soft(2, 4)}), "from the login"), S::ResponseCode::OK);
+    EXPECT_EQ(SendBoth(fresh.RunCommands({Avatar(1, 3), Avatar(2, 4)}), "from the login"),
+              S::ResponseCode::OK);
     EXPECT_EQ(Stored(sides_[0]), fresh.engine->SerializedState());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "peers/backend/BackendPeer.h"
+#include "peers/backend/Charges.h"
 #include "peers/tests/backend/PlainClient.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/data/IdIntData.h"
@@ -40,6 +41,8 @@ public:
         shared::DefinitionsLoader::LoadFolder(*defs_, kReplayDefinitions);
         options_.dataDir = dir_;
         options_.definitionsDir = kReplayDefinitions;
+        // The store pack and the counts given are grants no store stand-in backs here.
+        options_.developerMode = true;
         peer_ = std::make_unique<BackendPeer>(options_);
         peer_->Start();
         client_ = std::make_unique<PlainClient>(peer_->port());
@@ -79,6 +82,13 @@ public:
         auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
         record->signal = std::move(signal);
         return Run(record);
+    }
+    // A paid action with its charge after it, as the arsenal sends them.
+    bool Paid(std::shared_ptr<shared::ISharedLogicSignal> signal) {
+        const auto price = ChargeEvidence::PriceOf(*signal, *engine_);
+        if (!Signal(std::move(signal))) return false;
+        return !price || Signal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(price->currency,
+                                                                                           -price->cost));
     }
 
     // Sends what is pending; the peer's answer code and its debug text.
@@ -133,6 +143,9 @@ TEST(StoreReplayTest, TheStoreWeaponThenCasesAndUpgradesAreAcceptedBatchByBatch)
     purchase->id = std::string("SHOTGUN_BREAKER");
     purchase->receipt = receipt;
     ASSERT_TRUE(session.Run(purchase));
+    for (const char* currency : {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"})
+        ASSERT_TRUE(session.Signal(
+            std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string(currency), 1'000'000)));
     auto sync = session.Sync();
     ASSERT_EQ(sync.first, S::ResponseCode::OK) << sync.second;
 
@@ -144,15 +157,14 @@ TEST(StoreReplayTest, TheStoreWeaponThenCasesAndUpgradesAreAcceptedBatchByBatch)
             (session.Signal(open) ? applied : dropped) += 1;
         }
         for (const char* weapon : {"SHOTGUN_BREAKER", "RIFLE_AR", "SMG_VIPER"})
-            (session.Signal(std::make_shared<shared::UpgradeItemLevelSharedLogicSignal>(session.IdOf(weapon)))
+            (session.Paid(std::make_shared<shared::UpgradeItemLevelSharedLogicSignal>(session.IdOf(weapon)))
                  ? applied
                  : dropped) += 1;
         (session.Signal(
              std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("SHOTGUN_BREAKER"), 3))
              ? applied
              : dropped) += 1;
-        (session.Signal(
-             std::make_shared<shared::UnlockUpgradeSharedLogicSignal>(std::string("SCOPE_RED_DOT")))
+        (session.Paid(std::make_shared<shared::UnlockUpgradeSharedLogicSignal>(std::string("SCOPE_RED_DOT")))
              ? applied
              : dropped) += 1;
         // Equipment 99 does not exist: the upgrade's cards are spent before the refusal, and must come back.

@@ -22,6 +22,7 @@
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/GiveAllSharedLogicSignal.h"
+#include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
 
 // The client as foxglove runs it against the back-end peer: its signing key, its developer gate,
@@ -265,7 +266,7 @@ TEST(ClientDeviceLog, AHashMismatchRunShowsNoFullPlayerId) {
             peer.profiles().Store().SaveProfile(player, drifted.engine.SerializedState());
         }
         client.container().Resolve<core::SignalBus>()->FireSignal(
-            std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 5));
+            std::make_shared<shared::SetAvatarIdSharedLogicSignal>(5));
         ASSERT_TRUE(client.Pump([&] { return client.Processor()->BlockedUntilGameRestart; }));
         EXPECT_TRUE(client.log().Contains("HASH_CHECK_FAILED"));
         EXPECT_TRUE(client.log().Contains("Server state: "));

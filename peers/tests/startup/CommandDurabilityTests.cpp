@@ -118,7 +118,8 @@ class CommandDurabilityTest : public ::testing::Test {
 protected:
     CommandDurabilityTest() {
         fs::create_directories(data());
-        peer_.emplace(PeerProcess::Options{.dataDir = backEndData()});
+        // The credits are grants on the client's word: a peer in developer mode takes them.
+        peer_.emplace(PeerProcess::Options{.dataDir = backEndData(), .developerMode = true});
         WriteClientContent(content(), peer_->baseUrl());
     }
     fs::path content() const { return folder_ / "content"; }

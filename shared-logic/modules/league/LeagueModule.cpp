@@ -35,9 +35,7 @@ void LeagueModule::SerializedState(const rt::Bytes& value) {
     UpdateCurrentLeague();
 }
 
-void LeagueModule::UpdateCurrentLeague() {
-    currentLeague_.reset();
-    const std::int32_t scores = Scores();
+std::shared_ptr<SubLeague> LeagueModule::LeagueAt(std::int32_t scores) const {
     std::shared_ptr<SubLeague> candidate;
     for (const std::shared_ptr<League>& league : leagues_) {
         for (const std::shared_ptr<SubLeague>& sub : league->SubLeagues) {
@@ -46,12 +44,14 @@ void LeagueModule::UpdateCurrentLeague() {
                 continue;
             }
             if (!candidate) break;  // below this league's first level: try the next league
-            currentLeague_ = candidate;
-            LeagueUpdated->Schedule();
-            return;
+            return candidate;
         }
     }
-    currentLeague_ = candidate;
+    return candidate;
+}
+
+void LeagueModule::UpdateCurrentLeague() {
+    currentLeague_ = LeagueAt(Scores());
     LeagueUpdated->Schedule();
 }
 

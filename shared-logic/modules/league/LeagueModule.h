@@ -40,6 +40,8 @@ public:
     const std::vector<std::shared_ptr<League>>& Leagues() const { return leagues_; }
     // The level the score reached when last updated, or null below the first level of every league.
     const std::shared_ptr<SubLeague>& CurrentLeague() const { return currentLeague_; }
+    // The level a score reaches, or null below the first level of every league.
+    std::shared_ptr<SubLeague> LeagueAt(std::int32_t scores) const;
 
     void OnInjected() override;
     // A stored score also sets the current league, so a loaded profile shows its own.

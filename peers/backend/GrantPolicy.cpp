@@ -1,0 +1,163 @@
+#include "peers/backend/GrantPolicy.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "peers/backend/GrantCheck.h"
+#include "shared-logic/data/UnlockData.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
+#include "shared-logic/modules/inventory/InventoryModule.h"
+#include "shared-logic/rules/CommandCode.h"
+#include "shared-logic/rules/SharedLogicCore.h"
+#include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
+#include "shared-logic/signals/SharedLogicSignals.h"
+#include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
+
+namespace fox::peers {
+
+namespace {
+
+using Kind = GrantRowKind;
+using Evidence = EvidenceKind;
+
+// A count change that takes, or changes nothing, is the player's to make (the rules keep counts
+// from going below zero).
+bool Spends(const GrantCommand& command, shared::SharedLogicCore&) {
+    const auto* change = command.Signal<shared::ChangeItemCountSharedLogicSignal>();
+    return change && change->Amount <= 0;
+}
+
+// An unlock of an item the player does not hold, or holds unlocked, unlocks nothing.
+bool UnlocksNothing(const GrantCommand& command, shared::SharedLogicCore& engine) {
+    const auto* unlock = command.Signal<shared::UnlockItemSharedLogicSignal>();
+    const auto inventory = engine.Module<shared::InventoryModule>().Inventory();
+    if (!unlock || !inventory) return true;
+    const auto item = shared::inventory::FirstWithDefId(*inventory, unlock->ItemId.ValueOr(std::string()));
+    const auto state = item ? item->GetData<shared::protocol::UnlockData>() : nullptr;
+    return !state || state->IsUnlocked;
+}
+
+const std::vector<GrantRow>& Table() {
+    static const std::vector<GrantRow> rows{
+        // The rules signals, in the order of SharedLogicSignals::All().
+        {"AddAchievementKeysSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::MatchReport, Evidence::DeveloperMode}},
+        {"AddExperienceSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
+        {"AutoAddStorageKeysSharedLogicSignal", Kind::Action, {}},
+        {"ChangeItemCountSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}, &Spends},
+        {"EquipItemSharedLogicSignal", Kind::Action, {}},
+        {"EquipUpgradeSharedLogicSignal", Kind::Action, {}},
+        {"RefillStorageKeysSharedLogicSignal", Kind::Action, {}},
+        {"RequestMissedAutoKeysSharedLogicSignal", Kind::Action, {}},
+        {"SelectDefaultEquipmentSharedLogicSignal", Kind::Action, {}},
+        {"SetAvatarIdSharedLogicSignal", Kind::Action, {}},
+        // The client's start-up check of the rules: it logs and changes nothing.
+        {"SharedLogicTestSignal", Kind::Action, {}},
+        {"UnEquipUpgradeSharedLogicSignal", Kind::Action, {}},
+        {"UnlockUpgradeSharedLogicSignal", Kind::PaidAction, {Evidence::Charge}},
+        {"UpdateLeagueScoresSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::MatchReport, Evidence::DeveloperMode}},
+        {"UpgradeItemLevelSharedLogicSignal", Kind::PaidAction, {Evidence::Charge}},
+        {"BuyShopItemSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
+        {"InitShopSharedLogicSignal", Kind::Action, {}},
+        {"UpdateShopTabSharedLogicSignal", Kind::Action, {}},
+        {"ConstructCaseSharedLogicSignal", Kind::Action, {}},
+        {"CaseIsReadySharedLogicSignal", Kind::Action, {}},
+        {"GiveAllSharedLogicSignal", Kind::Developer, {}},
+        {"NotEnoughCurrencySharedLogicSignal", Kind::Action, {}},
+        // An arsenal unlock pays its price; any other unlock is a grant.
+        {"UnlockItemSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::DeveloperMode, Evidence::Charge},
+         &UnlocksNothing},
+        {"NextRewardLevelSharedLogicSignal", Kind::Action, {}},
+        {"UnlockAllSharedLogicSignal", Kind::Developer, {}},
+        {"AdRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
+        {"ForceShowOfferSignals", Kind::Developer, {}},
+        {"ForceHideAllOfferSignals", Kind::Developer, {}},
+        {"InitContractsSharedLogicSignal", Kind::Action, {}},
+        {"EndGamePlayerStatisticSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::MatchReport, Evidence::DeveloperMode}},
+        {"GameLoadedSharedLogicSignal", Kind::Action, {}},
+        {"EndBattleSharedLogicSignal", Kind::Grant, {Evidence::MatchReport, Evidence::DeveloperMode}},
+        {"BattleStartedSharedLogicSignal", Kind::Action, {}},
+        {"UpdateDoublePriceCooldownSharedLogicSignal", Kind::Action, {}},
+        {"ChooseAdRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
+        {"InitAdRewardSharedLogicSignal", Kind::Action, {}},
+        {"ConsoleCaseRewardSetTimerSignal", Kind::Developer, {}},
+        {"AdLobbyRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
+        // The commands of the rules' command table; the router's hands its signal to the rows above.
+        {"SignalsRouterModule_ProcessSignal", Kind::Action, {}},
+        {"PromoModule_UsePromo", Kind::Grant, {Evidence::DeveloperMode}},
+        {"TutorialModule_CompleteCurrentTutorial", Kind::Action, {}},
+        {"TutorialModule_StartNextTutorial", Kind::Action, {}},
+        {"AccountInfoModule_SetUsername", Kind::Action, {}},
+        {"IAPShopModule_PurchaseIAP", Kind::Grant, {Evidence::DeveloperMode}},
+        {"ChallengesModule_AddProgress", Kind::Grant, {Evidence::DeveloperMode}},
+        {"ContractModule_StartContract", Kind::Grant, {Evidence::DeveloperMode}},
+        {"ContractModule_TakeContractReward", Kind::Action, {}},
+        {"ContractModule_CancelContract", Kind::Action, {}},
+        {"ContractModule_UnlockSlot", Kind::Grant, {Evidence::DeveloperMode}},
+        {"ContractModule_HardRefreshContracts", Kind::Developer, {}},
+    };
+    return rows;
+}
+
+struct Index {
+    std::unordered_map<const rt::Type*, const GrantRow*> signals;
+    std::unordered_map<std::int32_t, const GrantRow*> commands;
+};
+
+const Index& Indexed() {
+    static const Index index = [] {
+        Index out;
+        for (const shared::SharedLogicSignalClass& signal : shared::SharedLogicSignals::All())
+            if (const GrantRow* row = GrantPolicy::Find(signal.Class.Type->Name()))
+                out.signals.emplace(signal.Class.Type, row);
+        // Command records are named <module>_<operation>; signals have no underscore.
+        for (const GrantRow& row : Table())
+            if (row.name.find('_') != std::string_view::npos)
+                out.commands.emplace(shared::CommandCode::CodeByName(row.name), &row);
+        return out;
+    }();
+    return index;
+}
+
+}  // namespace
+
+std::span<const GrantRow> GrantPolicy::Rows() {
+    return Table();
+}
+
+const GrantRow* GrantPolicy::Find(std::string_view name) {
+    const auto& rows = Table();
+    const auto it =
+        std::find_if(rows.begin(), rows.end(), [&](const GrantRow& row) { return row.name == name; });
+    return it == rows.end() ? nullptr : &*it;
+}
+
+const GrantRow* GrantPolicy::ForSignal(const rt::Type& signal) {
+    const auto& signals = Indexed().signals;
+    const auto it = signals.find(&signal);
+    return it == signals.end() ? nullptr : it->second;
+}
+
+const GrantRow* GrantPolicy::ForCommand(std::int32_t commandId) {
+    const auto& commands = Indexed().commands;
+    const auto it = commands.find(commandId);
+    return it == commands.end() ? nullptr : it->second;
+}
+
+std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
+    switch (kind) {
+        case EvidenceKind::MatchReport: return "match report";
+        case EvidenceKind::DeveloperMode: return "developer mode";
+        case EvidenceKind::Charge: return "charge";
+    }
+    return "evidence";
+}
+
+}  // namespace fox::peers

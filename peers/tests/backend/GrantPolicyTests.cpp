@@ -1,0 +1,765 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/logging/ConsoleLog.h"
+#include "engine/log/CaptureLogSink.h"
+#include "peers/backend/BackendPeer.h"
+#include "peers/backend/BattleGrants.h"
+#include "peers/backend/Charges.h"
+#include "peers/backend/GrantCheck.h"
+#include "peers/backend/GrantPolicy.h"
+#include "peers/backend/MatchReportStore.h"
+#include "peers/backend/ProfileStore.h"
+#include "platform/codec/MessagePackSerializer.h"
+#include "shared-logic/base/CommandBatch.h"
+#include "shared-logic/base/DefaultStateFactory.h"
+#include "shared-logic/modules/inventory/InventoryModule.h"
+#include "shared-logic/records/AccountInfoModule_SetUsername.h"
+#include "shared-logic/records/BattleEndData.h"
+#include "shared-logic/records/ChallengesModule_AddProgress.h"
+#include "shared-logic/records/ContractModule_CancelContract.h"
+#include "shared-logic/records/ContractModule_HardRefreshContracts.h"
+#include "shared-logic/records/ContractModule_StartContract.h"
+#include "shared-logic/records/ContractModule_TakeContractReward.h"
+#include "shared-logic/records/ContractModule_UnlockSlot.h"
+#include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
+#include "shared-logic/records/MatchStatistic.h"
+#include "shared-logic/records/PromoModule_UsePromo.h"
+#include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
+#include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
+#include "shared-logic/records/TutorialModule_StartNextTutorial.h"
+#include "shared-logic/rules/CommandCode.h"
+#include "shared-logic/rules/CommandRecords.h"
+#include "shared-logic/rules/SharedLogicCore.h"
+#include "shared-logic/rules/calls/ModuleCalls.h"
+#include "shared-logic/serialization/Serializer.h"
+#include "shared-logic/signals/AdLobbyRewardSharedLogicSignal.h"
+#include "shared-logic/signals/AdRewardSharedLogicSignal.h"
+#include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
+#include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
+#include "shared-logic/signals/AutoAddStorageKeysSharedLogicSignal.h"
+#include "shared-logic/signals/BattleStartedSharedLogicSignal.h"
+#include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
+#include "shared-logic/signals/CaseIsReadySharedLogicSignal.h"
+#include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
+#include "shared-logic/signals/ChooseAdRewardSharedLogicSignal.h"
+#include "shared-logic/signals/ConsoleCaseRewardSetTimerSignal.h"
+#include "shared-logic/signals/ConstructCaseSharedLogicSignal.h"
+#include "shared-logic/signals/EndBattleSharedLogicSignal.h"
+#include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
+#include "shared-logic/signals/EquipItemSharedLogicSignal.h"
+#include "shared-logic/signals/EquipUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/ForceHideAllOfferSignals.h"
+#include "shared-logic/signals/ForceShowOfferSignals.h"
+#include "shared-logic/signals/GameLoadedSharedLogicSignal.h"
+#include "shared-logic/signals/GiveAllSharedLogicSignal.h"
+#include "shared-logic/signals/InitAdRewardSharedLogicSignal.h"
+#include "shared-logic/signals/InitContractsSharedLogicSignal.h"
+#include "shared-logic/signals/InitShopSharedLogicSignal.h"
+#include "shared-logic/signals/NextRewardLevelSharedLogicSignal.h"
+#include "shared-logic/signals/NotEnoughCurrencySharedLogicSignal.h"
+#include "shared-logic/signals/RefillStorageKeysSharedLogicSignal.h"
+#include "shared-logic/signals/RequestMissedAutoKeysSharedLogicSignal.h"
+#include "shared-logic/signals/SelectDefaultEquipmentSharedLogicSignal.h"
+#include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
+#include "shared-logic/signals/SharedLogicSignals.h"
+#include "shared-logic/signals/SharedLogicTestSignal.h"
+#include "shared-logic/signals/UnEquipUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/UnlockAllSharedLogicSignal.h"
+#include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
+#include "shared-logic/signals/UnlockUpgradeSharedLogicSignal.h"
+#include "shared-logic/signals/UpdateDoublePriceCooldownSharedLogicSignal.h"
+#include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
+#include "shared-logic/signals/UpdateShopTabSharedLogicSignal.h"
+#include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
+
+// The back-end peer grants only what it can back: the table of every command and routed signal, paid
+// actions with their charge, battle grants within the match host's report, and command times.
+namespace fox::peers {
+// Named, not anonymous: the test files share a translation unit in a batched build.
+namespace grant_policy_tests {
+
+using shared::MatchResult;
+using Envelope = std::shared_ptr<S::CommandContainer>;
+
+const std::filesystem::path kContent = std::filesystem::path(FOX_SOURCE_DIR) / "content";
+const std::int64_t kNow = rt::DateTime(2026, 5, 4, 12, 0, 0).Ticks();
+constexpr std::int64_t kMinute = 60LL * 10'000'000;
+
+template <class R>
+Envelope Of(std::shared_ptr<R> record) {
+    auto envelope = std::make_shared<S::CommandContainer>();
+    envelope->CommandId = shared::CommandCode::CodeByName(rt::TypeOf<R>().Name());
+    envelope->CommandData = shared::Serializer::Serialize(record);
+    return envelope;
+}
+
+Envelope Routed(std::shared_ptr<shared::ISharedLogicSignal> signal) {
+    auto record = std::make_shared<S::SignalsRouterModule_ProcessSignal>();
+    record->signal = std::move(signal);
+    return Of(record);
+}
+
+template <class T, class... A>
+Envelope Sig(A&&... args) {
+    return Routed(std::make_shared<T>(std::forward<A>(args)...));
+}
+
+Envelope Count(const std::string& id, std::int32_t amount) {
+    return Sig<shared::ChangeItemCountSharedLogicSignal>(id, amount);
+}
+
+std::shared_ptr<shared::Command> CommandOf(std::int32_t serial, std::int64_t ticks,
+                                           const Envelope& envelope) {
+    auto command = std::make_shared<shared::Command>();
+    command->SerialNumber = serial;
+    command->Timestamp = ticks;
+    command->SerializedCommandData = shared::Serializer::Serialize(envelope);
+    return command;
+}
+
+// The signals of a match's end as the client sends them, for map 1 in mode 2.
+Envelope EndBattle(MatchResult result, std::int32_t amount = 1) {
+    auto data = std::make_shared<shared::BattleEndData>();
+    data->MapIndex = 1;
+    data->ModeIndex = 2;
+    data->MatchResult = static_cast<std::int32_t>(result);
+    data->Amount = amount;
+    auto signal = std::make_shared<shared::EndBattleSharedLogicSignal>();
+    signal->BattleEndData = data;
+    return Routed(signal);
+}
+Envelope League(MatchResult result, std::int32_t place = 1) {
+    return Sig<shared::UpdateLeagueScoresSharedLogicSignal>(place, result);
+}
+Envelope Statistic(MatchResult result, std::int32_t kills, std::int32_t deaths = 1,
+                   std::int32_t assists = 0) {
+    auto statistic = std::make_shared<shared::MatchStatistic>();
+    statistic->Kills = kills;
+    statistic->Deaths = deaths;
+    statistic->Assists = assists;
+    statistic->Map = 1;
+    statistic->MatchType = 2;
+    statistic->Result = result;
+    auto signal = std::make_shared<shared::EndGamePlayerStatisticSharedLogicSignal>();
+    signal->MatchStatistic = statistic;
+    return Routed(signal);
+}
+Envelope Keys(MatchResult result, std::vector<shared::protocol::PointType> points = {},
+              std::int32_t place = 1, bool newLeague = false) {
+    return Sig<shared::AddAchievementKeysSharedLogicSignal>(std::move(points), result, place, newLeague);
+}
+
+// The host's report of one player's match on map 1 in mode 2: 3 kills, a death, 2 assists,
+// FirstBlood, a team of five.
+link::MatchReport Report(const std::string& match, const rt::Guid& player, MatchResult result) {
+    link::MatchReport report;
+    report.MatchId = match;
+    report.Map = 1;
+    report.Mode = 2;
+    report.EndTime = rt::DateTime(kNow, rt::DateTimeKind::Utc);
+    link::MatchReportParticipant me;
+    me.PlayerId = player;
+    me.Team = 1;
+    me.Kills = 3;
+    me.Deaths = 1;
+    me.Assists = 2;
+    me.Result = result;
+    me.Achievements = {shared::protocol::PointType::FirstBlood};
+    me.TeamSize = 5;
+    report.Participants.push_back(me);
+    return report;
+}
+
+const std::shared_ptr<shared::Definitions>& SampleRules() {
+    static const PeerDefinitions definitions(kContent / "definitions", 1);
+    return definitions.Rules();
+}
+
+// One batch's check on the rules of the sample game, over a new player's profile with currency to
+// pay with: its refusal, or none (the rules' own failures count as none: the table let it run).
+class GrantRules {
+public:
+    GrantRules() : store_({}), reports_(store_.Database()) {
+        shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player_),
+                                       SampleRules());
+        for (const char* currency : {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"})
+            engine.Process(
+                *CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute, Count(currency, 100'000)));
+        profile_ = engine.SerializedState();
+    }
+
+    std::unique_ptr<shared::SharedLogicCore> Engine() const {
+        return std::make_unique<shared::SharedLogicCore>(
+            shared::Serializer::Deserialize<S::UserProfile>(profile_), SampleRules());
+    }
+    void Reported(const link::MatchReport& report) {
+        reports_.Add(report, platform::MessagePackSerializer::Serialize(report), kNow);
+    }
+    // `make` builds the batch from the engine it will run on.
+    std::optional<GrantRefusal> Check(
+        const std::function<std::vector<Envelope>(shared::SharedLogicCore&)>& make,
+        bool developerMode = false) {
+        auto engine = Engine();
+        std::vector<std::shared_ptr<shared::Command>> commands;
+        for (const Envelope& envelope : make(*engine))
+            commands.push_back(
+                CommandOf(engine->CommandSerialNumber() + 1 + static_cast<std::int32_t>(commands.size()),
+                          kNow, envelope));
+        GrantContext context;
+        context.player = player_;
+        context.developerMode = developerMode;
+        context.nowTicks = kNow;
+        context.reports = &reports_;
+        GrantCheck check(context);
+        try {
+            return check.Replay(*engine, commands);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    const rt::Guid& Player() const { return player_; }
+
+private:
+    rt::Guid player_ = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    ProfileStore store_;
+    MatchReportStore reports_;
+    rt::Bytes profile_;
+};
+
+std::shared_ptr<shared::protocol::IdIntData> IdOf(shared::SharedLogicCore& engine, const std::string& item) {
+    const auto& items = engine.Module<shared::InventoryModule>().Inventory()->ItemsMap;
+    return std::make_shared<shared::protocol::IdIntData>(items.at(item)->Id()->Id);
+}
+
+// A command of each row, as a client would send it.
+struct RowSample {
+    std::string_view row;
+    std::function<Envelope(shared::SharedLogicCore&)> make;
+};
+
+template <class T>
+std::function<Envelope(shared::SharedLogicCore&)> Plain() {
+    return [](shared::SharedLogicCore&) { return Sig<T>(); };
+}
+template <class R>
+std::function<Envelope(shared::SharedLogicCore&)> PlainRecord() {
+    return [](shared::SharedLogicCore&) { return Of(std::make_shared<R>()); };
+}
+
+const std::vector<RowSample>& Samples() {
+    using E = shared::SharedLogicCore&;
+    static const std::vector<RowSample> samples{
+        {"AddAchievementKeysSharedLogicSignal", [](E) { return Keys(MatchResult::Win); }},
+        {"AddExperienceSharedLogicSignal", [](E) { return Sig<shared::AddExperienceSharedLogicSignal>(10); }},
+        {"AutoAddStorageKeysSharedLogicSignal", Plain<shared::AutoAddStorageKeysSharedLogicSignal>()},
+        {"ChangeItemCountSharedLogicSignal", [](E) { return Count("CURRENCY_SOFT", 25); }},
+        {"EquipItemSharedLogicSignal", Plain<shared::EquipItemSharedLogicSignal>()},
+        {"EquipUpgradeSharedLogicSignal", Plain<shared::EquipUpgradeSharedLogicSignal>()},
+        {"RefillStorageKeysSharedLogicSignal", Plain<shared::RefillStorageKeysSharedLogicSignal>()},
+        {"RequestMissedAutoKeysSharedLogicSignal", Plain<shared::RequestMissedAutoKeysSharedLogicSignal>()},
+        {"SelectDefaultEquipmentSharedLogicSignal",
+         [](E) { return Sig<shared::SelectDefaultEquipmentSharedLogicSignal>(1); }},
+        {"SetAvatarIdSharedLogicSignal", [](E) { return Sig<shared::SetAvatarIdSharedLogicSignal>(3); }},
+        {"SharedLogicTestSignal", Plain<shared::SharedLogicTestSignal>()},
+        {"UnEquipUpgradeSharedLogicSignal", Plain<shared::UnEquipUpgradeSharedLogicSignal>()},
+        {"UnlockUpgradeSharedLogicSignal",
+         [](E) { return Sig<shared::UnlockUpgradeSharedLogicSignal>(std::string("SCOPE_RED_DOT")); }},
+        {"UpdateLeagueScoresSharedLogicSignal", [](E) { return League(MatchResult::Win); }},
+        {"UpgradeItemLevelSharedLogicSignal",
+         [](E e) { return Sig<shared::UpgradeItemLevelSharedLogicSignal>(IdOf(e, "RIFLE_AR")); }},
+        {"BuyShopItemSharedLogicSignal", Plain<shared::BuyShopItemSharedLogicSignal>()},
+        {"InitShopSharedLogicSignal", Plain<shared::InitShopSharedLogicSignal>()},
+        {"UpdateShopTabSharedLogicSignal", Plain<shared::UpdateShopTabSharedLogicSignal>()},
+        {"ConstructCaseSharedLogicSignal", Plain<shared::ConstructCaseSharedLogicSignal>()},
+        {"CaseIsReadySharedLogicSignal", Plain<shared::CaseIsReadySharedLogicSignal>()},
+        {"GiveAllSharedLogicSignal", Plain<shared::GiveAllSharedLogicSignal>()},
+        {"NotEnoughCurrencySharedLogicSignal", Plain<shared::NotEnoughCurrencySharedLogicSignal>()},
+        {"UnlockItemSharedLogicSignal",
+         [](E) { return Sig<shared::UnlockItemSharedLogicSignal>(std::string("SMG_VIPER")); }},
+        {"NextRewardLevelSharedLogicSignal", Plain<shared::NextRewardLevelSharedLogicSignal>()},
+        {"UnlockAllSharedLogicSignal", Plain<shared::UnlockAllSharedLogicSignal>()},
+        {"AdRewardSharedLogicSignal", Plain<shared::AdRewardSharedLogicSignal>()},
+        {"ForceShowOfferSignals", Plain<shared::ForceShowOfferSignals>()},
+        {"ForceHideAllOfferSignals", Plain<shared::ForceHideAllOfferSignals>()},
+        {"InitContractsSharedLogicSignal", Plain<shared::InitContractsSharedLogicSignal>()},
+        {"EndGamePlayerStatisticSharedLogicSignal", [](E) { return Statistic(MatchResult::Win, 3); }},
+        {"GameLoadedSharedLogicSignal", Plain<shared::GameLoadedSharedLogicSignal>()},
+        {"EndBattleSharedLogicSignal", [](E) { return EndBattle(MatchResult::Win); }},
+        {"BattleStartedSharedLogicSignal", Plain<shared::BattleStartedSharedLogicSignal>()},
+        {"UpdateDoublePriceCooldownSharedLogicSignal",
+         Plain<shared::UpdateDoublePriceCooldownSharedLogicSignal>()},
+        {"ChooseAdRewardSharedLogicSignal", Plain<shared::ChooseAdRewardSharedLogicSignal>()},
+        {"InitAdRewardSharedLogicSignal", Plain<shared::InitAdRewardSharedLogicSignal>()},
+        {"ConsoleCaseRewardSetTimerSignal", Plain<shared::ConsoleCaseRewardSetTimerSignal>()},
+        {"AdLobbyRewardSharedLogicSignal", Plain<shared::AdLobbyRewardSharedLogicSignal>()},
+        {"SignalsRouterModule_ProcessSignal", PlainRecord<S::SignalsRouterModule_ProcessSignal>()},
+        {"PromoModule_UsePromo",
+         [](E) {
+             auto promo = std::make_shared<S::PromoModule_UsePromo>();
+             promo->promocode = std::string("CODE");
+             promo->function = std::string("add_exp");
+             promo->parameter = std::string("10");
+             return Of(promo);
+         }},
+        {"TutorialModule_CompleteCurrentTutorial", PlainRecord<S::TutorialModule_CompleteCurrentTutorial>()},
+        {"TutorialModule_StartNextTutorial", PlainRecord<S::TutorialModule_StartNextTutorial>()},
+        {"AccountInfoModule_SetUsername", PlainRecord<S::AccountInfoModule_SetUsername>()},
+        {"IAPShopModule_PurchaseIAP",
+         [](E) {
+             auto purchase = std::make_shared<S::IAPShopModule_PurchaseIAP>();
+             purchase->id = std::string("PACK_HARD_SMALL");
+             return Of(purchase);
+         }},
+        {"ChallengesModule_AddProgress", PlainRecord<S::ChallengesModule_AddProgress>()},
+        {"ContractModule_StartContract", PlainRecord<S::ContractModule_StartContract>()},
+        {"ContractModule_TakeContractReward", PlainRecord<S::ContractModule_TakeContractReward>()},
+        {"ContractModule_CancelContract", PlainRecord<S::ContractModule_CancelContract>()},
+        {"ContractModule_UnlockSlot", PlainRecord<S::ContractModule_UnlockSlot>()},
+        {"ContractModule_HardRefreshContracts", PlainRecord<S::ContractModule_HardRefreshContracts>()},
+    };
+    return samples;
+}
+
+bool Has(const GrantRow& row, EvidenceKind kind) {
+    return std::find(row.evidence.begin(), row.evidence.end(), kind) != row.evidence.end();
+}
+
+TEST(GrantPolicy, EveryRulesSignalAndCommandHasItsRowAndEveryRowAnOwner) {
+    std::size_t owned = 0;
+    for (const shared::SharedLogicSignalClass& signal : shared::SharedLogicSignals::All()) {
+        const GrantRow* row = GrantPolicy::ForSignal(*signal.Class.Type);
+        ASSERT_NE(row, nullptr) << signal.Class.Type->Name() << " has no row";
+        EXPECT_EQ(row->name, signal.Class.Type->Name());
+        ++owned;
+    }
+    for (const shared::CommandHandler& handler : shared::calls::CommandTable()) {
+        const GrantRow* row = GrantPolicy::ForCommand(handler.CommandId);
+        const auto* record = shared::CommandRecords::Find(handler.CommandId);
+        ASSERT_NE(row, nullptr) << (record ? record->Type->Name() : std::to_string(handler.CommandId))
+                                << " has no row";
+        ++owned;
+    }
+    EXPECT_EQ(owned, GrantPolicy::Rows().size()) << "a row names no signal or command of the rules";
+    EXPECT_EQ(GrantPolicy::Rows().size(), 38u + 12u);
+    // Every row has its sample below, so that the next test covers it.
+    for (const GrantRow& row : GrantPolicy::Rows())
+        EXPECT_TRUE(std::any_of(Samples().begin(), Samples().end(), [&](const RowSample& sample) {
+            return sample.row == row.name;
+        })) << row.name;
+}
+
+// Each row as the table says: an action runs bare; a paid action only with its charge; a grant is
+// refused without its evidence and runs with it; a developer row only in developer mode.
+TEST(GrantPolicy, EachRowTakesACommandAsItsKindSays) {
+    GrantRules rules;
+    rules.Reported(Report("match-1", rules.Player(), MatchResult::Win));
+    for (const RowSample& sample : Samples()) {
+        SCOPED_TRACE(std::string(sample.row));
+        const GrantRow* row = GrantPolicy::Find(sample.row);
+        ASSERT_NE(row, nullptr);
+        const auto bare = [&](shared::SharedLogicCore& e) { return std::vector<Envelope>{sample.make(e)}; };
+        const auto refused = rules.Check(bare);
+        const auto developer = rules.Check(bare, true);
+        switch (row->kind) {
+            case GrantRowKind::Action: EXPECT_FALSE(refused) << refused->text; break;
+            case GrantRowKind::Developer:
+                ASSERT_TRUE(refused);
+                EXPECT_EQ(refused->code, S::ResponseCode::UNSUPPORTED_COMMANDS);
+                EXPECT_EQ(refused->text, "developer command " + std::string(row->name) +
+                                             " (serial 3): the back-end is not in developer mode");
+                EXPECT_FALSE(developer) << developer->text;
+                break;
+            case GrantRowKind::PaidAction:
+            case GrantRowKind::Grant: {
+                const std::string label =
+                    (row->kind == GrantRowKind::PaidAction ? "paid action " : "grant ") +
+                    std::string(row->name);
+                // Battle grants run on the report; its own evidence is taken by the first try.
+                if (Has(*row, EvidenceKind::MatchReport)) {
+                    EXPECT_FALSE(refused) << refused->text;
+                    const auto noReport = [&](shared::SharedLogicCore& e) {
+                        return std::vector<Envelope>{sample.make(e), sample.make(e)};
+                    };
+                    const auto twice = rules.Check(noReport);
+                    ASSERT_TRUE(twice);
+                    EXPECT_EQ(twice->text, label + " (serial 4): no match report nor developer mode");
+                    break;
+                }
+                ASSERT_TRUE(refused);
+                EXPECT_EQ(refused->code, S::ResponseCode::WRONG_REQUEST_DATA);
+                EXPECT_EQ(refused->text.rfind(label + " (serial 3): no ", 0), 0u) << refused->text;
+                if (Has(*row, EvidenceKind::Charge)) {
+                    const auto paid = [&](shared::SharedLogicCore& e) {
+                        const auto price = ChargeEvidence::PriceOf(
+                            *shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(
+                                 *sample.make(e)->CommandData)
+                                 ->signal,
+                            e);
+                        EXPECT_TRUE(price);
+                        return std::vector<Envelope>{sample.make(e), Count(price->currency, -price->cost)};
+                    };
+                    const auto charged = rules.Check(paid);
+                    EXPECT_FALSE(charged) << charged->text;
+                }
+                if (Has(*row, EvidenceKind::DeveloperMode)) EXPECT_FALSE(developer) << developer->text;
+                if (row->kind == GrantRowKind::PaidAction)
+                    EXPECT_TRUE(developer) << "developer mode pays nothing";
+                break;
+            }
+        }
+    }
+}
+
+TEST(GrantPolicy, SpendsAndUnlocksOfNothingAreActions) {
+    GrantRules rules;
+    for (const auto& [what, envelope] : std::vector<std::pair<const char*, Envelope>>{
+             {"a spend", Count("CURRENCY_SOFT", -10)},
+             {"a change of nothing", Count("CURRENCY_SOFT", 0)},
+             {"an unlock of an unlocked item",
+              Sig<shared::UnlockItemSharedLogicSignal>(std::string("RIFLE_AR"))},
+             {"an unlock of an item not held",
+              Sig<shared::UnlockItemSharedLogicSignal>(std::string("NO_SUCH"))}}) {
+        const auto refused =
+            rules.Check([&](shared::SharedLogicCore&) { return std::vector<Envelope>{envelope}; });
+        EXPECT_FALSE(refused) << what << ": " << refused->text;
+    }
+}
+
+// A charge pays one price, exactly, of the currency the price names, before or after its action; a
+// count change of an item the player does not hold pays nothing.
+TEST(GrantPolicy, APaidActionTakesOneChargeOfItsPrice) {
+    GrantRules rules;
+    const auto upgrade = [](shared::SharedLogicCore& e) {
+        return Sig<shared::UpgradeItemLevelSharedLogicSignal>(IdOf(e, "RIFLE_AR"));  // RIFLE_AR_2: 30
+    };
+    const auto unlock = [](shared::SharedLogicCore&) {
+        return Sig<shared::UnlockUpgradeSharedLogicSignal>(std::string("SCOPE_RED_DOT"));  // 400 soft
+    };
+    const auto weaponParts = [](std::int32_t n) { return Count("CURRENCY_WEAPONUPGRADE", -n); };
+    const struct {
+        const char* what;
+        std::function<std::vector<Envelope>(shared::SharedLogicCore&)> make;
+        std::string refused;
+    } cases[] = {
+        {"charge after",
+         [&](auto& e) {
+             return std::vector{upgrade(e), weaponParts(30)};
+         },
+         ""},
+        {"charge before",
+         [&](auto& e) {
+             return std::vector{weaponParts(30), upgrade(e)};
+         },
+         ""},
+        {"two with two",
+         [&](auto& e) {
+             return std::vector{unlock(e), Count("CURRENCY_SOFT", -400), upgrade(e), weaponParts(30)};
+         },
+         ""},
+        {"no charge", [&](auto& e) { return std::vector{upgrade(e)}; },
+         "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
+        {"too little",
+         [&](auto& e) {
+             return std::vector{upgrade(e), weaponParts(29)};
+         },
+         "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
+        {"another currency",
+         [&](auto& e) {
+             return std::vector{upgrade(e), Count("CURRENCY_SOFT", -30)};
+         },
+         "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
+        {"one charge for two",
+         [&](auto& e) {
+             return std::vector{upgrade(e), upgrade(e), weaponParts(30)};
+         },
+         "paid action UpgradeItemLevelSharedLogicSignal (serial 4): no charge of 45 CURRENCY_WEAPONUPGRADE"},
+        {"a charge of nothing held",
+         [&](auto& e) {
+             return std::vector{upgrade(e), Count("CURRENCY_NONE", -30)};
+         },
+         "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
+    };
+    for (const auto& c : cases) {
+        const auto refused = rules.Check(c.make);
+        EXPECT_EQ(refused ? refused->text : std::string(), c.refused) << c.what;
+    }
+}
+
+// The client's side and the peer's service, over the sample game: each batch is run on the client's
+// engine and sent as the client sends it; a refused one gives the client the peer's profile back.
+class GrantPeerTest : public ::testing::Test {
+protected:
+    void SetUp() override { core::ConsoleLog::SetSink(log_); }
+    void TearDown() override {
+        peer_.reset();
+        core::ConsoleLog::SetSink(nullptr);
+    }
+    void Start(bool developerMode = false) {
+        BackendPeer::Options options = BackendPeer::ContentOptions(kContent);
+        options.developerMode = developerMode;
+        options.nowTicks = [this] { return now_; };
+        peer_ = std::make_unique<BackendPeer>(options);
+        PeerRequest login;
+        login.method = "InitRequest";
+        login.header = std::make_shared<S::Request>();
+        login.header->DeviceUniqueId = std::string("grant-device");
+        login.header->InitRequest = std::make_shared<S::InitRequest>();
+        PeerReply reply;
+        peer_->profiles().Init(login, reply);
+        id_ = *reply.response->PlayerId;
+        session_ = reply.response->SessionId;
+        player_ = rt::Guid::FromByteArray(std::span<const std::uint8_t, 16>(id_.data(), 16));
+        Adopt(*reply.data);
+    }
+    void Adopt(const rt::Bytes& profile) {
+        client_ = std::make_unique<shared::SharedLogicCore>(
+            shared::Serializer::Deserialize<S::UserProfile>(profile),
+            peer_->profiles().Definitions().Rules());
+    }
+    void Reported(const link::MatchReport& report) {
+        ASSERT_EQ(peer_->matchReports().Take(platform::MessagePackSerializer::Serialize(report)).status, 200);
+    }
+    // The envelopes as one batch, a second apart from `ticks_` on.
+    S::ResponseCode Send(const std::vector<Envelope>& envelopes) {
+        std::vector<std::shared_ptr<shared::Command>> commands;
+        for (const Envelope& envelope : envelopes) {
+            commands.push_back(CommandOf(client_->CommandSerialNumber() + 1, ticks_ += 10'000'000, envelope));
+            client_->Process(*commands.back());
+            client_->OnExecuteScheduled().Invoke();
+        }
+        return SendCommands(commands);
+    }
+    S::ResponseCode SendCommands(const std::vector<std::shared_ptr<shared::Command>>& commands) {
+        sent_ = commands;
+        auto batch = std::make_shared<shared::CommandBatch>();
+        *batch->commandsList = commands;
+        batch->controlHash = client_->GetStateControlHash();
+        batch->SharedLogicCrc = peer_->options().sharedLogicCrc;
+        batch->DefinitionsVersion = static_cast<std::uint32_t>(peer_->options().definitionsVersion);
+        PeerRequest request;
+        request.method = "ProcessCommandsBatchRequest";
+        request.header = std::make_shared<S::Request>();
+        request.header->UserId = id_;
+        request.header->SessionId = session_;
+        request.header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
+        request.header->ProcessCommandsBatchRequest->hashCode = batch->controlHash;
+        request.header->ProcessCommandsBatchRequest->CommandCount =
+            static_cast<std::int32_t>(commands.size());
+        request.data = shared::Serializer::Serialize(batch);
+        PeerReply reply;
+        reply.response->ResponseCode = S::ResponseCode::OK;
+        peer_->profiles().ProcessBatch(request, reply);
+        refusal_ = reply.response->DebugInfo.ValueOr(std::string());
+        if (reply.response->ResponseCode != S::ResponseCode::OK) {
+            EXPECT_EQ(*reply.response->ActualUserProfile, Stored())
+                << "the refusal carries the stored profile";
+            Adopt(*reply.response->ActualUserProfile);
+        }
+        return reply.response->ResponseCode;
+    }
+    rt::Bytes Stored() { return peer_->profiles().Store().Find(player_)->Profile; }
+    std::vector<MatchReportStore::Stored> Unspent() { return peer_->UnspentReports(player_); }
+
+    std::shared_ptr<engine::CaptureLogSink> log_ = std::make_shared<engine::CaptureLogSink>();
+    std::int64_t now_ = kNow;
+    std::int64_t ticks_ = kNow - 10 * kMinute;
+    std::unique_ptr<BackendPeer> peer_;
+    std::unique_ptr<shared::SharedLogicCore> client_;
+    rt::Bytes id_;
+    std::int64_t session_ = 0;
+    rt::Guid player_;
+    std::vector<std::shared_ptr<shared::Command>> sent_;
+    std::string refusal_;
+};
+
+// Each of these end-of-match batches asks for more than the player's one report backs: refused whole,
+// nothing stored, the report left as it was; the batch the report backs spends it.
+TEST_F(GrantPeerTest, BattleGrantsStayWithinTheMatchReport) {
+    Start();
+    Reported(Report("match-1", player_, MatchResult::Win));
+    const auto full = [](std::vector<Envelope> extra = {}) {
+        std::vector<Envelope> batch{EndBattle(MatchResult::Win), League(MatchResult::Win),
+                                    Statistic(MatchResult::Win, 3, 1, 2), Count("CURRENCY_SOFT", 0),
+                                    Keys(MatchResult::Win, {shared::protocol::PointType::FirstBlood})};
+        batch.insert(batch.end(), extra.begin(), extra.end());
+        return batch;
+    };
+    const struct {
+        const char* what;
+        std::vector<Envelope> batch;
+        std::string refused;
+    } cases[] = {
+        {"one kill more",
+         {EndBattle(MatchResult::Win), Statistic(MatchResult::Win, 4)},
+         "grant EndGamePlayerStatisticSharedLogicSignal (serial 2): no match report of it (match match-1: 4 "
+         "kills, "
+         "the report's 3) nor developer mode"},
+        {"a second battle end", full({EndBattle(MatchResult::Win)}),
+         "grant EndBattleSharedLogicSignal (serial 6): no match report nor developer mode"},
+        {"a win for a lost match",
+         {EndBattle(MatchResult::Lose)},
+         "grant EndBattleSharedLogicSignal (serial 1): no match report of it (match match-1: a Lose, the "
+         "report's "
+         "Win) nor developer mode"},
+        {"two battles in one", {EndBattle(MatchResult::Win, 2)}, ""},
+        {"an achievement the report does not list",
+         {Keys(MatchResult::Win,
+               {shared::protocol::PointType::FirstBlood, shared::protocol::PointType::HeadShot})},
+         "grant AddAchievementKeysSharedLogicSignal (serial 1): no match report of it (match match-1: "
+         "achievement "
+         "18 the report does not list) nor developer mode"},
+        {"the first achievement twice",
+         {Keys(MatchResult::Win,
+               {shared::protocol::PointType::FirstBlood, shared::protocol::PointType::FirstBlood})},
+         ""},
+        {"a place beyond the team",
+         {League(MatchResult::Win, 6)},
+         "grant UpdateLeagueScoresSharedLogicSignal (serial 1): no match report of it (match match-1: place "
+         "6 in a "
+         "team of 5) nor developer mode"},
+        {"a new league the update did not reach",
+         {League(MatchResult::Win), Keys(MatchResult::Win, {}, 1, true)},
+         "grant AddAchievementKeysSharedLogicSignal (serial 2): no match report of it (match match-1: a new "
+         "league "
+         "its league update in this batch did not reach) nor developer mode"},
+    };
+    const rt::Bytes before = Stored();
+    for (const auto& c : cases) {
+        EXPECT_EQ(Send(c.batch), S::ResponseCode::WRONG_REQUEST_DATA) << c.what;
+        if (!c.refused.empty()) {
+            EXPECT_EQ(refusal_, c.refused) << c.what;
+        }
+        EXPECT_EQ(Stored(), before) << c.what;
+        ASSERT_EQ(Unspent().size(), 1u) << c.what;
+        EXPECT_EQ(Unspent()[0].Used, 0) << c.what;
+    }
+    EXPECT_FALSE(log_->Contains("spent"));
+
+    EXPECT_EQ(Send(full()), S::ResponseCode::OK) << refusal_;
+    EXPECT_EQ(Stored(), client_->SerializedState());
+    EXPECT_TRUE(Unspent().empty());
+    EXPECT_TRUE(log_->Contains(engine::LogType::Log, "match report match-1 spent"));
+    // Keys for a match with no report left.
+    EXPECT_EQ(Send({Keys(MatchResult::Win)}), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(refusal_,
+              "grant AddAchievementKeysSharedLogicSignal (serial 6): no match report nor developer mode");
+}
+
+// A report's grants may come in several batches; each takes the oldest report that still allows it
+// and backs it; one who left gets the battle's end alone. A batch sent again spends nothing twice.
+TEST_F(GrantPeerTest, GrantsSpendTheOldestReportThatBacksThemAcrossBatches) {
+    Start();
+    Reported(Report("lost", player_, MatchResult::Lose));
+    Reported(Report("won", player_, MatchResult::Win));
+    Reported(Report("left", player_, MatchResult::Leave));
+    ASSERT_EQ(Send({EndBattle(MatchResult::Lose), League(MatchResult::Lose)}), S::ResponseCode::OK)
+        << refusal_;
+    // The same batch again, as after a lost reply: the rules skip it, nothing is spent twice.
+    ASSERT_EQ(SendCommands(sent_), S::ResponseCode::OK) << refusal_;
+    ASSERT_EQ(Unspent().size(), 3u);
+    EXPECT_EQ(Unspent()[0].Used, BattleGrants::EndBattle | BattleGrants::League);
+    // The won match's end goes to its own report, past the lost one that allows no second end.
+    ASSERT_EQ(
+        Send({EndBattle(MatchResult::Win), Statistic(MatchResult::Lose, 3, 1, 2), Keys(MatchResult::Lose)}),
+        S::ResponseCode::OK)
+        << refusal_;
+    EXPECT_TRUE(log_->Contains("match report lost spent"));
+    ASSERT_EQ(Unspent().size(), 2u);
+    EXPECT_EQ(Unspent()[0].MatchId, "won");
+    // Who left gets the end alone.
+    EXPECT_EQ(Send({League(MatchResult::Leave)}), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(Send({EndBattle(MatchResult::Leave)}), S::ResponseCode::OK) << refusal_;
+    EXPECT_TRUE(log_->Contains("match report left spent"));
+    ASSERT_EQ(Unspent().size(), 1u);
+    EXPECT_EQ(Unspent()[0].Used, BattleGrants::EndBattle);
+}
+
+// Developer mode backs any grant; a report that backs one is still spent first.
+TEST_F(GrantPeerTest, DeveloperModeBacksGrantsWithoutEvidence) {
+    Start(true);
+    EXPECT_EQ(Send({Count("CURRENCY_SOFT", 500), Keys(MatchResult::Win)}), S::ResponseCode::OK) << refusal_;
+    Reported(Report("match-1", player_, MatchResult::Win));
+    EXPECT_EQ(Send({EndBattle(MatchResult::Win)}), S::ResponseCode::OK) << refusal_;
+    ASSERT_EQ(Unspent().size(), 1u);
+    EXPECT_EQ(Unspent()[0].Used, BattleGrants::EndBattle);
+}
+
+// An upgrade without its charge is refused and stores nothing; with it, it is stored.
+TEST_F(GrantPeerTest, AnUpgradeIsStoredOnlyWithItsCharge) {
+    Start();
+    // The player holds weapon parts to pay with, as the store has it.
+    client_->Process(*CommandOf(1, ticks_ += 10'000'000, Count("CURRENCY_WEAPONUPGRADE", 100)));
+    peer_->profiles().Store().SaveProfile(player_, client_->SerializedState());
+    const rt::Bytes before = Stored();
+    const auto upgrade = Sig<shared::UpgradeItemLevelSharedLogicSignal>(IdOf(*client_, "RIFLE_AR"));
+    EXPECT_EQ(Send({upgrade}), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(
+        refusal_,
+        "paid action UpgradeItemLevelSharedLogicSignal (serial 2): no charge of 30 CURRENCY_WEAPONUPGRADE");
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Send({upgrade, Count("CURRENCY_WEAPONUPGRADE", -30)}), S::ResponseCode::OK) << refusal_;
+    EXPECT_EQ(Stored(), client_->SerializedState());
+    EXPECT_NE(Stored(), before);
+}
+
+// The client's start-up check of the rules goes as an action, outside developer mode: it is accepted
+// and changes nothing of the profile but the serial.
+TEST_F(GrantPeerTest, TheStartUpCheckSignalIsAcceptedAndChangesNoState) {
+    Start();
+    const auto before = shared::Serializer::Deserialize<S::UserProfile>(Stored());
+    EXPECT_EQ(Send({Sig<shared::SharedLogicTestSignal>(std::string("Hello Shared Logic!"))}),
+              S::ResponseCode::OK)
+        << refusal_;
+    const auto after = shared::Serializer::Deserialize<S::UserProfile>(Stored());
+    EXPECT_EQ(after->CommandSerialNumber, before->CommandSerialNumber + 1);
+    EXPECT_EQ(after->ModulesDict, before->ModulesDict);
+}
+
+// Command times: before the latest accepted by more than the slack, or past the peer's clock by more,
+// refused; offline commands sent an hour after their times are taken with them.
+TEST_F(GrantPeerTest, CommandTimesStayWithinTheSlack) {
+    Start();
+    ASSERT_EQ(Send({Sig<shared::SetAvatarIdSharedLogicSignal>(1)}), S::ResponseCode::OK) << refusal_;
+    const std::int64_t accepted = ticks_;
+    const rt::Bytes before = Stored();
+    const auto run = [&](std::int64_t ticks) {
+        auto command = CommandOf(client_->CommandSerialNumber() + 1, ticks,
+                                 Sig<shared::SetAvatarIdSharedLogicSignal>(2));
+        client_->Process(*command);
+        return SendCommands({command});
+    };
+    EXPECT_EQ(run(accepted - 6 * kMinute), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(refusal_,
+              "command SetAvatarIdSharedLogicSignal (serial 2): its time lies more than 5 min before "
+              "the latest accepted command's");
+    EXPECT_EQ(run(now_ + 6 * kMinute), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(refusal_,
+              "command SetAvatarIdSharedLogicSignal (serial 2): its time lies more than 5 min past the "
+              "back-end's clock");
+    EXPECT_EQ(Stored(), before);
+    // A clock a little ahead of the peer's, then set back to it.
+    EXPECT_EQ(run(now_ + 4 * kMinute), S::ResponseCode::OK) << refusal_;
+    EXPECT_EQ(run(now_), S::ResponseCode::OK) << refusal_;
+    // Played offline for an hour: the commands keep their times.
+    const std::int64_t offline = now_ + kMinute;
+    now_ += 60 * kMinute;
+    std::vector<std::shared_ptr<shared::Command>> log;
+    for (int i = 0; i < 3; ++i) {
+        log.push_back(CommandOf(client_->CommandSerialNumber() + 1, offline + i * kMinute,
+                                Sig<shared::SetAvatarIdSharedLogicSignal>(10 + i)));
+        client_->Process(*log.back());
+    }
+    EXPECT_EQ(SendCommands(log), S::ResponseCode::OK) << refusal_;
+    EXPECT_EQ(Stored(), client_->SerializedState());
+}
+
+}  // namespace grant_policy_tests
+}  // namespace fox::peers
