@@ -66,8 +66,8 @@ SteppedGame::SteppedGame(const Options& options)
     // The host reports to the embedded back-end as the embedded room server's would.
     if (network_)
         peers::matchhost::RegisterMatchHost(
-            network_->Server(), options.content, peers_->matchHostLink(),
-            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
+            network_->Server(), options.content, peers_->matchItems(), peers_->matchHostLink(),
+            peers_->matchmakerKey(), [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
 
     for (int i = 0; i < options.clients; ++i) {
         // A new client starts from empty process-wide state of its own.
