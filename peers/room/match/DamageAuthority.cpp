@@ -240,13 +240,13 @@ std::string DamageAuthority::Shoot(Unit& author, const Bound& bound, std::int32_
                                : most;
         if (credit < 1.0) return "shots of " + of + " faster than one in " + std::to_string(bound.intervalMs) + " ms";
     }
-    std::int32_t inMagazine = shots.inMagazine;
+    // A pause as long as a reload may have refilled the magazine, whenever it came: the host sees hits,
+    // not the misses that emptied it.
+    const std::int32_t reload = std::max(0, factors_.MinReloadMs - factors_.LagAllowanceMs);
+    std::int32_t inMagazine = shots.started && since >= reload ? 0 : shots.inMagazine;
     if (bound.magazine > 0 && inMagazine >= bound.magazine) {
-        // An emptied magazine is full again once a reload had time to run.
-        if (since < factors_.MinReloadMs - factors_.LagAllowanceMs)
-            return "more shots of " + of + " than its magazine of " + std::to_string(bound.magazine) +
-                   " holds before a reload";
-        inMagazine = 0;
+        return "more shots of " + of + " than its magazine of " + std::to_string(bound.magazine) +
+               " holds before a reload";
     }
     shots.credit = bound.intervalMs > 0 ? credit - 1.0 : 0.0;
     shots.inMagazine = inMagazine + 1;
@@ -312,6 +312,14 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
                   " rays";
         } else if (bound->kind == Kind::Melee && records.size() > 1) {
             all = std::to_string(records.size()) + " damage records for one blow";
+        } else if (bound->kind != Kind::Gun) {
+            // A blow or a blast reaches each unit once: one that names a unit twice is no blast at all.
+            std::set<std::int32_t> reached;
+            for (const auto& d : records)
+                if (d && d->Receiver && !reached.insert(d->Receiver->Id).second) {
+                    all = "a blow or blast that names unit " + std::to_string(d->Receiver->Id) + " twice";
+                    break;
+                }
         } else {
             all = Shoot(author, *bound, now);
         }
@@ -323,15 +331,10 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
     }
     const auto& authorHealth = units_[static_cast<size_t>(authorId)]->health;
     const bool authorDead = authorHealth && authorHealth->Dead;
-    // A blow or a blast reaches each unit once.
-    const bool oncePerReceiver = bound && bound->kind != Kind::Gun;
-    std::set<std::int32_t> reached;
     for (const auto& d : records) {
         std::string problem = Problem(d.get(), authorId, bound);
         if (problem.empty() && authorDead && !d->IgnoreAuthorDeath)
             problem = "damage by unit " + std::to_string(authorId) + ", which is dead";
-        if (problem.empty() && oncePerReceiver && !reached.insert(d->Receiver->Id).second)
-            problem = "a second record for unit " + std::to_string(d->Receiver->Id) + " in one blow or blast";
         if (!problem.empty()) {
             if (outcome.Refused.empty()) outcome.Reason = std::move(problem);
             outcome.Refused.push_back(d);
