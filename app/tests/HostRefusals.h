@@ -10,10 +10,10 @@ namespace fox::app::testing {
 // matchmaker gave, fire faster than the gun's, a unit played with the defaults. (A shot in the frame
 // its unit died, or a grenade going off after the end, is the clock's, not a lie: not listed.)
 inline std::string RefusalsOfHonestPlay(const std::vector<std::string>& lines) {
-    static const char* const kRules[] = {"armour factor", "critical factor", "damage of type",
-                                         "outlives its author", "one blow", "names unit", "shots of gun",
-                                         "magazine", "not in the author's", "does no damage", "damage amount",
-                                         "definitions' defaults", "none left", "in cooldown"};
+    static const char* const kRules[] = {
+        "armour factor", "critical factor",       "damage of type", "outlives its author", "one blow",
+        "names unit",    "shots of gun",          "magazine",       "not in the author's", "does no damage",
+        "damage amount", "definitions' defaults", "none left",      "in cooldown"};
     std::string found;
     for (const auto& line : lines)
         for (const char* rule : kRules)

@@ -364,10 +364,11 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
         engine::GameObject::Create("Kit", root.transform());
     });
     // The trigger spheres of a damage area, on the layer the units' bodies meet.
-    resources.RegisterPrefab(battle::consumables::PeriodicDamageAreaView::PrefabPath, [](engine::GameObject& root) {
-        root.set_layer(engine::LayerMask::NameToLayer("Action"));
-        root.AddComponent<battle::consumables::PeriodicDamageAreaView>();
-    });
+    resources.RegisterPrefab(battle::consumables::PeriodicDamageAreaView::PrefabPath,
+                             [](engine::GameObject& root) {
+                                 root.set_layer(engine::LayerMask::NameToLayer("Action"));
+                                 root.AddComponent<battle::consumables::PeriodicDamageAreaView>();
+                             });
     resources.RegisterPrefab("Prefabs/Unit/Models/Armature", [](engine::GameObject& root) {
         auto* hips = engine::GameObject::Create("Hips", root.transform());
         auto* spine = engine::GameObject::Create("Spine", hips->transform());

@@ -31,8 +31,8 @@ std::vector<const rt::Type*> ConsumableGamePlayDataActivator::Types() const {
     return {&rt::TypeOf<shared::protocol::ConsumableGamePlayData>()};
 }
 
-std::int32_t ConsumableGamePlayDataActivator::Count(const shared::protocol::Item&,
-                                                    const shared::protocol::CompositeData* complexData) const {
+std::int32_t ConsumableGamePlayDataActivator::Count(
+    const shared::protocol::Item&, const shared::protocol::CompositeData* complexData) const {
     return loadout::GamePlayRecords::InMatchCapacity(Kind(), complexData);
 }
 

@@ -52,7 +52,8 @@ class ConsumableGamePlayDataActivator : public DataActivator {
 public:
     std::vector<const rt::Type*> Types() const override;
     // The in-match capacity from the equipped set's consumable capacities in complexData (0 without).
-    std::int32_t Count(const shared::protocol::Item& item, const shared::protocol::CompositeData* complexData) const;
+    std::int32_t Count(const shared::protocol::Item& item,
+                       const shared::protocol::CompositeData* complexData) const;
     virtual std::string GamePlayControllerType() const = 0;
 };
 

@@ -93,7 +93,8 @@ void ConnectToMatchmakerTask::OnMatchmakingResponse(const MatchmakingResponse& r
                                                            constructor.LevelCount(), constructor.Random());
                 if (!equipped)
                     client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
-                        constructor.GetUnitServerData(client->ClientId.ValueOr(std::string()), true, botLevel)};
+                        constructor.GetUnitServerData(client->ClientId.ValueOr(std::string()), true,
+                                                      botLevel)};
                 client->Nickname = constructor.GetNickName(true);
                 client->AvatarId = constructor.GetAvatarIndex(true);
                 client->Experience = constructor.GetExperienceData(true, botLevel);

@@ -27,7 +27,8 @@ link::PeerLinkRoutes::Answer PlayerLoadoutService::Answer(ProfileStore& players,
         return refuse(std::string("unreadable (") + e.what() + ")");
     }
     if (request.MatchId.empty()) return refuse("it names no match");
-    if (request.Players.size() > link::PlayerLoadoutsRequest::kMaxPlayers) return refuse("it names too many players");
+    if (request.Players.size() > link::PlayerLoadoutsRequest::kMaxPlayers)
+        return refuse("it names too many players");
     const std::string key = rt::TypeOf<shared::InventoryModule>().Name();
     link::PlayerLoadouts answer;
     for (const rt::Guid& id : request.Players) {
@@ -35,7 +36,8 @@ link::PeerLinkRoutes::Answer PlayerLoadoutService::Answer(ProfileStore& players,
         if (!player) continue;
         try {
             auto profile = shared::Serializer::Deserialize<S::UserProfile>(player->Profile);
-            const auto* state = profile && profile->ModulesDict ? profile->ModulesDict->TryGetValue(key) : nullptr;
+            const auto* state =
+                profile && profile->ModulesDict ? profile->ModulesDict->TryGetValue(key) : nullptr;
             if (!state || state->IsNull()) continue;
             answer.Players.push_back({id, **state});
         } catch (const std::exception& e) {

@@ -17,8 +17,8 @@ void Append(rt::Bytes& out, std::string_view text) {
 
 }  // namespace
 
-rt::Bytes BotUnitSignature::SignedBytes(std::string_view matchId, std::string_view clientId, std::uint8_t team,
-                                        std::span<const std::uint8_t> inventory) {
+rt::Bytes BotUnitSignature::SignedBytes(std::string_view matchId, std::string_view clientId,
+                                        std::uint8_t team, std::span<const std::uint8_t> inventory) {
     // A tag, both texts up to their terminators, the team, then the bytes: no two inputs meet.
     rt::Bytes out;
     Append(out, "foxglove bot unit");
@@ -30,8 +30,8 @@ rt::Bytes BotUnitSignature::SignedBytes(std::string_view matchId, std::string_vi
 }
 
 std::string BotUnitSignature::SignedUnitId(const PeerSigningKey& key, std::string_view plainUnitId,
-                                           std::string_view matchId, std::string_view clientId, std::uint8_t team,
-                                           std::span<const std::uint8_t> inventory) {
+                                           std::string_view matchId, std::string_view clientId,
+                                           std::uint8_t team, std::span<const std::uint8_t> inventory) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out(plainUnitId);
     out += kSeparator;
@@ -43,7 +43,8 @@ std::string BotUnitSignature::SignedUnitId(const PeerSigningKey& key, std::strin
 }
 
 bool BotUnitSignature::Verify(const PeerVerifyKey& key, std::string_view unitId, std::string_view matchId,
-                              std::string_view clientId, std::uint8_t team, std::span<const std::uint8_t> inventory) {
+                              std::string_view clientId, std::uint8_t team,
+                              std::span<const std::uint8_t> inventory) {
     const auto at = unitId.rfind(kSeparator);
     if (at == std::string_view::npos) return false;
     const std::string_view hex = unitId.substr(at + 1);

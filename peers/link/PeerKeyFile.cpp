@@ -29,7 +29,8 @@ std::optional<std::string> ReadHalf(const PeerKeyFile& file, const std::string& 
     auto it = data.find(field);
     if (it == data.end() || it->is_null()) return std::nullopt;
     if (!it->is_string())
-        throw std::invalid_argument(std::string("The ") + file.Name + " " + path + ": " + field + " is no text");
+        throw std::invalid_argument(std::string("The ") + file.Name + " " + path + ": " + field +
+                                    " is no text");
     return it->get<std::string>();
 }
 

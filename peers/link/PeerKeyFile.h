@@ -22,4 +22,15 @@ struct PeerKeyFile {
     std::optional<PeerVerifyKey> ReadVerifyKey(const std::string& contentDir) const;
 };
 
+// One key's file: `Self` names its Variable, Asset and Name.
+template <class Self>
+struct NamedPeerKeyFile {
+    static std::optional<PeerSigningKey> ReadSigningKey(const std::string& contentDir) {
+        return PeerKeyFile{Self::Variable, Self::Asset, Self::Name}.ReadSigningKey(contentDir);
+    }
+    static std::optional<PeerVerifyKey> ReadVerifyKey(const std::string& contentDir) {
+        return PeerKeyFile{Self::Variable, Self::Asset, Self::Name}.ReadVerifyKey(contentDir);
+    }
+};
+
 }  // namespace fox::peers::link

@@ -475,7 +475,8 @@ void MatchmakerServer::EquipBots(mm::MatchmakerMatch& match) {
                 lowest = lowest == 0 ? level : std::min(lowest, level);
             }
     const shared::Definitions& definitions = *_settings.BotLoadouts->Definitions();
-    const auto levels = definitions.PlayerLevelsDefs ? static_cast<std::int32_t>(definitions.PlayerLevelsDefs->size()) : 0;
+    const auto levels =
+        definitions.PlayerLevelsDefs ? static_cast<std::int32_t>(definitions.PlayerLevelsDefs->size()) : 0;
     for (std::size_t t = 0; t < match.Teams.size(); ++t)
         for (const auto& p : match.Teams[t]->Players) {
             if (!p || !p->IsBot) continue;
@@ -487,12 +488,14 @@ void MatchmakerServer::EquipBots(mm::MatchmakerMatch& match) {
             try {
                 const std::int32_t level = matchnet::loadout::BotLoadout::DrawLevel(
                     std::max(1, lowest), _settings.BotSettings.BotLevelDelta, levels, _botRandom);
-                const auto built = _bots->Build(level, _settings.BotSettings.ItemCap, definitions, _botRandom);
+                const auto built =
+                    _bots->Build(level, _settings.BotSettings.ItemCap, definitions, _botRandom);
                 auto unit = std::make_shared<mm::UnitServerData>();
                 unit->MaxHealthEquipmentMapData = built.MaxHealthMapData;
                 unit->Inventory = platform::LZ4MessagePackSerializer::Serialize(*built.Inventory);
-                unit->UnitId = link::BotUnitSignature::SignedUnitId(*_settings.BotKey, "UNIT_BOT_" + p->ClientId,
-                                                                    matchId, p->ClientId, team, unit->Inventory);
+                unit->UnitId =
+                    link::BotUnitSignature::SignedUnitId(*_settings.BotKey, "UNIT_BOT_" + p->ClientId,
+                                                         matchId, p->ClientId, team, unit->Inventory);
                 auto before = p->UnitServerData;
                 p->UnitServerData = unit;
                 if (mm::json::ToText(*p).size() > static_cast<std::size_t>(EntryLimit())) {

@@ -30,7 +30,6 @@ std::optional<std::uint8_t> GrenadeSurfaceOf(const engine::Collider* collider) {
     return std::nullopt;
 }
 
-
 }  // namespace
 
 GrenadeTechData* GrenadeDefGroup::TechData() const {
@@ -152,11 +151,10 @@ void FragGrenadeExplodeStrategy::ApplyExplosionDamage(
         grenade->transform()->position(), *curve});
 }
 
-PeriodicGrenadeExplodeStrategy::PeriodicGrenadeExplodeStrategy(std::shared_ptr<core::ILogger> logger,
-                                                               std::shared_ptr<core::SignalBus> signalBus,
-                                                               std::shared_ptr<ConsumableDataGroup> data,
-                                                               SendNetworkMessage sendNetworkSignal,
-                                                               std::shared_ptr<core::UnityComponentPoolContainer> pool)
+PeriodicGrenadeExplodeStrategy::PeriodicGrenadeExplodeStrategy(
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<ConsumableDataGroup> data, SendNetworkMessage sendNetworkSignal,
+    std::shared_ptr<core::UnityComponentPoolContainer> pool)
     : GrenadeExplodeStrategyBase(std::move(logger), std::move(signalBus), std::move(data),
                                  std::move(sendNetworkSignal)),
       _ComponentPoolContainer(std::move(pool)) {}
@@ -214,12 +212,14 @@ void PeriodicGrenadeExplodeStrategy::ExplodeResult(
     if (!ThrowerIsHere()) return;
     SendExploded(sourceId);
     std::erase_if(areas_, [](const auto& area) { return area->Disposed(); });
-    const bool pooled = _ComponentPoolContainer && _ComponentPoolContainer->TypeRegistered<PeriodicDamageAreaView>();
+    const bool pooled =
+        _ComponentPoolContainer && _ComponentPoolContainer->TypeRegistered<PeriodicDamageAreaView>();
     auto* view = TakeAreaView(pooled);
     view->transform()->SetPositionAndRotation(ground->point, engine::Quaternion::identity);
     const engine::Mesh mesh = visual ? visual->Mesh() : PeriodicVisualView::Disc(2, 8);
-    _Area = std::make_shared<PeriodicDamageArea>(view, Data->IdData, sourceId, SignalBus, def, equipmentIdData,
-                                                 pooled ? _ComponentPoolContainer : nullptr, mesh);
+    _Area =
+        std::make_shared<PeriodicDamageArea>(view, Data->IdData, sourceId, SignalBus, def, equipmentIdData,
+                                             pooled ? _ComponentPoolContainer : nullptr, mesh);
     areas_.push_back(_Area);
 }
 

@@ -9,7 +9,6 @@
 #include "match-network/protocol/loadout/ConsumableSelectionStrategy.h"
 #include "match-network/protocol/loadout/NotConsumableSelectionStrategy.h"
 #include "runtime/Nullable.h"
-#include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/ItemConfigData.h"
@@ -20,11 +19,6 @@ namespace fox::matchnet::loadout {
 namespace {
 
 using protocol::ItemClientExtensions;
-
-std::string DefIdOf(const shared::protocol::Item& item) {
-    auto id = item.GetData<shared::protocol::DefIdData>();
-    return id ? id->Id.ValueOr(std::string()) : std::string();
-}
 
 }  // namespace
 
@@ -78,14 +72,15 @@ void BotLoadout::AddDefaultUpgrades(shared::protocol::Inventory& inventory, Chos
     std::set<std::string> added;
     const auto items = inventory.Items();
     for (const auto& item : items) {
-        auto container = source.ItemConfigs ? source.ItemConfigs(DefIdOf(*item)) : nullptr;
+        auto container = source.ItemConfigs ? source.ItemConfigs(UnitLoadout::NameOf(*item)) : nullptr;
         auto defaults = container ? container->GetConfig<protocol::ItemDefaultUpgradesConfig>() : nullptr;
         if (!defaults) continue;
         for (const auto& name : defaults->Upgrades) {
             if (added.count(name)) continue;
             for (const auto& [id, definition] : source.Definitions) {
-                auto nameDef =
-                    definition ? ItemClientExtensions::GetDefinition<shared::ItemNameDef>(*definition) : nullptr;
+                auto nameDef = definition
+                                   ? ItemClientExtensions::GetDefinition<shared::ItemNameDef>(*definition)
+                                   : nullptr;
                 if (!nameDef || nameDef->Name.ValueOr(std::string()) != name) continue;
                 shared::DefaultInventoryConstructor::AddSets(inventory, name, GroupedDef::ParseLevel(id), 1);
                 chosen.Add(id, definition);
@@ -96,8 +91,8 @@ void BotLoadout::AddDefaultUpgrades(shared::protocol::Inventory& inventory, Chos
     }
 }
 
-ComplexInventory BotLoadout::Build(std::int32_t level, std::int32_t itemCap, const shared::Definitions& definitions,
-                                   rt::Random& random) const {
+ComplexInventory BotLoadout::Build(std::int32_t level, std::int32_t itemCap,
+                                   const shared::Definitions& definitions, rt::Random& random) const {
     auto inventory = std::make_shared<shared::protocol::Inventory>();
     ChosenMap chosen;
     for (const char* group : Groups) AddItem(*inventory, chosen, group, level, itemCap, definitions, random);
@@ -120,7 +115,8 @@ ComplexInventory BotLoadout::Build(std::int32_t level, std::int32_t itemCap, con
     for (const auto& item : inventory->Items()) {
         wrapper.WrapDefinitions(*item);
         if (auto config = item->GetData<shared::protocol::ItemConfigData>())
-            config->ItemConfigs = source.ItemConfigs ? source.ItemConfigs(DefIdOf(*item)) : nullptr;
+            config->ItemConfigs =
+                source.ItemConfigs ? source.ItemConfigs(UnitLoadout::NameOf(*item)) : nullptr;
     }
     protocol::ItemList items = inventory->Items();
     const EquipmentMaps maps = EquipmentMaps::Of(*inventory);

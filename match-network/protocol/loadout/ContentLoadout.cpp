@@ -56,12 +56,14 @@ std::unordered_map<std::string, std::shared_ptr<protocol::ItemConfigsContainer>>
         for (const auto& file : fs::directory_iterator(content / "ItemConfigs" / name, error)) {
             if (file.path().extension() != ".json") continue;
             const auto data = ReadJson(file.path());
-            if (!data.is_object() || data.value("Config", std::string()) != "ItemDefaultUpgradesConfig") continue;
+            if (!data.is_object() || data.value("Config", std::string()) != "ItemDefaultUpgradesConfig")
+                continue;
             auto config = std::make_shared<protocol::ItemDefaultUpgradesConfig>();
             try {
                 config->ReadJson(data);
             } catch (const std::exception& e) {
-                core::ConsoleLog::LogError("Item config " + file.path().string() + " cannot be read: " + e.what());
+                core::ConsoleLog::LogError("Item config " + file.path().string() +
+                                           " cannot be read: " + e.what());
                 continue;
             }
             found.push_back(std::move(config));
@@ -77,7 +79,8 @@ std::shared_ptr<const ContentLoadout> ContentLoadout::Load(const fs::path& conte
     auto loaded = std::make_shared<ContentLoadout>();
     loaded->definitions_ = std::make_shared<shared::Definitions>();
     const auto result = shared::DefinitionsLoader::LoadFolder(*loaded->definitions_, content / "definitions");
-    if (!result.Loaded) throw std::runtime_error("the definitions of " + content.string() + " cannot be loaded");
+    if (!result.Loaded)
+        throw std::runtime_error("the definitions of " + content.string() + " cannot be loaded");
 
     // The rules over a new player give the items module's definitions and the default inventory.
     shared::SharedLogicCore rules(shared::game::DefaultStateFactory().MakeDefaultState(rt::Guid::Empty()),
@@ -109,7 +112,8 @@ std::shared_ptr<const ContentLoadout> ContentLoadout::Load(const fs::path& conte
         if (!kind) core::ConsoleLog::LogError("The activator " + path + " of the content cannot be read");
         kinds.emplace(path, kind);
     }
-    source->KindOf = [kinds = std::move(kinds)](const shared::ItemGamePlayDef& def) -> std::optional<GamePlayKind> {
+    source->KindOf =
+        [kinds = std::move(kinds)](const shared::ItemGamePlayDef& def) -> std::optional<GamePlayKind> {
         if (def.GamePlayDataActivatorPath.IsNull()) return std::nullopt;
         auto it = kinds.find(*def.GamePlayDataActivatorPath);
         return it == kinds.end() ? std::nullopt : it->second;

@@ -36,9 +36,9 @@ EquipmentMaps EquipmentMaps::Of(const shared::protocol::Inventory& inventory) {
                     character = def;
                     continue;
                 }
-                protocol::ItemList installed =
-                    protocol::InventoryUtils::GetUpgradesIncludeDefault(inventory, *item, entry.get(), nullptr)
-                        .value_or(protocol::ItemList{});
+                protocol::ItemList installed = protocol::InventoryUtils::GetUpgradesIncludeDefault(
+                                                   inventory, *item, entry.get(), nullptr)
+                                                   .value_or(protocol::ItemList{});
                 if (installed.empty()) installed.push_back(item);
                 upgrades.insert(upgrades.end(), installed.begin(), installed.end());
             }
@@ -56,7 +56,8 @@ EquipmentMaps EquipmentMaps::Of(const shared::protocol::Inventory& inventory) {
         consumables[id] = std::make_shared<shared::protocol::ConsumableEquipmentData>(grenades, kits);
     }
     return {std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(health), equippedSetId),
-            std::make_shared<shared::protocol::ConsumableEquipmentMapData>(std::move(consumables), equippedSetId)};
+            std::make_shared<shared::protocol::ConsumableEquipmentMapData>(std::move(consumables),
+                                                                           equippedSetId)};
 }
 
 }  // namespace fox::matchnet::loadout

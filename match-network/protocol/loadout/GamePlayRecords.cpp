@@ -17,7 +17,8 @@ namespace fox::matchnet::loadout {
 namespace {
 
 // The equipped set's capacities; null when complexData has no usable table.
-const shared::protocol::ConsumableEquipmentData* Capacities(const shared::protocol::CompositeData* complexData) {
+const shared::protocol::ConsumableEquipmentData* Capacities(
+    const shared::protocol::CompositeData* complexData) {
     auto map = complexData ? complexData->GetData<shared::protocol::ConsumableEquipmentMapData>() : nullptr;
     if (!map || !map->Map || !map->Map->ContainsKey(map->EquippedSetId)) return nullptr;
     return map->Data().get();
@@ -37,7 +38,8 @@ GamePlayKind GamePlayRecords::KindOfActivator(std::string_view typeName) {
     return GamePlayKind::None;
 }
 
-std::int32_t GamePlayRecords::InMatchCapacity(GamePlayKind kind, const shared::protocol::CompositeData* complexData) {
+std::int32_t GamePlayRecords::InMatchCapacity(GamePlayKind kind,
+                                              const shared::protocol::CompositeData* complexData) {
     const auto* c = Capacities(complexData);
     if (!c) return 0;
     if (kind == GamePlayKind::Grenade) return c->GrenadeCapacity;
@@ -47,7 +49,8 @@ std::int32_t GamePlayRecords::InMatchCapacity(GamePlayKind kind, const shared::p
 }
 
 std::vector<std::shared_ptr<shared::protocol::IData>> GamePlayRecords::Make(
-    GamePlayKind kind, const shared::protocol::Item& item, const shared::protocol::CompositeData* complexData) {
+    GamePlayKind kind, const shared::protocol::Item& item,
+    const shared::protocol::CompositeData* complexData) {
     if (kind == GamePlayKind::Gun) return {std::make_shared<shared::protocol::GunGamePlayData>()};
     if (kind == GamePlayKind::Melee) return {std::make_shared<shared::protocol::MeleeGamePlayData>()};
     if (!IsConsumable(kind)) return {};

@@ -26,7 +26,8 @@ struct LoadoutSource {
     shared::DefinitionsWrapper Wrapper;
     // An item's configs by the definition id its DefIdData names (its default upgrades among them); null
     // for none.
-    std::function<std::shared_ptr<protocol::ItemConfigsContainer>(const std::string& definitionId)> ItemConfigs;
+    std::function<std::shared_ptr<protocol::ItemConfigsContainer>(const std::string& definitionId)>
+        ItemConfigs;
     // The kind of the activator a gameplay definition names; nothing when it names none that can be found.
     std::function<std::optional<GamePlayKind>(const shared::ItemGamePlayDef& def)> KindOf;
 };

@@ -23,11 +23,6 @@ namespace {
 using protocol::ItemClientExtensions;
 using protocol::ItemList;
 
-std::string DefIdOf(const shared::protocol::Item& item) {
-    auto id = item.GetData<shared::protocol::DefIdData>();
-    return id ? id->Id.ValueOr(std::string()) : std::string();
-}
-
 void AddOnce(ItemList& items, const std::shared_ptr<shared::protocol::Item>& item) {
     if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
 }
@@ -42,10 +37,15 @@ std::shared_ptr<shared::protocol::Item> ItemOf(const shared::protocol::Inventory
 
 UnitLoadout::UnitLoadout(std::shared_ptr<const LoadoutSource> source) : source_(std::move(source)) {}
 
+std::string UnitLoadout::NameOf(const shared::protocol::Item& item) {
+    auto id = item.GetData<shared::protocol::DefIdData>();
+    return id ? id->Id.ValueOr(std::string()) : std::string();
+}
+
 void UnitLoadout::Attach(shared::protocol::Item& item) const {
     source_->Wrapper.WrapDefinitions(item);
     if (auto config = item.GetData<shared::protocol::ItemConfigData>())
-        config->ItemConfigs = source_->ItemConfigs ? source_->ItemConfigs(DefIdOf(item)) : nullptr;
+        config->ItemConfigs = source_->ItemConfigs ? source_->ItemConfigs(NameOf(item)) : nullptr;
 }
 
 void UnitLoadout::Attach(const shared::protocol::Inventory& inventory) const {
@@ -96,8 +96,8 @@ ItemList UnitLoadout::EquippedItems(const shared::protocol::Inventory* inventory
             if (!entry || !entry->IsEquipped) continue;
             auto item = ItemOf(*inventory, *entry);
             AddOnce(items, item);
-            if (auto upgrades =
-                    protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item, entry.get(), nullptr))
+            if (auto upgrades = protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item,
+                                                                                    entry.get(), nullptr))
                 for (const auto& upgrade : *upgrades) AddOnce(items, upgrade);
         }
     }
@@ -112,14 +112,17 @@ ItemList UnitLoadout::TrueEquipmentSets(const shared::protocol::Inventory& inven
         auto copy = platform::MessagePackSerializer::Deserialize<shared::protocol::Item>(
             platform::MessagePackSerializer::Serialize(*item));
         definitions.WrapDefinitions(*copy);
-        if (auto equipment = copy->GetData<shared::protocol::EquipmentData>(); equipment && equipment->ItemEquips)
-            std::erase_if(*equipment->ItemEquips, [](const auto& entry) { return !entry || !entry->IsEquipped; });
+        if (auto equipment = copy->GetData<shared::protocol::EquipmentData>();
+            equipment && equipment->ItemEquips)
+            std::erase_if(*equipment->ItemEquips,
+                          [](const auto& entry) { return !entry || !entry->IsEquipped; });
         copies.push_back(copy);
     }
     return copies;
 }
 
-ItemList UnitLoadout::Worn(const shared::protocol::Inventory& inventory, const shared::protocol::EquipmentData& set) {
+ItemList UnitLoadout::Worn(const shared::protocol::Inventory& inventory,
+                           const shared::protocol::EquipmentData& set) {
     ItemList worn;
     if (!set.ItemEquips) return worn;
     for (const auto& entry : *set.ItemEquips) {
@@ -137,7 +140,8 @@ ItemList UnitLoadout::Worn(const shared::protocol::Inventory& inventory, const s
     return worn;
 }
 
-std::shared_ptr<shared::protocol::Item> UnitLoadout::SelectedSet(const shared::protocol::Inventory& inventory) {
+std::shared_ptr<shared::protocol::Item> UnitLoadout::SelectedSet(
+    const shared::protocol::Inventory& inventory) {
     for (const auto& item : inventory.Items()) {
         auto flag = item ? item->GetData<shared::protocol::DefaultSelectedData>() : nullptr;
         if (flag && flag->IsDefaultSelected && item->GetData<shared::protocol::EquipmentData>()) return item;

@@ -49,6 +49,8 @@ public:
     // (the body parts and the character), none of its weapons.
     static protocol::ItemList Worn(const shared::protocol::Inventory& inventory,
                                    const shared::protocol::EquipmentData& set);
+    // The definition id an item's DefIdData names ("RIFLE_AR"), by which its configs are found.
+    static std::string NameOf(const shared::protocol::Item& item);
     // The equipment set marked default-selected; null for none.
     static std::shared_ptr<shared::protocol::Item> SelectedSet(const shared::protocol::Inventory& inventory);
     // The unit's record: its health table, its id and its inventory in the LZ4 form.

@@ -38,7 +38,7 @@ std::shared_ptr<T> DefOf(const Item& item) {
     return wrapped ? wrapped->Get<T>() : nullptr;
 }
 
-std::string Text(float value) {
+std::string FactorText(float value) {
     return std::to_string(value);
 }
 
@@ -89,7 +89,8 @@ void DamageAuthority::Wear(Unit& unit, const std::shared_ptr<Item>& set) {
     unit.worn.clear();
     unit.bounds.clear();
     auto equipment = set ? set->GetData<EquipmentData>() : nullptr;
-    if (unit.inventory && equipment) unit.worn = matchnet::loadout::UnitLoadout::Worn(*unit.inventory, *equipment);
+    if (unit.inventory && equipment)
+        unit.worn = matchnet::loadout::UnitLoadout::Worn(*unit.inventory, *equipment);
 }
 
 void DamageAuthority::AddUnit(std::int32_t id, std::uint8_t team, bool bot,
@@ -174,8 +175,9 @@ DamageAuthority::Bound DamageAuthority::MakeBound(const Unit& author, std::int32
         if (auto grenade = DefOf<shared::ItemGrenadeDef>(*item)) {
             // A blast and an area's ticks are the grenade's own: no upgrades, nothing worn.
             b.kind = grenade->GrenadeType == shared::GrenadeType::Periodic ? Kind::Periodic : Kind::Frag;
-            b.type = b.kind == Kind::Periodic ? static_cast<matchnet::protocol::DamageType>(grenade->DamageType)
-                                              : matchnet::protocol::DamageType::None;
+            b.type = b.kind == Kind::Periodic
+                         ? static_cast<matchnet::protocol::DamageType>(grenade->DamageType)
+                         : matchnet::protocol::DamageType::None;
             base = damage->Damage ? damage->Damage->BaseValue : 0.0f;
             b.armorMod = DefinitionExtensions::GetArmorDamageMod(*damage, nullptr);
             b.criticalMod = std::max(1.0f, DefinitionExtensions::GetHeadDamageMod(*damage, nullptr));
@@ -184,7 +186,8 @@ DamageAuthority::Bound DamageAuthority::MakeBound(const Unit& author, std::int32
             for (const auto& candidate : author.inventory->Items())
                 if (auto set = candidate ? candidate->GetData<EquipmentData>() : nullptr)
                     if ((equip = set->GetEquippedItem(item->GetData<IdIntData>().get()))) break;
-            const auto upgrades = InventoryUtils::GetUpgradesIncludeDefault(*author.inventory, *item, equip.get(), nullptr);
+            const auto upgrades =
+                InventoryUtils::GetUpgradesIncludeDefault(*author.inventory, *item, equip.get(), nullptr);
             const ItemList* installed = upgrades ? &*upgrades : nullptr;
             base = DefinitionExtensions::GetDamage(*damage, installed);
             auto shoot = DefOf<shared::ItemShootDef>(*item);
@@ -196,7 +199,8 @@ DamageAuthority::Bound DamageAuthority::MakeBound(const Unit& author, std::int32
                     if (std::isfinite(rate) && rate > 0)
                         b.intervalMs = static_cast<std::int32_t>(std::min(rate, 3600.0f) * 1000.0f);
                 }
-                if (shoot->MaxAmmo) b.magazine = std::max(0, DefinitionExtensions::GetMaxAmmo(*shoot, installed));
+                if (shoot->MaxAmmo)
+                    b.magazine = std::max(0, DefinitionExtensions::GetMaxAmmo(*shoot, installed));
                 auto group = DefOf<shared::ItemGroupDef>(*item);
                 const auto& parts = group ? group->GroupArray() : std::vector<std::string>{};
                 b.additional = std::find(parts.begin(), parts.end(), "Additional") != parts.end();
@@ -236,9 +240,11 @@ std::string DamageAuthority::Shoot(Unit& author, const Bound& bound, std::int32_
     if (bound.intervalMs > 0) {
         // A shot's worth of credit per interval, and as many as the lag allowance covers held back.
         const double most = 1.0 + static_cast<double>(factors_.LagAllowanceMs) / bound.intervalMs;
-        credit = shots.started ? std::min(most, credit + std::max(0, since) / static_cast<double>(bound.intervalMs))
-                               : most;
-        if (credit < 1.0) return "shots of " + of + " faster than one in " + std::to_string(bound.intervalMs) + " ms";
+        credit = shots.started
+                     ? std::min(most, credit + std::max(0, since) / static_cast<double>(bound.intervalMs))
+                     : most;
+        if (credit < 1.0)
+            return "shots of " + of + " faster than one in " + std::to_string(bound.intervalMs) + " ms";
     }
     // A pause as long as a reload may have refilled the magazine, whenever it came: the host sees hits,
     // not the misses that emptied it.
@@ -264,26 +270,28 @@ std::string DamageAuthority::Problem(const DamageData* d, std::int32_t author, c
     if (receiver != author &&
         units_[static_cast<size_t>(receiver)]->team == units_[static_cast<size_t>(author)]->team)
         return "damage to unit " + std::to_string(receiver) + ", a team-mate";
-    if (!std::isfinite(d->Amount) || d->Amount < 0) return "a damage amount of " + Text(d->Amount);
+    if (!std::isfinite(d->Amount) || d->Amount < 0) return "a damage amount of " + FactorText(d->Amount);
     if (!bound) return {};
     if (!Within(d->Amount, bound->amount))
-        return "a damage amount of " + Text(d->Amount) + " over " + Text(bound->amount);
+        return "a damage amount of " + FactorText(d->Amount) + " over " + FactorText(bound->amount);
     // The type and the factors are the item's: a record cannot make itself skip armour or take a factor
     // that turns the rules around.
     if (d->DamageType != bound->type)
-        return "damage of type " + std::to_string(static_cast<std::int32_t>(d->DamageType)) + " with an item of type " +
-               std::to_string(static_cast<std::int32_t>(bound->type));
+        return "damage of type " + std::to_string(static_cast<std::int32_t>(d->DamageType)) +
+               " with an item of type " + std::to_string(static_cast<std::int32_t>(bound->type));
     if (!(d->ArmorMod > 0) || !Within(d->ArmorMod, bound->armorMod))
-        return "an armour factor of " + Text(d->ArmorMod) + " outside 0 and " + Text(bound->armorMod);
+        return "an armour factor of " + FactorText(d->ArmorMod) + " outside 0 and " +
+               FactorText(bound->armorMod);
     if (!(d->CriticalMod >= 0) || !Within(d->CriticalMod, bound->criticalMod))
-        return "a critical factor of " + Text(d->CriticalMod) + " outside 0 and " + Text(bound->criticalMod);
+        return "a critical factor of " + FactorText(d->CriticalMod) + " outside 0 and " +
+               FactorText(bound->criticalMod);
     if (d->IgnoreAuthorDeath && bound->kind != Kind::Frag && bound->kind != Kind::Periodic)
         return "damage that outlives its author with an item that is no grenade";
     return {};
 }
 
-void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool developer, std::int32_t now, bool owned,
-                                   Outcome& outcome) {
+void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool developer, std::int32_t now,
+                                   bool owned, Outcome& outcome) {
     outcome.Refused.clear();
     outcome.Reason.clear();
     outcome.Killed.clear();
@@ -308,8 +316,8 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
         } else if (!bound->problem.empty()) {
             all = "damage with " + bound->problem;
         } else if (bound->rays > 0 && records.size() > static_cast<size_t>(bound->rays)) {
-            all = std::to_string(records.size()) + " damage records for a gun of " + std::to_string(bound->rays) +
-                  " rays";
+            all = std::to_string(records.size()) + " damage records for a gun of " +
+                  std::to_string(bound->rays) + " rays";
         } else if (bound->kind == Kind::Melee && records.size() > 1) {
             all = std::to_string(records.size()) + " damage records for one blow";
         } else if (bound->kind != Kind::Gun) {

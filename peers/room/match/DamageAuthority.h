@@ -122,7 +122,8 @@ private:
                       bool owned, Outcome& outcome);
     const Bound& BoundOf(Unit& author, std::int32_t equipment);
     Bound MakeBound(const Unit& author, std::int32_t equipment) const;
-    std::string Problem(const matchnet::protocol::DamageData* d, std::int32_t author, const Bound* bound) const;
+    std::string Problem(const matchnet::protocol::DamageData* d, std::int32_t author,
+                        const Bound* bound) const;
     // Why this shot of a gun comes too soon (its rate, its magazine); empty when it may come now, and
     // then it is counted.
     std::string Shoot(Unit& author, const Bound& bound, std::int32_t now) const;

@@ -379,8 +379,9 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
                           "a weapon choice of unit " + std::to_string(select->UnitId->Id) + " naming " + why);
         // Every client applies the choice when it comes back, its sender too.
         host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(select), 0, true);
-        damage_->Chose(select->UnitId->Id, select->EquipmentId,
-                       weapon_choices_.GunItem(select->UnitId->Id, select->EquipmentId, select->SelectedWeaponId));
+        damage_->Chose(
+            select->UnitId->Id, select->EquipmentId,
+            weapon_choices_.GunItem(select->UnitId->Id, select->EquipmentId, select->SelectedWeaponId));
         auto e = std::make_shared<EquipmentSnapshotData>();
         e->Id = std::make_shared<IdIntData>(select->UnitId->Id);
         e->CurrentEquipmentId = select->EquipmentId;

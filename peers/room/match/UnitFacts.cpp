@@ -54,7 +54,7 @@ void TrustedUnitFacts::Defaults(std::int32_t client, const std::string& why) {
 }
 
 std::shared_ptr<const UnitServerData> TrustedUnitFacts::BotUnit(const matchnet::match::MatchData& match,
-                                                               std::int32_t client, std::string& why) const {
+                                                                std::int32_t client, std::string& why) const {
     const auto& data = *(*match.ClientsData)[static_cast<std::size_t>(client)];
     if (!sources_.Matchmaker) {
         why = "the host has no matchmaker key";
@@ -64,7 +64,8 @@ std::shared_ptr<const UnitServerData> TrustedUnitFacts::BotUnit(const matchnet::
     const std::string unitId = unit && unit->UnitId ? unit->UnitId->Id.ValueOr(std::string()) : std::string();
     if (!unit || !unit->Inventory || match.BattleId.IsNull() ||
         !link::BotUnitSignature::Verify(*sources_.Matchmaker, unitId, *match.BattleId,
-                                        data.ClientId.ValueOr(std::string()), data.TeamIndex, *unit->Inventory)) {
+                                        data.ClientId.ValueOr(std::string()), data.TeamIndex,
+                                        *unit->Inventory)) {
         why = "its unit is not the one the matchmaker signed";
         return nullptr;
     }
@@ -105,7 +106,8 @@ void TrustedUnitFacts::Start(const matchnet::match::MatchData& match, std::int32
                 Defaults(index, why);
             continue;
         }
-        const auto player = clients[i]->ClientId.IsNull() ? std::nullopt : rt::Guid::TryParse(*clients[i]->ClientId);
+        const auto player =
+            clients[i]->ClientId.IsNull() ? std::nullopt : rt::Guid::TryParse(*clients[i]->ClientId);
         if (!player) {
             Defaults(index, "it names no player");
         } else if (!sources_.Backend) {
@@ -131,13 +133,13 @@ void TrustedUnitFacts::TakeAnswer(const http::HttpClientResult* result) {
     if (!result || !result->answered) {
         why = "no answer from the back-end (" + (result ? result->error : std::string("none in time")) + ")";
     } else if (result->status != 200) {
-        why = "the back-end refused the question (" + std::to_string(result->status) + "): " +
-              result->body.substr(0, 200);
+        why = "the back-end refused the question (" + std::to_string(result->status) +
+              "): " + result->body.substr(0, 200);
     } else {
         try {
             const auto* raw = reinterpret_cast<const std::uint8_t*>(result->body.data());
-            const auto answer =
-                platform::MessagePackSerializer::Deserialize<link::PlayerLoadouts>({raw, result->body.size()});
+            const auto answer = platform::MessagePackSerializer::Deserialize<link::PlayerLoadouts>(
+                {raw, result->body.size()});
             for (const auto& entry : answer.Players) {
                 auto it = waiting_.find(entry.PlayerId);
                 if (it == waiting_.end()) continue;

@@ -63,7 +63,8 @@ private:
         const std::shared_ptr<shared::protocol::Inventory>& inventory, std::int32_t client) const;
     void Defaults(std::int32_t client, const std::string& why);
     std::shared_ptr<const matchnet::match::UnitServerData> BotUnit(const matchnet::match::MatchData& match,
-                                                                  std::int32_t client, std::string& why) const;
+                                                                   std::int32_t client,
+                                                                   std::string& why) const;
     void TakeAnswer(const http::HttpClientResult* result);
 
     UnitSources sources_;

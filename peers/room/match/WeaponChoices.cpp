@@ -48,7 +48,8 @@ std::int32_t WeaponChoices::GunItem(std::int32_t unit, std::int32_t equipmentId,
     auto it = sets_.find(unit);
     if (it == sets_.end()) return -1;
     auto set = it->second.find(equipmentId);
-    if (set == it->second.end() || index < 0 || static_cast<std::size_t>(index) >= set->second.size()) return -1;
+    if (set == it->second.end() || index < 0 || static_cast<std::size_t>(index) >= set->second.size())
+        return -1;
     return set->second[static_cast<std::size_t>(index)];
 }
 
@@ -57,7 +58,8 @@ std::string WeaponChoices::Check(const matchnet::protocol::SelectWeaponNetworkSi
     const std::int32_t guns = Guns(unit, choice.EquipmentId);
     if (guns < 0) return "equipment " + std::to_string(choice.EquipmentId) + ", which is not one of its sets";
     auto outside = [guns](std::int32_t index) { return index < 0 || index >= guns; };
-    if (outside(choice.SelectedWeaponId) || (choice.PreviousWeaponId != -1 && outside(choice.PreviousWeaponId)))
+    if (outside(choice.SelectedWeaponId) ||
+        (choice.PreviousWeaponId != -1 && outside(choice.PreviousWeaponId)))
         return "weapons " + std::to_string(choice.SelectedWeaponId) + " and " +
                std::to_string(choice.PreviousWeaponId) + " of a set of " + std::to_string(guns) + " guns";
     return {};

@@ -91,11 +91,13 @@ TEST_F(PlayerLoadoutRouteTest, AnswersTheStoredInventoryOfEachKnownPlayer) {
     ASSERT_TRUE(result.answered) << result.error;
     ASSERT_EQ(result.status, 200) << result.body;
     const auto* raw = reinterpret_cast<const std::uint8_t*>(result.body.data());
-    const auto answer = platform::MessagePackSerializer::Deserialize<PlayerLoadouts>({raw, result.body.size()});
+    const auto answer =
+        platform::MessagePackSerializer::Deserialize<PlayerLoadouts>({raw, result.body.size()});
     ASSERT_EQ(answer.Players.size(), 1u);
     EXPECT_EQ(answer.Players[0].PlayerId, kPlayerA);
-    auto state = platform::LZ4MessagePackSerializer::Deserialize<std::shared_ptr<shared::InventoryModuleState>>(
-        answer.Players[0].Inventory);
+    auto state =
+        platform::LZ4MessagePackSerializer::Deserialize<std::shared_ptr<shared::InventoryModuleState>>(
+            answer.Players[0].Inventory);
     ASSERT_TRUE(state && state->Inventory);
     EXPECT_EQ(Kits(*state->Inventory), kits_);
     EXPECT_TRUE(log_->Contains(engine::LogType::Log, "player loadouts of match match-1: 1 of 2 players"));
@@ -120,7 +122,8 @@ TEST_F(PlayerLoadoutRouteTest, RefusesWhatItCannotRead) {
         ASSERT_TRUE(result.answered) << result.error;
         EXPECT_EQ(result.status, 422);
         EXPECT_NE(result.body.find(c.reason), std::string::npos) << result.body;
-        EXPECT_TRUE(log_->Contains(engine::LogType::Warning, std::string("player loadouts refused: ") + c.reason));
+        EXPECT_TRUE(
+            log_->Contains(engine::LogType::Warning, std::string("player loadouts refused: ") + c.reason));
     }
     // Another key than the host's is no match host at all.
     PeerLinkClient stranger(peer_->baseUrl(), PeerSigningKey::Generate());

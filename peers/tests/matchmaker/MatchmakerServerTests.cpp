@@ -11,9 +11,9 @@
 
 #include "core/logging/ScopedCaptureLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/loadout/ContentLoadout.h"
 #include "match-network/protocol/maps/MapLayout.h"
 #include "match-network/protocol/matchmaker/MatchmakerClientProtocol.h"
-#include "match-network/protocol/loadout/ContentLoadout.h"
 #include "peers/link/BotUnitSignature.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 #include "peers/tests/http/RawConnection.h"
@@ -224,21 +224,27 @@ TEST(MatchmakerServerTest, OtherModesWaitApartAndBotsFillAfterTheWait) {
 
 // With the content and a key, each bot comes with a unit for its level, signed for its match, client and
 // team; the match host checks it with the public half. The master phone passes it on unchanged.
-TEST(MatchmakerServerTest, EachBotComesWithAUnitTheHostCanCheck) {
+// The match one phone is asked to host once bots fill it (`players` a match).
+std::shared_ptr<mm::MatchmakerMatch> HostedWithBots(MatchmakerServerSettings settings, std::int32_t players) {
     ManualClock clock;
-    MatchmakerServerSettings settings;
-    settings.PlayersPerMatch = 4;
+    settings.PlayersPerMatch = players;
     settings.BotFillWait = std::chrono::seconds(5);
+    auto server = StartServer(settings, clock.Clock());
+    Phone phone(server->Port());
+    EXPECT_TRUE(phone.Register(1));
+    EXPECT_TRUE(phone.GotStatus());
+    clock.ms = 5000;
+    EXPECT_TRUE(WaitUntil([&] { return phone.With([&] { return phone.hosted != nullptr; }); }));
+    return phone.With([&] { return phone.hosted; });
+}
+
+TEST(MatchmakerServerTest, EachBotComesWithAUnitTheHostCanCheck) {
+    MatchmakerServerSettings settings;
     settings.BotLoadouts = matchnet::loadout::ContentLoadout::Load(std::string(FOX_SOURCE_DIR) + "/content");
     const auto key = link::PeerSigningKey::Generate();
     settings.BotKey = key;
-    auto server = StartServer(settings, clock.Clock());
-    Phone phone(server->Port());
-    ASSERT_TRUE(phone.Register(1));
-    ASSERT_TRUE(phone.GotStatus());
-    clock.ms = 5000;
-    ASSERT_TRUE(WaitUntil([&] { return phone.With([&] { return phone.hosted != nullptr; }); }));
-    auto match = phone.With([&] { return phone.hosted; });
+    auto match = HostedWithBots(settings, 4);
+    ASSERT_TRUE(match);
     int bots = 0;
     for (std::size_t t = 0; t < match->Teams.size(); ++t)
         for (const auto& p : match->Teams[t]->Players) {
@@ -248,21 +254,21 @@ TEST(MatchmakerServerTest, EachBotComesWithAUnitTheHostCanCheck) {
             ASSERT_TRUE(p->UnitServerData && !p->UnitServerData->Inventory.empty());
             ASSERT_TRUE(p->Experience);
             EXPECT_GE(p->Experience->Level, 1);
-            EXPECT_TRUE(link::BotUnitSignature::Verify(key.Public(), p->UnitServerData->UnitId, match->Id.ToString(),
-                                                       p->ClientId, static_cast<std::uint8_t>(t),
-                                                       p->UnitServerData->Inventory));
+            EXPECT_TRUE(link::BotUnitSignature::Verify(
+                key.Public(), p->UnitServerData->UnitId, match->Id.ToString(), p->ClientId,
+                static_cast<std::uint8_t>(t), p->UnitServerData->Inventory));
             // Another team, another client or other items are not what it signed.
-            EXPECT_FALSE(link::BotUnitSignature::Verify(key.Public(), p->UnitServerData->UnitId,
-                                                        match->Id.ToString(), p->ClientId,
-                                                        static_cast<std::uint8_t>(1 - t), p->UnitServerData->Inventory));
-            EXPECT_FALSE(link::BotUnitSignature::Verify(key.Public(), p->UnitServerData->UnitId,
-                                                        match->Id.ToString(), "BOT_0", static_cast<std::uint8_t>(t),
-                                                        p->UnitServerData->Inventory));
+            EXPECT_FALSE(link::BotUnitSignature::Verify(
+                key.Public(), p->UnitServerData->UnitId, match->Id.ToString(), p->ClientId,
+                static_cast<std::uint8_t>(1 - t), p->UnitServerData->Inventory));
+            EXPECT_FALSE(link::BotUnitSignature::Verify(
+                key.Public(), p->UnitServerData->UnitId, match->Id.ToString(), "BOT_0",
+                static_cast<std::uint8_t>(t), p->UnitServerData->Inventory));
             rt::Bytes other = p->UnitServerData->Inventory;
             other.back() ^= 1;
             EXPECT_FALSE(link::BotUnitSignature::Verify(key.Public(), p->UnitServerData->UnitId,
-                                                        match->Id.ToString(), p->ClientId, static_cast<std::uint8_t>(t),
-                                                        other));
+                                                        match->Id.ToString(), p->ClientId,
+                                                        static_cast<std::uint8_t>(t), other));
         }
     EXPECT_EQ(bots, 3);
 }
@@ -270,17 +276,8 @@ TEST(MatchmakerServerTest, EachBotComesWithAUnitTheHostCanCheck) {
 // Without a key the bots come without units: the master phone builds its own, and the host knows them
 // for what they are.
 TEST(MatchmakerServerTest, WithoutAKeyBotsComeWithoutUnits) {
-    ManualClock clock;
-    MatchmakerServerSettings settings;
-    settings.PlayersPerMatch = 2;
-    settings.BotFillWait = std::chrono::seconds(5);
-    auto server = StartServer(settings, clock.Clock());
-    Phone phone(server->Port());
-    ASSERT_TRUE(phone.Register(1));
-    ASSERT_TRUE(phone.GotStatus());
-    clock.ms = 5000;
-    ASSERT_TRUE(WaitUntil([&] { return phone.With([&] { return phone.hosted != nullptr; }); }));
-    auto match = phone.With([&] { return phone.hosted; });
+    auto match = HostedWithBots({}, 2);
+    ASSERT_TRUE(match);
     for (const auto& team : match->Teams)
         for (const auto& p : team->Players)
             if (p->IsBot) EXPECT_TRUE(!p->UnitServerData || p->UnitServerData->Inventory.empty());

@@ -42,7 +42,9 @@ inline constexpr const char* kBattleId = "battle-1";
 // data stands for the trusted sources (the back-end's inventories, the matchmaker's bots).
 class RoomUnitFacts final : public IUnitFacts {
 public:
-    static std::unique_ptr<IUnitFacts> Make(const MatchHostSettings&) { return std::make_unique<RoomUnitFacts>(); }
+    static std::unique_ptr<IUnitFacts> Make(const MatchHostSettings&) {
+        return std::make_unique<RoomUnitFacts>();
+    }
 
     void Start(const matchnet::match::MatchData& match, std::int32_t) override {
         if (!match.ClientsData) return;

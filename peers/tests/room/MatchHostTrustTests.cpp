@@ -74,7 +74,8 @@ const MatchItems& Shipped() {
 
 std::shared_ptr<Item> Named(const Inventory& inventory, const std::string& name) {
     for (const auto& item : inventory.Items())
-        if (auto id = item ? item->GetData<DefIdData>() : nullptr; id && id->Id.ValueOr(std::string()) == name)
+        if (auto id = item ? item->GetData<DefIdData>() : nullptr;
+            id && id->Id.ValueOr(std::string()) == name)
             return item;
     return nullptr;
 }
@@ -156,9 +157,10 @@ public:
         const std::int32_t frag = DefaultItem("GRENADE_FRAG");
         FromA(std::make_shared<ActivateConsumableNetworkSignal>(
             Of(kUnitA, frag),
-            std::make_shared<GrenadeActivationData>(static_cast<std::int32_t>(now_),
-                                                    std::make_shared<NetworkData>(view, a_->room->LocalActorNumber()),
-                                                    std::make_shared<EquipmentIdData>(frag)),
+            std::make_shared<GrenadeActivationData>(
+                static_cast<std::int32_t>(now_),
+                std::make_shared<NetworkData>(view, a_->room->LocalActorNumber()),
+                std::make_shared<EquipmentIdData>(frag)),
             2));
         Go();
         FromA(std::make_shared<GrenadeExplodeNetworkSignal>(std::make_shared<IdIntData>(view)));
@@ -173,7 +175,8 @@ public:
     }
     // B's rifle on A, `hits` times at once.
     void HurtA(int hits) {
-        for (int i = 0; i < hits; ++i) FromB(Damage(kUnitB, DefaultItem("RIFLE_AR"), {Record(kUnitA, 24, 0.7f)}));
+        for (int i = 0; i < hits; ++i)
+            FromB(Damage(kUnitB, DefaultItem("RIFLE_AR"), {Record(kUnitA, 24, 0.7f)}));
         Go();
     }
 
@@ -207,8 +210,8 @@ protected:
         rt::Random random(7);
         auto built = bots.Build(5, 2, *Shipped().Loadouts->Definitions(), random);
         auto unit = UnitLoadout::ToUnit(built, "UNIT_BOT_BOT_1");
-        unit->UnitId->Id = link::BotUnitSignature::SignedUnitId(matchmaker_, "UNIT_BOT_BOT_1", testing::kBattleId,
-                                                               kBotClient, 1, *unit->Inventory);
+        unit->UnitId->Id = link::BotUnitSignature::SignedUnitId(
+            matchmaker_, "UNIT_BOT_BOT_1", testing::kBattleId, kBotClient, 1, *unit->Inventory);
         if (forged) {
             shared::DefaultInventoryConstructor::AddItems(*built.Inventory, "SNIPER_LONGBOW", 6, 0);
             built.Inventory->Items().back()->GetData<IdIntData>()->Id = kClaimedId;
@@ -229,7 +232,8 @@ protected:
             client->ClientId = std::string(id);
             client->TeamIndex = team;
             client->DriverType = driver;
-            client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{std::move(unit)};
+            client->UnitDatas =
+                std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{std::move(unit)};
             data->ClientsData->push_back(client);
         };
         add(kUserA, 0, DriverType::User, PhoneUnit(claims.kits));
@@ -292,7 +296,8 @@ protected:
         for (std::int32_t unit : {kUnitA, kUnitB, kBot}) {
             const auto* h = plugin_->Health(unit);
             if (!h) continue;
-            out.insert(out.end(), {h->HealAmount, h->ArmorHealAmount, h->HealthDamageAmount, h->ArmorDamageAmount});
+            out.insert(out.end(),
+                       {h->HealAmount, h->ArmorHealAmount, h->HealthDamageAmount, h->ArmorDamageAmount});
         }
         return out;
     }
@@ -438,7 +443,8 @@ TEST_F(MatchHostForgeryTest, EachForgedFactIsRefusedAndEachHonestOnePasses) {
              EXPECT_FLOAT_EQ(t.HealthOf(kUnitB).ArmorDamageAmount, 30.0f);
          },
          [knife](T& t) {
-             t.FromA(T::Damage(kUnitA, knife, {T::Record(kUnitB, 55, 1.0f, 0), T::Record(kUnitB, 55, 1.0f, 0)}));
+             t.FromA(
+                 T::Damage(kUnitA, knife, {T::Record(kUnitB, 55, 1.0f, 0), T::Record(kUnitB, 55, 1.0f, 0)}));
              t.Go();
          },
          "2 damage records for one blow"},
@@ -539,9 +545,10 @@ TEST_F(MatchHostForgeryTest, EachForgedFactIsRefusedAndEachHonestOnePasses) {
         {"a bot whose unit is not the one the matchmaker signed plays the definitions' defaults",
          {50, true},
          [knife](T& t) {
-             EXPECT_TRUE(t.Log().Contains(engine::LogType::Warning,
-                                          "client 2 plays with the definitions' defaults: its unit is not the one "
-                                          "the matchmaker signed"));
+             EXPECT_TRUE(
+                 t.Log().Contains(engine::LogType::Warning,
+                                  "client 2 plays with the definitions' defaults: its unit is not the one "
+                                  "the matchmaker signed"));
              t.FromA(T::Damage(kBot, knife, {T::Record(kUnitA, 55, 1.0f, 0)}));
              t.Go();
              EXPECT_FLOAT_EQ(t.HealthOf(kUnitA).ArmorDamageAmount, 30.0f);
