@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/GlobalPrefabs.h"
+#include "content/prefabs/IconPrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -41,6 +43,7 @@
 #include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
+#include "peers/bundles/BundleServerPeer.h"
 #include "peers/link/MatchReportKeyFile.h"
 #include "peers/link/MatchmakerKeyFile.h"
 #include "peers/link/PeerLinkClient.h"
@@ -48,6 +51,8 @@
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "runtime/ClientLocal.h"
+#include "services/assets/AssetBundleServiceSettings.h"
+#include "services/startup/ServicesStartupEntries.h"
 #include "ui/startup/UiStartupEntries.h"
 
 namespace fox::app {
@@ -194,6 +199,15 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
             addresses_.matchmaker = "127.0.0.1:" + std::to_string(matchmaker_->Port());
             print("embedded matchmaker on " + addresses_.matchmaker);
         }
+        if (addresses_.bundles.empty()) {
+            peers::BundleServerPeer::Options bundles;
+            bundles.root = options.content + "/bundles";
+            bundles.keptRequests = 0;
+            bundles_ = std::make_unique<peers::BundleServerPeer>(bundles);
+            bundles_->Start();
+            addresses_.bundles = bundles_->baseUrl();
+            print("embedded bundle server peer on " + addresses_.bundles);
+        }
     } catch (...) {
         Stop();
         throw;
@@ -207,6 +221,7 @@ EmbeddedPeers::~EmbeddedPeers() {
 void EmbeddedPeers::Stop() {
     if (stopped_) return;
     stopped_ = true;
+    if (bundles_) bundles_->Stop();
     if (matchmaker_) matchmaker_->Stop();
     if (room_) room_->Stop();
     if (backend_) backend::DefinitionsContainer::UseParsed({}, nullptr);
@@ -251,6 +266,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     content::RegisterBattlePrefabs(engine.resources());
     content::RegisterMatchMakingPrefabs(engine.resources());
     content::RegisterGlobalPrefabs(engine.resources());
+    content::RegisterIconPrefabs(engine.resources());
     core::RegisterScreenTemplates(engine.resources());
     s.progress = std::make_shared<backend::startup::StartupProgress>(print);
     engine.console().AddSink(s.progress);
@@ -273,6 +289,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : ui::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : battle::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : services::startup::Entries()) entries.push_back(std::move(entry));
     // After the search the battle loads the map the match data names.
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
         auto data = core::ContainerHolder::Container()->Resolve<matchnet::match::MatchData>();
@@ -283,7 +300,17 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     core::ClientScenes::SetMapBuilder([maps = o.content + "/maps"](engine::Scene, const std::string& name) {
         battle::MapSceneBuilder::BuildFromContent(maps, name);
     });
+    // A map in a scene bundle carries its layout as its data.
+    engine.scenes().RegisterDataBuilder(
+        "MapLayout", [](engine::Scene scene, std::span<const std::uint8_t> data) {
+            const std::string_view layout(reinterpret_cast<const char*>(data.data()), data.size());
+            battle::MapSceneBuilder::Build(matchnet::match::MapLayout::Parse(layout, scene.name()));
+        });
     s.session = std::make_unique<backend::startup::ClientSession>(engine, entries, o.container);
+    // The bundle server's address, as the start-up component registers it before its lists run.
+    auto bundles = std::make_shared<services::assets::AssetBundleServiceSettings>();
+    bundles->ServerURL = o.peers.bundles;
+    core::ContainerHolder::Container()->RegisterInstance(bundles);
 }
 
 HeadlessGame::~HeadlessGame() {

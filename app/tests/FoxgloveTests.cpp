@@ -309,13 +309,39 @@ TEST(Foxglove, GoesBackToTheMenuWhenTheRoomServerDiesMidMatch) {
     EXPECT_NE(run.err.find("0 of 1 matches played"), std::string::npos) << run.err;
 }
 
-TEST(Foxglove, StartsTheEmbeddedRoomServer) {
+TEST(Foxglove, StartsTheEmbeddedRoomAndBundleServers) {
     TempFolder folder;
     fs::create_directories(folder.path() / "data");
     const Ended run = RunFoxglove({"--data", (folder.path() / "data").string(), "--seconds", "5"},
                                   std::nullopt, folder.path() / "stderr.txt");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("[info] embedded room server on 127.0.0.1:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[info] embedded bundle server peer on http://127.0.0.1:"), std::string::npos)
+        << run.out;
+}
+
+TEST(FoxgloveBundles, ServesUntilToldAndPacksTheSampleBundles) {
+    TempFolder folder;
+    const Ended served = RunFoxglove({"--port", "0"}, "listening on", folder.path() / "stderr.txt",
+                                     std::chrono::seconds(30), FOXGLOVE_BUNDLES);
+    EXPECT_EQ(served.exitCode, 0) << served.out << served.err;
+    EXPECT_NE(served.out.find("foxglove-bundles listening on http://127.0.0.1:"), std::string::npos)
+        << served.out;
+
+    const fs::path out = folder.path() / "bundles";
+    const Ended packed =
+        RunFoxglove({"pack", std::string(FOX_SOURCE_DIR) + "/content/bundle-sources", out.string()},
+                    std::nullopt, folder.path() / "stderr.txt", std::chrono::seconds(30), FOXGLOVE_BUNDLES);
+    EXPECT_EQ(packed.exitCode, 0) << packed.out << packed.err;
+    const fs::path content = fs::path(FOX_SOURCE_DIR) / "content";
+    for (const char* file :
+         {"bundles/1/AssetBundleManifest", "bundles/1/sample_range", "StreamingAssets/t_rifle_ar_albedo"})
+        EXPECT_EQ(FileText(folder.path() / file), FileText(content / file)) << file;
+    const Ended broken =
+        RunFoxglove({"pack", folder.path().string(), out.string()}, std::nullopt,
+                    folder.path() / "stderr.txt", std::chrono::seconds(30), FOXGLOVE_BUNDLES);
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("foxglove-bundles: cannot read"), std::string::npos) << broken.err;
 }
 
 TEST(FoxgloveRoom, PrintsItsPortAndStopsWhenTold) {

@@ -27,13 +27,13 @@ constexpr std::size_t kReadChunk = 8192;
 // What a refused client may still send before its connection is closed anyway.
 constexpr std::size_t kMaxDrainBytes = 1u << 20;
 
-std::string Serialize(const HttpResponse& response, bool keepAlive, bool withBody) {
+std::string Serialize(const HttpResponse& response, bool keepAlive, std::size_t bodyBytes) {
     std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " +
                       HttpResponse::ReasonPhrase(response.status) + "\r\n";
     if (!response.contentType.empty()) out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    if (withBody) out += response.body;
+    out.append(response.body, 0, bodyBytes);
     return out;
 }
 
@@ -150,12 +150,15 @@ public:
     void OnHandled(const HttpResponse& response) {
         if (phase_ == Phase::Closed) return;
         ReleaseBody();
-        const bool keepAlive =
-            parser_.KeepAlive() && !response.close && !response.cutAfterHead && !server_.stopping();
-        cutAfterWrite_ = response.cutAfterHead;
+        if (response.closeWithoutReply) return Close();
+        const bool cut = response.cutAfterHead || response.cutAfterBodyBytes.has_value();
+        const bool keepAlive = parser_.KeepAlive() && !response.close && !cut && !server_.stopping();
+        cutAfterWrite_ = cut;
         closeAfterWrite_ = !keepAlive;
         SetPhase(Phase::Writing);
-        Queue(Serialize(response, keepAlive, !response.cutAfterHead));
+        const std::size_t bodyBytes =
+            response.cutAfterHead ? 0 : response.cutAfterBodyBytes.value_or(response.body.size());
+        Queue(Serialize(response, keepAlive, bodyBytes));
     }
 
     void Close() {
@@ -247,7 +250,7 @@ private:
         response.body = std::move(text);
         lingerAfterWrite_ = true;
         SetPhase(Phase::Writing);
-        Queue(Serialize(response, false, true));
+        Queue(Serialize(response, false, response.body.size()));
     }
 
     void Queue(std::string bytes) {

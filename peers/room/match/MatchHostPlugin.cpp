@@ -1,4 +1,5 @@
 #include "peers/room/match/MatchHostPlugin.h"
+#include "peers/room/match/HostClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,15 +85,6 @@ bool Inside(const matchnet::match::MapControlPoint& point, const matchnet::match
     const float dx = at.x - point.Centre.x;
     const float dz = at.z - point.Centre.z;
     return dx * dx + dz * dz <= point.Radius * point.Radius;
-}
-
-std::int32_t Wrapped(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-// Whether the clock has reached `moment`, across the wrap.
-bool Reached(std::int32_t now, std::int32_t moment) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(moment)) >=
-           0;
 }
 
 template <class T>
@@ -534,7 +526,7 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
 
 void MatchHostPlugin::Protect(room::IRoomPluginHost& host, std::int32_t id) {
     if (settings_.ImmortalityTimeMs <= 0 || !damage_->SetImmortal(id, true)) return;
-    immortal_until_[id] = Wrapped(Now(host), settings_.ImmortalityTimeMs);
+    immortal_until_[id] = After(Now(host), settings_.ImmortalityTimeMs);
     auto it = units_.find(id);
     // The countdown is the local player's: a bot's would show on its master's screen.
     if (it == units_.end() || it->second.bot) return;
@@ -588,7 +580,7 @@ void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
     Advance(host, now);
     FollowReports(host);
     // The end leaves at once, not at the next snapshot's turn.
-    const bool due = !last_emit_ || Reached(now, Wrapped(*last_emit_, settings_.SnapshotIntervalMs));
+    const bool due = !last_emit_ || Reached(now, After(*last_emit_, settings_.SnapshotIntervalMs));
     if (!due && wasAnnounced == announced_) return;
     last_emit_ = now;
     Emit(host);
@@ -632,9 +624,9 @@ void MatchHostPlugin::Advance(room::IRoomPluginHost& host, std::int32_t now) {
                       return a.second.client == index && a.second.loaded;
                   });
         }
-        if (all || Reached(now, Wrapped(created_, settings_.LoadingLimitMs))) {
+        if (all || Reached(now, After(created_, settings_.LoadingLimitMs))) {
             clients_loaded_ = true;
-            start_ = Wrapped(now, spawn_->SpawnTimeoutMs);
+            start_ = After(now, spawn_->SpawnTimeoutMs);
         }
     }
     if (clients_loaded_ && !started_ && Reached(now, *start_)) started_ = true;
@@ -643,14 +635,14 @@ void MatchHostPlugin::Advance(room::IRoomPluginHost& host, std::int32_t now) {
         const std::int32_t tick = capture_->TickMs > 0 ? capture_->TickMs : 1000;
         if (!last_capture_tick_) last_capture_tick_ = *start_;
         // A stalled clock catches up, but never by more than a bounded number of ticks.
-        for (int i = 0; i < 64 && !ended_ && Reached(now, Wrapped(*last_capture_tick_, tick)); ++i) {
-            last_capture_tick_ = Wrapped(*last_capture_tick_, tick);
+        for (int i = 0; i < 64 && !ended_ && Reached(now, After(*last_capture_tick_, tick)); ++i) {
+            last_capture_tick_ = After(*last_capture_tick_, tick);
             CaptureTick(host);
         }
         if (ended_) return;
     }
     const std::int32_t duration = duration_ms_.value_or(time_->GameDurationInSeconds * 1000);
-    if (!play_forever_ && Reached(now, Wrapped(*start_, duration))) End(host, Result());
+    if (!play_forever_ && Reached(now, After(*start_, duration))) End(host, Result());
 }
 
 float MatchHostPlugin::CaptureRate(std::size_t units) const {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "match-network/protocol/loadout/ContentLoadout.h"
+#include "shared-logic/data/Item.h"
+#include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 
 namespace fox::peers::matchhost {
@@ -20,5 +22,12 @@ struct MatchItems {
 
     static MatchItems Load(const std::filesystem::path& content);
 };
+
+// One definition row of a match item, null when the item carries none of that kind.
+template <class T>
+std::shared_ptr<T> DefOf(const shared::protocol::Item& item) {
+    auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
+    return wrapped ? wrapped->Get<T>() : nullptr;
+}
 
 }  // namespace fox::peers::matchhost
