@@ -287,18 +287,22 @@ bool TwoClientMatchTest::BothReady() {
     return true;
 }
 
-std::shared_ptr<battle::ai::BotControlDataGroup> TwoClientMatchTest::Unit(int client, std::int32_t unit) {
+template <class Group>
+std::shared_ptr<Group> TwoClientMatchTest::GroupOn(int client, std::int32_t unit) {
     run_->Activate(client);
     auto root = core::ContainerHolder::Container();
-    std::shared_ptr<battle::ai::BotControlDataGroup> group;
+    std::shared_ptr<Group> group;
     if (root->IsRegistred<core::GameContainer>()) {
         auto battle = root->Resolve<core::GameContainer>();
         if (battle->IsRegistred<core::GameContext>())
-            group =
-                battle->Resolve<core::GameContext>()->GetDataGroupById<battle::ai::BotControlDataGroup>(unit);
+            group = battle->Resolve<core::GameContext>()->GetDataGroupById<Group>(unit);
     }
     run_->Activate(0);
     return group;
+}
+
+std::shared_ptr<battle::ai::BotControlDataGroup> TwoClientMatchTest::Unit(int client, std::int32_t unit) {
+    return GroupOn<battle::ai::BotControlDataGroup>(client, unit);
 }
 
 std::shared_ptr<battle::consumables::ConsumableContextService> TwoClientMatchTest::Consumables(int client) {
@@ -315,16 +319,7 @@ std::shared_ptr<battle::consumables::ConsumableContextService> TwoClientMatchTes
 }
 
 std::int32_t TwoClientMatchTest::ItemOf(int client, std::int32_t unit, const std::string& definition) {
-    run_->Activate(client);
-    auto root = core::ContainerHolder::Container();
-    std::shared_ptr<battle::consumables::ConsumableDataGroup> group;
-    if (root->IsRegistred<core::GameContainer>()) {
-        auto battle = root->Resolve<core::GameContainer>();
-        if (battle->IsRegistred<core::GameContext>())
-            group = battle->Resolve<core::GameContext>()
-                        ->GetDataGroupById<battle::consumables::ConsumableDataGroup>(unit);
-    }
-    run_->Activate(0);
+    auto group = GroupOn<battle::consumables::ConsumableDataGroup>(client, unit);
     if (!group || !group->InventorySharedData || !group->InventorySharedData->Inventory) return -1;
     for (const auto& item : group->InventorySharedData->Inventory->Items()) {
         auto def = item ? item->GetData<shared::protocol::DefIdData>() : nullptr;

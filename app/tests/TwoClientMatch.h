@@ -131,6 +131,9 @@ protected:
 
 private:
     void Stage();
+    // A unit's data group of that kind as `client` has it (null before it is built there).
+    template <class Group>
+    std::shared_ptr<Group> GroupOn(int client, std::int32_t unit);
 
     bool staged_ = false;
     std::int32_t shooter_ = -1;

@@ -288,6 +288,8 @@ TEST(MatchmakerServerTest, ALeaveIsPushedToThoseWhoStay) {
     auto server = WaitingServer(3);
     Phone stays(server->Port());
     ASSERT_TRUE(stays.Register());
+    // Registered before the other phone is, or it would see one status fewer.
+    ASSERT_TRUE(stays.GotStatus());
     {
         Phone leaves(server->Port());
         ASSERT_TRUE(leaves.Register());
